@@ -513,6 +513,11 @@ TEST(ItalianSentences, Ranges) {
         {"Consegna in 2-3 giorni, entro 3-5 giorni, per 2-3 settimane", "Consegna in due tre giorni, entro tre cinque "
                                                                        "giorni, per due tre settimane"},
         {"Il Milan ha vinto 2-1, poi 0-2.", "Il Milan ha vinto due a uno, poi zero a due."},
+        // A set after a set: no range.
+        {"Sinner vince 6-4, 3-6, 4-6, 7-6, 6-3.",
+         "Sinner vince sei a quattro, tre a sei, quattro a sei, sette a sei, sei a tre."},
+        {"Sinner batte Alcaraz 6-4 3-6 7-5, pagine 10-12, 15-20.",
+         "Sinner batte Alcaraz sei a quattro tre a sei sette a cinque, pagine da dieci a dodici, da quindici a venti."},
         // A colon before one digit is a score or a ratio.
         {"Risultato finale: 3:1, poi 0:2.", "Risultato finale: tre a uno, poi zero a due."},
         {"alle 9:05", "alle nove e cinque minuti"},
