@@ -720,6 +720,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Falei com o Dr.", "Falei com o Doutor."},
         {"No século III a.C.", "No século terceiro antes de Cristo."},
         {"O Sr. Silva chegou.", "O Senhor Silva chegou."},
+        {"Exmo. Sr. Silva, Exma. Sra. Dra. Costa", "Excelentíssimo Senhor Silva, Excelentíssima Senhora Doutora Costa"},
         {"A.B.C. e A. B. C", "ABC e ABC"},
         {"A.B. fim", "A.B. fim"},
         {"nota 12a", "nota 12a"},
