@@ -726,6 +726,25 @@ TEST(RoSentences, PrintedSentences) {
                                                  "închis"},
         {"Deschis 8-16.",
          "Deschis de la opt la șaisprezece."},
+        {"Meniul zilei: 25,50 lei.", "Meniul zilei: douăzeci și cinci de lei și cincizeci de bani."},
+        {"Trenul IR București-Brașov pleacă la 8:30 și ajunge la 11:15.",
+         "Trenul IR București-Brașov pleacă la opt și jumătate și ajunge la unsprezece și un sfert."},
+        {"Halep a câștigat cu 6-4, 3-6, 7-5.", "Halep a câștigat cu șase la patru, trei la șase, șapte la cinci."},
+        {"București, 3 mai 2024. Stimate domnule Popescu,",
+         "București, trei mai două mii douăzeci și patru. Stimate domnule Popescu,"},
+        {"Dosarele se depun în perioada 1-15 martie, între orele 9-12.",
+         "Dosarele se depun în perioada întâi până la cincisprezece martie, între orele nouă și doisprezece."},
+        {"Festivalul are loc 2-5 august 2024.",
+         "Festivalul are loc doi până la cinci august două mii douăzeci și patru."},
+        {"Se bat 4 ouă cu 100 g de zahăr și se coace 30 min la 180 °C.",
+         "Se bat patru ouă cu o sută de grame de zahăr și se coace treizeci de minute la o sută optzeci de grade "
+         "celsius."},
+        {"Rapid a câștigat cu 2-1, cu un gol în minutul 90+3.",
+         "Rapid a câștigat cu doi la unu, cu un gol în minutul nouăzeci plus trei."},
+        {"Legea nr. 53/2003, art. 3 alin. (2).",
+         "Legea numărul cincizeci și trei din două mii trei, articolul trei alineatul (doi)."},
+        {"Deschis de luni până sâmbătă, între orele 10-20.",
+         "Deschis de luni până sâmbătă, între orele zece și douăzeci."},
     };
     check(cases, "ro");
 }

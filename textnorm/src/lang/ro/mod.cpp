@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "../punctuation.h"
 #include "cardinal.h"
+#include "date.h"
 #include "decimal.h"
 #include "graph_utils.h"
 #include "measure.h"
@@ -426,6 +427,17 @@ std::optional<std::string> counted_range(std::u32string_view chars, size_t start
         low && common::all_ascii_digits(right) ? graph_utils::parse_number(right) : std::nullopt;
     if (!high || *low >= *high || after_word(chars, start, SCORE_WORDS)) {
         return std::nullopt;
+    }
+    // Days before a month are said as a date's: «1-15 martie» întâi până la cincisprezece martie;
+    // "mai" before a word is the adverb (2-3 mai multe).
+    const std::u32string_view month = common::char_at(chars, end) == ' ' ? word_at(chars, end + 1) : U"";
+    const size_t after_month = end + 1 + month.size();
+    const bool adverb =
+        month == U"mai" && common::char_at(chars, after_month) == ' ' && !word_at(chars, after_month + 1).empty();
+    if (!month.empty() && !adverb && is_month(text::encode_utf8(month))) {
+        const std::optional<std::string> from = date::day(left);
+        const std::optional<std::string> to = from ? date::day(right) : std::nullopt;
+        return to ? std::optional<std::string>(*from + " până la " + *to) : std::nullopt;
     }
     const std::optional<uint8_t> form = noun_form(chars, start, end);
     const std::optional<std::string> l = form ? graph_utils::number(left, *form) : std::nullopt;
