@@ -890,6 +890,23 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Le gazole est à 1,85 €/l, la chambre à 90 €/nuit et les pommes à 1 €/kg.",
          "Le gazole est à un euro quatre-vingt-cinq le litre, la chambre à quatre-vingt-dix euros la nuit et les "
          "pommes à un euro le kilo."},
+        {"Menu du jour : 15,90 € TTC.", "Menu du jour: quinze euros quatre-vingt-dix TTC."},
+        {"Le TGV Paris-Lyon part à 8 h 30 et arrive à 10 h 27.",
+         "Le TGV Paris-Lyon part à huit heures trente et arrive à dix heures vingt-sept."},
+        {"Nadal s'impose 6-4, 3-6, 7-5.", "Nadal s'impose six à quatre, trois à six, sept à cinq."},
+        {"Paris, le 3 mai 2024. Madame, Monsieur,", "Paris, le trois mai deux mille vingt-quatre. Madame, Monsieur,"},
+        {"Dépôt des dossiers du 1er au 15 mars, de 9 h à 12 h.",
+         "Dépôt des dossiers du premier au quinze mars, de neuf heures à douze heures."},
+        {"Ligne 27 : un bus toutes les 15 min de 6 h 30 à 23 h.",
+         "Ligne vingt-sept: un bus toutes les quinze minutes de six heures trente à vingt-trois heures."},
+        {"Battre 4 œufs avec 100 g de sucre et cuire 30 min à 180 °C (th. 6).",
+         "Battre quatre œufs avec cent grammes de sucre et cuire trente minutes à cent quatre-vingts degrés Celsius "
+         "(thermostat six)."},
+        {"Cotisation de 60 €/mois pour les plus de 65 ans.",
+         "Cotisation de soixante euros par mois pour les plus de soixante-cinq ans."},
+        {"Le PIB a progressé de 0,6 % au 1er trimestre.",
+         "Le PIB a progressé de zéro virgule six pour cent au premier trimestre."},
+        {"Entrée : 5 € (enfants : 2,50 €).", "Entrée: cinq euros (enfants: deux euros cinquante)."},
     };
     check(cases, "fr");
 }
