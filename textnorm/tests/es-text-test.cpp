@@ -1064,6 +1064,24 @@ TEST(SpanishText, PrintedSentences) {
          "cuarenta y cinco barra dos mil veinticinco."},
         {"Pague 1.250 € antes del 15/03/2025.",
          "Pague mil doscientos cincuenta euros antes del quince de marzo de dos mil veinticinco."},
+        {"Menú del día: 12,50 € (IVA incl.).", "Menú del día: doce euros cincuenta céntimos (IVA incluido)."},
+        {"El AVE Madrid-Barcelona sale a las 8:30 y llega a las 11:15.",
+         "El AVE Madrid-Barcelona sale a las ocho y media y llega a las once y cuarto."},
+        {"Alcaraz ganó 6-4, 3-6 y 7-5.", "Alcaraz ganó seis a cuatro, tres a seis y siete a cinco."},
+        {"Madrid, 3 de mayo de 2024. Estimado Sr. García:",
+         "Madrid, tres de mayo de dos mil veinticuatro. Estimado Señor García:"},
+        {"Plazo de presentación: del 1 al 15 de marzo, de 9 a 14 h.",
+         "Plazo de presentación: del uno al quince de marzo, de nueve a catorce horas."},
+        {"Línea 27: salidas cada 15 min de 6:30 a 23:00.",
+         "Línea veintisiete: salidas cada quince minutos de seis y media a veintitrés."},
+        {"Batir 4 huevos con 100 g de azúcar y hornear 30 min a 180 ºC.",
+         "Batir cuatro huevos con cien gramos de azúcar y hornear treinta minutos a ciento ochenta grados "
+         "centígrados."},
+        {"Cuota de 60 €/mes para socios mayores de 65 años.",
+         "Cuota de sesenta euros por mes para socios mayores de sesenta y cinco años."},
+        {"Real Decreto 1/2024, art. 3, apdo. 2.",
+         "Real Decreto uno barra dos mil veinticuatro, artículo tres, apartado dos."},
+        {"Atentamente, Dña. María López, Jefa de Servicio.", "Atentamente, Doña María López, Jefa de Servicio."},
     };
     expect_all(cases, std::size(cases));
 }
