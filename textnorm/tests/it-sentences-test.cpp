@@ -1000,6 +1000,22 @@ TEST(ItalianSentences, PrintedSentences) {
          "Il venticinque aprile i negozi sono chiusi."},
         {"Lo sconto è del 20% su tutti gli articoli.",
          "Lo sconto è del venti percento su tutti gli articoli."},
+        {"Menù del giorno: 12,50 € (coperto incluso).",
+         "Menù del giorno: dodici euro cinquanta centesimi (coperto incluso)."},
+        {"Sinner vince 6-4, 3-6, 7-5.", "Sinner vince sei a quattro, tre a sei, sette a cinque."},
+        {"Roma, 3 maggio 2024. Gentile Sig. Rossi,", "Roma, tre maggio duemila ventiquattro. Gentile Signor Rossi,"},
+        {"Domande dal 1° al 15 marzo, dalle 9 alle 12.",
+         "Domande dal primo al quindici marzo, dalle nove alle dodici."},
+        {"Linea 27: una corsa ogni 15 min dalle 6.30 alle 23.00.",
+         "Linea ventisette: una corsa ogni quindici minuti dalle sei e mezza alle ventitré."},
+        {"Sbattere 4 uova con 100 g di zucchero e cuocere 30 min a 180 °C.",
+         "Sbattere quattro uova con cento grammi di zucchero e cuocere trenta minuti a cento ottanta gradi celsius."},
+        {"Il Milan ha vinto 2-1 con un gol al 93'.",
+         "Il Milan ha vinto due a uno con un gol al novantatreesimo minuto."},
+        {"D.Lgs. 81/2008, art. 3, comma 2.",
+         "Decreto legislativo ottantuno barra duemila otto, articolo tre, comma due."},
+        {"Aperto dalle 10 alle 20, dal lunedì al sabato.", "Aperto dalle dieci alle venti, dal lunedì al sabato."},
+        {"Distinti saluti, dott.ssa Maria Rossi.", "Distinti saluti, dottoressa Maria Rossi."},
     };
     check(cases, "it");
 }
