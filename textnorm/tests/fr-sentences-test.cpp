@@ -491,6 +491,10 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Réf. n° 2024/117, dossier 123/26.", "Référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "
                                              "cent vingt-trois barre vingt-six."},
         {"Réf. : 123, réf. 45.", "Référence: cent vingt-trois, référence quarante-cinq."},
+        // A zero before either number is said, also after a colon.
+        {"Réf. : 2024/00123, réf.: 2024/117, dossier 123/045.",
+         "Référence: deux mille vingt-quatre barre zéro zéro cent vingt-trois, référence: deux mille vingt-quatre barre "
+         "cent dix-sept, dossier cent vingt-trois barre zéro quarante-cinq."},
         // Two sizes.
         {"Taille 38/40, pointure 42/43.", "Taille trente-huit quarante, pointure quarante-deux quarante-trois."},
     };
