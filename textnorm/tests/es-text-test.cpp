@@ -351,7 +351,7 @@ TEST(SpanishText, Ordinals) {
                                                                        "Concilio Vaticano segundo"},
         {"Enrique VIII, Juan Pablo II y Isabel II", "Enrique octavo, Juan Pablo segundo y Isabel segunda"},
         // CD is a disc, not four hundred.
-        {"El CD 2 del Vol. 3", "El CD dos del volumen tres"},
+        {"El CD 2 del Vol. 3", "El CD dos del Volumen tres"},
         // Music and games.
         {"Sonata en do# menor, op. 27, en si♭ mayor.", "Sonata en do sostenido menor, opus veintisiete, en si bemol mayor."},
         {"Partida 1v1 o 5v5.", "Partida uno contra uno o cinco contra cinco."},
@@ -385,7 +385,7 @@ TEST(SpanishText, Ordinals) {
         {"Abierto lun-vie, Lun–Sáb y martes-jueves, no lun-vie9", "Abierto lunes a viernes, lunes a sábado y martes a "
                                                                "jueves, no lun-vie9"},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
-        {"Sáb. 10:00-14:00 y Dom. cerrado", "sábado diez a catorce y domingo cerrado"},
+        {"Sáb. 10:00-14:00 y Dom. cerrado", "Sábado diez a catorce y Domingo cerrado"},
         // A tyre size is no fraction.
         {"Neumáticos 205/55 R16, 225/45 R17.", "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "
                                                "veinticinco cuarenta y cinco R diecisiete."},
@@ -406,7 +406,7 @@ TEST(SpanishText, Ordinals) {
 
 TEST(SpanishText, WhitelistAndWords) {
     const Case cases[] = {
-        {"Av. Central", "avenida Central"},
+        {"Av. Central", "Avenida Central"},
         {"Los años '60 y los ’80", "Los años sesenta y los ochenta"},
         {"Una densidad de 240 hab./km².", "Una densidad de doscientos cuarenta habitantes por kilómetro cuadrado."},
         {"El tte. cnel. García, el gral. Prim y el sgto. Pérez",
@@ -426,24 +426,25 @@ TEST(SpanishText, WhitelistAndWords) {
          "sobre el nivel del mar, cena a veinticinco euros por "
          "persona y vino"},
         {"EE. UU.", "Estados Unidos"},
-        {"la Sra. García", "la señora García"},
+        {"la Sra. García", "la Señora García"},
         {"S. M. el Rey, SS. MM. los Reyes y D.ª Sofía", "Su Majestad el Rey, Sus Majestades los Reyes y Doña Sofía"},
-        {"el Sr. López", "el señor López"},
+        {"el Sr. López", "el Señor López"},
         {"c/ Mayor", "calle Mayor"},
         {"p. ej. esto", "por ejemplo esto"},
-        {"Vd. y Vds.", "usted y ustedes."},
+        {"Vd. y Vds.", "Usted y Ustedes."},
         {"Roma cayó en el 476 d. C.", "Roma cayó en el cuatrocientos setenta y seis después de Cristo."},
         {"según el art. 12, apdo. 2", "según el artículo doce, apartado dos"},
-        {"N.º 5, cap. 3, vol. 2, fig. 4", "número cinco, capítulo tres, volumen dos, figura cuatro"},
+        {"N.º 5, cap. 3, vol. 2, fig. 4", "Número cinco, capítulo tres, volumen dos, figura cuatro"},
         {"frutas, verduras, etc.", "frutas, verduras, etcétera."},
         {"nº 5, Nº 6, aprox. 50 km, IVA incl.",
-         "número cinco, número seis, aproximadamente cincuenta kilómetros, IVA incluido."},
+         "número cinco, Número seis, aproximadamente cincuenta kilómetros, IVA incluido."},
         {"C/ Alcalá 12, 3.º izq.", "calle Alcalá doce, tercero izquierda."},
         // The point of an abbreviation that ends the text also ends the sentence; inside it, not.
-        {"Vive en la Pza. Mayor 2, 1.º dcha.", "Vive en la plaza Mayor dos, primero derecha."},
+        {"Vive en la Pza. Mayor 2, 1.º dcha.", "Vive en la Plaza Mayor dos, primero derecha."},
         {"Portal 3, izda., C.P. 28001.", "Portal tres, izquierda, código postal veintiocho mil uno."},
-        {"Tel.: 912 345 678, véase el § 5.", "teléfono: nueve uno dos tres cuatro cinco seis siete ocho, véase el "
+        {"Tel.: 912 345 678, véase el § 5.", "Teléfono: nueve uno dos tres cuatro cinco seis siete ocho, véase el "
                                           "párrafo cinco."},
+        {"Ref.: 123, ref. 45.", "Referencia: ciento veintitrés, referencia cuarenta y cinco."},
         // A unit's sign after an article or "por" and no number; before a number "km" marks a
         // road's kilometre.
         {"Cuesta 3 € el kg y 1 € por km.", "Cuesta tres euros el kilogramo y un euro por kilómetro."},
@@ -579,8 +580,8 @@ TEST(SpanishText, Telephones) {
         {"(012) 345-6789", "cero uno dos tres cuatro cinco seis siete ocho nueve"},
         {"800-AYUDA", "ochocientos AYUDA"},
         // Nine digits in a run after the word of a telephone are a number to call; elsewhere a count.
-        {"Tel.: 612345678, Telf. 912345678 o Móvil: 712345678.", "teléfono: seis uno dos tres cuatro cinco seis siete "
-                                                                  "ocho, teléfono nueve uno dos tres cuatro cinco seis "
+        {"Tel.: 612345678, Telf. 912345678 o Móvil: 712345678.", "Teléfono: seis uno dos tres cuatro cinco seis siete "
+                                                                  "ocho, Teléfono nueve uno dos tres cuatro cinco seis "
                                                                   "siete ocho o Móvil: siete uno dos tres cuatro cinco "
                                                                   "seis siete ocho."},
         {"Hay 912345678 personas", "Hay novecientos doce millones trescientos cuarenta y cinco mil seiscientas setenta "
@@ -1063,6 +1064,24 @@ TEST(SpanishText, PrintedSentences) {
          "cuarenta y cinco barra dos mil veinticinco."},
         {"Pague 1.250 € antes del 15/03/2025.",
          "Pague mil doscientos cincuenta euros antes del quince de marzo de dos mil veinticinco."},
+        {"Menú del día: 12,50 € (IVA incl.).", "Menú del día: doce euros cincuenta céntimos (IVA incluido)."},
+        {"El AVE Madrid-Barcelona sale a las 8:30 y llega a las 11:15.",
+         "El AVE Madrid-Barcelona sale a las ocho y media y llega a las once y cuarto."},
+        {"Alcaraz ganó 6-4, 3-6 y 7-5.", "Alcaraz ganó seis a cuatro, tres a seis y siete a cinco."},
+        {"Madrid, 3 de mayo de 2024. Estimado Sr. García:",
+         "Madrid, tres de mayo de dos mil veinticuatro. Estimado Señor García:"},
+        {"Plazo de presentación: del 1 al 15 de marzo, de 9 a 14 h.",
+         "Plazo de presentación: del uno al quince de marzo, de nueve a catorce horas."},
+        {"Línea 27: salidas cada 15 min de 6:30 a 23:00.",
+         "Línea veintisiete: salidas cada quince minutos de seis y media a veintitrés."},
+        {"Batir 4 huevos con 100 g de azúcar y hornear 30 min a 180 ºC.",
+         "Batir cuatro huevos con cien gramos de azúcar y hornear treinta minutos a ciento ochenta grados "
+         "centígrados."},
+        {"Cuota de 60 €/mes para socios mayores de 65 años.",
+         "Cuota de sesenta euros por mes para socios mayores de sesenta y cinco años."},
+        {"Real Decreto 1/2024, art. 3, apdo. 2.",
+         "Real Decreto uno barra dos mil veinticuatro, artículo tres, apartado dos."},
+        {"Atentamente, Dña. María López, Jefa de Servicio.", "Atentamente, Doña María López, Jefa de Servicio."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -282,7 +282,7 @@ TEST(SpanishUnion, TagTexts) {
          "telephone { country_code: \"llámame al \" number_part: \"seis cero cero uno dos tres cuatro cinco seis\" }"},
         {U"912 345 678 ext. 12",
          "telephone { number_part: \"nueve uno dos tres cuatro cinco seis siete ocho\" extension: \"extensión uno dos\" }"},
-        {U"Av. Central", "name: \"avenida\""},
+        {U"Av. Central", "name: \"Avenida\""},
     };
     for (const auto & [text, tag] : cases) {
         const std::u32string chars = text;

@@ -326,7 +326,7 @@ TEST(FrenchSentences, Ranges) {
 
 TEST(FrenchSentences, WhitelistWordsAndMarks) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mᵐᵉ Dupont et Dʳᵉ Martin", "madame Dupont et docteure Martin"},
+        {"Mᵐᵉ Dupont et Dʳᵉ Martin", "Madame Dupont et Docteure Martin"},
         {"en 52 av. J.-C.", "en cinquante-deux avant Jésus-Christ."},
         {"le hon. député", "l’honorable député"},
         {"50%", "cinquante pour cent"},
@@ -390,7 +390,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         // "s." after a century, "v." before a year; a general and a bishop.
         {"Au XIXe s., v. 1850, env. 200 hommes du gén. Hugo et de Mgr Dupanloup, v. la page 3",
          "Au dix-neuvième siècle, vers mille huit cent cinquante, environ deux cents hommes du général Hugo et de "
-         "monseigneur Dupanloup, v. la page trois"},
+         "Monseigneur Dupanloup, v. la page trois"},
         // A frequency, and a sharp written with its own sign.
         // Heights, speeds and distances of the air and the sea.
         {"Une densité de 240 hab./km².", "Une densité de deux cent quarante habitants au kilomètre carré."},
@@ -418,9 +418,9 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
 
 TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mme Dupont", "madame Dupont"},
+        {"Mme Dupont", "Madame Dupont"},
         {"M. Durand, MM. les députés et le Dr Martin",
-         "monsieur Durand, messieurs les députés et le docteur Martin"},
+         "monsieur Durand, messieurs les députés et le Docteur Martin"},
         {"J. M. Dupont", "J. M. Dupont"},
         {"Voir p. 23, chap. 3, vol. 2, fig. 4.", "Voir page vingt-trois, chapitre trois, volume deux, figure quatre."},
         {"Selon l'art. 12, le § 5 et la loi n° 7", "Selon l'article douze, le paragraphe cinq et la loi numéro sept"},
@@ -451,7 +451,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // A Roman numeral after a name or a word is a cardinal; a lone X is the letter.
         {"Louis XIV et Élisabeth II", "Louis quatorze et Élisabeth deux"},
         // Any numeral after a volume or a chapter written short.
-        {"Le vol. I, le Vol. III et le chap. IV", "Le volume un, le volume trois et le chapitre quatre"},
+        {"Le vol. I, le Vol. III et le chap. IV", "Le volume un, le Volume trois et le chapitre quatre"},
         {"Acte II, scène 3.", "Acte deux, scène trois."},
         {"Malcolm X", "Malcolm X"},
         // A lone V after a name or a title; the letter after an article.
@@ -488,8 +488,13 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
                                                       "trois un, EAN: quatre zéro zéro six trois huit un trois et EAN "
                                                       "douze"},
         // A file or a number sign before a slash: no fraction.
-        {"Réf. n° 2024/117, dossier 123/26.", "référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "
+        {"Réf. n° 2024/117, dossier 123/26.", "Référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "
                                              "cent vingt-trois barre vingt-six."},
+        {"Réf. : 123, réf. 45.", "Référence: cent vingt-trois, référence quarante-cinq."},
+        // A zero before either number is said, also after a colon.
+        {"Réf. : 2024/00123, réf.: 2024/117, dossier 123/045.",
+         "Référence: deux mille vingt-quatre barre zéro zéro cent vingt-trois, référence: deux mille vingt-quatre barre "
+         "cent dix-sept, dossier cent vingt-trois barre zéro quarante-cinq."},
         // Two sizes.
         {"Taille 38/40, pointure 42/43.", "Taille trente-huit quarante, pointure quarante-deux quarante-trois."},
     };
@@ -889,6 +894,23 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Le gazole est à 1,85 €/l, la chambre à 90 €/nuit et les pommes à 1 €/kg.",
          "Le gazole est à un euro quatre-vingt-cinq le litre, la chambre à quatre-vingt-dix euros la nuit et les "
          "pommes à un euro le kilo."},
+        {"Menu du jour : 15,90 € TTC.", "Menu du jour: quinze euros quatre-vingt-dix TTC."},
+        {"Le TGV Paris-Lyon part à 8 h 30 et arrive à 10 h 27.",
+         "Le TGV Paris-Lyon part à huit heures trente et arrive à dix heures vingt-sept."},
+        {"Nadal s'impose 6-4, 3-6, 7-5.", "Nadal s'impose six à quatre, trois à six, sept à cinq."},
+        {"Paris, le 3 mai 2024. Madame, Monsieur,", "Paris, le trois mai deux mille vingt-quatre. Madame, Monsieur,"},
+        {"Dépôt des dossiers du 1er au 15 mars, de 9 h à 12 h.",
+         "Dépôt des dossiers du premier au quinze mars, de neuf heures à douze heures."},
+        {"Ligne 27 : un bus toutes les 15 min de 6 h 30 à 23 h.",
+         "Ligne vingt-sept: un bus toutes les quinze minutes de six heures trente à vingt-trois heures."},
+        {"Battre 4 œufs avec 100 g de sucre et cuire 30 min à 180 °C (th. 6).",
+         "Battre quatre œufs avec cent grammes de sucre et cuire trente minutes à cent quatre-vingts degrés Celsius "
+         "(thermostat six)."},
+        {"Cotisation de 60 €/mois pour les plus de 65 ans.",
+         "Cotisation de soixante euros par mois pour les plus de soixante-cinq ans."},
+        {"Le PIB a progressé de 0,6 % au 1er trimestre.",
+         "Le PIB a progressé de zéro virgule six pour cent au premier trimestre."},
+        {"Entrée : 5 € (enfants : 2,50 €).", "Entrée: cinq euros (enfants: deux euros cinquante)."},
     };
     check(cases, "fr");
 }

@@ -437,13 +437,13 @@ TEST(FrenchWhitelist, Matches) {
         EXPECT_NE(std::get<1>(r), 1010000);
     }
     EXPECT_EQ(readings("50%", 2), (std::vector<Row>{{3, 1010000, 0, "name: \"pour\u00A0cent\""}}));
-    EXPECT_EQ(readings("Dʳᵉˢ"), (std::vector<Row>{{2, 1010000, 0, "name: \"docteur\""},
-                                                 {3, 1010000, 0, "name: \"docteure\""},
-                                                 {4, 1010000, 0, "name: \"docteures\""}}));
+    EXPECT_EQ(readings("Dʳᵉˢ"), (std::vector<Row>{{2, 1010000, 0, "name: \"Docteur\""},
+                                                 {3, 1010000, 0, "name: \"Docteure\""},
+                                                 {4, 1010000, 0, "name: \"Docteures\""}}));
     EXPECT_EQ(readings("le hon. député"), (std::vector<Row>{{7, 1010000, 0, "name: \"l’honorable\""}}));
     EXPECT_EQ(readings("le très hon."), (std::vector<Row>{{11, 1010000, 0, "name: \"le\u00A0très\u00A0honorable\""}}));
     EXPECT_TRUE(readings("le").empty());
-    EXPECT_EQ(readings("Mme"), (std::vector<Row>{{3, 1010000, 0, "name: \"madame\""}}));
+    EXPECT_EQ(readings("Mme"), (std::vector<Row>{{3, 1010000, 0, "name: \"Madame\""}}));
     // A unit after a number only; "M." after an initial is one.
     EXPECT_EQ(readings("5 km", 2), (std::vector<Row>{{4, 1010000, 0, "name: \"kilomètres\""}}));
     EXPECT_TRUE(readings("km").empty());

@@ -179,6 +179,9 @@ TEST(ItalianSentences, Times) {
          "Orari: dalle otto e mezza alle dodici e mezza e dalle quindici alle diciannove."},
         {"Aperto lun-sab 9.00-13.00 e 15.30-19.30.",
          "Aperto da lunedì a sabato dalle nove alle tredici e dalle quindici e mezza alle diciannove e mezza."},
+        {"Ore 9.00-13.00.", "Ore dalle nove alle tredici."},
+        {"Aperto tutti i giorni, ore 9.00-13.00 e 15.00-19.00.",
+         "Aperto tutti i giorni, ore dalle nove alle tredici e dalle quindici alle diciannove."},
         {"il 10:00-12:00", "il dieci - dodici"},
         // One minute or one second in the singular.
         {"alle 14:01 e alle 10:01:01", "alle quattordici e un minuto e alle dieci e un minuto e un secondo"},
@@ -510,6 +513,11 @@ TEST(ItalianSentences, Ranges) {
         {"Consegna in 2-3 giorni, entro 3-5 giorni, per 2-3 settimane", "Consegna in due tre giorni, entro tre cinque "
                                                                        "giorni, per due tre settimane"},
         {"Il Milan ha vinto 2-1, poi 0-2.", "Il Milan ha vinto due a uno, poi zero a due."},
+        // A set after a set: no range.
+        {"Sinner vince 6-4, 3-6, 4-6, 7-6, 6-3.",
+         "Sinner vince sei a quattro, tre a sei, quattro a sei, sette a sei, sei a tre."},
+        {"Sinner batte Alcaraz 6-4 3-6 7-5, pagine 10-12, 15-20.",
+         "Sinner batte Alcaraz sei a quattro tre a sei sette a cinque, pagine da dieci a dodici, da quindici a venti."},
         // A colon before one digit is a score or a ratio.
         {"Risultato finale: 3:1, poi 0:2.", "Risultato finale: tre a uno, poi zero a due."},
         {"alle 9:05", "alle nove e cinque minuti"},
@@ -645,6 +653,7 @@ TEST(ItalianSentences, Ordinals) {
         // The minute of a match after "al" or "dal".
         {"Gol al 1', dal 60′ e al 90'.", "Gol al primo minuto, dal sessantesimo minuto e al novantesimo minuto."},
         {"Ha segnato al 45' del primo tempo", "Ha segnato al quarantacinquesimo minuto del primo tempo"},
+        {"Gol all’89′, pari dall'80′.", "Gol all’ottantanovesimo minuto, pari dall'ottantesimo minuto."},
         // Minutes after a word of a duration.
         {"In ritardo di 20', cuocere per 1' e poi dopo 5'.",
          "In ritardo di venti minuti, cuocere per un minuto e poi dopo cinque minuti."},
@@ -955,6 +964,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "secondo giorno di sole."},
         {"La SS 16 è chiusa al km 45, i km percorsi sono 5.",
          "La SS sedici è chiusa al chilometro quarantacinque, i km percorsi sono cinque."},
+        {"Km 0", "chilometro zero"},
+        {"Frutta a Km 0, dal Km 12 al km 0.", "Frutta a chilometro zero, dal chilometro dodici al chilometro zero."},
         {"Sciogliere 50 g di burro in 1/2 litro di latte.",
          "Sciogliere cinquanta grammi di burro in mezzo litro di latte."},
         {"Biglietto: 12 € (ridotto 8,50 €).",
@@ -989,6 +1000,22 @@ TEST(ItalianSentences, PrintedSentences) {
          "Il venticinque aprile i negozi sono chiusi."},
         {"Lo sconto è del 20% su tutti gli articoli.",
          "Lo sconto è del venti percento su tutti gli articoli."},
+        {"Menù del giorno: 12,50 € (coperto incluso).",
+         "Menù del giorno: dodici euro cinquanta centesimi (coperto incluso)."},
+        {"Sinner vince 6-4, 3-6, 7-5.", "Sinner vince sei a quattro, tre a sei, sette a cinque."},
+        {"Roma, 3 maggio 2024. Gentile Sig. Rossi,", "Roma, tre maggio duemila ventiquattro. Gentile Signor Rossi,"},
+        {"Domande dal 1° al 15 marzo, dalle 9 alle 12.",
+         "Domande dal primo al quindici marzo, dalle nove alle dodici."},
+        {"Linea 27: una corsa ogni 15 min dalle 6.30 alle 23.00.",
+         "Linea ventisette: una corsa ogni quindici minuti dalle sei e mezza alle ventitré."},
+        {"Sbattere 4 uova con 100 g di zucchero e cuocere 30 min a 180 °C.",
+         "Sbattere quattro uova con cento grammi di zucchero e cuocere trenta minuti a cento ottanta gradi celsius."},
+        {"Il Milan ha vinto 2-1 con un gol al 93'.",
+         "Il Milan ha vinto due a uno con un gol al novantatreesimo minuto."},
+        {"D.Lgs. 81/2008, art. 3, comma 2.",
+         "Decreto legislativo ottantuno barra duemila otto, articolo tre, comma due."},
+        {"Aperto dalle 10 alle 20, dal lunedì al sabato.", "Aperto dalle dieci alle venti, dal lunedì al sabato."},
+        {"Distinti saluti, dott.ssa Maria Rossi.", "Distinti saluti, dottoressa Maria Rossi."},
     };
     check(cases, "it");
 }

@@ -569,11 +569,12 @@ TEST(PortugueseText, TelephoneNumbers) {
          "Ligue para o dois um três quatro cinco seis sete oito nove ou telemóvel nove um dois três quatro cinco seis "
          "sete oito."},
         {"Tel.: 912 345 678, fax 213 456 780. Telefone: 213 456 789",
-         "telefone: nove um dois três quatro cinco seis sete oito, fax dois um três quatro cinco seis sete oito zero. "
+         "Telefone: nove um dois três quatro cinco seis sete oito, fax dois um três quatro cinco seis sete oito zero. "
          "Telefone: dois um três quatro cinco seis sete oito nove"},
         {"Tel. 213 456 789, Fax: 213 456 780, o fax avariou.",
-         "telefone dois um três quatro cinco seis sete oito nove, Fax: dois um três quatro cinco seis sete oito zero, o "
+         "Telefone dois um três quatro cinco seis sete oito nove, Fax: dois um três quatro cinco seis sete oito zero, o "
          "fax avariou."},
+        {"Ou tel. 213 456 789.", "Ou telefone dois um três quatro cinco seis sete oito nove."},
         {"Ligue para o +351 213 456 789, não para o 112.",
          "Ligue para o mais três cinco um dois um três quatro cinco seis sete oito nove, não para o cento e doze."},
         {"Há 987654321 grãos e o telefone 12 tocou", "Há novecentos e oitenta e sete milhões seiscentos e cinquenta e "
@@ -639,19 +640,19 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         // A name joined by a dash to a number; a year and a name with two parts stay.
         {"A COVID-19, a Covid-19, o MiG-21 e o Sub-21; o Euro-2024 e a SARS-CoV-2.",
          "A COVID dezenove, a Covid dezenove, o MiG vinte e um e o Sub vinte e um; o Euro-2024 e a SARS-CoV-2."},
-        {"O Dr. Silva e a Profa. Alves", "O doutor Silva e a professora Alves"},
-        {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
-        {"Apto. 42 e ap. 3", "apartamento quarenta e dois e apartamento três"},
+        {"O Dr. Silva e a Profa. Alves", "O Doutor Silva e a Professora Alves"},
+        {"Av. Paulista, apto. 12", "Avenida Paulista, apartamento doze"},
+        {"Apto. 42 e ap. 3", "Apartamento quarenta e dois e apartamento três"},
         // Two signs for the plural.
         {"Os §§ 1.º a 3.º e o § 2.º", "Os parágrafos primeiro a terceiro e o parágrafo segundo"},
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"Veja a pág. 25 e as págs. 3 e 4", "Veja a página vinte e cinco e as páginas três e quatro"},
-        {"Pág. 12", "página doze"},
+        {"Pág. 12", "Página doze"},
         // Percentage points, no pages.
         {"Cai 3 p.p. e 0,5 p.p. na p. 12.", "Cai três pontos percentuais e zero vírgula cinco pontos percentuais na "
                                             "página doze."},
-        {"O CD do Vol. 2", "O CD do volume dois"},
+        {"O CD do Vol. 2", "O CD do Volume dois"},
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.
         {"Mapa na escala 1:25.000 ou 1:1.000.000.", "Mapa na escala um para vinte e cinco mil ou um para um milhão."},
@@ -682,7 +683,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"É 3x mais rápido, x2, x10! x86, x0 e x.", "É três vezes mais rápido, vezes dois, vezes dez! x86, x0 e x."},
         // An abbreviation before a mark.
         {"Em 44 a.C., o Dr., maçãs, etc.; fim.,",
-         "Em quarenta e quatro antes de Cristo, o doutor, maçãs, etcétera; fim.,"},
+         "Em quarenta e quatro antes de Cristo, o Doutor, maçãs, etcétera; fim.,"},
         {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
         // Signs of statistics and school mathematics, limits on a label.
         {"± 3 %, p < 0,05, p > 0,1 e π ≈ 3,14", "mais ou menos três por cento, p menor que zero vírgula zero cinco, p "
@@ -702,7 +703,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         // Heights, speeds and distances of the air and the sea.
         {"A 1 UA do Sol e a 2 UA", "A uma unidade astronômica do Sol e a duas unidades astronômicas"},
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},
-        {"N.º 3 da lista, Nº 5", "número três da lista, número cinco"},
+        {"N.º 3 da lista, Nº 5", "Número três da lista, Número cinco"},
         {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera."},
         // An article or a section of a law from ten on is its cardinal, also further in a list.
         {"O art. 483.º, o artigo 10.º, o § 11.º e os arts. 5.º, 12.º e 15.º; o art. 9.º e o 10.º lugar.",
@@ -714,11 +715,12 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         // unchanged; without a law word the number stays.
         {"O art. 12.º-A do decreto e o art. 5.º.", "O artigo doze A do decreto e o artigo quinto."},
         {"Os arts. 3.º-A, 12.º-B e 15.º, o Art. 5º-A, o art. 12-A e o § 2.º-B.",
-         "Os artigos terceiro A, doze B e quinze, o artigo quinto A, o artigo doze A e o parágrafo segundo B."},
+         "Os artigos terceiro A, doze B e quinze, o Artigo quinto A, o artigo doze A e o parágrafo segundo B."},
         {"O 12.º-A lugar, a casa 12-A.", "O 12.º-A lugar, a casa 12-A."},
-        {"Falei com o Dr.", "Falei com o doutor."},
+        {"Falei com o Dr.", "Falei com o Doutor."},
         {"No século III a.C.", "No século terceiro antes de Cristo."},
-        {"O Sr. Silva chegou.", "O senhor Silva chegou."},
+        {"O Sr. Silva chegou.", "O Senhor Silva chegou."},
+        {"Exmo. Sr. Silva, Exma. Sra. Dra. Costa", "Excelentíssimo Senhor Silva, Excelentíssima Senhora Doutora Costa"},
         {"A.B.C. e A. B. C", "ABC e ABC"},
         {"A.B. fim", "A.B. fim"},
         {"nota 12a", "nota 12a"},
@@ -901,5 +903,22 @@ TEST(PortugueseText, PrintedSentences) {
          "Dom João sexto chegou ao Brasil em mil oitocentos e oito."},
         {"A 25 de Abril de 1974 deu-se a revolução.",
          "A vinte e cinco de abril de mil novecentos e setenta e quatro deu-se a revolução."},
+        {"Prato do dia: 12,50 € (IVA incluído).", "Prato do dia: doze euros e cinquenta centavos (IVA incluído)."},
+        {"O Alfa Pendular Lisboa-Porto parte às 8h30 e chega às 11h15.",
+         "O Alfa Pendular Lisboa-Porto parte às oito horas e trinta e chega às onze horas e quinze."},
+        {"Federer venceu por 6-4, 3-6 e 7-5.", "Federer venceu por seis a quatro, três a seis e sete a cinco."},
+        {"Lisboa, 3 de maio de 2024. Exmo. Sr. Silva,",
+         "Lisboa, três de maio de dois mil e vinte e quatro. Excelentíssimo Senhor Silva,"},
+        {"Candidaturas de 1 a 15 de março, das 9h às 12h.",
+         "Candidaturas de um a quinze de março, das nove horas às doze horas."},
+        {"Bata 4 ovos com 100 g de açúcar e leve ao forno 30 min a 180 °C.",
+         "Bata quatro ovos com cem gramas de açúcar e leve ao forno trinta minutos a cento e oitenta graus celsius."},
+        {"O Benfica venceu por 2-1 com um golo aos 90+3.",
+         "O Benfica venceu por dois a um com um golo aos noventa mais três."},
+        {"Quota de 60 €/mês para sócios com mais de 65 anos.",
+         "Quota de sessenta euros por mês para sócios com mais de sessenta e cinco anos."},
+        {"Decreto-Lei n.º 10/2024, art. 3.º, n.º 2.",
+         "Decreto-Lei número dez barra dois mil e vinte e quatro, artigo terceiro, número dois."},
+        {"Com os melhores cumprimentos, Dra. Maria Santos.", "Com os melhores cumprimentos, Doutora Maria Santos."},
     });
 }

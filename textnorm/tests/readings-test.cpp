@@ -161,7 +161,7 @@ TEST(Readings, PointsAndCommasAfterAbbreviationsAndAddresses) {
     };
     check(ukrainian, "uk");
     const std::pair<const char *, const char *> spanish[] = {
-        {"Vino el Sr., pero", "Vino el señor, pero"},
+        {"Vino el Sr., pero", "Vino el Señor, pero"},
         {"Ve a www.ejemplo.com, y escribe.", "Ve a w w w punto e j e m p l o punto com, y escribe."},
         {"http://x.com:8080/a, y", "h t t p dos puntos barra barra x punto com dos puntos ocho cero ocho cero barra a, y"},
     };

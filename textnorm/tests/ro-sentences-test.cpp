@@ -51,6 +51,8 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Accidentul a avut loc la km 12,5, apoi la km 104,25.",
          "Accidentul a avut loc la kilometrul doisprezece virgulă cinci, apoi la kilometrul o sută patru virgulă "
          "douăzeci și cinci."},
+        {"Km 0", "kilometrul zero"},
+        {"De la km 0 la km 0,5.", "De la kilometrul zero la kilometrul zero virgulă cinci."},
         // A height in metres with two decimals.
         {"Ion are 1,82 m.", "Ion are un metru optzeci și doi."},
         {"Fratele lui, înalt de 2,10 m, măsoară 1,95 m și Ana e înaltă de 1,68 m.",
@@ -719,8 +721,30 @@ TEST(RoSentences, PrintedSentences) {
          "Ion are un metru optzeci și doi și optzeci de kilograme."},
         {"Program: luni-vineri, 9-17, sâmbătă închis.",
          "Program: de luni până vineri, de la nouă la șaptesprezece, sâmbătă închis."},
+        {"Program: 9-17:30", "Program: de la nouă la șaptesprezece și jumătate"},
+        {"luni-vineri, 8:30-16, sâmbătă închis", "de luni până vineri, de la opt și jumătate la șaisprezece, sâmbătă "
+                                                 "închis"},
         {"Deschis 8-16.",
          "Deschis de la opt la șaisprezece."},
+        {"Meniul zilei: 25,50 lei.", "Meniul zilei: douăzeci și cinci de lei și cincizeci de bani."},
+        {"Trenul IR București-Brașov pleacă la 8:30 și ajunge la 11:15.",
+         "Trenul IR București-Brașov pleacă la opt și jumătate și ajunge la unsprezece și un sfert."},
+        {"Halep a câștigat cu 6-4, 3-6, 7-5.", "Halep a câștigat cu șase la patru, trei la șase, șapte la cinci."},
+        {"București, 3 mai 2024. Stimate domnule Popescu,",
+         "București, trei mai două mii douăzeci și patru. Stimate domnule Popescu,"},
+        {"Dosarele se depun în perioada 1-15 martie, între orele 9-12.",
+         "Dosarele se depun în perioada întâi până la cincisprezece martie, între orele nouă și doisprezece."},
+        {"Festivalul are loc 2-5 august 2024.",
+         "Festivalul are loc doi până la cinci august două mii douăzeci și patru."},
+        {"Se bat 4 ouă cu 100 g de zahăr și se coace 30 min la 180 °C.",
+         "Se bat patru ouă cu o sută de grame de zahăr și se coace treizeci de minute la o sută optzeci de grade "
+         "celsius."},
+        {"Rapid a câștigat cu 2-1, cu un gol în minutul 90+3.",
+         "Rapid a câștigat cu doi la unu, cu un gol în minutul nouăzeci plus trei."},
+        {"Legea nr. 53/2003, art. 3 alin. (2).",
+         "Legea numărul cincizeci și trei din două mii trei, articolul trei alineatul (doi)."},
+        {"Deschis de luni până sâmbătă, între orele 10-20.",
+         "Deschis de luni până sâmbătă, între orele zece și douăzeci."},
     };
     check(cases, "ro");
 }

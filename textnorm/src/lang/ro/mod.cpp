@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "../punctuation.h"
 #include "cardinal.h"
+#include "date.h"
 #include "decimal.h"
 #include "graph_utils.h"
 #include "measure.h"
@@ -427,6 +428,17 @@ std::optional<std::string> counted_range(std::u32string_view chars, size_t start
     if (!high || *low >= *high || after_word(chars, start, SCORE_WORDS)) {
         return std::nullopt;
     }
+    // Days before a month are said as a date's: «1-15 martie» întâi până la cincisprezece martie;
+    // "mai" before a word is the adverb (2-3 mai multe).
+    const std::u32string_view month = common::char_at(chars, end) == ' ' ? word_at(chars, end + 1) : U"";
+    const size_t after_month = end + 1 + month.size();
+    const bool adverb =
+        month == U"mai" && common::char_at(chars, after_month) == ' ' && !word_at(chars, after_month + 1).empty();
+    if (!month.empty() && !adverb && is_month(text::encode_utf8(month))) {
+        const std::optional<std::string> from = date::day(left);
+        const std::optional<std::string> to = from ? date::day(right) : std::nullopt;
+        return to ? std::optional<std::string>(*from + " până la " + *to) : std::nullopt;
+    }
     const std::optional<uint8_t> form = noun_form(chars, start, end);
     const std::optional<std::string> l = form ? graph_utils::number(left, *form) : std::nullopt;
     const std::optional<std::string> r = l ? graph_utils::number(right, *form) : std::nullopt;
@@ -650,8 +662,9 @@ std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view cha
     return words ? std::optional(std::make_pair(first->second, *words)) : std::nullopt;
 }
 
-// Opening hours written as whole hours after the word or the days they are for, «Program:
-// 9-17», «luni-vineri, 8-16», read whole where they end: de la nouă la șaptesprezece, no score.
+// Opening hours written as hours, or one of them with its minutes, after the word or the days
+// they are for, «Program: 9-17», «luni-vineri, 8-16», «Program: 9-17:30», read whole where they
+// end: de la nouă la șaptesprezece, no score.
 std::optional<std::pair<size_t, std::string>> opening_hours(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::u32string_view, 13> OPENING_WORDS = {
         U"Program:",    U"program:",     U"Program",      U"Orar:",         U"orar:", U"Deschis", U"deschis",
@@ -659,17 +672,34 @@ std::optional<std::pair<size_t, std::string>> opening_hours(std::u32string_view 
     if (!after_word(chars, start, OPENING_WORDS)) {
         return std::nullopt;
     }
-    const auto from = common::number_at(chars, start, 2);
+    // The minutes of the day of the hour at `at`, with ":MM" after it if any, and its end.
+    const auto clock_at = [&](size_t at) -> std::optional<std::pair<uint64_t, size_t>> {
+        const auto hours = common::number_at(chars, at, 2);
+        if (!hours || hours->first > 24) {
+            return std::nullopt;
+        }
+        const auto minutes = common::char_at(chars, hours->second) == ':'
+                                 ? common::number_at(chars, hours->second + 1, 2)
+                                 : std::nullopt;
+        if (minutes && minutes->second == hours->second + 3 && minutes->first < 60) {
+            return std::make_pair(hours->first * 60 + minutes->first, minutes->second);
+        }
+        return std::make_pair(hours->first * 60, hours->second);
+    };
+    const auto from = clock_at(start);
     const size_t dash = from ? from->second : start;
-    const auto to =
-        graph_utils::is_dash(common::char_at(chars, dash)) ? common::number_at(chars, dash + 1, 2) : std::nullopt;
-    if (!to || from->first >= to->first || to->first > 24 ||
+    const auto to = graph_utils::is_dash(common::char_at(chars, dash)) ? clock_at(dash + 1) : std::nullopt;
+    if (!to || from->first >= to->first || to->first > 24 * 60 ||
         (to->second < chars.size() && (common::is_alphanumeric(chars[to->second]) ||
                                        (text::among(U":,.", chars[to->second]) &&
                                         common::is_ascii_digit(common::char_at(chars, to->second + 1)))))) {
         return std::nullopt;
     }
-    const auto hour = [](uint64_t h) { return *clock_words(text::decode_utf8(std::to_string(h) + ":00")); };
+    const auto hour = [](uint64_t minutes) {
+        const std::string clock =
+            std::to_string(minutes / 60) + (minutes % 60 < 10 ? ":0" : ":") + std::to_string(minutes % 60);
+        return *clock_words(text::decode_utf8(clock));
+    };
     return std::make_pair(to->second, "de la " + hour(from->first) + " la " + hour(to->first));
 }
 
@@ -713,8 +743,8 @@ std::optional<std::pair<size_t, std::string>> match_minute(std::u32string_view c
     return std::make_pair(end, *graph_utils::number(std::to_string(minute->first), graph_utils::MASCULINE));
 }
 
-// A milestone, "km" before its number, «la km 45», «la km 12,5», read whole where the number
-// ends: kilometrul patruzeci și cinci, kilometrul doisprezece virgulă cinci.
+// A milestone, "km" before its number, «la km 45», «la km 12,5», «Km 0», read whole where the
+// number ends: kilometrul patruzeci și cinci, kilometrul doisprezece virgulă cinci.
 std::optional<std::pair<size_t, std::string>> milestone(std::u32string_view chars, size_t start) {
     if (!common::starts_with(chars, start, U"km ") && !common::starts_with(chars, start, U"Km ")) {
         return std::nullopt;
@@ -724,7 +754,8 @@ std::optional<std::pair<size_t, std::string>> milestone(std::u32string_view char
                             ? common::number_at(chars, number->second + 1, 3)
                             : std::nullopt;
     const size_t end = tenths ? tenths->second : number ? number->second : start;
-    if (!number || chars[start + 3] == '0' || common::is_alphanumeric(common::char_at(chars, end)) ||
+    if (!number || (chars[start + 3] == '0' && number->second > start + 4) ||
+        common::is_alphanumeric(common::char_at(chars, end)) ||
         (text::among(U",./", common::char_at(chars, end)) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
         return std::nullopt;
     }

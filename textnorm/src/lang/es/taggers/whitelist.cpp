@@ -18,7 +18,8 @@ namespace {
 constexpr int64_t WEIGHT = 1010000;
 
 const std::vector<std::vector<std::string>> & WHITELIST_ROWS() {
-    static const std::vector<std::vector<std::string>> ROWS = text::csv_rows(talvex_textnorm_data("es-whitelist.tsv"));
+    static const std::vector<std::vector<std::string>> ROWS =
+        common::with_written_capitals(text::csv_rows(talvex_textnorm_data("es-whitelist.tsv")));
     return ROWS;
 }
 

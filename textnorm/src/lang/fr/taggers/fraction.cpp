@@ -244,7 +244,8 @@ void Fraction::core(std::u32string_view chars, size_t start, bool alone, std::ve
         const std::optional<std::string> after = words_of(chars.substr(comma + 1, slash - comma - 1), exact);
         top = after ? std::optional(*top + " virgule " + *after) : std::nullopt;
     }
-    if (!top) {
+    // No denominator starts with a zero: "2024/00123" is a number of a file.
+    if (!top || common::char_at(chars, slash + 1) == '0') {
         return;
     }
     const size_t last = run_end(chars, slash + 1, cardinal::MAX_READ_DIGITS - 1);

@@ -8,17 +8,32 @@
 #include "../../../embedded.h"
 
 #include <algorithm>
+#include <set>
 
 namespace talvex_textnorm::lang::fr::taggers::whitelist {
 
 namespace {
 
+// Units read only after a number: 5 km, 500 mg.
+const text::Table & units() {
+    static const text::Table UNITS = common::embedded_table("fr-units.tsv");
+    return UNITS;
+}
+
 const text::Table & whitelist() {
     static const text::Table WHITELIST = [] {
+        std::set<std::string> unit_readings;
+        for (const text::Row & row : units().rows) {
+            unit_readings.insert(row.value);
+        }
+        const std::vector<std::vector<std::string>> small = text::csv_rows(talvex_textnorm_data("fr-whitelist.tsv"));
+        const std::vector<std::vector<std::string>> written = common::with_written_capitals(small);
         std::vector<text::Row> rows;
-        for (std::vector<std::string> & fields : text::csv_rows(talvex_textnorm_data("fr-whitelist.tsv"))) {
-            if (fields.size() >= 2) {
-                rows.push_back({std::move(fields[0]), std::move(fields[1]), 0});
+        for (size_t i = 0; i < small.size(); ++i) {
+            // A unit keeps its small reading: Go gigaoctets.
+            if (small[i].size() >= 2) {
+                const bool unit = unit_readings.count(small[i][1]) > 0;
+                rows.push_back({small[i][0], unit ? small[i][1] : written[i][1], 0});
             }
         }
         return text::Table::from_rows(std::move(rows));
@@ -37,12 +52,6 @@ const std::u32string & first() {
         return chars;
     }();
     return FIRST;
-}
-
-// Units read only after a number: 5 km, 500 mg.
-const text::Table & units() {
-    static const text::Table UNITS = common::embedded_table("fr-units.tsv");
-    return UNITS;
 }
 
 // Whether a digit, and at most one space, stand before `pos`.
@@ -392,7 +401,14 @@ void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
                                                     U"numéro", U"Numéro", U"réf.", U"Réf.", U"dossier", U"affaire"};
     static constexpr std::u32string_view SIZES[] = {U"taille", U"Taille", U"pointure", U"Pointure"};
     const bool size = common::any_word_before(chars, pos, SIZES);
-    if (!cardinal::is_ascii_digit(chars[pos]) || (!size && !common::any_word_before(chars, pos, WORDS))) {
+    // The word also before a colon: "Réf. : 2024/00123", "Réf.: 2024/117".
+    const size_t mark = pos >= 3 && chars.substr(pos - 3, 3) == U" : " ? pos - 3 : pos - 2;
+    const bool colon = pos >= 2 && chars.substr(pos - 2, 2) == U": " &&
+                       std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+                           return mark >= word.size() && chars.substr(mark - word.size(), word.size()) == word &&
+                                  (mark == word.size() || !common::is_alphanumeric(chars[mark - word.size() - 1]));
+                       });
+    if (!cardinal::is_ascii_digit(chars[pos]) || (!size && !colon && !common::any_word_before(chars, pos, WORDS))) {
         return;
     }
     size_t slash = pos;
@@ -409,9 +425,17 @@ void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
     }
     std::string words;
     lazy::Text writer(words);
-    cardinal::reading_into(chars.substr(pos, slash - pos), writer);
+    // A zero before the number is said: "123/045" cent vingt-trois barre zéro quarante-cinq.
+    const auto part = [&](std::u32string_view digits) {
+        size_t zeros = 0;
+        for (; zeros + 1 < digits.size() && digits[zeros] == '0'; ++zeros) {
+            writer.push_str("zéro ");
+        }
+        cardinal::reading_into(digits.substr(zeros), writer);
+    };
+    part(chars.substr(pos, slash - pos));
     writer.push_str(size ? " " : " barre ");
-    cardinal::reading_into(chars.substr(slash + 1, e - slash - 1), writer);
+    part(chars.substr(slash + 1, e - slash - 1));
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), e, 1010000, 0});

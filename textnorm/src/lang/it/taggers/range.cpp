@@ -92,6 +92,32 @@ bool after_chapter(std::u32string_view chars, size_t pos) {
     return chars[pos - 1] == ',' && b < pos - 1 && time::after_bible_book(chars, b);
 }
 
+// Whether a set's score, two numbers of one or two digits and a dash, the first not the smaller
+// or the score itself after one, ends before `pos` and a comma or a blank: the next pair is a set
+// too, «6-4, 3-6» sei a quattro, tre a sei. At most `sets` sets back.
+bool after_set(std::u32string_view chars, size_t pos, int sets = 4) {
+    // The comma stands apart by then: "6-4 , 3-6".
+    const size_t comma = pos >= 3 && chars.substr(pos - 3, 3) == U" , " ? pos - 3 : pos - 1;
+    const size_t end = pos >= 1 && chars[pos - 1] == ' ' ? comma : 0;
+    const auto digits_start = [&](size_t e) {
+        size_t b = e;
+        while (b > 0 && e - b < 2 && is_ascii_digit(chars[b - 1])) {
+            --b;
+        }
+        return b;
+    };
+    const size_t second = digits_start(end);
+    if (sets == 0 || second == end || second == 0 || !is_dash(chars[second - 1])) {
+        return false;
+    }
+    const size_t first = digits_start(second - 1);
+    if (first == second - 1 ||
+        (first > 0 && (common::is_alphanumeric(chars[first - 1]) || text::among(U",.-\u2013", chars[first - 1])))) {
+        return false;
+    }
+    return *side(chars, first).first >= *side(chars, second).first || after_set(chars, first, sets - 1);
+}
+
 }  // namespace
 
 bool map_scale(std::u32string_view chars, size_t pos) {
@@ -161,7 +187,7 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     const std::string before = word_before(chars, pos);
     std::string reading;
-    if (colon || *from >= *to || *from == 0) {
+    if (colon || *from >= *to || *from == 0 || after_set(chars, pos)) {
         reading = words + " a";
     } else if (before == "tra" || before == "fra") {
         reading = words + " e";

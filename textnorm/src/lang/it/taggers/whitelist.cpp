@@ -997,9 +997,10 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     telephone(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);
-    // A milestone before its number, "al km 45": al chilometro quarantacinque.
-    if (common::starts_with(chars, pos, U"km ") && is_ascii_digit(common::char_at(chars, pos + 3)) &&
-        (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) && !(pos > 1 && is_ascii_digit(chars[pos - 2]))) {
+    // A milestone before its number, "al km 45", "Km 0": al chilometro quarantacinque.
+    if ((common::starts_with(chars, pos, U"km ") || common::starts_with(chars, pos, U"Km ")) &&
+        is_ascii_digit(common::char_at(chars, pos + 3)) && (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) &&
+        !(pos > 1 && is_ascii_digit(chars[pos - 2]))) {
         push_name(pos + 2, base_, "chilometro", out);
     }
     // An abbreviation starts a word: the "n." of "min." is no "numero".

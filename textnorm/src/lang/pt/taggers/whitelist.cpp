@@ -24,7 +24,7 @@ struct Keys {
 const Keys & keys() {
     static const Keys KEYS = [] {
         std::vector<std::pair<std::string, std::string>> pairs;
-        for (const std::vector<std::string> & row : WHITELIST_SYMBOLS.rows()) {
+        for (const std::vector<std::string> & row : common::with_written_capitals(WHITELIST_SYMBOLS.rows())) {
             if (row.size() >= 2 && row[0] != "/") {
                 pairs.emplace_back(row[0], row[1]);
             }
