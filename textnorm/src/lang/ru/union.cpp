@@ -418,6 +418,30 @@ std::u32string_view word_before(std::u32string_view chars, size_t start) {
                                                                 : std::u32string_view();
 }
 
+// Whether `text` ends with a quantity word after a blank: "5 млн", "1,1 тыс.".
+bool has_quantity_word(std::string_view text) {
+    const units::Nouns & nouns = units::quantity_nouns();
+    std::string_view before;
+    return std::any_of(nouns.begin(), nouns.end(), [&](const units::Noun & noun) {
+        return units::ends_with_key(text, noun.key, before) && before.size() < text.size() - noun.key.size();
+    });
+}
+
+// The count with a quantity word `text` in the genitive («без 5 млн» без пяти миллионов): read as
+// after "около", spoken without it.
+void genitive_count(std::string & text, lattice::Candidate & candidate) {
+    constexpr std::string_view WORD = "около ", LEAD = "integer: \"около ";
+    text.insert(0, WORD);
+    cardinal::materialize(text, candidate);
+    const size_t lead = candidate.text.find(LEAD);
+    if (lead != std::string::npos) {
+        candidate.text.erase(lead + LEAD.size() - WORD.size(), WORD.size());
+        return;
+    }
+    text.erase(0, WORD.size());
+    cardinal::materialize(text, candidate);
+}
+
 // Whether a word with a verb ending and a blank stand before `start`: a date after it reads
 // its day in the genitive ("приеду четырнадцатого июня").
 bool verb_before(std::u32string_view chars, size_t start) {
@@ -1344,6 +1368,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 fraction::materialize_genitive(buffer, candidate);
             } else if (k == MEASURE && agreement::genitive_before(chars, start)) {
                 measure::materialize_genitive(buffer, candidate);
+            } else if (k == DECIMAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer) &&
+                       measure::genitive_words(buffer, candidate)) {
+                // «ок. 1,1 млн» около одной целой одной десятой миллиона, read in the genitive above.
+            } else if (k == CARDINAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer)) {
+                genitive_count(buffer, candidate);
             } else if (k == MEASURE && (word_before(chars, start) == U"к" || word_before(chars, start) == U"К")) {
                 measure::materialize_dative(buffer, candidate);
             } else {
