@@ -508,6 +508,25 @@ bool verb_before(std::u32string_view chars, size_t start) {
            std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in);
 }
 
+// Whether the date at chars[start, end) tells when a thing happens: after "що", before a verb or
+// before "о" and a clock time («Повідомляємо, що 12.03.2025 р. ...», «Зустріч 5 листопада о 10:00»).
+bool date_of_event(std::u32string_view chars, size_t start, size_t end) {
+    if (common::word_before(chars, start, U"що") || common::word_before(chars, start, U"Що")) {
+        return true;
+    }
+    const std::u32string_view after = common::word_after(chars, end);
+    const auto ends_in = [&](std::u32string_view e) {
+        return after.size() > e.size() + 2 && after.substr(after.size() - e.size()) == e;
+    };
+    if (!after.empty() && after[0] >= U'а' && after[0] <= U'я' &&
+        std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in)) {
+        return true;
+    }
+    const std::u32string_view clock = chars.substr(std::min(end, chars.size()), 8);
+    return clock.size() >= 7 && clock.substr(0, 3) == U" о " && common::is_ascii_digit(clock[3]) &&
+           (clock[4] == U':' || (common::is_ascii_digit(clock[4]) && clock[5] == U':'));
+}
+
 // «водій 34 років»: a count ending in 2 to 4 before "років" is a genitive, «тридцяти
 // чотирьох років».
 bool genitive_before_years(std::u32string_view chars, size_t end, std::string_view digits) {
@@ -1061,7 +1080,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (r >= readings.size()) {
         return;
     }
-    if (readings[r].cls == DATE && verb_before(chars, start)) {
+    if (readings[r].cls == DATE && (verb_before(chars, start) || date_of_event(chars, start, candidate.end))) {
         if (const std::optional<std::string> genitive = families::date_in_genitive(t)) {
             candidate.text = name_tag(*genitive);
             return;
