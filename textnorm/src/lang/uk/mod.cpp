@@ -629,6 +629,32 @@ std::optional<std::string> governed_sign(std::u32string_view chars, size_t start
     return std::nullopt;
 }
 
+// The plural year word for "рр." after a decade written "90-х" or "1990-х" and "у" or a word that
+// governs the genitive before it: "роках", "років"; none for other words.
+std::optional<std::string_view> decade_years_word(std::u32string_view chars, size_t start) {
+    if (start < 7 || chars.substr(start - 3, 3) != U"-х ") {
+        return std::nullopt;
+    }
+    size_t digits = start - 3;
+    while (digits > 0 && start - 3 - digits < 4 && common::is_ascii_digit(chars[digits - 1])) {
+        --digits;
+    }
+    const size_t count = start - 3 - digits;
+    if (count != 2 && count != 4) {
+        return std::nullopt;
+    }
+    static constexpr std::array<std::u32string_view, 4> IN = {U"у", U"У", U"в", U"В"};
+    static constexpr std::array<std::u32string_view, 10> OF = {U"з",   U"З",  U"із", U"Із",    U"від",
+                                                               U"Від", U"до", U"До", U"після", U"Після"};
+    if (common::any_word_before(chars, digits, IN)) {
+        return "роках";
+    }
+    if (common::any_word_before(chars, digits, OF)) {
+        return "років";
+    }
+    return std::nullopt;
+}
+
 // The case of a year that "і" or "та" joins to another before a plural year word, the case of
 // that word: «у 2022 і 2023 роках» у дві тисячі двадцять другому і дві тисячі двадцять третьому
 // роках; "рр." is locative after "у" or "в": «у 2022 і 2023 рр.».
@@ -762,7 +788,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             letters = e == n || text::is_lattice_space(chars[e]);
         }
         const std::string word = text::encode_utf8(chars.substr(p, e - p));
-        if (letters && !is_context_word(word)) {
+        // Cyrillic "Х" and "І" written for a Roman numeral: "ХХ ст.".
+        const bool roman = word.find_first_not_of("\xD0\xA5\xD0\x86") == std::string::npos;
+        if (letters && !is_context_word(word) && !roman) {
             if (!whitelist::is_abbreviation_key(word)) {
                 push(out, e, LITERAL_WEIGHT, LITERAL_ID);
                 return;
@@ -886,6 +914,20 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
         if (unit != nullptr) {
             candidate.text = name_tag(unit->fraction + word->marks);
+            return;
+        }
+    }
+    // «у 90-х рр.» у дев'яностих роках, «з 90-х рр.» з дев'яностих років.
+    if (span == U"рр." || span == U"рр") {
+        if (const std::optional<std::string_view> word = decade_years_word(chars, start)) {
+            // Nor before a century: «у 90-х рр. ХХ ст.».
+            size_t roman = candidate.end + 1;
+            while (roman < chars.size() && roman - candidate.end < 8 && text::among(U"ХІXIV", chars[roman])) {
+                ++roman;
+            }
+            const bool century = roman > candidate.end + 1 && chars.substr(roman, 3) == U" ст";
+            const bool ends = span == U"рр." && !century && ends_sentence(chars, candidate.end);
+            candidate.text = name_tag(std::string(*word) + (ends ? "." : ""));
             return;
         }
     }
@@ -1079,6 +1121,19 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const size_t r = static_cast<size_t>(id % 1000);
     if (r >= readings.size()) {
         return;
+    }
+    // A century after the years in it is in the genitive: «у 90-х рр. ХХ ст.» у дев'яностих роках
+    // двадцятого століття.
+    const bool after_years = common::word_before(chars, start, U"рр.") || common::word_before(chars, start, U"роках") ||
+                             common::word_before(chars, start, U"років");
+    if (readings[r].cls == LATIN_ROMAN && after_years) {
+        constexpr std::string_view OF = "до ";
+        for (const Reading & genitive : outputs(std::string(OF) + t)) {
+            if (genitive.cls == LATIN_ROMAN && common::starts_with(genitive.words, OF)) {
+                candidate.text = name_tag(genitive.words.substr(OF.size()));
+                return;
+            }
+        }
     }
     if (readings[r].cls == DATE && (verb_before(chars, start) || date_of_event(chars, start, candidate.end))) {
         if (const std::optional<std::string> genitive = families::date_in_genitive(t)) {
