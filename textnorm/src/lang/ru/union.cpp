@@ -562,7 +562,7 @@ size_t count_listed_before(std::u32string_view chars, size_t start) {
 // the one there or a comma lists before it, up to `lists` counts back: «Возьмите 1 ст. л.
 // сахара и 1 ч. л. соли» одну чайную ложку, «Добавьте 1/2 ч. л. соли, ½ ст. л. масла» одну вторую.
 bool after_accusative_verb(std::u32string_view chars, size_t start, size_t lists = 8) {
-    if (common::any_word_before_joined(chars, start, ACCUSATIVE_VERBS, U"и")) {
+    if (common::any_word_before_joined(chars, start, ACCUSATIVE_VERBS, U"и", true)) {
         return true;
     }
     const size_t listed = lists > 0 ? count_listed_before(chars, start) : std::u32string_view::npos;
