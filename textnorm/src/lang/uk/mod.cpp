@@ -1141,6 +1141,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // The number of a paper after "№" is no fraction: «№ 15/2» номер п'ятнадцять дріб два.
+    if (readings[r].cls == FRACTION && common::word_before(chars, start, U"№")) {
+        const size_t slash = t.find('/');
+        const std::optional<std::string> n = cardinal::number(t.substr(0, slash), false, false);
+        const std::optional<std::string> d = n ? cardinal::number(t.substr(slash + 1), false, false) : std::nullopt;
+        if (d) {
+            candidate.text = name_tag(*n + " дріб " + *d);
+            return;
+        }
+    }
     if (readings[r].cls == FRACTION && after_genitive_word(chars, start)) {
         if (const std::optional<std::string> words = fraction::genitive(t)) {
             candidate.text = name_tag(*words);
