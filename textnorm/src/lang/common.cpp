@@ -4671,7 +4671,7 @@ void AddressPostcodes::materialize(std::u32string_view chars, size_t start, latt
     field(candidate.text, "name", nbsp_for_blanks(digit_words(digits, digits_)));
 }
 
-size_t count_joined_before(std::u32string_view chars, size_t start, std::u32string_view conjunction) {
+size_t count_joined_before(std::u32string_view chars, size_t start, std::u32string_view conjunction, bool fractions) {
     constexpr size_t MOST_WORDS = 4, LONGEST_WORD = 24;
     if (!word_before(chars, start, conjunction)) {
         return std::u32string_view::npos;
@@ -4685,7 +4685,8 @@ size_t count_joined_before(std::u32string_view chars, size_t start, std::u32stri
         if (begin == end - 1 || text::among(U",;:!?", chars[end - 2])) {
             break;
         }
-        if (is_ascii_digit(chars[begin]) && (begin == 0 || chars[begin - 1] == U' ')) {
+        if ((is_ascii_digit(chars[begin]) || (fractions && is_vulgar_fraction(chars[begin]))) &&
+            (begin == 0 || chars[begin - 1] == U' ')) {
             return begin;
         }
         end = begin;

@@ -2256,18 +2256,20 @@ class AddressPostcodes : public lattice::Classifier {
 
 // The start of the count that `conjunction` joins to the one at `start`, looked for at most
 // four words back and within the clause («1 ст. л. сахара и 1 ч. л.»: the first 1, whose case
-// the second takes); npos for none.
-size_t count_joined_before(std::u32string_view chars, size_t start, std::u32string_view conjunction);
+// the second takes); npos for none. With `fractions` the first may be a vulgar fraction too («¼ ст. л.
+// цукру і ½ ст. л.»).
+size_t count_joined_before(std::u32string_view chars, size_t start, std::u32string_view conjunction,
+                           bool fractions = false);
 
 // Whether one of `words` stands before `start` (as with any_word_before) or before the count
 // that `conjunction` joins to the one there («Возьмите 1 ст. л. сахара и 1 ч. л.»).
 template <typename Words>
 bool any_word_before_joined(std::u32string_view chars, size_t start, const Words & words,
-                            std::u32string_view conjunction) {
+                            std::u32string_view conjunction, bool fractions = false) {
     if (any_word_before(chars, start, words)) {
         return true;
     }
-    const size_t joined = count_joined_before(chars, start, conjunction);
+    const size_t joined = count_joined_before(chars, start, conjunction, fractions);
     return joined != std::u32string_view::npos && any_word_before(chars, joined, words);
 }
 

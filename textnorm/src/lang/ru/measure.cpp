@@ -555,17 +555,23 @@ void materialize_dative(std::string_view text, lattice::Candidate & candidate) {
     write_words(number::cardinal(hours, false, number::Case::Dative) + (one ? " часу" : " часам"), candidate);
 }
 
-void materialize_genitive(std::string_view text, lattice::Candidate & candidate) {
+bool genitive_words(std::string_view text, lattice::Candidate & candidate) {
     // Read as after "около", which the span takes in, and spoken without it.
     constexpr std::string_view LEAD = "около ";
     const std::string led = std::string(LEAD).append(text);
     const std::optional<int64_t> weight = parse_measure(led, std::nullopt).weight;
     const Best best = weight ? parse_measure(led, weight) : Best{};
     if (!common::starts_with(best.words, LEAD)) {
-        write(text, candidate, false);
-        return;
+        return false;
     }
     write_words(std::string_view(best.words).substr(LEAD.size()), candidate);
+    return true;
+}
+
+void materialize_genitive(std::string_view text, lattice::Candidate & candidate) {
+    if (!genitive_words(text, candidate)) {
+        write(text, candidate, false);
+    }
 }
 
 }  // namespace talvex_textnorm::lang::ru::measure

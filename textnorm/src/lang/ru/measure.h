@@ -19,6 +19,9 @@ void materialize_dative(std::string_view text, lattice::Candidate & candidate);
 // The measure with its number in the genitive, after a word before the span that governs it
 // ("ок. 5 км" около пяти километров).
 void materialize_genitive(std::string_view text, lattice::Candidate & candidate);
+// The same for a count with a quantity word ("без 5 млн" без пяти миллионов); false where it has
+// no such reading.
+bool genitive_words(std::string_view text, lattice::Candidate & candidate);
 
 // What follows the span of a number and a letter unit.
 enum class After { Other, LowerWord, Mark };

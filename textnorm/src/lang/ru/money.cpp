@@ -382,6 +382,16 @@ struct Parser {
                 continue;
             }
             governed_cents(word, n_text, *currency);
+            // «до 78,4 $» до семидесяти восьми целых четырех десятых доллара.
+            if (const std::optional<Decimal> value = decimal(n_text, false, true)) {
+                best.offer(1020000, [&]() {
+                    std::string out;
+                    field(out, "integer_part",
+                          std::string(word) + " " + genitive_decimal(*value) + " " +
+                              currency->form(units::Form::Genitive));
+                    return out;
+                });
+            }
             // «до 1,5 млн руб.» до одной целой пяти десятых миллиона рублей.
             if (const std::optional<DecimalQuantity> value = decimal_quantity(n_text)) {
                 best.offer(1010000, [&]() {

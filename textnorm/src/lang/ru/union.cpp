@@ -418,6 +418,30 @@ std::u32string_view word_before(std::u32string_view chars, size_t start) {
                                                                 : std::u32string_view();
 }
 
+// Whether `text` ends with a quantity word after a blank: "5 млн", "1,1 тыс.".
+bool has_quantity_word(std::string_view text) {
+    const units::Nouns & nouns = units::quantity_nouns();
+    std::string_view before;
+    return std::any_of(nouns.begin(), nouns.end(), [&](const units::Noun & noun) {
+        return units::ends_with_key(text, noun.key, before) && before.size() < text.size() - noun.key.size();
+    });
+}
+
+// The count with a quantity word `text` in the genitive («без 5 млн» без пяти миллионов): read as
+// after "около", spoken without it.
+void genitive_count(std::string & text, lattice::Candidate & candidate) {
+    constexpr std::string_view WORD = "около ", LEAD = "integer: \"около ";
+    text.insert(0, WORD);
+    cardinal::materialize(text, candidate);
+    const size_t lead = candidate.text.find(LEAD);
+    if (lead != std::string::npos) {
+        candidate.text.erase(lead + LEAD.size() - WORD.size(), WORD.size());
+        return;
+    }
+    text.erase(0, WORD.size());
+    cardinal::materialize(text, candidate);
+}
+
 // Whether a word with a verb ending and a blank stand before `start`: a date after it reads
 // its day in the genitive ("приеду четырнадцатого июня").
 bool verb_before(std::u32string_view chars, size_t start) {
@@ -426,6 +450,27 @@ bool verb_before(std::u32string_view chars, size_t start) {
         return word.size() > e.size() && word.substr(word.size() - e.size()) == e;
     };
     return word.size() >= 3 && std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in);
+}
+
+// Whether the date at chars[start, end) tells when a thing happens: after "что", before a verb
+// or before "в" and a clock time («Сообщаем, что 12.03.2025 г. ...», «5 марта состоится ...»,
+// «Встреча 5 ноября в 10:00»).
+bool date_of_event(std::u32string_view chars, size_t start, size_t end) {
+    const std::u32string_view before = word_before(chars, start);
+    if (before == U"что" || before == U"Что") {
+        return true;
+    }
+    const std::u32string_view after = common::word_after(chars, end);
+    const auto ends_in = [&](std::u32string_view e) {
+        return after.size() > e.size() + 2 && after.substr(after.size() - e.size()) == e;
+    };
+    if (!after.empty() && after[0] >= U'а' && after[0] <= U'я' &&
+        std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in)) {
+        return true;
+    }
+    const std::u32string_view clock = chars.substr(std::min(end, chars.size()), 8);
+    return clock.size() >= 7 && (clock.substr(0, 3) == U" в " || clock.substr(0, 3) == U" к ") && is_digit(clock[3]) &&
+           (clock[4] == U':' || (is_digit(clock[4]) && clock[5] == U':'));
 }
 
 // Whether a blank and a lower-case letter follow `end`.
@@ -517,7 +562,7 @@ size_t count_listed_before(std::u32string_view chars, size_t start) {
 // the one there or a comma lists before it, up to `lists` counts back: «Возьмите 1 ст. л.
 // сахара и 1 ч. л. соли» одну чайную ложку, «Добавьте 1/2 ч. л. соли, ½ ст. л. масла» одну вторую.
 bool after_accusative_verb(std::u32string_view chars, size_t start, size_t lists = 8) {
-    if (common::any_word_before_joined(chars, start, ACCUSATIVE_VERBS, U"и")) {
+    if (common::any_word_before_joined(chars, start, ACCUSATIVE_VERBS, U"и", true)) {
         return true;
     }
     const size_t listed = lists > 0 ? count_listed_before(chars, start) : std::u32string_view::npos;
@@ -1333,7 +1378,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             } else if (k == MEASURE && buffer.back() == 'm' && after_hours(chars, start)) {
                 buffer += "in";
                 MODULES[k].materialize(buffer, candidate);
-            } else if (k == DATE && is_digit(chars[start]) && verb_before(chars, start)) {
+            } else if (k == DATE && is_digit(chars[start]) &&
+                       (verb_before(chars, start) || date_of_event(chars, start, candidate.end))) {
                 date::materialize_genitive(buffer, candidate);
             } else if (k == DATE && word_before(chars, start) == U"сравнению") {
                 date::materialize_compared(buffer, candidate);
@@ -1344,6 +1390,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 fraction::materialize_genitive(buffer, candidate);
             } else if (k == MEASURE && agreement::genitive_before(chars, start)) {
                 measure::materialize_genitive(buffer, candidate);
+            } else if (k == DECIMAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer) &&
+                       measure::genitive_words(buffer, candidate)) {
+                // «ок. 1,1 млн» около одной целой одной десятой миллиона, read in the genitive above.
+            } else if (k == CARDINAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer)) {
+                genitive_count(buffer, candidate);
             } else if (k == MEASURE && (word_before(chars, start) == U"к" || word_before(chars, start) == U"К")) {
                 measure::materialize_dative(buffer, candidate);
             } else {

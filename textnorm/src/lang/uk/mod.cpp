@@ -508,6 +508,25 @@ bool verb_before(std::u32string_view chars, size_t start) {
            std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in);
 }
 
+// Whether the date at chars[start, end) tells when a thing happens: after "що", before a verb or
+// before "о" and a clock time («Повідомляємо, що 12.03.2025 р. ...», «Зустріч 5 листопада о 10:00»).
+bool date_of_event(std::u32string_view chars, size_t start, size_t end) {
+    if (common::word_before(chars, start, U"що") || common::word_before(chars, start, U"Що")) {
+        return true;
+    }
+    const std::u32string_view after = common::word_after(chars, end);
+    const auto ends_in = [&](std::u32string_view e) {
+        return after.size() > e.size() + 2 && after.substr(after.size() - e.size()) == e;
+    };
+    if (!after.empty() && after[0] >= U'а' && after[0] <= U'я' &&
+        std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in)) {
+        return true;
+    }
+    const std::u32string_view clock = chars.substr(std::min(end, chars.size()), 8);
+    return clock.size() >= 7 && clock.substr(0, 3) == U" о " && common::is_ascii_digit(clock[3]) &&
+           (clock[4] == U':' || (common::is_ascii_digit(clock[4]) && clock[5] == U':'));
+}
+
 // «водій 34 років»: a count ending in 2 to 4 before "років" is a genitive, «тридцяти
 // чотирьох років».
 bool genitive_before_years(std::u32string_view chars, size_t end, std::string_view digits) {
@@ -606,6 +625,32 @@ std::optional<std::string> governed_sign(std::u32string_view chars, size_t start
             words[forms[0].size()] == ' ') {
             return std::string(forms[chained]) + std::string(words.substr(forms[0].size()));
         }
+    }
+    return std::nullopt;
+}
+
+// The plural year word for "рр." after a decade written "90-х" or "1990-х" and "у" or a word that
+// governs the genitive before it: "роках", "років"; none for other words.
+std::optional<std::string_view> decade_years_word(std::u32string_view chars, size_t start) {
+    if (start < 7 || chars.substr(start - 3, 3) != U"-х ") {
+        return std::nullopt;
+    }
+    size_t digits = start - 3;
+    while (digits > 0 && start - 3 - digits < 4 && common::is_ascii_digit(chars[digits - 1])) {
+        --digits;
+    }
+    const size_t count = start - 3 - digits;
+    if (count != 2 && count != 4) {
+        return std::nullopt;
+    }
+    static constexpr std::array<std::u32string_view, 4> IN = {U"у", U"У", U"в", U"В"};
+    static constexpr std::array<std::u32string_view, 10> OF = {U"з",   U"З",  U"із", U"Із",    U"від",
+                                                               U"Від", U"до", U"До", U"після", U"Після"};
+    if (common::any_word_before(chars, digits, IN)) {
+        return "роках";
+    }
+    if (common::any_word_before(chars, digits, OF)) {
+        return "років";
     }
     return std::nullopt;
 }
@@ -743,7 +788,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             letters = e == n || text::is_lattice_space(chars[e]);
         }
         const std::string word = text::encode_utf8(chars.substr(p, e - p));
-        if (letters && !is_context_word(word)) {
+        // Cyrillic "Х" and "І" written for a Roman numeral: "ХХ ст.".
+        const bool roman = word.find_first_not_of("\xD0\xA5\xD0\x86") == std::string::npos;
+        if (letters && !is_context_word(word) && !roman) {
             if (!whitelist::is_abbreviation_key(word)) {
                 push(out, e, LITERAL_WEIGHT, LITERAL_ID);
                 return;
@@ -867,6 +914,20 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
         if (unit != nullptr) {
             candidate.text = name_tag(unit->fraction + word->marks);
+            return;
+        }
+    }
+    // «у 90-х рр.» у дев'яностих роках, «з 90-х рр.» з дев'яностих років.
+    if (span == U"рр." || span == U"рр") {
+        if (const std::optional<std::string_view> word = decade_years_word(chars, start)) {
+            // Nor before a century: «у 90-х рр. ХХ ст.».
+            size_t roman = candidate.end + 1;
+            while (roman < chars.size() && roman - candidate.end < 8 && text::among(U"ХІXIV", chars[roman])) {
+                ++roman;
+            }
+            const bool century = roman > candidate.end + 1 && chars.substr(roman, 3) == U" ст";
+            const bool ends = span == U"рр." && !century && ends_sentence(chars, candidate.end);
+            candidate.text = name_tag(std::string(*word) + (ends ? "." : ""));
             return;
         }
     }
@@ -1042,7 +1103,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
     // A count that "і" joins to one after such a word takes its case too: «Візьміть 1 ст. л. цукру
     // і 1 ч. л. солі» одну чайну ложку.
-    const bool after_accusative_word = common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"і");
+    const bool after_accusative_word = common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"і", true);
     if (const std::optional<std::string> words = direct_words(t, id)) {
         if ((id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) ||
             (id == MEASURE_ID && after_za_or_na)) {
@@ -1061,9 +1122,32 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (r >= readings.size()) {
         return;
     }
-    if (readings[r].cls == DATE && verb_before(chars, start)) {
+    // A century after the years in it is in the genitive: «у 90-х рр. ХХ ст.» у дев'яностих роках
+    // двадцятого століття.
+    const bool after_years = common::word_before(chars, start, U"рр.") || common::word_before(chars, start, U"роках") ||
+                             common::word_before(chars, start, U"років");
+    if (readings[r].cls == LATIN_ROMAN && after_years) {
+        constexpr std::string_view OF = "до ";
+        for (const Reading & genitive : outputs(std::string(OF) + t)) {
+            if (genitive.cls == LATIN_ROMAN && common::starts_with(genitive.words, OF)) {
+                candidate.text = name_tag(genitive.words.substr(OF.size()));
+                return;
+            }
+        }
+    }
+    if (readings[r].cls == DATE && (verb_before(chars, start) || date_of_event(chars, start, candidate.end))) {
         if (const std::optional<std::string> genitive = families::date_in_genitive(t)) {
             candidate.text = name_tag(*genitive);
+            return;
+        }
+    }
+    // The number of a paper after "№" is no fraction: «№ 15/2» номер п'ятнадцять дріб два.
+    if (readings[r].cls == FRACTION && common::word_before(chars, start, U"№")) {
+        const size_t slash = t.find('/');
+        const std::optional<std::string> n = cardinal::number(t.substr(0, slash), false, false);
+        const std::optional<std::string> d = n ? cardinal::number(t.substr(slash + 1), false, false) : std::nullopt;
+        if (d) {
+            candidate.text = name_tag(*n + " дріб " + *d);
             return;
         }
     }
