@@ -810,9 +810,10 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Lístek do jedné koruny, sleva do jednoho eura a do jednoho švýcarského franku."},
         {"Pauza pro 1 min., parkování na 1 h za 1 Kč, přes 1 h.",
          "Pauza pro jednu minutu, parkování na jednu hodinu za jednu korunu, přes jednu hodinu."},
-        // A verb of duration, price or weight takes the accusative; "kolik stojí" asks for the subject.
+        // A verb of duration, price, weight or having takes the accusative; "kolik stojí" asks for the subject.
         {"Trvá to 1 min., zabralo to asi 1 h, stojí 1 Kč a váží 1 t.",
          "Trvá to jednu minutu, zabralo to asi jednu hodinu, stojí jednu korunu a váží jednu tunu."},
+        {"Baterie má 1 mAh, měla jen 1 kWh.", "Baterie má jednu miliampérhodinu, měla jen jednu kilowatthodinu."},
         {"Cena je 5 Kč na 1 kWh, za 1 kcal.", "Cena je pět korun na jednu kilowatthodinu, za jednu kilokalorii."},
         {"Kolik stojí 1 kWh?", "Kolik stojí jedna kilowatthodina?"},
         {"Vlak odjíždí v 7:45 z 2. nástupiště.", "Vlak odjíždí v sedm čtyřicet pět z druhého nástupiště."},
