@@ -147,6 +147,11 @@ TEST(SkSentences, MoneyAndMeasures) {
          "Index uzavrel na pätnásťtisíc dvesto tridsaťštyri celých päťdesiatšesť stotín bodu, rast dvanásťtisíc "
          "tristo štyridsaťpäť celých šesť desatín percenta."},
         {"Je to okolo 1 m.", "Je to okolo jedného metra."},
+        // Degrees after okolo or do take the genitive, after pri the locative, a minus kept.
+        {"V noci okolo -3 °C, cez deň do −12 °C.",
+         "V noci okolo mínus troch stupňov Celzia, cez deň do mínus dvanástich stupňov Celzia."},
+        {"Pečte pri 180 °C, sušte pri -5 °C.",
+         "Pečte pri sto osemdesiatich stupňoch Celzia, sušte pri mínus piatich stupňoch Celzia."},
         {"Batožina do 1 kg, príplatok do 1 € a do 1 £.", "Batožina do jedného kilogramu, príplatok do jedného eura a do jednej libry."},
         {"Parkovanie na 1 h, pauza za 1 min., cena za 1 t.", "Parkovanie na jednu hodinu, pauza za jednu minútu, cena za jednu tonu."},
         {"Trvá to 1 min., trvalo to asi 1 h a váži 1 t.",

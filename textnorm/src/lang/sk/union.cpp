@@ -726,14 +726,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if (measure_case == 'g' || (measure_case == 'i' && id / KIND_SPAN == MEASURE)) {
+    if (measure_case == 'g' || ((measure_case == 'i' || measure_case == 'l') && id / KIND_SPAN == MEASURE)) {
+        // «okolo -3 °C» okolo mínus troch stupňov Celzia.
+        std::string_view amount(text);
+        const std::string_view sign = common::strip_minus(amount) ? "mínus " : "";
         const size_t digits = static_cast<size_t>(
-            std::find_if(text.begin(), text.end(), [](char c) { return !common::is_ascii_digit(static_cast<unsigned char>(c)); }) -
-            text.begin());
-        const bool whole = digits + 1 < text.size() && text[digits] == ' ' &&
-                           !common::is_ascii_digit(static_cast<unsigned char>(text[digits + 1]));
-        const Text count = whole ? numeric::declined_count(std::string_view(text).substr(0, digits), measure_case) : std::nullopt;
-        const std::string five = "5" + text.substr(digits);
+            std::find_if(amount.begin(), amount.end(),
+                         [](char c) { return !common::is_ascii_digit(static_cast<unsigned char>(c)); }) -
+            amount.begin());
+        const bool whole = digits + 1 < amount.size() && amount[digits] == ' ' &&
+                           !common::is_ascii_digit(static_cast<unsigned char>(amount[digits + 1]));
+        const Text count = whole ? numeric::declined_count(amount.substr(0, digits), measure_case) : std::nullopt;
+        const std::string five = "5" + std::string(amount.substr(digits));
         std::string words;
         if (count && id / KIND_SPAN == MEASURE) {
             const std::vector<Costed> readings = measure_readings(five);
@@ -754,8 +758,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words.replace(words.size() - plural.size(), plural.size(), instrumental);
             }
         }
-        if (common::starts_with(words, FIVE) && (measure_case == 'g' || common::ends_with(words, "ami"))) {
-            candidate.text = name_tag(*count + " " + words.substr(FIVE.size()));
+        // «pri 180 °C» pri sto osemdesiatich stupňoch Celzia.
+        constexpr std::string_view DEGREES = "päť stupňov Celzia";
+        const bool located = measure_case == 'l' && words == DEGREES;
+        if (located) {
+            words = "päť stupňoch Celzia";
+        }
+        if (common::starts_with(words, FIVE) && (measure_case == 'g' || common::ends_with(words, "ami") || located)) {
+            candidate.text = name_tag(std::string(sign) + *count + " " + words.substr(FIVE.size()));
             return;
         }
     }
