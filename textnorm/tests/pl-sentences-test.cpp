@@ -398,6 +398,10 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Mam 5 kotów", "Mam pięć kotów"},
         {"woda 5 do picia", "woda pięć do picia"},
         {"Temperatura spadła do -12°C.", "Temperatura spadła do minus dwunastu stopni Celsjusza."},
+        // Degrees of a scale after "w" or "przy" take the locative.
+        {"Piecz w 180°C, przechowuj przy 21 °C, mroź w -5°C.",
+         "Piecz w stu osiemdziesięciu stopniach Celsjusza, przechowuj przy dwudziestu jeden stopniach Celsjusza, "
+         "mroź w minus pięciu stopniach Celsjusza."},
         {"od 5 kg do 10 kg", "od pięciu kilogramów do dziesięciu kilogramów"},
         {"od 1,5 do 2,5 l", "od jednego przecinek pięciu do dwóch przecinek pięciu litra"},
         {"do 3,2 mld zł", "do trzech przecinek dwóch miliarda złotych"},
