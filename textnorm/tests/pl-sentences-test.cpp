@@ -369,6 +369,10 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"w 2000 roku", "w dwutysięcznym roku"},
         {"w 2023 r., czyli", "w dwa tysiące dwudziestym trzecim roku, czyli"},
         {"Po 1989 r. nastąpiły zmiany", "Po tysiąc dziewięćset osiemdziesiątym dziewiątym roku nastąpiły zmiany"},
+        // "przed" takes the instrumental, of the ordinal and of rok.
+        {"Przed 1989 r. Polska była inna.",
+         "Przed tysiąc dziewięćset osiemdziesiątym dziewiątym rokiem Polska była inna."},
+        {"Było to przed 44 r. w Rzymie", "Było to przed czterdziestym czwartym rokiem w Rzymie"},
         {"Do 2050 roku", "Do dwa tysiące pięćdziesiątego roku"},
         {"wzrost w 12 roku", "wzrost w dwunastym roku"},
         {"W XX wieku były dwie wojny", "W dwudziestym wieku były dwie wojny"},

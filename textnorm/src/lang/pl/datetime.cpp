@@ -370,8 +370,14 @@ std::vector<std::string> date_readings(std::string_view b, bool locative, bool d
                 number.size() < 4 && !number.empty() && number[0] != '0' && common::only_ascii_digits(number)
                     ? number_names::ordinal(number, false, true)
                     : std::nullopt;
+            // "przed 1989 r." przed ... dziewiątym rokiem: the instrumental ends as the locative.
+            const bool instrumental = month_case == 'i' && mark != " roku";
             if (const std::optional<std::string> y = ordinal ? *ordinal + " roku" : datetime::year(number)) {
-                out.push_back(locative ? number_names::locative(*y) : *y);
+                std::string words = locative || instrumental ? number_names::locative(*y) : *y;
+                if (instrumental && common::ends_with(words, " roku")) {
+                    words.replace(words.size() - 4, 4, "rokiem");
+                }
+                out.push_back(std::move(words));
             }
         }
     }
