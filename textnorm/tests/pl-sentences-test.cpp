@@ -319,6 +319,8 @@ TEST(PolishSentences, PeriodOfTheYearMark) {
         {"W 2023 r. Kraków miał gości.", "W dwa tysiące dwudziestym trzecim roku Kraków miał gości."},
         {"Tak było. W maju 2023 r. Sejm uchwalił ustawę.",
          "Tak było. W maju dwa tysiące dwudziestego trzeciego roku Sejm uchwalił ustawę."},
+        {"W pon. 21 czerwca 2023 r. Sejm obradował.",
+         "W poniedziałek dwudziestego pierwszego czerwca dwa tysiące dwudziestego trzeciego roku Sejm obradował."},
         {"Od 1 stycznia 2024 r. Zakład wypłaca zasiłek.",
          "Od pierwszego stycznia dwa tysiące dwudziestego czwartego roku Zakład wypłaca zasiłek."},
         {"Urodził się w 2023 r. Kraków miał gości.",

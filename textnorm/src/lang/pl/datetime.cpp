@@ -621,7 +621,15 @@ bool date_opens_sentence(std::u32string_view chars, size_t year) {
     while (day > 0 && month - 1 - day < 2 && common::is_ascii_digit(chars[day - 1])) {
         --day;
     }
-    return day < month - 1 && opens_sentence(chars, day);
+    if (day == month - 1) {
+        return false;
+    }
+    // "W pon. 21 czerwca 2023": a weekday may stand between the preposition and the day.
+    static constexpr std::array<std::u32string_view, 16> WEEKDAYS = {
+        U"poniedziałek", U"pon.",   U"pn.", U"wtorek", U"wt.",  U"środę",     U"śr.",    U"czwartek",
+        U"czw.",         U"piątek", U"pt.", U"sobotę", U"sob.", U"niedzielę", U"niedz.", U"nd."};
+    const size_t weekday = word_before(chars, day, WEEKDAYS);
+    return opens_sentence(chars, day) || (weekday != std::u32string_view::npos && opens_sentence(chars, weekday));
 }
 
 }  // namespace
