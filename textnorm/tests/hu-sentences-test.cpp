@@ -173,6 +173,9 @@ TEST(HuSentences, Dates) {
         {"május 15-ig", "május tizenötödikéig"},
         {"május 15-éig", "május tizenötödikéig"},
         {"május 1-je", "május elseje"},
+        // The adjective of a date takes -i: "a március 15-i ünnepség".
+        {"A 2024. március 15-i ünnepség", "A kettőezer-huszonnégy március tizenötödikei ünnepség"},
+        {"május 1-jei, május 2-i, augusztus 20-ai", "május elsejei, május másodikai, augusztus huszadikai"},
         {"május 12", "május tizenkettedike"},
         {"Május 12", "május tizenkettedike"},
         {"márc. 15-én", "március tizenötödikén"},
