@@ -746,6 +746,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Otvorené 8:30–18:00.", "Otvorené osem hodín tridsať minút až osemnásť hodín."},
         {"Bývam na ul. Obchodnej 12, stretneme sa na nám. SNP, sídlo: ul. Hlavná 5, Košice.",
          "Bývam na ulici Obchodnej dvanásť, stretneme sa na námestí SNP, sídlo: ulica Hlavná päť, Košice."},
+        {"Úrad sídli na Hlavnej ul. 15, pošta na Hlavnom nám. 1, vchod z Hlavnej ul.",
+         "Úrad sídli na Hlavnej ulici pätnásť, pošta na Hlavnom námestí jeden, vchod z Hlavnej ulice."},
         {"Vstupné 5 €, deti do 6 rokov zdarma.", "Vstupné päť eur, deti do šiestich rokov zdarma."},
         {"Slovan vyhral 2:0, gól padol v 78. minúte.",
          "Slovan vyhral dva nula, gól padol v sedemdesiatej ôsmej minúte."},

@@ -643,13 +643,22 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         common::ends_with(text, ".") &&
         (candidate.end == chars.size() || (final_abbreviation && common::sentence_ends(chars, candidate.end)));
     if (id / KIND_SPAN == WORDS) {
-        // «na ul. Hlavnej» na ulici Hlavnej: a street or a square after "na" is where one is.
-        const bool street = (text == "ul." || text == "nám.") &&
-                            (common::word_before(chars, start, U"na") || common::word_before(chars, start, U"Na"));
-        const char word_case =
-            street || common::word_before(chars, start, U"v") || common::word_before(chars, start, U"V")
-                ? 'l'
-                : count_case(chars, start, candidate.end);
+        // «na ul. Hlavnej» na ulici Hlavnej: a street or a square after "na" is where one is. Its
+        // name before it takes the case with it: «z Hlavnej ul.» z Hlavnej ulice.
+        const bool street_word = text == "ul." || text == "nám.";
+        size_t at = start;
+        if (street_word && at > 1 && chars[at - 1] == ' ') {
+            size_t name = at - 1;
+            while (name > 0 && common::is_alphabetic(chars[name - 1])) {
+                --name;
+            }
+            at = name + 1 < start && !text::is_lowercase(chars[name]) ? name : start;
+        }
+        const bool street =
+            street_word && (common::word_before(chars, at, U"na") || common::word_before(chars, at, U"Na"));
+        const char word_case = street || common::word_before(chars, at, U"v") || common::word_before(chars, at, U"V")
+                                   ? 'l'
+                                   : count_case(chars, at, candidate.end);
         const bool paragraph = common::starts_with(text, "§ ");
         const std::optional<std::string_view> word = common::case_form(CASE_FORMS, paragraph ? "§" : text, word_case);
         const Text n = word && paragraph ? number::positive(text.substr(std::string_view("§ ").size())) : std::nullopt;
