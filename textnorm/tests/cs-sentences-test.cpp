@@ -817,6 +817,11 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Cena je 5 Kč na 1 kWh, za 1 kcal.", "Cena je pět korun na jednu kilowatthodinu, za jednu kilokalorii."},
         {"Kolik stojí 1 kWh?", "Kolik stojí jedna kilowatthodina?"},
         {"Vlak odjíždí v 7:45 z 2. nástupiště.", "Vlak odjíždí v sedm čtyřicet pět z druhého nástupiště."},
+        // A station takes the case of its town.
+        {"Vlak Ex 143 odjíždí z Prahy hl. n. v 6:52, sraz v Praze hl. n., cíl Brno hl. n.",
+         "Vlak Ex sto čtyřicet tři odjíždí z Prahy hlavního nádraží v šest padesát dva, sraz v Praze hlavním nádraží, "
+         "cíl Brno hlavní nádraží."},
+        {"Přijede do Prahy hl. n. Pak jede dál.", "Přijede do Prahy hlavního nádraží. Pak jede dál."},
         {"Vstupné 150 Kč, děti do 15 let zdarma.", "Vstupné sto padesát korun, děti do patnácti let zdarma."},
         {"Sparta vyhrála 3:1, druhý gól padl ve 67. minutě.",
          "Sparta vyhrála tři jedna, druhý gól padl ve šedesáté sedmé minutě."},
