@@ -150,6 +150,8 @@ TEST(SkSentences, MoneyAndMeasures) {
         // Degrees after okolo or do take the genitive, after pri the locative, a minus kept.
         {"V noci okolo -3 °C, cez deň do −12 °C.",
          "V noci okolo mínus troch stupňov Celzia, cez deň do mínus dvanástich stupňov Celzia."},
+        {"V noci okolo 12 °C, vážil okolo 3 kg, išiel okolo 150 km.",
+         "V noci okolo dvanástich stupňov Celzia, vážil okolo troch kilogramov, išiel okolo sto päťdesiatich kilometrov."},
         {"Pečte pri 180 °C, sušte pri -5 °C.",
          "Pečte pri sto osemdesiatich stupňoch Celzia, sušte pri mínus piatich stupňoch Celzia."},
         {"Batožina do 1 kg, príplatok do 1 € a do 1 £.", "Batožina do jedného kilogramu, príplatok do jedného eura a do jednej libry."},
