@@ -66,6 +66,10 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         {"Mieszka przy ul. Marszałkowskiej 12/5, biuro ma przy al. Jana Pawła II 3/14.",
          "Mieszka przy ulicy Marszałkowskiej dwanaście łamane przez pięć, biuro ma przy alei Jana Pawła Drugiego trzy "
          "łamane przez czternaście."},
+        // So are the two numbers of a letter or a case after "nr".
+        {"Otrzymaliśmy wniosek nr 45/2024, Nr 12/3.",
+         "Otrzymaliśmy wniosek numer czterdzieści pięć łamane przez dwa tysiące dwadzieścia cztery, numer dwanaście "
+         "łamane przez trzy."},
         {"1, 2/3", "jeden, dwie trzecie"},
     };
     check(cases, "pl");
@@ -861,8 +865,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Przechowywać poniżej dwudziestu pięciu stopni Celsjusza, nie powyżej trzydziestu stopni Celsjusza, rabat "
          "powyżej tysiąca złotych, maksymalnie cztery gramy na dobę."},
         {"Ważny do 08/2027, faktura nr 12/2024, za I kwartał i w II kwartale.",
-         "Ważny do sierpnia dwa tysiące dwudziestego siódmego roku, faktura numer dwanaście dwa tysiące dwadzieścia "
-         "cztery, za pierwszy kwartał i w drugim kwartale."},
+         "Ważny do sierpnia dwa tysiące dwudziestego siódmego roku, faktura numer dwanaście łamane przez dwa tysiące "
+         "dwadzieścia cztery, za pierwszy kwartał i w drugim kwartale."},
         {"Internet 1 Gbit/s, rozmowy 0,09 zł/min, klasa A++. Lodówka A+++, pralka A++!",
          "Internet jeden gigabit na sekundę, rozmowy dziewięć groszy za minutę, klasa a plus plus. Lodówka a plus "
          "plus plus, pralka a plus plus!"},
