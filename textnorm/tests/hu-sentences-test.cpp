@@ -408,6 +408,8 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"Nyitva H–P 9:00–17:00, K–V múzeum, Szo–V zárva.",
          "Nyitva hétfőtől péntekig kilenc órától tizenhét óráig, keddtől vasárnapig múzeum, szombattól vasárnapig "
          "zárva."},
+        {"Nyitva H–P 8:00–16:00, Szo 9:00–12:00.",
+         "Nyitva hétfőtől péntekig nyolc órától tizenhat óráig, szombat kilenc órától tizenkét óráig."},
     });
 }
 
