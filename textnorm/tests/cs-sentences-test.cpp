@@ -859,6 +859,22 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Pojistné činí 1 250 Kč měsíčně, splatné do 15. dne v měsíci.",
          "Pojistné činí tisíc dvě stě padesát korun měsíčně, splatné do patnáctého dne v měsíci."},
         {"Schůzka se koná ve středu 5. 6. v 17 hodin.", "Schůzka se koná ve středu pátého června v sedmnáct hodin."},
+        {"Zítra bude polojasno, teploty od -2 do 5 °C, vítr 3–6 m/s.",
+         "Zítra bude polojasno, teploty od mínus dvou do pěti stupňů Celsia, vítr tři až šest metrů za sekundu."},
+        {"Předehřejte troubu na 180 °C a pečte 35–40 minut.",
+         "Předehřejte troubu na sto osmdesát stupňů Celsia a pečte třicet pět až čtyřicet minut."},
+        {"Přidejte 2 lžíce cukru, 250 ml mléka a 1/2 lžičky soli.",
+         "Přidejte dvě lžíce cukru, dvě stě padesát mililitrů mléka a půl lžičky soli."},
+        {"Vážený pane, dne 3. 4. 2024 jsme obdrželi Vaši žádost č. 45/2024.",
+         "Vážený pane, dne třetího dubna dva tisíce dvacet čtyři jsme obdrželi Vaši žádost číslo čtyřicet pět lomeno "
+         "dva tisíce dvacet čtyři."},
+        {"V neděli bude až 28 °C, v noci kolem 12 °C.",
+         "V neděli bude až dvacet osm stupňů Celsia, v noci kolem dvanácti stupňů Celsia."},
+        {"Benzín Natural 95 stojí 38,90 Kč/l, kurz eura je 25,30 Kč.",
+         "Benzín Natural devadesát pět stojí třicet osm korun devadesát haléřů za litr, kurz eura je dvacet pět korun "
+         "třicet haléřů."},
+        {"Otevřeno Po–Pá 8:00–17:00, So 9:00–12:00.",
+         "Otevřeno od pondělí do pátku osm až sedmnáct hodin, sobota devět až dvanáct hodin."},
     };
     textnorm_test::check(cases, "cs");
 }

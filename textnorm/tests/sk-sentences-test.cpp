@@ -773,6 +773,20 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Maslo dvesto päťdesiat gramov za dve eurá štyridsaťdeväť centov, mlieko jeden liter za jedno euro devätnásť "
          "centov."},
         {"Stretnutie je v stredu 5. 6. o 17.00 hod.", "Stretnutie je v stredu piateho júna o sedemnástej hodine."},
+        {"Zajtra bude oblačno, teploty od -3 do 4 °C.",
+         "Zajtra bude oblačno, teploty od mínus troch do štyroch stupňov Celzia."},
+        {"Rúru predhrejte na 180 °C a pečte 40 minút.", "Rúru predhrejte na sto osemdesiat stupňov Celzia a pečte štyridsať minút."},
+        {"Lístok stojí 19,90 €, pre študentov 9,95 €.",
+         "Lístok stojí devätnásť eur deväťdesiat centov, pre študentov deväť eur deväťdesiatpäť centov."},
+        {"Slovan zvíťazil nad Trnavou 3:1 pred 12 500 divákmi.",
+         "Slovan zvíťazil nad Trnavou tri jedna pred dvanásťtisíc päťsto divákmi."},
+        {"Vážený pán, dňa 3. 4. 2024 sme prijali Vašu žiadosť č. 45/2024.",
+         "Vážený pán, dňa tretieho apríla dvetisíc dvadsaťštyri sme prijali Vašu žiadosť číslo štyridsaťpäť lomeno "
+         "dvetisíc dvadsaťštyri."},
+        {"Mesto dostalo dotáciu 2,5 mil. € na opravu ciest.",
+         "Mesto dostalo dotáciu dve celé päť desatín milióna eur na opravu ciest."},
+        {"V nedeľu bude až 28 °C, v noci okolo 12 °C.",
+         "V nedeľu bude až dvadsaťosem stupňov Celzia, v noci okolo dvanástich stupňov Celzia."},
     };
     check(cases, "sk");
 }

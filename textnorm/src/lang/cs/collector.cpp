@@ -2134,8 +2134,15 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     if (digit) {
         if (span.digits_and_separators || s.back() == 's' || common::ends_with(view, "léta")) {
-            std::optional<std::string> words =
-                span.all_digits && span.count_case != 0 ? declined_count(view, span.count_case) : std::nullopt;
+            // «od -2 do 5» od mínus dvou do pěti.
+            std::string_view number = view;
+            const bool minus = common::strip_minus(number) && common::all_ascii_digits(number);
+            std::optional<std::string> words = (span.all_digits || minus) && span.count_case != 0
+                                                   ? declined_count(number, span.count_case)
+                                                   : std::nullopt;
+            if (words && minus) {
+                *words = "mínus " + *words;
+            }
             if (view == "1" && span.count_case == 'i') {
                 words = instrumental_one(span.chars, end);
             }

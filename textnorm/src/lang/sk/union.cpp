@@ -811,8 +811,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     if (id / KIND_SPAN == CARDINAL) {
-        if (Text words = numeric::declined_count(text, count_case(chars, start, candidate.end))) {
-            candidate.text = name_tag(*words);
+        // «od -3 do 4» od mínus troch do štyroch.
+        std::string_view number(text);
+        const std::string_view sign = common::strip_minus(number) ? "mínus " : "";
+        if (Text words = numeric::declined_count(number, count_case(chars, start, candidate.end))) {
+            candidate.text = name_tag(std::string(sign) + *words);
             return;
         }
     }
