@@ -648,6 +648,16 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "A huszadik században Budapesten több mint egy millió ember élt."},
         {"Az ülés szerdán 17 órakor kezdődik.", "Az ülés szerdán tizenhét órakor kezdődik."},
         {"A film 1 óra 30 percig tart.", "A film egy óra harminc percig tart."},
+        {"A jegy ára 3 950 Ft, diákoknak 1 975 Ft.",
+         "A jegy ára háromezer-kilencszázötven forint, diákoknak ezerkilencszázhetvenöt forint."},
+        {"Süsd 180 °C-on 40 percig.", "Süsd száznyolcvan Celsius-fokon negyven percig."},
+        {"Holnap -3 és 5 °C között lesz a hőmérséklet.",
+         "Holnap mínusz három és öt Celsius-fok között lesz a hőmérséklet."},
+        {"A Fradi 3:0-ra nyert, és 5 ponttal vezet.", "A Fradi három nullára nyert, és öt ponttal vezet."},
+        {"A vonat 14.25-kor érkezik a 3. vágányra.", "A vonat tizennégy óra huszonöt perckor érkezik a harmadik vágányra."},
+        {"Az euró árfolyama 395,20 Ft.", "Az euró árfolyama háromszázkilencvenöt forint húsz fillér."},
+        {"Keverj össze 300 g lisztet, 2 tojást és 1 evőkanál olajat.",
+         "Keverj össze háromszáz gramm lisztet, két tojást és egy evőkanál olajat."},
     });
 }
 

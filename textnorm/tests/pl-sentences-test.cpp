@@ -1059,6 +1059,21 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Spotkanie odbędzie się w środę 5.06 o godz. 17.00.",
          "Spotkanie odbędzie się w środę piątego czerwca o godzinie siedemnastej."},
         {"Na 1 kWh płacimy 0,80 zł.", "Na jedną kilowatogodzinę płacimy osiemdziesiąt groszy."},
+        {"Bilet kosztuje 89,90 zł, ulgowy 44,95 zł.",
+         "Bilet kosztuje osiemdziesiąt dziewięć złotych dziewięćdziesiąt groszy, ulgowy czterdzieści cztery złote "
+         "dziewięćdziesiąt pięć groszy."},
+        {"Jutro temperatura od -2 do 6°C, wiatr do 40 km/h.",
+         "Jutro temperatura od minus dwóch do sześciu stopni Celsjusza, wiatr do czterdziestu kilometrów na godzinę."},
+        {"Zgodnie z art. 15 ust. 2 ustawy z dnia 14 czerwca 1960 r. termin wynosi 14 dni.",
+         "Zgodnie z artykułem piętnaście ustęp dwa ustawy z dnia czternastego czerwca tysiąc dziewięćset "
+         "sześćdziesiątego roku termin wynosi czternaście dni."},
+        {"Wymieszaj 300 g mąki, 2 jajka i 1 łyżkę oleju.", "Wymieszaj trzysta gramów mąki, dwa jajka i jedną łyżkę oleju."},
+        {"Legia wygrała 3:0 i prowadzi w tabeli o 5 pkt.",
+         "Legia wygrała trzy do zera i prowadzi w tabeli o pięć punktów."},
+        {"Pociąg przyjedzie o godz. 14:25 na peron 3.",
+         "Pociąg przyjedzie o godzinie czternastej dwadzieścia pięć na peron trzy."},
+        {"W niedzielę do 28°C, w nocy ok. 12°C.",
+         "W niedzielę do dwudziestu ośmiu stopni Celsjusza, w nocy około dwunastu stopni Celsjusza."},
     };
     check(cases, "pl");
 }
