@@ -267,6 +267,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Oslavy stého výročia SNP a dvadsiateho piateho výročia vzniku."},
         {"Vyhral 1. cenu, obsadil 3. priečku, hrá 1. ligu a postúpil do 1. ligy na 2. svetovú výstavu.",
          "Vyhral prvú cenu, obsadil tretiu priečku, hrá prvú ligu a postúpil do prvej ligy na druhú svetovú výstavu."},
+        {"Otvorte knihu na 21. stranu, hostí ubytujte na 3. izbu.",
+         "Otvorte knihu na dvadsiatu prvú stranu, hostí ubytujte na tretiu izbu."},
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
         // Past 21, and before masculine and neuter nouns in the genitive and the locative.
         {"Gól v 45. minúte, postup do 16. kola, v 3. kole, z 2. polčasu, v 1. polčase; 2. kolo.",
