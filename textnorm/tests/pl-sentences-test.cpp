@@ -396,6 +396,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Zbiórka o 7.00, wyjazd o 7:15. O 8:00 rano start.",
          "Zbiórka o siódmej, wyjazd o siódmej piętnaście. O ósmej rano start."},
         {"do godz. 16:00", "do godziny szesnastej zero zero"},
+        {"Kasa czynna w godz. 9:00–17:00, W godz. pracy",
+         "Kasa czynna w godzinach od dziewiątej zero zero do siedemnastej zero zero, W godzinach pracy"},
         {"godz. 12:00", "godzina dwunasta zero zero"},
         {"Od 10 do 12 stopni.", "Od dziesięciu do dwunastu stopni."},
         {"Grozi mu do 5 lat więzienia.", "Grozi mu do pięciu lat więzienia."},
