@@ -810,12 +810,18 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Lístek do jedné koruny, sleva do jednoho eura a do jednoho švýcarského franku."},
         {"Pauza pro 1 min., parkování na 1 h za 1 Kč, přes 1 h.",
          "Pauza pro jednu minutu, parkování na jednu hodinu za jednu korunu, přes jednu hodinu."},
-        // A verb of duration, price or weight takes the accusative; "kolik stojí" asks for the subject.
+        // A verb of duration, price, weight or having takes the accusative; "kolik stojí" asks for the subject.
         {"Trvá to 1 min., zabralo to asi 1 h, stojí 1 Kč a váží 1 t.",
          "Trvá to jednu minutu, zabralo to asi jednu hodinu, stojí jednu korunu a váží jednu tunu."},
+        {"Baterie má 1 mAh, měla jen 1 kWh.", "Baterie má jednu miliampérhodinu, měla jen jednu kilowatthodinu."},
         {"Cena je 5 Kč na 1 kWh, za 1 kcal.", "Cena je pět korun na jednu kilowatthodinu, za jednu kilokalorii."},
         {"Kolik stojí 1 kWh?", "Kolik stojí jedna kilowatthodina?"},
         {"Vlak odjíždí v 7:45 z 2. nástupiště.", "Vlak odjíždí v sedm čtyřicet pět z druhého nástupiště."},
+        // A station takes the case of its town.
+        {"Vlak Ex 143 odjíždí z Prahy hl. n. v 6:52, sraz v Praze hl. n., cíl Brno hl. n.",
+         "Vlak Ex sto čtyřicet tři odjíždí z Prahy hlavního nádraží v šest padesát dva, sraz v Praze hlavním nádraží, "
+         "cíl Brno hlavní nádraží."},
+        {"Přijede do Prahy hl. n. Pak jede dál.", "Přijede do Prahy hlavního nádraží. Pak jede dál."},
         {"Vstupné 150 Kč, děti do 15 let zdarma.", "Vstupné sto padesát korun, děti do patnácti let zdarma."},
         {"Sparta vyhrála 3:1, druhý gól padl ve 67. minutě.",
          "Sparta vyhrála tři jedna, druhý gól padl ve šedesáté sedmé minutě."},
@@ -853,6 +859,22 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Pojistné činí 1 250 Kč měsíčně, splatné do 15. dne v měsíci.",
          "Pojistné činí tisíc dvě stě padesát korun měsíčně, splatné do patnáctého dne v měsíci."},
         {"Schůzka se koná ve středu 5. 6. v 17 hodin.", "Schůzka se koná ve středu pátého června v sedmnáct hodin."},
+        {"Zítra bude polojasno, teploty od -2 do 5 °C, vítr 3–6 m/s.",
+         "Zítra bude polojasno, teploty od mínus dvou do pěti stupňů Celsia, vítr tři až šest metrů za sekundu."},
+        {"Předehřejte troubu na 180 °C a pečte 35–40 minut.",
+         "Předehřejte troubu na sto osmdesát stupňů Celsia a pečte třicet pět až čtyřicet minut."},
+        {"Přidejte 2 lžíce cukru, 250 ml mléka a 1/2 lžičky soli.",
+         "Přidejte dvě lžíce cukru, dvě stě padesát mililitrů mléka a půl lžičky soli."},
+        {"Vážený pane, dne 3. 4. 2024 jsme obdrželi Vaši žádost č. 45/2024.",
+         "Vážený pane, dne třetího dubna dva tisíce dvacet čtyři jsme obdrželi Vaši žádost číslo čtyřicet pět lomeno "
+         "dva tisíce dvacet čtyři."},
+        {"V neděli bude až 28 °C, v noci kolem 12 °C.",
+         "V neděli bude až dvacet osm stupňů Celsia, v noci kolem dvanácti stupňů Celsia."},
+        {"Benzín Natural 95 stojí 38,90 Kč/l, kurz eura je 25,30 Kč.",
+         "Benzín Natural devadesát pět stojí třicet osm korun devadesát haléřů za litr, kurz eura je dvacet pět korun "
+         "třicet haléřů."},
+        {"Otevřeno Po–Pá 8:00–17:00, So 9:00–12:00.",
+         "Otevřeno od pondělí do pátku osm až sedmnáct hodin, sobota devět až dvanáct hodin."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -173,6 +173,9 @@ TEST(HuSentences, Dates) {
         {"május 15-ig", "május tizenötödikéig"},
         {"május 15-éig", "május tizenötödikéig"},
         {"május 1-je", "május elseje"},
+        // The adjective of a date takes -i: "a március 15-i ünnepség".
+        {"A 2024. március 15-i ünnepség", "A kettőezer-huszonnégy március tizenötödikei ünnepség"},
+        {"május 1-jei, május 2-i, augusztus 20-ai", "május elsejei, május másodikai, augusztus huszadikai"},
         {"május 12", "május tizenkettedike"},
         {"Május 12", "május tizenkettedike"},
         {"márc. 15-én", "március tizenötödikén"},
@@ -405,6 +408,8 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"Nyitva H–P 9:00–17:00, K–V múzeum, Szo–V zárva.",
          "Nyitva hétfőtől péntekig kilenc órától tizenhét óráig, keddtől vasárnapig múzeum, szombattól vasárnapig "
          "zárva."},
+        {"Nyitva H–P 8:00–16:00, Szo 9:00–12:00.",
+         "Nyitva hétfőtől péntekig nyolc órától tizenhat óráig, szombat kilenc órától tizenkét óráig."},
     });
 }
 
@@ -643,6 +648,16 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "A huszadik században Budapesten több mint egy millió ember élt."},
         {"Az ülés szerdán 17 órakor kezdődik.", "Az ülés szerdán tizenhét órakor kezdődik."},
         {"A film 1 óra 30 percig tart.", "A film egy óra harminc percig tart."},
+        {"A jegy ára 3 950 Ft, diákoknak 1 975 Ft.",
+         "A jegy ára háromezer-kilencszázötven forint, diákoknak ezerkilencszázhetvenöt forint."},
+        {"Süsd 180 °C-on 40 percig.", "Süsd száznyolcvan Celsius-fokon negyven percig."},
+        {"Holnap -3 és 5 °C között lesz a hőmérséklet.",
+         "Holnap mínusz három és öt Celsius-fok között lesz a hőmérséklet."},
+        {"A Fradi 3:0-ra nyert, és 5 ponttal vezet.", "A Fradi három nullára nyert, és öt ponttal vezet."},
+        {"A vonat 14.25-kor érkezik a 3. vágányra.", "A vonat tizennégy óra huszonöt perckor érkezik a harmadik vágányra."},
+        {"Az euró árfolyama 395,20 Ft.", "Az euró árfolyama háromszázkilencvenöt forint húsz fillér."},
+        {"Keverj össze 300 g lisztet, 2 tojást és 1 evőkanál olajat.",
+         "Keverj össze háromszáz gramm lisztet, két tojást és egy evőkanál olajat."},
     });
 }
 

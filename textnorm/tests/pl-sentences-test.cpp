@@ -66,6 +66,10 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         {"Mieszka przy ul. Marszałkowskiej 12/5, biuro ma przy al. Jana Pawła II 3/14.",
          "Mieszka przy ulicy Marszałkowskiej dwanaście łamane przez pięć, biuro ma przy alei Jana Pawła Drugiego trzy "
          "łamane przez czternaście."},
+        // So are the two numbers of a letter or a case after "nr".
+        {"Otrzymaliśmy wniosek nr 45/2024, Nr 12/3.",
+         "Otrzymaliśmy wniosek numer czterdzieści pięć łamane przez dwa tysiące dwadzieścia cztery, numer dwanaście "
+         "łamane przez trzy."},
         {"1, 2/3", "jeden, dwie trzecie"},
     };
     check(cases, "pl");
@@ -319,6 +323,8 @@ TEST(PolishSentences, PeriodOfTheYearMark) {
         {"W 2023 r. Kraków miał gości.", "W dwa tysiące dwudziestym trzecim roku Kraków miał gości."},
         {"Tak było. W maju 2023 r. Sejm uchwalił ustawę.",
          "Tak było. W maju dwa tysiące dwudziestego trzeciego roku Sejm uchwalił ustawę."},
+        {"W pon. 21 czerwca 2023 r. Sejm obradował.",
+         "W poniedziałek dwudziestego pierwszego czerwca dwa tysiące dwudziestego trzeciego roku Sejm obradował."},
         {"Od 1 stycznia 2024 r. Zakład wypłaca zasiłek.",
          "Od pierwszego stycznia dwa tysiące dwudziestego czwartego roku Zakład wypłaca zasiłek."},
         {"Urodził się w 2023 r. Kraków miał gości.",
@@ -369,6 +375,10 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"w 2000 roku", "w dwutysięcznym roku"},
         {"w 2023 r., czyli", "w dwa tysiące dwudziestym trzecim roku, czyli"},
         {"Po 1989 r. nastąpiły zmiany", "Po tysiąc dziewięćset osiemdziesiątym dziewiątym roku nastąpiły zmiany"},
+        // "przed" takes the instrumental, of the ordinal and of rok.
+        {"Przed 1989 r. Polska była inna.",
+         "Przed tysiąc dziewięćset osiemdziesiątym dziewiątym rokiem Polska była inna."},
+        {"Było to przed 44 r. w Rzymie", "Było to przed czterdziestym czwartym rokiem w Rzymie"},
         {"Do 2050 roku", "Do dwa tysiące pięćdziesiątego roku"},
         {"wzrost w 12 roku", "wzrost w dwunastym roku"},
         {"W XX wieku były dwie wojny", "W dwudziestym wieku były dwie wojny"},
@@ -386,6 +396,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Zbiórka o 7.00, wyjazd o 7:15. O 8:00 rano start.",
          "Zbiórka o siódmej, wyjazd o siódmej piętnaście. O ósmej rano start."},
         {"do godz. 16:00", "do godziny szesnastej zero zero"},
+        {"Kasa czynna w godz. 9:00–17:00, W godz. pracy",
+         "Kasa czynna w godzinach od dziewiątej zero zero do siedemnastej zero zero, W godzinach pracy"},
         {"godz. 12:00", "godzina dwunasta zero zero"},
         {"Od 10 do 12 stopni.", "Od dziesięciu do dwunastu stopni."},
         {"Grozi mu do 5 lat więzienia.", "Grozi mu do pięciu lat więzienia."},
@@ -398,6 +410,10 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Mam 5 kotów", "Mam pięć kotów"},
         {"woda 5 do picia", "woda pięć do picia"},
         {"Temperatura spadła do -12°C.", "Temperatura spadła do minus dwunastu stopni Celsjusza."},
+        // Degrees of a scale after "w" or "przy" take the locative.
+        {"Piecz w 180°C, przechowuj przy 21 °C, mroź w -5°C.",
+         "Piecz w stu osiemdziesięciu stopniach Celsjusza, przechowuj przy dwudziestu jeden stopniach Celsjusza, "
+         "mroź w minus pięciu stopniach Celsjusza."},
         {"od 5 kg do 10 kg", "od pięciu kilogramów do dziesięciu kilogramów"},
         {"od 1,5 do 2,5 l", "od jednego przecinek pięciu do dwóch przecinek pięciu litra"},
         {"do 3,2 mld zł", "do trzech przecinek dwóch miliarda złotych"},
@@ -851,8 +867,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Przechowywać poniżej dwudziestu pięciu stopni Celsjusza, nie powyżej trzydziestu stopni Celsjusza, rabat "
          "powyżej tysiąca złotych, maksymalnie cztery gramy na dobę."},
         {"Ważny do 08/2027, faktura nr 12/2024, za I kwartał i w II kwartale.",
-         "Ważny do sierpnia dwa tysiące dwudziestego siódmego roku, faktura numer dwanaście dwa tysiące dwadzieścia "
-         "cztery, za pierwszy kwartał i w drugim kwartale."},
+         "Ważny do sierpnia dwa tysiące dwudziestego siódmego roku, faktura numer dwanaście łamane przez dwa tysiące "
+         "dwadzieścia cztery, za pierwszy kwartał i w drugim kwartale."},
         {"Internet 1 Gbit/s, rozmowy 0,09 zł/min, klasa A++. Lodówka A+++, pralka A++!",
          "Internet jeden gigabit na sekundę, rozmowy dziewięć groszy za minutę, klasa a plus plus. Lodówka a plus "
          "plus plus, pralka a plus plus!"},
@@ -1045,6 +1061,21 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Spotkanie odbędzie się w środę 5.06 o godz. 17.00.",
          "Spotkanie odbędzie się w środę piątego czerwca o godzinie siedemnastej."},
         {"Na 1 kWh płacimy 0,80 zł.", "Na jedną kilowatogodzinę płacimy osiemdziesiąt groszy."},
+        {"Bilet kosztuje 89,90 zł, ulgowy 44,95 zł.",
+         "Bilet kosztuje osiemdziesiąt dziewięć złotych dziewięćdziesiąt groszy, ulgowy czterdzieści cztery złote "
+         "dziewięćdziesiąt pięć groszy."},
+        {"Jutro temperatura od -2 do 6°C, wiatr do 40 km/h.",
+         "Jutro temperatura od minus dwóch do sześciu stopni Celsjusza, wiatr do czterdziestu kilometrów na godzinę."},
+        {"Zgodnie z art. 15 ust. 2 ustawy z dnia 14 czerwca 1960 r. termin wynosi 14 dni.",
+         "Zgodnie z artykułem piętnaście ustęp dwa ustawy z dnia czternastego czerwca tysiąc dziewięćset "
+         "sześćdziesiątego roku termin wynosi czternaście dni."},
+        {"Wymieszaj 300 g mąki, 2 jajka i 1 łyżkę oleju.", "Wymieszaj trzysta gramów mąki, dwa jajka i jedną łyżkę oleju."},
+        {"Legia wygrała 3:0 i prowadzi w tabeli o 5 pkt.",
+         "Legia wygrała trzy do zera i prowadzi w tabeli o pięć punktów."},
+        {"Pociąg przyjedzie o godz. 14:25 na peron 3.",
+         "Pociąg przyjedzie o godzinie czternastej dwadzieścia pięć na peron trzy."},
+        {"W niedzielę do 28°C, w nocy ok. 12°C.",
+         "W niedzielę do dwudziestu ośmiu stopni Celsjusza, w nocy około dwunastu stopni Celsjusza."},
     };
     check(cases, "pl");
 }

@@ -176,7 +176,7 @@ TEST(SkMeasures, CountsAgreeWithTheUnit) {
         {"1 m", "jedného metra"},
         {"1 t", "jednej tony"},
         {"1 %", "jedného percenta"},
-        {"2 m", "dva metre"},
+        {"2 m", "dvoch metrov"},
         {"2,5 t", "dve celé päť desatín tony"},
     };
     for (const auto & row : approximate) {

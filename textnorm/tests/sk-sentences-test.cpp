@@ -147,6 +147,13 @@ TEST(SkSentences, MoneyAndMeasures) {
          "Index uzavrel na pätnásťtisíc dvesto tridsaťštyri celých päťdesiatšesť stotín bodu, rast dvanásťtisíc "
          "tristo štyridsaťpäť celých šesť desatín percenta."},
         {"Je to okolo 1 m.", "Je to okolo jedného metra."},
+        // Degrees after okolo or do take the genitive, after pri the locative, a minus kept.
+        {"V noci okolo -3 °C, cez deň do −12 °C.",
+         "V noci okolo mínus troch stupňov Celzia, cez deň do mínus dvanástich stupňov Celzia."},
+        {"V noci okolo 12 °C, vážil okolo 3 kg, išiel okolo 150 km.",
+         "V noci okolo dvanástich stupňov Celzia, vážil okolo troch kilogramov, išiel okolo sto päťdesiatich kilometrov."},
+        {"Pečte pri 180 °C, sušte pri -5 °C.",
+         "Pečte pri sto osemdesiatich stupňoch Celzia, sušte pri mínus piatich stupňoch Celzia."},
         {"Batožina do 1 kg, príplatok do 1 € a do 1 £.", "Batožina do jedného kilogramu, príplatok do jedného eura a do jednej libry."},
         {"Parkovanie na 1 h, pauza za 1 min., cena za 1 t.", "Parkovanie na jednu hodinu, pauza za jednu minútu, cena za jednu tonu."},
         {"Trvá to 1 min., trvalo to asi 1 h a váži 1 t.",
@@ -260,6 +267,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Oslavy stého výročia SNP a dvadsiateho piateho výročia vzniku."},
         {"Vyhral 1. cenu, obsadil 3. priečku, hrá 1. ligu a postúpil do 1. ligy na 2. svetovú výstavu.",
          "Vyhral prvú cenu, obsadil tretiu priečku, hrá prvú ligu a postúpil do prvej ligy na druhú svetovú výstavu."},
+        {"Otvorte knihu na 21. stranu, hostí ubytujte na 3. izbu.",
+         "Otvorte knihu na dvadsiatu prvú stranu, hostí ubytujte na tretiu izbu."},
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
         // Past 21, and before masculine and neuter nouns in the genitive and the locative.
         {"Gól v 45. minúte, postup do 16. kola, v 3. kole, z 2. polčasu, v 1. polčase; 2. kolo.",
@@ -741,6 +750,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Otvorené 8:30–18:00.", "Otvorené osem hodín tridsať minút až osemnásť hodín."},
         {"Bývam na ul. Obchodnej 12, stretneme sa na nám. SNP, sídlo: ul. Hlavná 5, Košice.",
          "Bývam na ulici Obchodnej dvanásť, stretneme sa na námestí SNP, sídlo: ulica Hlavná päť, Košice."},
+        {"Úrad sídli na Hlavnej ul. 15, pošta na Hlavnom nám. 1, vchod z Hlavnej ul.",
+         "Úrad sídli na Hlavnej ulici pätnásť, pošta na Hlavnom námestí jeden, vchod z Hlavnej ulice."},
         {"Vstupné 5 €, deti do 6 rokov zdarma.", "Vstupné päť eur, deti do šiestich rokov zdarma."},
         {"Slovan vyhral 2:0, gól padol v 78. minúte.",
          "Slovan vyhral dva nula, gól padol v sedemdesiatej ôsmej minúte."},
@@ -764,6 +775,20 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Maslo dvesto päťdesiat gramov za dve eurá štyridsaťdeväť centov, mlieko jeden liter za jedno euro devätnásť "
          "centov."},
         {"Stretnutie je v stredu 5. 6. o 17.00 hod.", "Stretnutie je v stredu piateho júna o sedemnástej hodine."},
+        {"Zajtra bude oblačno, teploty od -3 do 4 °C.",
+         "Zajtra bude oblačno, teploty od mínus troch do štyroch stupňov Celzia."},
+        {"Rúru predhrejte na 180 °C a pečte 40 minút.", "Rúru predhrejte na sto osemdesiat stupňov Celzia a pečte štyridsať minút."},
+        {"Lístok stojí 19,90 €, pre študentov 9,95 €.",
+         "Lístok stojí devätnásť eur deväťdesiat centov, pre študentov deväť eur deväťdesiatpäť centov."},
+        {"Slovan zvíťazil nad Trnavou 3:1 pred 12 500 divákmi.",
+         "Slovan zvíťazil nad Trnavou tri jedna pred dvanásťtisíc päťsto divákmi."},
+        {"Vážený pán, dňa 3. 4. 2024 sme prijali Vašu žiadosť č. 45/2024.",
+         "Vážený pán, dňa tretieho apríla dvetisíc dvadsaťštyri sme prijali Vašu žiadosť číslo štyridsaťpäť lomeno "
+         "dvetisíc dvadsaťštyri."},
+        {"Mesto dostalo dotáciu 2,5 mil. € na opravu ciest.",
+         "Mesto dostalo dotáciu dve celé päť desatín milióna eur na opravu ciest."},
+        {"V nedeľu bude až 28 °C, v noci okolo 12 °C.",
+         "V nedeľu bude až dvadsaťosem stupňov Celzia, v noci okolo dvanástich stupňov Celzia."},
     };
     check(cases, "sk");
 }

@@ -279,13 +279,14 @@ constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 19> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 20> CASE_FORMS = {{
     {"r.", {"roku", "roku", "roce", "rokem"}},
     {"ul.", {"ulice", "ulici", "ulici", "ulicí"}},
     {"nám.", {"náměstí", "náměstí", "náměstí", "náměstím"}},
     {"§", {"paragrafu", "paragrafu", "paragrafu", "paragrafem"}},
     {"§§", {"paragrafů", "paragrafům", "paragrafech", "paragrafy"}},
     {"sp. zn.", {"spisové značky", "spisové značce", "spisové značce", "spisovou značkou"}},
+    {"hl. n.", {"hlavního nádraží", "hlavnímu nádraží", "hlavním nádraží", "hlavním nádražím"}},
     {"čl.", {"článku", "článku", "článku", "článkem"}},
     {"odst.", {"odstavce", "odstavci", "odstavci", "odstavcem"}},
     {"písm.", {"písmene", "písmenu", "písmenu", "písmenem"}},
@@ -1907,6 +1908,16 @@ char sign_case(const Span & span, std::string_view s, size_t start) {
     if (word_case == 0 && s == "r." && !common::any_word_before(span.chars, start, YEAR_NOUN_WORDS)) {
         return 'g';
     }
+    // «z Prahy hl. n.» z Prahy hlavního nádraží: a station takes the case of its town's name.
+    if (word_case == 0 && s == "hl. n." && start > 1 && span.chars[start - 1] == ' ') {
+        size_t town = start - 1;
+        while (town > 0 && common::is_alphabetic(span.chars[town - 1])) {
+            --town;
+        }
+        static constexpr std::array<std::u32string_view, 4> IN = {U"v", U"V", U"ve", U"Ve"};
+        return common::any_word_before(span.chars, town, IN) ? 'l'
+                                                             : common::case_before(span.chars, town, COUNT_CASE_WORDS);
+    }
     return word_case;
 }
 
@@ -1943,7 +1954,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
         // The point of an abbreviation that ends the text, or of one that ends a list or a rate
         // before a new sentence, is also the full stop: «hrušky atd.», «4,5 % p. a. Pak».
-        const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a." || s == "Sb.";
+        const bool final_abbreviation = s == "atd." || s == "apod." || s == "p. a." || s == "Sb." || s == "hl. n.";
         const bool sentence_stop = s.back() == '.' && (end == span.chars.size() ||
                                                        (final_abbreviation && common::sentence_ends(span.chars, end)));
         const auto bound = std::find_if(BOUNDS.begin(), BOUNDS.end(), [&](const NumberSign & b) { return b.key == s; });
@@ -2123,8 +2134,15 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     if (digit) {
         if (span.digits_and_separators || s.back() == 's' || common::ends_with(view, "léta")) {
-            std::optional<std::string> words =
-                span.all_digits && span.count_case != 0 ? declined_count(view, span.count_case) : std::nullopt;
+            // «od -2 do 5» od mínus dvou do pěti.
+            std::string_view number = view;
+            const bool minus = common::strip_minus(number) && common::all_ascii_digits(number);
+            std::optional<std::string> words = (span.all_digits || minus) && span.count_case != 0
+                                                   ? declined_count(number, span.count_case)
+                                                   : std::nullopt;
+            if (words && minus) {
+                *words = "mínus " + *words;
+            }
             if (view == "1" && span.count_case == 'i') {
                 words = instrumental_one(span.chars, end);
             }

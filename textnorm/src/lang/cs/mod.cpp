@@ -222,12 +222,14 @@ void offer(std::vector<lattice::Candidate> & out, size_t end, std::string_view w
 bool accusative_before(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::u32string_view, 8> WORDS = {U"pro", U"Pro", U"na",   U"Na",
                                                                  U"za",  U"Za",  U"přes", U"Přes"};
-    // «trvá to 1 min.» trvá to jednu minutu, «stojí 1 Kč» stojí jednu korunu.
+    // «trvá to 1 min.» trvá to jednu minutu, «stojí 1 Kč» stojí jednu korunu, «má 1 mAh» má jednu
+    // miliampérhodinu.
     return common::any_word_before(chars, start, WORDS) ||
            common::verb_before(
-               chars, start, {U"trvá",    U"trvalo", U"trval", U"trvala", U"potrvá", U"trvat",   U"stojí",
-                              U"stálo",   U"stál",   U"stála", U"stát",   U"zabere", U"zabralo", U"zabral",
-                              U"zabrala", U"zabrat", U"váží",  U"vážilo", U"vážil",  U"vážila",  U"vážit"},
+               chars, start,
+               {U"trvá",  U"trvalo", U"trval",  U"trvala",  U"potrvá", U"trvat",   U"stojí",  U"stálo", U"stál",
+                U"stála", U"stát",   U"zabere", U"zabralo", U"zabral", U"zabrala", U"zabrat", U"váží",  U"vážilo",
+                U"vážil", U"vážila", U"vážit",  U"má",      U"mělo",   U"měl",     U"měla",   U"mít"},
                {U"to", U"asi", U"jen", U"jenom", U"zhruba", U"přibližně", U"téměř", U"skoro"}, {U"kolik"});
 }
 

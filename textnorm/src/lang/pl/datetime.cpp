@@ -370,8 +370,14 @@ std::vector<std::string> date_readings(std::string_view b, bool locative, bool d
                 number.size() < 4 && !number.empty() && number[0] != '0' && common::only_ascii_digits(number)
                     ? number_names::ordinal(number, false, true)
                     : std::nullopt;
+            // "przed 1989 r." przed ... dziewiątym rokiem: the instrumental ends as the locative.
+            const bool instrumental = month_case == 'i' && mark != " roku";
             if (const std::optional<std::string> y = ordinal ? *ordinal + " roku" : datetime::year(number)) {
-                out.push_back(locative ? number_names::locative(*y) : *y);
+                std::string words = locative || instrumental ? number_names::locative(*y) : *y;
+                if (instrumental && common::ends_with(words, " roku")) {
+                    words.replace(words.size() - 4, 4, "rokiem");
+                }
+                out.push_back(std::move(words));
             }
         }
     }
@@ -615,7 +621,15 @@ bool date_opens_sentence(std::u32string_view chars, size_t year) {
     while (day > 0 && month - 1 - day < 2 && common::is_ascii_digit(chars[day - 1])) {
         --day;
     }
-    return day < month - 1 && opens_sentence(chars, day);
+    if (day == month - 1) {
+        return false;
+    }
+    // "W pon. 21 czerwca 2023": a weekday may stand between the preposition and the day.
+    static constexpr std::array<std::u32string_view, 16> WEEKDAYS = {
+        U"poniedziałek", U"pon.",   U"pn.", U"wtorek", U"wt.",  U"środę",     U"śr.",    U"czwartek",
+        U"czw.",         U"piątek", U"pt.", U"sobotę", U"sob.", U"niedzielę", U"niedz.", U"nd."};
+    const size_t weekday = word_before(chars, day, WEEKDAYS);
+    return opens_sentence(chars, day) || (weekday != std::u32string_view::npos && opens_sentence(chars, weekday));
 }
 
 }  // namespace

@@ -54,14 +54,22 @@ std::optional<Fit> fit(std::string_view scanned, std::string_view key) {
 // The words of an integer measure in the first unit row that reads it, or nothing.
 // `genitive`: a preposition of the genitive stands before it; a count other than one then
 // takes the genitive and the unit its form of many ("do dwunastu stopni"), as after "~".
+// `locative`: "w" or "przy" stands before it; degrees of a scale then take the locative and a count
+// other than one its genitive ("w stu osiemdziesięciu stopniach Celsjusza").
 std::optional<std::string> integer_reading(std::string_view scanned, const std::vector<size_t> & candidates,
-                                           bool genitive) {
+                                           bool genitive, bool locative) {
     const std::vector<quantities::Row> & rows = quantities::units();
     for (size_t r : candidates) {
         const quantities::Row & row = rows[r];
         const std::optional<Fit> f = fit(scanned, row[0]);
         if (!f || !quantities::integer(f->sign.rest)) {
             continue;
+        }
+        constexpr std::string_view DEGREES = "stopni ";
+        if (locative && f->sign.rest != "1" && common::starts_with(row[3], DEGREES)) {
+            if (const std::optional<std::string> words = numeric::grouped(f->sign.rest, false, true, true)) {
+                return std::string(f->sign.word) + *words + " stopniach " + row[3].substr(DEGREES.size());
+            }
         }
         if ((genitive || f->sign.genitive) && f->sign.rest != "1") {
             if (const std::optional<std::string> words = numeric::grouped(f->sign.rest, false, true, true)) {
@@ -285,7 +293,10 @@ void materialize_measure(std::u32string_view chars, size_t start, lattice::Candi
         span += "in";
     }
     const bool genitive = word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
-    std::optional<std::string> words = integer_reading(span, quantities::unit_rows(last_char(span)), genitive);
+    static constexpr std::array<std::u32string_view, 6> LOCATIVE = {U"w", U"W", U"we", U"We", U"przy", U"Przy"};
+    const bool locative = word_before(chars, start, LOCATIVE) != std::u32string_view::npos;
+    std::optional<std::string> words =
+        integer_reading(span, quantities::unit_rows(last_char(span)), genitive, locative);
     // «na 1 godz.» na jedną godzinę, «trwa 1 godz.» trwa jedną godzinę: one of a feminine unit
     // after a preposition or a verb of the accusative.
     static constexpr std::array<std::u32string_view, 6> ACCUSATIVE = {U"na", U"Na", U"za", U"Za", U"przez", U"Przez"};

@@ -240,9 +240,11 @@ bool after_street(std::u32string_view chars, size_t pos) {
 }  // namespace
 
 void fractions(const Call & call) {
-    // A house and a flat after a street: 12/5 dwanaście łamane przez pięć.
+    // A house and a flat after a street: 12/5 dwanaście łamane przez pięć; a number of a letter or a
+    // case after "nr": nr 45/2024 numer czterdzieści pięć łamane przez dwa tysiące dwadzieścia cztery.
+    static constexpr std::array<std::u32string_view, 2> NUMBER = {U"nr", U"Nr"};
     if (const std::optional<common::SlashNumbers> house = common::slash_numbers(call.chars, call.pos);
-        house && after_street(call.chars, call.pos)) {
+        house && (after_street(call.chars, call.pos) || common::any_word_before(call.chars, call.pos, NUMBER))) {
         const std::optional<std::string> first = number_names::cardinal(house->first, false, false);
         const std::optional<std::string> second = number_names::cardinal(house->second, false, false);
         if (first && second) {

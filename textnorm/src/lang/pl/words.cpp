@@ -25,11 +25,13 @@ struct Governed {
 };
 
 // "godz.", "art.", "§", "ul.", "al." and "pok." in the case their preposition asks for: "o godzinie",
-// "do godziny", "zgodnie z artykułem", "w artykule", "na podstawie paragrafu", "przy ulicy",
-// "z alei", "w pokoju".
-constexpr std::array<Governed, 50> GOVERNED_CASES = {{
+// "do godziny", "w godzinach" (of a span: "w godz. 8–16"), "zgodnie z artykułem", "w artykule", "na
+// podstawie paragrafu", "przy ulicy", "z alei", "w pokoju".
+constexpr std::array<Governed, 52> GOVERNED_CASES = {{
     {"godz.", U"o", "godzinie"},
     {"godz.", U"O", "godzinie"},
+    {"godz.", U"w", "godzinach"},
+    {"godz.", U"W", "godzinach"},
     {"godz.", U"po", "godzinie"},
     {"godz.", U"Po", "godzinie"},
     {"godz.", U"od", "godziny"},

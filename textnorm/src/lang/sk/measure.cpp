@@ -62,6 +62,10 @@ Text core(std::string_view text, bool approximate) {
             return building() ? std::string(unit.gender == "f" ? "jednej " : "jedného ") + unit.genitive_singular
                               : std::string();
         }
+        // «okolo 12 °C» okolo dvanástich stupňov Celzia.
+        if (const Text words = approximate ? numeric::declined_count(count, 'g') : std::nullopt) {
+            return building() ? *words + " " + unit.genitive_plural : std::string();
+        }
         if (Text words = agree(count, unit)) {
             return words;
         }

@@ -16,7 +16,7 @@ const std::vector<money::Noun> & units();
 const money::Buckets<money::ScaleMarker> & unit_suffixes();
 
 // A count, optional blanks and a unit marker; `approximate` after "okolo", which governs
-// the genitive of one.
+// the genitive of the count.
 Text core(std::string_view text, bool approximate);
 // The count's words and the noun form that agrees with the count as written.
 Text agree(std::string_view count, std::string_view singular, std::string_view plural,

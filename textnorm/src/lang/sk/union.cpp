@@ -460,7 +460,7 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 // masculine or neuter one in the genitive ('g', "100. výročia" stého, "do 16. kola") or in the
 // locative ('l', "v 3. kole" v treťom): each word of the masculine ordinal takes that ending.
 Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text) {
-    static constexpr std::array<std::pair<std::u32string_view, char>, 59> NOUNS = {{
+    static constexpr std::array<std::pair<std::u32string_view, char>, 61> NOUNS = {{
         {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},   {U"miesto", 'n'},    {U"symfónia", 'f'},
         {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'},  {U"trieda", 'f'},    {U"symfónii", 'o'},
         {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},       {U"republiky", 'o'}, {U"cenu", 'a'},
@@ -472,7 +472,8 @@ Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text
         {U"dňa", 'g'},      {U"ročníka", 'g'},    {U"nástupišťa", 'g'}, {U"kole", 'l'},      {U"diele", 'l'},
         {U"zápase", 'l'},   {U"polčase", 'l'},    {U"týždni", 'l'},     {U"ročníku", 'l'},   {U"nástupišti", 'l'},
         {U"bode", 'l'},     {U"bodu", 'g'},       {U"tretine", 'o'},    {U"tretiny", 'o'},   {U"štvrtine", 'o'},
-        {U"štvrtiny", 'o'}, {U"zmena", 'f'},      {U"zmene", 'o'},      {U"zmeny", 'o'},
+        {U"štvrtiny", 'o'}, {U"zmena", 'f'},      {U"zmene", 'o'},      {U"zmeny", 'o'},     {U"stranu", 'a'},
+        {U"izbu", 'a'},
     }};
     // «v 15. a 16. storočí», «1. a 2. mája»: the first of two joined ordinals agrees with the noun after both.
     const std::u32string_view joined = common::noun_after_next_ordinal(chars, end, {U"a", U"až", U"alebo"});
@@ -643,13 +644,22 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         common::ends_with(text, ".") &&
         (candidate.end == chars.size() || (final_abbreviation && common::sentence_ends(chars, candidate.end)));
     if (id / KIND_SPAN == WORDS) {
-        // «na ul. Hlavnej» na ulici Hlavnej: a street or a square after "na" is where one is.
-        const bool street = (text == "ul." || text == "nám.") &&
-                            (common::word_before(chars, start, U"na") || common::word_before(chars, start, U"Na"));
-        const char word_case =
-            street || common::word_before(chars, start, U"v") || common::word_before(chars, start, U"V")
-                ? 'l'
-                : count_case(chars, start, candidate.end);
+        // «na ul. Hlavnej» na ulici Hlavnej: a street or a square after "na" is where one is. Its
+        // name before it takes the case with it: «z Hlavnej ul.» z Hlavnej ulice.
+        const bool street_word = text == "ul." || text == "nám.";
+        size_t at = start;
+        if (street_word && at > 1 && chars[at - 1] == ' ') {
+            size_t name = at - 1;
+            while (name > 0 && common::is_alphabetic(chars[name - 1])) {
+                --name;
+            }
+            at = name + 1 < start && !text::is_lowercase(chars[name]) ? name : start;
+        }
+        const bool street =
+            street_word && (common::word_before(chars, at, U"na") || common::word_before(chars, at, U"Na"));
+        const char word_case = street || common::word_before(chars, at, U"v") || common::word_before(chars, at, U"V")
+                                   ? 'l'
+                                   : count_case(chars, at, candidate.end);
         const bool paragraph = common::starts_with(text, "§ ");
         const std::optional<std::string_view> word = common::case_form(CASE_FORMS, paragraph ? "§" : text, word_case);
         const Text n = word && paragraph ? number::positive(text.substr(std::string_view("§ ").size())) : std::nullopt;
@@ -726,14 +736,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if (measure_case == 'g' || (measure_case == 'i' && id / KIND_SPAN == MEASURE)) {
+    if (measure_case == 'g' || ((measure_case == 'i' || measure_case == 'l') && id / KIND_SPAN == MEASURE)) {
+        // «okolo -3 °C» okolo mínus troch stupňov Celzia.
+        std::string_view amount(text);
+        const std::string_view sign = common::strip_minus(amount) ? "mínus " : "";
         const size_t digits = static_cast<size_t>(
-            std::find_if(text.begin(), text.end(), [](char c) { return !common::is_ascii_digit(static_cast<unsigned char>(c)); }) -
-            text.begin());
-        const bool whole = digits + 1 < text.size() && text[digits] == ' ' &&
-                           !common::is_ascii_digit(static_cast<unsigned char>(text[digits + 1]));
-        const Text count = whole ? numeric::declined_count(std::string_view(text).substr(0, digits), measure_case) : std::nullopt;
-        const std::string five = "5" + text.substr(digits);
+            std::find_if(amount.begin(), amount.end(),
+                         [](char c) { return !common::is_ascii_digit(static_cast<unsigned char>(c)); }) -
+            amount.begin());
+        const bool whole = digits + 1 < amount.size() && amount[digits] == ' ' &&
+                           !common::is_ascii_digit(static_cast<unsigned char>(amount[digits + 1]));
+        const Text count = whole ? numeric::declined_count(amount.substr(0, digits), measure_case) : std::nullopt;
+        const std::string five = "5" + std::string(amount.substr(digits));
         std::string words;
         if (count && id / KIND_SPAN == MEASURE) {
             const std::vector<Costed> readings = measure_readings(five);
@@ -754,8 +768,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words.replace(words.size() - plural.size(), plural.size(), instrumental);
             }
         }
-        if (common::starts_with(words, FIVE) && (measure_case == 'g' || common::ends_with(words, "ami"))) {
-            candidate.text = name_tag(*count + " " + words.substr(FIVE.size()));
+        // «pri 180 °C» pri sto osemdesiatich stupňoch Celzia.
+        constexpr std::string_view DEGREES = "päť stupňov Celzia";
+        const bool located = measure_case == 'l' && words == DEGREES;
+        if (located) {
+            words = "päť stupňoch Celzia";
+        }
+        if (common::starts_with(words, FIVE) && (measure_case == 'g' || common::ends_with(words, "ami") || located)) {
+            candidate.text = name_tag(std::string(sign) + *count + " " + words.substr(FIVE.size()));
             return;
         }
     }
@@ -792,8 +812,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     if (id / KIND_SPAN == CARDINAL) {
-        if (Text words = numeric::declined_count(text, count_case(chars, start, candidate.end))) {
-            candidate.text = name_tag(*words);
+        // «od -3 do 4» od mínus troch do štyroch.
+        std::string_view number(text);
+        const std::string_view sign = common::strip_minus(number) ? "mínus " : "";
+        if (Text words = numeric::declined_count(number, count_case(chars, start, candidate.end))) {
+            candidate.text = name_tag(std::string(sign) + *words);
             return;
         }
     }

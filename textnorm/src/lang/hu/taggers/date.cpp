@@ -36,8 +36,10 @@ constexpr std::array<std::string_view, 12> MONTH_ABBREVIATIONS = {
     "jan", "febr", "márc", "ápr", "máj", "jún", "júl", "aug", "szept", "okt", "nov", "dec"};
 constexpr std::array<std::string_view, 12> ROMAN_MONTHS = {
     "i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix", "x", "xi", "xii"};
-constexpr std::string_view E_SUFFIXES = "ét ének ével éért évé éig eként éül ében én énél ébe ére éhez éből éről étől";
-constexpr std::string_view A_SUFFIXES = "át ának ával áért ává áig aként ául ában án ánál ába ára ához ából áról ától";
+constexpr std::string_view E_SUFFIXES =
+    "ét ének ével éért évé éig eként éül ében én énél ébe ére éhez éből éről étől ei";
+constexpr std::string_view A_SUFFIXES =
+    "át ának ával áért ává áig aként ául ában án ánál ába ára ához ából áról ától ai";
 
 // No day token longer than this is a key, so the day step looks no further.
 constexpr size_t MAX_DAY_TOKEN = 40;
