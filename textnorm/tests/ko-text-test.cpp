@@ -51,6 +51,11 @@ TEST(KoText, Numbers) {
         {"12개의 사과", "열두개의 사과"},
         {"5명과의 대화", "다섯명과의 대화"},
         {"100개를", "백 개를"},
+        // and so do 간, 동안 and the copula 다 written onto a counter, a day or a unit
+        {"축제는 9일간 열린다", "축제는 구일간 열린다"},
+        {"2시간동안 걸었다, 3개다", "두시간동안 걸었다, 세개다"},
+        {"낮 최고 기온은 37.8℃다.", "낮 최고 기온은 삼십칠점팔 도다."},
+        {"오후 3시다", "오후 세시다"},
         // a longer word that begins with a counter is read in Sino-Korean
         {"3개월 동안", "삼 개월 동안"},
         {"3개국 정상", "삼 개국 정상"},
