@@ -132,7 +132,8 @@ bool tilde_after_date_point(Chars chars, size_t p) {
 }
 
 void tag(Chars chars, size_t start, SpanCallback report) {
-    const bool onto = written_onto(chars, start);
+    // A closing bracket before the tilde ends a weekday ("4일(월)~15일(금)").
+    const bool onto = written_onto(chars, start) || (start > 0 && text::among(U")\uFF09", chars[start - 1]));
     const char32_t c = char_at(chars, start);
     const auto writer = [onto, chars, start, c](std::string & out) {
         const size_t next = skip_space(chars, start + (c == ' ' ? 2 : 1));
