@@ -148,7 +148,9 @@ void bound(Chars chars, size_t start, Spans & result) {
 // before it, an upper bound ("~5" 오 까지).
 void after_sign(Chars chars, size_t start, Spans & result) {
     const std::optional<common::SignedNumber> n = common::signed_number_at(chars, start, U"#№§~\u301C\uFF5E");
-    if (!n || (start > 0 && punctuation::spaced_tilde_at(chars, start - 1))) {
+    if (!n || punctuation::tilde_after_date_point(chars, start) ||
+        (start > 0 &&
+         (punctuation::spaced_tilde_at(chars, start - 1) || punctuation::half_spaced_tilde_at(chars, start - 1)))) {
         return;
     }
     const char32_t sign = chars[start];
