@@ -246,8 +246,12 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             a >= 3 && chars[a - 1] == ' ' && text::among(U"동리로길", chars[a - 2]) && is_hangul_syllable(chars[a - 3]);
         // Between two clock times the dash is a range too ("8:30-16:30").
         const bool times = a > 0 && chars[a - 1] == ':' && char_at(chars, d) == ':';
+        // A rising pair of a match's result is a score too ("1-4로 패했다" 일 대 사로).
+        const bool result = start - a <= 2 && d - start - 1 <= 2 && score_word_near(chars, a, d);
         if (dose) {
             report(start + 1, 0, false, graph_utils::cross("name: \",\""));
+        } else if (result) {
+            report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
         } else if (house) {
             report(start + 1, 0, false, graph_utils::cross("name: \"다시\""));
         } else if (less(chars, a, start, start + 1, d) || season || times) {
