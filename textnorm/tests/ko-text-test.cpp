@@ -471,8 +471,8 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         // A dash after a counter written onto its number is a range too.
         {"회의는 오전 9시-10시", "회의는 오전 아홉시부터 열시까지"},
         // A dash between clock times or days of the week is a range, not a score or a minus.
-        {"월-금 8:30-16:30", "월요일 부터 금요일 여덟시 삼십분부터 열여섯시 삼십분까지"},
-        {"토–일 10:30-12:15", "토요일 부터 일요일 열시 삼십분부터 열두시 십오분까지"},
+        {"월-금 8:30-16:30", "월요일부터 금요일 여덟시 삼십분부터 열여섯시 삼십분까지"},
+        {"토–일 10:30-12:15", "토요일부터 일요일 열시 삼십분부터 열두시 십오분까지"},
         {"1일-3일 휴무", "일일에서 삼일 휴무"},
         // Percentage points, kilocalories and newton metres.
         {"지지율 3.5%p 상승", "지지율 삼점오 퍼센트포인트 상승"},
@@ -563,7 +563,7 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
         {"Q1/2026 매출", "이천이십육년 일 분기 매출"},
         {"티켓 €45~€89", "티켓 사십오 유로부터 팔십구 유로"},
         // A range of days of the week, short or in full; a day of the month keeps its number.
-        {"영업 월~금, 금요일~일요일", "영업 월요일 부터 금요일, 금요일 부터 일요일"},
+        {"영업 월~금, 금요일~일요일", "영업 월요일부터 금요일, 금요일부터 일요일"},
         {"1일~5일", "일일에서 오일"},
     };
     check(cases, "ko");

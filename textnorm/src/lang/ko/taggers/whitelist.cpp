@@ -280,7 +280,7 @@ size_t day_end(Chars chars, size_t at) {
     return starts_with(chars, at + 1, U"요일") ? at + 3 : at + 1;
 }
 
-// A range of days of the week, and the marks written onto it ("월~금,", "월-금"): 월요일 부터 금요일.
+// A range of days of the week, and the marks written onto it ("월~금,", "월-금"): 월요일부터 금요일.
 void weekday_range(Chars chars, size_t start, Spans & result) {
     const size_t last = weekday_range_end(chars, start);
     if (last == start) {
@@ -288,7 +288,7 @@ void weekday_range(Chars chars, size_t start, Spans & result) {
     }
     std::string reading;
     text::append_utf8(reading, chars[start]);
-    reading += "요일\u00A0부터\u00A0";
+    reading += "요일부터\u00A0";
     text::append_utf8(reading, chars[day_end(chars, start) + 1]);
     reading += "요일";
     for (size_t end = last;; ++end) {
