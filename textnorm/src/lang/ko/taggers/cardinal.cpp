@@ -40,7 +40,7 @@ const text::Table & particles() {
     static const text::Table table = text::Table::parse(
         "이\n가\n을\n를\n은\n는\n의\n에\n에서\n에게\n한테\n께\n도\n만\n씩\n과\n와\n로\n으로\n부터\n까지\n"
         "이나\n나\n이다\n이며\n이고\n입니다\n였다\n이었다\n째\n마다\n뿐\n밖에\n보다\n만큼\n짜리\n"
-        "이에요\n예요\n이야\n쯤\n이랑\n랑\n하고\n다\n간\n동안\n여\n");
+        "이에요\n예요\n이야\n쯤\n이랑\n랑\n하고\n다\n간\n동안\n여\n가량\n");
     return table;
 }
 
