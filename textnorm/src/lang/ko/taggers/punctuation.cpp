@@ -87,6 +87,20 @@ bool counted_at(Chars chars, size_t p) {
 
 }  // namespace
 
+bool exchange_rate_at(Chars chars, size_t p) {
+    static constexpr std::u32string_view CURRENCIES[] = {U"달러", U"원", U"유로", U"엔", U"위안", U"파운드"};
+    if (char_at(chars, p) != '=') {
+        return false;
+    }
+    const bool before = std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES), [&](std::u32string_view w) {
+        return p > w.size() && chars.substr(p - w.size(), w.size()) == w && is_ascii_digit(chars[p - w.size() - 1]);
+    });
+    const size_t end = number_end(chars, p + 1);
+    return before && end > p + 1 &&
+           std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES),
+                       [&](std::u32string_view w) { return starts_with(chars, end, w); });
+}
+
 bool day_period_at(Chars chars, size_t p) {
     return starts_with(chars, p, U"오전") || starts_with(chars, p, U"오후");
 }
@@ -197,6 +211,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         common::sign_in_equation(chars, start, U"–")) {
         report(start + 1, 0, false, graph_utils::cross("name: \"빼기\""));
         return;
+    }
+    // The equals sign of an exchange rate ("1달러=1,350원" 일 달러에 천삼백오십원).
+    if (exchange_rate_at(chars, start)) {
+        report(start + 1, 0, false,
+               [](std::string & out) { graph_utils::name_field(out, std::string(WRITTEN_ONTO).append("에")); });
     }
     if (common::division_slash(chars, start)) {
         report(start + 1, 0, false, graph_utils::cross("name: \"나누기\""));
