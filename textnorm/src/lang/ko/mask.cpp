@@ -212,6 +212,7 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
         common::sign_in_equation(chars, k, U"–") || common::division_slash(chars, k) ||
         common::spaced_range(chars, k, common::RISING_POINT_RANGE) ||
         (c == ' ' && common::spaced_falling_pair(chars, k + 1)) || taggers::punctuation::spaced_tilde_at(chars, k) ||
+        taggers::punctuation::half_spaced_tilde_at(chars, k) || taggers::punctuation::exchange_rate_at(chars, k) ||
         common::route_arrow(chars, k, is_hangul_syllable)) {
         m |= bit(PUNCTUATION);
     }

@@ -433,6 +433,30 @@ bool average_at(std::u32string_view chars, size_t p) {
                          (word >= 3 && chars.substr(word - 3, 3) == U"出塁率"));
 }
 
+// The end past the equals sign when a currency after a number starts at p and the sign after it
+// joins a second amount of money, an exchange rate, which is said without the sign ("1ドル=150円台"
+// 一ドル百五十円台); else p.
+size_t exchange_rate_end(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view CURRENCIES[] = {U"ドル", U"ユーロ", U"円", U"ポンド", U"元", U"ウォン"};
+    const auto currency_at = [&](size_t k) {
+        for (const std::u32string_view w : CURRENCIES) {
+            if (cardinal::starts_with(chars, k, w)) {
+                return k + w.size();
+            }
+        }
+        return k;
+    };
+    const size_t sign = currency_at(p);
+    if (sign == p || p == 0 || !digit_at(chars, p - 1) || !text::among(U"=＝", cardinal::char_at(chars, sign))) {
+        return p;
+    }
+    size_t end = std::max(cardinal::digit_run_end(chars, sign + 1), common::grouped_number_end(chars, sign + 1, ','));
+    if (cardinal::char_at(chars, end) == '.' && digit_at(chars, end + 1)) {
+        end = cardinal::digit_run_end(chars, end + 1);
+    }
+    return end > sign + 1 && currency_at(end) > end ? sign + 1 : p;
+}
+
 void write_name(std::u32string_view chars, size_t from, size_t to, std::string & out) {
     out += "name: \"";
     for (size_t k = from; k < to; ++k) {
@@ -468,8 +492,9 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     const std::optional<common::SpacedPair> pair = c == ' ' ? common::spaced_falling_pair(chars, p + 1) : std::nullopt;
     // The arrow of a route ("東京→新大阪" 東京から新大阪).
     const bool route = common::route_arrow(chars, p, name_char);
+    const size_t rate = exchange_rate_end(chars, p);
     if (!marks.is_mark(c) && c != '<' && !range_dash && !times && !minus && !division && !tag && !set_gap && !pair &&
-        !route && c != U'か') {
+        !route && rate == p && c != U'か') {
         return;
     }
     // A run of marks ends before the sign of a number ("、-5", "、-$5", "：〜6").
@@ -504,6 +529,9 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     }
     if (division) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "わる"); });
+    }
+    if (rate > p) {
+        sink.push(rate, 0, 0, [&](std::string & out) { write_name(chars, p, rate - 1, out); });
     }
     if (set_gap) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "、"); });

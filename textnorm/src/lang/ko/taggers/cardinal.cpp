@@ -40,7 +40,7 @@ const text::Table & particles() {
     static const text::Table table = text::Table::parse(
         "이\n가\n을\n를\n은\n는\n의\n에\n에서\n에게\n한테\n께\n도\n만\n씩\n과\n와\n로\n으로\n부터\n까지\n"
         "이나\n나\n이다\n이며\n이고\n입니다\n였다\n이었다\n째\n마다\n뿐\n밖에\n보다\n만큼\n짜리\n"
-        "이에요\n예요\n이야\n쯤\n이랑\n랑\n하고\n");
+        "이에요\n예요\n이야\n쯤\n이랑\n랑\n하고\n다\n간\n동안\n여\n가량\n");
     return table;
 }
 
@@ -244,13 +244,16 @@ void e_number(Chars chars, size_t n, SpanCallback report) {
 }  // namespace
 
 // A range of native numbers of one or two digits with its counter after the second, the
-// counter said at both ends: "4~6시간" 네시간에서 여섯시간, "3–5명" and "3 ~ 5명" 세명에서 다섯명.
+// counter said at both ends: "4~6시간" 네시간에서 여섯시간, "3–5명", "3 ~ 5명" and "3 ~5명" 세명에서
+// 다섯명.
 void range_with_counter(Chars chars, size_t start, size_t r, SpanCallback report) {
     const bool spaced = punctuation::spaced_tilde_at(chars, r);
-    const size_t second = spaced ? r + 3 : r + 1;
+    const bool half_spaced = punctuation::half_spaced_tilde_at(chars, r);
+    const size_t second = spaced ? r + 3 : half_spaced ? r + 2 : r + 1;
     const size_t second_end = digit_run_end(chars, second);
-    if (r - start > 2 || r >= chars.size() || !(spaced || text::among(U"~-\u2013\u301C\uFF5E", chars[r])) ||
-        second_end == second || second_end - second > 2) {
+    if (r - start > 2 || r >= chars.size() ||
+        !(spaced || half_spaced || text::among(U"~-\u2013\u301C\uFF5E", chars[r])) || second_end == second ||
+        second_end - second > 2) {
         return;
     }
     for (const text::PrefixMatch & low : native_1_39().prefix_matches(chars, start)) {

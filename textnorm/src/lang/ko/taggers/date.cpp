@@ -1,6 +1,7 @@
 #include "date.h"
 
 #include "cardinal.h"
+#include "punctuation.h"
 #include "weekday.h"
 
 namespace talvex_textnorm::lang::ko::taggers::date {
@@ -227,7 +228,7 @@ void spaced_points(Chars chars, size_t p, Next next) {
     };
     // Without its year it may end a range after a date's last point ("2024. 5. 1.~5. 31.").
     const size_t before = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
-    const bool range_end = before > 1 && chars[before - 1] == '~' && chars[before - 2] == '.';
+    const bool range_end = before > 0 && punctuation::tilde_after_date_point(chars, before - 1);
     if (year || range_end) {
         next(de, 0, date);
     }

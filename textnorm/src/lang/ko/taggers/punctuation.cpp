@@ -87,6 +87,20 @@ bool counted_at(Chars chars, size_t p) {
 
 }  // namespace
 
+bool exchange_rate_at(Chars chars, size_t p) {
+    static constexpr std::u32string_view CURRENCIES[] = {U"달러", U"원", U"유로", U"엔", U"위안", U"파운드"};
+    if (char_at(chars, p) != '=') {
+        return false;
+    }
+    const bool before = std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES), [&](std::u32string_view w) {
+        return p > w.size() && chars.substr(p - w.size(), w.size()) == w && is_ascii_digit(chars[p - w.size() - 1]);
+    });
+    const size_t end = number_end(chars, p + 1);
+    return before && end > p + 1 &&
+           std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES),
+                       [&](std::u32string_view w) { return starts_with(chars, end, w); });
+}
+
 bool day_period_at(Chars chars, size_t p) {
     return starts_with(chars, p, U"오전") || starts_with(chars, p, U"오후");
 }
@@ -106,14 +120,31 @@ bool price_at(Chars chars, size_t p) {
     return text::among(U"$€£¥₩", char_at(chars, p)) && is_ascii_digit(char_at(chars, p + 1));
 }
 
+namespace {
+
+// Whether a number, a counter written onto one or a closing bracket ends right before p.
+bool counted_before(Chars chars, size_t p) {
+    if (p == 0) {
+        return false;
+    }
+    const char32_t before = chars[p - 1];
+    return is_ascii_digit(before) || text::among(U")\uFF09", before) ||
+           (p >= 2 && is_hangul_syllable(before) && is_ascii_digit(chars[p - 2]));
+}
+
+}  // namespace
+
 bool spaced_tilde_at(Chars chars, size_t p) {
     if (p == 0 || chars[p] != ' ' || char_at(chars, p + 1) != '~' || char_at(chars, p + 2) != ' ') {
         return false;
     }
-    const char32_t before = chars[p - 1];
-    const bool counted = is_ascii_digit(before) || text::among(U")\uFF09", before) ||
-                         (p >= 2 && is_hangul_syllable(before) && is_ascii_digit(chars[p - 2]));
-    return counted && (is_ascii_digit(char_at(chars, p + 3)) || day_period_at(chars, p + 3) || price_at(chars, p + 3));
+    return counted_before(chars, p) &&
+           (is_ascii_digit(char_at(chars, p + 3)) || day_period_at(chars, p + 3) || price_at(chars, p + 3));
+}
+
+bool half_spaced_tilde_at(Chars chars, size_t p) {
+    return char_at(chars, p) == ' ' && char_at(chars, p + 1) == '~' && is_ascii_digit(char_at(chars, p + 2)) &&
+           counted_before(chars, p);
 }
 
 bool open_range_at(Chars chars, size_t p) {
@@ -127,12 +158,27 @@ bool open_range_at(Chars chars, size_t p) {
 }
 
 bool tilde_after_date_point(Chars chars, size_t p) {
-    return p > 1 && char_at(chars, p) == '~' && chars[p - 1] == '.' && is_ascii_digit(chars[p - 2]) &&
-           is_ascii_digit(char_at(chars, skip_space(chars, p + 1)));
+    const auto blank_before = [&](size_t k) { return k > 0 && chars[k - 1] == ' ' ? k - 1 : k; };
+    const size_t point = blank_before(p);
+    const size_t day = point > 0 && chars[point - 1] == '.' ? blank_before(point - 1) : point;
+    if (day == point || day == 0 || char_at(chars, p) != '~' || !is_ascii_digit(chars[day - 1]) ||
+        !is_ascii_digit(char_at(chars, skip_space(chars, p + 1)))) {
+        return false;
+    }
+    // With blanks the day needs the month's point before it too ("5. 1. ~ 5. 31.", no "1. ~5").
+    size_t digits = day;
+    while (digits > 0 && is_ascii_digit(chars[digits - 1])) {
+        --digits;
+    }
+    const size_t month = blank_before(digits);
+    return (point == p && day == point - 1) || (month > 0 && chars[month - 1] == '.');
 }
 
 void tag(Chars chars, size_t start, SpanCallback report) {
-    const bool onto = written_onto(chars, start);
+    // A closing bracket before the tilde ends a weekday ("4일(월)~15일(금)"), and a point before
+    // it a date ("2024. 5. 1.~5. 31.").
+    const bool onto = written_onto(chars, start) || tilde_after_date_point(chars, start) ||
+                      (start > 0 && text::among(U")\uFF09", chars[start - 1]));
     const char32_t c = char_at(chars, start);
     const auto writer = [onto, chars, start, c](std::string & out) {
         const size_t next = skip_space(chars, start + (c == ' ' ? 2 : 1));
@@ -155,12 +201,21 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     if (spaced_tilde_at(chars, start)) {
         report(start + 3, 0, false, writer);
     }
+    // A tilde after a blank alone ("3일 ~5일").
+    if (half_spaced_tilde_at(chars, start)) {
+        report(start + 2, 0, false, writer);
+    }
     // A dash before the last number of an equation subtracts ("10-3=7" 십 빼기 삼, "10 – 3 = 7"),
     // and so does a minus sign between numbers ("5 − 3").
     if (common::minus_in_equation(chars, start) || common::minus_between_numbers(chars, start) ||
         common::sign_in_equation(chars, start, U"–")) {
         report(start + 1, 0, false, graph_utils::cross("name: \"빼기\""));
         return;
+    }
+    // The equals sign of an exchange rate ("1달러=1,350원" 일 달러에 천삼백오십원).
+    if (exchange_rate_at(chars, start)) {
+        report(start + 1, 0, false,
+               [](std::string & out) { graph_utils::name_field(out, std::string(WRITTEN_ONTO).append("에")); });
     }
     if (common::division_slash(chars, start)) {
         report(start + 1, 0, false, graph_utils::cross("name: \"나누기\""));
@@ -210,8 +265,12 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             a >= 3 && chars[a - 1] == ' ' && text::among(U"동리로길", chars[a - 2]) && is_hangul_syllable(chars[a - 3]);
         // Between two clock times the dash is a range too ("8:30-16:30").
         const bool times = a > 0 && chars[a - 1] == ':' && char_at(chars, d) == ':';
+        // A rising pair of a match's result is a score too ("1-4로 패했다" 일 대 사로).
+        const bool result = start - a <= 2 && d - start - 1 <= 2 && score_word_near(chars, a, d);
         if (dose) {
             report(start + 1, 0, false, graph_utils::cross("name: \",\""));
+        } else if (result) {
+            report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
         } else if (house) {
             report(start + 1, 0, false, graph_utils::cross("name: \"다시\""));
         } else if (less(chars, a, start, start + 1, d) || season || times) {

@@ -16,12 +16,18 @@ bool price_at(Chars chars, size_t p);
 // counted after it ("1,299원~", "10:00~" 부터); a tilde after a word ("고마워~") is no range.
 bool open_range_at(Chars chars, size_t p);
 
-// Whether the tilde at p follows a date's last point, before a number ("2024. 5. 1.~5. 31.").
+// Whether the tilde at p follows a date's last point, perhaps after a blank, before a number
+// ("2024. 5. 1.~5. 31.", "2024. 5. 1. ~ 5. 31.").
 bool tilde_after_date_point(Chars chars, size_t p);
 
 // Whether the blank at p opens a tilde with a blank on each side between two numbers or times,
 // the first a number or a counter written onto one ("09:00 ~ 18:00", "3일 ~ 5일").
 bool spaced_tilde_at(Chars chars, size_t p);
+// Whether the blank at p opens a tilde glued to the number after it ("3일 ~5일").
+bool half_spaced_tilde_at(Chars chars, size_t p);
+
+// Whether the equals sign at p joins two amounts of money, an exchange rate ("1달러=1,350원").
+bool exchange_rate_at(Chars chars, size_t p);
 
 // Whether a word of a dilution or a mix follows at p, after 으로, 로 or 의 or none: the
 // colon pair before it is a ratio, no clock time ("1:10으로 희석", "1:20 비율").

@@ -427,11 +427,14 @@ void prime_time(Chars chars, size_t start, size_t prime, SpanCallback report) {
 }
 
 // Whether the time at `start` closes a range of times, after a tilde or a dash glued or a tilde
-// with a blank on each side ("09:00~18:00", "9시-10시", "9시 ~ 18시"), and the text goes on at
-// `end` with no particle but the copula: the range then reads 까지 after it ("열여덟시까지입니다").
+// with a blank on each side or before it ("09:00~18:00", "9시-10시", "9시 ~ 18시", "9시 ~18시"),
+// and the text goes on at `end` with no particle but the copula: the range then reads 까지 after
+// it ("열여덟시까지입니다").
 bool closes_range(Chars chars, size_t start, size_t end) {
     size_t first_end = 0;
-    if (start >= 2 && text::among(U"~\u301C\uFF5E-\u2013", chars[start - 1])) {
+    if (start >= 3 && punctuation::half_spaced_tilde_at(chars, start - 2)) {
+        first_end = start - 2;
+    } else if (start >= 2 && text::among(U"~\u301C\uFF5E-\u2013", chars[start - 1])) {
         first_end = start - 1;
     } else if (start >= 4 && punctuation::spaced_tilde_at(chars, start - 3)) {
         first_end = start - 3;

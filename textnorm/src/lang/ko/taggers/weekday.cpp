@@ -1,5 +1,6 @@
 #include "weekday.h"
 
+#include "cardinal.h"
 #include "date.h"
 
 #include "../../common.h"
@@ -68,6 +69,15 @@ void week_component(Chars chars, size_t p, Next next) {
                 through_space(chars, l + 1, [&](size_t e) {
                     next(e, 0, [&](std::string & out) { graph_utils::field(out, "weekday", graph_utils::cross(*n1)); });
                 });
+                // With particles written onto the parenthesis ("(금)에" 금요일에), cheaper than the
+                // date that they follow as a word of their own ("(금)입니다.").
+                if (const std::optional<size_t> end = cardinal::particles_end(chars, l + 1); end && *end > l + 1) {
+                    next(*end, -1, [&](std::string & out) {
+                        const std::string with =
+                            std::string(*n1).append(text::encode_utf8(chars.substr(l + 1, *end - l - 1)));
+                        graph_utils::field(out, "weekday", graph_utils::cross(with));
+                    });
+                }
             }
             const char32_t link = char_at(chars, j + 1);
             const std::optional<std::string_view> n2 = week_key(chars, j + 2);

@@ -148,7 +148,9 @@ void bound(Chars chars, size_t start, Spans & result) {
 // before it, an upper bound ("~5" 오 까지).
 void after_sign(Chars chars, size_t start, Spans & result) {
     const std::optional<common::SignedNumber> n = common::signed_number_at(chars, start, U"#№§~\u301C\uFF5E");
-    if (!n || (start > 0 && punctuation::spaced_tilde_at(chars, start - 1))) {
+    if (!n || punctuation::tilde_after_date_point(chars, start) ||
+        (start > 0 &&
+         (punctuation::spaced_tilde_at(chars, start - 1) || punctuation::half_spaced_tilde_at(chars, start - 1)))) {
         return;
     }
     const char32_t sign = chars[start];
@@ -278,7 +280,7 @@ size_t day_end(Chars chars, size_t at) {
     return starts_with(chars, at + 1, U"요일") ? at + 3 : at + 1;
 }
 
-// A range of days of the week, and the marks written onto it ("월~금,", "월-금"): 월요일 부터 금요일.
+// A range of days of the week, and the marks written onto it ("월~금,", "월-금"): 월요일부터 금요일.
 void weekday_range(Chars chars, size_t start, Spans & result) {
     const size_t last = weekday_range_end(chars, start);
     if (last == start) {
@@ -286,7 +288,7 @@ void weekday_range(Chars chars, size_t start, Spans & result) {
     }
     std::string reading;
     text::append_utf8(reading, chars[start]);
-    reading += "요일\u00A0부터\u00A0";
+    reading += "요일부터\u00A0";
     text::append_utf8(reading, chars[day_end(chars, start) + 1]);
     reading += "요일";
     for (size_t end = last;; ++end) {
