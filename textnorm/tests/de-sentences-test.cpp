@@ -189,8 +189,11 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"π ≈ 3,14 und 20 dB", "pi ungefähr drei komma eins vier und zwanzig dezibel"},
         // An en dash between blanks joins a range, but not the numbers of a score or an equation.
         {"Es sind 5 – 10 km, 1,5 – 2,5 kg, das Spiel endete 2 – 1.",
-         "Es sind fünf bis zehn kilometer, eins komma fünf bis zwei komma fünf kilogramm, das Spiel endete zwei – eins."},
+         "Es sind fünf bis zehn kilometer, eins komma fünf bis zwei komma fünf kilogramm, das Spiel endete zwei zu eins."},
         {"10 – 3 = 7", "zehn minus drei gleich sieben"},
+        // A hyphen between blanks after a verb of the result joins a score, a rising one too.
+        {"Das Spiel endete 3 - 1, Bayern verlor 0 - 2 gegen Dortmund.",
+         "Das Spiel endete drei zu eins, Bayern verlor null zu zwei gegen Dortmund."},
         {"Er rechnet 10–3=7 und 2,5–1,5=1, aber 1914–1918.",
          "Er rechnet zehn minus drei gleich sieben und zwei komma fünf minus eins komma fünf gleich eins, aber "
          "neunzehn hundert vierzehn bis neunzehn hundert achtzehn."},

@@ -69,6 +69,10 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Ottelu päättyi 2–1 jatkoajalla.", "Ottelu päättyi kaksi yksi jatkoajalla."},
         {"Tulos oli 2:1.", "Tulos oli kaksi yksi."},
         {"Peli päättyi 1-1.", "Peli päättyi yksi yksi."},
+        // After a verb of the result a rising pair is a score too, but not before what it counts.
+        {"HJK hävisi Interille 0–2.", "HJK hävisi Interille nolla kaksi."},
+        {"Ilves voitti maalein 1–3 vieraissa.", "Ilves voitti maalein yksi kolme vieraissa."},
+        {"HJK voitti 2–3 mitalia.", "HJK voitti kahdesta kolmeen mitalia."},
         {"Suhde 1:100.", "Suhde yksi sataan."},
         {"Noin 5-10 henkeä.", "Noin viidestä kymmeneen henkeä."},
         // A range that runs up reads from the first count to the second.

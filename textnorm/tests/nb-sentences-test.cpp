@@ -231,6 +231,10 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"Norge vant 3-0 over Sverige.", "Norge vant tre null over Sverige."},
         {"Det endte 2–1.", "Det endte to en."},
         {"Kampen endte 1-1.", "Kampen endte en en."},
+        // After a verb of the result a rising pair is a score too, but not before what it counts.
+        {"Brann tapte 0–2 mot Molde.", "Brann tapte null to mot Molde."},
+        {"Brann slo Molde 2–0, Lyn tapte med 1–3.", "Brann slo Molde to null, Lyn tapte med en tre."},
+        {"Brann tapte 2–3 kamper.", "Brann tapte to til tre kamper."},
         {"Mellom 5-10 personer.", "Mellom fem til ti personer."},
         {"Stek i 25 min i ovnen.", "Stek i tjuefem minutter i ovnen."},
         {"Løpet tok 45 s totalt.", "Løpet tok førtifem sekunder totalt."},

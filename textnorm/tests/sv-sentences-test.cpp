@@ -63,6 +63,10 @@ TEST(SvText, ScoresRunningDown) {
         {"Sverige vann med 3-0.", "Sverige vann med tre noll."},
         {"Det slutade 2–1 till AIK.", "Det slutade två ett till AIK."},
         {"Matchen slutade 1-1.", "Matchen slutade ett ett."},
+        // After a verb of the result a rising pair is a score too, but not before what it counts.
+        {"Malmö FF förlorade med 0–2 mot AIK.", "Malmö FF förlorade med noll två mot AIK."},
+        {"Djurgården vann 1–2 borta.", "Djurgården vann ett två borta."},
+        {"De förlorade 2–3 matcher.", "De förlorade två till tre matcher."},
         {"Det stod 2:1 i paus.", "Det stod två ett i paus."},
         {"Mellan 5-10 personer", "Mellan fem till tio personer"},
         {"Åren 1914-1918.", "Åren nittonfjorton till nittonarton."},

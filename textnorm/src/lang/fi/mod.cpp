@@ -590,6 +590,17 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         }
         out.push_back({tag(words), race->end, 1010000, WHITELIST});
     }
+    // A score after a verb of a match's result, rising too: hävisi Interille 0–2 is hävisi Interille
+    // nolla kaksi, where 0–2 alone is a range.
+    if (const std::optional<common::NumberPair> score = common::result_score_at(
+            chars, start, {U"voitti", U"voittaa", U"hävisi", U"häviää", U"kaatoi", U"päättyi", U"päättyy", U"pelasi"},
+            {U"maalein", U"lukemin", U"tasan"}, {U"vieraissa", U"kotonaan", U"jatkoajalla"})) {
+        const std::optional<std::string> first = number_words(score->first);
+        const std::optional<std::string> second = first ? number_words(score->second) : std::nullopt;
+        if (second) {
+            out.push_back({tag(*first + " " + *second), score->end, 1010000, WHITELIST});
+        }
+    }
     if (const std::optional<std::pair<size_t, std::string>> hours = race_hours(chars, start)) {
         out.push_back({tag(hours->second), hours->first, 1010000, WHITELIST});
     }
