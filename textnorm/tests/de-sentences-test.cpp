@@ -829,6 +829,9 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
         // A lone 1 before a counted noun is its article too.
         {"seit 1 Jahr, vor 1 Woche, für 1 Monat", "seit einem Jahr, vor einer Woche, für einen Monat"},
         {"1 Tag später mit 1 Kind", "ein Tag später mit einem Kind"},
+        // So is one joined to the count of a unit.
+        {"zwischen 1 und 2 Std. warten", "zwischen einer und zwei stunden warten"},
+        {"Das dauert 1 bis 2 Std. bei 1 oder 2 kg.", "Das dauert eine bis zwei stunden bei einem oder zwei kilogramm."},
         {"Es steht 1 zu 0", "Es steht eins zu null"},
     };
     check(cases, "de");
