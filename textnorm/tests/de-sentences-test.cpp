@@ -339,6 +339,7 @@ TEST(GermanSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"Das kostet €5.", "Das kostet fünf euro."},
         {"Das kostet €1.", "Das kostet einen euro."},
+        {"Für € 1 gibt es Brot, mit € 1 kommt man weit.", "Für einen euro gibt es Brot, mit einem euro kommt man weit."},
         // One euro takes the case the word before asks for.
         {"Der Preis sinkt um 1,50 €, mit 1 € kommt man weit, er zahlt 1,20 €, für $1 gibt es Brot. 1 € sind 100 Cent.",
          "Der Preis sinkt um einen euro fünfzig cent, mit einem euro kommt man weit, er zahlt einen euro zwanzig cent, "
