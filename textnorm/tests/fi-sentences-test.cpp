@@ -822,6 +822,7 @@ TEST(FiSentences, EverydayTexts) {
         {"Yöllä lämpötila laskee -5 asteeseen.", "Yöllä lämpötila laskee miinus viiteen asteeseen."},
         {"Konsertti alkaa pe 14.6. klo 20.", "Konsertti alkaa perjantaina neljästoista kesäkuuta kello kaksikymmentä."},
         {"Sisäänpääsy maksaa 12 €/hlö.", "Sisäänpääsy maksaa kaksitoista euroa henkilöltä."},
+        {"Liput 15 € / hlö, vuokra 800 € / kk.", "Liput viisitoista euroa henkilöltä, vuokra kahdeksansataa euroa kuukaudessa."},
         {"Ottelun 89. minuutilla tuli 1–0.",
          "Ottelun kahdeksannellakymmenennelläyhdeksännellä minuutilla tuli yksi nolla."},
         {"Talossa on 5 huonetta ja 120 m².", "Talossa on viisi huonetta ja satakaksikymmentä neliömetriä."},
