@@ -267,6 +267,7 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"Åpent tirs.–lør. 10–16, man.–tors. 9–17. Vi ses tirs. 12. mars kl. 18 og tors. 14. mars.",
          "Åpent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Vi ses tirsdag tolvte mars klokken "
          "atten og torsdag fjortende mars."},
+        {"Tirs. 12. mars stenger vi.", "Tirsdag tolvte mars stenger vi."},
         // Two letters shorten a day too; ti and to together are numbers.
         {"Åpent ma–fr 9–17, Lø–sø 10–14, to–ti personer",
          "Åpent mandag til fredag ni til sytten, lørdag til søndag ti til fjorten, to–ti personer"},
