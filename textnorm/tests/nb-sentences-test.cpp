@@ -679,6 +679,11 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Stek kaken i 40 min på 180 grader.", "Stek kaken i førti minutter på hundre og åtti grader."},
         {"Avtalen utløper 31.12.2024.", "Avtalen utløper trettiførste desember to tusen og tjuefire."},
         {"Depositum tilsvarer 3 mnd. husleie.", "Depositum tilsvarer tre måneder husleie."},
+        {"Rør inn 2 dl melk og 1 ts salt.", "Rør inn to desiliter melk og en teskje salt."},
+        {"Toget går kl. 07.15 fra spor 3.", "Toget går klokken sju femten fra spor tre."},
+        {"Temperaturen falt til -12 °C i natt.", "Temperaturen falt til minus tolv celsiusgrader i natt."},
+        {"Prisen er 1 299,- inkl. mva.", "Prisen er tusen to hundre og nittini kroner inklusive merverdiavgift."},
+        {"Rosenborg vant 2–1 hjemme mot Viking.", "Rosenborg vant to en hjemme mot Viking."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -616,6 +616,11 @@ TEST(NlNormalize, NewspaperRecipesTimetablesAndLetters) {
          "Het contract eindigt op eenendertig december tweeduizend vierentwintig."},
         {"De wind waait met 40 km/u uit het noordwesten.",
          "De wind waait met veertig kilometer per uur uit het noordwesten."},
+        {"Voeg 2 el suiker en 1 tl zout toe.", "Voeg twee eetlepel suiker en een theelepel zout toe."},
+        {"De trein vertrekt om 07.15 uur van spoor 3.", "De trein vertrekt om zeven uur vijftien van spoor drie."},
+        {"De temperatuur daalde tot -12 °C.", "De temperatuur daalde tot min twaalf graden Celsius."},
+        {"Prijs € 1.299,- incl. btw.", "Prijs twaalfhonderdnegenennegentig euro inclusief btw."},
+        {"Ajax won met 2-1 van PSV.", "Ajax won met twee een van PSV."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -782,6 +782,11 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
         {"Betala 499 kr senast den 15 juli.", "Betala fyrahundranittionio kronor senast den femtonde juli."},
         {"Kostnaderna uppgår till ca 2 miljoner kronor.", "Kostnaderna uppgår till cirka två miljoner kronor."},
         {"Vinden blåser 8 m/s från nordväst.", "Vinden blåser åtta meter per sekund från nordväst."},
+        {"Tillsätt 2 dl grädde och 1 tsk salt.", "Tillsätt två deciliter grädde och en tesked salt."},
+        {"Tåget avgår kl. 07.15 från spår 3.", "Tåget avgår klockan sju femton från spår tre."},
+        {"Temperaturen sjönk till -12 °C i natt.", "Temperaturen sjönk till minus tolv celsiusgrader i natt."},
+        {"Priset är 1 299 kr inkl. moms.", "Priset är tusen tvåhundranittionio kronor inklusive moms."},
+        {"AIK vann 2–1 hemma mot Hammarby.", "AIK vann två ett hemma mot Hammarby."},
     };
     check(cases, "sv");
 }
