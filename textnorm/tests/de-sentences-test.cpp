@@ -1208,6 +1208,11 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Er ist 1,85 m groß und wiegt 80 kg.", "Er ist eins komma acht fünf meter groß und wiegt achtzig kilogramm."},
         {"Zum 31.12. endet der Vertrag.", "Zum ein und dreißigsten dezember endet der Vertrag."},
         {"Ein Kind zwischen 6 und 14 J. zahlt 5 €.", "Ein Kind zwischen sechs und vierzehn jahren zahlt fünf euro."},
+        {"Der Bus fährt Mo–Fr um 6.45 Uhr von Gleis 3.",
+         "Der Bus fährt montag bis freitag um sechs uhr fünf und vierzig von Gleis drei."},
+        {"Dortmund siegte 2:0 in Mainz, Werder unterlag mit 1 - 3 in Köln.",
+         "Dortmund siegte zwei zu null in Mainz, Werder unterlag mit eins zu drei in Köln."},
+        {"Morgen bis zu 25 °C, nachts -3 °C.", "Morgen bis zu fünf und zwanzig grad celsius, nachts minus drei grad celsius."},
     };
     check(cases, "de");
 }

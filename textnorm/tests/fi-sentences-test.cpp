@@ -833,6 +833,11 @@ TEST(FiSentences, EverydayTexts) {
          "Paista kakkua neljäkymmentä minuuttia sadassakahdeksassakymmenessä asteessa."},
         {"Olemme avoinna arkisin klo 9–17.", "Olemme avoinna arkisin kello yhdeksästä seitsemääntoista."},
         {"Tuuli puhaltaa 8 m/s luoteesta.", "Tuuli puhaltaa kahdeksan metriä sekunnissa luoteesta."},
+        {"Ottelu päättyi 0–0, ja Kärpät kaatoi Tapparan 4–2.",
+         "Ottelu päättyi nolla nolla, ja Kärpät kaatoi Tapparan neljä kaksi."},
+        {"Juna lähtee klo 7.15 raiteelta 3.", "Juna lähtee kello seitsemän viisitoista raiteelta kolme."},
+        {"Helsingissä on tänään +5 °C.", "Helsingissä on tänään plus viisi celsiusastetta."},
+        {"Lisää 2 dl kermaa ja 1 tl suolaa.", "Lisää kaksi desilitraa kermaa ja yksi teelusikallinen suolaa."},
     };
     textnorm_test::check(cases, "fi");
 }
