@@ -74,11 +74,12 @@ struct SignCase {
     std::optional<std::string> (*number_words)(std::string_view);
     std::array<std::string_view, 4> words;
 };
-constexpr std::array<SignCase, 7> SIGN_CASES = {{
+constexpr std::array<SignCase, 8> SIGN_CASES = {{
     {":n", genitive_words, {"prosentin", "promillen", "euron", "celsiusasteen"}},
     {":iin", illative_words, {"prosenttiin", "promilleen", "", ""}},
     {":oon", illative_words, {"", "", "euroon", ""}},
     {":een", illative_words, {"", "", "", "celsiusasteeseen"}},
+    {":seen", illative_words, {"", "", "", "celsiusasteeseen"}},
     {":sta", elative_words, {"prosentista", "promillesta", "eurosta", "celsiusasteesta"}},
     {":lla", adessive_words, {"prosentilla", "promillella", "eurolla", "celsiusasteella"}},
     {":ssa", inessive_words, {"prosentissa", "promillessa", "eurossa", "celsiusasteessa"}},
