@@ -821,6 +821,8 @@ TEST(FiSentences, EverydayTexts) {
         {"Lisää 2 dl maitoa ja 1 tl suolaa.", "Lisää kaksi desilitraa maitoa ja yksi teelusikallinen suolaa."},
         {"Yöllä lämpötila laskee -5 asteeseen.", "Yöllä lämpötila laskee miinus viiteen asteeseen."},
         {"Lämmitä uuni 200 °C:seen.", "Lämmitä uuni kahteensataan celsiusasteeseen."},
+        {"Yöllä lämpötila laski -12 °C:seen, aamulla se pysyi -8 °C:ssa.",
+         "Yöllä lämpötila laski miinus kahteentoista celsiusasteeseen, aamulla se pysyi miinus kahdeksassa celsiusasteessa."},
         {"Konsertti alkaa pe 14.6. klo 20.", "Konsertti alkaa perjantaina neljästoista kesäkuuta kello kaksikymmentä."},
         {"Sisäänpääsy maksaa 12 €/hlö.", "Sisäänpääsy maksaa kaksitoista euroa henkilöltä."},
         {"Liput 15 € / hlö, vuokra 800 € / kk.", "Liput viisitoista euroa henkilöltä, vuokra kahdeksansataa euroa kuukaudessa."},

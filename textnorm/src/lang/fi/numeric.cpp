@@ -620,6 +620,8 @@ void percentages(std::string_view text, std::vector<Reading> & out) {
             if (common::ends_with(amount, " ")) {
                 amount.remove_suffix(1);
             }
+            // A minus keeps its word: -12 °C:seen is miinus kahteentoista celsiusasteeseen.
+            const std::string_view sign = cut_sign(amount) ? "miinus " : "";
             std::optional<std::string> words = c.number_words(amount);
             // A decimal takes the illative and the elative in each of its numbers.
             const std::optional<Spoken> decimal = words ? std::nullopt : decimal_weighted(amount);
@@ -627,7 +629,7 @@ void percentages(std::string_view text, std::vector<Reading> & out) {
                 words = inflected(decimal->text, c.number_words == elative_words);
             }
             if (words) {
-                add(out, 1.11, DECIMAL, *words + " " + std::string(c.words[s]));
+                add(out, 1.11, DECIMAL, std::string(sign) + *words + " " + std::string(c.words[s]));
             }
         }
     }
