@@ -740,6 +740,10 @@ TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Tilsæt 3 æg og 2 spsk. sukker.", "Tilsæt tre æg og to spiseskefulde sukker."},
         {"Aftalen udløber den 31.12.2024.", "Aftalen udløber den enogtredivte december to tusind og fireogtyve."},
         {"Vinden blæser 8 m/s fra nordvest.", "Vinden blæser otte meter i sekundet fra nordvest."},
+        {"Tilsæt 2 dl fløde og 1 tsk salt.", "Tilsæt to deciliter fløde og en teskefuld salt."},
+        {"Toget kører kl. 7.15 fra spor 3.", "Toget kører klokken syv femten fra spor tre."},
+        {"FCK vandt 2-1 over Brøndby.", "FCK vandt to et over Brøndby."},
+        {"Prisen er 1.299 kr. inkl. moms.", "Prisen er et tusind tohundrede og nioghalvfems kroner inklusive moms."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -189,8 +189,11 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
         {"π ≈ 3,14 und 20 dB", "pi ungefähr drei komma eins vier und zwanzig dezibel"},
         // An en dash between blanks joins a range, but not the numbers of a score or an equation.
         {"Es sind 5 – 10 km, 1,5 – 2,5 kg, das Spiel endete 2 – 1.",
-         "Es sind fünf bis zehn kilometer, eins komma fünf bis zwei komma fünf kilogramm, das Spiel endete zwei – eins."},
+         "Es sind fünf bis zehn kilometer, eins komma fünf bis zwei komma fünf kilogramm, das Spiel endete zwei zu eins."},
         {"10 – 3 = 7", "zehn minus drei gleich sieben"},
+        // A hyphen between blanks after a verb of the result joins a score, a rising one too.
+        {"Das Spiel endete 3 - 1, Bayern verlor 0 - 2 gegen Dortmund.",
+         "Das Spiel endete drei zu eins, Bayern verlor null zu zwei gegen Dortmund."},
         {"Er rechnet 10–3=7 und 2,5–1,5=1, aber 1914–1918.",
          "Er rechnet zehn minus drei gleich sieben und zwei komma fünf minus eins komma fünf gleich eins, aber "
          "neunzehn hundert vierzehn bis neunzehn hundert achtzehn."},
@@ -336,6 +339,7 @@ TEST(GermanSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"Das kostet €5.", "Das kostet fünf euro."},
         {"Das kostet €1.", "Das kostet einen euro."},
+        {"Für € 1 gibt es Brot, mit € 1 kommt man weit.", "Für einen euro gibt es Brot, mit einem euro kommt man weit."},
         // One euro takes the case the word before asks for.
         {"Der Preis sinkt um 1,50 €, mit 1 € kommt man weit, er zahlt 1,20 €, für $1 gibt es Brot. 1 € sind 100 Cent.",
          "Der Preis sinkt um einen euro fünfzig cent, mit einem euro kommt man weit, er zahlt einen euro zwanzig cent, "
@@ -826,6 +830,9 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
         // A lone 1 before a counted noun is its article too.
         {"seit 1 Jahr, vor 1 Woche, für 1 Monat", "seit einem Jahr, vor einer Woche, für einen Monat"},
         {"1 Tag später mit 1 Kind", "ein Tag später mit einem Kind"},
+        // So is one joined to the count of a unit.
+        {"zwischen 1 und 2 Std. warten", "zwischen einer und zwei stunden warten"},
+        {"Das dauert 1 bis 2 Std. bei 1 oder 2 kg.", "Das dauert eine bis zwei stunden bei einem oder zwei kilogramm."},
         {"Es steht 1 zu 0", "Es steht eins zu null"},
     };
     check(cases, "de");
@@ -1201,6 +1208,11 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Er ist 1,85 m groß und wiegt 80 kg.", "Er ist eins komma acht fünf meter groß und wiegt achtzig kilogramm."},
         {"Zum 31.12. endet der Vertrag.", "Zum ein und dreißigsten dezember endet der Vertrag."},
         {"Ein Kind zwischen 6 und 14 J. zahlt 5 €.", "Ein Kind zwischen sechs und vierzehn jahren zahlt fünf euro."},
+        {"Der Bus fährt Mo–Fr um 6.45 Uhr von Gleis 3.",
+         "Der Bus fährt montag bis freitag um sechs uhr fünf und vierzig von Gleis drei."},
+        {"Dortmund siegte 2:0 in Mainz, Werder unterlag mit 1 - 3 in Köln.",
+         "Dortmund siegte zwei zu null in Mainz, Werder unterlag mit eins zu drei in Köln."},
+        {"Morgen bis zu 25 °C, nachts -3 °C.", "Morgen bis zu fünf und zwanzig grad celsius, nachts minus drei grad celsius."},
     };
     check(cases, "de");
 }

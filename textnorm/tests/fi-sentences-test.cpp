@@ -69,6 +69,10 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Ottelu päättyi 2–1 jatkoajalla.", "Ottelu päättyi kaksi yksi jatkoajalla."},
         {"Tulos oli 2:1.", "Tulos oli kaksi yksi."},
         {"Peli päättyi 1-1.", "Peli päättyi yksi yksi."},
+        // After a verb of the result a rising pair is a score too, but not before what it counts.
+        {"HJK hävisi Interille 0–2.", "HJK hävisi Interille nolla kaksi."},
+        {"Ilves voitti maalein 1–3 vieraissa.", "Ilves voitti maalein yksi kolme vieraissa."},
+        {"HJK voitti 2–3 mitalia.", "HJK voitti kahdesta kolmeen mitalia."},
         {"Suhde 1:100.", "Suhde yksi sataan."},
         {"Noin 5-10 henkeä.", "Noin viidestä kymmeneen henkeä."},
         // A range that runs up reads from the first count to the second.
@@ -816,8 +820,12 @@ TEST(FiSentences, EverydayTexts) {
         {"Hän sijoittui 3. sijalle.", "Hän sijoittui kolmannelle sijalle."},
         {"Lisää 2 dl maitoa ja 1 tl suolaa.", "Lisää kaksi desilitraa maitoa ja yksi teelusikallinen suolaa."},
         {"Yöllä lämpötila laskee -5 asteeseen.", "Yöllä lämpötila laskee miinus viiteen asteeseen."},
+        {"Lämmitä uuni 200 °C:seen.", "Lämmitä uuni kahteensataan celsiusasteeseen."},
+        {"Yöllä lämpötila laski -12 °C:seen, aamulla se pysyi -8 °C:ssa.",
+         "Yöllä lämpötila laski miinus kahteentoista celsiusasteeseen, aamulla se pysyi miinus kahdeksassa celsiusasteessa."},
         {"Konsertti alkaa pe 14.6. klo 20.", "Konsertti alkaa perjantaina neljästoista kesäkuuta kello kaksikymmentä."},
         {"Sisäänpääsy maksaa 12 €/hlö.", "Sisäänpääsy maksaa kaksitoista euroa henkilöltä."},
+        {"Liput 15 € / hlö, vuokra 800 € / kk.", "Liput viisitoista euroa henkilöltä, vuokra kahdeksansataa euroa kuukaudessa."},
         {"Ottelun 89. minuutilla tuli 1–0.",
          "Ottelun kahdeksannellakymmenennelläyhdeksännellä minuutilla tuli yksi nolla."},
         {"Talossa on 5 huonetta ja 120 m².", "Talossa on viisi huonetta ja satakaksikymmentä neliömetriä."},
@@ -828,6 +836,11 @@ TEST(FiSentences, EverydayTexts) {
          "Paista kakkua neljäkymmentä minuuttia sadassakahdeksassakymmenessä asteessa."},
         {"Olemme avoinna arkisin klo 9–17.", "Olemme avoinna arkisin kello yhdeksästä seitsemääntoista."},
         {"Tuuli puhaltaa 8 m/s luoteesta.", "Tuuli puhaltaa kahdeksan metriä sekunnissa luoteesta."},
+        {"Ottelu päättyi 0–0, ja Kärpät kaatoi Tapparan 4–2.",
+         "Ottelu päättyi nolla nolla, ja Kärpät kaatoi Tapparan neljä kaksi."},
+        {"Juna lähtee klo 7.15 raiteelta 3.", "Juna lähtee kello seitsemän viisitoista raiteelta kolme."},
+        {"Helsingissä on tänään +5 °C.", "Helsingissä on tänään plus viisi celsiusastetta."},
+        {"Lisää 2 dl kermaa ja 1 tl suolaa.", "Lisää kaksi desilitraa kermaa ja yksi teelusikallinen suolaa."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -231,6 +231,10 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"Norge vant 3-0 over Sverige.", "Norge vant tre null over Sverige."},
         {"Det endte 2–1.", "Det endte to en."},
         {"Kampen endte 1-1.", "Kampen endte en en."},
+        // After a verb of the result a rising pair is a score too, but not before what it counts.
+        {"Brann tapte 0–2 mot Molde.", "Brann tapte null to mot Molde."},
+        {"Brann slo Molde 2–0, Lyn tapte med 1–3.", "Brann slo Molde to null, Lyn tapte med en tre."},
+        {"Brann tapte 2–3 kamper.", "Brann tapte to til tre kamper."},
         {"Mellom 5-10 personer.", "Mellom fem til ti personer."},
         {"Stek i 25 min i ovnen.", "Stek i tjuefem minutter i ovnen."},
         {"Løpet tok 45 s totalt.", "Løpet tok førtifem sekunder totalt."},
@@ -263,6 +267,7 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"Åpent tirs.–lør. 10–16, man.–tors. 9–17. Vi ses tirs. 12. mars kl. 18 og tors. 14. mars.",
          "Åpent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Vi ses tirsdag tolvte mars klokken "
          "atten og torsdag fjortende mars."},
+        {"Tirs. 12. mars stenger vi.", "Tirsdag tolvte mars stenger vi."},
         // Two letters shorten a day too; ti and to together are numbers.
         {"Åpent ma–fr 9–17, Lø–sø 10–14, to–ti personer",
          "Åpent mandag til fredag ni til sytten, lørdag til søndag ti til fjorten, to–ti personer"},
@@ -674,6 +679,11 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Stek kaken i 40 min på 180 grader.", "Stek kaken i førti minutter på hundre og åtti grader."},
         {"Avtalen utløper 31.12.2024.", "Avtalen utløper trettiførste desember to tusen og tjuefire."},
         {"Depositum tilsvarer 3 mnd. husleie.", "Depositum tilsvarer tre måneder husleie."},
+        {"Rør inn 2 dl melk og 1 ts salt.", "Rør inn to desiliter melk og en teskje salt."},
+        {"Toget går kl. 07.15 fra spor 3.", "Toget går klokken sju femten fra spor tre."},
+        {"Temperaturen falt til -12 °C i natt.", "Temperaturen falt til minus tolv celsiusgrader i natt."},
+        {"Prisen er 1 299,- inkl. mva.", "Prisen er tusen to hundre og nittini kroner inklusive merverdiavgift."},
+        {"Rosenborg vant 2–1 hjemme mot Viking.", "Rosenborg vant to en hjemme mot Viking."},
     };
     textnorm_test::check(cases, "nb");
 }

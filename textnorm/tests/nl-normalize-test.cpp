@@ -158,6 +158,10 @@ TEST(NlNormalize, ScoresWithADashAndShortenedScaleWords) {
         {"Ajax won met 3-0 van PSV.", "Ajax won met drie nul van PSV."},
         {"Het werd 2-1 in de slotfase.", "Het werd twee een in de slotfase."},
         {"Het eindigde 1-1.", "Het eindigde een een."},
+        // After a verb of the result a rising pair is a score too, but not before what it counts.
+        {"Feyenoord verloor met 0-2 van AZ.", "Feyenoord verloor met nul twee van AZ."},
+        {"PSV won 1-3 bij Ajax.", "PSV won een drie bij Ajax."},
+        {"PSV won 1-3 prijzen.", "PSV won een tot drie prijzen."},
         {"Tussen 5-10 mensen.", "Tussen vijf tot tien mensen."},
         {"Van 1914-1918.", "Van negentienhonderdveertien tot negentienhonderdachttien."},
         {"Dat kost 450 mln euro.", "Dat kost vierhonderdvijftig miljoen euro."},
@@ -612,6 +616,11 @@ TEST(NlNormalize, NewspaperRecipesTimetablesAndLetters) {
          "Het contract eindigt op eenendertig december tweeduizend vierentwintig."},
         {"De wind waait met 40 km/u uit het noordwesten.",
          "De wind waait met veertig kilometer per uur uit het noordwesten."},
+        {"Voeg 2 el suiker en 1 tl zout toe.", "Voeg twee eetlepel suiker en een theelepel zout toe."},
+        {"De trein vertrekt om 07.15 uur van spoor 3.", "De trein vertrekt om zeven uur vijftien van spoor drie."},
+        {"De temperatuur daalde tot -12 °C.", "De temperatuur daalde tot min twaalf graden Celsius."},
+        {"Prijs € 1.299,- incl. btw.", "Prijs twaalfhonderdnegenennegentig euro inclusief btw."},
+        {"Ajax won met 2-1 van PSV.", "Ajax won met twee een van PSV."},
     };
     textnorm_test::check(cases, "nl");
 }

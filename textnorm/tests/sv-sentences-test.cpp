@@ -63,6 +63,10 @@ TEST(SvText, ScoresRunningDown) {
         {"Sverige vann med 3-0.", "Sverige vann med tre noll."},
         {"Det slutade 2–1 till AIK.", "Det slutade två ett till AIK."},
         {"Matchen slutade 1-1.", "Matchen slutade ett ett."},
+        // After a verb of the result a rising pair is a score too, but not before what it counts.
+        {"Malmö FF förlorade med 0–2 mot AIK.", "Malmö FF förlorade med noll två mot AIK."},
+        {"Djurgården vann 1–2 borta.", "Djurgården vann ett två borta."},
+        {"De förlorade 2–3 matcher.", "De förlorade två till tre matcher."},
         {"Det stod 2:1 i paus.", "Det stod två ett i paus."},
         {"Mellan 5-10 personer", "Mellan fem till tio personer"},
         {"Åren 1914-1918.", "Åren nittonfjorton till nittonarton."},
@@ -778,6 +782,11 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
         {"Betala 499 kr senast den 15 juli.", "Betala fyrahundranittionio kronor senast den femtonde juli."},
         {"Kostnaderna uppgår till ca 2 miljoner kronor.", "Kostnaderna uppgår till cirka två miljoner kronor."},
         {"Vinden blåser 8 m/s från nordväst.", "Vinden blåser åtta meter per sekund från nordväst."},
+        {"Tillsätt 2 dl grädde och 1 tsk salt.", "Tillsätt två deciliter grädde och en tesked salt."},
+        {"Tåget avgår kl. 07.15 från spår 3.", "Tåget avgår klockan sju femton från spår tre."},
+        {"Temperaturen sjönk till -12 °C i natt.", "Temperaturen sjönk till minus tolv celsiusgrader i natt."},
+        {"Priset är 1 299 kr inkl. moms.", "Priset är tusen tvåhundranittionio kronor inklusive moms."},
+        {"AIK vann 2–1 hemma mot Hammarby.", "AIK vann två ett hemma mot Hammarby."},
     };
     check(cases, "sv");
 }

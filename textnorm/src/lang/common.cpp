@@ -5106,4 +5106,56 @@ bool verb_before(std::u32string_view chars, size_t start, std::initializer_list<
     return false;
 }
 
+bool result_score(std::u32string_view chars, size_t start, size_t end, std::initializer_list<std::u32string_view> verbs,
+                  std::initializer_list<std::u32string_view> between,
+                  std::initializer_list<std::u32string_view> after) {
+    // A blank may stand before the clause's mark, as the text is spaced before a sentence's point.
+    if (!clause_ends(chars, end) && !(char_at(chars, end) == ' ' && clause_ends(chars, end + 1)) &&
+        std::find(after.begin(), after.end(), word_after(chars, end)) == after.end()) {
+        return false;
+    }
+    constexpr size_t LONGEST_NAME = 30;
+    size_t pos = start;
+    for (int gap = 0; gap <= 2; ++gap) {
+        if (std::any_of(verbs.begin(), verbs.end(),
+                        [&](std::u32string_view verb) { return word_before_either_case(chars, pos, verb); })) {
+            return true;
+        }
+        if (pos < 2 || chars[pos - 1] != ' ') {
+            return false;
+        }
+        size_t b = pos - 1;
+        while (b > 0 && chars[b - 1] != ' ' && pos - b <= LONGEST_NAME) {
+            --b;
+        }
+        const std::u32string_view word = chars.substr(b, pos - 1 - b);
+        const bool name = !word.empty() && is_alphabetic(word[0]) && !text::is_lowercase(word[0]) &&
+                          std::none_of(word.begin(), word.end(), [](char32_t c) { return is_ascii_digit(c); });
+        if ((b > 0 && chars[b - 1] != ' ') ||
+            (!name && std::find(between.begin(), between.end(), word) == between.end())) {
+            return false;
+        }
+        pos = b;
+    }
+    return false;
+}
+
+std::optional<NumberPair> result_score_at(std::u32string_view chars, size_t start,
+                                          std::initializer_list<std::u32string_view> verbs,
+                                          std::initializer_list<std::u32string_view> between,
+                                          std::initializer_list<std::u32string_view> after) {
+    const size_t dash = digit_run_end(chars, start);
+    if (dash == start || dash - start > 3 || dash >= chars.size() || (chars[dash] != '-' && chars[dash] != U'–') ||
+        (start > 0 && is_alphanumeric(chars[start - 1]))) {
+        return std::nullopt;
+    }
+    const size_t end = digit_run_end(chars, dash + 1);
+    if (end == dash + 1 || end - dash > 4 || (end < chars.size() && is_alphanumeric(chars[end])) ||
+        !result_score(chars, start, end, verbs, between, after)) {
+        return std::nullopt;
+    }
+    return NumberPair{text::encode_utf8(chars.substr(start, dash - start)),
+                      text::encode_utf8(chars.substr(dash + 1, end - dash - 1)), end};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2430,4 +2430,18 @@ bool verb_before(std::u32string_view chars, size_t start, std::initializer_list<
                  std::initializer_list<std::u32string_view> between,
                  std::initializer_list<std::u32string_view> questions);
 
+// Whether the two numbers of a score at chars[start, end) ("0–2") are a match's result, a rising
+// pair too: one of `verbs`, in small letters or with a capital first, stands before them directly
+// or with up to two of `between` or team names (a capital first, no digit) after it ("tapte 0–2",
+// "förlorade med 0–2 mot AIK", "hävisi Interille 0–2"), and the clause ends after them or a blank
+// and one of `after` follows; "tapte 2–3 kamper" stays a range.
+bool result_score(std::u32string_view chars, size_t start, size_t end, std::initializer_list<std::u32string_view> verbs,
+                  std::initializer_list<std::u32string_view> between, std::initializer_list<std::u32string_view> after);
+// Such a result at `start`: one to three ASCII digits, a hyphen or an en dash and one to three more,
+// no letter or digit before or after. Its two numbers and its end.
+std::optional<NumberPair> result_score_at(std::u32string_view chars, size_t start,
+                                          std::initializer_list<std::u32string_view> verbs,
+                                          std::initializer_list<std::u32string_view> between,
+                                          std::initializer_list<std::u32string_view> after);
+
 }  // namespace talvex_textnorm::lang::common

@@ -590,6 +590,35 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         }
         out.push_back({tag(words), race->end, 1010000, WHITELIST});
     }
+    // A score after a verb of a match's result, rising too: hävisi Interille 0–2 is hävisi Interille
+    // nolla kaksi, where 0–2 alone is a range.
+    if (const std::optional<common::NumberPair> score = common::result_score_at(
+            chars, start, {U"voitti", U"voittaa", U"hävisi", U"häviää", U"kaatoi", U"päättyi", U"päättyy", U"pelasi"},
+            {U"maalein", U"lukemin", U"tasan"}, {U"vieraissa", U"kotonaan", U"jatkoajalla"})) {
+        const std::optional<std::string> first = number_words(score->first);
+        const std::optional<std::string> second = first ? number_words(score->second) : std::nullopt;
+        if (second) {
+            out.push_back({tag(*first + " " + *second), score->end, 1010000, WHITELIST});
+        }
+    }
+    // An amount and its rate after a slash between blanks read as glued: 15 € / hlö is viisitoista
+    // euroa henkilöltä.
+    if (const size_t slash =
+            common::is_ascii_digit(chars[start]) ? chars.substr(start, 16).find(U" / ") : std::u32string_view::npos;
+        slash != std::u32string_view::npos) {
+        const size_t rate = start + slash + 3;
+        size_t end = rate;
+        while (end < n && common::is_alphabetic(chars[end])) {
+            ++end;
+        }
+        if (end > rate && (end == n || !common::is_alphanumeric(chars[end]))) {
+            const std::string glued =
+                text::encode_utf8(chars.substr(start, slash)) + "/" + text::encode_utf8(chars.substr(rate, end - rate));
+            for (const Spoken & r : money_variants(glued, true)) {
+                out.push_back({tag(r.text), end, to_weight(r.penalty + 1.09), MONEY});
+            }
+        }
+    }
     if (const std::optional<std::pair<size_t, std::string>> hours = race_hours(chars, start)) {
         out.push_back({tag(hours->second), hours->first, 1010000, WHITELIST});
     }

@@ -74,11 +74,12 @@ struct SignCase {
     std::optional<std::string> (*number_words)(std::string_view);
     std::array<std::string_view, 4> words;
 };
-constexpr std::array<SignCase, 7> SIGN_CASES = {{
+constexpr std::array<SignCase, 8> SIGN_CASES = {{
     {":n", genitive_words, {"prosentin", "promillen", "euron", "celsiusasteen"}},
     {":iin", illative_words, {"prosenttiin", "promilleen", "", ""}},
     {":oon", illative_words, {"", "", "euroon", ""}},
     {":een", illative_words, {"", "", "", "celsiusasteeseen"}},
+    {":seen", illative_words, {"", "", "", "celsiusasteeseen"}},
     {":sta", elative_words, {"prosentista", "promillesta", "eurosta", "celsiusasteesta"}},
     {":lla", adessive_words, {"prosentilla", "promillella", "eurolla", "celsiusasteella"}},
     {":ssa", inessive_words, {"prosentissa", "promillessa", "eurossa", "celsiusasteessa"}},
@@ -619,6 +620,8 @@ void percentages(std::string_view text, std::vector<Reading> & out) {
             if (common::ends_with(amount, " ")) {
                 amount.remove_suffix(1);
             }
+            // A minus keeps its word: -12 °C:seen is miinus kahteentoista celsiusasteeseen.
+            const std::string_view sign = cut_sign(amount) ? "miinus " : "";
             std::optional<std::string> words = c.number_words(amount);
             // A decimal takes the illative and the elative in each of its numbers.
             const std::optional<Spoken> decimal = words ? std::nullopt : decimal_weighted(amount);
@@ -626,7 +629,7 @@ void percentages(std::string_view text, std::vector<Reading> & out) {
                 words = inflected(decimal->text, c.number_words == elative_words);
             }
             if (words) {
-                add(out, 1.11, DECIMAL, *words + " " + std::string(c.words[s]));
+                add(out, 1.11, DECIMAL, std::string(sign) + *words + " " + std::string(c.words[s]));
             }
         }
     }

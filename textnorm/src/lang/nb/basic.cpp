@@ -108,14 +108,17 @@ std::vector<std::string> percent_numbers(std::string_view number) {
 }
 
 // Every (left, right) pair of the variants of both sides, "til" between them, or with
-// `dash` a blank where they are a score (3-0 is tre null: no range runs down).
-void add_range(Readings & out, std::string_view prefix, std::string_view left, std::string_view right, bool dash) {
+// `dash` a blank where they are a score (3-0 is tre null: no range runs down), after a verb of
+// a match's result with `result` rising too (tapte 0–2 is null to).
+void add_range(Readings & out, std::string_view prefix, std::string_view left, std::string_view right, bool dash,
+               bool result = false) {
     const Readings lv = number::cardinal_variants(left);
     if (lv.empty()) {
         return;
     }
     const Readings rv = number::cardinal_variants(right);
-    const std::string_view joiner = dash && prefix.empty() && common::is_score(left, right) ? " " : " til ";
+    const bool score = common::is_score(left, right) || (result && common::is_score(right, left));
+    const std::string_view joiner = dash && prefix.empty() && score ? " " : " til ";
     for (const Reading & l : lv) {
         for (const Reading & r : rv) {
             out.push_back({std::string(prefix) + l.text + std::string(joiner) + r.text, l.weight + r.weight});
@@ -230,7 +233,7 @@ std::vector<std::string> decimal(std::string_view text) {
     return out;
 }
 
-Readings cardinal(std::string_view text) {
+Readings cardinal(std::string_view text, bool result) {
     Readings out = number::cardinal_variants(text);
     const size_t sign = sign_length(text);
     if (sign > 0) {
@@ -245,7 +248,7 @@ Readings cardinal(std::string_view text) {
     }
     for (const DashSplit & sides : dash_splits(text)) {
         const Unsigned left = without_sign(sides.left);
-        add_range(out, left.minus, left.rest, sides.right, true);
+        add_range(out, left.minus, left.rest, sides.right, true, result);
     }
     const size_t colon = text.find(':');
     if (colon != std::string_view::npos) {

@@ -26,8 +26,9 @@ std::optional<std::string> digits(std::string_view text);
 std::vector<std::string> decimal_number(std::string_view text);
 // decimal_number, then percentages and per-mille values.
 std::vector<std::string> decimal(std::string_view text);
-// Cardinal variants with signs, leading zeros, ranges and ratios.
-Readings cardinal(std::string_view text);
+// Cardinal variants with signs, leading zeros, ranges and ratios; after a verb of a match's
+// result (`result`) a rising pair is a score too.
+Readings cardinal(std::string_view text, bool result = false);
 Readings fraction(std::string_view text);
 Readings base_fraction(std::string_view text);
 

@@ -199,15 +199,16 @@ struct Start {
     bool after_clock = false;  // a clock word before the span
     bool after_version = false;  // a system's name or the word versjon before the span
     bool text_start = false;   // the span starts the text
+    size_t at = 0;             // where the span starts
 };
 
 // The candidates of one span at one word boundary.
 class Boundary {
   public:
     Boundary(std::string_view span, char32_t last, size_t end, const Start & start, const Flags & flags,
-             const common::Punctuation & marks, std::u32string_view after, std::vector<lattice::Candidate> & out)
-        : span_(span), last_(last), end_(end), start_(start), flags_(flags), marks_(marks), after_(after),
-          out_(out) {}
+             const common::Punctuation & marks, std::u32string_view chars, std::vector<lattice::Candidate> & out)
+        : span_(span), last_(last), end_(end), start_(start), flags_(flags), marks_(marks), chars_(chars),
+          after_(chars.substr(end)), out_(out) {}
 
     void evaluate();
 
@@ -237,6 +238,7 @@ class Boundary {
     bool date_shaped() const;
     bool amount_follows() const;
     bool shared_decade_ending() const;
+    bool result_score() const;
     char back() const {
         return span_.back();
     }
@@ -247,6 +249,7 @@ class Boundary {
     const Start & start_;
     const Flags & flags_;
     const common::Punctuation & marks_;
+    std::u32string_view chars_;
     std::u32string_view after_;  // the text after the span
     std::vector<lattice::Candidate> & out_;
     int64_t min_ = std::numeric_limits<int64_t>::max();
@@ -314,6 +317,14 @@ bool Boundary::shared_decade_ending() const {
     }
     const size_t run = common::digit_run_end(after_.substr(0, std::min(after_.size(), p + 5)), p);
     return run >= p + 2 && run <= p + 4 && after_[run - 1] == U'0' && common::starts_with(after_, run, U"-tall");
+}
+
+// Whether a verb of a match's result stands before the span: «tapte 0–2 mot Molde».
+bool Boundary::result_score() const {
+    return common::result_score(
+        chars_, start_.at, end_,
+        {U"vant", U"vinner", U"vunnet", U"tapte", U"taper", U"tapt", U"slo", U"slår", U"endte", U"ender", U"spilte"},
+        {U"med", U"mot", U"borte", U"hjemme"}, {U"mot", U"over", U"borte", U"hjemme", U"i", U"etter"});
 }
 
 // Whether a unit or a currency follows after one blank: in «i 1500 m» the number is no year.
@@ -441,7 +452,7 @@ void Boundary::evaluate() {
             push_texts(money::parse(span_), 1060000, MONEY);
         }
         if (!cardinal_value && is_digit(last) && min_ >= 1070000 && start_.numeric) {
-            push_all(basic::cardinal(span_), 1.07, CARDINAL);
+            push_all(basic::cardinal(span_, result_score()), 1.07, CARDINAL);
         }
         if (!decimal_shape.holds && start_.signed_start && min_ >= 1080000 &&
             (is_digit(last) || common::ends_with(span_, "‰") || last == '%')) {
@@ -591,6 +602,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     s.after_clock = s.digit && common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS);
     s.after_version = s.digit && common::any_word_before(chars, start, VERSION_NAMES);
     s.text_start = start == 0;
+    s.at = start;
     Flags flags;
     bool alnum_seen = false;
     size_t blanks = 0;
@@ -628,7 +640,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         quote_seen = quote_seen || c == U'"';
         const bool closes_quote = quote_seen && common::quote_open(chars, start);
         if ((i + 1 == chars.size() || !is_alnum(chars[i + 1])) && !closes_quote) {
-            Boundary(buffer, c, i + 1, s, flags, marks_, chars.substr(i + 1), out).evaluate();
+            Boundary(buffer, c, i + 1, s, flags, marks_, chars, out).evaluate();
         }
     }
     std::swap(buffer, SPAN_BUFFER);

@@ -223,10 +223,13 @@ std::optional<std::string> days_before_hours(std::string_view span) {
     // man alone is the pronoun too: siger man. 12 af dem.
     std::optional<size_t> day = common::weekday_of_short_name(span, SHORT_WEEKDAYS);
     day = day ? day : common::weekday_of_short_name(span, common::NORDIC_LONGER_WEEKDAYS);
-    if (day && *day != 0) {
-        return std::string(WEEKDAYS[*day]);
+    std::optional<std::string> words =
+        day && *day != 0 ? std::optional<std::string>(WEEKDAYS[*day]) : weekday_range(span);
+    // A capital first stays: «Tirs. 12. mars» is «Tirsdag tolvte mars».
+    if (words && span[0] >= 'A' && span[0] <= 'Z') {
+        (*words)[0] = static_cast<char>((*words)[0] - 'a' + 'A');
     }
-    return weekday_range(span);
+    return words;
 }
 
 std::optional<std::string> weekday_range(std::string_view span) {

@@ -383,6 +383,19 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             out.push_back({name(*got + " van " + *of), end, 1010000, ABBREVIATION});
         }
     }
+    // A score after a verb of a match's result, rising too: verloor met 0-2 van AZ is verloor met
+    // nul twee van AZ, where 0-2 alone is a range.
+    if (const std::optional<common::NumberPair> score = common::result_score_at(
+            chars, start,
+            {U"won", U"wint", U"gewonnen", U"verloor", U"verliest", U"verloren", U"versloeg", U"verslaat", U"eindigde",
+             U"eindigt", U"speelde"},
+            {U"met", U"tegen", U"thuis", U"uit"}, {U"van", U"tegen", U"bij", U"thuis", U"uit", U"in", U"na"})) {
+        const std::optional<std::string> first = cardinal::raw(score->first);
+        const std::optional<std::string> second = first ? cardinal::raw(score->second) : std::nullopt;
+        if (second) {
+            out.push_back({name(*first + " " + *second), score->end, 1010000, ABBREVIATION});
+        }
+    }
     // A half before a de-word unit written out: 1/2 liter is een halve liter; 11/2 liter, a
     // recipe's 1 1/2 without its blank, is anderhalve liter.
     static constexpr std::u32string_view HALF_UNITS[] = {U"liter",     U"deciliter", U"meter",    U"kilo",

@@ -361,6 +361,15 @@ std::optional<std::string> year_span(bool negative, const CardinalRecipe & l, co
     return *date::format_year(first) + " till " + *date::format_year(second);
 }
 
+// Whether a verb of a match's result stands before the pair at chars[start, end).
+bool result_score(std::u32string_view chars, size_t start, size_t end) {
+    return common::result_score(chars, start, end,
+                                {U"vann", U"vinner", U"vunnit", U"förlorade", U"förlorar", U"förlorat", U"föll",
+                                 U"slog", U"besegrade", U"slutade", U"slutar", U"spelade"},
+                                {U"med", U"mot", U"borta", U"hemma"},
+                                {U"mot", U"över", U"borta", U"hemma", U"i", U"efter"});
+}
+
 }  // namespace
 
 void classify_range(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -381,9 +390,11 @@ void classify_range(std::u32string_view chars, size_t pos, Sink & sink) {
                 continue;
             }
             const CardinalRecipe l = left, r = right;
-            // No range runs down: 3-0 is a score, tre noll.
+            // No range runs down: 3-0 is a score, tre noll; after a verb of a match's result a rising
+            // pair is one too (förlorade med 0–2 mot AIK).
             const bool score = !left_negative && !right_negative && !is_digit(common::char_at(chars, right.end)) &&
-                               common::is_score(l.characters, r.characters);
+                               (common::is_score(l.characters, r.characters) ||
+                                (common::is_score(r.characters, l.characters) && result_score(chars, pos, right.end)));
             sink.push(right.end, WEIGHT + left.weight_adjustment + right.weight_adjustment, RANGE_ID + k++,
                       [left_negative, right_negative, l, r, score] {
                           std::string out = "cardinal { integer: \"";

@@ -508,9 +508,17 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
                       [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words + " bis")); });
         }
     }
-    // A lone 1 before a counted noun is its article: seit 1 Jahr is seit einem Jahr.
+    // A lone 1 before a counted noun is its article: seit 1 Jahr is seit einem Jahr; so is one
+    // joined to a count of a unit, zwischen 1 und 2 Std. zwischen einer und zwei stunden.
     if (s == pos && m == s + 1 && chars[s] == '1') {
-        if (const std::optional<measure::Gender> gender = counted_noun_at(chars, m)) {
+        std::optional<measure::Gender> gender = counted_noun_at(chars, m);
+        for (const std::u32string_view joint : {U" und ", U" oder ", U" bis "}) {
+            const size_t count = m + joint.size();
+            if (!gender && chars.substr(m, joint.size()) == joint && digit_end(chars, count) > count) {
+                gender = measure::unit_gender_after(chars, digit_end(chars, count));
+            }
+        }
+        if (gender) {
             sink.push(m, 1099000, [&](std::string & out) {
                 common::field(out, "name", measure::shortened("eins", *gender, measure::case_after(chars, pos)));
             });

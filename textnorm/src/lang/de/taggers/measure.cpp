@@ -846,19 +846,34 @@ const text::Table & units() {
     return UNITS;
 }
 
-std::optional<std::pair<size_t, std::string>> unit_after(std::u32string_view chars, size_t pos) {
-    if (common::char_at(chars, pos) != ' ') {
-        return std::nullopt;
-    }
+namespace {
+
+// The row of the longest unit after a blank at `pos` and where it ends, no letter or digit after it.
+std::pair<const text::Row *, size_t> unit_row_after(std::u32string_view chars, size_t pos) {
     const text::Row * unit = nullptr;
     size_t end = pos + 1;
+    if (common::char_at(chars, pos) != ' ') {
+        return {unit, end};
+    }
     for (const text::PrefixMatch & m : units().prefix_matches(chars, pos + 1)) {
         if (m.end > end && !common::is_alphanumeric(common::char_at(chars, m.end))) {
             unit = m.row;
             end = m.end;
         }
     }
+    return {unit, end};
+}
+
+}  // namespace
+
+std::optional<std::pair<size_t, std::string>> unit_after(std::u32string_view chars, size_t pos) {
+    const auto [unit, end] = unit_row_after(chars, pos);
     return unit != nullptr ? std::optional(std::make_pair(end, plural(unit->value))) : std::nullopt;
+}
+
+std::optional<Gender> unit_gender_after(std::u32string_view chars, size_t pos) {
+    const text::Row * unit = unit_row_after(chars, pos).first;
+    return unit != nullptr ? std::optional(gender(unit->value)) : std::nullopt;
 }
 
 // A fraction sign before a unit, with a whole number glued before it or none: ¼ kg is ein viertel

@@ -33,6 +33,8 @@ Case case_after(std::u32string_view chars, size_t pos);
 // A blank and a unit after a number that ends at `pos`, no letter or digit after the unit:
 // where the unit ends and its name in the plural (5e-3 m is meter).
 std::optional<std::pair<size_t, std::string>> unit_after(std::u32string_view chars, size_t pos);
+// The gender of such a unit: the 1 of zwischen 1 und 2 Std. is einer.
+std::optional<Gender> unit_gender_after(std::u32string_view chars, size_t pos);
 
 class Measure : public Spans {
 public:

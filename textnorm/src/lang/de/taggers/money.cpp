@@ -125,7 +125,7 @@ struct Amount {
     bool                is_zero() const { return digits() == U"0"; }
 
     // One takes the case the word before the amount, or before its sign glued to it, asks for:
-    // für 1 € and für €1 are für einen euro, mit 1 € mit einem euro.
+    // für 1 €, für €1 and für € 1 are für einen euro, mit 1 € mit einem euro.
     std::string whole_words(std::u32string_view integer_digits) const {
         if (integer_digits != U"1") {
             return int_words(integer_digits);
@@ -133,7 +133,11 @@ struct Amount {
         const measure::Gender gender =
             common::ends_with(major, "pfund") ? measure::Gender::Neuter : measure::Gender::Masculine;
         constexpr size_t LONGEST_SIGN = 3;
-        size_t start = p;
+        const std::u32string sign = text::decode_utf8(key);
+        const bool spaced_sign = p > sign.size() && chars[p - 1] == ' ' &&
+                                 chars.substr(p - 1 - sign.size(), sign.size()) == sign &&
+                                 !common::is_alphanumeric(chars[p - 2]);
+        size_t start = spaced_sign ? p - 1 : p;
         while (start > 0 && p - start < LONGEST_SIGN && chars[start - 1] != ' ') {
             --start;
         }

@@ -1007,6 +1007,23 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         (after_numbered(chars, pos, U"von ") || after_numbered(chars, pos, U"Von "))) {
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "bis"); });
     }
+    // A hyphen or an en dash between blanks and the numbers of a match's result joins its score:
+    // Das Spiel endete 3 - 1 is drei zu eins.
+    if ((chars[pos] == '-' || chars[pos] == U'–') && pos >= 2 && chars[pos - 1] == ' ' &&
+        common::char_at(chars, pos + 1) == ' ') {
+        size_t first = pos - 1;
+        while (first > 0 && pos - first <= 4 && digit(chars[first - 1])) {
+            --first;
+        }
+        const size_t end = common::digit_run_end(chars, pos + 2);
+        if (first < pos - 1 && pos - first <= 4 && end > pos + 2 && end - pos <= 5 &&
+            common::result_score(chars, first, end,
+                                 {U"endete", U"endet", U"gewann", U"gewinnt", U"verlor", U"verliert", U"siegte",
+                                  U"siegt", U"unterlag", U"schlug", U"spielte", U"trennten"},
+                                 {U"mit", U"sich", U"gegen"}, {U"gegen", U"nach", U"in", U"bei"})) {
+            sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "zu"); });
+        }
+    }
     // NK after an amount in euros or zzgl. or inkl. are the Nebenkosten: 800 € zzgl. NK.
     if (chars.substr(pos, 2) == U"NK" && !common::is_alphanumeric(common::char_at(chars, pos + 2)) &&
         std::any_of(std::begin(BEFORE_NK), std::end(BEFORE_NK), [&](std::u32string_view before) {
