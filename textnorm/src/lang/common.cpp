@@ -5105,4 +5105,29 @@ bool verb_before(std::u32string_view chars, size_t start, std::initializer_list<
     return false;
 }
 
+std::optional<std::pair<std::string, size_t>> minus_before_range_word(std::u32string_view chars, size_t start,
+                                                                      std::initializer_list<std::u32string_view> tos,
+                                                                      std::initializer_list<std::u32string_view> words,
+                                                                      char32_t zero) {
+    const std::optional<std::pair<std::string, size_t>> first = minus_before_word(chars, start, tos, zero);
+    const auto to = std::find_if(tos.begin(), tos.end(), [&](std::u32string_view w) {
+        return first && starts_with(chars, first->second + 1, w) && char_at(chars, first->second + 1 + w.size()) == ' ';
+    });
+    if (to == tos.end()) {
+        return std::nullopt;
+    }
+    size_t at = first->second + 2 + to->size();
+    at += text::among(U"+-\u2212", char_at(chars, at)) ? 1 : 0;
+    const size_t number = at;
+    while (at < chars.size() && (digit_value(chars[at], zero) >= 0 || (at > number && chars[at] == '.'))) {
+        ++at;
+    }
+    if (at == number || chars[at - 1] == '.' || char_at(chars, at) != ' ' ||
+        std::none_of(words.begin(), words.end(),
+                     [&](std::u32string_view w) { return starts_with(chars, at + 1, w); })) {
+        return std::nullopt;
+    }
+    return first;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2428,4 +2428,12 @@ bool verb_before(std::u32string_view chars, size_t start, std::initializer_list<
                  std::initializer_list<std::u32string_view> between,
                  std::initializer_list<std::u32string_view> questions);
 
+// A number below zero at `start` that begins a range of temperatures ("-৩ থেকে +৪ ডিগ্রি"):
+// minus_before_word's number before one of `tos`, then a blank, a number with or without a sign
+// and a blank and one of `words`. The first number without its minus and its end.
+std::optional<std::pair<std::string, size_t>> minus_before_range_word(std::u32string_view chars, size_t start,
+                                                                      std::initializer_list<std::u32string_view> tos,
+                                                                      std::initializer_list<std::u32string_view> words,
+                                                                      char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common
