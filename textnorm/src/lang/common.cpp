@@ -4436,7 +4436,7 @@ bool address_place(std::u32string_view chars, size_t end, std::initializer_list<
 
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
                                                        std::initializer_list<std::u32string_view> words,
-                                                       std::initializer_list<std::u32string_view> address) {
+                                                       std::initializer_list<std::u32string_view> address, bool danda) {
     const auto digits_at = [&](size_t from) {
         return is_ascii_digit(char_at(chars, from)) && is_ascii_digit(char_at(chars, from + 1)) &&
                is_ascii_digit(char_at(chars, from + 2));
@@ -4468,7 +4468,8 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     const char32_t after = next == ' ' ? char_at(chars, end + 1) : next;
     const bool apart = mark == 0 && word + 1 == pos && address.size() > 0;
     const bool place = (mark == '-' || mark == U'\u2013' || mark == ',' || apart) && word > 0 &&
-                       place_letter(chars[word - 1]) && (after == 0 || text::among(U".,;)\n", after)) &&
+                       place_letter(chars[word - 1]) &&
+                       (after == 0 || text::among(U".,;)\n", after) || (danda && after == U'\u0964')) &&
                        (!apart || address_place(chars, word, address));
     if (!after_word && !place) {
         return std::nullopt;

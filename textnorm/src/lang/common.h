@@ -2177,10 +2177,12 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
 // name and a dash or a comma ("சென்னை - 600 017"), and then only a mark or the end follow.
 // Where `address` holds words for an address, a blank alone may part it from a place name
 // that follows one of them and a colon or a street name and a comma ("முகவரி: அண்ணா சாலை,
-// சென்னை 600017"). Where it ends and its six digits.
+// சென்னை 600017"). With `danda` a danda may follow it too ("ଭୁବନେଶ୍ୱର - 751001।"). Where it
+// ends and its six digits.
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
                                                        std::initializer_list<std::u32string_view> words,
-                                                       std::initializer_list<std::u32string_view> address = {});
+                                                       std::initializer_list<std::u32string_view> address = {},
+                                                       bool danda = false);
 
 // `chars` with a blank for each hyphen glued between a place name and a postal code where
 // pin_code finds them in an address ("முகவரி: சென்னை-600017" as "முகவரி: சென்னை 600017"),
