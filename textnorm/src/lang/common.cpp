@@ -5131,4 +5131,12 @@ std::optional<std::pair<std::string, size_t>> minus_before_range_word(std::u32st
     return first;
 }
 
+std::optional<std::pair<size_t, std::string>> pin_code_from_dash(std::u32string_view chars, size_t pos,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 std::initializer_list<std::u32string_view> address,
+                                                                 bool danda) {
+    const bool dash = text::among(U"-\u2013", char_at(chars, pos)) && char_at(chars, pos + 1) == ' ';
+    return pin_code(chars, dash ? pos + 2 : pos, words, address, danda);
+}
+
 }  // namespace talvex_textnorm::lang::common

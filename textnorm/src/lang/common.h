@@ -2438,4 +2438,11 @@ std::optional<std::pair<std::string, size_t>> minus_before_range_word(std::u32st
                                                                       std::initializer_list<std::u32string_view> words,
                                                                       char32_t zero);
 
+// A postal code as pin_code finds it at `pos`, or at a dash and a blank before it, which is
+// not said then ("ગાંધીનગર - 382010" ગાંધીનગર ત્રણ આઠ બે શૂન્ય એક શૂન્ય).
+std::optional<std::pair<size_t, std::string>> pin_code_from_dash(std::u32string_view chars, size_t pos,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 std::initializer_list<std::u32string_view> address,
+                                                                 bool danda);
+
 }  // namespace talvex_textnorm::lang::common
