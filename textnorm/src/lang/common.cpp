@@ -4436,7 +4436,7 @@ bool address_place(std::u32string_view chars, size_t end, std::initializer_list<
 
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
                                                        std::initializer_list<std::u32string_view> words,
-                                                       std::initializer_list<std::u32string_view> address) {
+                                                       std::initializer_list<std::u32string_view> address, bool danda) {
     const auto digits_at = [&](size_t from) {
         return is_ascii_digit(char_at(chars, from)) && is_ascii_digit(char_at(chars, from + 1)) &&
                is_ascii_digit(char_at(chars, from + 2));
@@ -4468,7 +4468,8 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     const char32_t after = next == ' ' ? char_at(chars, end + 1) : next;
     const bool apart = mark == 0 && word + 1 == pos && address.size() > 0;
     const bool place = (mark == '-' || mark == U'\u2013' || mark == ',' || apart) && word > 0 &&
-                       place_letter(chars[word - 1]) && (after == 0 || text::among(U".,;)\n", after)) &&
+                       place_letter(chars[word - 1]) &&
+                       (after == 0 || text::among(U".,;)\n", after) || (danda && after == U'\u0964')) &&
                        (!apart || address_place(chars, word, address));
     if (!after_word && !place) {
         return std::nullopt;
@@ -5156,6 +5157,39 @@ std::optional<NumberPair> result_score_at(std::u32string_view chars, size_t star
     }
     return NumberPair{text::encode_utf8(chars.substr(start, dash - start)),
                       text::encode_utf8(chars.substr(dash + 1, end - dash - 1)), end};
+}
+
+std::optional<std::pair<std::string, size_t>> minus_before_range_word(std::u32string_view chars, size_t start,
+                                                                      std::initializer_list<std::u32string_view> tos,
+                                                                      std::initializer_list<std::u32string_view> words,
+                                                                      char32_t zero) {
+    const std::optional<std::pair<std::string, size_t>> first = minus_before_word(chars, start, tos, zero);
+    const auto to = std::find_if(tos.begin(), tos.end(), [&](std::u32string_view w) {
+        return first && starts_with(chars, first->second + 1, w) && char_at(chars, first->second + 1 + w.size()) == ' ';
+    });
+    if (to == tos.end()) {
+        return std::nullopt;
+    }
+    size_t at = first->second + 2 + to->size();
+    at += text::among(U"+-\u2212", char_at(chars, at)) ? 1 : 0;
+    const size_t number = at;
+    while (at < chars.size() && (digit_value(chars[at], zero) >= 0 || (at > number && chars[at] == '.'))) {
+        ++at;
+    }
+    if (at == number || chars[at - 1] == '.' || char_at(chars, at) != ' ' ||
+        std::none_of(words.begin(), words.end(),
+                     [&](std::u32string_view w) { return starts_with(chars, at + 1, w); })) {
+        return std::nullopt;
+    }
+    return first;
+}
+
+std::optional<std::pair<size_t, std::string>> pin_code_from_dash(std::u32string_view chars, size_t pos,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 std::initializer_list<std::u32string_view> address,
+                                                                 bool danda) {
+    const bool dash = text::among(U"-\u2013", char_at(chars, pos)) && char_at(chars, pos + 1) == ' ';
+    return pin_code(chars, dash ? pos + 2 : pos, words, address, danda);
 }
 
 }  // namespace talvex_textnorm::lang::common

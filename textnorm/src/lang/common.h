@@ -2177,10 +2177,12 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
 // name and a dash or a comma ("சென்னை - 600 017"), and then only a mark or the end follow.
 // Where `address` holds words for an address, a blank alone may part it from a place name
 // that follows one of them and a colon or a street name and a comma ("முகவரி: அண்ணா சாலை,
-// சென்னை 600017"). Where it ends and its six digits.
+// சென்னை 600017"). With `danda` a danda may follow it too ("ଭୁବନେଶ୍ୱର - 751001।"). Where it
+// ends and its six digits.
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
                                                        std::initializer_list<std::u32string_view> words,
-                                                       std::initializer_list<std::u32string_view> address = {});
+                                                       std::initializer_list<std::u32string_view> address = {},
+                                                       bool danda = false);
 
 // `chars` with a blank for each hyphen glued between a place name and a postal code where
 // pin_code finds them in an address ("முகவரி: சென்னை-600017" as "முகவரி: சென்னை 600017"),
@@ -2443,5 +2445,20 @@ std::optional<NumberPair> result_score_at(std::u32string_view chars, size_t star
                                           std::initializer_list<std::u32string_view> verbs,
                                           std::initializer_list<std::u32string_view> between,
                                           std::initializer_list<std::u32string_view> after);
+
+// A number below zero at `start` that begins a range of temperatures ("-৩ থেকে +৪ ডিগ্রি"):
+// minus_before_word's number before one of `tos`, then a blank, a number with or without a sign
+// and a blank and one of `words`. The first number without its minus and its end.
+std::optional<std::pair<std::string, size_t>> minus_before_range_word(std::u32string_view chars, size_t start,
+                                                                      std::initializer_list<std::u32string_view> tos,
+                                                                      std::initializer_list<std::u32string_view> words,
+                                                                      char32_t zero);
+
+// A postal code as pin_code finds it at `pos`, or at a dash and a blank before it, which is
+// not said then ("ગાંધીનગર - 382010" ગાંધીનગર ત્રણ આઠ બે શૂન્ય એક શૂન્ય).
+std::optional<std::pair<size_t, std::string>> pin_code_from_dash(std::u32string_view chars, size_t pos,
+                                                                 std::initializer_list<std::u32string_view> words,
+                                                                 std::initializer_list<std::u32string_view> address,
+                                                                 bool danda);
 
 }  // namespace talvex_textnorm::lang::common

@@ -695,6 +695,27 @@ void push_score_or_hours(std::u32string_view chars, size_t start, std::vector<la
     }
 }
 
+// The words for degrees.
+constexpr std::initializer_list<std::u32string_view> DEGREES = {U"ডিগ্রি", U"ডিগ্রী"};
+
+// A number below zero before the word for degrees, alone or beginning a range, is a
+// temperature, said with মাইনাস: -২ ডিগ্রি মাইনাস দুই ডিগ্রি, -৩ থেকে +৪ ডিগ্রি মাইনাস তিন
+// থেকে প্লাস চার ডিগ্রি.
+void push_cold_degrees(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    std::optional<std::pair<std::string, size_t>> cold = common::minus_before_word(chars, start, DEGREES, 0x09E6);
+    if (!cold) {
+        cold = common::minus_before_range_word(chars, start, {U"থেকে"}, DEGREES, 0x09E6);
+    }
+    if (cold) {
+        push_words(out, cold->second, [&] {
+            const size_t point = std::min(cold->first.find('.'), cold->first.size());
+            const std::string fraction = point < cold->first.size() ? cold->first.substr(point + 1) : "";
+            return "মাইনাস " + cardinal_words(numbers::whole_value(cold->first)) +
+                   (fraction.empty() ? "" : " দশমিক " + numbers::digitwise(fraction).value_or(""));
+        });
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
@@ -716,6 +737,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_currency_per_unit(chars, start, out);
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);
+    push_cold_degrees(chars, start, out);
+    // A postal code after a place name and a dash, digit by digit, the dash not said: কলকাতা -
+    // 700001। কলকাতা সাত শূন্য শূন্য শূন্য শূন্য এক।
+    if (const auto pin = common::pin_code_from_dash(chars, start, {}, {U"ঠিকানা"}, true)) {
+        push_words(out, pin->first, [&] { return numbers::digitwise(pin->second).value_or(""); });
+    }
     // A minus sign between numbers, 5 − 3: পাঁচ বিয়োগ তিন.
     if (common::minus_between_numbers(chars, start, 0x09E6)) {
         push_words(out, start + 1, [] { return std::string("বিয়োগ"); });

@@ -570,7 +570,10 @@ std::vector<Edge> edges_at(std::u32string_view ch, size_t p, size_t end) {
     if (q < n && ch[q] == ',') {
         edges.push_back({",", q + 1, 0, false});
     }
-    if (ch[p] == '-' || ch[p] == '/') {
+    // A dash between blanks parts a place from its postal code and is not said.
+    if (ch[p] == '-' && p > 0 && ch[p - 1] == ' ' && p + 1 < n && ch[p + 1] == ' ') {
+        edges.push_back({"", p + 2, 0, false});
+    } else if (ch[p] == '-' || ch[p] == '/') {
         if (const std::optional<std::string_view> w = address::symbol_word(ch[p])) {
             edges.push_back({std::string(*w), p + 1, 0, true});
         }

@@ -236,9 +236,9 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     if (const std::optional<std::pair<size_t, std::string>> fiscal = date::fiscal_year(chars, start)) {
         push_words(out, fiscal->first, [&] { return fiscal->second; });
     }
-    // A postal code after a place name and a dash or after its word, digit by digit: ગાંધીનગર -
-    // 382010 ગાંધીનગર ત્રણ આઠ બે શૂન્ય એક શૂન્ય.
-    const auto pin = common::pin_code(chars, start, {U"પિન કોડ", U"પિનકોડ", U"PIN"}, {U"સરનામું"});
+    // A postal code after a place name and a dash or after its word, digit by digit, the dash
+    // not said: ગાંધીનગર - 382010 ગાંધીનગર ત્રણ આઠ બે શૂન્ય એક શૂન્ય.
+    const auto pin = common::pin_code_from_dash(chars, start, {U"પિન કોડ", U"પિનકોડ", U"PIN"}, {U"સરનામું"}, false);
     if (const std::optional<std::string> digits = pin ? numbers::digitwise(pin->second) : std::nullopt) {
         push_words(out, pin->first, [&] { return *digits; });
     }

@@ -771,8 +771,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         push(out, count->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(count->second));
     }
     Span s;
-    // Or after a place name and a dash: ଭୁବନେଶ୍ୱର - 751001.
-    s.postal = after_word(chars, start, PIN_WORDS) || common::pin_code(chars, start, {}, {U"ଠିକଣା"});
+    // Or after a place name and a dash, at a sentence's end too: ଭୁବନେଶ୍ୱର - 751001।
+    s.postal = after_word(chars, start, PIN_WORDS) || common::pin_code(chars, start, {}, {U"ଠିକଣା"}, true);
     s.bar_code = after_word(chars, start, BAR_CODE_WORDS);
     s.train = after_word(chars, start, TRAIN_WORDS);
     size_t word_start = 0;  // byte offset of the current word in the span

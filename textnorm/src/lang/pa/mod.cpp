@@ -741,9 +741,9 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     if (const std::optional<std::pair<size_t, std::string>> fiscal = date_time::fiscal_year(chars, pos)) {
         out.push(fiscal->first, [&] { return fiscal->second; });
     }
-    // A postal code after a place name and a dash or after its word, digit by digit: ਚੰਡੀਗੜ੍ਹ -
-    // 160017 ਚੰਡੀਗੜ੍ਹ ਇੱਕ ਛੇ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਇੱਕ ਸੱਤ.
-    const auto pin = common::pin_code(chars, pos, {U"ਪਿੰਨ ਕੋਡ", U"ਪਿਨ ਕੋਡ", U"PIN"}, {U"ਪਤਾ"});
+    // A postal code after a place name and a dash or after its word, digit by digit, the dash
+    // not said: ਚੰਡੀਗੜ੍ਹ - 160017। ਚੰਡੀਗੜ੍ਹ ਇੱਕ ਛੇ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਇੱਕ ਸੱਤ।
+    const auto pin = common::pin_code_from_dash(chars, pos, {U"ਪਿੰਨ ਕੋਡ", U"ਪਿਨ ਕੋਡ", U"PIN"}, {U"ਪਤਾ"}, true);
     if (const std::optional<std::string> digits = pin ? graph_utils::digitwise(pin->second) : std::nullopt) {
         out.push(pin->first, [&] { return *digits; });
     }
