@@ -809,6 +809,10 @@ TEST(KnSentences, LakhCroreAmounts) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹48 ಲಕ್ಷ ಕೋಟಿ", "ನಲವತ್ತೆಂಟು ಲಕ್ಷ ಕೋಟಿ ರೂಪಾಯಿ"},
         {"₹2.5 ಲಕ್ಷ ಕೋಟಿ", "ಎರಡು ದಶಮಾಂಶ ಐದು ಲಕ್ಷ ಕೋಟಿ ರೂಪಾಯಿ"},
+        // So with the scale word in Latin letters (was ಐದು ರೂಪಾಯಿ crore).
+        {"₹5 crore", "ಐದು ಕೋಟಿ ರೂಪಾಯಿ"},
+        {"₹1.2 Cr", "ಒಂದು ದಶಮಾಂಶ ಎರಡು ಕೋಟಿ ರೂಪಾಯಿ"},
+        {"Rs. 50 lakh", "ಐವತ್ತು ಲಕ್ಷ ರೂಪಾಯಿ"},
     };
     check(cases, "kn");
 }
@@ -841,6 +845,21 @@ TEST(KnSentences, AnAmountClosedWithASlashAndADash) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಶುಲ್ಕ ರೂ. 500/- ಮಾತ್ರ", "ಶುಲ್ಕ ಐನೂರು ರೂಪಾಯಿ ಮಾತ್ರ"},
         {"₹1,500/-", "ಒಂದು ಸಾವಿರದ ಐನೂರು ರೂಪಾಯಿ"},
+        // Without a sign the mark still tells rupees.
+        {"500/-", "ಐನೂರು ರೂಪಾಯಿ"},
+        {"ಶುಲ್ಕ 1,500/- ಮಾತ್ರ.", "ಶುಲ್ಕ ಒಂದು ಸಾವಿರದ ಐನೂರು ರೂಪಾಯಿ ಮಾತ್ರ."},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, APartOfTheDayWrittenTwiceIsSaidOnce) {
+    // A word for the part of the day before a time with AM or PM is said once; an ending glued
+    // to the marker joins the time, with the part of the day the marker tells.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಸಂಜೆ 5 PM", "ಸಂಜೆ ಐದು ಗಂಟೆ"},
+        {"ಬೆಳಿಗ್ಗೆ 10:30 AM", "ಬೆಳಿಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ"},
+        {"10.30 AMಕ್ಕೆ", "ಬೆಳಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ"},
+        {"ಬೆಳಗ್ಗೆ 10.30 AMಕ್ಕೆ ಸಭೆ.", "ಬೆಳಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ ಸಭೆ."},
     };
     check(cases, "kn");
 }

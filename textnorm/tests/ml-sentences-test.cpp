@@ -793,6 +793,10 @@ TEST(MlSentences, LakhCroreAmounts) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹48 ലക്ഷം കോടി", "നാൽപ്പത്തിയെട്ട് ലക്ഷം കോടി രൂപ"},
         {"₹2.5 ലക്ഷം കോടി", "രണ്ട് ദശാംശം അഞ്ച് ലക്ഷം കോടി രൂപ"},
+        // So with the scale word in Latin letters (was അഞ്ച് രൂപ crore).
+        {"₹5 crore", "അഞ്ച് കോടി രൂപ"},
+        {"₹1.2 Cr", "ഒന്ന് ദശാംശം രണ്ട് കോടി രൂപ"},
+        {"Rs. 50 lakh", "അൻപത് ലക്ഷം രൂപ"},
     };
     check(cases, "ml");
 }
@@ -824,6 +828,18 @@ TEST(MlSentences, AnAmountClosedWithASlashAndADash) {
     const std::pair<const char *, const char *> cases[] = {
         {"ഫീസ് രൂ. 500/- മാത്രം", "ഫീസ് അഞ്ഞൂറ് രൂപ മാത്രം"},
         {"₹1,500/-", "ആയിരത്തി അഞ്ഞൂറ് രൂപ"},
+        // Without a sign the mark still tells rupees (was അഞ്ഞൂറ് /-).
+        {"500/-", "അഞ്ഞൂറ് രൂപ"},
+        {"ഫീസ് 1,500/- മാത്രം.", "ഫീസ് ആയിരത്തി അഞ്ഞൂറ് രൂപ മാത്രം."},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, APartOfTheDayWrittenTwiceIsSaidOnce) {
+    // A word for the part of the day before a time with AM or PM is said once.
+    const std::pair<const char *, const char *> cases[] = {
+        {"വൈകിട്ട് 5 PM", "വൈകിട്ട് അഞ്ച് മണി"},
+        {"രാവിലെ 10:30 AM", "രാവിലെ പത്ത് മുപ്പത്"},
     };
     check(cases, "ml");
 }

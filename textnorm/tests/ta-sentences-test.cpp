@@ -769,6 +769,10 @@ TEST(TaSentences, LakhCroreAmounts) {
         {"₹48 லட்சம் கோடி பட்ஜெட்", "நாற்பத்து எட்டு லட்சம் கோடி ரூபாய் பட்ஜெட்"},
         {"₹2.5 லட்சம் கோடி", "இரண்டு புள்ளி ஐந்து லட்சம் கோடி ரூபாய்"},
         {"₹5 கோடி", "ஐந்து கோடி ரூபாய்"},
+        // So with the scale word in Latin letters (was ஐந்து ரூபாய் crore).
+        {"₹5 crore", "ஐந்து கோடி ரூபாய்"},
+        {"₹1.2 Cr", "ஒன்று புள்ளி இரண்டு கோடி ரூபாய்"},
+        {"Rs. 50 lakh", "ஐம்பது லட்சம் ரூபாய்"},
     };
     check(cases, "ta");
 }
@@ -848,6 +852,21 @@ TEST(TaSentences, AnAmountClosedWithASlashAndADash) {
     const std::pair<const char *, const char *> cases[] = {
         {"கட்டணம் ரூ. 500/- மட்டும்", "கட்டணம் ஐநூறு ரூபாய் மட்டும்"},
         {"₹1,500/-", "ஆயிரத்து ஐநூறு ரூபாய்"},
+        // Without a sign the mark still tells rupees.
+        {"500/-", "ஐநூறு ரூபாய்"},
+        {"கட்டணம் 1,500/- மட்டும்.", "கட்டணம் ஆயிரத்து ஐநூறு ரூபாய் மட்டும்."},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, APartOfTheDayWrittenTwiceIsSaidOnce) {
+    // A word for the part of the day before a time with AM or PM is said once; an ending glued
+    // to the marker joins the time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"காலை 10:30 AM", "காலை பத்து மணி முப்பது நிமிடங்கள்"},
+        {"மாலை 5 PM மணிக்கு கூட்டம்.", "மாலை ஐந்து மணிக்கு கூட்டம்."},
+        {"காலை 10:30 AM முதல் மாலை 5 PM வரை", "காலை பத்து மணி முப்பது நிமிடங்கள் முதல் மாலை ஐந்து மணி வரை"},
+        {"10:30 AMக்கு", "காலை பத்து முப்பதுக்கு"},
     };
     check(cases, "ta");
 }

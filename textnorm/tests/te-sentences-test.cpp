@@ -918,6 +918,11 @@ TEST(TeSentences, LakhCroreAmounts) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹48 లక్షల కోట్లు", "నలభై ఎనిమిది లక్షల కోట్ల రూపాయలు"},
         {"₹2.5 లక్షల కోట్లు", "రెండు దశాంశం ఐదు లక్షల కోట్ల రూపాయలు"},
+        // So with the scale word in Latin letters (was ఐదు రూపాయలు crore).
+        {"₹5 crore", "ఐదు కోట్ల రూపాయలు"},
+        {"₹1 crore", "ఒక కోటి రూపాయలు"},
+        {"₹1.2 Cr", "ఒకటి దశాంశం రెండు కోట్ల రూపాయలు"},
+        {"Rs. 50 lakh", "యాభై లక్షల రూపాయలు"},
     };
     check(cases, "te");
 }
@@ -950,6 +955,21 @@ TEST(TeSentences, AnAmountClosedWithASlashAndADash) {
     const std::pair<const char *, const char *> cases[] = {
         {"రుసుము రూ. 500/- మాత్రమే", "రుసుము ఐదు వందల రూపాయలు మాత్రమే"},
         {"₹1,500/-", "వెయ్యి ఐదు వందల రూపాయలు"},
+        // Without a sign the mark still tells rupees.
+        {"500/-", "ఐదు వందల రూపాయలు"},
+        {"రుసుము 1,500/- మాత్రమే.", "రుసుము వెయ్యి ఐదు వందల రూపాయలు మాత్రమే."},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, APartOfTheDayWrittenTwiceIsSaidOnce) {
+    // A word for the part of the day before a time with AM or PM is said once; an ending glued
+    // to the marker joins the time, with the part of the day the marker tells.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఉదయం 10:30 AM", "ఉదయం పది గంటల ముప్పై నిమిషాలు"},
+        {"సాయంత్రం 5 PM", "సాయంత్రం ఐదు గంటలు"},
+        {"ఉదయం 10:30 AM నుండి సాయంత్రం 5 PM వరకు", "ఉదయం పది గంటల ముప్పై నిమిషాల నుండి సాయంత్రం ఐదు గంటల వరకు"},
+        {"10.30 AMకు సమావేశం.", "ఉదయం పది గంటల ముప్పై నిమిషాలకు సమావేశం."},
     };
     check(cases, "te");
 }

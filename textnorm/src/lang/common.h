@@ -2388,3 +2388,28 @@ std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start,
                                         std::u32string_view marks);
 
 }  // namespace talvex_textnorm::lang::common
+// A time on the twelve-hour clock before "am" or "pm" ("10:30 AM", "5 p.m."), an hour of 1 to 12
+// in ASCII digits and perhaps a colon or a point and two digits of minutes, rewritten where the
+// marker says the part of the day twice or hides an ending: after one of `day_parts` and a blank
+// the marker goes ("ಸಂಜೆ 5 PM" is "ಸಂಜೆ 5:00"); before an ending glued to the marker the word
+// `day_part` gives goes before the time instead ("10.30 AMಕ್ಕೆ" is "ಬೆಳಗ್ಗೆ 10:30ಕ್ಕೆ"). The time
+// is written with a colon; nothing when the text holds no such time.
+std::optional<std::u32string> day_part_for_marker(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> day_parts,
+                                                  std::string_view (*day_part)(unsigned hour, bool before_noon));
+
+// Amounts of rupees in lakhs or crores with the scale word in Latin letters ("₹1.2 Cr", "Rs. 500
+// crore"), digits ASCII or of the script whose zero is `zero`, rewritten with the words of the
+// language among `scales`: a lakh, lakhs, a crore and crores ("₹5 crore" is "₹5 கோடி"). Nothing
+// when the text holds none.
+std::optional<std::u32string> rupee_scale_words(std::u32string_view chars, char32_t zero,
+                                                const std::array<std::u32string_view, 4> & scales);
+
+// Amounts closed with "/-" that no sign of the rupee stands before ("500/-", "1,500/-"), as
+// rupees: ASCII digits, perhaps grouped with commas, no letter, digit or point before and no
+// letter or digit after, rewritten "₹500". `signs` are the language's own signs of the rupee
+// ("ரூ."), after which, as after "₹" and "Rs", an amount is left as it is. Nothing when the
+// text holds none.
+std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> signs);
+

@@ -1194,9 +1194,23 @@ std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);
 }
 
-// A postal code in an address stands apart from its place, ವಿಳಾಸ: ಬೆಂಗಳೂರು-560001.
+// A postal code in an address stands apart from its place, ವಿಳಾಸ: ಬೆಂಗಳೂರು-560001; a part of the
+// day is said once, ಸಂಜೆ 5 PM as ಸಂಜೆ 5:00; ₹5 crore is read as ₹5 ಕೋಟಿ and 500/- as ₹500.
 std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out = percent_marks_apart(chars);
+    std::optional<std::u32string> out = common::day_part_for_marker(
+        chars, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
+        [](unsigned hour, bool before_noon) { return datetime::day_period(before_noon, hour); });
+    if (std::optional<std::u32string> scaled =
+            common::rupee_scale_words(out ? *out : chars, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"})) {
+        out = std::move(scaled);
+    }
+    if (std::optional<std::u32string> rupees =
+            common::rupees_before_closing_mark(out ? *out : chars, {U"ರೂ.", U"ರೂ"})) {
+        out = std::move(rupees);
+    }
+    if (std::optional<std::u32string> apart = percent_marks_apart(out ? *out : chars)) {
+        out = std::move(apart);
+    }
     if (std::optional<std::u32string> apart = common::address_pin_hyphens_apart(out ? *out : chars, {U"ವಿಳಾಸ"})) {
         out = std::move(apart);
     }

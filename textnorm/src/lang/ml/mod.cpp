@@ -1153,9 +1153,23 @@ Ml::Ml()
       classifiers_{&union_, &not_equal_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign;
-// a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011.
+// a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011; a part of the
+// day is said once, വൈകിട്ട് 5 PM as വൈകിട്ട് 5:00; ₹5 crore is read as ₹5 കോടി and 500/- as ₹500.
 std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out = common::address_pin_hyphens_apart(chars, {U"വിലാസം", U"മേൽവിലാസം"});
+    std::optional<std::u32string> out = common::day_part_for_marker(
+        chars, {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
+        [](unsigned hour, bool before_noon) { return datetime::day_period(!before_noon, hour); });
+    if (std::optional<std::u32string> scaled =
+            common::rupee_scale_words(out ? *out : chars, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"})) {
+        out = std::move(scaled);
+    }
+    if (std::optional<std::u32string> rupees = common::rupees_before_closing_mark(out ? *out : chars, {U"രൂ.", U"രൂ"})) {
+        out = std::move(rupees);
+    }
+    if (std::optional<std::u32string> apart =
+            common::address_pin_hyphens_apart(out ? *out : chars, {U"വിലാസം", U"മേൽവിലാസം"})) {
+        out = std::move(apart);
+    }
     if (std::optional<std::u32string> spaced =
             common::equation_minus_and_spaced_powers(out ? *out : chars, U"സമം", U"കുറയ്ക്കുക")) {
         out = std::move(spaced);

@@ -1316,9 +1316,24 @@ Te::Te()
       classifiers_{&union_, &not_equal_, &times_, &slash_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
-// a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001.
+// a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001; a part of
+// the day is said once, ఉదయం 10:30 AM as ఉదయం 10:30; ₹5 crore is read as ₹5 కోట్లు and 500/- as
+// ₹500.
 std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out = common::address_pin_hyphens_apart(chars, {U"చిరునామా"});
+    std::optional<std::u32string> out = common::day_part_for_marker(
+        chars, {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
+        [](unsigned hour, bool before_noon) { return *time::day_period(hour, before_noon); });
+    if (std::optional<std::u32string> scaled =
+            common::rupee_scale_words(out ? *out : chars, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"})) {
+        out = std::move(scaled);
+    }
+    if (std::optional<std::u32string> rupees =
+            common::rupees_before_closing_mark(out ? *out : chars, {U"రూ.", U"రూ"})) {
+        out = std::move(rupees);
+    }
+    if (std::optional<std::u32string> apart = common::address_pin_hyphens_apart(out ? *out : chars, {U"చిరునామా"})) {
+        out = std::move(apart);
+    }
     if (std::optional<std::u32string> spaced =
             common::equation_minus_and_spaced_powers(out ? *out : chars, U"సమానం", U"\u2212")) {
         out = std::move(spaced);
