@@ -864,6 +864,17 @@ TEST(KnSentences, APartOfTheDayWrittenTwiceIsSaidOnce) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, AnEndingAfterAFiscalYearOrATemperature) {
+    // The ending joins the last number of a fiscal year (was ಎರಡು ಸೊನ್ನೆ ಎರಡು ನಾಲ್ಕು-...), and
+    // written apart it joins a temperature's scale as when glued.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024-25ರಲ್ಲಿ ಆದಾಯ ಏರಿತು.", "ಎಫ್ ವೈ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕು-ಇಪ್ಪತ್ತೈದರಲ್ಲಿ ಆದಾಯ ಏರಿತು."},
+        {"FY2024ರಲ್ಲಿ", "ಎಫ್ ವೈ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕರಲ್ಲಿ"},
+        {"24°C ರಿಂದ 30°C ರವರೆಗೆ", "ಇಪ್ಪತ್ತನಾಲ್ಕು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್‌ನಿಂದ ಮೂವತ್ತು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್‌ವರೆಗೆ"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, ALetterAfterASeatsOrAHousesNumber) {
     // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
     // litre; elsewhere it stays the unit.

@@ -1923,7 +1923,7 @@ std::optional<SlashPair> slash_pair(std::string_view text) {
     return SlashPair{first, second, season};
 }
 
-std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start) {
+std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start, bool ending) {
     if (start >= chars.size() || (start > 0 && is_alphanumeric(chars[start - 1]))) {
         return std::nullopt;
     }
@@ -1941,7 +1941,7 @@ std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t star
     const bool next = fiscal && (char_at(chars, end) == '-' || char_at(chars, end) == '/') &&
                       digit_run_end(chars, end + 1) == end + 3;
     end += next ? 3 : 0;
-    if (is_alphanumeric(char_at(chars, end))) {
+    if (is_alphanumeric(char_at(chars, end)) && !(ending && char_at(chars, end) >= 0x80)) {
         return std::nullopt;
     }
     return FiscalPeriod{text::encode_utf8(chars.substr(start, fiscal ? 2 : 1)),

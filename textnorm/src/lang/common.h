@@ -1140,8 +1140,9 @@ std::optional<ThousandsCount> thousands_count(std::u32string_view chars, size_t 
 
 // A fiscal year or a quarter or half of a year at `start`, not after a letter or digit:
 // "FY2024", "FY2024-25", "Q1/2026", "H2/2025", its year from 1900 to 2099 and nothing
-// alphanumeric after it. The letters ("FY", "Q", "H"), the quarter's digit (none for a
-// fiscal year), the year, the next year's last two digits if any, and where it ends.
+// alphanumeric after it but, where `ending` holds, a letter beyond ASCII that starts an ending
+// ("FY2024-25ರಲ್ಲಿ"). The letters ("FY", "Q", "H"), the quarter's digit (none for a fiscal
+// year), the year, the next year's last two digits if any, and where it ends, before the ending.
 struct FiscalPeriod {
     std::string letters;
     std::string quarter;
@@ -1149,7 +1150,7 @@ struct FiscalPeriod {
     std::string next;
     size_t end;
 };
-std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start);
+std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start, bool ending = false);
 
 // Whether `text` is the two years of a season parted by a slash, the second the year after the
 // first: "2023/2024".
@@ -2387,7 +2388,6 @@ std::optional<DayMonth> day_month_after(std::u32string_view chars, size_t start,
                                         std::initializer_list<std::u32string_view> dates, std::u32string_view commas,
                                         std::u32string_view marks);
 
-}  // namespace talvex_textnorm::lang::common
 // A time on the twelve-hour clock before "am" or "pm" ("10:30 AM", "5 p.m."), an hour of 1 to 12
 // in ASCII digits and perhaps a colon or a point and two digits of minutes, rewritten where the
 // marker says the part of the day twice or hides an ending: after one of `day_parts` and a blank
@@ -2413,3 +2413,4 @@ std::optional<std::u32string> rupee_scale_words(std::u32string_view chars, char3
 std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view chars,
                                                          std::initializer_list<std::u32string_view> signs);
 
+}  // namespace talvex_textnorm::lang::common

@@ -597,7 +597,7 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
 // year read as a year, no digits one by one, two years as one year's name; and a fiscal or
 // school year before its word as one year's name, 2024-25 ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ ಎರಡು ಸಾವಿರದ
-// ಇಪ್ಪತ್ತನಾಲ್ಕು-ಇಪ್ಪತ್ತೈದು ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ.
+// ಇಪ್ಪತ್ತನಾಲ್ಕು-ಇಪ್ಪತ್ತೈದು ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ. An ending joins the last number, FY2024ರಲ್ಲಿ.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
     if (const std::optional<common::NumberPair> years =
             common::fiscal_year_before(chars, start, {U"ಆರ್ಥಿಕ ವರ್ಷ", U"ಶೈಕ್ಷಣಿಕ ವರ್ಷ"}, 0x0CE6)) {
@@ -607,10 +607,15 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
             return std::make_pair(years->end, other::name(*first + "-" + *next));
         }
     }
-    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start, true);
     if (!period) {
         return std::nullopt;
     }
+    size_t end = period->end;
+    while (end < chars.size() && is_kannada_letter(chars[end])) {
+        ++end;
+    }
+    const std::string ending = text::encode_utf8(chars.substr(period->end, end - period->end));
     const bool second = !period->next.empty();
     const std::optional<std::string> letters = other::letters(period->letters);
     const std::optional<std::string> first = graph_utils::cardinal(period->year);
@@ -619,7 +624,9 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
         return std::nullopt;
     }
     const std::string part = period->quarter.empty() ? "" : " " + *graph_utils::cardinal(period->quarter);
-    return std::make_pair(period->end, other::name(*letters + part + " " + *first + (second ? "-" + *to : "")));
+    const std::string years = *first + (second ? "-" + *to : "");
+    return std::make_pair(
+        end, other::name(*letters + part + " " + (ending.empty() ? years : graph_utils::with_ending(years, ending))));
 }
 
 // A tyre size, 205/55 R16: ಇನ್ನೂರ ಐದು ಐವತ್ತೈದು ಆರ್ ಹದಿನಾರು, no fraction.
@@ -1179,6 +1186,33 @@ std::optional<std::u32string> percent_marks_apart(std::u32string_view chars) {
     return out;
 }
 
+// "24°C ರಿಂದ" as "24°Cರಿಂದ": a temperature's case ending written apart joins it; nothing when the
+// text holds none.
+std::optional<std::u32string> temperature_endings_glued(std::u32string_view chars) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'°'); at != std::u32string_view::npos; at = chars.find(U'°', at + 1)) {
+        const size_t word = at + 3;
+        size_t end = word;
+        while (end < chars.size() && is_kannada_letter(chars[end])) {
+            ++end;
+        }
+        if (at > 0 && is_digit(chars[at - 1]) &&
+            (common::char_at(chars, at + 1) == 'C' || common::char_at(chars, at + 1) == 'F') &&
+            common::char_at(chars, at + 2) == ' ' && end > word &&
+            !common::is_alphanumeric(common::char_at(chars, end)) &&
+            amount::temperature_ending(text::encode_utf8(chars.substr(word, end - word)))) {
+            out.append(chars.substr(copied, at + 2 - copied));
+            copied = word;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace
 
 Kn::Kn()
@@ -1210,6 +1244,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
     }
     if (std::optional<std::u32string> apart = percent_marks_apart(out ? *out : chars)) {
         out = std::move(apart);
+    }
+    if (std::optional<std::u32string> glued = temperature_endings_glued(out ? *out : chars)) {
+        out = std::move(glued);
     }
     if (std::optional<std::u32string> apart = common::address_pin_hyphens_apart(out ? *out : chars, {U"ವಿಳಾಸ"})) {
         out = std::move(apart);
