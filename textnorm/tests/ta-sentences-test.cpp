@@ -871,6 +871,17 @@ TEST(TaSentences, APartOfTheDayWrittenTwiceIsSaidOnce) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, AMinusOrAFiscalYearBeforeAnEnding) {
+    // A minus before a number with an ending is said (was - ஐந்துக்கு), and an ending joins the
+    // last number of a fiscal year.
+    const std::pair<const char *, const char *> cases[] = {
+        {"-5க்கு", "மைனஸ் ஐந்துக்கு"},
+        {"வெப்பநிலை -2°C-ஆக குறைந்தது.", "வெப்பநிலை மைனஸ் இரண்டு டிகிரி செல்சியஸாக குறைந்தது."},
+        {"FY2024-25இல்", "எப் ஒய் இரண்டாயிரத்து இருபத்து நான்கு-இருபத்து ஐந்தில்"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, ALetterAfterASeatsOrAHousesNumber) {
     // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
     // litre; elsewhere it stays the unit.
