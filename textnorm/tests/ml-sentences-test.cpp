@@ -844,6 +844,16 @@ TEST(MlSentences, APartOfTheDayWrittenTwiceIsSaidOnce) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, AnEndingGluedToATemperature) {
+    // The ending joins the scale, with or without a hyphen.
+    const std::pair<const char *, const char *> cases[] = {
+        {"താപനില 30°Cൽ എത്തി.", "താപനില മുപ്പത് ഡിഗ്രി സെൽഷ്യസിൽ എത്തി."},
+        {"താപനില 30°Cആയി ഉയർന്നു.", "താപനില മുപ്പത് ഡിഗ്രി സെൽഷ്യസായി ഉയർന്നു."},
+        {"30°C-ആയി", "മുപ്പത് ഡിഗ്രി സെൽഷ്യസായി"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, ALetterAfterASeatsOrAHousesNumber) {
     // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
     // litre; elsewhere it stays the unit.

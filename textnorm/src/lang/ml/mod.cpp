@@ -281,6 +281,14 @@ bool glued_ending(std::u32string_view suffix) {
            std::find(std::begin(GLUED_ENDINGS), std::end(GLUED_ENDINGS), suffix) != std::end(GLUED_ENDINGS);
 }
 
+// Whether the ending at `cut` is ആയി after a temperature's scale, perhaps with a hyphen between
+// (30°Cആയി, 30°C-ആയി).
+bool temperature_ending(std::u32string_view token, size_t cut) {
+    const size_t scale = cut - (cut > 0 && token[cut - 1] == '-');
+    return token.substr(cut) == U"ആയി" && scale >= 2 &&
+           (token.substr(scale - 2, 2) == U"°C" || token.substr(scale - 2, 2) == U"°F");
+}
+
 // Before -ന്, -നും or -നകം a point parts hours and minutes as a colon does (10.30-ന്): the
 // head written with a colon, or nothing.
 std::optional<std::string> dotted_clock(std::u32string_view head, std::u32string_view suffix) {
@@ -354,14 +362,18 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
                 token[cut] == '.' || token[cut] == '%' || (joined && token[cut] == '-'))) {
             ++cut;
         }
-        if (cut == token.size() || !glued_ending(token.substr(cut))) {
+        // A temperature takes its ending after the scale (30°Cൽ).
+        if (cut > 0 && (token.substr(cut, 2) == U"°C" || token.substr(cut, 2) == U"°F")) {
+            cut += 2;
+        }
+        if (cut == token.size() || !(glued_ending(token.substr(cut)) || temperature_ending(token, cut))) {
             return;
         }
         head_end = cut;
     }
     if (head_end == 0 || cut == token.size() ||
         !(ending_start(token[cut]) || token.substr(cut, PLURAL_CASE.size()) == PLURAL_CASE ||
-          age_ending(token.substr(cut))) ||
+          age_ending(token.substr(cut)) || temperature_ending(token, cut)) ||
         token.substr(0, head_end).find(' ') != std::u32string_view::npos) {
         return;
     }
