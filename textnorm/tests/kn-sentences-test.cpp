@@ -848,6 +848,8 @@ TEST(KnSentences, AnAmountClosedWithASlashAndADash) {
         // Without a sign the mark still tells rupees.
         {"500/-", "ಐನೂರು ರೂಪಾಯಿ"},
         {"ಶುಲ್ಕ 1,500/- ಮಾತ್ರ.", "ಶುಲ್ಕ ಒಂದು ಸಾವಿರದ ಐನೂರು ರೂಪಾಯಿ ಮಾತ್ರ."},
+        // At the end of a sentence too (was ಐನೂರು ರೂಪಾಯಿ /-.).
+        {"ಶುಲ್ಕ ರೂ.500/-.", "ಶುಲ್ಕ ಐನೂರು ರೂಪಾಯಿ."},
     };
     check(cases, "kn");
 }

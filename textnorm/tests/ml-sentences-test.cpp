@@ -831,6 +831,8 @@ TEST(MlSentences, AnAmountClosedWithASlashAndADash) {
         // Without a sign the mark still tells rupees (was അഞ്ഞൂറ് /-).
         {"500/-", "അഞ്ഞൂറ് രൂപ"},
         {"ഫീസ് 1,500/- മാത്രം.", "ഫീസ് ആയിരത്തി അഞ്ഞൂറ് രൂപ മാത്രം."},
+        // At the end of a sentence too (was അഞ്ഞൂറ് രൂപ /-.).
+        {"ഫീസ് രൂ.500/-.", "ഫീസ് അഞ്ഞൂറ് രൂപ."},
     };
     check(cases, "ml");
 }

@@ -855,6 +855,8 @@ TEST(TaSentences, AnAmountClosedWithASlashAndADash) {
         // Without a sign the mark still tells rupees.
         {"500/-", "ஐநூறு ரூபாய்"},
         {"கட்டணம் 1,500/- மட்டும்.", "கட்டணம் ஆயிரத்து ஐநூறு ரூபாய் மட்டும்."},
+        // At the end of a sentence too (was ஐநூறு ரூபாய் /-.).
+        {"கட்டணம் ரூ.500/-.", "கட்டணம் ஐநூறு ரூபாய்."},
     };
     check(cases, "ta");
 }

@@ -958,6 +958,8 @@ TEST(TeSentences, AnAmountClosedWithASlashAndADash) {
         // Without a sign the mark still tells rupees.
         {"500/-", "ఐదు వందల రూపాయలు"},
         {"రుసుము 1,500/- మాత్రమే.", "రుసుము వెయ్యి ఐదు వందల రూపాయలు మాత్రమే."},
+        // At the end of a sentence too (was ఐదు వందల రూపాయలు /-.).
+        {"దరఖాస్తు రుసుము రూ.500/-.", "దరఖాస్తు రుసుము ఐదు వందల రూపాయలు."},
     };
     check(cases, "te");
 }

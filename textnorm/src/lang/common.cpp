@@ -5121,7 +5121,7 @@ std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view cha
     size_t start = 0;
     while (start < chars.size()) {
         const char32_t prev = start > 0 ? chars[start - 1] : U' ';
-        if (!is_ascii_digit(chars[start]) || is_alphanumeric(prev) || prev == '.' || prev == ',') {
+        if (!is_ascii_digit(chars[start]) || is_alphanumeric(prev)) {
             ++start;
             continue;
         }
@@ -5138,9 +5138,10 @@ std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view cha
         for (const std::u32string_view sign : signs) {
             rupees = rupees || (sign_end >= sign.size() && chars.substr(sign_end - sign.size(), sign.size()) == sign);
         }
-        if (chars.substr(end, 2) == U"/-" && !is_alphanumeric(char_at(chars, end + 2)) && !rupees) {
+        if (chars.substr(end, 2) == U"/-" && !is_alphanumeric(char_at(chars, end + 2)) &&
+            (rupees || (prev != '.' && prev != ','))) {
             out.append(chars.substr(copied, start - copied));
-            out += U"₹";
+            out += rupees ? U"" : U"₹";
             out.append(chars.substr(start, end - start));
             copied = end + 2;
         }

@@ -2405,11 +2405,10 @@ std::optional<std::u32string> day_part_for_marker(std::u32string_view chars,
 std::optional<std::u32string> rupee_scale_words(std::u32string_view chars, char32_t zero,
                                                 const std::array<std::u32string_view, 4> & scales);
 
-// Amounts closed with "/-" that no sign of the rupee stands before ("500/-", "1,500/-"), as
-// rupees: ASCII digits, perhaps grouped with commas, no letter, digit or point before and no
-// letter or digit after, rewritten "₹500". `signs` are the language's own signs of the rupee
-// ("ரூ."), after which, as after "₹" and "Rs", an amount is left as it is. Nothing when the
-// text holds none.
+// Amounts closed with "/-" ("500/-", "1,500/-") as rupees: ASCII digits, perhaps grouped with
+// commas, no letter, digit or point before and no letter or digit after, rewritten "₹500".
+// After "₹", "Rs" or one of `signs`, the language's own signs of the rupee ("ரூ."), only the
+// mark goes ("ரூ.500/-." is "ரூ.500."). Nothing when the text holds none.
 std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view chars,
                                                          std::initializer_list<std::u32string_view> signs);
 
