@@ -976,6 +976,15 @@ TEST(TeSentences, APartOfTheDayWrittenTwiceIsSaidOnce) {
     check(cases, "te");
 }
 
+TEST(TeSentences, AnEndingGluedToAFiscalYear) {
+    // The ending joins the last number (was ఎఫ్ వై రెండు సున్నా రెండు నాలుగు-ఇరవై ఐదు లో).
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024-25లో ఆదాయం పెరిగింది.", "ఎఫ్ వై రెండు వేల ఇరవై నాలుగు-ఇరవై ఐదులో ఆదాయం పెరిగింది."},
+        {"FY2024లో", "ఎఫ్ వై రెండు వేల ఇరవై నాలుగులో"},
+    };
+    check(cases, "te");
+}
+
 TEST(TeSentences, ALetterAfterASeatsOrAHousesNumber) {
     // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
     // litre; elsewhere it stays the unit.

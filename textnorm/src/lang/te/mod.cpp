@@ -239,8 +239,9 @@ void decimal_millions(std::u32string_view chars, size_t start, std::vector<latti
 
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
 // year read as a year, no digits one by one; two years are one year's name, as before its word.
+// An ending glued to it joins the last number (FY2024-25లో).
 void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start, true);
     const std::optional<std::string> letters =
         period ? serial::spell_latin_letters(period->letters) : std::optional<std::string>();
     if (!letters) {
@@ -254,9 +255,17 @@ void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::C
     if (!period->next.empty()) {
         words += "-" + numbers::spell_cardinal(std::stoull(period->next));
     }
+    size_t end = period->end;
+    while (end < chars.size() && serial::telugu_char(chars[end])) {
+        ++end;
+    }
+    const std::string ending(numbers::glued_ending(text::encode_utf8(chars.substr(start, end - start))));
+    if (end > period->end && ending.empty()) {
+        return;
+    }
     std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), period->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    common::field(tag, "name", common::nbsp_for_blanks(words + ending));
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A fiscal or school year before its word is one year's name: 2023-24 ఆర్థిక సంవత్సరంలో is
