@@ -856,6 +856,15 @@ TEST(MlSentences, AnEndingGluedToATemperature) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, AnEndingGluedToAFiscalYear) {
+    // The ending joins the last number (was … ഇരുപത്തിയഞ്ച് ൽ).
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024-25ൽ വരുമാനം കൂടി.", "എഫ് വൈ രണ്ടായിരത്തി ഇരുപത്തിനാല്-ഇരുപത്തിയഞ്ചിൽ വരുമാനം കൂടി."},
+        {"Q1/2026ലെ", "ക്യു ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറിലെ"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, ALetterAfterASeatsOrAHousesNumber) {
     // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
     // litre; elsewhere it stays the unit.

@@ -843,16 +843,33 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
 
 // A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters by their names, then
 // the year as a year, no digits one by one (ക്യു ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറ്); two years are one
-// year's name, as before its word. Where it ends and its tag.
+// year's name, as before its word; an ending glued to it joins its last number (FY2024-25ൽ).
+// Where it ends and its tag.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
-    std::optional<std::pair<size_t, std::string>> found = common::fiscal_words(chars, start, number::cardinal, "-", "");
+    size_t cut = start;
+    while (cut < chars.size() && cut - start < 10 && !is_malayalam_letter(chars[cut])) {
+        ++cut;
+    }
+    size_t end = cut;
+    while (end < chars.size() && is_malayalam_letter(chars[end])) {
+        ++end;
+    }
+    const bool ending = cut > start && end > cut && glued_ending(chars.substr(cut, end - cut));
+    std::optional<std::pair<size_t, std::string>> found =
+        common::fiscal_words(ending ? chars.substr(0, cut) : chars, start, number::cardinal, "-", "");
     const size_t blank = found ? found->second.find(' ') : 0;
     const std::optional<std::string> letters =
         found ? composite::letter_names(found->second.substr(0, blank)) : std::nullopt;
-    if (!letters) {
+    if (!letters || (ending && found->first != cut)) {
         return std::nullopt;
     }
     found->second = lexical::name_tag(*letters + found->second.substr(blank));
+    if (ending) {
+        found->first = end;
+        found->second +=
+            std::string(common::TOKEN_BREAK) +
+            lexical::name_tag(std::string(common::ENDING_MARK) + text::encode_utf8(chars.substr(cut, end - cut)));
+    }
     return found;
 }
 
