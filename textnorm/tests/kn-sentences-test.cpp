@@ -809,6 +809,10 @@ TEST(KnSentences, LakhCroreAmounts) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹48 ಲಕ್ಷ ಕೋಟಿ", "ನಲವತ್ತೆಂಟು ಲಕ್ಷ ಕೋಟಿ ರೂಪಾಯಿ"},
         {"₹2.5 ಲಕ್ಷ ಕೋಟಿ", "ಎರಡು ದಶಮಾಂಶ ಐದು ಲಕ್ಷ ಕೋಟಿ ರೂಪಾಯಿ"},
+        // So with the scale word in Latin letters (was ಐದು ರೂಪಾಯಿ crore).
+        {"₹5 crore", "ಐದು ಕೋಟಿ ರೂಪಾಯಿ"},
+        {"₹1.2 Cr", "ಒಂದು ದಶಮಾಂಶ ಎರಡು ಕೋಟಿ ರೂಪಾಯಿ"},
+        {"Rs. 50 lakh", "ಐವತ್ತು ಲಕ್ಷ ರೂಪಾಯಿ"},
     };
     check(cases, "kn");
 }
@@ -841,6 +845,34 @@ TEST(KnSentences, AnAmountClosedWithASlashAndADash) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಶುಲ್ಕ ರೂ. 500/- ಮಾತ್ರ", "ಶುಲ್ಕ ಐನೂರು ರೂಪಾಯಿ ಮಾತ್ರ"},
         {"₹1,500/-", "ಒಂದು ಸಾವಿರದ ಐನೂರು ರೂಪಾಯಿ"},
+        // Without a sign the mark still tells rupees.
+        {"500/-", "ಐನೂರು ರೂಪಾಯಿ"},
+        {"ಶುಲ್ಕ 1,500/- ಮಾತ್ರ.", "ಶುಲ್ಕ ಒಂದು ಸಾವಿರದ ಐನೂರು ರೂಪಾಯಿ ಮಾತ್ರ."},
+        // At the end of a sentence too (was ಐನೂರು ರೂಪಾಯಿ /-.).
+        {"ಶುಲ್ಕ ರೂ.500/-.", "ಶುಲ್ಕ ಐನೂರು ರೂಪಾಯಿ."},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, APartOfTheDayWrittenTwiceIsSaidOnce) {
+    // A word for the part of the day before a time with AM or PM is said once; an ending glued
+    // to the marker joins the time, with the part of the day the marker tells.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಸಂಜೆ 5 PM", "ಸಂಜೆ ಐದು ಗಂಟೆ"},
+        {"ಬೆಳಿಗ್ಗೆ 10:30 AM", "ಬೆಳಿಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ"},
+        {"10.30 AMಕ್ಕೆ", "ಬೆಳಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ"},
+        {"ಬೆಳಗ್ಗೆ 10.30 AMಕ್ಕೆ ಸಭೆ.", "ಬೆಳಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ ಸಭೆ."},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, AnEndingAfterAFiscalYearOrATemperature) {
+    // The ending joins the last number of a fiscal year (was ಎರಡು ಸೊನ್ನೆ ಎರಡು ನಾಲ್ಕು-...), and
+    // written apart it joins a temperature's scale as when glued.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024-25ರಲ್ಲಿ ಆದಾಯ ಏರಿತು.", "ಎಫ್ ವೈ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕು-ಇಪ್ಪತ್ತೈದರಲ್ಲಿ ಆದಾಯ ಏರಿತು."},
+        {"FY2024ರಲ್ಲಿ", "ಎಫ್ ವೈ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕರಲ್ಲಿ"},
+        {"24°C ರಿಂದ 30°C ರವರೆಗೆ", "ಇಪ್ಪತ್ತನಾಲ್ಕು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್‌ನಿಂದ ಮೂವತ್ತು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್‌ವರೆಗೆ"},
     };
     check(cases, "kn");
 }
@@ -1194,6 +1226,19 @@ TEST(KnSentences, ANewsReportAnAddressAndAWeatherReport) {
          "ಚಿನ್ನದ ಬೆಲೆ ಹತ್ತು ಗ್ರಾಂಗೆ ಮುನ್ನೂರ ಇಪ್ಪತ್ತು ರೂಪಾಯಿ ಏರಿಕೆಯಾಗಿ ಐವತ್ತೆಂಟು ಸಾವಿರದ ನಾನೂರು ರೂಪಾಯಿಗೆ ತಲುಪಿದೆ."},
         {"ರೂ. 5 ಲಕ್ಷದವರೆಗೆ ವಿಮೆ.", "ಐದು ಲಕ್ಷ ರೂಪಾಯಿಯವರೆಗೆ ವಿಮೆ."},
         {"ಮುಖ್ಯಮಂತ್ರಿ 3ನೇ ಬಾರಿಗೆ ಪ್ರಮಾಣ ವಚನ ಸ್ವೀಕರಿಸಿದರು.", "ಮುಖ್ಯಮಂತ್ರಿ ಮೂರನೇ ಬಾರಿಗೆ ಪ್ರಮಾಣ ವಚನ ಸ್ವೀಕರಿಸಿದರು."},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, AReportARecipeAndAMatchTime) {
+    // Sentences as a newspaper, a recipe or a timetable prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಬೆಂಗಳೂರಿನಲ್ಲಿ ಇಂದು 32°C ತಾಪಮಾನ ದಾಖಲಾಗಿದೆ.", "ಬೆಂಗಳೂರಿನಲ್ಲಿ ಇಂದು ಮೂವತ್ತೆರಡು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್ ತಾಪಮಾನ ದಾಖಲಾಗಿದೆ."},
+        {"ರೈಲು ಬೆಳಿಗ್ಗೆ 6.15ಕ್ಕೆ ಹೊರಡುತ್ತದೆ.", "ರೈಲು ಬೆಳಿಗ್ಗೆ ಆರು ಗಂಟೆ ಹದಿನೈದು ನಿಮಿಷಕ್ಕೆ ಹೊರಡುತ್ತದೆ."},
+        {"2 ಕಪ್ ಅಕ್ಕಿ, 1/2 ಚಮಚ ಉಪ್ಪು ಸೇರಿಸಿ.", "ಎರಡು ಕಪ್ ಅಕ್ಕಿ, ಅರ್ಧ ಚಮಚ ಉಪ್ಪು ಸೇರಿಸಿ."},
+        {"ಯೋಜನೆಗೆ ₹250 ಕೋಟಿ ಮೀಸಲಿಡಲಾಗಿದೆ.", "ಯೋಜನೆಗೆ ಇನ್ನೂರ ಐವತ್ತು ಕೋಟಿ ರೂಪಾಯಿ ಮೀಸಲಿಡಲಾಗಿದೆ."},
+        {"ಪಂದ್ಯ ಸಂಜೆ 7:30 PMಕ್ಕೆ ಆರಂಭವಾಗಲಿದೆ.", "ಪಂದ್ಯ ಸಂಜೆ ಏಳು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ ಆರಂಭವಾಗಲಿದೆ."},
+        {"ಒಟ್ಟು 1,25,000 ಜನರು ಭಾಗವಹಿಸಿದರು.", "ಒಟ್ಟು ಒಂದು ಲಕ್ಷದ ಇಪ್ಪತ್ತೈದು ಸಾವಿರ ಜನರು ಭಾಗವಹಿಸಿದರು."},
     };
     check(cases, "kn");
 }

@@ -793,6 +793,10 @@ TEST(MlSentences, LakhCroreAmounts) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹48 ലക്ഷം കോടി", "നാൽപ്പത്തിയെട്ട് ലക്ഷം കോടി രൂപ"},
         {"₹2.5 ലക്ഷം കോടി", "രണ്ട് ദശാംശം അഞ്ച് ലക്ഷം കോടി രൂപ"},
+        // So with the scale word in Latin letters (was അഞ്ച് രൂപ crore).
+        {"₹5 crore", "അഞ്ച് കോടി രൂപ"},
+        {"₹1.2 Cr", "ഒന്ന് ദശാംശം രണ്ട് കോടി രൂപ"},
+        {"Rs. 50 lakh", "അൻപത് ലക്ഷം രൂപ"},
     };
     check(cases, "ml");
 }
@@ -824,6 +828,39 @@ TEST(MlSentences, AnAmountClosedWithASlashAndADash) {
     const std::pair<const char *, const char *> cases[] = {
         {"ഫീസ് രൂ. 500/- മാത്രം", "ഫീസ് അഞ്ഞൂറ് രൂപ മാത്രം"},
         {"₹1,500/-", "ആയിരത്തി അഞ്ഞൂറ് രൂപ"},
+        // Without a sign the mark still tells rupees (was അഞ്ഞൂറ് /-).
+        {"500/-", "അഞ്ഞൂറ് രൂപ"},
+        {"ഫീസ് 1,500/- മാത്രം.", "ഫീസ് ആയിരത്തി അഞ്ഞൂറ് രൂപ മാത്രം."},
+        // At the end of a sentence too (was അഞ്ഞൂറ് രൂപ /-.).
+        {"ഫീസ് രൂ.500/-.", "ഫീസ് അഞ്ഞൂറ് രൂപ."},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, APartOfTheDayWrittenTwiceIsSaidOnce) {
+    // A word for the part of the day before a time with AM or PM is said once.
+    const std::pair<const char *, const char *> cases[] = {
+        {"വൈകിട്ട് 5 PM", "വൈകിട്ട് അഞ്ച് മണി"},
+        {"രാവിലെ 10:30 AM", "രാവിലെ പത്ത് മുപ്പത്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, AnEndingGluedToATemperature) {
+    // The ending joins the scale, with or without a hyphen.
+    const std::pair<const char *, const char *> cases[] = {
+        {"താപനില 30°Cൽ എത്തി.", "താപനില മുപ്പത് ഡിഗ്രി സെൽഷ്യസിൽ എത്തി."},
+        {"താപനില 30°Cആയി ഉയർന്നു.", "താപനില മുപ്പത് ഡിഗ്രി സെൽഷ്യസായി ഉയർന്നു."},
+        {"30°C-ആയി", "മുപ്പത് ഡിഗ്രി സെൽഷ്യസായി"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, AnEndingGluedToAFiscalYear) {
+    // The ending joins the last number (was … ഇരുപത്തിയഞ്ച് ൽ).
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024-25ൽ വരുമാനം കൂടി.", "എഫ് വൈ രണ്ടായിരത്തി ഇരുപത്തിനാല്-ഇരുപത്തിയഞ്ചിൽ വരുമാനം കൂടി."},
+        {"Q1/2026ലെ", "ക്യു ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറിലെ"},
     };
     check(cases, "ml");
 }
@@ -1222,6 +1259,19 @@ TEST(MlSentences, ANewsReportAnAddressAndAWeatherReport) {
          "സ്വർണവില പവന് മുന്നൂറ്റി ഇരുപത് രൂപ കൂടി അൻപത്തിയെട്ടായിരത്തി നാന്നൂറ് രൂപ ആയി."},
         {"ഒക്ടോബർ 2ന് ഗാന്ധിജയന്തി.", "ഒക്ടോബർ രണ്ടിന് ഗാന്ധിജയന്തി."},
         {"₹5 ലക്ഷം വരെ ഇൻഷുറൻസ്.", "അഞ്ച് ലക്ഷം രൂപ വരെ ഇൻഷുറൻസ്."},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, AReportARecipeAndAMatchTime) {
+    // Sentences as a newspaper, a recipe or a timetable prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"കൊച്ചിയിൽ ഇന്ന് 33°C താപനില രേഖപ്പെടുത്തി.", "കൊച്ചിയിൽ ഇന്ന് മുപ്പത്തിമൂന്ന് ഡിഗ്രി സെൽഷ്യസ് താപനില രേഖപ്പെടുത്തി."},
+        {"ട്രെയിൻ രാവിലെ 6.15ന് പുറപ്പെടും.", "ട്രെയിൻ രാവിലെ ആറ് പതിനഞ്ചിന് പുറപ്പെടും."},
+        {"2 കപ്പ് അരി, 1/2 ടീസ്പൂൺ ഉപ്പ് ചേർക്കുക.", "രണ്ട് കപ്പ് അരി, പകുതി ടീസ്പൂൺ ഉപ്പ് ചേർക്കുക."},
+        {"പദ്ധതിക്ക് ₹250 കോടി അനുവദിച്ചു.", "പദ്ധതിക്ക് ഇരുനൂറ്റി അൻപത് കോടി രൂപ അനുവദിച്ചു."},
+        {"മത്സരം വൈകിട്ട് 7:30 PMന് തുടങ്ങും.", "മത്സരം വൈകിട്ട് ഏഴ് മുപ്പതിന് തുടങ്ങും."},
+        {"ആകെ 1,25,000 പേർ പങ്കെടുത്തു.", "ആകെ ഒരു ലക്ഷത്തി ഇരുപത്തിയഞ്ചായിരം പേർ പങ്കെടുത്തു."},
     };
     check(cases, "ml");
 }

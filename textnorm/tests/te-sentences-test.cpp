@@ -918,6 +918,11 @@ TEST(TeSentences, LakhCroreAmounts) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹48 లక్షల కోట్లు", "నలభై ఎనిమిది లక్షల కోట్ల రూపాయలు"},
         {"₹2.5 లక్షల కోట్లు", "రెండు దశాంశం ఐదు లక్షల కోట్ల రూపాయలు"},
+        // So with the scale word in Latin letters (was ఐదు రూపాయలు crore).
+        {"₹5 crore", "ఐదు కోట్ల రూపాయలు"},
+        {"₹1 crore", "ఒక కోటి రూపాయలు"},
+        {"₹1.2 Cr", "ఒకటి దశాంశం రెండు కోట్ల రూపాయలు"},
+        {"Rs. 50 lakh", "యాభై లక్షల రూపాయలు"},
     };
     check(cases, "te");
 }
@@ -950,6 +955,32 @@ TEST(TeSentences, AnAmountClosedWithASlashAndADash) {
     const std::pair<const char *, const char *> cases[] = {
         {"రుసుము రూ. 500/- మాత్రమే", "రుసుము ఐదు వందల రూపాయలు మాత్రమే"},
         {"₹1,500/-", "వెయ్యి ఐదు వందల రూపాయలు"},
+        // Without a sign the mark still tells rupees.
+        {"500/-", "ఐదు వందల రూపాయలు"},
+        {"రుసుము 1,500/- మాత్రమే.", "రుసుము వెయ్యి ఐదు వందల రూపాయలు మాత్రమే."},
+        // At the end of a sentence too (was ఐదు వందల రూపాయలు /-.).
+        {"దరఖాస్తు రుసుము రూ.500/-.", "దరఖాస్తు రుసుము ఐదు వందల రూపాయలు."},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, APartOfTheDayWrittenTwiceIsSaidOnce) {
+    // A word for the part of the day before a time with AM or PM is said once; an ending glued
+    // to the marker joins the time, with the part of the day the marker tells.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఉదయం 10:30 AM", "ఉదయం పది గంటల ముప్పై నిమిషాలు"},
+        {"సాయంత్రం 5 PM", "సాయంత్రం ఐదు గంటలు"},
+        {"ఉదయం 10:30 AM నుండి సాయంత్రం 5 PM వరకు", "ఉదయం పది గంటల ముప్పై నిమిషాల నుండి సాయంత్రం ఐదు గంటల వరకు"},
+        {"10.30 AMకు సమావేశం.", "ఉదయం పది గంటల ముప్పై నిమిషాలకు సమావేశం."},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, AnEndingGluedToAFiscalYear) {
+    // The ending joins the last number (was ఎఫ్ వై రెండు సున్నా రెండు నాలుగు-ఇరవై ఐదు లో).
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024-25లో ఆదాయం పెరిగింది.", "ఎఫ్ వై రెండు వేల ఇరవై నాలుగు-ఇరవై ఐదులో ఆదాయం పెరిగింది."},
+        {"FY2024లో", "ఎఫ్ వై రెండు వేల ఇరవై నాలుగులో"},
     };
     check(cases, "te");
 }
@@ -1262,6 +1293,19 @@ TEST(TeSentences, ANewsReportAnAddressAndAWeatherReport) {
         {"1,25,000 మంది పాల్గొన్నారు.", "ఒక లక్ష ఇరవై ఐదు వేల మంది పాల్గొన్నారు."},
         {"బంగారం ధర 10 గ్రాములకు ₹320 పెరిగి ₹58,400కి చేరింది.",
          "బంగారం ధర పది గ్రాములకు మూడు వందల ఇరవై రూపాయలు పెరిగి యాభై ఎనిమిది వేల నాలుగు వందల రూపాయలకి చేరింది."},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, AReportARecipeAndAMatchTime) {
+    // Sentences as a newspaper, a recipe or a timetable prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"మ్యాచ్ సాయంత్రం 7:30 PMకు ప్రారంభమవుతుంది.", "మ్యాచ్ సాయంత్రం ఏడు గంటల ముప్పై నిమిషాలకు ప్రారంభమవుతుంది."},
+        {"రైలు ఉదయం 6.15 గంటలకు బయలుదేరుతుంది.", "రైలు ఉదయం ఆరు గంటల పదిహేను నిమిషాలకు బయలుదేరుతుంది."},
+        {"ఈ ప్రాజెక్టుకు ₹250 కోట్లు కేటాయించారు.", "ఈ ప్రాజెక్టుకు రెండు వందల యాభై కోట్ల రూపాయలు కేటాయించారు."},
+        {"ఉష్ణోగ్రత 42°Cకు చేరింది.", "ఉష్ణోగ్రత నలభై రెండు డిగ్రీల సెల్సియస్‌కు చేరింది."},
+        {"2 కప్పుల బియ్యం, 1/2 టీస్పూన్ ఉప్పు వేయండి.", "రెండు కప్పుల బియ్యం, సగం టీస్పూన్ ఉప్పు వేయండి."},
+        {"ఓటింగ్ శాతం 68.5%గా నమోదైంది.", "ఓటింగ్ శాతం అరవై ఎనిమిది దశాంశం ఐదు శాతంగా నమోదైంది."},
     };
     check(cases, "te");
 }

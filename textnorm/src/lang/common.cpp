@@ -1923,7 +1923,7 @@ std::optional<SlashPair> slash_pair(std::string_view text) {
     return SlashPair{first, second, season};
 }
 
-std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start) {
+std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start, bool ending) {
     if (start >= chars.size() || (start > 0 && is_alphanumeric(chars[start - 1]))) {
         return std::nullopt;
     }
@@ -1941,7 +1941,7 @@ std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t star
     const bool next = fiscal && (char_at(chars, end) == '-' || char_at(chars, end) == '/') &&
                       digit_run_end(chars, end + 1) == end + 3;
     end += next ? 3 : 0;
-    if (is_alphanumeric(char_at(chars, end))) {
+    if (is_alphanumeric(char_at(chars, end)) && !(ending && char_at(chars, end) >= 0x80)) {
         return std::nullopt;
     }
     return FiscalPeriod{text::encode_utf8(chars.substr(start, fiscal ? 2 : 1)),
@@ -2733,9 +2733,17 @@ std::optional<FigureReading> period_year(std::u32string_view chars, size_t start
 }
 
 // An amount of rupees in lakhs or crores with the scale word in Latin letters ("₹1.2 Cr",
-// "Rs. 500 crore").
-std::optional<FigureReading> rupee_scale(std::u32string_view chars, size_t start, const FigureWords & words) {
-    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
+// "Rs. 500 crore"), digits ASCII or of the script whose zero is `zero`: its whole rupees, the
+// digits after its point, where its scale word starts and ends, and whether that is crores.
+struct RupeeScale {
+    uint64_t whole;
+    std::u32string_view decimals;
+    size_t word;
+    size_t end;
+    bool crore;
+};
+std::optional<RupeeScale> rupee_scale_shape(std::u32string_view chars, size_t start, char32_t zero) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], zero) : -1; };
     size_t at = start;
     for (const std::u32string_view sign : {U"₹", U"Rs. ", U"Rs.", U"Rs ", U"Rs"}) {
         if (chars.substr(start, sign.size()) == sign) {
@@ -2764,14 +2772,23 @@ std::optional<FigureReading> rupee_scale(std::u32string_view chars, size_t start
                                            U"lakh", U"Lakh", U"lacs", U"lac"}) {
         const size_t word_end = end + word.size();
         if (chars.substr(end, word.size()) == word && (word_end == chars.size() || !is_alphanumeric(chars[word_end]))) {
-            const bool crore = word[0] == 'c' || word[0] == 'C';
-            FigureReading reading{{}, {}, {}, 0, word_end};
-            add_decimal(reading, whole, decimals, words);
-            reading.words += " " + std::string(crore ? words.crore : words.lakh) + " " + std::string(words.rupees);
-            return reading;
+            return RupeeScale{whole, decimals, end, word_end, word[0] == 'c' || word[0] == 'C'};
         }
     }
     return std::nullopt;
+}
+
+// An amount of rupees in lakhs or crores with the scale word in Latin letters ("₹1.2 Cr",
+// "Rs. 500 crore").
+std::optional<FigureReading> rupee_scale(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const std::optional<RupeeScale> shape = rupee_scale_shape(chars, start, words.zero);
+    if (!shape) {
+        return std::nullopt;
+    }
+    FigureReading reading{{}, {}, {}, 0, shape->end};
+    add_decimal(reading, shape->whole, shape->decimals, words);
+    reading.words += " " + std::string(shape->crore ? words.crore : words.lakh) + " " + std::string(words.rupees);
+    return reading;
 }
 
 // Whether one of the words that tell a cricket score, or (where `team` counts) just before
@@ -5190,6 +5207,123 @@ std::optional<std::pair<size_t, std::string>> pin_code_from_dash(std::u32string_
                                                                  bool danda) {
     const bool dash = text::among(U"-\u2013", char_at(chars, pos)) && char_at(chars, pos + 1) == ' ';
     return pin_code(chars, dash ? pos + 2 : pos, words, address, danda);
+}
+
+std::optional<std::u32string> day_part_for_marker(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> day_parts,
+                                                  std::string_view (*day_part)(unsigned hour, bool before_noon)) {
+    const auto digit = [&](size_t i) { return i < chars.size() && is_ascii_digit(chars[i]); };
+    std::u32string out;
+    size_t copied = 0;
+    size_t start = 0;
+    while (start < chars.size()) {
+        const char32_t prev = start > 0 ? chars[start - 1] : U' ';
+        if (!digit(start) || is_alphanumeric(prev) || prev == '.' || prev == ',' || prev == ':') {
+            ++start;
+            continue;
+        }
+        const size_t hour_end = start + 1 + digit(start + 1);
+        const unsigned hour = std::stoul(std::string(chars.begin() + start, chars.begin() + hour_end));
+        size_t at = hour_end;
+        std::u32string minutes = U"00";
+        if ((char_at(chars, at) == ':' || char_at(chars, at) == '.') && digit(at + 1) && digit(at + 2) &&
+            chars[at + 1] <= '5' && !digit(at + 3)) {
+            minutes = chars.substr(at + 1, 2);
+            at += 3;
+        }
+        const size_t mark = at + (char_at(chars, at) == ' ');
+        size_t end = mark;
+        for (const std::u32string_view marker :
+             {U"a.m.", U"A.M.", U"p.m.", U"P.M.", U"am", U"AM", U"Am", U"pm", U"PM", U"Pm"}) {
+            if (chars.substr(mark, marker.size()) == marker) {
+                end = mark + marker.size();
+                break;
+            }
+        }
+        const bool glued = end < chars.size() && chars[end] >= 0x80 && is_alphanumeric(chars[end]);
+        const bool before = any_word_before(chars, start, day_parts);
+        if (end == mark || hour < 1 || hour > 12 || (!before && !glued) ||
+            (!glued && is_alphanumeric(char_at(chars, end)))) {
+            start = std::max(at, start + 1);
+            continue;
+        }
+        out.append(chars.substr(copied, start - copied));
+        if (!before) {
+            out += text::decode_utf8(day_part(hour, chars[mark] == 'a' || chars[mark] == 'A')) + U" ";
+        }
+        out += std::u32string(chars.substr(start, hour_end - start)) + U":" + minutes;
+        // The point of "p.m." that ends the text ends its sentence too.
+        copied = end - (end == chars.size() && chars[end - 1] == '.');
+        start = end;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+std::optional<std::u32string> rupee_scale_words(std::u32string_view chars, char32_t zero,
+                                                const std::array<std::u32string_view, 4> & scales) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if ((chars[start] != U'₹' && chars[start] != 'R') || (start > 0 && is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        if (const std::optional<RupeeScale> shape = rupee_scale_shape(chars, start, zero)) {
+            const bool one = shape->whole == 1 && shape->decimals.empty();
+            out.append(chars.substr(copied, shape->word - copied));
+            out += scales[(shape->crore ? 2 : 0) + !one];
+            copied = shape->end;
+            start = shape->end - 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> signs) {
+    std::u32string out;
+    size_t copied = 0;
+    size_t start = 0;
+    while (start < chars.size()) {
+        const char32_t prev = start > 0 ? chars[start - 1] : U' ';
+        if (!is_ascii_digit(chars[start]) || is_alphanumeric(prev)) {
+            ++start;
+            continue;
+        }
+        size_t end = start;
+        while (end < chars.size() && (is_ascii_digit(chars[end]) || (chars[end] == ',' && end + 1 < chars.size() &&
+                                                                     is_ascii_digit(chars[end + 1])))) {
+            ++end;
+        }
+        const size_t sign_end = start - (start > 0 && prev == ' ');
+        bool rupees = false;
+        for (const std::u32string_view sign : {U"₹", U"Rs.", U"Rs"}) {
+            rupees = rupees || (sign_end >= sign.size() && chars.substr(sign_end - sign.size(), sign.size()) == sign);
+        }
+        for (const std::u32string_view sign : signs) {
+            rupees = rupees || (sign_end >= sign.size() && chars.substr(sign_end - sign.size(), sign.size()) == sign);
+        }
+        if (chars.substr(end, 2) == U"/-" && !is_alphanumeric(char_at(chars, end + 2)) &&
+            (rupees || (prev != '.' && prev != ','))) {
+            out.append(chars.substr(copied, start - copied));
+            out += rupees ? U"" : U"₹";
+            out.append(chars.substr(start, end - start));
+            copied = end + 2;
+        }
+        start = end;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::common

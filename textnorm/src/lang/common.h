@@ -1140,8 +1140,9 @@ std::optional<ThousandsCount> thousands_count(std::u32string_view chars, size_t 
 
 // A fiscal year or a quarter or half of a year at `start`, not after a letter or digit:
 // "FY2024", "FY2024-25", "Q1/2026", "H2/2025", its year from 1900 to 2099 and nothing
-// alphanumeric after it. The letters ("FY", "Q", "H"), the quarter's digit (none for a
-// fiscal year), the year, the next year's last two digits if any, and where it ends.
+// alphanumeric after it but, where `ending` holds, a letter beyond ASCII that starts an ending
+// ("FY2024-25ರಲ್ಲಿ"). The letters ("FY", "Q", "H"), the quarter's digit (none for a fiscal
+// year), the year, the next year's last two digits if any, and where it ends, before the ending.
 struct FiscalPeriod {
     std::string letters;
     std::string quarter;
@@ -1149,7 +1150,7 @@ struct FiscalPeriod {
     std::string next;
     size_t end;
 };
-std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start);
+std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start, bool ending = false);
 
 // Whether `text` is the two years of a season parted by a slash, the second the year after the
 // first: "2023/2024".
@@ -2460,5 +2461,29 @@ std::optional<std::pair<size_t, std::string>> pin_code_from_dash(std::u32string_
                                                                  std::initializer_list<std::u32string_view> words,
                                                                  std::initializer_list<std::u32string_view> address,
                                                                  bool danda);
+
+// A time on the twelve-hour clock before "am" or "pm" ("10:30 AM", "5 p.m."), an hour of 1 to 12
+// in ASCII digits and perhaps a colon or a point and two digits of minutes, rewritten where the
+// marker says the part of the day twice or hides an ending: after one of `day_parts` and a blank
+// the marker goes ("ಸಂಜೆ 5 PM" is "ಸಂಜೆ 5:00"); before an ending glued to the marker the word
+// `day_part` gives goes before the time instead ("10.30 AMಕ್ಕೆ" is "ಬೆಳಗ್ಗೆ 10:30ಕ್ಕೆ"). The time
+// is written with a colon; nothing when the text holds no such time.
+std::optional<std::u32string> day_part_for_marker(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> day_parts,
+                                                  std::string_view (*day_part)(unsigned hour, bool before_noon));
+
+// Amounts of rupees in lakhs or crores with the scale word in Latin letters ("₹1.2 Cr", "Rs. 500
+// crore"), digits ASCII or of the script whose zero is `zero`, rewritten with the words of the
+// language among `scales`: a lakh, lakhs, a crore and crores ("₹5 crore" is "₹5 கோடி"). Nothing
+// when the text holds none.
+std::optional<std::u32string> rupee_scale_words(std::u32string_view chars, char32_t zero,
+                                                const std::array<std::u32string_view, 4> & scales);
+
+// Amounts closed with "/-" ("500/-", "1,500/-") as rupees: ASCII digits, perhaps grouped with
+// commas, no letter, digit or point before and no letter or digit after, rewritten "₹500".
+// After "₹", "Rs" or one of `signs`, the language's own signs of the rupee ("ரூ."), only the
+// mark goes ("ரூ.500/-." is "ரூ.500."). Nothing when the text holds none.
+std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view chars,
+                                                         std::initializer_list<std::u32string_view> signs);
 
 }  // namespace talvex_textnorm::lang::common

@@ -687,18 +687,20 @@ void percent_with_ending(std::string_view text, Analyses & out) {
     }
 }
 
+// The case endings a temperature takes, as written after digits and as said after its unit.
+constexpr std::pair<std::string_view, std::string_view> TEMPERATURE_ENDINGS[] = {
+    {"ಕ್ಕೆ", "ಗೆ"}, {"ಗೆ", "ಗೆ"}, {"ರ", "ನ"}, {"ರಲ್ಲಿ", "ನಲ್ಲಿ"}, {"ರಷ್ಟು", "ನಷ್ಟು"}, {"ರಿಂದ", "ನಿಂದ"}, {"ರವರೆಗೆ", "ವರೆಗೆ"},
+};
+
 // A temperature with a Kannada case ending glued to it ("40°Cಗೆ", "35°Cರಷ್ಟು"): the measure with
 // the ending joined to its unit after a zero-width non-joiner, in its form after a consonant
 // (ಸೆಲ್ಸಿಯಸ್‌ಗೆ, ಸೆಲ್ಸಿಯಸ್‌ನಷ್ಟು).
 void temperature_with_ending(std::string_view text, Analyses & out) {
-    static constexpr std::pair<std::string_view, std::string_view> ENDINGS[] = {
-        {"ಕ್ಕೆ", "ಗೆ"}, {"ಗೆ", "ಗೆ"}, {"ರ", "ನ"}, {"ರಲ್ಲಿ", "ನಲ್ಲಿ"}, {"ರಷ್ಟು", "ನಷ್ಟು"}, {"ರಿಂದ", "ನಿಂದ"}, {"ರವರೆಗೆ", "ವರೆಗೆ"},
-    };
     constexpr std::string_view UNITS = "units: \"";
     for (const std::string_view scale : {std::string_view("°C"), std::string_view("°F")}) {
         const size_t at = text.find(scale);
         const std::string_view written = at == std::string_view::npos ? "" : text.substr(at + scale.size());
-        for (const auto & [ending, spoken] : ENDINGS) {
+        for (const auto & [ending, spoken] : TEMPERATURE_ENDINGS) {
             if (at == 0 || written != ending) {
                 continue;
             }
@@ -758,6 +760,11 @@ std::optional<std::string_view> unit_name(std::string_view key) {
         }
     }
     return std::nullopt;
+}
+
+bool temperature_ending(std::string_view word) {
+    return std::any_of(std::begin(TEMPERATURE_ENDINGS), std::end(TEMPERATURE_ENDINGS),
+                       [&](const auto & ending) { return ending.first == word; });
 }
 
 }  // namespace talvex_textnorm::lang::kn::amount

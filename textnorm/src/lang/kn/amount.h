@@ -18,6 +18,9 @@ void analyze(std::string_view text, Analyses & out);
 // with a currency before or after them: texts whose reading is a measure or money.
 bool owns(std::string_view text);
 
+// Whether `word` is a case ending a temperature takes ("ರಿಂದ" of "24°Cರಿಂದ").
+bool temperature_ending(std::string_view word);
+
 // The name of a plain unit's symbol ("m" ಮೀಟರ್), if it is one.
 std::optional<std::string_view> unit_name(std::string_view key);
 

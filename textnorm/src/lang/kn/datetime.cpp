@@ -348,16 +348,6 @@ void decade(std::string_view text, Analyses & out) {
     }
 }
 
-std::string_view day_period(bool before_noon, unsigned hour) {
-    if (before_noon) {
-        return hour >= 4 && hour <= 11 ? "ಬೆಳಗ್ಗೆ" : "ರಾತ್ರಿ";
-    }
-    if (hour == 12 || hour <= 3) {
-        return "ಮಧ್ಯಾಹ್ನ";
-    }
-    return hour <= 8 ? "ಸಂಜೆ" : "ರಾತ್ರಿ";
-}
-
 std::vector<std::string_view> split_colons(std::string_view text) {
     std::vector<std::string_view> parts;
     size_t at = 0;
@@ -525,6 +515,16 @@ void clock_range(std::string_view text, Analyses & out) {
 }
 
 }  // namespace
+
+std::string_view day_period(bool before_noon, unsigned hour) {
+    if (before_noon) {
+        return hour >= 4 && hour <= 11 ? "ಬೆಳಗ್ಗೆ" : "ರಾತ್ರಿ";
+    }
+    if (hour == 12 || hour <= 3) {
+        return "ಮಧ್ಯಾಹ್ನ";
+    }
+    return hour <= 8 ? "ಸಂಜೆ" : "ರಾತ್ರಿ";
+}
 
 std::optional<std::string_view> month(std::string_view key) {
     return lookup(months(), key);

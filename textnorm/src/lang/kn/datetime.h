@@ -34,4 +34,7 @@ void zone_offset(std::string_view text, Analyses & out);
 // date's text is one of the deferred ones.
 void analyze(std::string_view text, Analyses & out, bool written = true);
 
+// The word for the part of the day of an hour from 1 to 12, before noon or after.
+std::string_view day_period(bool before_noon, unsigned hour);
+
 }  // namespace talvex_textnorm::lang::kn::datetime

@@ -597,7 +597,7 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
 // year read as a year, no digits one by one, two years as one year's name; and a fiscal or
 // school year before its word as one year's name, 2024-25 ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ ಎರಡು ಸಾವಿರದ
-// ಇಪ್ಪತ್ತನಾಲ್ಕು-ಇಪ್ಪತ್ತೈದು ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ.
+// ಇಪ್ಪತ್ತನಾಲ್ಕು-ಇಪ್ಪತ್ತೈದು ಆರ್ಥಿಕ ವರ್ಷದಲ್ಲಿ. An ending joins the last number, FY2024ರಲ್ಲಿ.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
     if (const std::optional<common::NumberPair> years =
             common::fiscal_year_before(chars, start, {U"ಆರ್ಥಿಕ ವರ್ಷ", U"ಶೈಕ್ಷಣಿಕ ವರ್ಷ"}, 0x0CE6)) {
@@ -607,10 +607,15 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
             return std::make_pair(years->end, other::name(*first + "-" + *next));
         }
     }
-    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start, true);
     if (!period) {
         return std::nullopt;
     }
+    size_t end = period->end;
+    while (end < chars.size() && is_kannada_letter(chars[end])) {
+        ++end;
+    }
+    const std::string ending = text::encode_utf8(chars.substr(period->end, end - period->end));
     const bool second = !period->next.empty();
     const std::optional<std::string> letters = other::letters(period->letters);
     const std::optional<std::string> first = graph_utils::cardinal(period->year);
@@ -619,7 +624,9 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
         return std::nullopt;
     }
     const std::string part = period->quarter.empty() ? "" : " " + *graph_utils::cardinal(period->quarter);
-    return std::make_pair(period->end, other::name(*letters + part + " " + *first + (second ? "-" + *to : "")));
+    const std::string years = *first + (second ? "-" + *to : "");
+    return std::make_pair(
+        end, other::name(*letters + part + " " + (ending.empty() ? years : graph_utils::with_ending(years, ending))));
 }
 
 // A tyre size, 205/55 R16: ಇನ್ನೂರ ಐದು ಐವತ್ತೈದು ಆರ್ ಹದಿನಾರು, no fraction.
@@ -1179,6 +1186,33 @@ std::optional<std::u32string> percent_marks_apart(std::u32string_view chars) {
     return out;
 }
 
+// "24°C ರಿಂದ" as "24°Cರಿಂದ": a temperature's case ending written apart joins it; nothing when the
+// text holds none.
+std::optional<std::u32string> temperature_endings_glued(std::u32string_view chars) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'°'); at != std::u32string_view::npos; at = chars.find(U'°', at + 1)) {
+        const size_t word = at + 3;
+        size_t end = word;
+        while (end < chars.size() && is_kannada_letter(chars[end])) {
+            ++end;
+        }
+        if (at > 0 && is_digit(chars[at - 1]) &&
+            (common::char_at(chars, at + 1) == 'C' || common::char_at(chars, at + 1) == 'F') &&
+            common::char_at(chars, at + 2) == ' ' && end > word &&
+            !common::is_alphanumeric(common::char_at(chars, end)) &&
+            amount::temperature_ending(text::encode_utf8(chars.substr(word, end - word)))) {
+            out.append(chars.substr(copied, at + 2 - copied));
+            copied = word;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace
 
 Kn::Kn()
@@ -1194,9 +1228,26 @@ std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);
 }
 
-// A postal code in an address stands apart from its place, ವಿಳಾಸ: ಬೆಂಗಳೂರು-560001.
+// A postal code in an address stands apart from its place, ವಿಳಾಸ: ಬೆಂಗಳೂರು-560001; a part of the
+// day is said once, ಸಂಜೆ 5 PM as ಸಂಜೆ 5:00; ₹5 crore is read as ₹5 ಕೋಟಿ and 500/- as ₹500.
 std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out = percent_marks_apart(chars);
+    std::optional<std::u32string> out = common::day_part_for_marker(
+        chars, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
+        [](unsigned hour, bool before_noon) { return datetime::day_period(before_noon, hour); });
+    if (std::optional<std::u32string> scaled =
+            common::rupee_scale_words(out ? *out : chars, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"})) {
+        out = std::move(scaled);
+    }
+    if (std::optional<std::u32string> rupees =
+            common::rupees_before_closing_mark(out ? *out : chars, {U"ರೂ.", U"ರೂ"})) {
+        out = std::move(rupees);
+    }
+    if (std::optional<std::u32string> apart = percent_marks_apart(out ? *out : chars)) {
+        out = std::move(apart);
+    }
+    if (std::optional<std::u32string> glued = temperature_endings_glued(out ? *out : chars)) {
+        out = std::move(glued);
+    }
     if (std::optional<std::u32string> apart = common::address_pin_hyphens_apart(out ? *out : chars, {U"ವಿಳಾಸ"})) {
         out = std::move(apart);
     }

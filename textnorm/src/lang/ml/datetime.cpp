@@ -41,16 +41,6 @@ constexpr std::array<std::string_view, 10> MARKERS = {"a.m.", "A.M.", "p.m.", "P
 constexpr std::string_view DECADE = "കളിലെ ദശകം";
 constexpr std::string_view KAL = "കൾ";
 
-std::string_view day_period(bool afternoon, unsigned hour) {
-    if (!afternoon) {
-        return hour >= 6 && hour <= 11 ? "രാവിലെ" : "രാത്രി";
-    }
-    if (hour == 12 || hour <= 3) {
-        return "ഉച്ചയ്ക്ക്";
-    }
-    return hour <= 7 ? "വൈകുന്നേരം" : "രാത്രി";
-}
-
 // Keys 0 to `last` and 00 to 09, each with its cardinal word.
 text::Table clock_table(unsigned last) {
     std::vector<std::pair<std::string, std::string>> pairs;
@@ -234,6 +224,16 @@ void spaced_dates(std::string_view text, Readings & readings) {
 }
 
 }  // namespace
+
+std::string_view day_period(bool afternoon, unsigned hour) {
+    if (!afternoon) {
+        return hour >= 6 && hour <= 11 ? "രാവിലെ" : "രാത്രി";
+    }
+    if (hour == 12 || hour <= 3) {
+        return "ഉച്ചയ്ക്ക്";
+    }
+    return hour <= 7 ? "വൈകുന്നേരം" : "രാത്രി";
+}
 
 const text::Table & months() {
     static const text::Table TABLE = common::embedded_table("ml-months.tsv");

@@ -35,4 +35,7 @@ void dates(std::string_view text, bool numeric_start, Readings & readings);
 // hours and minutes of the offset.
 void zone_offset(std::string_view text, Readings & readings);
 
+// The word for the part of the day of an hour from 1 to 12, before noon or after (`afternoon`).
+std::string_view day_period(bool afternoon, unsigned hour);
+
 }  // namespace talvex_textnorm::lang::ml::datetime

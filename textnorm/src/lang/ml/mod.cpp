@@ -281,6 +281,14 @@ bool glued_ending(std::u32string_view suffix) {
            std::find(std::begin(GLUED_ENDINGS), std::end(GLUED_ENDINGS), suffix) != std::end(GLUED_ENDINGS);
 }
 
+// Whether the ending at `cut` is ആയി after a temperature's scale, perhaps with a hyphen between
+// (30°Cആയി, 30°C-ആയി).
+bool temperature_ending(std::u32string_view token, size_t cut) {
+    const size_t scale = cut - (cut > 0 && token[cut - 1] == '-');
+    return token.substr(cut) == U"ആയി" && scale >= 2 &&
+           (token.substr(scale - 2, 2) == U"°C" || token.substr(scale - 2, 2) == U"°F");
+}
+
 // Before -ന്, -നും or -നകം a point parts hours and minutes as a colon does (10.30-ന്): the
 // head written with a colon, or nothing.
 std::optional<std::string> dotted_clock(std::u32string_view head, std::u32string_view suffix) {
@@ -354,14 +362,18 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
                 token[cut] == '.' || token[cut] == '%' || (joined && token[cut] == '-'))) {
             ++cut;
         }
-        if (cut == token.size() || !glued_ending(token.substr(cut))) {
+        // A temperature takes its ending after the scale (30°Cൽ).
+        if (cut > 0 && (token.substr(cut, 2) == U"°C" || token.substr(cut, 2) == U"°F")) {
+            cut += 2;
+        }
+        if (cut == token.size() || !(glued_ending(token.substr(cut)) || temperature_ending(token, cut))) {
             return;
         }
         head_end = cut;
     }
     if (head_end == 0 || cut == token.size() ||
         !(ending_start(token[cut]) || token.substr(cut, PLURAL_CASE.size()) == PLURAL_CASE ||
-          age_ending(token.substr(cut))) ||
+          age_ending(token.substr(cut)) || temperature_ending(token, cut)) ||
         token.substr(0, head_end).find(' ') != std::u32string_view::npos) {
         return;
     }
@@ -831,16 +843,33 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
 
 // A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters by their names, then
 // the year as a year, no digits one by one (ക്യു ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറ്); two years are one
-// year's name, as before its word. Where it ends and its tag.
+// year's name, as before its word; an ending glued to it joins its last number (FY2024-25ൽ).
+// Where it ends and its tag.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
-    std::optional<std::pair<size_t, std::string>> found = common::fiscal_words(chars, start, number::cardinal, "-", "");
+    size_t cut = start;
+    while (cut < chars.size() && cut - start < 10 && !is_malayalam_letter(chars[cut])) {
+        ++cut;
+    }
+    size_t end = cut;
+    while (end < chars.size() && is_malayalam_letter(chars[end])) {
+        ++end;
+    }
+    const bool ending = cut > start && end > cut && glued_ending(chars.substr(cut, end - cut));
+    std::optional<std::pair<size_t, std::string>> found =
+        common::fiscal_words(ending ? chars.substr(0, cut) : chars, start, number::cardinal, "-", "");
     const size_t blank = found ? found->second.find(' ') : 0;
     const std::optional<std::string> letters =
         found ? composite::letter_names(found->second.substr(0, blank)) : std::nullopt;
-    if (!letters) {
+    if (!letters || (ending && found->first != cut)) {
         return std::nullopt;
     }
     found->second = lexical::name_tag(*letters + found->second.substr(blank));
+    if (ending) {
+        found->first = end;
+        found->second +=
+            std::string(common::TOKEN_BREAK) +
+            lexical::name_tag(std::string(common::ENDING_MARK) + text::encode_utf8(chars.substr(cut, end - cut)));
+    }
     return found;
 }
 
@@ -1153,9 +1182,23 @@ Ml::Ml()
       classifiers_{&union_, &not_equal_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign;
-// a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011.
+// a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011; a part of the
+// day is said once, വൈകിട്ട് 5 PM as വൈകിട്ട് 5:00; ₹5 crore is read as ₹5 കോടി and 500/- as ₹500.
 std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out = common::address_pin_hyphens_apart(chars, {U"വിലാസം", U"മേൽവിലാസം"});
+    std::optional<std::u32string> out = common::day_part_for_marker(
+        chars, {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
+        [](unsigned hour, bool before_noon) { return datetime::day_period(!before_noon, hour); });
+    if (std::optional<std::u32string> scaled =
+            common::rupee_scale_words(out ? *out : chars, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"})) {
+        out = std::move(scaled);
+    }
+    if (std::optional<std::u32string> rupees = common::rupees_before_closing_mark(out ? *out : chars, {U"രൂ.", U"രൂ"})) {
+        out = std::move(rupees);
+    }
+    if (std::optional<std::u32string> apart =
+            common::address_pin_hyphens_apart(out ? *out : chars, {U"വിലാസം", U"മേൽവിലാസം"})) {
+        out = std::move(apart);
+    }
     if (std::optional<std::u32string> spaced =
             common::equation_minus_and_spaced_powers(out ? *out : chars, U"സമം", U"കുറയ്ക്കുക")) {
         out = std::move(spaced);

@@ -470,6 +470,11 @@ std::string with_ending(std::string_view words, std::string_view ending) {
         }
         return out + '-' + std::string(ending);
     }
+    // ആയി after a final virama joins as a vowel sign (സെൽഷ്യസായി).
+    if (common::starts_with(ending, "ആ") && common::ends_with(out, "\u0D4D")) {
+        out.resize(out.size() - 3);
+        return out + "\u0D3E" + std::string(ending.substr(std::string_view("ആ").size()));
+    }
     // The dative after a final i doubles k (പത്ത് മണിക്ക്, മണിക്കും, മണിക്കകം).
     if (common::ends_with(out, "\u0D3F") && (ending == "ന്" || ending == "നും" || ending == "നകം")) {
         return out + "ക്ക" + std::string(ending.substr(std::string_view("ന").size()));

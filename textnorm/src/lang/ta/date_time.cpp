@@ -134,16 +134,6 @@ bool zero_minutes(bool marked, std::string_view minutes) {
     return v && v->digits == 2 && v->value == 0;
 }
 
-std::string_view day_period(bool afternoon, uint32_t h) {
-    if (!afternoon) {
-        return h >= 6 && h <= 11 ? "காலை" : "இரவு";
-    }
-    if (h <= 5 || h == 12) {
-        return "மதியம்";
-    }
-    return h <= 7 ? "மாலை" : "இரவு";
-}
-
 std::optional<std::string_view> field_value(std::string_view tag, std::string_view prefix) {
     const size_t at = tag.find(prefix);
     if (at == std::string_view::npos) {
@@ -158,6 +148,16 @@ std::optional<std::string_view> field_value(std::string_view tag, std::string_vi
 }
 
 }  // namespace
+
+std::string_view day_period(bool afternoon, uint32_t h) {
+    if (!afternoon) {
+        return h >= 6 && h <= 11 ? "காலை" : "இரவு";
+    }
+    if (h <= 5 || h == 12) {
+        return "மதியம்";
+    }
+    return h <= 7 ? "மாலை" : "இரவு";
+}
 
 Table table(std::string_view text) {
     Table built;

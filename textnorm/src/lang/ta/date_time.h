@@ -51,4 +51,7 @@ std::optional<std::pair<std::string, double>> clock(std::string_view text, bool 
 // The clock read as words: hours, minutes and seconds with their nouns.
 std::optional<std::pair<std::string, double>> spoken_clock(std::string_view text);
 
+// The word for the part of the day of an hour from 1 to 12, before noon or after (`afternoon`).
+std::string_view day_period(bool afternoon, uint32_t h);
+
 }  // namespace talvex_textnorm::lang::ta::date_time

@@ -1,4 +1,5 @@
 #include "mod.h"
+#include "date_time.h"
 #include "identifiers.h"
 #include "number.h"
 
@@ -277,9 +278,23 @@ Tamil::Tamil()
       classifiers_{&union_, &word_, &not_equal_, &slash_, &times_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
-// a postal code in an address stands apart from its place, முகவரி: சென்னை-600017.
+// a postal code in an address stands apart from its place, முகவரி: சென்னை-600017; a part of the
+// day is said once, மாலை 5 PM as மாலை 5:00; ₹5 crore is read as ₹5 கோடி and 500/- as ₹500.
 std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out = common::address_pin_hyphens_apart(chars, {U"முகவரி"});
+    std::optional<std::u32string> out = common::day_part_for_marker(
+        chars, {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"},
+        [](unsigned hour, bool before_noon) { return date_time::day_period(!before_noon, hour); });
+    if (std::optional<std::u32string> scaled =
+            common::rupee_scale_words(out ? *out : chars, U'\u0BE6', {U"லட்சம்", U"லட்சம்", U"கோடி", U"கோடி"})) {
+        out = std::move(scaled);
+    }
+    if (std::optional<std::u32string> rupees =
+            common::rupees_before_closing_mark(out ? *out : chars, {U"ரூ.", U"ரூ"})) {
+        out = std::move(rupees);
+    }
+    if (std::optional<std::u32string> apart = common::address_pin_hyphens_apart(out ? *out : chars, {U"முகவரி"})) {
+        out = std::move(apart);
+    }
     if (std::optional<std::u32string> spaced =
             common::equation_minus_and_spaced_powers(out ? *out : chars, U"சமம்", U"\u2212")) {
         out = std::move(spaced);

@@ -823,7 +823,13 @@ void suffixed(const Span & s, Out & out) {
     if (head.back() == ' ' || head.back() == '-') {
         head.remove_suffix(1);
     }
-    std::string       number_text = text::encode_utf8(head);
+    std::string number_text = text::encode_utf8(head);
+    // A minus before the number is said before its words (-5க்கு: மைனஸ் ஐந்துக்கு).
+    const bool minus =
+        number_text.size() > 1 && number_text[0] == '-' && std::isdigit(static_cast<unsigned char>(number_text[1]));
+    if (minus) {
+        number_text.erase(0, 1);
+    }
     const std::string ending = text::encode_utf8(chars.substr(k));
     const bool        clock_word = spaced && std::u32string_view(chars).substr(k, CLOCK_WORD.size()) == CLOCK_WORD;
     const size_t      dot = number_text.find('.');
@@ -840,6 +846,9 @@ void suffixed(const Span & s, Out & out) {
     }
     std::string       words;
     const size_t      colon = number_text.find(':');
+    if (minus && (spaced || colon != std::string::npos)) {
+        return;
+    }
     if (colon != std::string::npos) {
         // A clock time: its hour and minute words, or the hour word on the hour.
         const auto hour = date_time::numeric_value(std::string_view(number_text).substr(0, colon), 2);
@@ -868,7 +877,7 @@ void suffixed(const Span & s, Out & out) {
         // A mobile number is said digit by digit, its ending on the last digit; a group of
         // digits after another is part of a number written in groups (98765 43210 ஐ).
         const std::string d = digit_words_of(number_text);
-        const bool mobile = number::all_digits(number_text) &&
+        const bool mobile = !minus && number::all_digits(number_text) &&
                             ((d.size() == 10 && d[0] >= '6') || (d.size() == 11 && d[0] == '0' && d[1] >= '6'));
         if (s.after_digit_group && number::all_digits(number_text)) {
             return;
@@ -891,14 +900,15 @@ void suffixed(const Span & s, Out & out) {
             // A range with its ending on the second number (1914-1918இல்): both numbers, of at
             // most four digits, and the dash between them.
             const size_t dash = number_text.find('-');
-            const auto first = dash == std::string::npos || percent || dash > 4 || number_text.size() - dash > 5
-                                   ? std::nullopt
-                                   : number::final_graph(std::string_view(number_text).substr(0, dash));
+            const auto first =
+                dash == std::string::npos || minus || percent || dash > 4 || number_text.size() - dash > 5
+                    ? std::nullopt
+                    : number::final_graph(std::string_view(number_text).substr(0, dash));
             const auto second = first && !first->digit_by_digit
                                     ? number::final_graph(std::string_view(number_text).substr(dash + 1))
                                     : std::nullopt;
             // A date's ending joins its year (29.12.2026இல்).
-            if (const auto date = spaced ? std::nullopt : numeric_date_words(number_text)) {
+            if (const auto date = spaced || minus ? std::nullopt : numeric_date_words(number_text)) {
                 // A word glued to it that joins no number (அன்று, முதல்) is said after it.
                 const auto joined = number::with_ending(*date, ending, spaced);
                 push(out, s, 1050000, NAME_ID, name_field(joined ? *joined : *date + " " + ending));
@@ -924,6 +934,9 @@ void suffixed(const Span & s, Out & out) {
             }
             if (celsius) {
                 words += " டிகிரி செல்சியஸ்";
+            }
+            if (minus) {
+                words = "மைனஸ் " + words;
             }
         }
     }
@@ -1124,6 +1137,8 @@ void process(Span & s, Out & out) {
         if (s.digits >= 4 && s.first_word_digits && s.no_later_digit && s.first_word_digit_count >= 4) {
             telephone_contexts(s, out);
         }
+    } else if (s.first == '-') {
+        suffixed(s, out);
     } else if (s.first == U'\u20B9' || s.first == U'\u0BB0') {
         rupees_suffixed(s, out);
     } else if (s.digits > 6 && (s.first == '(' || s.first == '+')) {
@@ -1494,8 +1509,9 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
 
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
 // year read as a year, no digits one by one; two years are one year's name, as before its word.
+// An ending joins the last number (FY2024-25இல்).
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
-    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start, true);
     if (!period) {
         return std::nullopt;
     }
@@ -1514,7 +1530,19 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
     if (second) {
         words += "-" + to->words;
     }
-    return std::make_pair(period->end, name_field(words));
+    size_t end = period->end;
+    while (end < chars.size() && is_tamil_letter(chars[end])) {
+        ++end;
+    }
+    if (end == period->end) {
+        return std::make_pair(end, name_field(words));
+    }
+    const auto joined =
+        number::with_ending(words, text::encode_utf8(chars.substr(period->end, end - period->end)), false);
+    if (!joined) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, name_field(*joined));
 }
 
 // A fiscal or school year before its word is one year's name: 2023-24 நிதியாண்டில் is

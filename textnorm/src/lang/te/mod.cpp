@@ -239,8 +239,9 @@ void decimal_millions(std::u32string_view chars, size_t start, std::vector<latti
 
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
 // year read as a year, no digits one by one; two years are one year's name, as before its word.
+// An ending glued to it joins the last number (FY2024-25లో).
 void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start, true);
     const std::optional<std::string> letters =
         period ? serial::spell_latin_letters(period->letters) : std::optional<std::string>();
     if (!letters) {
@@ -254,9 +255,17 @@ void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::C
     if (!period->next.empty()) {
         words += "-" + numbers::spell_cardinal(std::stoull(period->next));
     }
+    size_t end = period->end;
+    while (end < chars.size() && serial::telugu_char(chars[end])) {
+        ++end;
+    }
+    const std::string ending(numbers::glued_ending(text::encode_utf8(chars.substr(start, end - start))));
+    if (end > period->end && ending.empty()) {
+        return;
+    }
     std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), period->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    common::field(tag, "name", common::nbsp_for_blanks(words + ending));
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A fiscal or school year before its word is one year's name: 2023-24 ఆర్థిక సంవత్సరంలో is
@@ -1316,9 +1325,24 @@ Te::Te()
       classifiers_{&union_, &not_equal_, &times_, &slash_, &equals_, &formula_, &race_comma_, &race_point_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
-// a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001.
+// a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001; a part of
+// the day is said once, ఉదయం 10:30 AM as ఉదయం 10:30; ₹5 crore is read as ₹5 కోట్లు and 500/- as
+// ₹500.
 std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out = common::address_pin_hyphens_apart(chars, {U"చిరునామా"});
+    std::optional<std::u32string> out = common::day_part_for_marker(
+        chars, {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
+        [](unsigned hour, bool before_noon) { return *time::day_period(hour, before_noon); });
+    if (std::optional<std::u32string> scaled =
+            common::rupee_scale_words(out ? *out : chars, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"})) {
+        out = std::move(scaled);
+    }
+    if (std::optional<std::u32string> rupees =
+            common::rupees_before_closing_mark(out ? *out : chars, {U"రూ.", U"రూ"})) {
+        out = std::move(rupees);
+    }
+    if (std::optional<std::u32string> apart = common::address_pin_hyphens_apart(out ? *out : chars, {U"చిరునామా"})) {
+        out = std::move(apart);
+    }
     if (std::optional<std::u32string> spaced =
             common::equation_minus_and_spaced_powers(out ? *out : chars, U"సమానం", U"\u2212")) {
         out = std::move(spaced);

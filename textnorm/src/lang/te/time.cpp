@@ -36,20 +36,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> ZONES = 
 
 constexpr std::array<std::string_view, 10> MARKERS = {"a.m.", "A.M.", "p.m.", "P.M.", "am", "AM", "Am", "pm", "PM", "Pm"};
 
-// The day-period word of an hour from 1 to 12, before or after noon.
-std::optional<std::string_view> day_period(unsigned hour, bool before_noon) {
-    if (hour == 0 || hour > 12) {
-        return std::nullopt;
-    }
-    if (hour <= 5 || hour == 12) {
-        return before_noon ? "రాత్రి" : "మధ్యాహ్నం";
-    }
-    if (hour <= 8) {
-        return before_noon ? "ఉదయం" : "సాయంత్రం";
-    }
-    return before_noon ? "ఉదయం" : "రాత్రి";
-}
-
 // The value of a text of `min` to `max` digits; ASCII digits only when `ascii`.
 std::optional<unsigned> digits_value(std::string_view text, size_t min, size_t max, bool ascii) {
     const std::u32string chars = text::decode_utf8(text);
@@ -142,6 +128,19 @@ std::optional<Reading> plain_clock(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::string_view> day_period(unsigned hour, bool before_noon) {
+    if (hour == 0 || hour > 12) {
+        return std::nullopt;
+    }
+    if (hour <= 5 || hour == 12) {
+        return before_noon ? "రాత్రి" : "మధ్యాహ్నం";
+    }
+    if (hour <= 8) {
+        return before_noon ? "ఉదయం" : "సాయంత్రం";
+    }
+    return before_noon ? "ఉదయం" : "రాత్రి";
+}
 
 std::optional<std::string_view> parse_hours(std::string_view text) {
     const std::optional<unsigned> value = digits_value(text, 1, 2, false);

@@ -25,4 +25,7 @@ std::optional<std::string_view> parse_minutes(std::string_view text);
 std::optional<std::string> zone_offset(std::string_view text);
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 
+// The day-period word of an hour from 1 to 12, before or after noon.
+std::optional<std::string_view> day_period(unsigned hour, bool before_noon);
+
 }  // namespace talvex_textnorm::lang::te::time
