@@ -5326,4 +5326,35 @@ std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view cha
     return out;
 }
 
+bool date_of_event(std::u32string_view chars, size_t start, size_t end, std::initializer_list<std::u32string_view> that,
+                   const std::u32string_view * verb_endings, size_t verb_ending_count,
+                   std::initializer_list<std::u32string_view> clock_words) {
+    if (std::any_of(that.begin(), that.end(), [&](std::u32string_view w) { return word_before(chars, start, w); })) {
+        return true;
+    }
+    const std::u32string_view after = word_after(chars, end);
+    const auto ends_in = [&](std::u32string_view e) {
+        return after.size() > e.size() + 2 && after.substr(after.size() - e.size()) == e;
+    };
+    if (!after.empty() && after[0] >= U'а' && after[0] <= U'я' &&
+        std::any_of(verb_endings, verb_endings + verb_ending_count, ends_in)) {
+        return true;
+    }
+    const std::u32string_view clock = chars.substr(std::min(end, chars.size()), 8);
+    return clock.size() >= 7 &&
+           std::any_of(clock_words.begin(), clock_words.end(),
+                       [&](std::u32string_view w) { return clock.substr(0, w.size()) == w; }) &&
+           is_ascii_digit(clock[3]) && (clock[4] == U':' || (is_ascii_digit(clock[4]) && clock[5] == U':'));
+}
+
+std::optional<std::u32string> rupee_forms(std::u32string_view chars, char32_t zero,
+                                          const std::array<std::u32string_view, 4> & scales,
+                                          std::initializer_list<std::u32string_view> signs) {
+    std::optional<std::u32string> out = rupee_scale_words(chars, zero, scales);
+    if (std::optional<std::u32string> closed = rupees_before_closing_mark(out ? *out : chars, signs)) {
+        out = std::move(closed);
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2486,4 +2486,19 @@ std::optional<std::u32string> rupee_scale_words(std::u32string_view chars, char3
 std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view chars,
                                                          std::initializer_list<std::u32string_view> signs);
 
+// Whether the date at chars[start, end) tells when a thing happens: after one of `that` ("что"),
+// before a verb (a word in small Cyrillic letters that is longer than one of `verb_endings` by
+// three letters or more and ends in it) or before one of `clock_words` (three characters, " в ")
+// and a clock time
+// («Сообщаем, что 12.03.2025 г. ...», «5 марта состоится ...», «Встреча 5 ноября в 10:00»).
+bool date_of_event(std::u32string_view chars, size_t start, size_t end, std::initializer_list<std::u32string_view> that,
+                   const std::u32string_view * verb_endings, size_t verb_ending_count,
+                   std::initializer_list<std::u32string_view> clock_words);
+
+// The amounts of rupees of a text in the forms its grammar reads: rupee_scale_words, then
+// rupees_before_closing_mark on what that leaves. Nothing when the text holds neither.
+std::optional<std::u32string> rupee_forms(std::u32string_view chars, char32_t zero,
+                                          const std::array<std::u32string_view, 4> & scales,
+                                          std::initializer_list<std::u32string_view> signs);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1234,12 +1234,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(before_noon, hour); });
-    if (std::optional<std::u32string> scaled =
-            common::rupee_scale_words(out ? *out : chars, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"})) {
-        out = std::move(scaled);
-    }
     if (std::optional<std::u32string> rupees =
-            common::rupees_before_closing_mark(out ? *out : chars, {U"ರೂ.", U"ರೂ"})) {
+            common::rupee_forms(out ? *out : chars, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"}, {U"ರೂ.", U"ರೂ"})) {
         out = std::move(rupees);
     }
     if (std::optional<std::u32string> apart = percent_marks_apart(out ? *out : chars)) {

@@ -1188,11 +1188,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(!before_noon, hour); });
-    if (std::optional<std::u32string> scaled =
-            common::rupee_scale_words(out ? *out : chars, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"})) {
-        out = std::move(scaled);
-    }
-    if (std::optional<std::u32string> rupees = common::rupees_before_closing_mark(out ? *out : chars, {U"രൂ.", U"രൂ"})) {
+    if (std::optional<std::u32string> rupees =
+            common::rupee_forms(out ? *out : chars, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"}, {U"രൂ.", U"രൂ"})) {
         out = std::move(rupees);
     }
     if (std::optional<std::u32string> apart =

@@ -452,25 +452,10 @@ bool verb_before(std::u32string_view chars, size_t start) {
     return word.size() >= 3 && std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in);
 }
 
-// Whether the date at chars[start, end) tells when a thing happens: after "что", before a verb
-// or before "в" and a clock time («Сообщаем, что 12.03.2025 г. ...», «5 марта состоится ...»,
-// «Встреча 5 ноября в 10:00»).
+// Whether the date at chars[start, end) tells when a thing happens (common date_of_event).
 bool date_of_event(std::u32string_view chars, size_t start, size_t end) {
-    const std::u32string_view before = word_before(chars, start);
-    if (before == U"что" || before == U"Что") {
-        return true;
-    }
-    const std::u32string_view after = common::word_after(chars, end);
-    const auto ends_in = [&](std::u32string_view e) {
-        return after.size() > e.size() + 2 && after.substr(after.size() - e.size()) == e;
-    };
-    if (!after.empty() && after[0] >= U'а' && after[0] <= U'я' &&
-        std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in)) {
-        return true;
-    }
-    const std::u32string_view clock = chars.substr(std::min(end, chars.size()), 8);
-    return clock.size() >= 7 && (clock.substr(0, 3) == U" в " || clock.substr(0, 3) == U" к ") && is_digit(clock[3]) &&
-           (clock[4] == U':' || (is_digit(clock[4]) && clock[5] == U':'));
+    return common::date_of_event(chars, start, end, {U"что", U"Что"}, VERB_ENDINGS.data(), VERB_ENDINGS.size(),
+                                 {U" в ", U" к "});
 }
 
 // Whether a blank and a lower-case letter follow `end`.

@@ -284,12 +284,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"},
         [](unsigned hour, bool before_noon) { return date_time::day_period(!before_noon, hour); });
-    if (std::optional<std::u32string> scaled =
-            common::rupee_scale_words(out ? *out : chars, U'\u0BE6', {U"லட்சம்", U"லட்சம்", U"கோடி", U"கோடி"})) {
-        out = std::move(scaled);
-    }
     if (std::optional<std::u32string> rupees =
-            common::rupees_before_closing_mark(out ? *out : chars, {U"ரூ.", U"ரூ"})) {
+            common::rupee_forms(out ? *out : chars, U'\u0BE6', {U"லட்சம்", U"லட்சம்", U"கோடி", U"கோடி"}, {U"ரூ.", U"ரூ"})) {
         out = std::move(rupees);
     }
     if (std::optional<std::u32string> apart = common::address_pin_hyphens_apart(out ? *out : chars, {U"முகவரி"})) {

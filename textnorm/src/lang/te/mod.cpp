@@ -1332,12 +1332,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
         [](unsigned hour, bool before_noon) { return *time::day_period(hour, before_noon); });
-    if (std::optional<std::u32string> scaled =
-            common::rupee_scale_words(out ? *out : chars, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"})) {
-        out = std::move(scaled);
-    }
     if (std::optional<std::u32string> rupees =
-            common::rupees_before_closing_mark(out ? *out : chars, {U"రూ.", U"రూ"})) {
+            common::rupee_forms(out ? *out : chars, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"}, {U"రూ.", U"రూ"})) {
         out = std::move(rupees);
     }
     if (std::optional<std::u32string> apart = common::address_pin_hyphens_apart(out ? *out : chars, {U"చిరునామా"})) {

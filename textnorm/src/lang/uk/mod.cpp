@@ -508,23 +508,9 @@ bool verb_before(std::u32string_view chars, size_t start) {
            std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in);
 }
 
-// Whether the date at chars[start, end) tells when a thing happens: after "що", before a verb or
-// before "о" and a clock time («Повідомляємо, що 12.03.2025 р. ...», «Зустріч 5 листопада о 10:00»).
+// Whether the date at chars[start, end) tells when a thing happens (common date_of_event).
 bool date_of_event(std::u32string_view chars, size_t start, size_t end) {
-    if (common::word_before(chars, start, U"що") || common::word_before(chars, start, U"Що")) {
-        return true;
-    }
-    const std::u32string_view after = common::word_after(chars, end);
-    const auto ends_in = [&](std::u32string_view e) {
-        return after.size() > e.size() + 2 && after.substr(after.size() - e.size()) == e;
-    };
-    if (!after.empty() && after[0] >= U'а' && after[0] <= U'я' &&
-        std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in)) {
-        return true;
-    }
-    const std::u32string_view clock = chars.substr(std::min(end, chars.size()), 8);
-    return clock.size() >= 7 && clock.substr(0, 3) == U" о " && common::is_ascii_digit(clock[3]) &&
-           (clock[4] == U':' || (common::is_ascii_digit(clock[4]) && clock[5] == U':'));
+    return common::date_of_event(chars, start, end, {U"що", U"Що"}, VERB_ENDINGS.data(), VERB_ENDINGS.size(), {U" о "});
 }
 
 // «водій 34 років»: a count ending in 2 to 4 before "років" is a genitive, «тридцяти
