@@ -722,6 +722,7 @@ TEST(RoSentences, PrintedSentences) {
         {"Program: luni-vineri, 9-17, sâmbătă închis.",
          "Program: de luni până vineri, de la nouă la șaptesprezece, sâmbătă închis."},
         {"Program: 9-17:30", "Program: de la nouă la șaptesprezece și jumătate"},
+        {"Program: -17", "Program: minus șaptesprezece"},
         {"luni-vineri, 8:30-16, sâmbătă închis", "de luni până vineri, de la opt și jumătate la șaisprezece, sâmbătă "
                                                  "închis"},
         {"Deschis 8-16.",

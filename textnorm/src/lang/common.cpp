@@ -5162,9 +5162,11 @@ std::optional<NumberPair> result_score_at(std::u32string_view chars, size_t star
                                           std::initializer_list<std::u32string_view> verbs,
                                           std::initializer_list<std::u32string_view> between,
                                           std::initializer_list<std::u32string_view> after) {
+    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
     const size_t dash = digit_run_end(chars, start);
-    if (dash == start || dash - start > 3 || dash >= chars.size() || (chars[dash] != '-' && chars[dash] != U'–') ||
-        (start > 0 && is_alphanumeric(chars[start - 1]))) {
+    if (dash == start || dash - start > 3 || dash >= chars.size() || (chars[dash] != '-' && chars[dash] != U'–')) {
         return std::nullopt;
     }
     const size_t end = digit_run_end(chars, dash + 1);

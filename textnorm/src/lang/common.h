@@ -2487,8 +2487,8 @@ std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view cha
                                                          std::initializer_list<std::u32string_view> signs);
 
 // Whether the date at chars[start, end) tells when a thing happens: after one of `that` ("что"),
-// before a verb (a word in small Cyrillic letters that is longer than one of `verb_endings` by
-// three letters or more and ends in it) or before one of `clock_words` (three characters, " в ")
+// before a verb (a word whose first letter is one of а to я, longer than one of `verb_endings` by
+// three letters or more and ending in it) or before one of `clock_words` (three characters, " в ")
 // and a clock time
 // («Сообщаем, что 12.03.2025 г. ...», «5 марта состоится ...», «Встреча 5 ноября в 10:00»).
 bool date_of_event(std::u32string_view chars, size_t start, size_t end, std::initializer_list<std::u32string_view> that,

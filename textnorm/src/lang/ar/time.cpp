@@ -220,7 +220,8 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
         return;
     }
     // A bare hour weighs as one with its period, lighter than the count of the same digits;
-    // without the word for the hour it stands only with its day part.
+    // without the word for the hour it stands only with its day part, or alone as the first hour
+    // of a range.
     if (!bare || clock_word || !day_part) {
         offer(chars, m, bare ? WITH_PERIOD : CLOCK, out);
     }

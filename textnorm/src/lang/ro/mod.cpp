@@ -126,13 +126,13 @@ constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"mărimea", U"Mărim
 // Words after which a number with a point is a version: "versiunea 2.1".
 constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"versiunea", U"Versiunea", U"versiune", U"Versiune"};
 
-// Words after which two numbers with a slash are a blood pressure: "tensiunea 120/80".
 // Words after which metres with two decimals are a height, "are 1,82 m", and the words before
 // "de" that name it, "înalt de 1,82 m".
 constexpr std::array<std::u32string_view, 4> HEIGHT_WORDS = {U"are", U"avea", U"măsoară", U"măsura"};
 constexpr std::array<std::u32string_view, 7> TALL_WORDS = {U"înalt",    U"înaltă",    U"înalți", U"înalte",
                                                            U"înălțime", U"înălțimea", U"statură"};
 
+// Words after which two numbers with a slash are a blood pressure: "tensiunea 120/80".
 constexpr std::array<std::u32string_view, 6> PRESSURE_WORDS = {U"tensiune",  U"Tensiune", U"tensiunea",
                                                                U"Tensiunea", U"TA",       U"tensiunii"};
 
@@ -689,7 +689,7 @@ std::optional<std::pair<size_t, std::string>> opening_hours(std::u32string_view 
     const auto from = clock_at(start);
     const size_t dash = from ? from->second : start;
     const auto to = graph_utils::is_dash(common::char_at(chars, dash)) ? clock_at(dash + 1) : std::nullopt;
-    if (!to || from->first >= to->first || to->first > 24 * 60 ||
+    if (!from || !to || from->first >= to->first || to->first > 24 * 60 ||
         (to->second < chars.size() && (common::is_alphanumeric(chars[to->second]) ||
                                        (text::among(U":,.", chars[to->second]) &&
                                         common::is_ascii_digit(common::char_at(chars, to->second + 1)))))) {

@@ -149,8 +149,7 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
     }
     for (char sep : {'.', '/', '-'}) {
         // The point of "г." after the year is no separator: "12.03.2025 г.".
-        const std::string_view dated =
-            common::ends_with(text, " г.") || common::ends_with(text, "г.") ? text.substr(0, text.size() - 1) : text;
+        const std::string_view dated = common::ends_with(text, "г.") ? text.substr(0, text.size() - 1) : text;
         // Only three pieces, or two around a dot or a slash, are read: other texts are not split.
         const auto marks = std::count(dated.begin(), dated.end(), sep);
         if (marks != 2 && !((sep == '.' || sep == '/') && marks == 1)) {

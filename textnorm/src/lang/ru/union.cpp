@@ -444,7 +444,7 @@ void genitive_count(std::string & text, lattice::Candidate & candidate) {
 
 // Whether a word with a verb ending and a blank stand before `start`: a date after it reads
 // its day in the genitive ("приеду четырнадцатого июня").
-bool verb_before(std::u32string_view chars, size_t start) {
+bool verb_form_before(std::u32string_view chars, size_t start) {
     const std::u32string_view word = word_before(chars, start);
     const auto ends_in = [&](std::u32string_view e) {
         return word.size() > e.size() && word.substr(word.size() - e.size()) == e;
@@ -1364,7 +1364,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 buffer += "in";
                 MODULES[k].materialize(buffer, candidate);
             } else if (k == DATE && is_digit(chars[start]) &&
-                       (verb_before(chars, start) || date_of_event(chars, start, candidate.end))) {
+                       (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end))) {
                 date::materialize_genitive(buffer, candidate);
             } else if (k == DATE && word_before(chars, start) == U"сравнению") {
                 date::materialize_compared(buffer, candidate);

@@ -492,7 +492,7 @@ constexpr std::array<std::u32string_view, 18> VERB_ENDINGS = {
 };
 
 // Whether a word with a verb ending and a blank stand before `start`.
-bool verb_before(std::u32string_view chars, size_t start) {
+bool verb_form_before(std::u32string_view chars, size_t start) {
     if (start < 2 || chars[start - 1] != U' ') {
         return false;
     }
@@ -1121,7 +1121,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
         }
     }
-    if (readings[r].cls == DATE && (verb_before(chars, start) || date_of_event(chars, start, candidate.end))) {
+    if (readings[r].cls == DATE && (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end))) {
         if (const std::optional<std::string> genitive = families::date_in_genitive(t)) {
             candidate.text = name_tag(*genitive);
             return;
