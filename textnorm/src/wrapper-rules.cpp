@@ -761,13 +761,26 @@ namespace {
 constexpr std::string_view EN_MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
                                          "July",    "August",   "September", "October", "November", "December"};
 
+// The names of the weekdays, in full and cut short ("Tues", "Thurs").
+constexpr std::u32string_view EN_WEEKDAY_WORDS[] = {
+    U"mon", U"tue",    U"tues",    U"wed",       U"thu",      U"thurs",  U"fri",      U"sat",
+    U"sun", U"monday", U"tuesday", U"wednesday", U"thursday", U"friday", U"saturday", U"sunday"};
+
 // Whether the word that ends at k (before a blank) puts a date after it: "on 12/25", "Sat 14/6".
 bool date_preposition_before(const std::u32string & c, size_t k) {
-    static constexpr std::u32string_view WORDS[] = {
-        U"on",   U"by",  U"until",   U"till",    U"since",     U"from",     U"before", U"after",    U"through", U"thru",
-        U"ends", U"due", U"expires", U"mon",     U"tue",       U"tues",     U"wed",    U"thu",      U"thurs",   U"fri",
-        U"sat",  U"sun", U"monday",  U"tuesday", U"wednesday", U"thursday", U"friday", U"saturday", U"sunday"};
-    return listed_in_either_case(WORDS, std::u32string(word_ending_at(c, k)));
+    static constexpr std::u32string_view WORDS[] = {U"on",   U"by",     U"until",  U"till",    U"since",
+                                                    U"from", U"before", U"after",  U"through", U"thru",
+                                                    U"ends", U"due",    U"expires"};
+    const std::u32string word(word_ending_at(c, k));
+    return listed_in_either_case(WORDS, word) || listed_in_either_case(EN_WEEKDAY_WORDS, word);
+}
+
+// Whether a weekday's name with its point or comma ends at k ("Fri., 4/5", "Wednesday, 5/12").
+bool weekday_with_mark_before(const std::u32string & c, size_t k) {
+    size_t end = k;
+    end -= end > 0 && c[end - 1] == ',' ? 1 : 0;
+    end -= end > 0 && c[end - 1] == '.' ? 1 : 0;
+    return end < k && listed_in_either_case(EN_WEEKDAY_WORDS, std::u32string(word_ending_at(c, end)));
 }
 
 }  // namespace
@@ -786,7 +799,8 @@ Rewrite en_month_day(std::string_view text) {
         const bool zero_led =
             first_end > i && c.compare(first_end, 1, U"/") == 0 &&
             (c[i] == '0' || (c.compare(first_end + 1, 1, U"0") == 0 && ascii_digit_at(c, first_end + 2)));
-        const bool after_word = free && i > 1 && c[i - 1] == ' ' && date_preposition_before(c, i - 1);
+        const bool after_word = free && i > 1 && c[i - 1] == ' ' &&
+                                (date_preposition_before(c, i - 1) || weekday_with_mark_before(c, i - 1));
         const size_t month_end = after_word || zero_led ? first_end : i;
         const size_t day_end = month_end > i && month_end < c.size() && c[month_end] == '/'
                                    ? short_run_end(c, month_end + 1, 2)
@@ -810,9 +824,12 @@ Rewrite en_month_day(std::string_view text) {
             {U"Mon", "Monday"},    {U"Tue", "Tuesday"},  {U"Tues", "Tuesday"},
             {U"Wed", "Wednesday"}, {U"Thu", "Thursday"}, {U"Thurs", "Thursday"},
             {U"Fri", "Friday"},    {U"Sat", "Saturday"}, {U"Sun", "Sunday"}};
-        const std::u32string_view before = word_ending_at(c, i - 1);
+        // ("Sun., 3/9": its point goes with it.)
+        const size_t comma = i > 2 && c[i - 2] == ',' ? 1 : 0;
+        const size_t point = i > 2 + comma && c[i - 2 - comma] == '.' ? 1 : 0;
+        const std::u32string_view before = i > 0 ? word_ending_at(c, i - 1 - comma - point) : U"";
         if (const std::string_view day_name = words_for(DAYS, before); !day_name.empty()) {
-            out.replace(out.size() - before.size() - 1, before.size(), day_name);
+            out.replace(out.size() - before.size() - point - comma - 1, before.size() + point, day_name);
         }
         if (day_first) {
             append_count(out, c, i, month_end);
@@ -831,7 +848,7 @@ namespace {
 
 // The end of a code of capitals at k, with three digits or more glued to up to three of them or
 // with groups of digits or capitals after dashes or slashes, no letter or digit after it
-// ("INV-2026-0042", "ABC/2024/0012", "A12345" after "#"), or 0.
+// ("INV-2026-0042", "ABC/2024/0012", "A12345", "A-10492" after "#"), or 0.
 size_t code_after_number_sign(const std::u32string & c, size_t k) {
     size_t e = k;
     while (e < c.size() && is_ascii_capital(c[e])) {
@@ -841,7 +858,9 @@ size_t code_after_number_sign(const std::u32string & c, size_t k) {
     const size_t glued_end = e > k && e - k <= 3 ? short_run_end(c, e, 12) : e;
     bool digits = glued_end >= e + 3;
     e = digits ? glued_end : e;
-    while (e - k >= 2 && e + 1 < c.size() && text::among(U"-/", c[e]) &&
+    // ("A-10492": one capital before a group of three digits or more.)
+    const bool lone_capital = e == k + 1 && c.compare(e, 1, U"-") == 0 && short_run_end(c, e + 1, 12) >= e + 4;
+    while ((e - k >= 2 || lone_capital) && e + 1 < c.size() && text::among(U"-/", c[e]) &&
            (is_ascii_capital(c[e + 1]) || is_ascii_digit(c[e + 1]))) {
         const bool group_digits = is_ascii_digit(c[e + 1]);
         digits = digits || group_digits;
@@ -2425,6 +2444,14 @@ Rewrite en_reference_words(std::string_view text) {
             static constexpr std::u32string_view ERAS[] = {U"BC", U"BCE", U"AD", U"CE"};
             const bool point_goes = end + 2 < c.size() && c[end] == '.' && c[end + 1] == ' ' &&
                                     (!is_ascii_capital(c[end + 2]) || listed(ERAS, word_starting_at(c, end + 2)));
+            return point_goes ? end + 1 : end;
+        }
+        // "3rd fl.", "2nd Fl., Main St": a floor; the point is kept where it ends the sentence.
+        if ((word == U"fl" || word == U"Fl") && ordinal_number(before)) {
+            out += "floor";
+            const bool point_goes = end + 1 < c.size() && c[end] == '.' &&
+                                    (text::among(U",;:)", c[end + 1]) ||
+                                     (c[end + 1] == ' ' && end + 2 < c.size() && !is_ascii_capital(c[end + 2])));
             return point_goes ? end + 1 : end;
         }
         // "the 2nd ed.", "2nd ed., 2019": an edition before the end of the text or a mark; the
@@ -5263,7 +5290,9 @@ Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std:
                            (text::among(U",;)", c[i + 1]) ||
                             (c[i + 1] == ' ' && i + 2 < c.size() && text::is_lowercase(c[i + 2])) || amount_after);
         const std::u32string_view unit = point ? word_ending_at(c, i) : std::u32string_view();
-        const size_t unit_start = i - unit.size();
+        // ("12 fl. oz.": the fluid ounce's first word before it.)
+        const size_t fluid = unit == U"oz" && i >= 8 && c.compare(i - 6, 4, U"fl. ") == 0 ? 4 : 0;
+        const size_t unit_start = i - unit.size() - fluid;
         // ("5 km. 3 of us", "(5 km.)": a metric unit has no point of its own.) The amount may be a
         // fraction sign: "½ Std. war".
         const bool own_point_only = amount_after || c.compare(i + 1, 1, U")") == 0;

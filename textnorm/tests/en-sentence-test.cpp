@@ -511,6 +511,10 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Join us Sat 14/6 or Fri 3/5; tickets \u20AC45\u2013\u20AC89, 60 words/min; built in the mid-19th century.",
          "Join us Saturday the fourteenth of june or Friday march fifth; tickets forty five euros to eighty nine "
          "euros, sixty words per minute; built in the mid nineteenth century."},
+        {"Meet Fri., 4/5 or Sun. 3/9 on the 3rd fl.; order #A-10492 holds 12 fl. oz. of milk. Open Tue., 3/14, 2nd "
+         "fl.",
+         "Meet Friday, april fifth or Sunday march ninth on the third floor; order number A one zero four nine two "
+         "holds twelve fluid ounces of milk. Open Tuesday, march fourteenth, second floor."},
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},
