@@ -510,8 +510,20 @@ bool itself_or_joined(std::u32string_view word, bool (*test)(std::u32string_view
     return test(word) || (word.size() > 2 && (word[0] == U'و' || word[0] == U'ف') && test(word.substr(1)));
 }
 
+// Whether a verb stands before `subject`, a noun with ال and maybe a noun before it: "يستغرق
+// الطريق 45 دقيقة", "بلغت درجة الحرارة 42".
+bool verb_before_subject(std::u32string_view chars, const WordBefore & subject) {
+    if (subject.text.substr(0, 2) != U"ال") {
+        return false;
+    }
+    const WordBefore noun = word_before(chars, subject.start);
+    return itself_or_joined(noun.text, accusative_verb) ||
+           (!noun.text.empty() && itself_or_joined(word_before(chars, noun.start).text, accusative_verb));
+}
+
 // Whether a count that a verb takes as its object stands a few words before `end`, its noun
-// between: "أضف 2 ملعقة من السكر و 250 مل" (the count after و is an object too).
+// between: "أضف 2 ملعقة من السكر و 250 مل", "تستغرق الرحلة 3 ساعات و45 دقيقة" (the count
+// after و is an object too).
 bool verb_object_before(std::u32string_view chars, size_t end) {
     constexpr int MOST_WORDS = 6;
     size_t at = end;
@@ -521,7 +533,8 @@ bool verb_object_before(std::u32string_view chars, size_t end) {
             return false;
         }
         if (std::all_of(before.text.begin(), before.text.end(), char_util::is_digit)) {
-            return itself_or_joined(word_before(chars, before.start).text, accusative_verb);
+            const WordBefore previous = word_before(chars, before.start);
+            return itself_or_joined(previous.text, accusative_verb) || verb_before_subject(chars, previous);
         }
         at = before.start;
     }
@@ -538,7 +551,9 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
             context.word == "حوالي") {
             return true;
         }
-        return coordinated && context.word == "و" && governed_number_before(context.before, context.before.size());
+        return coordinated && context.word == "و" &&
+               (governed_number_before(context.before, context.before.size()) ||
+                verb_object_before(context.before, context.before.size()));
     }
     const WordBefore before = word_before(chars, start);
     std::u32string_view previous = before.text;
@@ -552,17 +567,8 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
             return true;
         }
     }
-    if (itself_or_joined(previous, governing_word)) {
-        return true;
-    }
-    // A verb's object after its subject, a noun with ال and maybe a noun before it: "يستغرق
-    // الطريق 45 دقيقة", "بلغت درجة الحرارة 42".
-    if (previous.substr(0, 2) != U"ال") {
-        return false;
-    }
-    const WordBefore noun = word_before(chars, before.start);
-    return itself_or_joined(noun.text, accusative_verb) ||
-           (!noun.text.empty() && itself_or_joined(word_before(chars, noun.start).text, accusative_verb));
+    // A verb's object, also after its subject.
+    return itself_or_joined(previous, governing_word) || verb_before_subject(chars, before);
 }
 
 }  // namespace
