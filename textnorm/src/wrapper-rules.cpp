@@ -5294,11 +5294,11 @@ Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std:
         const size_t fluid = unit == U"oz" && i >= 8 && c.compare(i - 6, 4, U"fl. ") == 0 ? 4 : 0;
         const size_t unit_start = i - unit.size() - fluid;
         // ("5 km. 3 of us", "(5 km.)": a metric unit has no point of its own.) The amount may be a
-        // fraction sign: "½ Std. war".
+        // fraction sign: "½ Std. war"; a price per unit: "$3.49/gal. this week".
         const bool own_point_only = amount_after || c.compare(i + 1, 1, U")") == 0;
         const bool known = listed(units, unit) || (!own_point_only && listed(METRIC, unit));
         const bool after_amount =
-            !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' &&
+            !unit.empty() && unit_start >= 2 && (c[unit_start - 1] == ' ' || c[unit_start - 1] == '/') &&
             (ascii_digit_at(c, unit_start - 2) || lang::common::is_vulgar_fraction(c[unit_start - 2])) && known;
         return after_amount ? i + 1 : i;
     });

@@ -515,6 +515,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "fl.",
          "Meet Friday, april fifth or Sunday march ninth on the third floor; order number A one zero four nine two "
          "holds twelve fluid ounces of milk. Open Tuesday, march fourteenth, second floor."},
+        {"Gas is $3.49/gal. this week, $4/lb. at most; it is 5 mi. from here. Run 3 mi. Then rest.",
+         "Gas is three dollars forty nine cents per gallon this week, four dollars per pound at most; it is five miles "
+         "from here. Run three miles. Then rest."},
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},
