@@ -212,6 +212,26 @@ std::u32string_view next_word(std::u32string_view chars, size_t end) {
     return chars.substr(end + 1, e - end - 1);
 }
 
+// The noun a count counts, past a second count joined to it: "من 3 إلى 5 ساعات", "بين 5 و10
+// دقائق", "3 أو 4 ساعات" (ثلاث … ساعات).
+std::u32string_view counted_noun_after(std::u32string_view chars, size_t end) {
+    const auto digits = [](std::u32string_view word) {
+        return !word.empty() && std::all_of(word.begin(), word.end(), char_util::is_digit);
+    };
+    const std::u32string_view word = next_word(chars, end);
+    const size_t after = end + 1 + word.size();
+    if (word.size() > 1 && word[0] == U'و' && digits(word.substr(1))) {
+        return next_word(chars, after);
+    }
+    if (word == U"إلى" || word == U"أو" || word == U"حتى" || word == U"و") {
+        const std::u32string_view second = next_word(chars, after);
+        if (digits(second)) {
+            return next_word(chars, after + 1 + second.size());
+        }
+    }
+    return word;
+}
+
 std::string under_1000(uint64_t n, bool feminine) {
     std::string out;
     if (n == 0 || n >= 1000) {
@@ -938,7 +958,8 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     const bool named = after_number_word(chars, start);
     const uint64_t n = char_util::digits_value(chars, f, candidate.end);
     const std::u32string_view noun = next_word(chars, candidate.end);
-    const std::string words = cardinal_words(n, !named && n % 100 > 2 && counts_feminine(noun));
+    const std::string words =
+        cardinal_words(n, !named && n % 100 > 2 && counts_feminine(counted_noun_after(chars, candidate.end)));
     const std::string cased = after_genitive_word(chars, start) ? in_genitive(words) : words;
     // Two hundred or two thousand before the noun it counts is in its construct form: مئتا كتاب.
     const bool counts_noun =
