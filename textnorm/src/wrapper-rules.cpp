@@ -3611,6 +3611,17 @@ bool population_before(const std::u32string & c, size_t i) {
     return true;
 }
 
+// Whether a month's name, in full or cut short, and a blank end at k ("June '22", "Jan. '99").
+bool month_name_before(const std::u32string & c, size_t k) {
+    if (k < 4 || c[k - 1] != ' ') {
+        return false;
+    }
+    const std::string word = text::encode_utf8(word_ending_at(c, c[k - 2] == '.' ? k - 2 : k - 1));
+    return std::any_of(std::begin(EN_MONTHS), std::end(EN_MONTHS), [&](std::string_view month) {
+        return word == month || ((word.size() == 3 || word == "Sept") && month.substr(0, word.size()) == word);
+    });
+}
+
 // What en_short_marks writes for the number or letter at i (the position after it), or i.
 size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
@@ -3622,10 +3633,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += words;
         return next;
     };
-    // "in '95", "since '06": a year's last two digits; "'80s" is the date's.
+    // "in '95", "since '06": a year's last two digits; "'80s" and "June '22" are the date's.
     const bool year_mark = (c[i] == '\'' || c[i] == U'\u2019') && (i == 0 || c[i - 1] == ' ' || c[i - 1] == '(') &&
                            short_run_end(c, i + 1, 2) == i + 3 && !word_at(c, i + 3) &&
-                           !(i + 3 < c.size() && text::among(U"'\u2019", c[i + 3]));
+                           !(i + 3 < c.size() && text::among(U"'\u2019", c[i + 3])) && !month_name_before(c, i);
     // "2025-05-03T14:30:00Z": a timestamp's date at its time (zero seconds unsaid), Z as UTC.
     const auto digits_at = [&](size_t from, size_t n) {
         return from + n <= c.size() && std::all_of(c.begin() + from, c.begin() + from + n, is_ascii_digit);
@@ -3772,9 +3783,9 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return k;
         }
     }
-    // "the ’80s": the date's decade, as with an ASCII mark.
+    // "the ’80s", "June ’22": the date's decade or year, as with an ASCII mark.
     if (c[i] == U'\u2019' && (i == 0 || c[i - 1] == ' ' || c[i - 1] == '(') && short_run_end(c, i + 1, 2) == i + 3 &&
-        c[i + 3] == 's' && !word_at(c, i + 4)) {
+        ((c[i + 3] == 's' && !word_at(c, i + 4)) || (!word_at(c, i + 3) && month_name_before(c, i)))) {
         out.push_back('\'');
         return i + 1;
     }

@@ -71,7 +71,7 @@ TEST(EnglishYears, ReadingsInOrder) {
         {U"'90's", {{5, "nineties"}}},
         {U"90s", {{3, "nineties"}}},
         {U"'20s", {{4, "twenties"}}},
-        {U"'95", {}},
+        {U"'95", {{3, "ninety five"}}},
         {U"10s", {}},
         {U"1990 B.C.",
          {{4, "nineteen ninety"}, {8, "nineteen ninety BC"}, {9, "nineteen ninety BC"}, {9, "nineteen ninety BC."}}},

@@ -518,6 +518,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Gas is $3.49/gal. this week, $4/lb. at most; it is 5 mi. from here. Run 3 mi. Then rest.",
          "Gas is three dollars forty nine cents per gallon this week, four dollars per pound at most; it is five miles "
          "from here. Run three miles. Then rest."},
+        {"Inflation hit 9.1% in June '22, up from Jan. '05 and May \u201900; in '95 it was low.",
+         "Inflation hit nine point one percent in june twenty two, up from january oh five and may two thousand; in "
+         "ninety five it was low."},
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},

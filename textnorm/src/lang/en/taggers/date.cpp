@@ -269,6 +269,16 @@ std::vector<YearReading> year(std::u32string_view chars, size_t pos, const EndTe
         keep(s_at + 1)) {
         out.push_back({s_at + 1, pluralize_s(digit_words(chars[p], U'0'))});
     }
+    // "June '22", "Jan '05" (oh five), "May '00" (two thousand): the year's last two digits.
+    if (p > pos && digit_at(chars, p) && digit_at(chars, p + 1) &&
+        !(p + 2 < len && (is_ascii_digit(chars[p + 2]) || text::among(U"s'\u2019", chars[p + 2]))) && keep(p + 2)) {
+        std::optional<std::string> words = two_digit_year(chars, p);
+        if (chars[p] == U'0') {
+            words =
+                chars[p + 1] == U'0' ? "two thousand" : "oh " + *cardinal::single_digits(slice(chars, p + 1, p + 2));
+        }
+        out.push_back({p + 2, std::move(*words)});
+    }
     for (size_t g : {size_t{4}, size_t{3}}) {
         if (pos + g > len) {
             continue;
