@@ -275,8 +275,9 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (code == "en") {
         Rewrite r = space_digit_punct(text, ".!?,;:", 6);
         r = then(std::move(r), text, [](std::string_view t) {
-            return unit_point_in_sentence(t, {U"lb", U"lbs", U"oz", U"tsp", U"tbsp", U"ft", U"yd", U"yds", U"hr",
-                                              U"hrs", U"min", U"mins", U"sec", U"secs", U"qt", U"gal", U"yrs", U"mi"});
+            return unit_point_in_sentence(
+                t, {U"lb", U"lbs", U"oz", U"tsp", U"tbsp", U"ft", U"yd", U"yds", U"hr", U"hrs", U"min", U"mins", U"sec",
+                    U"secs", U"qt", U"gal", U"yrs", U"mi", U"mo"});
         });
         r = then(std::move(r), text, en_opening_hours);
         r = then(std::move(r), text, en_currency_codes);

@@ -3686,7 +3686,9 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const bool by_sign = blank && next + 3 < c.size() && text::among(U"x\u00D7", c[next + 1]) &&
                              c[next + 2] == ' ' && ascii_digit_at(c, next + 3);
         const bool closes = next < c.size() && text::among(U"),;", c[next]);
-        const bool noun = point && !word.empty() && text::is_lowercase(word[0]);
+        // ("6 in. expected", "4 in. recorded": a participle after the amount.)
+        const bool participle = word.size() > 4 && word.substr(word.size() - 2) == U"ed";
+        const bool noun = point && !word.empty() && text::is_lowercase(word[0]) && !participle;
         const bool ends = next == c.size() || (point && c[next] == ' ');
         const bool range_before = i > 1 && text::among(U"-\u2013", c[i - 1]) && ascii_digit_at(c, i - 2);
         const bool times_before = i > 2 && c[i - 1] == ' ' && text::among(U"x\u00D7", c[i - 2]) && c[i - 3] == ' ';
@@ -3708,7 +3710,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             out += " by ";
             return next + 3;
         }
-        if (closes || noun || listed(SIZES, word)) {
+        if (closes || noun || (point && participle) || listed(SIZES, word)) {
             return with(count_end, inches, next);
         }
         if (ends && (point || range_before || times_before)) {

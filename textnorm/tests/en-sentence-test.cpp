@@ -521,6 +521,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Inflation hit 9.1% in June '22, up from Jan. '05 and May \u201900; in '95 it was low.",
          "Inflation hit nine point one percent in june twenty two, up from january oh five and may two thousand; in "
          "ninety five it was low."},
+        {"Snow: 6-8 in. expected, 1 in. recorded; the 10-yr Treasury at 4.2%; rent $1,850/mo. plus utilities.",
+         "Snow: six to eight inches expected, one inch recorded; the ten year Treasury at four point two percent; rent "
+         "one thousand eight hundred and fifty dollars per month plus utilities."},
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},

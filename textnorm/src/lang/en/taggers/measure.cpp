@@ -100,10 +100,11 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
     while (word_end < chars.size() && is_letter(chars[word_end])) {
         ++word_end;
     }
-    // A word in small letters, or a code of a capital and a capital or a digit ("TV", "V8").
+    // A word in small letters, or a code of a capital and a capital or a digit ("TV", "V8"); after
+    // a hyphen any word ("the 10-yr Treasury").
     const auto capital = [&](size_t p) { return p < chars.size() && chars[p] >= U'A' && chars[p] <= U'Z'; };
-    const bool code =
-        capital(end + 1) && (capital(end + 2) || (end + 2 < chars.size() && is_ascii_digit(chars[end + 2])));
+    const bool code = capital(end + 1) &&
+                      (hyphened || capital(end + 2) || (end + 2 < chars.size() && is_ascii_digit(chars[end + 2])));
     const bool follows =
         end + 1 < chars.size() && chars[end] == U' ' && ((chars[end + 1] >= U'a' && chars[end + 1] <= U'z') || code);
     const bool noun = follows && std::find(std::begin(JOINING), std::end(JOINING),
