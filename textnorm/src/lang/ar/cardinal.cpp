@@ -154,9 +154,9 @@ bool before_arabic_word(std::u32string_view chars, size_t end) {
 // 2023" عام ألفين وثلاثة وعشرين, "منتصف القرن 20" منتصف القرن العشرين) and يساوي, whose
 // accusative has the same forms (يساوي عشرين).
 constexpr std::u32string_view GENITIVE_WORDS[] = {
-    U"قبل", U"بعد", U"منذ", U"خلال", U"في", U"من", U"إلى", U"على", U"مع", U"لمدة", U"حوالي", U"بين", U"حتى", U"نحو",
-    U"بنسبة", U"نسبة", U"عام", U"عامي", U"سنة", U"لسنة", U"لعام", U"يساوي", U"بداية", U"مطلع", U"منتصف", U"نهاية",
-    U"أواخر", U"أوائل", U"أواسط", U"أصل", U"بسعر", U"بقيمة", U"بمبلغ", U"بمعدل", U"بسرعة", U"برصيد", U"بعمر",
+    U"قبل", U"بعد", U"منذ", U"خلال", U"في", U"من", U"عن", U"إلى", U"على", U"مع", U"بـ", U"ب", U"لمدة", U"حوالي", U"بين",
+    U"حتى", U"نحو", U"بنسبة", U"نسبة", U"عام", U"عامي", U"سنة", U"لسنة", U"لعام", U"يساوي", U"بداية", U"مطلع", U"منتصف",
+    U"نهاية", U"أواخر", U"أوائل", U"أواسط", U"أصل", U"بسعر", U"بقيمة", U"بمبلغ", U"بمعدل", U"بسرعة", U"برصيد", U"بعمر",
     U"بإجمالي", U"تحت", U"فوق", U"دون", U"يوم",
     // Verbal nouns whose count after them is theirs: "تم بيع 250 ألف نسخة" بيع مئتين وخمسين ألف.
     U"بيع", U"شراء", U"إنتاج", U"تسجيل", U"توزيع", U"إضافة"};
@@ -169,7 +169,8 @@ constexpr std::u32string_view ACCUSATIVE_VERBS[] = {
     U"خسر",  U"خسرت",  U"يستغرق", U"تستغرق", U"استغرق", U"استغرقت", U"اخبز",  U"اطبخ",  U"يبعد", U"تبعد"};
 
 // The nouns after which a number is its rank: القرن 20, الطابق 3.
-constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن", U"الدقيقة", U"المركز", U"الطابق", U"المرتبة", U"الجولة"};
+constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن",  U"الدقيقة", U"المركز", U"الطابق", U"المرتبة", U"الجولة",
+                                                U"الطبعة", U"الصف",    U"الموسم", U"الحلقة", U"الدورة"};
 
 // The chapter and verse at `pos` after a book of the Bible ("يوحنا 3:16") or after the
 // name of a sura that follows سورة ("سورة البقرة 2:255").
@@ -568,7 +569,7 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
         // After a symbol said as أقل من, لا يساوي or حوالي.
         const char_util::PrefixContext & context = char_util::prefix_context();
         if (common::ends_with(context.word, "من") || common::ends_with(context.word, "يساوي") ||
-            context.word == "حوالي") {
+            context.word == "حوالي" || context.word == "ب") {
             return true;
         }
         return coordinated && context.word == "و" &&

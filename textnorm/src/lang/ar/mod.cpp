@@ -234,7 +234,7 @@ std::optional<std::string> Arabic::verbalize(const tag::FieldList & fields) cons
 std::optional<std::string> Arabic::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
     std::string out;
     out.reserve(16 * tokens.size());
-    bool after_and = false;
+    bool joined_before = false;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const tag::FieldList & token = tokens[i];
         if (token.size() != 1 || token[0].key != "tokens" || !is_dict(token[0])) {
@@ -254,11 +254,16 @@ std::optional<std::string> Arabic::verbalize_split(const std::vector<tag::FieldL
         if (common::ends_with(out, CLOCK_WORD) && common::starts_with(words, CLOCK_WORD)) {
             words.erase(0, CLOCK_WORD.size() + 1);
         }
-        // A conjunction split from the number after it joins it again: "و200" ومئتا.
-        if (i > 0 && !(after_and && fields[0].key != "name")) {
+        // A conjunction or a preposition split from the number after it joins it again: "و200"
+        // ومئتا, "بـ 10" بعشرة.
+        const bool joins = joined_before && fields[0].key != "name";
+        if (joins && common::ends_with(out, "بـ")) {
+            out.erase(out.size() - std::string_view("ـ").size());
+        }
+        if (i > 0 && !joins) {
             out.push_back(' ');
         }
-        after_and = fields[0].key == "name" && words == "و";
+        joined_before = fields[0].key == "name" && (words == "و" || words == "بـ" || words == "ب");
         out += words;
     }
     return out;
