@@ -2599,6 +2599,17 @@ Rewrite en_reference_words(std::string_view text) {
             out += reading;
             return end + 1;  // the point goes; the blank stays
         }
+        // "Model no. XR-500", "Part no. A1234": a number that is a code after a name.
+        size_t letters_end = end + 2;
+        while (letters_end < c.size() && is_ascii_capital(c[letters_end]) && letters_end < end + 6) {
+            ++letters_end;
+        }
+        const size_t code_digit = letters_end + (c.compare(letters_end, 1, U"-") == 0 ? 1 : 0);
+        if (word == U"no" && letters_end > end + 2 && ascii_digit_at(c, code_digit) && !before.empty() &&
+            is_ascii_capital(before[0])) {
+            out += "number";
+            return end + 1;
+        }
         // "Roe v. Wade": a case's parties; "the 2nd ed.": an edition, its point kept where it
         // ends the sentence.
         const bool parties =
@@ -3622,6 +3633,21 @@ bool month_name_before(const std::u32string & c, size_t k) {
     });
 }
 
+// Whether a telephone number and a blank end at k: ten digits or more in groups apart by
+// dashes, points or blanks ("555.123.4567", "(555) 123-4567").
+bool telephone_number_before(const std::u32string & c, size_t k) {
+    if (k < 2 || c[k - 1] != ' ') {
+        return false;
+    }
+    size_t digits = 0, marks = 0, from = k - 1;
+    while (from > 0 && (is_ascii_digit(c[from - 1]) || text::among(U"-.() ", c[from - 1])) && k - from < 24) {
+        --from;
+        digits += is_ascii_digit(c[from]) ? 1 : 0;
+        marks += is_ascii_digit(c[from]) ? 0 : 1;
+    }
+    return digits >= 10 && marks >= 2 && ascii_digit_at(c, k - 2);
+}
+
 // What en_short_marks writes for the number or letter at i (the position after it), or i.
 size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
@@ -3949,10 +3975,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return wide ? i + 6 : i + 3;
         }
     }
-    // "x2", "x10", "×10": a multiplier.
+    // "x2", "x10", "×10": a multiplier; after a telephone number, "555-123-4567 x12", its extension.
     const size_t factor_end = (c[i] == 'x' || c[i] == U'\u00D7') && starts_word(c, i) ? short_run_end(c, i + 1, 4) : i;
     if (factor_end > i + 1 && ends_free_number(c, factor_end)) {
-        out += "times ";
+        out += c[i] == 'x' && telephone_number_before(c, i) ? "extension " : "times ";
         return i + 1;
     }
     // "14h30", "at 9h30": a clock time; "took 2h30": two hours thirty.

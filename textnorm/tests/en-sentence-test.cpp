@@ -524,6 +524,10 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Snow: 6-8 in. expected, 1 in. recorded; the 10-yr Treasury at 4.2%; rent $1,850/mo. plus utilities.",
          "Snow: six to eight inches expected, one inch recorded; the ten year Treasury at four point two percent; rent "
          "one thousand eight hundred and fifty dollars per month plus utilities."},
+        {"Call Jane at 555.123.4567 x12 or (555) 123-4567 x204; use x10 zoom. Model no. XR-500; he said no. Then left.",
+         "Call Jane at five five five, one two three, four five six seven extension twelve or five five five, one two "
+         "three, four five six seven extension two zero four; use times ten zoom. Model number XR-five hundred; he "
+         "said no. Then left."},
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},
