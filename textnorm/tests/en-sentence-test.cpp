@@ -528,6 +528,10 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "Call Jane at five five five, one two three, four five six seven extension twelve or five five five, one two "
          "three, four five six seven extension two zero four; use times ten zoom. Model number XR-five hundred; he "
          "said no. Then left."},
+        {"Arsenal beat Spurs 3\u20131 on Sun. We meet on Sun. at 5; The Sun. prints it. We met on Wed. We left "
+         "Wed. Jan. 5.",
+         "Arsenal beat Spurs three to one on Sunday. We meet on Sunday at five; The Sun. prints it. We met on "
+         "Wednesday. We left Wednesday january fifth."},
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},

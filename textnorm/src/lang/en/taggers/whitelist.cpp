@@ -394,7 +394,7 @@ bool day_and_month_at(std::u32string_view chars, size_t p) {
 
 // A weekday abbreviation where it cannot be a word: in a range ("Mon-Fri"), before a
 // number ("Tue 9:00"), before a comma and a date ("Sun, 5 Jun 2024"), with its point
-// ("Wed."; "Sun." may be the star), paired with another ("Sat & Sun") or before its hours
+// ("Wed."; "Sun." may be the star, but not after "on"), paired with another ("Sat & Sun") or before its hours
 // ("Sat: 9am-1pm").
 template <typename Propose> void weekday_readings(std::u32string_view chars, size_t start, const Propose & propose) {
     const auto first = weekday_at(chars, start);
@@ -426,8 +426,17 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
     const bool hours_after = !after_the && char_at(chars, after, U':') && char_at(chars, after + 1, U' ') &&
                              (digit_at(chars, after + 2) || starts_with(chars, after + 2, U"closed") ||
                               starts_with(chars, after + 2, U"Closed"));
-    if ((number_after || date_after || paired || hours_after || (dot && day != 6)) && lazy::keep_end(chars, after)) {
-        propose(after, WhitelistR::of(WhitelistR::WEEKDAY, 0, day, after));
+    // ("on Sun." is the day.)
+    const bool on_before = start >= 3 && chars.substr(start - 3, 3) == U"on " &&
+                           (start == 3 || !common::is_ascii_letter(chars[start - 4]));
+    // ("on Wed. We left": the point before a capital ends the sentence, unless a date or a day
+    // follows.)
+    const bool stop = dot && char_at(chars, after, U' ') && is_capital(chars, after + 1) &&
+                      !day_and_month_at(chars, after + 1) && !weekday_at(chars, after + 1);
+    const size_t reading_end = stop ? end : after;
+    if ((number_after || date_after || paired || hours_after || (dot && (day != 6 || on_before))) &&
+        lazy::keep_end(chars, reading_end)) {
+        propose(reading_end, WhitelistR::of(WhitelistR::WEEKDAY, 0, day, reading_end));
     }
 }
 
