@@ -169,8 +169,9 @@ constexpr std::u32string_view ACCUSATIVE_VERBS[] = {
     U"خسر",  U"خسرت",  U"يستغرق", U"تستغرق", U"استغرق", U"استغرقت", U"اخبز",  U"اطبخ",  U"يبعد", U"تبعد"};
 
 // The nouns after which a number is its rank: القرن 20, الطابق 3.
-constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن",  U"الدقيقة", U"المركز", U"الطابق", U"المرتبة", U"الجولة",
-                                                U"الطبعة", U"الصف",    U"الموسم", U"الحلقة", U"الدورة"};
+constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن",  U"الدقيقة", U"المركز", U"الطابق", U"المرتبة",
+                                                U"الجولة", U"الطبعة",  U"الصف",   U"الموسم", U"الحلقة",
+                                                U"الدورة", U"الفصل",   U"الجزء",  U"المجلد"};
 
 // The chapter and verse at `pos` after a book of the Bible ("يوحنا 3:16") or after the
 // name of a sura that follows سورة ("سورة البقرة 2:255").
