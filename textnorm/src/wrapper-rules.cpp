@@ -2140,9 +2140,12 @@ Rewrite en_scores(std::string_view text) {
         static constexpr std::u32string_view MEASURES[] = {U"GB", U"TB", U"MB", U"mm", U"cm", U"m",  U"kg", U"g",
                                                            U"ml", U"l",  U"L",  U"V",  U"W",  U"Hz", U"in"};
         const size_t choices_end = choices.size() >= 3 ? plain_number_end(c, choices.back()) : i;
-        const bool zero_led = std::any_of(choices.begin(), choices.end(),
-                                          [&](size_t k) { return c[k] == '0' && ascii_digit_at(c, k + 1); });  // a date
-        const bool measure = choices_end > i && !zero_led && choices_end + 1 < c.size() && c[choices_end] == ' ' &&
+        // A date: a part led by a zero, or a year last ("4/7/1990 in Leeds").
+        const bool year_last = choices.size() == 3 && choices_end == choices[2] + 4 &&
+                               (c.compare(choices[2], 2, U"19") == 0 || c.compare(choices[2], 2, U"20") == 0);
+        const bool date = year_last || std::any_of(choices.begin(), choices.end(),
+                                                   [&](size_t k) { return c[k] == '0' && ascii_digit_at(c, k + 1); });
+        const bool measure = choices_end > i && !date && choices_end + 1 < c.size() && c[choices_end] == ' ' &&
                              listed(MEASURES, word_starting_at(c, choices_end + 1));
         if (measure) {
             for (size_t k = 0; k < choices.size(); ++k) {
