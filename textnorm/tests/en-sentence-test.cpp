@@ -532,8 +532,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "Wed. Jan. 5.",
          "Arsenal beat Spurs three to one on Sunday. We meet on Sunday at five; The Sun. prints it. We met on "
          "Wednesday. We left Wednesday january fifth."},
-        {"Born 4/7/1990 in Leeds; pipes of 12/18/24 in.",
-         "Born april seventh nineteen ninety in Leeds; pipes of twelve, eighteen or twenty four inches."},
+        {"Born 4/7/1990 in Leeds; pipes of 12/18/24 in. He got 2 yrs 6 mths.",
+         "Born april seventh nineteen ninety in Leeds; pipes of twelve, eighteen or twenty four inches. He got two "
+         "years six months."},
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},
