@@ -4380,11 +4380,20 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += "Fort";
         return i + 3;
     }
-    // "Open M-F 9-5": the weekdays.
-    if (x == 'M' && starts_word(c, i) && (c.compare(i, 4, U"M-F ") == 0 || c.compare(i, 4, U"M–F ") == 0) &&
-        ascii_digit_at(c, i + 4)) {
-        out += "Mon-Fri";
-        return i + 3;
+    // "Open M-F 9-5", "open 8:30–5:30 M–F": the weekdays, before or after their hours.
+    if (x == 'M' && starts_word(c, i) && (c.compare(i, 3, U"M-F") == 0 || c.compare(i, 3, U"M–F") == 0) &&
+        !word_at(c, i + 3)) {
+        const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
+        // ("5pm M-F", "5 pm M-F")
+        const std::u32string_view day_part = before.size() >= 2 ? before.substr(before.size() - 2) : U"";
+        const size_t hour_end = i > 4 ? i - 1 - day_part.size() - (before.size() == 2 ? 1 : 0) : 0;
+        const bool after_hours = ascii_digit_at(c, i - 2) ||
+                                 ((day_part == U"am" || day_part == U"pm" || day_part == U"AM" || day_part == U"PM") &&
+                                  hour_end > 0 && ascii_digit_at(c, hour_end - 1));
+        if ((c.compare(i + 3, 1, U" ") == 0 && ascii_digit_at(c, i + 4)) || (!before.empty() && after_hours)) {
+            out += "Mon-Fri";
+            return i + 3;
+        }
     }
     // "airs at 8/7c", "11:35/10:35c": a show's hour in the east, then in the central zone.
     if (const size_t central_end = x == '/' ? central_hour_end(c, i) : 0; central_end != 0) {

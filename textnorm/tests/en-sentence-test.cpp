@@ -535,6 +535,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Born 4/7/1990 in Leeds; pipes of 12/18/24 in. He got 2 yrs 6 mths.",
          "Born april seventh nineteen ninety in Leeds; pipes of twelve, eighteen or twenty four inches. He got two "
          "years six months."},
+        {"The office is open 8:30\u20135:30 M\u2013F, or 9am-5pm M-F; type M-F to see.",
+         "The office is open eight thirty to five thirty Monday to Friday, or nine AM to five PM Monday to Friday; "
+         "type M-F to see."},
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},
