@@ -28,9 +28,13 @@ const text::Row * lookup(std::u32string_view chars, size_t from, size_t to) {
     return rows.empty() ? nullptr : &*rows.begin();
 }
 
-// Where the digits start after the article at `pos`, past a tatweel ("الـ20").
+// Where the digits start after the article at `pos`, past a tatweel and a blank after it
+// ("الـ20", "الـ 20").
 size_t digits_start(std::u32string_view chars, size_t pos) {
-    return pos + 2 + (char_util::char_at(chars, pos + 2) == 0x640 ? 1 : 0);
+    if (char_util::char_at(chars, pos + 2) != 0x640) {
+        return pos + 2;
+    }
+    return pos + 3 + (char_util::char_at(chars, pos + 3) == ' ' ? 1 : 0);
 }
 
 // The rounds of a knockout named by how many teams play them: "دور الـ16" دور الستة عشر.
