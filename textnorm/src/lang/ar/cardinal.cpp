@@ -527,6 +527,19 @@ bool governing_word(std::u32string_view word) {
            accusative_verb(word);
 }
 
+// Whether a word is the name of a month, or the last word of a month of the Hijri year (صفر,
+// also zero, and the months of two words that end in an ordinal left out).
+bool month_name(std::u32string_view word) {
+    static constexpr std::u32string_view HIJRI[] = {U"محرم", U"رجب", U"شعبان", U"رمضان", U"شوال", U"القعدة", U"الحجة"};
+    const std::string spelled = text::encode_utf8(word);
+    for (uint32_t month = 1; month <= 12; ++month) {
+        if (date::get_month_name(month) == spelled) {
+            return true;
+        }
+    }
+    return std::find(std::begin(HIJRI), std::end(HIJRI), word) != std::end(HIJRI);
+}
+
 // Whether `test` holds for the word itself (فوق), or past a conjunction joined to it (وفي).
 bool itself_or_joined(std::u32string_view word, bool (*test)(std::u32string_view)) {
     return test(word) || (word.size() > 2 && (word[0] == U'و' || word[0] == U'ف') && test(word.substr(1)));
@@ -582,15 +595,9 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
     if (coordinated && previous == U"و") {
         return governed_number_before(chars, before.start) || verb_object_before(chars, before.start);
     }
-    // A year after its month: "مارس 2024" مارس ألفين وأربعة وعشرين.
-    const std::string spelled = text::encode_utf8(previous);
-    for (uint32_t month = 1; month <= 12; ++month) {
-        if (date::get_month_name(month) == spelled) {
-            return true;
-        }
-    }
-    // A verb's object, also after its subject.
-    return itself_or_joined(previous, governing_word) || verb_before_subject(chars, before);
+    // A year after its month: "مارس 2024" مارس ألفين وأربعة وعشرين, "وفبراير 2024", "ذو الحجة 1445".
+    return itself_or_joined(previous, month_name) || itself_or_joined(previous, governing_word) ||
+           verb_before_subject(chars, before);  // a verb's object, also after its subject
 }
 
 }  // namespace
