@@ -232,6 +232,10 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Về TP. Huế thôi.", "Về thành phố Huế thôi."},
         {"Về TP.HCM, theo §§ 3–7.", "Về thành phố Hồ Chí Minh, theo các mục ba đến bảy."},
         {"Số 12 Lê Lợi, Q.1, TP.HCM.", "Số mười hai Lê Lợi, quận một, thành phố Hồ Chí Minh."},
+        // A ward before its district; a lone initial stays.
+        {"12 Nguyễn Huệ, P. Bến Nghé, Q. 1, TP. HCM", "mười hai Nguyễn Huệ, phường Bến Nghé, quận một, thành phố Hồ Chí Minh"},
+        {"Số 5, P.7, Q.3 và P. Tân Định, quận 1.", "Số năm, phường bảy, quận ba và phường Tân Định, quận một."},
+        {"Ông P. Nam, bà P. Lan đã đến.", "Ông P. Nam, bà P. Lan đã đến."},
         {"Phòng № 7 và №12.", "Phòng số bảy và số mười hai."},
         {"Nxb. Giáo dục, NXB Trẻ.", "nhà xuất bản Giáo dục, nhà xuất bản Trẻ."},
         {"Đạt điểm A+, B+.", "Đạt điểm A cộng, B cộng."},

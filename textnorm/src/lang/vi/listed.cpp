@@ -25,7 +25,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 68> WHITELIST_LABELS = {{
+constexpr std::array<Row, 69> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -81,6 +81,7 @@ constexpr std::array<Row, 68> WHITELIST_LABELS = {{
     {U"ĐH.", "đại học"},
     {U"HCM", "Hồ Chí Minh"},
     {U"Q.", "quận"},
+    {U"P.", "phường"},
     {U"Nxb.", "nhà xuất bản"},
     {U"NXB", "nhà xuất bản"},
     {U"NĐ-CP", "nghị định chính phủ"},
@@ -108,6 +109,29 @@ const std::unordered_map<char32_t, std::vector<const Row *>> & index() {
     return INDEX;
 }
 
+// The most characters of a ward's name before the comma of its district.
+constexpr size_t WARD_NAME_CHARS = 32;
+
+// Whether "P." at `position` names a ward: a word of its own that a district after one
+// comma follows ("P. Bến Nghé, Q. 1", "P.5, Q.3").
+bool ward_at(std::u32string_view chars, size_t position) {
+    if (position > 0 && chars[position - 1] != U' ' && chars[position - 1] != U',') {
+        return false;
+    }
+    const size_t from = position + 2;
+    for (size_t k = from; k < chars.size() && k - from <= WARD_NAME_CHARS; ++k) {
+        if (chars[k] == U',') {
+            const size_t d = k + 1 < chars.size() && chars[k + 1] == U' ' ? k + 2 : k + 1;
+            return k > from && (common::starts_with(chars, d, U"Q.") || common::starts_with(chars, d, U"Quận") ||
+                                common::starts_with(chars, d, U"quận"));
+        }
+        if (chars[k] == U'.' || chars[k] == U'\n') {
+            return false;
+        }
+    }
+    return false;
+}
+
 template <typename With>
 void matches(std::u32string_view chars, size_t position, With && with) {
     if (position >= chars.size()) {
@@ -121,6 +145,9 @@ void matches(std::u32string_view chars, size_t position, With && with) {
         // A slash is a division between blanks in an equation only: "10 / 2 = 5".
         if (row->written == U"/" &&
             !(common::sign_in_equation(chars, position, U"/", U"bằng") && chars[position - 1] == U' ')) {
+            continue;
+        }
+        if (row->written == U"P." && !ward_at(chars, position)) {
             continue;
         }
         if (common::starts_with(chars, position, row->written)) {
