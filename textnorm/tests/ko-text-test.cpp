@@ -368,8 +368,9 @@ TEST(KoText, Times) {
         {"3시쯤 도착, 5시경 출발.", "세시쯤 도착, 다섯시경 출발."},
         {"3:30에", "세시 삼십분에"},
         {"7시간 걸렸다.", "일곱시간 걸렸다."},
-        // Minutes with seconds but no hours have no reading.
-        {"30분 15초", "30분 15초"},
+        // Minutes with seconds, a duration, also without hours.
+        {"30분 15초", "삼십분 십오초"},
+        {"마라톤 기록은 2시간 5분 30초였다.", "마라톤 기록은 두시간 오분 삼십초였다."},
         // A chapter and a verse after a book of the Bible are no clock time.
         {"오늘 본문은 요한복음 3:16 말씀입니다.", "오늘 본문은 요한복음 삼 장 십육 절 말씀입니다."},
         {"시편 23:1", "시편 이십삼 편 일 절"},
