@@ -463,31 +463,26 @@ void amount_led(Chars chars, size_t p, Sink & sink) {
         }
     }
     for (const int dec : decimals(chars, p, nodes)) {
+        // One currency name: a name after it is a word of its own ("7.25元人民币").
         with_magnitudes(chars, nodes[static_cast<size_t>(dec)].end, [&](std::u32string_view magnitude, size_t at) {
-            std::vector<std::pair<size_t, int>> work = {{at, -1}};
-            for (size_t w = 0; w < work.size(); ++w) {
-                const size_t from = work[w].first;
-                const int    parent = work[w].second;
-                mandarin(chars, from, [&](std::string_view name, size_t end) {
-                    Node node;
-                    node.currency = name;
-                    const int index = add(nodes, parent, node, end);
-                    const auto money = [&](std::string & t) {
-                        t.append("money { ");
-                        write_chain(chars, nodes, dec, t);
-                        if (!magnitude.empty()) {
-                            t.push_back(' ');
-                            field(t, "quantity", magnitude);
-                        }
+            mandarin(chars, at, [&](std::string_view name, size_t end) {
+                Node node;
+                node.currency = name;
+                const int index = add(nodes, -1, node, end);
+                const auto money = [&](std::string & t) {
+                    t.append("money { ");
+                    write_chain(chars, nodes, dec, t);
+                    if (!magnitude.empty()) {
                         t.push_back(' ');
-                        write_chain(chars, nodes, index, t);
-                        t.append(" }");
-                    };
-                    sink.offer(end, -1000000, money);
-                    per_unit(chars, end, -1000000, sink, money);
-                    work.push_back({end, index});
-                });
-            }
+                        field(t, "quantity", magnitude);
+                    }
+                    t.push_back(' ');
+                    write_chain(chars, nodes, index, t);
+                    t.append(" }");
+                };
+                sink.offer(end, -1000000, money);
+                per_unit(chars, end, -1000000, sink, money);
+            });
         });
     }
 }
