@@ -529,6 +529,25 @@ TEST(ViSentences, PrintedTexts) {
         {"Ngày 2/9/1945, Chủ tịch Hồ Chí Minh đọc Tuyên ngôn Độc lập.",
          "Ngày hai tháng chín năm một nghìn chín trăm bốn mươi lăm, Chủ tịch Hồ Chí Minh đọc Tuyên ngôn Độc lập."},
         {"Đội tuyển giành hạng 3 với 85,5 điểm.", "Đội tuyển giành hạng ba với tám mươi lăm phẩy năm điểm."},
+        // A deadline, a ticket price, an exchange rate, opening hours and a school class.
+        {"Hạn nộp hồ sơ: trước 17h ngày 30/6/2025.",
+         "Hạn nộp hồ sơ: trước mười bảy giờ ngày ba mươi tháng sáu năm hai nghìn hai mươi lăm."},
+        {"Số điện thoại: (028) 3822 1234.", "Số điện thoại: không hai tám, ba tám hai hai, một hai ba bốn."},
+        {"Giá vé người lớn 120.000 VNĐ, trẻ em 60.000 VNĐ.",
+         "Giá vé người lớn một trăm hai mươi nghìn đồng, trẻ em sáu mươi nghìn đồng."},
+        {"Nhiệt độ thấp nhất 18-20 độ C.", "Nhiệt độ thấp nhất mười tám đến hai mươi độ C."},
+        {"Thủ môn cản phá thành công ở phút 90+3.", "Thủ môn cản phá thành công ở phút chín mươi cộng ba."},
+        {"Tỷ giá USD hôm nay: 1 USD = 25.450 VND.",
+         "Tỷ giá USD hôm nay: một đô la bằng hai mươi lăm nghìn bốn trăm năm mươi đồng."},
+        {"Chiều cao 1m70, nặng 65kg.", "Chiều cao một mét bảy mươi, nặng sáu mươi lăm ki lô gam."},
+        {"Ngày 20/11 là ngày Nhà giáo Việt Nam.", "Ngày hai mươi tháng mười một là ngày Nhà giáo Việt Nam."},
+        {"Cửa hàng mở cửa từ 8h đến 22h, từ thứ 2 đến chủ nhật.",
+         "Cửa hàng mở cửa từ tám giờ đến hai mươi hai giờ, từ thứ hai đến chủ nhật."},
+        {"Lớp 12A1 có 45 học sinh.", "Lớp mười hai A một có bốn mươi lăm học sinh."},
+        {"Giảm giá 30% cho đơn hàng trên 500k.", "Giảm giá ba mươi phần trăm cho đơn hàng trên năm trăm nghìn."},
+        {"Ông sinh năm 1890, mất năm 1969.",
+         "Ông sinh năm một nghìn tám trăm chín mươi, mất năm một nghìn chín trăm sáu mươi chín."},
+        {"Quãng đường dài 1.700 km.", "Quãng đường dài một nghìn bảy trăm ki lô mét."},
     };
     check(cases, "vi");
 }
