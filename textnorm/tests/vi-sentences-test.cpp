@@ -548,6 +548,26 @@ TEST(ViSentences, PrintedTexts) {
         {"Ông sinh năm 1890, mất năm 1969.",
          "Ông sinh năm một nghìn tám trăm chín mươi, mất năm một nghìn chín trăm sáu mươi chín."},
         {"Quãng đường dài 1.700 km.", "Quãng đường dài một nghìn bảy trăm ki lô mét."},
+        // Wages, prices of flats and gold, a fever, a school year and an address.
+        {"Lương tháng 15 triệu đồng, thưởng Tết 2 tháng lương.",
+         "Lương tháng mười lăm triệu đồng, thưởng Tết hai tháng lương."},
+        {"Giá căn hộ từ 2,5-3 tỷ đồng.", "Giá căn hộ từ hai phẩy năm đến ba tỷ đồng."},
+        {"Lễ khai giảng vào 7h30 ngày 5/9.", "Lễ khai giảng vào bảy giờ ba mươi phút ngày năm tháng chín."},
+        {"Đội nhà dẫn trước 2-0 sau hiệp 1.", "Đội nhà dẫn trước hai không sau hiệp một."},
+        {"Tốc độ tối đa 60 km/h.", "Tốc độ tối đa sáu mươi ki lô mét trên giờ."},
+        {"Bệnh nhân sốt 39,5°C.", "Bệnh nhân sốt ba mươi chín phẩy năm độ C."},
+        {"Mỗi ngày uống 1,5-2 lít nước.", "Mỗi ngày uống một phẩy năm đến hai lít nước."},
+        {"Giá vàng SJC 85,5 triệu đồng/lượng.", "Giá vàng SJC tám mươi lăm phẩy năm triệu đồng một lượng."},
+        {"Năm học 2024-2025 có 35 tuần.",
+         "Năm học hai nghìn hai mươi tư đến hai nghìn hai mươi lăm có ba mươi lăm tuần."},
+        {"Ngày 30/4/1975 đất nước thống nhất.",
+         "Ngày ba mươi tháng tư năm một nghìn chín trăm bảy mươi lăm đất nước thống nhất."},
+        {"Phòng khám làm việc từ thứ Hai đến thứ Sáu, 7h30-17h.",
+         "Phòng khám làm việc từ thứ Hai đến thứ Sáu, bảy giờ ba mươi phút đến mười bảy giờ."},
+        {"Tầng 5, tòa nhà số 10, ngõ 45 Trần Duy Hưng.", "Tầng năm, tòa nhà số mười, ngõ bốn mươi lăm Trần Duy Hưng."},
+        {"Thời hạn 12 tháng kể từ ngày 01/01/2025.",
+         "Thời hạn mười hai tháng kể từ ngày một tháng một năm hai nghìn hai mươi lăm."},
+        {"Ông ấy 85 tuổi.", "Ông ấy tám mươi lăm tuổi."},
     };
     check(cases, "vi");
 }
