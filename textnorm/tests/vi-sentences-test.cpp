@@ -548,6 +548,10 @@ TEST(ViSentences, PrintedTexts) {
         {"Ông sinh năm 1890, mất năm 1969.",
          "Ông sinh năm một nghìn tám trăm chín mươi, mất năm một nghìn chín trăm sáu mươi chín."},
         {"Quãng đường dài 1.700 km.", "Quãng đường dài một nghìn bảy trăm ki lô mét."},
+        // An x between numbers is a times sign, also glued; a lone x stays.
+        {"Bán đất 5x20m, nhà 4 x 15m, phòng 3x4.",
+         "Bán đất năm nhân hai mươi mét, nhà bốn nhân mười lăm mét, phòng ba nhân bốn."},
+        {"Liều dùng: 5ml x 3 lần/ngày, trục x 5.", "Liều dùng: năm mi li lít nhân ba lần mỗi ngày, trục x năm."},
         // Wages, prices of flats and gold, a fever, a school year and an address.
         {"Lương tháng 15 triệu đồng, thưởng Tết 2 tháng lương.",
          "Lương tháng mười lăm triệu đồng, thưởng Tết hai tháng lương."},

@@ -25,7 +25,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 69> WHITELIST_LABELS = {{
+constexpr std::array<Row, 70> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -47,6 +47,7 @@ constexpr std::array<Row, 69> WHITELIST_LABELS = {{
     {U"<", "nhỏ hơn"},
     {U">", "lớn hơn"},
     {U"×", "nhân"},
+    {U"x", "nhân"},
     {U"√", "căn"},
     {U"∞", "vô cực"},
     {U"π", "pi"},
@@ -132,6 +133,22 @@ bool ward_at(std::u32string_view chars, size_t position) {
     return false;
 }
 
+// Whether the x at `position` stands between a number, or a measure's unit, and a number,
+// each beside it or after one blank.
+bool times_x_at(std::u32string_view chars, size_t position) {
+    const size_t before = position > 0 && chars[position - 1] == U' ' ? position - 1 : position;
+    const size_t after = common::char_at(chars, position + 1) == U' ' ? position + 2 : position + 1;
+    if (before == 0 || !common::is_ascii_digit(common::char_at(chars, after))) {
+        return false;
+    }
+    if (common::is_ascii_digit(chars[before - 1])) {
+        return true;
+    }
+    // A unit of two letters after its number ("5ml x 3").
+    return before == position - 1 && before >= 3 && common::is_ascii_digit(chars[before - 3]) &&
+           common::is_ascii_letter(chars[before - 2]) && common::is_ascii_letter(chars[before - 1]);
+}
+
 template <typename With>
 void matches(std::u32string_view chars, size_t position, With && with) {
     if (position >= chars.size()) {
@@ -148,6 +165,10 @@ void matches(std::u32string_view chars, size_t position, With && with) {
             continue;
         }
         if (row->written == U"P." && !ward_at(chars, position)) {
+            continue;
+        }
+        // An x is a times sign between two numbers of a size only ("5x20m", "5ml x 3 lần").
+        if (row->written == U"x" && !times_x_at(chars, position)) {
             continue;
         }
         if (common::starts_with(chars, position, row->written)) {
