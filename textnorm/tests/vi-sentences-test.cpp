@@ -253,6 +253,9 @@ TEST(ViSentences, TelephoneNumbers) {
          "Mã bưu chính một không không không không không, có một trăm nghìn người."},
         // So is an aircraft's type after its maker.
         {"Máy bay Boeing 747, chuyến 747.", "Máy bay Boeing bảy bốn bảy, chuyến bảy trăm bốn mươi bảy."},
+        // And an emergency line after a word of calling; another number stays one.
+        {"Gọi 115 khi cấp cứu, tổng đài 113, gọi 116 người.",
+         "Gọi một một năm khi cấp cứu, tổng đài một một ba, gọi một trăm mười sáu người."},
         {"Mã bưu điện: 70000", "Mã bưu điện: bảy không không không không"},
         // A run of more than twelve digits is a barcode or a tracking number.
         {"Mã vạch 8935049500015.", "Mã vạch tám chín ba năm không bốn chín năm không không không một năm."},
