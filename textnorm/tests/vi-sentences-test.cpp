@@ -236,6 +236,10 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"12 Nguyễn Huệ, P. Bến Nghé, Q. 1, TP. HCM", "mười hai Nguyễn Huệ, phường Bến Nghé, quận một, thành phố Hồ Chí Minh"},
         {"Số 5, P.7, Q.3 và P. Tân Định, quận 1.", "Số năm, phường bảy, quận ba và phường Tân Định, quận một."},
         {"Ông P. Nam, bà P. Lan đã đến.", "Ông P. Nam, bà P. Lan đã đến."},
+        // An abbreviation with its point written onto the name after it.
+        {"168 Lê Đức Thọ, P.Bến Nghé, Q.Gò Vấp, TP.HCM",
+         "một trăm sáu mươi tám Lê Đức Thọ, phường Bến Nghé, quận Gò Vấp, thành phố Hồ Chí Minh"},
+        {"Về TP.Huế gặp TS.Nam, Nxb.Trẻ.", "Về thành phố Huế gặp tiến sĩ Nam, nhà xuất bản Trẻ."},
         {"Phòng № 7 và №12.", "Phòng số bảy và số mười hai."},
         {"Nxb. Giáo dục, NXB Trẻ.", "nhà xuất bản Giáo dục, nhà xuất bản Trẻ."},
         {"Đạt điểm A+, B+.", "Đạt điểm A cộng, B cộng."},

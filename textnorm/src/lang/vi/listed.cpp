@@ -6,6 +6,7 @@
 #include "numbers.h"
 #include "roman.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -110,6 +111,16 @@ const std::unordered_map<char32_t, std::vector<const Row *>> & index() {
     return INDEX;
 }
 
+// Whether `word` is a row's written form of its own ("HCM").
+bool listed(std::u32string_view word) {
+    const auto found = index().find(word[0]);
+    return found != index().end() && std::any_of(found->second.begin(), found->second.end(),
+                                                 [&](const Row * row) { return row->written == word; });
+}
+
+// The most characters of a word written onto an abbreviation's point.
+constexpr size_t WORD_CHARS = 32;
+
 // The most characters of a ward's name before the comma of its district.
 constexpr size_t WARD_NAME_CHARS = 32;
 
@@ -171,8 +182,22 @@ void matches(std::u32string_view chars, size_t position, With && with) {
         if (row->written == U"x" && !times_x_at(chars, position)) {
             continue;
         }
-        if (common::starts_with(chars, position, row->written)) {
-            with(*row, position + row->written.size());
+        if (!common::starts_with(chars, position, row->written)) {
+            continue;
+        }
+        const size_t end = position + row->written.size();
+        with(*row, end, end);
+        // An abbreviation with its point written onto the name after it, read with that
+        // name's first word ("Q.Gò Vấp" quận Gò Vấp, "TP.Huế").
+        if (row->written.back() == U'.' && end < chars.size() && common::is_alphabetic(chars[end]) &&
+            text::upper_mapping(chars[end]) == std::u32string(1, chars[end])) {
+            size_t k = end;
+            while (k < chars.size() && k - end < WORD_CHARS && common::is_alphabetic(chars[k])) {
+                ++k;
+            }
+            if ((k == chars.size() || !common::is_alphabetic(chars[k])) && !listed(chars.substr(end, k - end))) {
+                with(*row, k, end);
+            }
         }
     }
 }
@@ -180,14 +205,21 @@ void matches(std::u32string_view chars, size_t position, With && with) {
 }  // namespace
 
 void Whitelist::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
-    matches(chars, position, [&out](const Row &, size_t end) { out.push_back({std::string(), end, WEIGHT, 0}); });
+    matches(chars, position, [&out](const Row &, size_t end, size_t) {
+        out.push_back({std::string(), end, WEIGHT, 0});
+    });
 }
 
 void Whitelist::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    matches(chars, start, [&candidate](const Row & row, size_t end) {
+    matches(chars, start, [&](const Row & row, size_t end, size_t word) {
         if (candidate.text.empty() && end == candidate.end) {
+            std::string name = common::nbsp_for_blanks(row.spoken);
+            if (word < end) {
+                name += "\u00A0";
+                common::append_chars(name, chars.substr(word, end - word));
+            }
             candidate.text = "whitelist { ";
-            common::field(candidate.text, "name", common::nbsp_for_blanks(row.spoken));
+            common::field(candidate.text, "name", name);
             candidate.text += " }";
         }
     });
