@@ -107,7 +107,7 @@ TEST(KoVerbalizers, DatesAndTimes) {
         {"time { suffix: \"오후\" }", UNREAD},
         {"time { minutes: \"영분\" }", ""},
         {"time { hours: \"세시\" seconds: \"오초\" }", UNREAD},
-        {"time { minutes: \"삼십분\" seconds: \"십오초\" }", UNREAD},
+        {"time { minutes: \"삼십분\" seconds: \"십오초\" }", "삼십분 십오초"},
     };
     check(cases);
 }

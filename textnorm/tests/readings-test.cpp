@@ -88,9 +88,9 @@ TEST(Readings, Chinese) {
 
 TEST(Readings, Korean) {
     const std::pair<const char *, const char *> cases[] = {
-        // The time that cannot be read keeps its written form; the rest is read.
+        // Minutes and seconds are read as a span of time.
         {"선수는 10km를 30분 15초에 완주했다. 2024년 3월 5일에 기록했다.",
-         "선수는 십 킬로미터 를 30분 15초에 완주했다. 이천이십사년 삼월 오일에 기록했다."},
+         "선수는 십 킬로미터를 삼십분 십오초에 완주했다. 이천이십사년 삼월 오일에 기록했다."},
         {"1,200명이 참가했다.", "천이백 명이 참가했다."},
         {"인구는 12,345,678명이다.", "인구는 천이백삼십사만오천육백칠십팔 명이다."},
         {"187,250원", "십팔만칠천이백오십원"},

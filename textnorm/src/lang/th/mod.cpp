@@ -713,7 +713,8 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         {"/เดือน", "ต่อเดือน"}, {"/ปี", "ต่อปี"}, {"/วัน", "ต่อวัน"}, {"/คน", "ต่อคน"}, {"/ชิ้น", "ต่อชิ้น"},
         {"/กก.", "ต่อกิโลกรัม"}, {"/ตร.ม.", "ต่อตารางเมตร"}, {"/ชม.", "ต่อชั่วโมง"}, {"/min", "ต่อนาที"},
         {"/นาที", "ต่อนาที"}, {"/ชั่วโมง", "ต่อชั่วโมง"}, {"/km", "ต่อกิโลเมตร"}, {"/กม.", "ต่อกิโลเมตร"},
-        {"/ลิตร", "ต่อลิตร"}, {"/ครั้ง", "ต่อครั้ง"},
+        {"/ลิตร", "ต่อลิตร"}, {"/ครั้ง", "ต่อครั้ง"}, {"/ท่าน", "ต่อท่าน"}, {"/เทอม", "ต่อเทอม"},
+        {"/ภาคเรียน", "ต่อภาคเรียน"},
     };
     // The amounts of `text` before a unit they are paid for (1,500 บาท/คืน), with the unit's words.
     const auto per_unit_amounts = [&](std::string_view text) {
@@ -838,6 +839,20 @@ bool after_word(std::u32string_view chars, size_t position, std::u32string_view 
         --at;
     }
     return at >= word.size() && chars.substr(at - word.size(), word.size()) == word;
+}
+
+// Whether the word before a blank at `position` holds แพ้ and the side it lost to
+// ("แพ้ญี่ปุ่น 0-2"), at most 32 characters back.
+bool lost_to_before(std::u32string_view chars, size_t position) {
+    if (position < 2 || chars[position - 1] != U' ') {
+        return false;
+    }
+    const size_t end = position - 1;
+    size_t start = end;
+    while (start > 0 && end - start < 32 && chars[start - 1] != U' ') {
+        --start;
+    }
+    return chars.substr(start, end - start).find(U"แพ้") != std::u32string_view::npos;
 }
 
 // Whether a province's name and a blank end at `position`, where an address puts its postal
@@ -1165,6 +1180,8 @@ constexpr Listed LISTED_WORDS[] = {
     {"น.ส.", "นางสาว", 50000},
     {"ต.", "ตำบล", 50000}, {"อ.", "อำเภอ", 50000}, {"จ.", "จังหวัด", 50000}, {"ถ.", "ถนน", 50000},
     {"ซ.", "ซอย", 50000},
+    // Opening days, Monday to Friday or to Saturday.
+    {"จ.-ศ.", "จันทร์ถึงศุกร์", 50000}, {"จ.-ส.", "จันทร์ถึงเสาร์", 50000},
     {"&", "และ", 60000}, {"∞", "อนันต์", 60000}, {"≠", "ไม่เท่ากับ", 60000}, {"π", "พาย", 60000},
     {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
@@ -1267,7 +1284,8 @@ bool place_start(std::u32string_view chars, size_t position) {
 }
 
 // A title opens a word at `position`: ศ., รศ., ผศ. or น.ส. before a name (not the ศ. of พ.ศ.
-// or มศ., nor the land deed น.ส. 3), ร. before a reign's number (ร.9), or a place's abbreviation.
+// or มศ., nor the land deed น.ส. 3), ร. before a reign's number (ร.9), a place's abbreviation,
+// or the short days of an opening week (จ.-ศ.).
 bool title_start(std::u32string_view chars, size_t position) {
     if (position > 0 && chars[position - 1] != U' ') {
         return false;
@@ -1279,7 +1297,8 @@ bool title_start(std::u32string_view chars, size_t position) {
            common::starts_with(chars, position, U"ผศ.") ||
            (common::starts_with(chars, position, U"น.ส.") && !digit_after(4) &&
             !(digit_after(5) && chars[position + 4] == U' ')) ||
-           (common::starts_with(chars, position, U"ร.") && digit_after(2)) || place_start(chars, position);
+           (common::starts_with(chars, position, U"ร.") && digit_after(2)) || place_start(chars, position) ||
+           common::starts_with(chars, position, U"จ.-ศ.") || common::starts_with(chars, position, U"จ.-ส.");
 }
 
 // `version_from` is the byte after the last code point of `span` that no version number holds
@@ -1985,7 +2004,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     flags.numbered = after_number_word(chars, position);
     flags.postal = after_word(chars, position, U"รหัสไปรษณีย์") || after_province(chars, position);
     flags.discount = after_word(chars, position, U"ลด");
-    flags.lost = after_word(chars, position, U"แพ้");
+    flags.lost = after_word(chars, position, U"แพ้") || lost_to_before(chars, position);
     flags.joined = position > 1 && is_range_mark(chars[position - 1]) && is_digit(chars[position - 2]);
     flags.dialled = std::any_of(std::begin(CALL_WORDS), std::end(CALL_WORDS),
                                 [&](std::u32string_view word) { return after_word(chars, position, word); });

@@ -6,6 +6,7 @@
 #include "numbers.h"
 #include "roman.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 68> WHITELIST_LABELS = {{
+constexpr std::array<Row, 70> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -47,6 +48,7 @@ constexpr std::array<Row, 68> WHITELIST_LABELS = {{
     {U"<", "nhỏ hơn"},
     {U">", "lớn hơn"},
     {U"×", "nhân"},
+    {U"x", "nhân"},
     {U"√", "căn"},
     {U"∞", "vô cực"},
     {U"π", "pi"},
@@ -81,6 +83,7 @@ constexpr std::array<Row, 68> WHITELIST_LABELS = {{
     {U"ĐH.", "đại học"},
     {U"HCM", "Hồ Chí Minh"},
     {U"Q.", "quận"},
+    {U"P.", "phường"},
     {U"Nxb.", "nhà xuất bản"},
     {U"NXB", "nhà xuất bản"},
     {U"NĐ-CP", "nghị định chính phủ"},
@@ -108,6 +111,55 @@ const std::unordered_map<char32_t, std::vector<const Row *>> & index() {
     return INDEX;
 }
 
+// Whether `word` is a row's written form of its own ("HCM").
+bool listed(std::u32string_view word) {
+    const auto found = index().find(word[0]);
+    return found != index().end() && std::any_of(found->second.begin(), found->second.end(),
+                                                 [&](const Row * row) { return row->written == word; });
+}
+
+// The most characters of a word written onto an abbreviation's point.
+constexpr size_t WORD_CHARS = 32;
+
+// The most characters of a ward's name before the comma of its district.
+constexpr size_t WARD_NAME_CHARS = 32;
+
+// Whether "P." at `position` names a ward: a word of its own that a district after one
+// comma follows ("P. Bến Nghé, Q. 1", "P.5, Q.3").
+bool ward_at(std::u32string_view chars, size_t position) {
+    if (position > 0 && chars[position - 1] != U' ' && chars[position - 1] != U',') {
+        return false;
+    }
+    const size_t from = position + 2;
+    for (size_t k = from; k < chars.size() && k - from <= WARD_NAME_CHARS; ++k) {
+        if (chars[k] == U',') {
+            const size_t d = k + 1 < chars.size() && chars[k + 1] == U' ' ? k + 2 : k + 1;
+            return k > from && (common::starts_with(chars, d, U"Q.") || common::starts_with(chars, d, U"Quận") ||
+                                common::starts_with(chars, d, U"quận"));
+        }
+        if (chars[k] == U'.' || chars[k] == U'\n') {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Whether the x at `position` stands between a number, or a measure's unit, and a number,
+// each beside it or after one blank.
+bool times_x_at(std::u32string_view chars, size_t position) {
+    const size_t before = position > 0 && chars[position - 1] == U' ' ? position - 1 : position;
+    const size_t after = common::char_at(chars, position + 1) == U' ' ? position + 2 : position + 1;
+    if (before == 0 || !common::is_ascii_digit(common::char_at(chars, after))) {
+        return false;
+    }
+    if (common::is_ascii_digit(chars[before - 1])) {
+        return true;
+    }
+    // A unit of two letters after its number ("5ml x 3").
+    return before == position - 1 && before >= 3 && common::is_ascii_digit(chars[before - 3]) &&
+           common::is_ascii_letter(chars[before - 2]) && common::is_ascii_letter(chars[before - 1]);
+}
+
 template <typename With>
 void matches(std::u32string_view chars, size_t position, With && with) {
     if (position >= chars.size()) {
@@ -123,8 +175,29 @@ void matches(std::u32string_view chars, size_t position, With && with) {
             !(common::sign_in_equation(chars, position, U"/", U"bằng") && chars[position - 1] == U' ')) {
             continue;
         }
-        if (common::starts_with(chars, position, row->written)) {
-            with(*row, position + row->written.size());
+        if (row->written == U"P." && !ward_at(chars, position)) {
+            continue;
+        }
+        // An x is a times sign between two numbers of a size only ("5x20m", "5ml x 3 lần").
+        if (row->written == U"x" && !times_x_at(chars, position)) {
+            continue;
+        }
+        if (!common::starts_with(chars, position, row->written)) {
+            continue;
+        }
+        const size_t end = position + row->written.size();
+        with(*row, end, end);
+        // An abbreviation with its point written onto the name after it, read with that
+        // name's first word ("Q.Gò Vấp" quận Gò Vấp, "TP.Huế").
+        if (row->written.back() == U'.' && end < chars.size() && common::is_alphabetic(chars[end]) &&
+            text::upper_mapping(chars[end]) == std::u32string(1, chars[end])) {
+            size_t k = end;
+            while (k < chars.size() && k - end < WORD_CHARS && common::is_alphabetic(chars[k])) {
+                ++k;
+            }
+            if ((k == chars.size() || !common::is_alphabetic(chars[k])) && !listed(chars.substr(end, k - end))) {
+                with(*row, k, end);
+            }
         }
     }
 }
@@ -132,14 +205,21 @@ void matches(std::u32string_view chars, size_t position, With && with) {
 }  // namespace
 
 void Whitelist::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
-    matches(chars, position, [&out](const Row &, size_t end) { out.push_back({std::string(), end, WEIGHT, 0}); });
+    matches(chars, position, [&out](const Row &, size_t end, size_t) {
+        out.push_back({std::string(), end, WEIGHT, 0});
+    });
 }
 
 void Whitelist::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    matches(chars, start, [&candidate](const Row & row, size_t end) {
+    matches(chars, start, [&](const Row & row, size_t end, size_t word) {
         if (candidate.text.empty() && end == candidate.end) {
+            std::string name = common::nbsp_for_blanks(row.spoken);
+            if (word < end) {
+                name += "\u00A0";
+                common::append_chars(name, chars.substr(word, end - word));
+            }
             candidate.text = "whitelist { ";
-            common::field(candidate.text, "name", common::nbsp_for_blanks(row.spoken));
+            common::field(candidate.text, "name", name);
             candidate.text += " }";
         }
     });

@@ -96,8 +96,10 @@ private:
         }
         // One letter written onto the number after a labelled word labels it, as it does the
         // tail of a longer number ('10A' holds no "0A") and of a code ('QL1A').
+        // An x between numbers is a times sign: "5x20m" keeps its metre.
         const char32_t before = start_ > 0 ? chars_[start_ - 1] : U' ';
-        const bool code_before = common::is_ascii_digit(before) || common::is_ascii_letter(before);
+        const bool times = before == U'x' && start_ >= 2 && common::is_ascii_digit(chars_[start_ - 2]);
+        const bool code_before = common::is_ascii_digit(before) || (common::is_ascii_letter(before) && !times);
         if (end >= 2 && common::is_ascii_letter(chars_[end - 1]) && common::is_ascii_digit(chars_[end - 2]) &&
             (after_labelled_word(chars_, start_) || code_before)) {
             return;

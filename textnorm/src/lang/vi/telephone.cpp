@@ -5,6 +5,7 @@
 #include "chars.h"
 #include "numbers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::vi::taggers::telephone {
@@ -180,6 +181,9 @@ void service(std::u32string_view chars, size_t p, std::vector<lattice::Candidate
     }
 }
 
+// Words of calling before a number.
+constexpr std::u32string_view CALL_WORDS[] = {U"gọi ", U"Gọi ", U"tổng đài ", U"Tổng đài "};
+
 // A postal code of five or six digits after its name.
 void postal(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) {
     for (const size_t n : {5, 6}) {
@@ -187,6 +191,15 @@ void postal(std::u32string_view chars, size_t p, std::vector<lattice::Candidate>
             out.push_back({tag({}, spell(chars.substr(p, n))), p + n, WEIGHT, 0});
         }
     }
+}
+
+// An emergency line, 111 to 115, after a word of calling and one space ("gọi 115").
+bool emergency_line_at(std::u32string_view chars, size_t p) {
+    const bool called = std::any_of(std::begin(CALL_WORDS), std::end(CALL_WORDS), [&](std::u32string_view word) {
+        return p >= word.size() && chars.substr(p - word.size(), word.size()) == word;
+    });
+    const char32_t last = common::char_at(chars, p + 2);
+    return called && chars.substr(p, 2) == U"11" && last >= U'1' && last <= U'5';
 }
 
 }  // namespace
@@ -239,7 +252,8 @@ void Telephone::candidates(std::u32string_view chars, size_t position, std::vect
         postal(chars, position, out);
         return;
     }
-    if (after_aircraft_maker(chars, position) && digits_at(chars, position, 3) && !digit_at(chars, position + 3)) {
+    if ((after_aircraft_maker(chars, position) || emergency_line_at(chars, position)) &&
+        digits_at(chars, position, 3) && !digit_at(chars, position + 3)) {
         out.push_back({tag({}, spell(chars.substr(position, 3))), position + 3, WEIGHT, 0});
         return;
     }

@@ -296,12 +296,31 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     if (n == start && !is_ascii_digit(c)) {
         return;
     }
+    // 여 written onto a number before a word stays on it ("20여개국" 이십여 개국), and so does
+    // 박 before a count of days ("3박4일" 삼박 사일).
+    const auto stays_on = [&](size_t e) {
+        const char32_t c = char_at(chars, e);
+        if (c == U'여') {
+            return is_syllable(char_at(chars, e + 1)) && !after_je(chars, n);
+        }
+        const size_t days = char_at(chars, e + 1) == ' ' ? e + 2 : e + 1;
+        return c == U'박' && is_ascii_digit(char_at(chars, days)) &&
+               char_at(chars, digit_run_end(chars, days)) == U'일';
+    };
     auto number = [&](size_t e) {
         report(e, 0, false, [&](std::string & out) {
             out += negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"";
             push_reading(chars, n, e, out);
             out += "\" }";
         });
+        if (!negative && stays_on(e)) {
+            report(e + 1, -1, false, [&](std::string & out) {
+                out += "cardinal { integer: \"";
+                push_reading(chars, n, e, out);
+                text::append_utf8(out, chars[e]);
+                out += "\" }";
+            });
+        }
     };
     // Past the start of a digit run ("0123" after its 0) the digits are read one by one.
     if (n == start && start > 0 && is_ascii_digit(chars[start - 1])) {

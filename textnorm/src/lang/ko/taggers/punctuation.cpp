@@ -92,9 +92,16 @@ bool exchange_rate_at(Chars chars, size_t p) {
     if (char_at(chars, p) != '=') {
         return false;
     }
-    const bool before = std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES), [&](std::u32string_view w) {
-        return p > w.size() && chars.substr(p - w.size(), w.size()) == w && is_ascii_digit(chars[p - w.size() - 1]);
-    });
+    // The first amount names its currency after it ("1달러") or by a sign before it ("€1").
+    size_t digits = p;
+    while (digits > 0 && p - digits < 17 && is_ascii_digit(chars[digits - 1])) {
+        --digits;
+    }
+    const bool sign = digits < p && digits > 0 && text::among(U"$€¥£", chars[digits - 1]);
+    const bool before =
+        sign || std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES), [&](std::u32string_view w) {
+            return p > w.size() && chars.substr(p - w.size(), w.size()) == w && is_ascii_digit(chars[p - w.size() - 1]);
+        });
     const size_t end = number_end(chars, p + 1);
     return before && end > p + 1 &&
            std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES),

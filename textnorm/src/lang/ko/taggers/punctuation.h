@@ -26,7 +26,8 @@ bool spaced_tilde_at(Chars chars, size_t p);
 // Whether the blank at p opens a tilde glued to the number after it ("3일 ~5일").
 bool half_spaced_tilde_at(Chars chars, size_t p);
 
-// Whether the equals sign at p joins two amounts of money, an exchange rate ("1달러=1,350원").
+// Whether the equals sign at p joins two amounts of money, an exchange rate ("1달러=1,350원",
+// "€1=1,480원").
 bool exchange_rate_at(Chars chars, size_t p);
 
 // Whether a word of a dilution or a mix follows at p, after 으로, 로 or 의 or none: the

@@ -191,7 +191,7 @@ bool time(const tag::FieldList & fields, std::string & out) {
     const bool h = parts[1].has_value();
     const bool m = parts[2].has_value();
     const bool s = parts[3].has_value();
-    if (!f.at_end() || !((h && !(s && !m)) || (m && !h && !s) || (s && !h && !m))) {
+    if (!f.at_end() || !((h && !(s && !m)) || (m && !h) || (s && !h && !m))) {
         return false;
     }
     if (parts[2] == "영분") {

@@ -300,7 +300,7 @@ void with_magnitudes(Chars chars, size_t end, Number && number) {
 }
 
 // A price per night, day, person, piece or measure after an amount that ends at `end`
-// ("¥580/晚", "580元/晚", "9.9元/斤", "0.3元/公里", "9.9元/kg", "5万元/㎡"): the amount
+// ("¥580/晚", "580元/晚", "9.9元/斤", "2元/碗", "0.3元/公里", "9.9元/kg", "5万元/㎡"): the amount
 // `money` writes and 每 with the word.
 template <class Write>
 void per_unit(Chars chars, size_t end, int64_t delta, Sink & sink, Write && money) {
@@ -314,7 +314,7 @@ void per_unit(Chars chars, size_t end, int64_t delta, Sink & sink, Write && mone
             field(t, "name", "每" + word);
         });
     };
-    if (text::among(U"晚天日人位次月年斤件个瓶盒箱袋份张平", chars[end + 1])) {
+    if (text::among(U"晚天日人位次月年斤件个瓶盒箱袋份张平碗杯", chars[end + 1])) {
         offer(end + 2, text::encode_utf8(chars.substr(end + 1, 1)));
     }
     for (const std::u32string_view word : {U"公里", U"公斤", U"小时", U"分钟"}) {
@@ -463,31 +463,26 @@ void amount_led(Chars chars, size_t p, Sink & sink) {
         }
     }
     for (const int dec : decimals(chars, p, nodes)) {
+        // One currency name: a name after it is a word of its own ("7.25元人民币").
         with_magnitudes(chars, nodes[static_cast<size_t>(dec)].end, [&](std::u32string_view magnitude, size_t at) {
-            std::vector<std::pair<size_t, int>> work = {{at, -1}};
-            for (size_t w = 0; w < work.size(); ++w) {
-                const size_t from = work[w].first;
-                const int    parent = work[w].second;
-                mandarin(chars, from, [&](std::string_view name, size_t end) {
-                    Node node;
-                    node.currency = name;
-                    const int index = add(nodes, parent, node, end);
-                    const auto money = [&](std::string & t) {
-                        t.append("money { ");
-                        write_chain(chars, nodes, dec, t);
-                        if (!magnitude.empty()) {
-                            t.push_back(' ');
-                            field(t, "quantity", magnitude);
-                        }
+            mandarin(chars, at, [&](std::string_view name, size_t end) {
+                Node node;
+                node.currency = name;
+                const int index = add(nodes, -1, node, end);
+                const auto money = [&](std::string & t) {
+                    t.append("money { ");
+                    write_chain(chars, nodes, dec, t);
+                    if (!magnitude.empty()) {
                         t.push_back(' ');
-                        write_chain(chars, nodes, index, t);
-                        t.append(" }");
-                    };
-                    sink.offer(end, -1000000, money);
-                    per_unit(chars, end, -1000000, sink, money);
-                    work.push_back({end, index});
-                });
-            }
+                        field(t, "quantity", magnitude);
+                    }
+                    t.push_back(' ');
+                    write_chain(chars, nodes, index, t);
+                    t.append(" }");
+                };
+                sink.offer(end, -1000000, money);
+                per_unit(chars, end, -1000000, sink, money);
+            });
         });
     }
 }
