@@ -266,6 +266,10 @@ TEST(FrenchSentences, Times) {
         {"But à la 1', à la 21′ et à la 90'.", "But à la première minute, à la vingt et unième minute et à la "
                                               "quatre-vingt-dixième minute."},
         {"La 45' de jeu", "La quarante-cinquième minute de jeu"},
+        // Its added time after the ordinal; a number with its power stays one.
+        {"Il a marqué à la 90e+3, puis à la 45e+1.",
+         "Il a marqué à la quatre-vingt-dixième plus trois, puis à la quarante-cinquième plus un."},
+        {"La 90e+4 et la valeur 2e+3.", "La quatre-vingt-dixième plus quatre et la valeur deux fois dix puissance trois."},
         // Minutes apart from a glued "h".
         {"Durée : 2h 15m, ou 1h 05min.", "Durée: deux heures quinze minutes, ou une heure cinq minutes."},
         {"vers 14h", "vers quatorze heures"},

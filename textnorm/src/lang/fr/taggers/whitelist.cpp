@@ -1071,6 +1071,11 @@ void e_notation(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     if (end == pos) {
         return;
     }
+    // "à la 90e+3": the minute and the time added to it.
+    const size_t mark = chars.find_first_not_of(U"0123456789", pos);
+    if (common::word_before_either_case(chars, pos, U"la") && chars.substr(mark, 2) == U"e+") {
+        return;
+    }
     const std::optional<std::string> words = common::e_notation_words(
         text::encode_utf8(chars.substr(pos, end - pos)), ',', "fois",
         [](std::string_view mantissa) -> std::optional<std::string> {
