@@ -499,6 +499,14 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Réf. : 2024/00123, réf.: 2024/117, dossier 123/045.",
          "Référence: deux mille vingt-quatre barre zéro zéro cent vingt-trois, référence: deux mille vingt-quatre barre "
          "cent dix-sept, dossier cent vingt-trois barre zéro quarante-cinq."},
+        // Our and your reference, and a dash between its parts.
+        {"N/Réf. 2024-15, V/réf. : 2024/117.", "Notre référence deux mille vingt-quatre tiret quinze, Votre "
+                                               "référence: deux mille vingt-quatre barre cent dix-sept."},
+        // An avenue and a paragraph of a law; "al." before no number is no paragraph.
+        {"Il habite au 5, av. Victor-Hugo, né en 52 av. J.-C.",
+         "Il habite au cinq, avenue Victor-Hugo, né en cinquante-deux avant Jésus-Christ."},
+        {"Voir l'al. 2 de l'art. 3, al. 4, selon Dupont et al.",
+         "Voir l'alinéa deux de l'article trois, alinéa quatre, selon Dupont et al."},
         // Two sizes.
         {"Taille 38/40, pointure 42/43.", "Taille trente-huit quarante, pointure quarante-deux quarante-trois."},
     };

@@ -395,7 +395,7 @@ void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
 
 // A number and a slash after a number sign or a file, "n° 2024/117", "dossier 123/26": deux
 // mille vingt-quatre barre cent dix-sept; after a size, the two sizes, "taille 38/40": trente-huit
-// quarante. No fraction.
+// quarante. No fraction, no range.
 void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view WORDS[] = {U"n°",     U"N°",     U"nº",   U"Nº",   U"no",      U"No",
                                                     U"numéro", U"Numéro", U"réf.", U"Réf.", U"dossier", U"affaire"};
@@ -419,7 +419,10 @@ void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
     while (e < chars.size() && e - slash <= 6 && cardinal::is_ascii_digit(chars[e])) {
         ++e;
     }
-    if (slash - pos > 6 || slash >= chars.size() || chars[slash] != '/' || e == slash + 1 || e - slash > 6 ||
+    // After "réf." a dash joins the parts too: "Réf. 2024-15" … tiret quinze.
+    const bool dash = common::char_at(chars, slash) == '-' &&
+                      (common::word_before(chars, pos, U"réf.") || common::word_before(chars, pos, U"Réf."));
+    if (slash - pos > 6 || slash >= chars.size() || (chars[slash] != '/' && !dash) || e == slash + 1 || e - slash > 6 ||
         (e < chars.size() && (common::is_alphanumeric(chars[e]) || chars[e] == '/'))) {
         return;
     }
@@ -434,7 +437,7 @@ void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
         cardinal::reading_into(digits.substr(zeros), writer);
     };
     part(chars.substr(pos, slash - pos));
-    writer.push_str(size ? " " : " barre ");
+    writer.push_str(size ? " " : dash ? " tiret " : " barre ");
     part(chars.substr(slash + 1, e - slash - 1));
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
@@ -1293,7 +1296,8 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     }
     for (const text::PrefixMatch & m : matches) {
         if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos)) ||
-            (m.row->key == "s." && !after_century(chars, pos)) || (m.row->key == "v." && !before_year(chars, m.end))) {
+            (m.row->key == "s." && !after_century(chars, pos)) || (m.row->key == "v." && !before_year(chars, m.end)) ||
+            (m.row->key == "al." && !cardinal::is_ascii_digit(common::char_at(chars, m.end + 1)))) {
             continue;
         }
         std::string value = m.row->value;
