@@ -129,6 +129,12 @@ TEST(FrenchSentences, Ordinals) {
         {"XIVème et IIIe", "quatorzième et troisième"},
         {"Ce soir, CIe et LIXe", "Ce soir, CIe et LIXe"},
         {"En 2nde, la 2nde fois et les 2ndes places", "En seconde, la seconde fois et les secondes places"},
+        // The places of a ranking from the first on; steps of a list and numbers ending sentences stay.
+        {"1. Pogačar 2. Vingegaard", "premier Pogačar deuxième Vingegaard"},
+        {"Classement : 1. Pogačar, 2. Vingegaard, 3. Evenepoel.",
+         "Classement: premier Pogačar, deuxième Vingegaard, troisième Evenepoel."},
+        {"1. Préchauffez le four. 2. Mélangez.", "un. Préchauffez le four. deux. Mélangez."},
+        {"Il en a 1. Puis 2. Enfin 3. Non", "Il en a un. Puis deux. Enfin trois. Non"},
     };
     check(cases, "fr");
 }
