@@ -65,6 +65,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Papa al II-lea a vorbit.", "Papa al doilea a vorbit."},
         {"Elevii din clasa a V-a.", "Elevii din clasa a cincea."},
         {"Regina a II-a a sosit.", "Regina a doua a sosit."},
+        // A quarter or a half of a year in Roman numerals.
+        {"În trimestrul I economia a crescut, în trimestrul II și în semestrul II nu.",
+         "În trimestrul întâi economia a crescut, în trimestrul al doilea și în semestrul al doilea nu."},
+        {"Trimestrul IV și semestrul I", "Trimestrul al patrulea și semestrul întâi"},
         // A numeral with its article after a context word is read too.
         {"În secolul al XIX-lea.", "În secolul al nouăsprezecelea."},
         {"Partea a II-a urmează.", "Partea a doua urmează."},

@@ -59,12 +59,13 @@ constexpr int32_t MILESTONE_ID = PER_ID + 1;
 constexpr int32_t HEIGHT_ID = MILESTONE_ID + 1;
 constexpr int32_t OPENING_ID = HEIGHT_ID + 1;
 
-constexpr std::array<std::string_view, 42> GATE_WORDS = {
+constexpr std::array<std::string_view, 46> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
     "Volumul", "volumul", "Partea",   "partea",   "Actul",    "actul",     "secolul",   "Secolul",   "clasa",
     "Clasa",   "Papa",    "Regele",   "Regina",   "Dr",       "Dna",       "Dl",        "Dra",       "Prof",
     "Nr",      "nr",      "etc",      "Episodul", "episodul", "secolului", "Secolului", "π",         "dna",
-    "conform", "Conform", "potrivit", "Potrivit", "baza",     "temeiul",
+    "conform", "Conform", "potrivit", "Potrivit", "baza",     "temeiul",   "trimestrul", "Trimestrul", "semestrul",
+    "Semestrul",
 };
 // Words after a number that keep a scan going: "20 grade Celsius", "5 metri pătrați".
 constexpr std::array<std::string_view, 3> UNIT_LEADS = {"grade", "metri", "kilometri"};

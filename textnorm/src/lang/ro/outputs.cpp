@@ -248,6 +248,17 @@ void context(Sink & sink, std::string_view text) {
             }
         }
     }
+    // A quarter or a half of a year: trimestrul I, trimestrul întâi; semestrul II, semestrul al
+    // doilea.
+    for (const std::string_view p : {"trimestrul ", "Trimestrul ", "semestrul ", "Semestrul "}) {
+        const std::string_view r = common::starts_with(text, p) ? text.substr(p.size()) : std::string_view();
+        const std::optional<unsigned> v = r.empty() ? std::nullopt : roman::value(r);
+        if (v && *v == 1) {
+            found.push_back(std::string(p) + "întâi");
+        } else if (const std::optional<std::string> o = v && *v <= 4 ? roman::ord(r, 0) : std::nullopt) {
+            found.push_back(std::string(p) + "al " + *o);
+        }
+    }
     for (const std::string & f : found) {
         sink.words(CONTEXT, f);
     }
