@@ -191,6 +191,10 @@ TEST(RoSentences, DatesAndTimes) {
         {"A câștigat în 1:23,45, apoi în 2:01,05 și 0:59,8.",
          "A câștigat în un minut douăzeci și trei de secunde și patruzeci și cinci de sutimi, apoi în două minute o "
          "secundă și cinci sutimi și cincizeci și nouă de secunde și opt zecimi."},
+        // Hours before an "h", then minutes and seconds; the parts at zero left out.
+        {"A terminat în 2h05:37, apoi în 1h00:07 și 3h21:00.",
+         "A terminat în două ore, cinci minute și treizeci și șapte de secunde, apoi în o oră și șapte secunde și "
+         "trei ore și douăzeci și unu de minute."},
         // A full stop between hour and minutes after "ora", "orele" or "la".
         {"Ședința e la ora 10.30.", "Ședința e la ora zece și jumătate."},
         {"Ne vedem la 18.45 în fața gării.", "Ne vedem la optsprezece și patruzeci și cinci de minute în fața gării."},
