@@ -66,6 +66,7 @@ TEST(TrText, WholeTexts) {
         {"Kira 15.000 TL/ay", "Kira aylık on beş bin lira"},
         {"Domates 20 TL/kg, giriş 50 TL/kişi.", "Domates kilosu yirmi lira, giriş kişi başı elli lira."},
         {"Kira 5-10 TL arası", "Kira beş ila on lira arası"},
+        {"Ücret 5-10 TL/saat, domates 20-25 TL/kg.", "Ücret saatlik beş ila on lira, domates kilosu yirmi ila yirmi beş lira."},
         {"Yol 120 km sürdü", "Yol yüz yirmi kilometre sürdü"},
         {"Yol 1 mi ve 26,2 mi", "Yol bir mil ve yirmi altı virgül iki mil"},
         {"Hava -3 °C oldu", "Hava eksi üç derece oldu"},
