@@ -257,6 +257,9 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "Hesap T R sıfır beş sıfır sıfır sıfır altı bir sıfır sıfır beş bir dokuz yedi sekiz altı dört beş yedi "
          "sekiz dört bir üç iki altı, IBAN D E seksen dokuz üç yedi sıfır dört sıfır sıfır dört dört sıfır beş üç iki "
          "sıfır bir üç sıfır sıfır sıfır."},
+        // Two place names parted by a slash; small words and codes keep theirs.
+        {"Adres: Bağdat Cad. No: 15/3 Kadıköy/İstanbul, ve/veya A/B.",
+         "Adres: Bağdat caddesi numara on beş bölü üç Kadıköy, İstanbul, ve/veya A/B."},
         // A flat's D after a door number is daire.
         {"Atatürk Cad. No: 45 D: 3 Kadıköy, No:7 D:12.",
          "Atatürk caddesi numara kırk beş daire üç Kadıköy, numara yedi daire on iki."},
