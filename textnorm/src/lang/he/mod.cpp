@@ -680,8 +680,8 @@ constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, fuel use,
-// a tyre size, a pace, a ratio, a coordinate, a note, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at
-// `start`: its end and its words.
+// a tyre size, a pace, a ratio, a coordinate, a note, a file's number, or a rating in stars, "★★★★☆" ארבעה
+// כוכבים מתוך חמישה, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     if (std::optional<std::pair<size_t, std::string>> date = weekday_date(chars, start)) {
         return date;
@@ -802,6 +802,26 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(hm->end, h == "0"             ? best(minutes)
                                            : hm->seconds == "0" ? best(hours)
                                                                 : best(hours) + " ו" + best(minutes));
+        }
+    }
+    // A file's number and its year over a slash with the word before it, "מס׳ 1234/24" מספר אלף
+    // מאתיים ושלושים וארבע לוכסן עשרים וארבע: no fraction.
+    static constexpr std::pair<std::u32string_view, std::string_view> FILE_WORDS[] = {
+        {U"מס'", "מספר"}, {U"מס׳", "מספר"}, {U"מס.", "מספר"}, {U"מספר", "מספר"}, {U"תיק", "תיק"}};
+    // A letter may be glued before the word: "ותיק 5678/2022".
+    for (size_t word = start; word <= start + (text::among(U"ובלמשכ", chars[start]) ? 1 : 0); ++word) {
+        for (const auto & [written, spoken] : FILE_WORDS) {
+            const size_t digits = word + written.size() + 1;
+            const std::optional<common::SlashNumbers> file =
+                common::starts_with(chars, word, written) && common::char_at(chars, digits - 1) == ' '
+                    ? common::slash_numbers(chars, digits)
+                    : std::nullopt;
+            const std::optional<std::string> first = file ? cardinal::cardinal(file->first, false) : std::nullopt;
+            const std::optional<std::string> second = first ? cardinal::cardinal(file->second, false) : std::nullopt;
+            if (second) {
+                return std::make_pair(file->end, text::encode_utf8(chars.substr(start, word - start)) +
+                                                     std::string(spoken) + " " + *first + " לוכסן " + *second);
+            }
         }
     }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
