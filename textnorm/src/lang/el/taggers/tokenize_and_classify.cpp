@@ -494,18 +494,32 @@ number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
     return second ? std::optional<std::string>(*first + std::string(joiner) + *second) : std::nullopt;
 }
 
-// A protocol number and its date after "πρωτ." ("Αρ. πρωτ. 1234/15-03-2024"): the number,
-// then the date.
-number::Words protocol_number(std::u32string_view chars, size_t p, std::string_view text) {
-    static const std::u32string_view WORDS[] = {U"πρωτ.", U"Πρωτ.", U"πρωτ.:", U"Πρωτ.:"};
+// A protocol number and its date, "1234/15-03-2024": the number, then the date.
+number::Words protocol_parts(std::string_view text) {
     const size_t slash = text.find('/');
     if (slash == std::string_view::npos || slash == 0 || slash > 6 ||
-        !common::all_ascii_digits(text.substr(0, slash)) || !word_before(chars, p, WORDS)) {
+        !common::all_ascii_digits(text.substr(0, slash))) {
         return std::nullopt;
     }
     const number::Words day = date::date(text.substr(slash + 1));
     const number::Words n = day ? number::cardinal(text.substr(0, slash)) : std::nullopt;
     return n ? std::optional<std::string>(*n + ", " + *day) : std::nullopt;
+}
+
+// A protocol number after "πρωτ." ("Αρ. πρωτ. 1234/15-03-2024"), or after another one and "και"
+// or a comma ("1234/15-03-2024 και 1235/15-03-2024").
+number::Words protocol_number(std::u32string_view chars, size_t p, std::string_view text) {
+    static const std::u32string_view WORDS[] = {U"πρωτ.", U"Πρωτ.", U"πρωτ.:", U"Πρωτ.:"};
+    static const std::u32string_view JOINS[] = {U"και", U","};
+    size_t previous = !word_before(chars, p, JOINS) ? 0 : chars[p - 2] == ',' ? p - 2 : p >= 5 ? p - 5 : 0;
+    previous -= previous > 0 && chars[previous - 1] == ' ' ? 1 : 0;
+    const size_t previous_end = previous;
+    while (previous > 0 && previous_end - previous <= 17 && !text::is_py_space(chars[previous - 1])) {
+        --previous;
+    }
+    const bool listed = previous_end > previous && (previous == 0 || text::is_py_space(chars[previous - 1])) &&
+                        protocol_parts(text::encode_utf8(chars.substr(previous, previous_end - previous)));
+    return word_before(chars, p, WORDS) || listed ? protocol_parts(text) : std::nullopt;
 }
 
 // A chapter and a verse after a book of the Bible ("Ιω 3:16", "Ματθ. 5:3-12"): the numbers,
