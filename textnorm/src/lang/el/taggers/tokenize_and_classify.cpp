@@ -828,6 +828,14 @@ std::string genitive_plural(const std::string & words) {
         {"εκατομμύρια", "εκατομμυρίων"},
         {"δισεκατομμύρια", "δισεκατομμυρίων"},
         {"λεπτά", "λεπτών"},
+        {"γραμμάρια", "γραμμαρίων"},
+        {"χιλιοστογραμμάρια", "χιλιοστογραμμαρίων"},
+        {"κιλά", "κιλών"},
+        {"λίτρα", "λίτρων"},
+        {"χιλιοστόλιτρα", "χιλιοστολίτρων"},
+        {"μέτρα", "μέτρων"},
+        {"εκατοστά", "εκατοστών"},
+        {"χιλιόμετρα", "χιλιομέτρων"},
     };
     std::string out;
     size_t at = 0;
@@ -1423,8 +1431,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         (word_before(chars, start, GENITIVE) || genitive_noun)) {
         words = genitive_plural(*words);
     }
-    // An amount after των too: "το 24% των 840 €" is των οκτακοσίων σαράντα ευρώ.
-    if (words && id == MONEY && word_before(chars, start, GENITIVE)) {
+    // An amount or a measure after των too: "το 24% των 840 €" is των οκτακοσίων σαράντα ευρώ,
+    // "δισκίο των 500 mg" των πεντακοσίων χιλιοστογραμμαρίων.
+    if (words && (id == MONEY || id == MEASURE) && word_before(chars, start, GENITIVE)) {
         words = genitive_plural(*words);
     }
     if (words) {
