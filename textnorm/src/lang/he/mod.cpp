@@ -1185,7 +1185,9 @@ void Rules::reading(std::u32string_view chars, size_t start, lattice::Candidate 
             words = *cardinal::base_num(std::to_string(verse->chapter), false) + ", " +
                     *cardinal::base_num(std::to_string(verse->verse), false);
         }
-        if (kind_ == CARDINAL && id == 0) {
+        // An age after its word counts no noun after it: "מתחת לגיל 12 נכנסים" שתים עשרה.
+        static constexpr std::u32string_view AGE[] = {U"גיל", U"לגיל", U"בגיל", U"מגיל", U"וגיל", U"הגיל"};
+        if (kind_ == CARDINAL && id == 0 && !common::any_word_before(chars, start, AGE)) {
             if (std::optional<std::string> counted = cardinal::counting(body, noun_after(chars, candidate.end))) {
                 words = std::move(counted);
             } else if (const std::optional<bool> masculine =
