@@ -929,6 +929,41 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Le PIB a progressé de 0,6 % au 1er trimestre.",
          "Le PIB a progressé de zéro virgule six pour cent au premier trimestre."},
         {"Entrée : 5 € (enfants : 2,50 €).", "Entrée: cinq euros (enfants: deux euros cinquante)."},
+        {"Le TGV part à 7 h 42 de la gare de Lyon et arrive à 9h58.",
+         "Le TGV part à sept heures quarante-deux de la gare de Lyon et arrive à neuf heures cinquante-huit."},
+        {"Samedi 14 juin 2025, le thermomètre affichera 32 °C à Marseille.",
+         "Samedi quatorze juin deux mille vingt-cinq, le thermomètre affichera trente-deux degrés Celsius à "
+         "Marseille."},
+        {"Soldes : -30 % sur tout le rayon, jeans à 49,90 € au lieu de 71,29 €.",
+         "Soldes: moins trente pour cent sur tout le rayon, jeans à quarante-neuf euros quatre-vingt-dix au lieu de "
+         "soixante et onze euros vingt-neuf."},
+        {"Le PSG s'est imposé 3-1 face à l'OM au Parc des Princes.",
+         "Le PSG s'est imposé trois à un face à l'OM au Parc des Princes."},
+        {"Prenez 2 comprimés de 500 mg trois fois par jour, pendant 5 à 7 jours.",
+         "Prenez deux comprimés de cinq cents milligrammes trois fois par jour, pendant cinq à sept jours."},
+        {"Appelez le 01 42 68 53 00 ou le 06 12 34 56 78.",
+         "Appelez le zéro un quarante-deux soixante-huit cinquante-trois zéro zéro ou le zéro six douze "
+         "trente-quatre cinquante-six soixante-dix-huit."},
+        {"Louis XIV est né le 5 septembre 1638 et mort en 1715.",
+         "Louis quatorze est né le cinq septembre mille six cent trente-huit et mort en mille sept cent quinze."},
+        {"La population a augmenté de 2,3 % entre 2010 et 2020, soit 1 250 000 habitants.",
+         "La population a augmenté de deux virgule trois pour cent entre deux mille dix et deux mille vingt, soit un "
+         "million deux cent cinquante mille habitants."},
+        {"Cours de maths de 8h à 10h, salle 204, 2e étage.",
+         "Cours de maths de huit heures à dix heures, salle deux cent quatre, deuxième étage."},
+        {"Vent d'ouest de 20 à 30 km/h, rafales à 80 km/h.",
+         "Vent d'ouest de vingt à trente kilomètres heure, rafales à quatre-vingts kilomètres heure."},
+        {"La 2e mi-temps a débuté à 21 h 15.", "La deuxième mi-temps a débuté à vingt et une heures quinze."},
+        {"Il a couru le 100 m en 9,58 s.", "Il a couru le cent mètres en neuf virgule cinquante-huit secondes."},
+        {"Le décret n° 2023-456 du 12 mai 2023 est paru au JO.",
+         "Le décret numéro deux mille vingt-trois tiret quatre cent cinquante-six du douze mai deux mille "
+         "vingt-trois est paru au JO."},
+        {"Températures comprises entre -5 °C et 3 °C ce matin.",
+         "Températures comprises entre moins cinq degrés Celsius et trois degrés Celsius ce matin."},
+        {"Le vol AF 1234 décolle à 6h05.", "Le vol AF mille deux cent trente-quatre décolle à six heures cinq."},
+        {"Il mesure 1,85 m et pèse 78 kg.",
+         "Il mesure un mètre quatre-vingt-cinq et pèse soixante-dix-huit kilogrammes."},
+        {"Prix : 12,50 € HT, soit 15 € TTC.", "Prix: douze euros cinquante HT, soit quinze euros TTC."},
     };
     check(cases, "fr");
 }
