@@ -754,6 +754,32 @@ TEST(RoSentences, PrintedSentences) {
          "Legea numărul cincizeci și trei din două mii trei, articolul trei alineatul (doi)."},
         {"Deschis de luni până sâmbătă, între orele 10-20.",
          "Deschis de luni până sâmbătă, între orele zece și douăzeci."},
+        {"Trenul IR 1622 pleacă din București Nord la ora 7:45 și ajunge la Brașov la 10:20.",
+         "Trenul IR o mie șase sute douăzeci și doi pleacă din București Nord la ora șapte și patruzeci și cinci de "
+         "minute și ajunge la Brașov la zece și douăzeci de minute."},
+        {"Mâine, temperaturile vor fi cuprinse între -3 °C și 8 °C.",
+         "Mâine, temperaturile vor fi cuprinse între minus trei grade celsius și opt grade celsius."},
+        {"Steaua a câștigat cu 2-1 în fața Rapidului.", "Steaua a câștigat cu doi la unu în fața Rapidului."},
+        {"Luați câte 2 comprimate de 500 mg de 3 ori pe zi.",
+         "Luați câte două comprimate de cinci sute de miligrame de trei ori pe zi."},
+        {"Se adaugă 250 g de făină și 2 ouă.", "Se adaugă două sute cincizeci de grame de făină și două ouă."},
+        {"Ședința are loc pe 15 martie 2025, la sediul din str. Victoriei nr. 12.",
+         "Ședința are loc pe cincisprezece martie două mii douăzeci și cinci, la sediul din strada Victoriei numărul "
+         "doisprezece."},
+        {"Inflația a scăzut la 5,1% în luna mai.", "Inflația a scăzut la cinci virgulă unu la sută în luna mai."},
+        {"Ștefan cel Mare a domnit între 1457 și 1504.",
+         "Ștefan cel Mare a domnit între o mie patru sute cincizeci și șapte și o mie cinci sute patru."},
+        {"În secolul al XV-lea, Moldova era un stat puternic.",
+         "În secolul al cincisprezecelea, Moldova era un stat puternic."},
+        {"Populația României este de 19,05 milioane de locuitori.",
+         "Populația României este de nouăsprezece virgulă zero cinci milioane de locuitori."},
+        {"Ora 1: matematică, ora a 2-a: română.", "Ora unu: matematică, ora a doua: română."},
+        {"Chiria este de 450 de euro pe lună.", "Chiria este de patru sute cincizeci de euro pe lună."},
+        {"A câștigat 1.500 de lei la loterie.", "A câștigat o mie cinci sute de lei la loterie."},
+        {"Maratonul are 42,195 km.", "Maratonul are patruzeci și doi virgulă o sută nouăzeci și cinci kilometri."},
+        {"Luni-Vineri: 8:00-16:00", "de luni până vineri: de la opt la șaisprezece"},
+        {"Salariul minim crește la 4.050 lei brut de la 1 ianuarie 2025.",
+         "Salariul minim crește la patru mii cincizeci de lei brut de la întâi ianuarie două mii douăzeci și cinci."},
     };
     check(cases, "ro");
 }
