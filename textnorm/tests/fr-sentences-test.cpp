@@ -433,6 +433,9 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "monsieur Durand, messieurs les députés et le Docteur Martin"},
         {"J. M. Dupont", "J. M. Dupont"},
         {"Voir p. 23, chap. 3, vol. 2, fig. 4.", "Voir page vingt-trois, chapitre trois, volume deux, figure quatre."},
+        // Pages of a range, and a kilometre marker before its number.
+        {"Voir p. 45-47, p. 12 ; au km 12, 5 km plus loin.",
+         "Voir pages quarante-cinq à quarante-sept, page douze; au kilomètre douze, cinq kilomètres plus loin."},
         {"Selon l'art. 12, le § 5 et la loi n° 7", "Selon l'article douze, le paragraphe cinq et la loi numéro sept"},
         {"Pommes, poires, etc.", "Pommes, poires, et cetera."},
         {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},

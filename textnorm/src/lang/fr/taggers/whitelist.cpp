@@ -674,6 +674,24 @@ void price_per_unit(std::u32string_view chars, size_t pos, std::vector<lattice::
     }
 }
 
+// A kilometre marker before its number, "au km 12": au kilomètre douze.
+void milestone(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (chars.substr(pos, 3) != U"km " || !cardinal::is_ascii_digit(common::char_at(chars, pos + 3)) ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || after_number(chars, pos)) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", "kilomètre");
+    out.push_back({std::move(tag), pos + 2, 1010000, 0});
+}
+
+// Whether a blank and a range of numbers follow `end`: the "p." before it is "pages".
+bool before_range(std::u32string_view chars, size_t end) {
+    const size_t dash = common::digit_run_end(chars, end + 1);
+    return common::char_at(chars, end) == ' ' && dash > end + 1 && common::char_at(chars, dash) == '-' &&
+           cardinal::is_ascii_digit(common::char_at(chars, dash + 1));
+}
+
 // A length in metres and centimetres, "1,80 m", "8,05 m": un mètre quatre-vingts, huit mètres cinq,
 // as a height or a jump is said.
 void metres(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
@@ -1344,6 +1362,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     euros_and_cents(chars, pos, out);
     price_per_unit(chars, pos, out);
     metres(chars, pos, out);
+    milestone(chars, pos, out);
     dollars_first(chars, pos, out);
     sign_first_amount(chars, pos, out);
     address(chars, pos, out);
@@ -1378,7 +1397,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
             (m.row->key == "al." && !cardinal::is_ascii_digit(common::char_at(chars, m.end + 1)))) {
             continue;
         }
-        std::string value = m.row->value;
+        std::string value = m.row->key == "p." && before_range(chars, m.end) ? "pages" : m.row->value;
         if (after_round_million(chars, pos)) {
             value = with_de(value);
         }
