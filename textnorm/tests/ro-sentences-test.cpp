@@ -94,6 +94,9 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"Sunt 12 fete, 22 de case și 2 trenuri.", "Sunt douăsprezece fete, douăzeci și două de case și două trenuri."},
         {"Sunt 21 de fete și 2 băieți.", "Sunt douăzeci și una de fete și doi băieți."},
         {"Au rămas 21 de locuri și 31 de trenuri.", "Au rămas douăzeci și unu de locuri și treizeci și unu de trenuri."},
+        {"Au fost vândute 21 de bilete și 2 bilete, 31 de comprimate și 21 de persoane.",
+         "Au fost vândute douăzeci și unu de bilete și două bilete, treizeci și unu de comprimate și douăzeci și una de "
+         "persoane."},
         {"Au obținut 21 de victorii, 1 înfrângere, 2 copii și 22 de fii.",
          "Au obținut douăzeci și una de victorii, o înfrângere, doi copii și douăzeci și doi de fii."},
         // A masculine noun in -e after one.

@@ -397,10 +397,11 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
         U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni",  U"săptămâni", U"țări",
         U"ori",    U"femei", U"idei",  U"mâini", U"felii", U"roșii", U"lămâi",     U"bucăți"};
     // A neuter plural takes "unu" in a compound one: douăzeci și unu de locuri, douăzeci și una de case.
-    static constexpr std::array<std::u32string_view, 22> NEUTER_IN_E = {
-        U"grade",    U"minute",      U"procente",  U"grame",   U"kilograme", U"metre",    U"kilometre", U"milioane",
-        U"miliarde", U"etaje",       U"exemplare", U"animale", U"articole",  U"capitole", U"produse",   U"secole",
-        U"puncte",   U"apartamente", U"proiecte",  U"orașe",   U"sate",      U"județe"};
+    static constexpr std::array<std::u32string_view, 28> NEUTER_IN_E = {
+        U"grade",    U"minute",   U"procente",   U"grame",       U"kilograme", U"metre",    U"kilometre",
+        U"milioane", U"miliarde", U"etaje",      U"exemplare",   U"animale",   U"articole", U"capitole",
+        U"produse",  U"secole",   U"puncte",     U"apartamente", U"proiecte",  U"orașe",    U"sate",
+        U"județe",   U"bilete",   U"comprimate", U"hectare",     U"dosare",    U"vagoane",  U"avioane"};
     if (ends(noun, U"uri") || noun == U"ouă" ||
         std::find(NEUTER_IN_E.begin(), NEUTER_IN_E.end(), noun) != NEUTER_IN_E.end()) {
         return graph_utils::NEUTER;
