@@ -1017,9 +1017,12 @@ number::Words house_number(std::u32string_view chars, size_t p, std::string_view
     return n ? std::optional<std::string>(*n + " άλφα") : std::nullopt;
 }
 
-// Whether a blank and a currency word or sign follow position e.
-bool currency_follows(std::u32string_view chars, size_t e) {
-    static const std::u32string_view WORDS[] = {U"ευρώ", U"€", U"δολάρι", U"$", U"λίρ", U"£"};
+// Whether a blank and a currency word or sign, or a plural of people, follow position e: what
+// "5 εκ." or "5 χιλ." counts ("1,2 εκ. χρήστες").
+bool counted_noun_follows(std::u32string_view chars, size_t e) {
+    static const std::u32string_view WORDS[] = {U"ευρώ",    U"€",      U"δολάρι",  U"$",      U"λίρ",      U"£",
+                                                U"κάτοικ",  U"κατοίκ", U"χρήστ",   U"άνθρωπ", U"ανθρώπ",   U"επισκέπτ",
+                                                U"τουρίστ", U"θεατ",   U"ψηφοφόρ", U"πολίτ",  U"συνδρομητ"};
     if (e >= chars.size() || chars[e] != ' ') {
         return false;
     }
@@ -1199,10 +1202,10 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             }
         }
         if (number && numeric_start) {
-            // "5 εκ. ευρώ" counts millions, "5 εκ." alone centimetres.
+            // "5 εκ. ευρώ" and "5 εκ. κάτοικοι" count millions, "5 εκ." alone centimetres.
             const bool money_after =
                 (common::ends_with(S, " χιλ.") || common::ends_with(S, " χιλ") || common::ends_with(S, " εκ.")) &&
-                currency_follows(chars, e);
+                counted_noun_follows(chars, e);
             const bool quote_closed =
                 c == '"' &&
                 (!common::is_ascii_digit(static_cast<unsigned char>(S[S.size() - 2])) || common::quote_open(chars, s));
