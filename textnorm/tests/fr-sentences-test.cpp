@@ -967,6 +967,16 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Il mesure 1,85 m et pèse 78 kg.",
          "Il mesure un mètre quatre-vingt-cinq et pèse soixante-dix-huit kilogrammes."},
         {"Prix : 12,50 € HT, soit 15 € TTC.", "Prix: douze euros cinquante HT, soit quinze euros TTC."},
+        {"Résultat : 6-4, 3-6, 7-6 (7-5).", "Résultat: six à quatre, trois à six, sept à six (sept à cinq)."},
+        {"Au km 12, le peloton a 2'30\" d'avance.",
+         "Au kilomètre douze, le peloton a deux minutes trente secondes d'avance."},
+        {"Le 3e de la course, à 1 min 12 s.", "Le troisième de la course, à une minute douze secondes."},
+        {"Une remise de 10 € dès 50 € d'achat.", "Une remise de dix euros dès cinquante euros d'achat."},
+        {"Du 1er au 31 août.", "Du premier au trente et un août."},
+        {"Né le 12/05/1990 à Lyon.", "Né le douze mai mille neuf cent quatre-vingt-dix à Lyon."},
+        {"Superficie : 75 m², 3 pièces, 2e étage avec ascenseur.",
+         "Superficie: soixante-quinze mètres carrés, trois pièces, deuxième étage avec ascenseur."},
+        {"Taux d'alcoolémie : 0,5 g/l.", "Taux d'alcoolémie: zéro virgule cinq gramme par litre."},
     };
     check(cases, "fr");
 }

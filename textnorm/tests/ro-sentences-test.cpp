@@ -783,6 +783,16 @@ TEST(RoSentences, PrintedSentences) {
         {"Luni-Vineri: 8:00-16:00", "de luni până vineri: de la opt la șaisprezece"},
         {"Salariul minim crește la 4.050 lei brut de la 1 ianuarie 2025.",
          "Salariul minim crește la patru mii cincizeci de lei brut de la întâi ianuarie două mii douăzeci și cinci."},
+        {"Meciul s-a terminat 0-0.", "Meciul s-a terminat zero la zero."},
+        {"Prețul este de 12,50 lei/kg.", "Prețul este de doisprezece lei și cincizeci de bani pe kilogram."},
+        {"Adresa: Bd. Unirii nr. 15, bl. A2, sc. 1, et. 3, ap. 12, sector 3.",
+         "Adresa: Bulevardul Unirii numărul cincisprezece, blocul A doi, scara unu, etajul trei, apartamentul "
+         "doisprezece, sector trei."},
+        {"Au participat 1.234 de persoane.", "Au participat o mie două sute treizeci și patru de persoane."},
+        {"Rata dobânzii este de 6,5% pe an.", "Rata dobânzii este de șase virgulă cinci la sută pe an."},
+        {"Temperatura maximă: 35°C.", "Temperatura maximă: treizeci și cinci de grade celsius."},
+        {"Clasa a XII-a are 28 de elevi.", "Clasa a douăsprezecea are douăzeci și opt de elevi."},
+        {"Cursul euro: 1 EUR = 4,97 lei.", "Cursul euro: un euro egal cu patru lei și nouăzeci și șapte de bani."},
     };
     check(cases, "ro");
 }

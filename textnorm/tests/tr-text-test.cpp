@@ -656,6 +656,15 @@ TEST(TrText, EverydayTexts) {
         {"1. ders saat 08:30'da başlar.", "birinci ders saat sekiz otuzda başlar."},
         {"Adres: Bağdat Cad. No: 25/4 Kadıköy/İstanbul",
          "Adres: Bağdat caddesi numara yirmi beş bölü dört Kadıköy, İstanbul"},
+        {"Tren saat 07.45'te kalkar, 10.20'de varır.", "Tren saat yedi kırk beşte kalkar, on yirmide varır."},
+        {"Maç 2-2 berabere bitti.", "Maç iki iki berabere bitti."},
+        {"İlaç günde 2 defa 5 ml alınmalı.", "İlaç günde iki defa beş mililitre alınmalı."},
+        {"Okul 08:30-15:30 saatleri arasında açık.", "Okul sekiz otuz ila on beş otuz saatleri arasında açık."},
+        {"Hava sıcaklığı 35°C'yi bulacak.", "Hava sıcaklığı otuz beş dereceyi bulacak."},
+        {"Ev 120 m² ve 3+1.", "Ev yüz yirmi metrekare ve üç artı bir."},
+        {"Bu yıl 29 Ekim'de Cumhuriyet'in 101. yılı kutlanıyor.",
+         "Bu yıl yirmi dokuz Ekim'de Cumhuriyet'in yüz birinci yılı kutlanıyor."},
+        {"Dolar 34,5 liraya yükseldi.", "Dolar otuz dört virgül beş liraya yükseldi."},
     };
     textnorm_test::check(cases, "tr");
 }
