@@ -252,6 +252,10 @@ TEST(FrenchSentences, Times) {
         // The units apart.
         {"Il a couru 2 h 15 min, puis 1 h 1 min.", "Il a couru deux heures quinze minutes, puis une heure une minute."},
         {"Il a couru 2 h 01 min, puis 1 h 05.", "Il a couru deux heures une minute, puis une heure cinq."},
+        // Seconds after the minutes, a zero before them not said, none at zero.
+        {"Le record est de 2 h 01 min 09 s, puis 2 h 01 min 00 s et 3 min 1 s.",
+         "Le record est de deux heures une minute neuf secondes, puis deux heures une minute et trois minutes une "
+         "seconde."},
         {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
                                                        "heures trente"},
         // An "h" after a clock time with a colon is read once.
