@@ -160,6 +160,9 @@ TEST(RoSentences, DatesAndTimes) {
         {"Pe 15.03.2021 a plouat.", "Pe cincisprezece martie două mii douăzeci și unu a plouat."},
         // After a count of hours, "m" is minutes.
         {"Durata: 2h 15m, apoi 15 m.", "Durata: două ore cincisprezece minute, apoi cincisprezece metri."},
+        // Minutes and seconds of a time with their zero.
+        {"A terminat în 2 h 05 min 37 s, apoi în 3 min 09 s.",
+         "A terminat în două ore cinci minute treizeci și șapte de secunde, apoi în trei minute nouă secunde."},
         {"Mergea cu 60 mph, apoi cu 1 mph.", "Mergea cu șaizeci de mile pe oră, apoi cu o milă pe oră."},
         {"Se adaugă 1 ½ cană de lapte.", "Se adaugă o cană și jumătate de lapte."},
         {"Se adaugă 1½ cană de făină și 2¼ lingurițe.", "Se adaugă o cană și jumătate de făină și două lingurițe și "
