@@ -362,14 +362,22 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
 }
 
 // Minutes with their mark: "30'" τριάντα λεπτά; a minute of a game after στο ("στο 45'", "στο
-// 90'+3"), the number alone and the minutes of stoppage time after συν.
+// 90'+3", "στο 57΄"), the number alone and the minutes of stoppage time after συν.
 number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view text) {
     static const std::u32string_view WORDS[] = {U"στο", U"Στο"};
-    const size_t digits = std::min(text.find('\''), text.find("′"));
+    // The mark may be the Greek one, the tonos or the numeral sign: "στο 57΄".
+    static constexpr std::string_view MARKS[] = {"'", "′", "΄", "ʹ"};
+    size_t digits = std::string_view::npos;
+    size_t mark = 0;
+    for (const std::string_view m : MARKS) {
+        if (const size_t at = text.find(m); at < digits) {
+            digits = at;
+            mark = m.size();
+        }
+    }
     if (digits == 0 || digits == std::string_view::npos || digits > 3) {
         return std::nullopt;
     }
-    const size_t mark = text[digits] == '\'' ? 1 : std::string_view("′").size();
     const std::string_view added = text.substr(digits + mark);
     const std::string_view count = text.substr(0, digits);
     const number::Words minute = number::cardinal(count);
@@ -1430,6 +1438,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::optional<std::u32string_view> noun = word_after(chars, candidate.end);
     const bool genitive_noun = noun && noun->size() > 3 &&
                                (noun->substr(noun->size() - 2) == U"ών" || noun->substr(noun->size() - 2) == U"ων");
+    // Minutes or seconds led by a zero: "2 ώρες 05 λεπτά" δύο ώρες πέντε λεπτά.
+    static const std::u32string_view TIME_PARTS[] = {U"λεπτό", U"λεπτά", U"δευτερόλεπτο", U"δευτερόλεπτα"};
+    if (words && id == CARDINAL && S.size() == 2 && S[0] == '0' && noun &&
+        std::find(std::begin(TIME_PARTS), std::end(TIME_PARTS), *noun) != std::end(TIME_PARTS)) {
+        words = number::cardinal(S.substr(1));
+    }
     if (words && (id == CARDINAL || id == DECIMAL || id == DECIMAL_CORE) &&
         (word_before(chars, start, GENITIVE) || genitive_noun)) {
         words = genitive_plural(*words);
