@@ -68,6 +68,7 @@ TEST(TrText, WholeTexts) {
         {"Kira 5-10 TL arası", "Kira beş ila on lira arası"},
         {"Ücret 5-10 TL/saat, domates 20-25 TL/kg.", "Ücret saatlik beş ila on lira, domates kilosu yirmi ila yirmi beş lira."},
         {"Yol 120 km sürdü", "Yol yüz yirmi kilometre sürdü"},
+        {"Yarışı 2 saat 05 dakika 09 saniyede bitirdi.", "Yarışı iki saat beş dakika dokuz saniyede bitirdi."},
         {"Yol 1 mi ve 26,2 mi", "Yol bir mil ve yirmi altı virgül iki mil"},
         {"Hava -3 °C oldu", "Hava eksi üç derece oldu"},
         {"Boy 10-20 cm arası", "Boy on ila yirmi santimetre arası"},

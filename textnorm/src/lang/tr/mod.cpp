@@ -217,8 +217,8 @@ constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», fuel
-// use, a pace, a coordinate, a note, a map's scale, a ratio, two place names parted by a slash or a rating in
-// stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
+// use, a pace, a coordinate, a note, a map's scale, a ratio, minutes led by a zero, two place names parted by a
+// slash or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
     // A day and a month after a weekday: "Çarşamba 12/03" «çarşamba on iki mart».
@@ -287,6 +287,12 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         const size_t s = value(seconds, seconds + 2);
         return std::make_pair(seconds + 5, "kilometre başına " + number(value(start, colon)) + " dakika" +
                                                (s == 0 ? std::string() : " " + number(s) + " saniye"));
+    }
+    // Minutes or seconds led by a zero, "2 saat 05 dakika": iki saat beş dakika.
+    if (common::char_at(chars, start) == '0' && common::is_ascii_digit(common::char_at(chars, start + 1)) &&
+        !common::is_ascii_digit(common::char_at(chars, start + 2)) &&
+        (common::starts_with(chars, start + 2, U" dakika") || common::starts_with(chars, start + 2, U" saniye"))) {
+        return std::make_pair(start + 2, number(chars[start + 1] - U'0'));
     }
     // Two place names parted by a slash, "Kadıköy/İstanbul": the slash is not said.
     const auto name_end = [&](size_t at) {
