@@ -680,8 +680,8 @@ constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, fuel use,
-// a tyre size, a pace, a ratio, a coordinate, a note, a file's number, or a rating in stars, "★★★★☆" ארבעה
-// כוכבים מתוך חמישה, at `start`: its end and its words.
+// a tyre size, a pace, a ratio, a coordinate, a note, minutes led by a zero, a file's number, or a rating in stars,
+// "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     if (std::optional<std::pair<size_t, std::string>> date = weekday_date(chars, start)) {
         return date;
@@ -802,6 +802,21 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(hm->end, h == "0"             ? best(minutes)
                                            : hm->seconds == "0" ? best(hours)
                                                                 : best(hours) + " ו" + best(minutes));
+        }
+    }
+    // Minutes or seconds led by a zero, with a letter and a dash before them if any: "ו-05 דקות"
+    // וחמש דקות.
+    const size_t lead =
+        text::among(U"ובלמש", chars[start]) && common::char_at(chars, start + 1) == '-' ? start + 2 : start;
+    const std::u32string_view part = noun_after(chars, lead + 2);
+    if (common::char_at(chars, lead) == '0' && common::is_ascii_digit(common::char_at(chars, lead + 1)) &&
+        common::char_at(chars, lead + 1) > '1' && common::char_at(chars, lead + 2) == ' ' &&
+        (part == U"דקות" || part == U"שניות")) {
+        if (const std::optional<std::string> count =
+                cardinal::counting(std::string(1, static_cast<char>(chars[lead + 1])), part)) {
+            return std::make_pair(
+                lead + 3 + part.size(),
+                text::encode_utf8(chars.substr(start, lead == start ? 0 : 1)) + *count + " " + text::encode_utf8(part));
         }
     }
     // A file's number and its year over a slash with the word before it, "מס׳ 1234/24" מספר אלף
