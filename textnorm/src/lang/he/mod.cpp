@@ -680,8 +680,8 @@ constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, fuel use,
-// a tyre size, a pace, a ratio, a coordinate, a note, minutes led by a zero, a file's number, or a rating in stars,
-// "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
+// a tyre size, a pace, a ratio, a coordinate, a note, minutes led by a zero, an identity or a file's number, or a
+// rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     if (std::optional<std::pair<size_t, std::string>> date = weekday_date(chars, start)) {
         return date;
@@ -817,6 +817,16 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(
                 lead + 3 + part.size(),
                 text::encode_utf8(chars.substr(start, lead == start ? 0 : 1)) + *count + " " + text::encode_utf8(part));
+        }
+    }
+    // An identity number after its abbreviation, digit by digit: "ת.ז. 123456789" תעודת זהות אחת שתיים שלוש ….
+    for (const std::u32string_view written : {U"ת.ז.", U"ת\"ז", U"ת״ז"}) {
+        const size_t digits = start + written.size() + 1;
+        const size_t end = common::digit_run_end(chars, digits);
+        if (common::starts_with(chars, start, written) && common::char_at(chars, digits - 1) == ' ' &&
+            end >= digits + 5 && end <= digits + 10 && !common::is_alphanumeric(common::char_at(chars, end))) {
+            return std::make_pair(
+                end, "תעודת זהות " + cardinal::digit_by_digit(text::encode_utf8(chars.substr(digits, end - digits))));
         }
     }
     // A file's number and its year over a slash with the word before it, "מס׳ 1234/24" מספר אלף
