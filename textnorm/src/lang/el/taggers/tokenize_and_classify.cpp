@@ -1005,6 +1005,20 @@ number::Words postal_code(std::u32string_view chars, size_t start, size_t end, s
     return first && second ? number::Words(*first + " " + *second) : std::nullopt;
 }
 
+// A tax or a social security number after its name, digit by digit: "ΑΦΜ 123456789" ένα δύο
+// τρία ….
+number::Words registry_number(std::u32string_view chars, size_t start, std::string_view text) {
+    static const std::u32string_view NAMES[] = {U"ΑΦΜ", U"Α.Φ.Μ.", U"ΑΦΜ:", U"ΑΜΚΑ", U"Α.Μ.Κ.Α.", U"ΑΜΚΑ:"};
+    if (text.size() < 9 || text.size() > 11 || !common::all_ascii_digits(text) || !word_before(chars, start, NAMES)) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (const char digit : text) {
+        words += (words.empty() ? "" : " ") + *number::cardinal(std::string(1, digit));
+    }
+    return words;
+}
+
 // A house number with its letter after a street's name ("Ερμού 12α" is δώδεκα άλφα), where
 // the ending α is no neuter plural ordinal (τα 12α γενέθλια).
 number::Words house_number(std::u32string_view chars, size_t p, std::string_view text) {
@@ -1365,6 +1379,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = cardinal::all_cardinal(S);
                 if (const number::Words code = postal_code(chars, start, candidate.end, S)) {
                     words = code;
+                } else if (const number::Words registry = registry_number(chars, start, S)) {
+                    words = registry;
                 } else if (number::Words counted =
                                words ? counting_plural(*words, chars, range_end(chars, candidate.end)) : std::nullopt) {
                     words = std::move(counted);
