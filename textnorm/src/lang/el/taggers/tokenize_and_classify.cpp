@@ -453,13 +453,32 @@ bool slash_date_range(std::u32string_view chars, size_t p) {
 }
 
 // A rising pair of whole numbers with a hyphen after a word of a game's result, or after με
-// after one ("έχασε 0-2", "έχασε με 0-2"): a score, μηδέν προς δύο, no range.
+// after one ("έχασε 0-2", "έχασε με 0-2"), or after up to four scores of sets and commas after
+// it ("κέρδισε με 6-4, 3-6, 7-5"): a score, μηδέν προς δύο, no range.
 number::Words game_score(std::u32string_view chars, size_t p, std::string_view text) {
     static const std::u32string_view RESULTS[] = {U"έχασε", U"ηττήθηκε", U"νίκησε", U"κέρδισε", U"επικράτησε",
                                                   U"έληξε", U"ισοπαλία", U"ήττα",   U"νίκη",    U"σκορ"};
     static const std::u32string_view WITH[] = {U"με"};
-    const bool after_result =
-        word_before(chars, p, RESULTS) || (word_before(chars, p, WITH) && p >= 4 && word_before(chars, p - 3, RESULTS));
+    const auto result_before = [&](size_t at) {
+        return word_before(chars, at, RESULTS) ||
+               (word_before(chars, at, WITH) && at >= 4 && word_before(chars, at - 3, RESULTS));
+    };
+    bool after_result = result_before(p);
+    for (size_t q = p, sets = 0; !after_result && sets < 4 && q >= 2 && chars.substr(q - 2, 2) == U", "; ++sets) {
+        const size_t end = q - 2 - (q >= 3 && chars[q - 3] == ' ' ? 1 : 0);
+        size_t start = end;
+        while (start > 0 && end - start < 5 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '-')) {
+            --start;
+        }
+        const std::u32string_view set = chars.substr(start, end - start);
+        const size_t dash = set.find('-');
+        if (dash == 0 || dash == std::u32string_view::npos || dash > 2 || set.size() - dash - 1 > 2 ||
+            set.size() == dash + 1 || (start > 0 && chars[start - 1] != ' ')) {
+            break;
+        }
+        q = start;
+        after_result = result_before(q);
+    }
     const size_t dash = text.find('-');
     if (!after_result || dash == std::string_view::npos || dash > 2 || text.size() - dash - 1 > 2) {
         return std::nullopt;
