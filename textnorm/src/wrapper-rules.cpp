@@ -4802,7 +4802,12 @@ size_t power_at(const std::u32string & c, size_t i, std::string & out, char32_t 
     const size_t exponent_digits =
         exponent && exponent < c.size() && (c[exponent] == '-' || c[exponent] == '+') ? exponent + 1 : exponent;
     const size_t exponent_end = exponent_digits ? short_run_end(c, exponent_digits, 3) : 0;
-    if (exponent_end > exponent_digits && ends_free_number(c, exponent_end)) {
+    // "à la 90e+3": an ordinal minute and its added time after the article.
+    const std::u32string_view articles[] = {words.ordinal_article};
+    const bool added_time = !articles[0].empty() && exponent && c[end] == 'e' && c[exponent] == '+' && i > 1 &&
+                            c[i - 1] == ' ' &&
+                            listed_in_either_case(articles, std::u32string(word_ending_at(c, i - 1)));
+    if (exponent_end > exponent_digits && ends_free_number(c, exponent_end) && !added_time) {
         copy(end);
         out += words.times;
         out += "10";

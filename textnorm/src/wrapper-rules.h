@@ -184,6 +184,8 @@ Rewrite en_signs(std::string_view text);
 // of ", " squared", " cubed" and "minus " before a letter exponent.
 struct PowerWords {
     std::string_view times, power, squared, cubed, minus;
+    // The article before an ordinal minute and its added time, "la 90e+3", that is no power.
+    std::u32string_view ordinal_article = {};
 };
 // Powers: "1.5e-3" and "3 × 10^8" as times ten to the power of, "10^6", "x^2", "5²", "x³"
 // (decimal: the decimal mark).

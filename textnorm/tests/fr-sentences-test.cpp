@@ -129,6 +129,12 @@ TEST(FrenchSentences, Ordinals) {
         {"XIVème et IIIe", "quatorzième et troisième"},
         {"Ce soir, CIe et LIXe", "Ce soir, CIe et LIXe"},
         {"En 2nde, la 2nde fois et les 2ndes places", "En seconde, la seconde fois et les secondes places"},
+        // The places of a ranking from the first on; steps of a list and numbers ending sentences stay.
+        {"1. Pogačar 2. Vingegaard", "premier Pogačar deuxième Vingegaard"},
+        {"Classement : 1. Pogačar, 2. Vingegaard, 3. Evenepoel.",
+         "Classement: premier Pogačar, deuxième Vingegaard, troisième Evenepoel."},
+        {"1. Préchauffez le four. 2. Mélangez.", "un. Préchauffez le four. deux. Mélangez."},
+        {"Il en a 1. Puis 2. Enfin 3. Non", "Il en a un. Puis deux. Enfin trois. Non"},
     };
     check(cases, "fr");
 }
@@ -246,6 +252,10 @@ TEST(FrenchSentences, Times) {
         // The units apart.
         {"Il a couru 2 h 15 min, puis 1 h 1 min.", "Il a couru deux heures quinze minutes, puis une heure une minute."},
         {"Il a couru 2 h 01 min, puis 1 h 05.", "Il a couru deux heures une minute, puis une heure cinq."},
+        // Seconds after the minutes, a zero before them not said, none at zero.
+        {"Le record est de 2 h 01 min 09 s, puis 2 h 01 min 00 s et 3 min 1 s.",
+         "Le record est de deux heures une minute neuf secondes, puis deux heures une minute et trois minutes une "
+         "seconde."},
         {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
                                                        "heures trente"},
         // An "h" after a clock time with a colon is read once.
@@ -266,6 +276,10 @@ TEST(FrenchSentences, Times) {
         {"But à la 1', à la 21′ et à la 90'.", "But à la première minute, à la vingt et unième minute et à la "
                                               "quatre-vingt-dixième minute."},
         {"La 45' de jeu", "La quarante-cinquième minute de jeu"},
+        // Its added time after the ordinal; a number with its power stays one.
+        {"Il a marqué à la 90e+3, puis à la 45e+1.",
+         "Il a marqué à la quatre-vingt-dixième plus trois, puis à la quarante-cinquième plus un."},
+        {"La 90e+4 et la valeur 2e+3.", "La quatre-vingt-dixième plus quatre et la valeur deux fois dix puissance trois."},
         // Minutes apart from a glued "h".
         {"Durée : 2h 15m, ou 1h 05min.", "Durée: deux heures quinze minutes, ou une heure cinq minutes."},
         {"vers 14h", "vers quatorze heures"},
@@ -423,6 +437,9 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "monsieur Durand, messieurs les députés et le Docteur Martin"},
         {"J. M. Dupont", "J. M. Dupont"},
         {"Voir p. 23, chap. 3, vol. 2, fig. 4.", "Voir page vingt-trois, chapitre trois, volume deux, figure quatre."},
+        // Pages of a range, and a kilometre marker before its number.
+        {"Voir p. 45-47, p. 12 ; au km 12, 5 km plus loin.",
+         "Voir pages quarante-cinq à quarante-sept, page douze; au kilomètre douze, cinq kilomètres plus loin."},
         {"Selon l'art. 12, le § 5 et la loi n° 7", "Selon l'article douze, le paragraphe cinq et la loi numéro sept"},
         {"Pommes, poires, etc.", "Pommes, poires, et cetera."},
         {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},
@@ -495,6 +512,14 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Réf. : 2024/00123, réf.: 2024/117, dossier 123/045.",
          "Référence: deux mille vingt-quatre barre zéro zéro cent vingt-trois, référence: deux mille vingt-quatre barre "
          "cent dix-sept, dossier cent vingt-trois barre zéro quarante-cinq."},
+        // Our and your reference, and a dash between its parts.
+        {"N/Réf. 2024-15, V/réf. : 2024/117.", "Notre référence deux mille vingt-quatre tiret quinze, Votre "
+                                               "référence: deux mille vingt-quatre barre cent dix-sept."},
+        // An avenue and a paragraph of a law; "al." before no number is no paragraph.
+        {"Il habite au 5, av. Victor-Hugo, né en 52 av. J.-C.",
+         "Il habite au cinq, avenue Victor-Hugo, né en cinquante-deux avant Jésus-Christ."},
+        {"Voir l'al. 2 de l'art. 3, al. 4, selon Dupont et al.",
+         "Voir l'alinéa deux de l'article trois, alinéa quatre, selon Dupont et al."},
         // Two sizes.
         {"Taille 38/40, pointure 42/43.", "Taille trente-huit quarante, pointure quarante-deux quarante-trois."},
     };
@@ -911,6 +936,51 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Le PIB a progressé de 0,6 % au 1er trimestre.",
          "Le PIB a progressé de zéro virgule six pour cent au premier trimestre."},
         {"Entrée : 5 € (enfants : 2,50 €).", "Entrée: cinq euros (enfants: deux euros cinquante)."},
+        {"Le TGV part à 7 h 42 de la gare de Lyon et arrive à 9h58.",
+         "Le TGV part à sept heures quarante-deux de la gare de Lyon et arrive à neuf heures cinquante-huit."},
+        {"Samedi 14 juin 2025, le thermomètre affichera 32 °C à Marseille.",
+         "Samedi quatorze juin deux mille vingt-cinq, le thermomètre affichera trente-deux degrés Celsius à "
+         "Marseille."},
+        {"Soldes : -30 % sur tout le rayon, jeans à 49,90 € au lieu de 71,29 €.",
+         "Soldes: moins trente pour cent sur tout le rayon, jeans à quarante-neuf euros quatre-vingt-dix au lieu de "
+         "soixante et onze euros vingt-neuf."},
+        {"Le PSG s'est imposé 3-1 face à l'OM au Parc des Princes.",
+         "Le PSG s'est imposé trois à un face à l'OM au Parc des Princes."},
+        {"Prenez 2 comprimés de 500 mg trois fois par jour, pendant 5 à 7 jours.",
+         "Prenez deux comprimés de cinq cents milligrammes trois fois par jour, pendant cinq à sept jours."},
+        {"Appelez le 01 42 68 53 00 ou le 06 12 34 56 78.",
+         "Appelez le zéro un quarante-deux soixante-huit cinquante-trois zéro zéro ou le zéro six douze "
+         "trente-quatre cinquante-six soixante-dix-huit."},
+        {"Louis XIV est né le 5 septembre 1638 et mort en 1715.",
+         "Louis quatorze est né le cinq septembre mille six cent trente-huit et mort en mille sept cent quinze."},
+        {"La population a augmenté de 2,3 % entre 2010 et 2020, soit 1 250 000 habitants.",
+         "La population a augmenté de deux virgule trois pour cent entre deux mille dix et deux mille vingt, soit un "
+         "million deux cent cinquante mille habitants."},
+        {"Cours de maths de 8h à 10h, salle 204, 2e étage.",
+         "Cours de maths de huit heures à dix heures, salle deux cent quatre, deuxième étage."},
+        {"Vent d'ouest de 20 à 30 km/h, rafales à 80 km/h.",
+         "Vent d'ouest de vingt à trente kilomètres heure, rafales à quatre-vingts kilomètres heure."},
+        {"La 2e mi-temps a débuté à 21 h 15.", "La deuxième mi-temps a débuté à vingt et une heures quinze."},
+        {"Il a couru le 100 m en 9,58 s.", "Il a couru le cent mètres en neuf virgule cinquante-huit secondes."},
+        {"Le décret n° 2023-456 du 12 mai 2023 est paru au JO.",
+         "Le décret numéro deux mille vingt-trois tiret quatre cent cinquante-six du douze mai deux mille "
+         "vingt-trois est paru au JO."},
+        {"Températures comprises entre -5 °C et 3 °C ce matin.",
+         "Températures comprises entre moins cinq degrés Celsius et trois degrés Celsius ce matin."},
+        {"Le vol AF 1234 décolle à 6h05.", "Le vol AF mille deux cent trente-quatre décolle à six heures cinq."},
+        {"Il mesure 1,85 m et pèse 78 kg.",
+         "Il mesure un mètre quatre-vingt-cinq et pèse soixante-dix-huit kilogrammes."},
+        {"Prix : 12,50 € HT, soit 15 € TTC.", "Prix: douze euros cinquante HT, soit quinze euros TTC."},
+        {"Résultat : 6-4, 3-6, 7-6 (7-5).", "Résultat: six à quatre, trois à six, sept à six (sept à cinq)."},
+        {"Au km 12, le peloton a 2'30\" d'avance.",
+         "Au kilomètre douze, le peloton a deux minutes trente secondes d'avance."},
+        {"Le 3e de la course, à 1 min 12 s.", "Le troisième de la course, à une minute douze secondes."},
+        {"Une remise de 10 € dès 50 € d'achat.", "Une remise de dix euros dès cinquante euros d'achat."},
+        {"Du 1er au 31 août.", "Du premier au trente et un août."},
+        {"Né le 12/05/1990 à Lyon.", "Né le douze mai mille neuf cent quatre-vingt-dix à Lyon."},
+        {"Superficie : 75 m², 3 pièces, 2e étage avec ascenseur.",
+         "Superficie: soixante-quinze mètres carrés, trois pièces, deuxième étage avec ascenseur."},
+        {"Taux d'alcoolémie : 0,5 g/l.", "Taux d'alcoolémie: zéro virgule cinq gramme par litre."},
     };
     check(cases, "fr");
 }

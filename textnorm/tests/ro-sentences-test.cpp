@@ -65,6 +65,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Papa al II-lea a vorbit.", "Papa al doilea a vorbit."},
         {"Elevii din clasa a V-a.", "Elevii din clasa a cincea."},
         {"Regina a II-a a sosit.", "Regina a doua a sosit."},
+        // A quarter or a half of a year in Roman numerals.
+        {"În trimestrul I economia a crescut, în trimestrul II și în semestrul II nu.",
+         "În trimestrul întâi economia a crescut, în trimestrul al doilea și în semestrul al doilea nu."},
+        {"Trimestrul IV și semestrul I", "Trimestrul al patrulea și semestrul întâi"},
         // A numeral with its article after a context word is read too.
         {"În secolul al XIX-lea.", "În secolul al nouăsprezecelea."},
         {"Partea a II-a urmează.", "Partea a doua urmează."},
@@ -90,6 +94,9 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"Sunt 12 fete, 22 de case și 2 trenuri.", "Sunt douăsprezece fete, douăzeci și două de case și două trenuri."},
         {"Sunt 21 de fete și 2 băieți.", "Sunt douăzeci și una de fete și doi băieți."},
         {"Au rămas 21 de locuri și 31 de trenuri.", "Au rămas douăzeci și unu de locuri și treizeci și unu de trenuri."},
+        {"Au fost vândute 21 de bilete și 2 bilete, 31 de comprimate și 21 de persoane.",
+         "Au fost vândute douăzeci și unu de bilete și două bilete, treizeci și unu de comprimate și douăzeci și una de "
+         "persoane."},
         {"Au obținut 21 de victorii, 1 înfrângere, 2 copii și 22 de fii.",
          "Au obținut douăzeci și una de victorii, o înfrângere, doi copii și douăzeci și doi de fii."},
         // A masculine noun in -e after one.
@@ -153,6 +160,9 @@ TEST(RoSentences, DatesAndTimes) {
         {"Pe 15.03.2021 a plouat.", "Pe cincisprezece martie două mii douăzeci și unu a plouat."},
         // After a count of hours, "m" is minutes.
         {"Durata: 2h 15m, apoi 15 m.", "Durata: două ore cincisprezece minute, apoi cincisprezece metri."},
+        // Minutes and seconds of a time with their zero.
+        {"A terminat în 2 h 05 min 37 s, apoi în 3 min 09 s.",
+         "A terminat în două ore cinci minute treizeci și șapte de secunde, apoi în trei minute nouă secunde."},
         {"Mergea cu 60 mph, apoi cu 1 mph.", "Mergea cu șaizeci de mile pe oră, apoi cu o milă pe oră."},
         {"Se adaugă 1 ½ cană de lapte.", "Se adaugă o cană și jumătate de lapte."},
         {"Se adaugă 1½ cană de făină și 2¼ lingurițe.", "Se adaugă o cană și jumătate de făină și două lingurițe și "
@@ -187,6 +197,10 @@ TEST(RoSentences, DatesAndTimes) {
         {"A câștigat în 1:23,45, apoi în 2:01,05 și 0:59,8.",
          "A câștigat în un minut douăzeci și trei de secunde și patruzeci și cinci de sutimi, apoi în două minute o "
          "secundă și cinci sutimi și cincizeci și nouă de secunde și opt zecimi."},
+        // Hours before an "h", then minutes and seconds; the parts at zero left out.
+        {"A terminat în 2h05:37, apoi în 1h00:07 și 3h21:00.",
+         "A terminat în două ore, cinci minute și treizeci și șapte de secunde, apoi în o oră și șapte secunde și "
+         "trei ore și douăzeci și unu de minute."},
         // A full stop between hour and minutes after "ora", "orele" or "la".
         {"Ședința e la ora 10.30.", "Ședința e la ora zece și jumătate."},
         {"Ne vedem la 18.45 în fața gării.", "Ne vedem la optsprezece și patruzeci și cinci de minute în fața gării."},
@@ -746,6 +760,42 @@ TEST(RoSentences, PrintedSentences) {
          "Legea numărul cincizeci și trei din două mii trei, articolul trei alineatul (doi)."},
         {"Deschis de luni până sâmbătă, între orele 10-20.",
          "Deschis de luni până sâmbătă, între orele zece și douăzeci."},
+        {"Trenul IR 1622 pleacă din București Nord la ora 7:45 și ajunge la Brașov la 10:20.",
+         "Trenul IR o mie șase sute douăzeci și doi pleacă din București Nord la ora șapte și patruzeci și cinci de "
+         "minute și ajunge la Brașov la zece și douăzeci de minute."},
+        {"Mâine, temperaturile vor fi cuprinse între -3 °C și 8 °C.",
+         "Mâine, temperaturile vor fi cuprinse între minus trei grade celsius și opt grade celsius."},
+        {"Steaua a câștigat cu 2-1 în fața Rapidului.", "Steaua a câștigat cu doi la unu în fața Rapidului."},
+        {"Luați câte 2 comprimate de 500 mg de 3 ori pe zi.",
+         "Luați câte două comprimate de cinci sute de miligrame de trei ori pe zi."},
+        {"Se adaugă 250 g de făină și 2 ouă.", "Se adaugă două sute cincizeci de grame de făină și două ouă."},
+        {"Ședința are loc pe 15 martie 2025, la sediul din str. Victoriei nr. 12.",
+         "Ședința are loc pe cincisprezece martie două mii douăzeci și cinci, la sediul din strada Victoriei numărul "
+         "doisprezece."},
+        {"Inflația a scăzut la 5,1% în luna mai.", "Inflația a scăzut la cinci virgulă unu la sută în luna mai."},
+        {"Ștefan cel Mare a domnit între 1457 și 1504.",
+         "Ștefan cel Mare a domnit între o mie patru sute cincizeci și șapte și o mie cinci sute patru."},
+        {"În secolul al XV-lea, Moldova era un stat puternic.",
+         "În secolul al cincisprezecelea, Moldova era un stat puternic."},
+        {"Populația României este de 19,05 milioane de locuitori.",
+         "Populația României este de nouăsprezece virgulă zero cinci milioane de locuitori."},
+        {"Ora 1: matematică, ora a 2-a: română.", "Ora unu: matematică, ora a doua: română."},
+        {"Chiria este de 450 de euro pe lună.", "Chiria este de patru sute cincizeci de euro pe lună."},
+        {"A câștigat 1.500 de lei la loterie.", "A câștigat o mie cinci sute de lei la loterie."},
+        {"Maratonul are 42,195 km.", "Maratonul are patruzeci și doi virgulă o sută nouăzeci și cinci kilometri."},
+        {"Luni-Vineri: 8:00-16:00", "de luni până vineri: de la opt la șaisprezece"},
+        {"Salariul minim crește la 4.050 lei brut de la 1 ianuarie 2025.",
+         "Salariul minim crește la patru mii cincizeci de lei brut de la întâi ianuarie două mii douăzeci și cinci."},
+        {"Meciul s-a terminat 0-0.", "Meciul s-a terminat zero la zero."},
+        {"Prețul este de 12,50 lei/kg.", "Prețul este de doisprezece lei și cincizeci de bani pe kilogram."},
+        {"Adresa: Bd. Unirii nr. 15, bl. A2, sc. 1, et. 3, ap. 12, sector 3.",
+         "Adresa: Bulevardul Unirii numărul cincisprezece, blocul A doi, scara unu, etajul trei, apartamentul "
+         "doisprezece, sector trei."},
+        {"Au participat 1.234 de persoane.", "Au participat o mie două sute treizeci și patru de persoane."},
+        {"Rata dobânzii este de 6,5% pe an.", "Rata dobânzii este de șase virgulă cinci la sută pe an."},
+        {"Temperatura maximă: 35°C.", "Temperatura maximă: treizeci și cinci de grade celsius."},
+        {"Clasa a XII-a are 28 de elevi.", "Clasa a douăsprezecea are douăzeci și opt de elevi."},
+        {"Cursul euro: 1 EUR = 4,97 lei.", "Cursul euro: un euro egal cu patru lei și nouăzeci și șapte de bani."},
     };
     check(cases, "ro");
 }

@@ -130,7 +130,8 @@ TEST(TrUnion, CountsAgreeWithTheTagWriter) {
         "USD$1,5 US $5 0,50 TL 5 km 5km -3 °C 10-20 cm 2,5 milyon km 5 cm² ~5 km 1.000 km. tel: 0532 123 45 67 "
         "(0212) 555 12 34 dahili 12, +90 212 555 12 34, GSM: 0532 123 45 67 555 12 34 ext 5 tel: 112 "
         "1.2.3.4 ali@ornek.com www.ornek.com http://localhost:8080/a1 ornek.com.tr a.b@ornek.com "
-        "$100'ü ₺100'e 99,- TL 150.- € 24:00 saat 24.00'te Pazartesi-Cuma Sürüm 2.1 13/8 3-1'lik 10-20'ye";
+        "$100'ü ₺100'e 99,- TL 150.- € 24:00 saat 24.00'te Pazartesi-Cuma Sürüm 2.1 13/8 3-1'lik 10-20'ye "
+        "5-10 TL/saat Kadıköy/İstanbul";
     const std::u32string chars = text::decode_utf8(sample);
     const std::vector<std::vector<Candidate>> all = all_candidates(chars);
     size_t checked = 0;

@@ -111,6 +111,7 @@ TEST(TrMoney, Readings) {
         {"3 TL/kWh", {"kilovatsaati üç lira"}},
         {"45 TL/lt", {"litresi kırk beş lira"}},
         {"5-10 TL", {"beş ila on lira"}},
+        {"5-10 TL/saat", {"saatlik beş ila on lira"}},
         {"05-10 TL", {}},
         {"5 TL - 10 TL", {"beş lira ila on lira"}},
         {"5 milyon TL", {"beş milyon lira"}},

@@ -680,8 +680,8 @@ constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, fuel use,
-// a tyre size, a pace, a ratio, a coordinate, a note, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at
-// `start`: its end and its words.
+// a tyre size, a pace, a ratio, a coordinate, a note, minutes led by a zero, an identity or a file's number, or a
+// rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     if (std::optional<std::pair<size_t, std::string>> date = weekday_date(chars, start)) {
         return date;
@@ -802,6 +802,51 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(hm->end, h == "0"             ? best(minutes)
                                            : hm->seconds == "0" ? best(hours)
                                                                 : best(hours) + " ו" + best(minutes));
+        }
+    }
+    // Minutes or seconds led by a zero, with a letter and a dash before them if any: "ו-05 דקות"
+    // וחמש דקות.
+    const size_t lead =
+        text::among(U"ובלמש", chars[start]) && common::char_at(chars, start + 1) == '-' ? start + 2 : start;
+    const std::u32string_view part = noun_after(chars, lead + 2);
+    if (common::char_at(chars, lead) == '0' && common::is_ascii_digit(common::char_at(chars, lead + 1)) &&
+        common::char_at(chars, lead + 1) > '1' && common::char_at(chars, lead + 2) == ' ' &&
+        (part == U"דקות" || part == U"שניות")) {
+        if (const std::optional<std::string> count =
+                cardinal::counting(std::string(1, static_cast<char>(chars[lead + 1])), part)) {
+            return std::make_pair(
+                lead + 3 + part.size(),
+                text::encode_utf8(chars.substr(start, lead == start ? 0 : 1)) + *count + " " + text::encode_utf8(part));
+        }
+    }
+    // An identity number after its abbreviation, digit by digit: "ת.ז. 123456789" תעודת זהות אחת שתיים שלוש ….
+    for (const std::u32string_view written : {U"ת.ז.", U"ת\"ז", U"ת״ז"}) {
+        const size_t digits = start + written.size() + 1;
+        const size_t end = common::digit_run_end(chars, digits);
+        if (common::starts_with(chars, start, written) && common::char_at(chars, digits - 1) == ' ' &&
+            end >= digits + 5 && end <= digits + 10 && !common::is_alphanumeric(common::char_at(chars, end))) {
+            return std::make_pair(
+                end, "תעודת זהות " + cardinal::digit_by_digit(text::encode_utf8(chars.substr(digits, end - digits))));
+        }
+    }
+    // A file's number and its year over a slash with the word before it, "מס׳ 1234/24" מספר אלף
+    // מאתיים ושלושים וארבע לוכסן עשרים וארבע: no fraction.
+    static constexpr std::pair<std::u32string_view, std::string_view> FILE_WORDS[] = {
+        {U"מס'", "מספר"}, {U"מס׳", "מספר"}, {U"מס.", "מספר"}, {U"מספר", "מספר"}, {U"תיק", "תיק"}};
+    // A letter may be glued before the word: "ותיק 5678/2022".
+    for (size_t word = start; word <= start + (text::among(U"ובלמשכ", chars[start]) ? 1 : 0); ++word) {
+        for (const auto & [written, spoken] : FILE_WORDS) {
+            const size_t digits = word + written.size() + 1;
+            const std::optional<common::SlashNumbers> file =
+                common::starts_with(chars, word, written) && common::char_at(chars, digits - 1) == ' '
+                    ? common::slash_numbers(chars, digits)
+                    : std::nullopt;
+            const std::optional<std::string> first = file ? cardinal::cardinal(file->first, false) : std::nullopt;
+            const std::optional<std::string> second = first ? cardinal::cardinal(file->second, false) : std::nullopt;
+            if (second) {
+                return std::make_pair(file->end, text::encode_utf8(chars.substr(start, word - start)) +
+                                                     std::string(spoken) + " " + *first + " לוכסן " + *second);
+            }
         }
     }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
@@ -1165,7 +1210,9 @@ void Rules::reading(std::u32string_view chars, size_t start, lattice::Candidate 
             words = *cardinal::base_num(std::to_string(verse->chapter), false) + ", " +
                     *cardinal::base_num(std::to_string(verse->verse), false);
         }
-        if (kind_ == CARDINAL && id == 0) {
+        // An age after its word counts no noun after it: "מתחת לגיל 12 נכנסים" שתים עשרה.
+        static constexpr std::u32string_view AGE[] = {U"גיל", U"לגיל", U"בגיל", U"מגיל", U"וגיל", U"הגיל"};
+        if (kind_ == CARDINAL && id == 0 && !common::any_word_before(chars, start, AGE)) {
             if (std::optional<std::string> counted = cardinal::counting(body, noun_after(chars, candidate.end))) {
                 words = std::move(counted);
             } else if (const std::optional<bool> masculine =

@@ -85,10 +85,13 @@ void unit_readings(std::vector<std::string> & out, const Unit & u, std::string_v
             opening = word;
         }
     }
-    // The comma is the decimal mark: "42,195 km" is no grouped thousand.
+    // The comma is the decimal mark: "42,195 km" is no grouped thousand. Minutes and seconds of a
+    // time may take a zero: "2 h 05 min", două ore cinci minute.
     const bool comma = part.find(',') != std::string_view::npos;
+    const bool zero_led = part.size() == 2 && part[0] == '0' && (form == "min" || form == "s");
     if (const std::optional<std::string> w =
-            comma ? std::nullopt : money::counted(part, u.noun.singular, u.noun.plural, u.noun.form)) {
+            comma ? std::nullopt
+                  : money::counted(zero_led ? part.substr(1) : part, u.noun.singular, u.noun.plural, u.noun.form)) {
         out.push_back(opening + *w);
     }
     if (const std::optional<std::string> d = decimal(part, graph_utils::MASCULINE)) {

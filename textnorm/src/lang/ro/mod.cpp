@@ -59,12 +59,13 @@ constexpr int32_t MILESTONE_ID = PER_ID + 1;
 constexpr int32_t HEIGHT_ID = MILESTONE_ID + 1;
 constexpr int32_t OPENING_ID = HEIGHT_ID + 1;
 
-constexpr std::array<std::string_view, 42> GATE_WORDS = {
+constexpr std::array<std::string_view, 46> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
     "Volumul", "volumul", "Partea",   "partea",   "Actul",    "actul",     "secolul",   "Secolul",   "clasa",
     "Clasa",   "Papa",    "Regele",   "Regina",   "Dr",       "Dna",       "Dl",        "Dra",       "Prof",
     "Nr",      "nr",      "etc",      "Episodul", "episodul", "secolului", "Secolului", "π",         "dna",
-    "conform", "Conform", "potrivit", "Potrivit", "baza",     "temeiul",
+    "conform", "Conform", "potrivit", "Potrivit", "baza",     "temeiul",   "trimestrul", "Trimestrul", "semestrul",
+    "Semestrul",
 };
 // Words after a number that keep a scan going: "20 grade Celsius", "5 metri pătrați".
 constexpr std::array<std::string_view, 3> UNIT_LEADS = {"grade", "metri", "kilometri"};
@@ -396,10 +397,11 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
         U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni",  U"săptămâni", U"țări",
         U"ori",    U"femei", U"idei",  U"mâini", U"felii", U"roșii", U"lămâi",     U"bucăți"};
     // A neuter plural takes "unu" in a compound one: douăzeci și unu de locuri, douăzeci și una de case.
-    static constexpr std::array<std::u32string_view, 22> NEUTER_IN_E = {
-        U"grade",    U"minute",      U"procente",  U"grame",   U"kilograme", U"metre",    U"kilometre", U"milioane",
-        U"miliarde", U"etaje",       U"exemplare", U"animale", U"articole",  U"capitole", U"produse",   U"secole",
-        U"puncte",   U"apartamente", U"proiecte",  U"orașe",   U"sate",      U"județe"};
+    static constexpr std::array<std::u32string_view, 28> NEUTER_IN_E = {
+        U"grade",    U"minute",   U"procente",   U"grame",       U"kilograme", U"metre",    U"kilometre",
+        U"milioane", U"miliarde", U"etaje",      U"exemplare",   U"animale",   U"articole", U"capitole",
+        U"produse",  U"secole",   U"puncte",     U"apartamente", U"proiecte",  U"orașe",    U"sate",
+        U"județe",   U"bilete",   U"comprimate", U"hectare",     U"dosare",    U"vagoane",  U"avioane"};
     if (ends(noun, U"uri") || noun == U"ouă" ||
         std::find(NEUTER_IN_E.begin(), NEUTER_IN_E.end(), noun) != NEUTER_IN_E.end()) {
         return graph_utils::NEUTER;

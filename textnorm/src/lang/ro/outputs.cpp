@@ -248,6 +248,17 @@ void context(Sink & sink, std::string_view text) {
             }
         }
     }
+    // A quarter or a half of a year: trimestrul I, trimestrul întâi; semestrul II, semestrul al
+    // doilea.
+    for (const std::string_view p : {"trimestrul ", "Trimestrul ", "semestrul ", "Semestrul "}) {
+        const std::string_view r = common::starts_with(text, p) ? text.substr(p.size()) : std::string_view();
+        const std::optional<unsigned> v = r.empty() ? std::nullopt : roman::value(r);
+        if (v && *v == 1) {
+            found.push_back(std::string(p) + "întâi");
+        } else if (const std::optional<std::string> o = v && *v <= 4 ? roman::ord(r, 0) : std::nullopt) {
+            found.push_back(std::string(p) + "al " + *o);
+        }
+    }
     for (const std::string & f : found) {
         sink.words(CONTEXT, f);
     }
@@ -303,9 +314,35 @@ void tag_records(Sink & sink, std::string_view text) {
     }
 }
 
+// A race time with its hours before an "h", "2h05:37": două ore, cinci minute și treizeci și
+// șapte de secunde.
+void hours_race_time(Sink & sink, std::string_view text) {
+    const size_t h = text.find('h');
+    const auto sixty = [&](size_t at) {
+        return common::is_ascii_digit(static_cast<unsigned char>(text[at])) && text[at] <= '5' &&
+               common::is_ascii_digit(static_cast<unsigned char>(text[at + 1]));
+    };
+    if (h == 0 || h > 2 || h == std::string_view::npos || text[0] == '0' || text.size() != h + 6 ||
+        !common::all_ascii_digits(text.substr(0, h)) || text[h + 3] != ':' || !sixty(h + 1) || !sixty(h + 4)) {
+        return;
+    }
+    // Minutes or seconds counted with their noun, none at zero.
+    const auto counted = [&](size_t at, std::string_view one, std::string_view many, uint8_t form) {
+        const std::string_view digits = text.substr(text[at] == '0' ? at + 1 : at, text[at] == '0' ? 1 : 2);
+        return digits == "0" ? std::string() : *money::counted(digits, one, many, form);
+    };
+    const std::string minutes = counted(h + 1, "minut", "minute", graph_utils::NEUTER);
+    const std::string seconds = counted(h + 4, "secundă", "secunde", graph_utils::FEMININE);
+    std::string words = *money::counted(text.substr(0, h), "oră", "ore", graph_utils::FEMININE);
+    words += minutes.empty() ? "" : (seconds.empty() ? " și " : ", ") + minutes;
+    words += seconds.empty() ? "" : " și " + seconds;
+    sink.words(TIME, words);
+}
+
 // A race time to a fraction of a second, "1:23,45": un minut douăzeci și trei de secunde și
 // patruzeci și cinci de sutimi.
 void race_time(Sink & sink, std::string_view text) {
+    hours_race_time(sink, text);
     const std::u32string chars = text::decode_utf8(text);
     const std::optional<common::TimedRace> race = common::fractional_race_time(chars, 0, ',');
     if (!race || race->end != chars.size()) {

@@ -217,8 +217,8 @@ constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», fuel
-// use, a pace, a coordinate, a note, a map's scale, a ratio or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız»,
-// at `start`: its end and its words.
+// use, a pace, a coordinate, a note, a map's scale, a ratio, minutes led by a zero, two place names parted by a
+// slash or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
     // A day and a month after a weekday: "Çarşamba 12/03" «çarşamba on iki mart».
@@ -287,6 +287,28 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         const size_t s = value(seconds, seconds + 2);
         return std::make_pair(seconds + 5, "kilometre başına " + number(value(start, colon)) + " dakika" +
                                                (s == 0 ? std::string() : " " + number(s) + " saniye"));
+    }
+    // Minutes or seconds led by a zero, "2 saat 05 dakika": iki saat beş dakika.
+    if (common::char_at(chars, start) == '0' && common::is_ascii_digit(common::char_at(chars, start + 1)) &&
+        !common::is_ascii_digit(common::char_at(chars, start + 2)) &&
+        (common::starts_with(chars, start + 2, U" dakika") || common::starts_with(chars, start + 2, U" saniye"))) {
+        return std::make_pair(start + 2, number(chars[start + 1] - U'0'));
+    }
+    // Two place names parted by a slash, "Kadıköy/İstanbul": the slash is not said.
+    const auto name_end = [&](size_t at) {
+        size_t end = at + 1;
+        while (end < chars.size() && common::is_alphabetic(chars[end]) && text::is_lowercase(chars[end])) {
+            ++end;
+        }
+        const bool capital = at < chars.size() && common::is_alphabetic(chars[at]) && !text::is_lowercase(chars[at]);
+        return capital && end > at + 1 ? end : at;
+    };
+    const size_t slash = name_end(start);
+    const size_t second = slash > start && common::char_at(chars, slash) == '/' ? name_end(slash + 1) : slash;
+    if (second > slash + 1 &&
+        (second == chars.size() || !(common::is_alphanumeric(chars[second]) || chars[second] == '/'))) {
+        return std::make_pair(second, text::encode_utf8(chars.substr(start, slash - start)) + ", " +
+                                          text::encode_utf8(chars.substr(slash + 1, second - slash - 1)));
     }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         const std::string filled = number(stars->filled) + " yıldız";

@@ -422,16 +422,12 @@ std::string_view without_case_suffix(std::string_view text) {
     return s ? s->body : text;
 }
 
-std::vector<std::string> readings(std::string_view text) {
-    if (const std::optional<Suffixed> s = case_suffix(text)) {
-        return suffixed_readings(*s);
-    }
+namespace {
+
+// The readings of an amount or of a range of amounts, "5-10 TL": beş ila on lira; a price per
+// unit takes them too, "5-10 TL/saat" saatlik beş ila on lira.
+std::vector<std::string> amounts(std::string_view text) {
     std::vector<std::string> out = basic(text);
-    if (const std::optional<Rate> r = rate(text)) {
-        for (const std::string & b : basic(r->left)) {
-            out.push_back(std::string(r->spoken) + " " + b);
-        }
-    }
     graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
         const std::vector<std::string> rights = basic(right);
         for (const std::string & l : basic(left)) {
@@ -449,14 +445,8 @@ std::vector<std::string> readings(std::string_view text) {
     return out;
 }
 
-size_t count(std::string_view text) {
-    if (const std::optional<Suffixed> s = case_suffix(text)) {
-        return suffixed_readings(*s).size();
-    }
+size_t amounts_count(std::string_view text) {
     size_t n = basic_count(text);
-    if (const std::optional<Rate> r = rate(text)) {
-        n += basic_count(r->left);
-    }
     graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
         n += basic_count(left) * basic_count(right);
         each_suffix(right, [&](const Currency * row) {
@@ -464,6 +454,29 @@ size_t count(std::string_view text) {
         });
     });
     return n;
+}
+
+}  // namespace
+
+std::vector<std::string> readings(std::string_view text) {
+    if (const std::optional<Suffixed> s = case_suffix(text)) {
+        return suffixed_readings(*s);
+    }
+    std::vector<std::string> out = amounts(text);
+    if (const std::optional<Rate> r = rate(text)) {
+        for (const std::string & b : amounts(r->left)) {
+            out.push_back(std::string(r->spoken) + " " + b);
+        }
+    }
+    return out;
+}
+
+size_t count(std::string_view text) {
+    if (const std::optional<Suffixed> s = case_suffix(text)) {
+        return suffixed_readings(*s).size();
+    }
+    const std::optional<Rate> r = rate(text);
+    return amounts_count(text) + (r ? amounts_count(r->left) : 0);
 }
 
 std::optional<std::string> simple_tag(std::string_view text) {

@@ -362,14 +362,22 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
 }
 
 // Minutes with their mark: "30'" τριάντα λεπτά; a minute of a game after στο ("στο 45'", "στο
-// 90'+3"), the number alone and the minutes of stoppage time after συν.
+// 90'+3", "στο 57΄"), the number alone and the minutes of stoppage time after συν.
 number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view text) {
     static const std::u32string_view WORDS[] = {U"στο", U"Στο"};
-    const size_t digits = std::min(text.find('\''), text.find("′"));
+    // The mark may be the Greek one, the tonos or the numeral sign: "στο 57΄".
+    static constexpr std::string_view MARKS[] = {"'", "′", "΄", "ʹ"};
+    size_t digits = std::string_view::npos;
+    size_t mark = 0;
+    for (const std::string_view m : MARKS) {
+        if (const size_t at = text.find(m); at < digits) {
+            digits = at;
+            mark = m.size();
+        }
+    }
     if (digits == 0 || digits == std::string_view::npos || digits > 3) {
         return std::nullopt;
     }
-    const size_t mark = text[digits] == '\'' ? 1 : std::string_view("′").size();
     const std::string_view added = text.substr(digits + mark);
     const std::string_view count = text.substr(0, digits);
     const number::Words minute = number::cardinal(count);
@@ -445,13 +453,32 @@ bool slash_date_range(std::u32string_view chars, size_t p) {
 }
 
 // A rising pair of whole numbers with a hyphen after a word of a game's result, or after με
-// after one ("έχασε 0-2", "έχασε με 0-2"): a score, μηδέν προς δύο, no range.
+// after one ("έχασε 0-2", "έχασε με 0-2"), or after up to four scores of sets and commas after
+// it ("κέρδισε με 6-4, 3-6, 7-5"): a score, μηδέν προς δύο, no range.
 number::Words game_score(std::u32string_view chars, size_t p, std::string_view text) {
     static const std::u32string_view RESULTS[] = {U"έχασε", U"ηττήθηκε", U"νίκησε", U"κέρδισε", U"επικράτησε",
                                                   U"έληξε", U"ισοπαλία", U"ήττα",   U"νίκη",    U"σκορ"};
     static const std::u32string_view WITH[] = {U"με"};
-    const bool after_result =
-        word_before(chars, p, RESULTS) || (word_before(chars, p, WITH) && p >= 4 && word_before(chars, p - 3, RESULTS));
+    const auto result_before = [&](size_t at) {
+        return word_before(chars, at, RESULTS) ||
+               (word_before(chars, at, WITH) && at >= 4 && word_before(chars, at - 3, RESULTS));
+    };
+    bool after_result = result_before(p);
+    for (size_t q = p, sets = 0; !after_result && sets < 4 && q >= 2 && chars.substr(q - 2, 2) == U", "; ++sets) {
+        const size_t end = q - 2 - (q >= 3 && chars[q - 3] == ' ' ? 1 : 0);
+        size_t start = end;
+        while (start > 0 && end - start < 5 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '-')) {
+            --start;
+        }
+        const std::u32string_view set = chars.substr(start, end - start);
+        const size_t dash = set.find('-');
+        if (dash == 0 || dash == std::u32string_view::npos || dash > 2 || set.size() - dash - 1 > 2 ||
+            set.size() == dash + 1 || (start > 0 && chars[start - 1] != ' ')) {
+            break;
+        }
+        q = start;
+        after_result = result_before(q);
+    }
     const size_t dash = text.find('-');
     if (!after_result || dash == std::string_view::npos || dash > 2 || text.size() - dash - 1 > 2) {
         return std::nullopt;
@@ -494,18 +521,32 @@ number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
     return second ? std::optional<std::string>(*first + std::string(joiner) + *second) : std::nullopt;
 }
 
-// A protocol number and its date after "πρωτ." ("Αρ. πρωτ. 1234/15-03-2024"): the number,
-// then the date.
-number::Words protocol_number(std::u32string_view chars, size_t p, std::string_view text) {
-    static const std::u32string_view WORDS[] = {U"πρωτ.", U"Πρωτ.", U"πρωτ.:", U"Πρωτ.:"};
+// A protocol number and its date, "1234/15-03-2024": the number, then the date.
+number::Words protocol_parts(std::string_view text) {
     const size_t slash = text.find('/');
     if (slash == std::string_view::npos || slash == 0 || slash > 6 ||
-        !common::all_ascii_digits(text.substr(0, slash)) || !word_before(chars, p, WORDS)) {
+        !common::all_ascii_digits(text.substr(0, slash))) {
         return std::nullopt;
     }
     const number::Words day = date::date(text.substr(slash + 1));
     const number::Words n = day ? number::cardinal(text.substr(0, slash)) : std::nullopt;
     return n ? std::optional<std::string>(*n + ", " + *day) : std::nullopt;
+}
+
+// A protocol number after "πρωτ." ("Αρ. πρωτ. 1234/15-03-2024"), or after another one and "και"
+// or a comma ("1234/15-03-2024 και 1235/15-03-2024").
+number::Words protocol_number(std::u32string_view chars, size_t p, std::string_view text) {
+    static const std::u32string_view WORDS[] = {U"πρωτ.", U"Πρωτ.", U"πρωτ.:", U"Πρωτ.:"};
+    static const std::u32string_view JOINS[] = {U"και", U","};
+    size_t previous = !word_before(chars, p, JOINS) ? 0 : chars[p - 2] == ',' ? p - 2 : p >= 5 ? p - 5 : 0;
+    previous -= previous > 0 && chars[previous - 1] == ' ' ? 1 : 0;
+    const size_t previous_end = previous;
+    while (previous > 0 && previous_end - previous <= 17 && !text::is_py_space(chars[previous - 1])) {
+        --previous;
+    }
+    const bool listed = previous_end > previous && (previous == 0 || text::is_py_space(chars[previous - 1])) &&
+                        protocol_parts(text::encode_utf8(chars.substr(previous, previous_end - previous)));
+    return word_before(chars, p, WORDS) || listed ? protocol_parts(text) : std::nullopt;
 }
 
 // A chapter and a verse after a book of the Bible ("Ιω 3:16", "Ματθ. 5:3-12"): the numbers,
@@ -814,6 +855,14 @@ std::string genitive_plural(const std::string & words) {
         {"εκατομμύρια", "εκατομμυρίων"},
         {"δισεκατομμύρια", "δισεκατομμυρίων"},
         {"λεπτά", "λεπτών"},
+        {"γραμμάρια", "γραμμαρίων"},
+        {"χιλιοστογραμμάρια", "χιλιοστογραμμαρίων"},
+        {"κιλά", "κιλών"},
+        {"λίτρα", "λίτρων"},
+        {"χιλιοστόλιτρα", "χιλιοστολίτρων"},
+        {"μέτρα", "μέτρων"},
+        {"εκατοστά", "εκατοστών"},
+        {"χιλιόμετρα", "χιλιομέτρων"},
     };
     std::string out;
     size_t at = 0;
@@ -975,6 +1024,20 @@ number::Words postal_code(std::u32string_view chars, size_t start, size_t end, s
     return first && second ? number::Words(*first + " " + *second) : std::nullopt;
 }
 
+// A tax or a social security number after its name, digit by digit: "ΑΦΜ 123456789" ένα δύο
+// τρία ….
+number::Words registry_number(std::u32string_view chars, size_t start, std::string_view text) {
+    static const std::u32string_view NAMES[] = {U"ΑΦΜ", U"Α.Φ.Μ.", U"ΑΦΜ:", U"ΑΜΚΑ", U"Α.Μ.Κ.Α.", U"ΑΜΚΑ:"};
+    if (text.size() < 9 || text.size() > 11 || !common::all_ascii_digits(text) || !word_before(chars, start, NAMES)) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (const char digit : text) {
+        words += (words.empty() ? "" : " ") + *number::cardinal(std::string(1, digit));
+    }
+    return words;
+}
+
 // A house number with its letter after a street's name ("Ερμού 12α" is δώδεκα άλφα), where
 // the ending α is no neuter plural ordinal (τα 12α γενέθλια).
 number::Words house_number(std::u32string_view chars, size_t p, std::string_view text) {
@@ -995,9 +1058,12 @@ number::Words house_number(std::u32string_view chars, size_t p, std::string_view
     return n ? std::optional<std::string>(*n + " άλφα") : std::nullopt;
 }
 
-// Whether a blank and a currency word or sign follow position e.
-bool currency_follows(std::u32string_view chars, size_t e) {
-    static const std::u32string_view WORDS[] = {U"ευρώ", U"€", U"δολάρι", U"$", U"λίρ", U"£"};
+// Whether a blank and a currency word or sign, or a plural of people, follow position e: what
+// "5 εκ." or "5 χιλ." counts ("1,2 εκ. χρήστες").
+bool counted_noun_follows(std::u32string_view chars, size_t e) {
+    static const std::u32string_view WORDS[] = {U"ευρώ",    U"€",      U"δολάρι",  U"$",      U"λίρ",      U"£",
+                                                U"κάτοικ",  U"κατοίκ", U"χρήστ",   U"άνθρωπ", U"ανθρώπ",   U"επισκέπτ",
+                                                U"τουρίστ", U"θεατ",   U"ψηφοφόρ", U"πολίτ",  U"συνδρομητ"};
     if (e >= chars.size() || chars[e] != ' ') {
         return false;
     }
@@ -1177,10 +1243,10 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             }
         }
         if (number && numeric_start) {
-            // "5 εκ. ευρώ" counts millions, "5 εκ." alone centimetres.
+            // "5 εκ. ευρώ" and "5 εκ. κάτοικοι" count millions, "5 εκ." alone centimetres.
             const bool money_after =
                 (common::ends_with(S, " χιλ.") || common::ends_with(S, " χιλ") || common::ends_with(S, " εκ.")) &&
-                currency_follows(chars, e);
+                counted_noun_follows(chars, e);
             const bool quote_closed =
                 c == '"' &&
                 (!common::is_ascii_digit(static_cast<unsigned char>(S[S.size() - 2])) || common::quote_open(chars, s));
@@ -1332,6 +1398,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = cardinal::all_cardinal(S);
                 if (const number::Words code = postal_code(chars, start, candidate.end, S)) {
                     words = code;
+                } else if (const number::Words registry = registry_number(chars, start, S)) {
+                    words = registry;
                 } else if (number::Words counted =
                                words ? counting_plural(*words, chars, range_end(chars, candidate.end)) : std::nullopt) {
                     words = std::move(counted);
@@ -1405,12 +1473,19 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::optional<std::u32string_view> noun = word_after(chars, candidate.end);
     const bool genitive_noun = noun && noun->size() > 3 &&
                                (noun->substr(noun->size() - 2) == U"ών" || noun->substr(noun->size() - 2) == U"ων");
+    // Minutes or seconds led by a zero: "2 ώρες 05 λεπτά" δύο ώρες πέντε λεπτά.
+    static const std::u32string_view TIME_PARTS[] = {U"λεπτό", U"λεπτά", U"δευτερόλεπτο", U"δευτερόλεπτα"};
+    if (words && id == CARDINAL && S.size() == 2 && S[0] == '0' && noun &&
+        std::find(std::begin(TIME_PARTS), std::end(TIME_PARTS), *noun) != std::end(TIME_PARTS)) {
+        words = number::cardinal(S.substr(1));
+    }
     if (words && (id == CARDINAL || id == DECIMAL || id == DECIMAL_CORE) &&
         (word_before(chars, start, GENITIVE) || genitive_noun)) {
         words = genitive_plural(*words);
     }
-    // An amount after των too: "το 24% των 840 €" is των οκτακοσίων σαράντα ευρώ.
-    if (words && id == MONEY && word_before(chars, start, GENITIVE)) {
+    // An amount or a measure after των too: "το 24% των 840 €" is των οκτακοσίων σαράντα ευρώ,
+    // "δισκίο των 500 mg" των πεντακοσίων χιλιοστογραμμαρίων.
+    if (words && (id == MONEY || id == MEASURE) && word_before(chars, start, GENITIVE)) {
         words = genitive_plural(*words);
     }
     if (words) {

@@ -54,7 +54,8 @@ size_t spaced_number_end(std::u32string_view chars, size_t at) {
     return digit_at(chars, at + 2) ? at + 3 : at + 2;
 }
 
-// "N h", "N min" and "N h M min" with the units apart: deux heures quinze minutes.
+// "N h", "N min" and "N h M min", and seconds after the minutes, with the units apart: deux
+// heures quinze minutes.
 void with_units(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     size_t e = pos;
     while (e < chars.size() && e - pos < 3 && cardinal::is_ascii_digit(chars[e])) {
@@ -90,6 +91,18 @@ void with_units(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
         end += 3;
     } else {
         return;
+    }
+    // The seconds after the minutes, "2 h 01 min 09 s": neuf secondes; none at zero.
+    const size_t s_end = chars.substr(end - 3, 3) == U"min" ? spaced_number_end(chars, end) : end;
+    std::u32string_view seconds = s_end != end ? chars.substr(end + 1, s_end - end - 1) : std::u32string_view();
+    if (seconds.size() == 2 && seconds[0] == '0') {
+        seconds.remove_prefix(1);
+    }
+    if (s_end != end && (seconds.size() == 1 || seconds[0] < '6') && common::char_at(chars, s_end) == ' ' &&
+        word_at(chars, s_end + 1, U"s")) {
+        const bool many_seconds = seconds.size() > 1 || seconds[0] > '1';
+        reading += seconds == U"0" ? "" : " " + feminine(seconds) + (many_seconds ? " secondes" : " seconde");
+        end = s_end + 2;
     }
     push_reading(reading, end, out);
 }

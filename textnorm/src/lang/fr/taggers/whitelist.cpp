@@ -3,6 +3,8 @@
 #include "cardinal.h"
 #include "decimals.h"
 
+#include "../verbalizers/ordinal.h"
+
 #include "../../common.h"
 
 #include "../../../embedded.h"
@@ -395,7 +397,7 @@ void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
 
 // A number and a slash after a number sign or a file, "n° 2024/117", "dossier 123/26": deux
 // mille vingt-quatre barre cent dix-sept; after a size, the two sizes, "taille 38/40": trente-huit
-// quarante. No fraction.
+// quarante. No fraction, no range.
 void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view WORDS[] = {U"n°",     U"N°",     U"nº",   U"Nº",   U"no",      U"No",
                                                     U"numéro", U"Numéro", U"réf.", U"Réf.", U"dossier", U"affaire"};
@@ -419,7 +421,10 @@ void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
     while (e < chars.size() && e - slash <= 6 && cardinal::is_ascii_digit(chars[e])) {
         ++e;
     }
-    if (slash - pos > 6 || slash >= chars.size() || chars[slash] != '/' || e == slash + 1 || e - slash > 6 ||
+    // After "réf." a dash joins the parts too: "Réf. 2024-15" … tiret quinze.
+    const bool dash = common::char_at(chars, slash) == '-' &&
+                      (common::word_before(chars, pos, U"réf.") || common::word_before(chars, pos, U"Réf."));
+    if (slash - pos > 6 || slash >= chars.size() || (chars[slash] != '/' && !dash) || e == slash + 1 || e - slash > 6 ||
         (e < chars.size() && (common::is_alphanumeric(chars[e]) || chars[e] == '/'))) {
         return;
     }
@@ -434,7 +439,7 @@ void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
         cardinal::reading_into(digits.substr(zeros), writer);
     };
     part(chars.substr(pos, slash - pos));
-    writer.push_str(size ? " " : " barre ");
+    writer.push_str(size ? " " : dash ? " tiret " : " barre ");
     part(chars.substr(slash + 1, e - slash - 1));
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
@@ -667,6 +672,24 @@ void price_per_unit(std::u32string_view chars, size_t pos, std::vector<lattice::
         common::field(tag, "name", common::nbsp_for_blanks(words));
         out.push_back({std::move(tag), m.end, 1010000, 0});
     }
+}
+
+// A kilometre marker before its number, "au km 12": au kilomètre douze.
+void milestone(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (chars.substr(pos, 3) != U"km " || !cardinal::is_ascii_digit(common::char_at(chars, pos + 3)) ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || after_number(chars, pos)) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", "kilomètre");
+    out.push_back({std::move(tag), pos + 2, 1010000, 0});
+}
+
+// Whether a blank and a range of numbers follow `end`: the "p." before it is "pages".
+bool before_range(std::u32string_view chars, size_t end) {
+    const size_t dash = common::digit_run_end(chars, end + 1);
+    return common::char_at(chars, end) == ' ' && dash > end + 1 && common::char_at(chars, dash) == '-' &&
+           cardinal::is_ascii_digit(common::char_at(chars, dash + 1));
 }
 
 // A length in metres and centimetres, "1,80 m", "8,05 m": un mètre quatre-vingts, huit mètres cinq,
@@ -914,6 +937,81 @@ void hashtag(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
+// A place in a ranking at `at`, "2. Vingegaard": a number of one or two digits, its point and a
+// name with a capital; the place and the end of the name.
+struct Place {
+    uint64_t number;
+    size_t point_end;
+    size_t name_end;
+};
+std::optional<Place> place_at(std::u32string_view chars, size_t at) {
+    const auto n = common::number_at(chars, at, 2);
+    const size_t point = n && chars.substr(n->second, 2) == U" ." ? n->second + 1 : n ? n->second : at;
+    if (!n || chars[at] == '0' || chars.substr(point, 2) != U". ") {
+        return std::nullopt;
+    }
+    const size_t name = point + 2;
+    size_t end = name;
+    while (end < chars.size() && (common::is_alphabetic(chars[end]) || chars[end] == '-')) {
+        ++end;
+    }
+    return end > name && !text::is_lowercase(chars[name]) ? std::optional(Place{n->first, point + 1, end})
+                                                          : std::nullopt;
+}
+
+// The place whose name ends before `pos` and the blanks or the comma after it, and where it
+// starts.
+std::optional<std::pair<Place, size_t>> place_before(std::u32string_view chars, size_t pos) {
+    size_t name = pos;
+    while (name > 0 && name + 3 > pos && text::among(U" ,", chars[name - 1])) {
+        --name;
+    }
+    size_t point = name;
+    while (point > 0 && (common::is_alphabetic(chars[point - 1]) || chars[point - 1] == '-')) {
+        --point;
+    }
+    size_t start = point >= 3 && chars.substr(point - 3, 3) == U" . " ? point - 3 : point >= 2 ? point - 2 : 0;
+    const size_t digits = start;
+    while (start > 0 && start + 2 > digits && cardinal::is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    const std::optional<Place> place =
+        name < pos && point < name && start < digits && (start == 0 || chars[start - 1] == ' ') ? place_at(chars, start)
+                                                                                                : std::nullopt;
+    return place && place->name_end == name ? std::optional(std::make_pair(*place, start)) : std::nullopt;
+}
+
+// The places of a ranking from the first on, "1. Pogačar 2. Vingegaard": premier Pogačar deuxième
+// Vingegaard. The first opens the text or follows a mark and takes the second after its name,
+// the next ones follow the one before with its name; steps of a list keep their numbers.
+void ranking(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<Place> place = pos == 0 || chars[pos - 1] == ' ' ? place_at(chars, pos) : std::nullopt;
+    if (!place) {
+        return;
+    }
+    const size_t comma = place->name_end + (common::char_at(chars, place->name_end) == ' ' ? 1 : 0);
+    const size_t next = common::char_at(chars, comma) == ',' ? comma + 2 : place->name_end + 1;
+    const auto opens = [&](size_t at) { return at < 2 || !common::is_alphanumeric(chars[at - 2]); };
+    const std::optional<Place> second = place->number == 1 && opens(pos) && common::char_at(chars, next - 1) == ' '
+                                            ? place_at(chars, next)
+                                            : std::nullopt;
+    const auto earlier = place->number > 1 ? place_before(chars, pos) : std::nullopt;
+    const auto first = earlier && earlier->first.number > 1 ? place_before(chars, earlier->second) : earlier;
+    const bool ranked = (second && second->number == 2) ||
+                        (earlier && earlier->first.number + 1 == place->number && first &&
+                         (earlier->first.number > 1 ? first->first.number + 1 == earlier->first.number &&
+                                                          (first->first.number > 1 || opens(first->second))
+                                                    : opens(earlier->second)));
+    const std::optional<std::string> number = ranked ? tag_number(std::to_string(place->number)) : std::nullopt;
+    const std::optional<std::string> nth =
+        number ? verbalizers::ordinal::best(verbalizers::ordinal::outputs(*number, "ième")) : std::nullopt;
+    if (nth) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(*nth));
+        out.push_back({std::move(tag), place->point_end, 1010000, 0});
+    }
+}
+
 // A range of two weekdays written short or whole, "lun-ven", "Lun–Sam": lundi au vendredi.
 void day_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr common::WeekDays DAYS = {{"lundi", "lun"},   {"mardi", "mar"},    {"mercredi", "mer"},
@@ -1069,6 +1167,11 @@ void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
 void e_notation(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const size_t end = common::e_notation_end(chars, pos);
     if (end == pos) {
+        return;
+    }
+    // "à la 90e+3": the minute and the time added to it.
+    const size_t mark = chars.find_first_not_of(U"0123456789", pos);
+    if (common::word_before_either_case(chars, pos, U"la") && chars.substr(mark, 2) == U"e+") {
         return;
     }
     const std::optional<std::string> words = common::e_notation_words(
@@ -1259,10 +1362,12 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     euros_and_cents(chars, pos, out);
     price_per_unit(chars, pos, out);
     metres(chars, pos, out);
+    milestone(chars, pos, out);
     dollars_first(chars, pos, out);
     sign_first_amount(chars, pos, out);
     address(chars, pos, out);
     hashtag(chars, pos, out);
+    ranking(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);
@@ -1288,10 +1393,11 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     }
     for (const text::PrefixMatch & m : matches) {
         if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos)) ||
-            (m.row->key == "s." && !after_century(chars, pos)) || (m.row->key == "v." && !before_year(chars, m.end))) {
+            (m.row->key == "s." && !after_century(chars, pos)) || (m.row->key == "v." && !before_year(chars, m.end)) ||
+            (m.row->key == "al." && !cardinal::is_ascii_digit(common::char_at(chars, m.end + 1)))) {
             continue;
         }
-        std::string value = m.row->value;
+        std::string value = m.row->key == "p." && before_range(chars, m.end) ? "pages" : m.row->value;
         if (after_round_million(chars, pos)) {
             value = with_de(value);
         }
