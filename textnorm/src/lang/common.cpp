@@ -5374,14 +5374,25 @@ std::optional<std::u32string> year_mark_points_after_opener(std::u32string_view 
         while (year > 0 && i - year < 4 && is_ascii_digit(chars[year - 1])) {
             --year;
         }
-        const bool opened = std::any_of(openers.begin(), openers.end(), [&](std::u32string_view word) {
-            if (!word_before(chars, year, word)) {
-                return false;
-            }
-            const size_t at = year - word.size() - 1;
-            return at == 0 || (at >= 2 && chars[at - 1] == U' ' && text::among(U".!?", chars[at - 2]));
-        });
-        if (opened) {
+        const auto opened = [&](size_t pos) {
+            return std::any_of(openers.begin(), openers.end(), [&](std::u32string_view word) {
+                if (!word_before(chars, pos, word)) {
+                    return false;
+                }
+                const size_t at = pos - word.size() - 1;
+                return at == 0 || (at >= 2 && chars[at - 1] == U' ' && text::among(U".!?", chars[at - 2]));
+            });
+        };
+        // A month, or a day and a month, may stand between: "През май 2024 г.", "На 3 март 1878 г.".
+        size_t month = year > 0 && chars[year - 1] == U' ' ? year - 1 : 0;
+        while (month > 0 && year - month < 14 && is_alphabetic(chars[month - 1])) {
+            --month;
+        }
+        size_t day = month + 1 < year && month > 1 && chars[month - 1] == U' ' ? month - 1 : 0;
+        while (day > 0 && month - day < 3 && is_ascii_digit(chars[day - 1])) {
+            --day;
+        }
+        if (opened(year) || (month + 1 < year && opened(month)) || (day + 1 < month && opened(day))) {
             if (!out) {
                 out.emplace();
             }

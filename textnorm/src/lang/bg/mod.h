@@ -37,7 +37,7 @@ public:
     // after a year that opens its sentence is no full stop ("През 2024 г. БВП").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         const std::optional<std::u32string> years = common::year_mark_points_after_opener(
-            chars, U"г.", {U"През", U"В", U"От", U"До", U"След", U"Преди", U"Към"});
+            chars, U"г.", {U"През", U"В", U"На", U"От", U"До", U"След", U"Преди", U"Към"});
         const std::optional<std::u32string> out =
             common::equations_powers_and_ranges(years ? *years : chars, U"е равно на", U"минус");
         return out ? out : years;
