@@ -5359,4 +5359,51 @@ std::optional<std::u32string> rupee_forms(std::u32string_view chars, char32_t ze
     return out;
 }
 
+std::optional<std::u32string> year_mark_points_after_opener(std::u32string_view chars, std::u32string_view mark,
+                                                            std::initializer_list<std::u32string_view> openers) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const size_t mark_end = mark.size() + 1;
+    for (size_t i = 1; i + mark_end + 1 < chars.size(); ++i) {
+        if (chars[i] != U' ' || !is_ascii_digit(chars[i - 1]) || chars.substr(i + 1, mark.size()) != mark ||
+            chars[i + mark_end] != U' ' || !is_alphabetic(chars[i + mark_end + 1]) ||
+            text::is_lowercase(chars[i + mark_end + 1])) {
+            continue;
+        }
+        size_t year = i - 1;
+        while (year > 0 && i - year < 4 && is_ascii_digit(chars[year - 1])) {
+            --year;
+        }
+        const auto opened = [&](size_t pos) {
+            return std::any_of(openers.begin(), openers.end(), [&](std::u32string_view word) {
+                if (!word_before(chars, pos, word)) {
+                    return false;
+                }
+                const size_t at = pos - word.size() - 1;
+                return at == 0 || (at >= 2 && chars[at - 1] == U' ' && text::among(U".!?", chars[at - 2]));
+            });
+        };
+        // A month, or a day and a month, may stand between: "През май 2024 г.", "На 3 март 1878 г.".
+        size_t month = year > 0 && chars[year - 1] == U' ' ? year - 1 : 0;
+        while (month > 0 && year - month < 14 && is_alphabetic(chars[month - 1])) {
+            --month;
+        }
+        size_t day = month + 1 < year && month > 1 && chars[month - 1] == U' ' ? month - 1 : 0;
+        while (day > 0 && month - day < 3 && is_ascii_digit(chars[day - 1])) {
+            --day;
+        }
+        if (opened(year) || (month + 1 < year && opened(month)) || (day + 1 < month && opened(day))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, i + mark_end - 1 - copied));
+            copied = i + mark_end;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2501,4 +2501,11 @@ std::optional<std::u32string> rupee_forms(std::u32string_view chars, char32_t ze
                                           const std::array<std::u32string_view, 4> & scales,
                                           std::initializer_list<std::u32string_view> signs);
 
+// The text with the point of `mark` ("г.") dropped after a year that one of `openers` ("В") opens
+// its sentence with, perhaps with a month or a day and a month before the year, where a blank and
+// a capital follow: "В 1812 г. Наполеон" is "В 1812 г Наполеон", for a sentence is no preposition
+// and a date alone. Nothing when the text holds none.
+std::optional<std::u32string> year_mark_points_after_opener(std::u32string_view chars, std::u32string_view mark,
+                                                            std::initializer_list<std::u32string_view> openers);
+
 }  // namespace talvex_textnorm::lang::common

@@ -33,9 +33,14 @@ public:
     const lattice::Classifier * punct() const override { return &punct_; }
     // An en dash or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
     // "10 − 3 = 7"); a times sign glued before a power of ten is spaced ("3·10⁸"); a range
-    // written with a spaced en dash reads as one without blanks ("5 – 10 km").
+    // written with a spaced en dash reads as one without blanks ("5 – 10 km"); the point of "г."
+    // after a year that opens its sentence is no full stop ("През 2024 г. БВП").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::equations_powers_and_ranges(chars, U"е равно на", U"минус");
+        const std::optional<std::u32string> years = common::year_mark_points_after_opener(
+            chars, U"г.", {U"През", U"В", U"На", U"От", U"До", U"След", U"Преди", U"Към"});
+        const std::optional<std::u32string> out =
+            common::equations_powers_and_ranges(years ? *years : chars, U"е равно на", U"минус");
+        return out ? out : years;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;

@@ -851,9 +851,38 @@ std::optional<std::u32string> powers_of_ten(std::u32string_view chars) {
     return out;
 }
 
+// "ქ." after a name in the genitive written out as ქუჩა, where no name of a city follows:
+// "ჭავჭავაძის ქ. 25" ჭავჭავაძის ქუჩა 25; its point stays only at the end of the text.
+std::optional<std::u32string> streets_after_names(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 3; i + 2 <= chars.size(); ++i) {
+        if (chars.substr(i - 3, 5) != U"ის ქ." || i < 4 || !numeric::is_georgian_letter(chars[i - 4])) {
+            continue;
+        }
+        const size_t end = i + 2;
+        const bool last = end == chars.size();
+        if (!last && chars[end] != U',' &&
+            (chars[end] != U' ' || end + 1 == chars.size() || numeric::is_georgian_letter(chars[end + 1]))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(last ? U"ქუჩა." : U"ქუჩა");
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Georgian::pre_classify(std::u32string_view chars) const {
+    const std::optional<std::u32string> streets = streets_after_names(chars);
+    chars = streets ? std::u32string_view(*streets) : chars;
     const std::optional<std::u32string> products = powers_of_ten(chars);
     const std::optional<std::u32string> powers = caret_powers(products ? std::u32string_view(*products) : chars);
     const std::u32string_view text = powers     ? std::u32string_view(*powers)
@@ -864,7 +893,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view chars) 
     if (ranges) {
         return ranges;
     }
-    return powers ? powers : products;
+    return powers ? powers : products ? products : streets;
 }
 
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {

@@ -47,7 +47,8 @@ class Georgian : public pipeline::Grammar {
         return &punct_;
     }
     // A range written with a spaced en dash reads as one without blanks ("5 – 10 კმ"), and a
-    // power of numbers the sign words wrote out ("10 ხარისხში 6") as with its caret.
+    // power of numbers the sign words wrote out ("10 ხარისხში 6") as with its caret; "ქ." after a
+    // name in the genitive is a street ("ჭავჭავაძის ქ. 25").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 

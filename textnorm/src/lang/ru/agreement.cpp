@@ -73,20 +73,6 @@ constexpr std::array<std::u32string_view, 12> OTHER_NEUTERS = {
 };
 constexpr std::array<std::u32string_view, 4> NEUTER_ENDINGS = {U"ие", U"ье", U"це", U"ще"};
 
-// Feminine nouns a count often stands before, in the form after one: an ending in -а or
-// -я is also a masculine genitive («цена 1 литра»), so only these are known feminine.
-bool feminine_nominative(std::u32string_view noun) {
-    static const std::unordered_set<std::u32string> NOUNS = [] {
-        std::unordered_set<std::u32string> nouns;
-        for (const auto & row : common::tab_rows("ru-feminine-nouns.tsv")) {
-            nouns.insert(text::decode_utf8(row[0]));
-        }
-        return nouns;
-    }();
-    return NOUNS.count(std::u32string(noun)) > 0 || ends_with(noun, U"ция") || ends_with(noun, U"сия") ||
-           ends_with(noun, U"ость");
-}
-
 // Words other than nouns that a number may stand before.
 constexpr std::array<std::u32string_view, 63> OTHER_WORDS = {
     U"или",     U"они",    U"она",    U"оно",   U"эти",    U"свои",   U"мои",     U"твои",   U"наши",
@@ -154,6 +140,20 @@ std::optional<std::string> oblique_count(uint64_t n, std::u32string_view noun, n
 }
 
 }  // namespace
+
+// Feminine nouns a count often stands before, in the form after one: an ending in -а or
+// -я is also a masculine genitive («цена 1 литра»), so only these are known feminine.
+bool feminine_nominative(std::u32string_view noun) {
+    static const std::unordered_set<std::u32string> NOUNS = [] {
+        std::unordered_set<std::u32string> nouns;
+        for (const auto & row : common::tab_rows("ru-feminine-nouns.tsv")) {
+            nouns.insert(text::decode_utf8(row[0]));
+        }
+        return nouns;
+    }();
+    return NOUNS.count(std::u32string(noun)) > 0 || ends_with(noun, U"ция") || ends_with(noun, U"сия") ||
+           ends_with(noun, U"ость");
+}
 
 bool genitive_before(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, GENITIVE_WORDS) ||

@@ -20,6 +20,9 @@ bool feminine_few_form(std::u32string_view noun);
 // Whether a word that governs the genitive stands before `start`: «около 2/3» около двух третьих.
 bool genitive_before(std::u32string_view chars, size_t start);
 
+// Whether `noun` is a feminine noun in its form after one («температура», «скорость»).
+bool feminine_nominative(std::u32string_view noun);
+
 std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view chars, size_t start, size_t end);
 
 }  // namespace talvex_textnorm::lang::ru::agreement

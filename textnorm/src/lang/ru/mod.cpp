@@ -152,7 +152,11 @@ Russian::Russian()
       classifiers_{&union_, &formula_} {}
 
 std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) const {
-    return common::equations_powers_and_ranges(chars, U"равно", U"минус");
+    const std::optional<std::u32string> years =
+        common::year_mark_points_after_opener(chars, U"г.", {U"В", U"С", U"До", U"К", U"После"});
+    const std::optional<std::u32string> out =
+        common::equations_powers_and_ranges(years ? *years : chars, U"равно", U"минус");
+    return out ? out : years;
 }
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {

@@ -109,6 +109,26 @@ std::string_view without_blank_after(std::string_view text) {
     return common::starts_with(text, " ") ? text.substr(1) : text;
 }
 
+// The word before an amount that governs its case ("до", "≥" больше) and, in `rest`, the amount
+// after it; empty where there is none.
+std::string_view governing_word(std::string_view t, std::string_view & rest) {
+    for (const cardinal::SignWord & sign : cardinal::SIGN_WORDS) {
+        if (!sign.nominative && common::starts_with(t, sign.sign)) {
+            rest = without_blank_after(t.substr(sign.sign.size()));
+            return sign.word;
+        }
+    }
+    if (!t.empty() && is_cyrillic_letter(common::first_char(t))) {
+        for (std::string_view w : cardinal::PREFIX_WORDS) {
+            if (t.size() > w.size() && common::starts_with(t, w) && t[w.size()] == ' ') {
+                rest = t.substr(w.size() + 1);
+                return w;
+            }
+        }
+    }
+    return {};
+}
+
 // An amount with two digits after a point or a comma, "1 234,56": its whole units and its cents.
 struct WithCents {
     cardinal::Graph whole, cents;
@@ -346,23 +366,8 @@ struct Parser {
     }
 
     void governing(std::string_view t) {
-        std::string_view word, rest;
-        for (const cardinal::SignWord & sign : cardinal::SIGN_WORDS) {
-            if (!sign.nominative && common::starts_with(t, sign.sign)) {
-                word = sign.word;
-                rest = without_blank_after(t.substr(sign.sign.size()));
-                break;
-            }
-        }
-        if (word.empty() && !t.empty() && is_cyrillic_letter(common::first_char(t))) {
-            for (std::string_view w : cardinal::PREFIX_WORDS) {
-                if (t.size() > w.size() && common::starts_with(t, w) && t[w.size()] == ' ') {
-                    word = w;
-                    rest = t.substr(w.size() + 1);
-                    break;
-                }
-            }
-        }
+        std::string_view rest;
+        const std::string_view word = governing_word(t, rest);
         if (word.empty()) {
             return;
         }
@@ -378,51 +383,59 @@ struct Parser {
         nouns.insert(nouns.end(), minor.begin(), minor.end());
         for (const units::Noun * currency : nouns) {
             std::string_view n_text;
-            if (!units::ends_with_key(rest, currency->key, n_text)) {
-                continue;
+            if (units::ends_with_key(rest, currency->key, n_text)) {
+                governed(word, n_text, *currency);
             }
-            governed_cents(word, n_text, *currency);
-            // «до 78,4 $» до семидесяти восьми целых четырех десятых доллара.
-            if (const std::optional<Decimal> value = decimal(n_text, false, true)) {
-                best.offer(1020000, [&]() {
-                    std::string out;
-                    field(out, "integer_part",
-                          std::string(word) + " " + genitive_decimal(*value) + " " +
-                              currency->form(units::Form::Genitive));
-                    return out;
-                });
+        }
+        // «от $5» от пяти долларов: a sign before the amount, not in Cyrillic letters.
+        for (const units::Noun * currency : units::major_edges().merged(rest)) {
+            if (common::starts_with(rest, currency->key) && !is_cyrillic_letter(common::first_char(currency->key))) {
+                governed(word, without_blank_after(rest.substr(currency->key.size())), *currency);
             }
-            // «до 1,5 млн руб.» до одной целой пяти десятых миллиона рублей.
-            if (const std::optional<DecimalQuantity> value = decimal_quantity(n_text)) {
-                best.offer(1010000, [&]() {
-                    std::string out;
-                    field(out, "integer_part",
-                          std::string(word) + " " + value->genitive() + " " + currency->form(units::Form::Many));
-                    return out;
-                });
-            }
-            const std::optional<cardinal::Counted> counted = cardinal::counted_number(n_text, true);
-            if (!counted) {
-                continue;
-            }
-            best.offer(1010000 + counted->graph.weight, [&]() {
-                const std::string number = number::cardinal(counted->graph.value, false, true);
-                // With a quantity word ("до 5 млн руб.") the currency noun follows it in the
-                // genitive plural.
-                std::string words =
-                    std::string(word) + " " +
-                    (counted->quantity == nullptr
-                         ? units::agree(number, counted->graph.form, *currency)
-                         : units::agree(number, counted->graph.form, *counted->quantity) + " " +
-                               currency->form(units::Form::Many));
-                if (rate.kind == 1) {
-                    words += " " + rate.per;
-                }
+        }
+    }
+
+    // The amount `n_text` of `currency` after `word`, in the case the word gives it.
+    void governed(std::string_view word, std::string_view n_text, const units::Noun & currency) {
+        governed_cents(word, n_text, currency);
+        // «до 78,4 $» до семидесяти восьми целых четырех десятых доллара.
+        if (const std::optional<Decimal> value = decimal(n_text, false, true)) {
+            best.offer(1020000, [&]() {
                 std::string out;
-                field(out, "integer_part", words);
+                field(out, "integer_part",
+                      std::string(word) + " " + genitive_decimal(*value) + " " + currency.form(units::Form::Genitive));
                 return out;
             });
         }
+        // «до 1,5 млн руб.» до одной целой пяти десятых миллиона рублей.
+        if (const std::optional<DecimalQuantity> value = decimal_quantity(n_text)) {
+            best.offer(1010000, [&]() {
+                std::string out;
+                field(out, "integer_part",
+                      std::string(word) + " " + value->genitive() + " " + currency.form(units::Form::Many));
+                return out;
+            });
+        }
+        const std::optional<cardinal::Counted> counted = cardinal::counted_number(n_text, true);
+        if (!counted) {
+            return;
+        }
+        best.offer(1010000 + counted->graph.weight, [&]() {
+            const std::string number = number::cardinal(counted->graph.value, false, true);
+            // With a quantity word ("до 5 млн руб.") the currency noun follows it in the
+            // genitive plural.
+            std::string words =
+                std::string(word) + " " +
+                (counted->quantity == nullptr ? units::agree(number, counted->graph.form, currency)
+                                              : units::agree(number, counted->graph.form, *counted->quantity) + " " +
+                                                    currency.form(units::Form::Many));
+            if (rate.kind == 1) {
+                words += " " + rate.per;
+            }
+            std::string out;
+            field(out, "integer_part", words);
+            return out;
+        });
     }
 
     void range(std::string_view n_text, const units::Noun & currency, bool prefix) {
@@ -523,6 +536,15 @@ bool worth_parsing(std::string_view text) {
     }
     std::string_view s = r.amount;
     drop_sign(s);
+    // «до $78,4»: a governing word before a sign.
+    std::string_view rest;
+    if (!governing_word(s, rest).empty()) {
+        const std::vector<const units::Noun *> signs = units::major_edges().merged(rest);
+        if (std::any_of(signs.begin(), signs.end(),
+                        [&](const units::Noun * currency) { return common::starts_with(rest, currency->key); })) {
+            return true;
+        }
+    }
     for (const units::EdgeIndex * index : {&units::major_edges(), &units::minor_edges()}) {
         const auto lists = index->matching(s);
         for (const auto * list : {&lists.first, &lists.second}) {

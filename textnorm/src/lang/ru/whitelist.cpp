@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "../common.h"
+#include "agreement.h"
 #include "chars.h"
 #include "casing.h"
 #include "decimal.h"
@@ -137,6 +138,30 @@ bool text_ends(std::u32string_view chars, size_t end) {
 bool before_town(std::u32string_view span, std::u32string_view chars, size_t end) {
     return (span == U"г." || span == U"Г.") && end + 1 < chars.size() && chars[end] == ' ' &&
            ((chars[end + 1] >= U'А' && chars[end + 1] <= U'Я') || chars[end + 1] == U'Ё');
+}
+
+// The form of "средний" that agrees with the noun after the "ср. " at `pos`, where the noun is
+// sure to be in the nominative singular: «Ср. температура» средняя; empty for other words.
+std::string_view average_form(std::u32string_view chars, size_t pos) {
+    const std::u32string_view abbreviation = chars.substr(pos, 4);
+    if (abbreviation != U"ср. " && abbreviation != U"Ср. ") {
+        return {};
+    }
+    const std::u32string_view noun = common::word_after(chars, pos + 3);
+    if (noun.size() < 3 || !text::is_lowercase(noun[0])) {
+        return {};
+    }
+    static constexpr std::array<std::u32string_view, 12> MASCULINE = {
+        U"балл",   U"возраст", U"вес", U"рост", U"доход",   U"расход",
+        U"размер", U"срок",    U"чек", U"курс", U"уровень", U"показатель",
+    };
+    if (agreement::feminine_nominative(noun)) {
+        return "средняя";
+    }
+    if (noun.substr(noun.size() - 2) == U"ие" || noun == U"время" || noun == U"число") {
+        return "среднее";
+    }
+    return std::find(MASCULINE.begin(), MASCULINE.end(), noun) != MASCULINE.end() ? "средний" : "";
 }
 
 // The end of the run of one to four digits at `pos`; `pos` when none is there.
@@ -527,6 +552,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
                                                                          : 4;
         out.push_back({"", pos + length, FIRST_WEIGHT - 10000, noun});
     }
+    if (!average_form(chars, pos).empty()) {
+        out.push_back({"", pos + 3, FIRST_WEIGHT - 10000, AVERAGE_ID});
+    }
     if (const BuildingPart * part = building_part_at(chars, pos)) {
         out.push_back({"", pos + part->key.size(), FIRST_WEIGHT - 10000, BUILDING_ID});
     }
@@ -664,6 +692,13 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     }
     if (id == BY_ID) {
         return "name: \"на\"";
+    }
+    if (id == AVERAGE_ID) {
+        std::u32string word = text::decode_utf8(average_form(chars, start));
+        if (chars[start] == U'С') {
+            word[0] = U'С';
+        }
+        return "name: \"" + text::encode_utf8(word) + "\"";
     }
     if (id == MINUS_ID) {
         return "name: \"минус\"";

@@ -57,8 +57,11 @@ constexpr int32_t E_NOTATION_ID = -16;
 // The id of a part of an address before its number ("д. 5" дом, "корп. 2" корпус).
 constexpr int32_t BUILDING_ID = -17;
 // The id of a number, a slash and a number or a letter after "№" or a part of an address ("№
-// 12/345" номер двенадцать дробь триста сорок пять), the last of the whitelist's.
+// 12/345" номер двенадцать дробь триста сорок пять).
 constexpr int32_t SLASHED_ID = -18;
+// The id of "ср." before a noun whose gender is sure ("Ср. температура" средняя), the last of
+// the whitelist's.
+constexpr int32_t AVERAGE_ID = -19;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").

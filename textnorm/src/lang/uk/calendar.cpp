@@ -117,7 +117,7 @@ std::optional<std::string> year_phrase(std::string_view text) {
                 : std::nullopt;
 }
 
-// A year before "року" (or "р."), "рік" or "році" is an ordinal in the case of the word:
+// A year before "року" (or "р." or "р"), "рік" or "році" is an ordinal in the case of the word:
 // *дві тисячі двадцять четвертого року*, *дві тисячі двадцять четвертий рік*, never the
 // cardinal.
 std::optional<std::string> year_of(std::string_view text) {
@@ -125,9 +125,10 @@ std::optional<std::string> year_of(std::string_view text) {
         std::string_view written, spoken;
         ordinal::Form    form;
     };
-    static constexpr std::array<YearNoun, 4> NOUNS = {{
+    static constexpr std::array<YearNoun, 5> NOUNS = {{
         {" року", " року", ordinal::GENITIVE},
         {" р.", " року", ordinal::GENITIVE},
+        {" р", " року", ordinal::GENITIVE},
         {" рік", " рік", ordinal::MASCULINE},
         {" році", " році", ordinal::LOCATIVE},
     }};

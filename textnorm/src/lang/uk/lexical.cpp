@@ -156,13 +156,8 @@ void abbreviations(std::string_view text, Readings & out) {
     g.append_to(out, 101, ABBREVIATION);
 }
 
-// The number of a century: a Roman numeral, or one or two digits up to 30 (*у 19 ст.*).
-std::optional<unsigned> century_value(std::string_view text) {
-    if (!text.empty() && text.size() <= 2 && text[0] != '0' && common::all_ascii_digits(text)) {
-        const unsigned v = static_cast<unsigned>(std::stoul(std::string(text)));
-        return v <= 30 ? std::optional<unsigned>(v) : std::nullopt;
-    }
-    // Cyrillic "Х" and "І" written for the Roman letters: "ХХ ст.".
+// A Roman numeral, perhaps with Cyrillic "Х" and "І" written for the Roman letters: "ХХ ст.".
+std::optional<unsigned> roman_value(std::string_view text) {
     std::string latin(text);
     for (const auto & [cyrillic, letter] : {std::pair<std::string_view, char>{"Х", 'X'}, {"І", 'I'}}) {
         for (size_t at = latin.find(cyrillic); at != std::string::npos; at = latin.find(cyrillic, at + 1)) {
@@ -170,6 +165,15 @@ std::optional<unsigned> century_value(std::string_view text) {
         }
     }
     return whitelist::roman(latin);
+}
+
+// The number of a century: a Roman numeral, or one or two digits up to 30 (*у 19 ст.*).
+std::optional<unsigned> century_value(std::string_view text) {
+    if (!text.empty() && text.size() <= 2 && text[0] != '0' && common::all_ascii_digits(text)) {
+        const unsigned v = static_cast<unsigned>(std::stoul(std::string(text)));
+        return v <= 30 ? std::optional<unsigned>(v) : std::nullopt;
+    }
+    return roman_value(text);
 }
 
 // Whether digits before `word` rather count centuries ("2 століття" without a preposition)
@@ -196,7 +200,7 @@ void latin_roman(std::string_view text, Readings & out) {
     }
     const std::string_view first = text.substr(0, blank);
     const std::string_view rest = text.substr(blank + 1);
-    if (const std::optional<unsigned> v = whitelist::roman(rest)) {
+    if (const std::optional<unsigned> v = roman_value(rest)) {
         if (const std::optional<bool> feminine = whitelist::numeral_context(first)) {
             const std::optional<std::string> o =
                 ordinal::ordinal(std::to_string(*v), *feminine ? ordinal::FEMININE : ordinal::MASCULINE);
@@ -258,7 +262,7 @@ void latin_roman(std::string_view text, Readings & out) {
     } else if (v && rest == "столітті") {
         // The locative after "у": *у двадцять першому столітті*.
         out.push_back({*ordinal::ordinal(std::to_string(*v), ordinal::LOCATIVE) + " столітті", 107, LATIN_ROMAN});
-    } else if (const std::optional<unsigned> part = whitelist::roman(first); part && *part <= 4 && rest == "квартал") {
+    } else if (const std::optional<unsigned> part = roman_value(first); part && *part <= 4 && rest == "квартал") {
         // A quarter of the year: *перший квартал*.
         out.push_back({*ordinal::ordinal(std::to_string(*part), ordinal::MASCULINE) + " квартал", 107, LATIN_ROMAN});
     }

@@ -615,8 +615,8 @@ std::optional<std::string> governed_sign(std::u32string_view chars, size_t start
     return std::nullopt;
 }
 
-// The plural year word for "рр." after a decade written "90-х" or "1990-х" and "у" or a word that
-// governs the genitive before it: "роках", "років"; none for other words.
+// The plural year word for "рр." after a decade written "90-х" or "1990-х": "роках" after "у",
+// else "років" («ціни 90-х рр.», «з 90-х рр.»).
 std::optional<std::string_view> decade_years_word(std::u32string_view chars, size_t start) {
     if (start < 7 || chars.substr(start - 3, 3) != U"-х ") {
         return std::nullopt;
@@ -630,15 +630,7 @@ std::optional<std::string_view> decade_years_word(std::u32string_view chars, siz
         return std::nullopt;
     }
     static constexpr std::array<std::u32string_view, 4> IN = {U"у", U"У", U"в", U"В"};
-    static constexpr std::array<std::u32string_view, 10> OF = {U"з",   U"З",  U"із", U"Із",    U"від",
-                                                               U"Від", U"до", U"До", U"після", U"Після"};
-    if (common::any_word_before(chars, digits, IN)) {
-        return "роках";
-    }
-    if (common::any_word_before(chars, digits, OF)) {
-        return "років";
-    }
-    return std::nullopt;
+    return common::any_word_before(chars, digits, IN) ? "роках" : "років";
 }
 
 // The case of a year that "і" or "та" joins to another before a plural year word, the case of

@@ -37,9 +37,14 @@ public:
     const lattice::Classifier * punct() const override { return &punct_; }
     // An en dash or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
     // "10 − 3 = 7"); a times sign glued before a power of ten is spaced ("3·10⁸"); a range
-    // written with a spaced en dash reads as one without blanks ("5 – 10 km").
+    // written with a spaced en dash reads as one without blanks ("5 – 10 km"); the point of "р."
+    // after a year that opens its sentence is no full stop ("У 2014 р. Україна").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::equations_powers_and_ranges(chars, U"дорівнює", U"мінус");
+        const std::optional<std::u32string> years =
+            common::year_mark_points_after_opener(chars, U"р.", {U"У", U"В", U"З", U"Із", U"До", U"Від", U"Після"});
+        const std::optional<std::u32string> out =
+            common::equations_powers_and_ranges(years ? *years : chars, U"дорівнює", U"мінус");
+        return out ? out : years;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
