@@ -311,6 +311,8 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"S 21 body od 2020.", "S dvaceti jedna body od dva tisíce dvacet."},
         {"Bez 31 korun, k 41 lidem, po 21 letech.", "Bez třiceti jedna korun, k čtyřiceti jedna lidem, po dvaceti jedna letech."},
         {"S 1 kamarádem a s 1 kamarádkou před 1 rokem.", "S jedním kamarádem a s jednou kamarádkou před jedním rokem."},
+        {"Hráli před 18 452 diváky, před 25 300 lety.",
+         "Hráli před osmnácti tisíci čtyřmi sty padesáti dvěma diváky, před dvaceti pěti tisíci třemi sty lety."},
         {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",
          "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
         {"Ve 20. stol. bylo mnoho válek.", "Ve dvacátém století bylo mnoho válek."},
@@ -844,6 +846,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Zítra bude 12 až 15 °C, v noci kolem -3 °C, na horách od -2 °C do −1 °C.",
          "Zítra bude dvanáct až patnáct stupňů Celsia, v noci kolem mínus tří stupňů Celsia, na horách od mínus dvou "
          "stupňů Celsia do mínus jednoho stupně Celsia."},
+        {"Teploty od -1 do 5 °C, jinde od -2,5 do 3 °C.",
+         "Teploty od mínus jednoho do pěti stupňů Celsia, jinde od mínus dvou celých pěti do tří stupňů Celsia."},
         {"Jízdenka stojí 249 Kč, se slevou 62 Kč.",
          "Jízdenka stojí dvě stě čtyřicet devět korun, se slevou šedesát dva korun."},
         {"Smažte 250 g cibule na 2 lžících oleje asi 10 minut.",

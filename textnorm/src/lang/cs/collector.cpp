@@ -858,6 +858,69 @@ std::optional<std::string> declined_count(std::string_view digits, char count_ca
     return out;
 }
 
+// A decimal with a comma in the genitive or the locative: «2,5» dvou celých pěti, «1,5» jedné celé pěti.
+std::optional<std::string> declined_decimal(std::string_view text, char count_case) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos || comma == 0 || comma + 1 == text.size()) {
+        return std::nullopt;
+    }
+    const std::string_view whole = text.substr(0, comma);
+    const std::string_view fraction = text.substr(comma + 1);
+    if (!common::all_ascii_digits(whole) || !common::all_ascii_digits(fraction) || fraction.size() > 2 ||
+        fraction[0] == '0' || (whole.size() > 1 && whole[0] == '0')) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> integer =
+        whole == "1" ? std::optional<std::string>("jedné celé") : declined_count(whole, count_case);
+    const std::optional<std::string> part =
+        fraction == "1" ? std::optional<std::string>("jedné") : declined_count(fraction, count_case);
+    if (!integer || !part) {
+        return std::nullopt;
+    }
+    return *integer + (whole == "1" ? " " : " celých ") + *part;
+}
+
+// Up to three digits in the instrumental, "" for zero: «452» čtyřmi sty padesáti dvěma, «100» stem.
+std::optional<std::string> instrumental_group(std::string_view digits) {
+    if (digits.empty() || digits.size() > 3 || !common::all_ascii_digits(digits)) {
+        return std::nullopt;
+    }
+    const uint64_t n = std::stoul(std::string(digits));
+    if (n % 100 == 1) {
+        return std::nullopt;
+    }
+    const uint64_t hundreds = n / 100;
+    const std::optional<std::string> head = hundreds == 0   ? std::optional<std::string>("")
+                                            : hundreds == 1 ? std::optional<std::string>("stem")
+                                                            : declined_count(std::to_string(hundreds), 'i');
+    const std::optional<std::string> tail =
+        n % 100 == 0 ? std::optional<std::string>("") : declined_count(std::to_string(n % 100), 'i');
+    if (!head || !tail) {
+        return std::nullopt;
+    }
+    const std::string sty = hundreds >= 2 ? *head + " sty" : *head;
+    return sty + (!sty.empty() && !tail->empty() ? " " : "") + *tail;
+}
+
+// A count grouped by a blank into thousands in the instrumental: «18 452» osmnácti tisíci čtyřmi
+// sty padesáti dvěma, «1 000» tisícem.
+std::optional<std::string> instrumental_grouped(std::string_view text) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || blank == 0 || blank > 3 || text.size() != blank + 4 ||
+        !common::all_ascii_digits(text.substr(0, blank)) || !common::all_ascii_digits(text.substr(blank + 1)) ||
+        text[0] == '0') {
+        return std::nullopt;
+    }
+    const std::string_view thousands = text.substr(0, blank);
+    const std::optional<std::string> head =
+        thousands == "1" ? std::optional<std::string>("tisícem") : instrumental_group(thousands);
+    const std::optional<std::string> tail = instrumental_group(text.substr(blank + 1));
+    if (!head || !tail) {
+        return std::nullopt;
+    }
+    return *head + (thousands == "1" ? "" : " tisíci") + (tail->empty() ? "" : " " + *tail);
+}
+
 // A count from 2 to 99 or of whole hundreds in the dative: «pěti», «dvěma stům», «stu».
 std::optional<std::string> dative_count(uint64_t n) {
     if (n == 100) {
@@ -1195,6 +1258,14 @@ void percentages(std::string_view s, const Span & span, size_t end, Candidates &
     } else if (common::ends_with(s, "‰")) {
         readings = percent::single(less_trailing_blank(s.substr(0, s.size() - 3)), false);
     } else if (span.dot_or_comma || span.slash || span.vulgar_fraction) {
+        // «od -2,5 do 3 °C» od mínus dvou celých pěti.
+        std::string_view decimal = s;
+        const bool negative = common::strip_minus(decimal);
+        if (const std::optional<std::string> words = span.count_case == 'g' || span.count_case == 'l'
+                                                         ? declined_decimal(decimal, span.count_case)
+                                                         : std::nullopt) {
+            readings.push_back(Reading{(negative ? "mínus " : "") + *words, 0.0});
+        }
         if (std::optional<Reading> r = numbers::decimal_full(s)) {
             readings.push_back(std::move(*r));
         }
@@ -2140,6 +2211,15 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             std::optional<std::string> words = (span.all_digits || minus) && span.count_case != 0
                                                    ? declined_count(number, span.count_case)
                                                    : std::nullopt;
+            // «od -1 do 5 °C» od mínus jednoho: a negative one is a degree or another masculine unit.
+            if (minus && number == "1" && span.count_case != 0 && span.count_case != 'i') {
+                words = std::array<std::string_view, 3>{"jednoho", "jednomu",
+                                                        "jednom"}[std::string_view("gdl").find(span.count_case)];
+            }
+            if (!words && span.count_case == 'i') {
+                words = instrumental_grouped(view);
+            }
+
             if (words && minus) {
                 *words = "mínus " + *words;
             }
