@@ -325,6 +325,8 @@ TEST(PolishSentences, PeriodOfTheYearMark) {
          "Tak było. W maju dwa tysiące dwudziestego trzeciego roku Sejm uchwalił ustawę."},
         {"W pon. 21 czerwca 2023 r. Sejm obradował.",
          "W poniedziałek dwudziestego pierwszego czerwca dwa tysiące dwudziestego trzeciego roku Sejm obradował."},
+        {"W poniedziałek, 21 czerwca 2023 r. Sejm przyjął ustawę.",
+         "W poniedziałek, dwudziestego pierwszego czerwca dwa tysiące dwudziestego trzeciego roku Sejm przyjął ustawę."},
         {"Od 1 stycznia 2024 r. Zakład wypłaca zasiłek.",
          "Od pierwszego stycznia dwa tysiące dwudziestego czwartego roku Zakład wypłaca zasiłek."},
         {"Urodził się w 2023 r. Kraków miał gości.",
@@ -414,6 +416,7 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Piecz w 180°C, przechowuj przy 21 °C, mroź w -5°C.",
          "Piecz w stu osiemdziesięciu stopniach Celsjusza, przechowuj przy dwudziestu jeden stopniach Celsjusza, "
          "mroź w minus pięciu stopniach Celsjusza."},
+        {"W 1°C woda nie zamarza, przy -1 °C tak.", "W jednym stopniu Celsjusza woda nie zamarza, przy minus jednym stopniu Celsjusza tak."},
         {"od 5 kg do 10 kg", "od pięciu kilogramów do dziesięciu kilogramów"},
         {"od 1,5 do 2,5 l", "od jednego przecinek pięciu do dwóch przecinek pięciu litra"},
         {"do 3,2 mld zł", "do trzech przecinek dwóch miliarda złotych"},
@@ -509,6 +512,9 @@ TEST(PolishSentences, InstrumentalAfterPrepositions) {
     const std::pair<const char *, const char *> cases[] = {
         {"Przyszedł z 5 osobami.", "Przyszedł z pięcioma osobami."},
         {"To było przed 2 laty.", "To było przed dwoma laty."},
+        // Whole thousands after "przed", "nad" or "między" take the instrumental too.
+        {"Mecz rozegrano przed 25 000 widzów.", "Mecz rozegrano przed dwudziestoma pięcioma tysiącami widzów."},
+        {"Wystąpił przed 1 000 osób.", "Wystąpił przed tysiącem osób."},
         {"Byłam tam z 2 osobami, on z 2 kolegami.", "Byłam tam z dwiema osobami, on z dwoma kolegami."},
         // Before other words "z" and "ze" ask the genitive.
         {"Zdobyli 120 ze 150 mandatów, jedna z 5 osób.",

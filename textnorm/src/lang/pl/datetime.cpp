@@ -628,7 +628,14 @@ bool date_opens_sentence(std::u32string_view chars, size_t year) {
     static constexpr std::array<std::u32string_view, 16> WEEKDAYS = {
         U"poniedziałek", U"pon.",   U"pn.", U"wtorek", U"wt.",  U"środę",     U"śr.",    U"czwartek",
         U"czw.",         U"piątek", U"pt.", U"sobotę", U"sob.", U"niedzielę", U"niedz.", U"nd."};
-    const size_t weekday = word_before(chars, day, WEEKDAYS);
+    size_t weekday = word_before(chars, day, WEEKDAYS);
+    // "W poniedziałek, 21 czerwca 2023": a comma may follow the weekday.
+    if (weekday == std::u32string_view::npos && day >= 2 && chars[day - 2] == U',') {
+        const size_t from = day - 2 > 16 ? day - 2 - 16 : 0;
+        const std::u32string window = std::u32string(chars.substr(from, day - 2 - from)) + U' ';
+        const size_t at = word_before(window, window.size(), WEEKDAYS);
+        weekday = at == std::u32string_view::npos ? at : from + at;
+    }
     return opens_sentence(chars, day) || (weekday != std::u32string_view::npos && opens_sentence(chars, weekday));
 }
 

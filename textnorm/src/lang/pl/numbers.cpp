@@ -49,6 +49,25 @@ bool instrumental_noun_after(std::u32string_view chars, size_t end) {
     return word == U"laty" || (word.size() >= 4 && word.substr(word.size() - 2) == U"mi");
 }
 
+// Words before whole thousands that take the instrumental: "przed 25 000 widzów".
+constexpr std::array<std::u32string_view, 6> THOUSANDS_PREPOSITIONS = {U"przed", U"Przed",  U"nad",
+                                                                       U"Nad",   U"między", U"Między"};
+
+// Whole thousands grouped by a blank in the instrumental: "25 000" dwudziestoma pięcioma
+// tysiącami, "1 000" tysiącem.
+std::optional<std::string> thousands_instrumental(std::string_view text) {
+    constexpr std::string_view ZEROS = " 000";
+    if (text.size() <= ZEROS.size() || !common::ends_with(text, ZEROS)) {
+        return std::nullopt;
+    }
+    const std::string_view head = text.substr(0, text.size() - ZEROS.size());
+    if (head == "1") {
+        return "tysiącem";
+    }
+    const std::optional<std::string> words = number_names::instrumental(head, false);
+    return words ? std::optional<std::string>(*words + " tysiącami") : std::nullopt;
+}
+
 // Feminine nouns in the instrumental plural a count often stands before: "z 2 osobami" z
 // dwiema osobami.
 constexpr std::array<std::u32string_view, 16> FEMININE_INSTRUMENTAL_NOUNS = {
@@ -443,6 +462,13 @@ void cardinals(const Call & call) {
                     : std::nullopt;
             if (genitive && !readings.empty()) {
                 readings.front().text = *genitive;
+            }
+            const std::optional<std::string> thousands =
+                word_before(call.chars, call.pos, THOUSANDS_PREPOSITIONS) != std::u32string_view::npos
+                    ? thousands_instrumental(call.buffer)
+                    : std::nullopt;
+            if (thousands && !readings.empty()) {
+                readings.front().text = *thousands;
             }
             call.propose(readings, e);
         }
