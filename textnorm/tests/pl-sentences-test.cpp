@@ -70,6 +70,9 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         {"Otrzymaliśmy wniosek nr 45/2024, Nr 12/3.",
          "Otrzymaliśmy wniosek numer czterdzieści pięć łamane przez dwa tysiące dwadzieścia cztery, numer dwanaście "
          "łamane przez trzy."},
+        {"Sprawa nr 12/3/2024 została zamknięta 12/3/2024.",
+         "Sprawa numer dwanaście łamane przez trzy łamane przez dwa tysiące dwadzieścia cztery została zamknięta "
+         "dwunastego marca dwa tysiące dwudziestego czwartego roku."},
         {"1, 2/3", "jeden, dwie trzecie"},
     };
     check(cases, "pl");
@@ -400,6 +403,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"do godz. 16:00", "do godziny szesnastej zero zero"},
         {"Kasa czynna w godz. 9:00–17:00, W godz. pracy",
          "Kasa czynna w godzinach od dziewiątej zero zero do siedemnastej zero zero, W godzinach pracy"},
+        {"Biuro czynne w godz. 8–16, sklep w godzinach 10-18.",
+         "Biuro czynne w godzinach od ósmej do szesnastej, sklep w godzinach od dziesiątej do osiemnastej."},
         {"godz. 12:00", "godzina dwunasta zero zero"},
         {"Od 10 do 12 stopni.", "Od dziesięciu do dwunastu stopni."},
         {"Grozi mu do 5 lat więzienia.", "Grozi mu do pięciu lat więzienia."},

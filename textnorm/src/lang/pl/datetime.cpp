@@ -505,7 +505,7 @@ std::vector<std::string> time_readings(std::string_view b, bool genitive) {
 constexpr std::array<std::u32string_view, 10> HOUR_PREPOSITIONS = {
     U"o", U"O", U"po", U"Po", U"od", U"Od", U"do", U"Do", U"około", U"Około",
 };
-constexpr std::array<std::u32string_view, 2> HOUR_WORDS = {U"godz.", U"godz"};
+constexpr std::array<std::u32string_view, 3> HOUR_WORDS = {U"godz.", U"godz", U"godzinach"};
 constexpr std::array<std::u32string_view, 2> AT_WORDS = {U"o", U"O"};
 // A verb of running before a time, with one of RACE_BOUNDS between them or none: the time is
 // a race time, whose hours and minutes or minutes and seconds the figures alone do not tell
@@ -565,6 +565,25 @@ std::optional<std::string> clock_words(std::string_view clock, const TimeContext
         words->resize(words->size() - std::string_view(" zero zero").size());
     }
     return words;
+}
+
+// Two full hours joined by a dash after "godz.": "8–16" od ósmej do szesnastej.
+std::optional<std::string> hour_span(std::string_view b) {
+    for (size_t at = 1; at <= 2 && at < b.size(); ++at) {
+        const size_t dash = b[at] == '-' ? 1 : b.substr(at, 3) == "\xE2\x80\x93" ? 3 : 0;
+        const std::string_view from = b.substr(0, at);
+        const std::string_view to = dash == 0 ? std::string_view() : b.substr(at + dash);
+        if (to.empty() || to.size() > 2 || !common::only_ascii_digits(from) || !common::only_ascii_digits(to) ||
+            from[0] == '0' || to[0] == '0' || digits_value(from) >= digits_value(to) || digits_value(to) > 24) {
+            continue;
+        }
+        const std::optional<std::string> first = number_names::ordinal(from, true, true);
+        const std::optional<std::string> last = number_names::ordinal(to, true, true);
+        if (first && last) {
+            return "od " + *first + " do " + *last;
+        }
+    }
+    return std::nullopt;
 }
 
 // "H.MM" as a clock time "H:MM", or nothing.
@@ -867,6 +886,7 @@ void dates(const Call & call) {
                                                                      U"czwartek",     U"piątek",   U"sobotę", U"sobota",
                                                                      U"niedzielę",    U"niedziela"};
     const bool after_weekday = word_before(call.chars, call.pos, WEEKDAYS) != std::u32string_view::npos;
+    const bool numbered = word_before(call.chars, call.pos, std::array{U"nr", U"Nr"}) != std::u32string_view::npos;
     // "w latach 1990–2000", "od 1990–2000": from one year to the other.
     const size_t years = word_before(call.chars, call.pos, std::array{U"latach"});
     std::optional<std::string_view> from;
@@ -897,7 +917,9 @@ void dates(const Call & call) {
             }
         }
         const size_t e = i + 1;
-        if (!call.boundary(e) || call.skipped(e) || common::only_ascii_digits(b)) {
+        // «nr 12/3/2024»: numbers over slashes after "nr" are a case's number, no date.
+        if (!call.boundary(e) || call.skipped(e) || common::only_ascii_digits(b) ||
+            (numbered && b.find('/') != std::string::npos)) {
             continue;
         }
         // "r" before its period: the end after "r." reads the mark, and the period is no
@@ -955,6 +977,11 @@ void times(const Call & call) {
                     if (const std::optional<std::string> words = clock_words(*clock, context)) {
                         call.propose(*words, e, call.base, 0);
                     }
+                }
+            }
+            if (context.hour_word) {
+                if (const std::optional<std::string> span = hour_span(b)) {
+                    call.propose(*span, e, call.base, 0);
                 }
             }
             if ((context.hour_word || (context.at && hour_follows(call.chars, e))) && !b.empty() && b.size() <= 2 &&

@@ -266,8 +266,28 @@ void fractions(const Call & call) {
         house && (after_street(call.chars, call.pos) || common::any_word_before(call.chars, call.pos, NUMBER))) {
         const std::optional<std::string> first = number_names::cardinal(house->first, false, false);
         const std::optional<std::string> second = number_names::cardinal(house->second, false, false);
-        if (first && second) {
-            call.propose(*first + " łamane przez " + *second, house->end, call.base, 0);
+        std::optional<std::string> words =
+            first && second ? std::optional<std::string>(*first + " łamane przez " + *second) : std::nullopt;
+        size_t end = house->end;
+        // «nr 12/3/2024» numer dwanaście łamane przez trzy łamane przez dwa tysiące dwadzieścia cztery.
+        while (words && end + 1 < call.chars.size() && call.chars[end] == '/') {
+            size_t stop = end + 1;
+            while (stop < call.chars.size() && stop - end <= 4 && common::is_ascii_digit(call.chars[stop])) {
+                ++stop;
+            }
+            const std::optional<std::string> next =
+                stop > end + 1 && (stop == call.chars.size() || !is_alnum(call.chars[stop]))
+                    ? number_names::cardinal(text::encode_utf8(call.chars.substr(end + 1, stop - end - 1)), false,
+                                             false)
+                    : std::nullopt;
+            if (!next) {
+                break;
+            }
+            *words += " łamane przez " + *next;
+            end = stop;
+        }
+        if (words) {
+            call.propose(*words, end, call.base, 0);
             return;
         }
     }
