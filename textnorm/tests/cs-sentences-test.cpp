@@ -722,6 +722,11 @@ TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
          "Zaběhl to pod jednu minutu a dvacet tři celých čtyřicet pět sekundy, zlepšil se na jednu minutu a dvacet "
          "dva celých deset sekundy a vyhrál s časem jedna minuta a dvacet jedna celých pět sekundy."},
         {"Pod 2:01,5 se nedostal.", "Pod dvě minuty a jednu celou pět sekundy se nedostal."},
+        // Hours, minutes and seconds after "čase" or "za" are a race's duration, a clock time stays.
+        {"Vyhrál v čase 2:08:15, druhý za 2:10:01. Čas 1:22:03.",
+         "Vyhrál v čase dvě hodiny osm minut patnáct sekund, druhý za dvě hodiny deset minut jednu sekundu. Čas jedna "
+         "hodina dvacet dvě minuty tři sekundy."},
+        {"Je 14:30:15, sejdeme se za 10:30.", "Je čtrnáct třicet patnáct, sejdeme se za deset třicet."},
         {"V USA volejte (555) 123-4567.", "V USA volejte pět pět pět jedna dva tři čtyři pět šest sedm."},
     };
     textnorm_test::check(cases, "cs");
@@ -838,6 +843,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"V Praze dne 15. 3. 2024, č. j. 123/2024.",
          "V Praze dne patnáctého března dva tisíce dvacet čtyři, číslo jednací sto dvacet tři lomeno dva tisíce dvacet "
          "čtyři."},
+        {"Čj. MV-123/2024, dopis čj. KRPA-4521/2023.",
+         "číslo jednací MV sto dvacet tři lomeno dva tisíce dvacet čtyři, dopis číslo jednací KRPA čtyři tisíce pět set "
+         "dvacet jedna lomeno dva tisíce dvacet tři."},
         // Degrees and hundreds after a preposition of the locative.
         {"Pečte při 180 °C 45–50 minut, pak při 25 °C a při 1 °C.",
          "Pečte při sto osmdesáti stupních Celsia čtyřicet pět až padesát minut, pak při dvaceti pěti stupních Celsia "

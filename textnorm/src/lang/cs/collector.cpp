@@ -1805,6 +1805,12 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
             }
         }
     }
+    // «MV-123/2024»: an office's capitals and a number over its year.
+    if (first != std::string_view::npos && second == std::string_view::npos && capitals(s.substr(0, first))) {
+        if (std::optional<std::string> w = numbers::slashed(s.substr(first + 1))) {
+            return std::string(s.substr(0, first)) + " " + *w;
+        }
+    }
     return std::nullopt;
 }
 
@@ -1930,6 +1936,42 @@ std::optional<std::string> genitive_hours(std::string_view hours) {
     return declined ? std::optional<std::string>(*declined + " hodin") : std::nullopt;
 }
 
+// A count of a feminine unit and the unit's form after it, `one` the words of one: «2» dvě hodiny,
+// «22» dvacet dvě minuty, «15» patnáct sekund.
+std::string feminine_count(uint64_t n, std::string_view one, std::string_view few, std::string_view many) {
+    if (n == 1) {
+        return std::string(one);
+    }
+    const bool agrees = n % 10 >= 2 && n % 10 <= 4 && (n < 10 || n > 20);
+    return graph_utils::under_thousand(n, true) + " " + std::string(agrees ? few : many);
+}
+
+// Hours, minutes and seconds of a race after "čase" or "za" («v čase 2:08:15» dvě hodiny osm minut
+// patnáct sekund), in the accusative after "za": «za 1:05:01» jednu hodinu pět minut jednu sekundu.
+std::optional<std::string> race_duration(std::string_view s, bool accusative) {
+    const size_t first = s.find(':');
+    const size_t second = first == std::string_view::npos ? first : s.find(':', first + 1);
+    if (first == 0 || first > 2 || second != first + 3 || s.size() != second + 3 ||
+        !common::all_ascii_digits(s.substr(0, first)) || !common::all_ascii_digits(s.substr(first + 1, 2)) ||
+        !common::all_ascii_digits(s.substr(second + 1))) {
+        return std::nullopt;
+    }
+    const uint64_t hours = std::stoul(std::string(s.substr(0, first)));
+    const uint64_t minutes = std::stoul(std::string(s.substr(first + 1, 2)));
+    const uint64_t seconds = std::stoul(std::string(s.substr(second + 1)));
+    if (hours == 0 || minutes > 59 || seconds > 59) {
+        return std::nullopt;
+    }
+    std::string words = feminine_count(hours, accusative ? "jednu hodinu" : "jedna hodina", "hodiny", "hodin");
+    if (minutes > 0) {
+        words += " " + feminine_count(minutes, accusative ? "jednu minutu" : "jedna minuta", "minuty", "minut");
+    }
+    if (seconds > 0) {
+        words += " " + feminine_count(seconds, accusative ? "jednu sekundu" : "jedna sekunda", "sekundy", "sekund");
+    }
+    return words;
+}
+
 // A clock time of hours and two digits of minutes after a preposition of the genitive: «od 9:00»
 // od devíti hodin, «do 17:30» do sedmnácti třiceti, «od 9:05» od devíti nula pěti, «od 0:00» od půlnoci.
 std::optional<std::string> genitive_time(std::string_view time) {
@@ -2001,6 +2043,16 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         out.push_back(lattice::Candidate{"", end, 2100000, CARDINAL_ID});
         out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
         result.fast = true;
+        return result;
+    }
+    static constexpr std::array<std::u32string_view, 4> RACE_WORDS = {U"čase", U"časem", U"čas", U"Čas"};
+    static constexpr std::array<std::u32string_view, 2> WITHIN = {U"za", U"Za"};
+    const bool within = common::any_word_before(span.chars, start, WITHIN);
+    if (const std::optional<std::string> race =
+            top && span.colon && (within || common::any_word_before(span.chars, start, RACE_WORDS))
+                ? race_duration(s, within)
+                : std::nullopt) {
+        offer(out, end, *race, 2.02, CLOCK_ID);
         return result;
     }
     if (top && span.colon && !span.whitespace && datetime::simple_time(s) && !score_or_ratio(s, span.chars, start)) {
