@@ -249,6 +249,10 @@ TEST(HuSentences, Measures) {
         // A blood pressure is two numbers, not a fraction.
         {"Vérnyomás 120/80 Hgmm.", "Vérnyomás százhúsz per nyolcvan higanymilliméter."},
         {"A vérnyomása 140/90 volt.", "A vérnyomása száznegyven per kilencven volt."},
+        // A number over a year with its point is that of a decision or a law.
+        {"a 45/2024. számú határozat és a 3/1999. rendelet",
+         "a negyvenöt per kétezer-huszonnégyes számú határozat és a három per ezerkilencszázkilencvenkilences "
+         "rendelet"},
         {"12/100 rész", "tizenkét század rész"},
         {"3/4 kg", "három negyed kilogramm"},
         {"2 x 500 mg naponta", "kétszer ötszáz milligramm naponta"},
@@ -318,6 +322,8 @@ TEST(HuSentences, EverydayMessages) {
         {"Dec. 29-én jövök.", "december huszonkilencedikén jövök."},
         {"A számlát 15-éig fizesd be!", "A számlát tizenötödikéig fizesd be!"},
         {"Ma 2-a van.", "Ma másodika van."},
+        {"A 15-i ülésen döntöttek, a 6-ai és az 1-jei után.",
+         "A tizenötödikei ülésen döntöttek, a hatodikai és az elsejei után."},
         {"10-étől 20-áig", "tizedikétől huszadikáig"},
         {"5-ben", "ötben"},
         {"5-ig", "ötig"},
