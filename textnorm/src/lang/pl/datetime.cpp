@@ -523,6 +523,7 @@ struct TimeContext {
     bool at = false;  // after "o": "o 7 rano" is an hour
     bool hour_word = false;  // after "godz.": "do godz. 18" is an hour
     bool race = false;  // after a verb of running
+    bool accusative = false;  // after "na": "na 10.30" is an hour
 };
 
 // What the words before a clock time at `pos` say: "o 7:45", "o godz. 14.30", "godz. 9.00".
@@ -538,6 +539,8 @@ TimeContext time_context(std::u32string_view chars, size_t pos) {
     context.at = word_before(chars, before, AT_WORDS) != std::u32string_view::npos;
     context.dotted = context.dotted || context.at;
     context.dotted_past_twelve = context.genitive;
+    context.accusative =
+        !context.hour_word && word_before(chars, pos, std::array{U"na", U"Na"}) != std::u32string_view::npos;
     const size_t bound = word_before(chars, pos, RACE_BOUNDS);
     context.race =
         word_before(chars, bound == std::u32string_view::npos ? pos : bound, RACE_VERBS) != std::u32string_view::npos;
@@ -584,6 +587,24 @@ std::optional<std::string> hour_span(std::string_view b) {
         }
     }
     return std::nullopt;
+}
+
+// The clock time "H:MM" in the accusative, after "na": "na 10:30" na dziesiątą trzydzieści, "na 8:00" na ósmą.
+std::optional<std::string> accusative_clock(std::string_view clock) {
+    const size_t colon = clock.find(':');
+    const std::string_view hours = clock.substr(0, colon);
+    if (colon == std::string_view::npos || hours.empty() || hours.size() > 2 || !common::only_ascii_digits(hours) ||
+        digits_value(hours) == 0 || digits_value(hours) > 23) {
+        return std::nullopt;
+    }
+    const std::string_view minutes = clock.substr(colon + 1);
+    const std::optional<std::string> hour =
+        number_names::ordinal(std::to_string(digits_value(hours)), number_names::OrdinalForm::FEMININE_ACCUSATIVE);
+    const std::optional<std::string> m = minutes == "00" ? std::optional<std::string>("") : two_digits(minutes);
+    if (!hour || !m) {
+        return std::nullopt;
+    }
+    return m->empty() ? *hour : *hour + " " + *m;
 }
 
 // "H.MM" as a clock time "H:MM", or nothing.
@@ -979,6 +1000,15 @@ void times(const Call & call) {
                     }
                 }
             }
+            // «na 10.30»: past the twelfth minute or on the hour no day and month.
+            if (context.accusative) {
+                const std::optional<std::string> clock = dotted_time(b);
+                const unsigned minutes = clock ? digits_value(std::string_view(*clock).substr(clock->size() - 2)) : 0;
+                if (const std::optional<std::string> words =
+                        clock && (minutes == 0 || minutes > 12) ? accusative_clock(*clock) : std::nullopt) {
+                    call.propose(*words, e, call.base, 0);
+                }
+            }
             if (context.hour_word) {
                 if (const std::optional<std::string> span = hour_span(b)) {
                     call.propose(*span, e, call.base, 0);
@@ -998,8 +1028,11 @@ void times(const Call & call) {
             if (hours.size() <= 2 && minutes.size() == 2 && digits_value(hours) <= 23) {
                 // «przebiegł poniżej 1:50» poniżej jeden pięćdziesiąt: the figures as a runner says them.
                 const std::optional<std::string> first = number_names::cardinal(hours, false, false);
+                const std::optional<std::string> accusative = context.accusative ? accusative_clock(b) : std::nullopt;
                 if (context.race && first) {
                     call.propose(*first + " " + *two_digits(minutes), e, call.base, 0);
+                } else if (accusative) {
+                    call.propose(*accusative, e, call.base, 0);
                 } else if (context.genitive) {
                     int32_t id = 0;
                     if (b == "00:00") {
