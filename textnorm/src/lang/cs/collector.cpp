@@ -1385,6 +1385,21 @@ constexpr std::array<CaseWord, 40> COUNT_CASE_WORDS = {{
 // «o 5 minutách», but «v 5 hodin», «o 5 minut».
 constexpr std::array<std::u32string_view, 8> LOCATIVE_WORDS = {U"v", U"V", U"ve", U"Ve", U"o", U"O", U"na", U"Na"};
 
+// One before a noun in the locative singular after "po" or "při", in the noun's gender: «po 1
+// tabletě» po jedné tabletě, «po 1 roce» po jednom roce.
+std::optional<std::string_view> located_one(std::u32string_view chars, size_t end) {
+    static constexpr std::array<std::u32string_view, 10> FEMININE = {
+        U"tabletě", U"kapsli", U"dávce", U"lžičce", U"lžíci", U"hodině", U"minutě", U"straně", U"třídě", U"noci"};
+    static constexpr std::array<std::u32string_view, 8> OTHER = {U"roce",    U"dni",   U"týdnu", U"měsíci",
+                                                                 U"případě", U"místě", U"kole",  U"patře"};
+    const std::u32string_view noun = common::word_after(chars, end);
+    if (std::find(FEMININE.begin(), FEMININE.end(), noun) != FEMININE.end()) {
+        return "jedné";
+    }
+    return std::find(OTHER.begin(), OTHER.end(), noun) != OTHER.end() ? std::optional<std::string_view>("jednom")
+                                                                      : std::nullopt;
+}
+
 // The case of a count of digits at `pos`: from the preposition before it, or the
 // locative after one of LOCATIVE_WORDS when the noun after the digits ends in -ch.
 char count_case(std::u32string_view chars, size_t pos) {
@@ -2277,6 +2292,11 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             }
             if (view == "1" && span.count_case == 'i') {
                 words = instrumental_one(span.chars, end);
+            }
+            if (view == "1" && span.count_case == 'l') {
+                if (const std::optional<std::string_view> one = located_one(span.chars, end)) {
+                    words = std::string(*one);
+                }
             }
             // Zero, and one with no noun after it, are the numbers themselves: «x ≠ 0» x se nerovná nule.
             if (span.count_case == 'd' &&
