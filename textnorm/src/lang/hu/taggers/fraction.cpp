@@ -165,8 +165,9 @@ void Fraction::run(std::u32string_view chars, size_t start, Sink & sink) const {
         // A blank may stand before a point before a bracket.
         const size_t point = common::char_at(chars, r.end) == ' ' ? r.end + 1 : r.end;
         const char32_t after_point = common::char_at(chars, point + 1) == ' ' ? common::char_at(chars, point + 2) : 0;
+        // A school year ('2024/2025.') is none.
         if (!r.integer_part && !r.negative && r.denominator >= 1900 && r.denominator < 2100 &&
-            chars[r.end - 5] == '/' && common::char_at(chars, point) == '.' &&
+            r.numerator + 1 != r.denominator && chars[r.end - 5] == '/' && common::char_at(chars, point) == '.' &&
             (after_point == '(' || (after_point != 0 && text::is_lowercase(after_point)))) {
             push_name(sink, point + 1, 1080000 + r.bonus, [&r] {
                 return cardinal::spell_number(r.numerator, false) + " per " +
