@@ -736,6 +736,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Cena: 2,49 € za 1 kg, akcia platí do 31. 3.",
          "Cena: dve eurá štyridsaťdeväť centov za jeden kilogram, akcia platí do tridsiateho prvého marca."},
         {"Užívajte 2-krát denne 1 tabletu po jedle.", "Užívajte dvakrát denne jednu tabletu po jedle."},
+        // A weekday alone before a clock time; "So" before a count is the preposition.
+        {"Po–Pi 8:00–16:00, So 9:00 – 12:00, So 5 ľuďmi.",
+         "od pondelka do piatku od ôsmej do šestnástej, sobota od deviatej do dvanástej, So piatimi ľuďmi."},
         {"Ordinačné hodiny: Po–Pi 8:00–15:30.",
          "Ordinačné hodiny: od pondelka do piatku od ôsmej do pätnástej tridsať."},
         {"Kontakt: tel. 02/123 456 78, Hlavná 15, 811 01 Bratislava.",
