@@ -1004,6 +1004,11 @@ TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
 
 TEST(PolishSentences, TimetablesRecipesAndReports) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Uczniowie klas 1–3 kończą lekcje o 12:45, w klasach 4-8 o 14:30.",
+         "Uczniowie klas od pierwszej do trzeciej kończą lekcje o dwunastej czterdzieści pięć, w klasach od czwartej "
+         "do ósmej o czternastej trzydzieści."},
+        {"Na wycieczkę pojechało 3 nauczycieli i 25 uczniów.",
+         "Na wycieczkę pojechało trzech nauczycieli i dwudziestu pięciu uczniów."},
         {"Pociąg do Krakowa odjeżdża o 14:35 z peronu 3.",
          "Pociąg do Krakowa odjeżdża o czternastej trzydzieści pięć z peronu trzy."},
         {"Legia wygrała z Lechem 2:1 po golu w 89. minucie.",

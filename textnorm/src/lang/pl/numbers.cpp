@@ -102,11 +102,11 @@ constexpr std::array<std::u32string_view, 19> FEMININE_ACCUSATIVE_NOUNS = {
 
 // Masculine personal nouns in the genitive plural, before which a count takes its personal
 // form, the same words as its genitive: "2 gości" dwóch gości, "5 pracowników" pięciu pracowników.
-constexpr std::array<std::u32string_view, 24> PERSONAL_NOUNS = {
-    U"gości",     U"pracowników", U"zawodników", U"mężczyzn",   U"uczestników", U"studentów",
-    U"uczniów",   U"żołnierzy",   U"piłkarzy",   U"graczy",     U"lekarzy",     U"braci",
-    U"synów",     U"chłopców",    U"turystów",   U"kibiców",    U"pasażerów",   U"policjantów",
-    U"strażaków", U"mieszkańców", U"kierowców",  U"ratowników", U"pacjentów",   U"sprawców",
+constexpr std::array<std::u32string_view, 28> PERSONAL_NOUNS = {
+    U"gości",      U"pracowników", U"zawodników", U"mężczyzn",    U"uczestników", U"studentów",   U"uczniów",
+    U"żołnierzy",  U"piłkarzy",    U"graczy",     U"lekarzy",     U"braci",       U"synów",       U"chłopców",
+    U"turystów",   U"kibiców",     U"pasażerów",  U"policjantów", U"strażaków",   U"mieszkańców", U"kierowców",
+    U"ratowników", U"pacjentów",   U"sprawców",   U"nauczycieli", U"posłów",      U"polityków",   U"dziennikarzy",
 };
 
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
@@ -157,6 +157,20 @@ std::optional<std::string> range_after_genitive_word(std::u32string_view chars, 
     const std::u32string_view word = chars.substr(at, start - 1 - at);
     return *number_names::cardinal(range->first, false, true) + (word == U"do" || word == U"Do" ? "-" : " do ") +
            *number_names::cardinal(range->second, false, true);
+}
+
+// "klas 1–3": a range of school classes, their ordinals in the feminine genitive, od pierwszej do
+// trzeciej.
+std::optional<std::string> range_of_classes(std::u32string_view chars, size_t start, std::string_view span) {
+    static constexpr std::array<std::u32string_view, 4> CLASSES = {U"klas", U"klasy", U"klasach", U"klasom"};
+    const auto range = small_range(span);
+    if (!range || word_before(chars, start, CLASSES) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    constexpr number_names::OrdinalForm FORM = number_names::OrdinalForm::FEMININE_GENITIVE;
+    const std::optional<std::string> first = number_names::ordinal(range->first, FORM);
+    const std::optional<std::string> last = number_names::ordinal(range->second, FORM);
+    return first && last ? std::optional<std::string>("od " + *first + " do " + *last) : std::nullopt;
 }
 
 struct OrdinalSuffix {
@@ -586,6 +600,8 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         if (number) {
             words = std::string(sign.word) + *number;
         }
+    } else if (const std::optional<std::string> range = range_of_classes(chars, start, span)) {
+        words = range;
     } else if (const std::optional<std::string> range = range_before_few_form(chars, candidate.end, span)) {
         words = range;
     } else if (const std::optional<std::string> range = range_after_genitive_word(chars, start, span)) {
