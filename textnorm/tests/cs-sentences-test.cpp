@@ -311,6 +311,8 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"S 21 body od 2020.", "S dvaceti jedna body od dva tisíce dvacet."},
         {"Bez 31 korun, k 41 lidem, po 21 letech.", "Bez třiceti jedna korun, k čtyřiceti jedna lidem, po dvaceti jedna letech."},
         {"S 1 kamarádem a s 1 kamarádkou před 1 rokem.", "S jedním kamarádem a s jednou kamarádkou před jedním rokem."},
+        {"Hráli před 18 452 diváky, před 25 300 lety.",
+         "Hráli před osmnácti tisíci čtyřmi sty padesáti dvěma diváky, před dvaceti pěti tisíci třemi sty lety."},
         {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",
          "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
         {"Ve 20. stol. bylo mnoho válek.", "Ve dvacátém století bylo mnoho válek."},
@@ -720,6 +722,11 @@ TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
          "Zaběhl to pod jednu minutu a dvacet tři celých čtyřicet pět sekundy, zlepšil se na jednu minutu a dvacet "
          "dva celých deset sekundy a vyhrál s časem jedna minuta a dvacet jedna celých pět sekundy."},
         {"Pod 2:01,5 se nedostal.", "Pod dvě minuty a jednu celou pět sekundy se nedostal."},
+        // Hours, minutes and seconds after "čase" or "za" are a race's duration, a clock time stays.
+        {"Vyhrál v čase 2:08:15, druhý za 2:10:01. Čas 1:22:03.",
+         "Vyhrál v čase dvě hodiny osm minut patnáct sekund, druhý za dvě hodiny deset minut jednu sekundu. Čas jedna "
+         "hodina dvacet dvě minuty tři sekundy."},
+        {"Je 14:30:15, sejdeme se za 10:30.", "Je čtrnáct třicet patnáct, sejdeme se za deset třicet."},
         {"V USA volejte (555) 123-4567.", "V USA volejte pět pět pět jedna dva tři čtyři pět šest sedm."},
     };
     textnorm_test::check(cases, "cs");
@@ -775,6 +782,38 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
 
 TEST(CsSentences, TimetablesRecipesAndReports) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Vlak do Brna odjíždí v 7:45 z 3. nástupiště.",
+         "Vlak do Brna odjíždí v sedm čtyřicet pět z třetího nástupiště."},
+        {"Sparta porazila Slavii 2:1 gólem v 89. minutě.",
+         "Sparta porazila Slavii dva jedna gólem v osmdesáté deváté minutě."},
+        {"Cena: 29,90 Kč/kg, akce platí do 31. 3.",
+         "Cena: dvacet devět korun devadesát haléřů za kilogram, akce platí do třicátého prvního března."},
+        {"Zítra bude v Praze 12 až 15 °C, v noci kolem 3 °C.",
+         "Zítra bude v Praze dvanáct až patnáct stupňů Celsia, v noci kolem tří stupňů Celsia."},
+        {"Užívejte 2krát denně 1 tabletu po jídle.", "Užívejte dvakrát denně jednu tabletu po jídle."},
+        {"Úřední hodiny: Po–Pá 8:00–16:30.", "Úřední hodiny: od pondělí do pátku osm až šestnáct třicet."},
+        {"Kontakt: tel. 224 123 456, Vodičkova 15, 110 00 Praha 1.",
+         "Kontakt: telefon dva dva čtyři jedna dva tři čtyři pět šest, Vodičkova patnáct, sto deset nula nula Praha "
+         "jedna."},
+        {"Narodil se v roce 1952 a zemřel 3. 5. 2020.",
+         "Narodil se v roce tisíc devět set padesát dva a zemřel třetího května dva tisíce dvacet."},
+        {"Byt má 75 m² a stojí 6 500 000 Kč.",
+         "Byt má sedmdesát pět metrů čtverečních a stojí šest milionů pět set tisíc korun."},
+        {"Podle § 5 odst. 2 zákona č. 89/2012 Sb.",
+         "Podle paragrafu pět odstavec dva zákona číslo osmdesát devět lomeno dva tisíce dvanáct Sbírky."},
+        {"Hodina trvá 45 min., přestávka 10 min.", "Hodina trvá čtyřicet pět minut, přestávka deset minut."},
+        {"Smlouva platí od 1. ledna 2025 do 31. prosince 2027.",
+         "Smlouva platí od prvního ledna dva tisíce dvacet pět do třicátého prvního prosince dva tisíce dvacet sedm."},
+        {"Schůze se koná ve středu 12. 3. od 17 h.", "Schůze se koná ve středu dvanáctého března od sedmnácti hodin."},
+        {"Maraton vyhrál Keňan v čase 2:05:42.",
+         "Maraton vyhrál Keňan v čase dvě hodiny pět minut čtyřicet dvě sekundy."},
+        {"Lék užívejte 3× denně po 1 tabletě, po 1 roce léčbu ukončete.",
+         "Lék užívejte třikrát denně po jedné tabletě, po jednom roce léčbu ukončete."},
+        {"Vstupné: dospělí 150 Kč, děti do 6 let zdarma.",
+         "Vstupné: dospělí sto padesát korun, děti do šesti let zdarma."},
+        {"Sraz je v sobotu v 9 h u nádraží.", "Sraz je v sobotu v devět hodin u nádraží."},
+        {"Tramvaj č. 22 jezdí každých 8 minut.", "Tramvaj číslo dvacet dva jezdí každých osm minut."},
+        {"Ve 3. třídě je 25 žáků.", "Ve třetí třídě je dvacet pět žáků."},
         {"Vlak odjíždí v 7:45 z 3. nástupiště, do Brna přijede v 10:20.",
          "Vlak odjíždí v sedm čtyřicet pět z třetího nástupiště, do Brna přijede v deset dvacet."},
         {"Teploty klesnou na -5 °C, přes den max. 3 °C.",
@@ -836,6 +875,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"V Praze dne 15. 3. 2024, č. j. 123/2024.",
          "V Praze dne patnáctého března dva tisíce dvacet čtyři, číslo jednací sto dvacet tři lomeno dva tisíce dvacet "
          "čtyři."},
+        {"Čj. MV-123/2024, dopis čj. KRPA-4521/2023.",
+         "číslo jednací MV sto dvacet tři lomeno dva tisíce dvacet čtyři, dopis číslo jednací KRPA čtyři tisíce pět set "
+         "dvacet jedna lomeno dva tisíce dvacet tři."},
         // Degrees and hundreds after a preposition of the locative.
         {"Pečte při 180 °C 45–50 minut, pak při 25 °C a při 1 °C.",
          "Pečte při sto osmdesáti stupních Celsia čtyřicet pět až padesát minut, pak při dvaceti pěti stupních Celsia "
@@ -844,6 +886,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Zítra bude 12 až 15 °C, v noci kolem -3 °C, na horách od -2 °C do −1 °C.",
          "Zítra bude dvanáct až patnáct stupňů Celsia, v noci kolem mínus tří stupňů Celsia, na horách od mínus dvou "
          "stupňů Celsia do mínus jednoho stupně Celsia."},
+        {"Teploty od -1 do 5 °C, jinde od -2,5 do 3 °C.",
+         "Teploty od mínus jednoho do pěti stupňů Celsia, jinde od mínus dvou celých pěti do tří stupňů Celsia."},
         {"Jízdenka stojí 249 Kč, se slevou 62 Kč.",
          "Jízdenka stojí dvě stě čtyřicet devět korun, se slevou šedesát dva korun."},
         {"Smažte 250 g cibule na 2 lžících oleje asi 10 minut.",

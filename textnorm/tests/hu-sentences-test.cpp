@@ -249,6 +249,10 @@ TEST(HuSentences, Measures) {
         // A blood pressure is two numbers, not a fraction.
         {"Vérnyomás 120/80 Hgmm.", "Vérnyomás százhúsz per nyolcvan higanymilliméter."},
         {"A vérnyomása 140/90 volt.", "A vérnyomása száznegyven per kilencven volt."},
+        // A number over a year with its point is that of a decision or a law.
+        {"a 45/2024. számú határozat és a 3/1999. rendelet",
+         "a negyvenöt per kétezer-huszonnégyes számú határozat és a három per ezerkilencszázkilencvenkilences "
+         "rendelet"},
         {"12/100 rész", "tizenkét század rész"},
         {"3/4 kg", "három negyed kilogramm"},
         {"2 x 500 mg naponta", "kétszer ötszáz milligramm naponta"},
@@ -318,6 +322,8 @@ TEST(HuSentences, EverydayMessages) {
         {"Dec. 29-én jövök.", "december huszonkilencedikén jövök."},
         {"A számlát 15-éig fizesd be!", "A számlát tizenötödikéig fizesd be!"},
         {"Ma 2-a van.", "Ma másodika van."},
+        {"A 15-i ülésen döntöttek, a 6-ai és az 1-jei után.",
+         "A tizenötödikei ülésen döntöttek, a hatodikai és az elsejei után."},
         {"10-étől 20-áig", "tizedikétől huszadikáig"},
         {"5-ben", "ötben"},
         {"5-ig", "ötig"},
@@ -605,6 +611,27 @@ TEST(HuSentences, EverydayTexts) {
 
 TEST(HuSentences, TimetablesRecipesAndReports) {
     expect_readings({
+        {"Ár: 1 290 Ft/kg, az akció március 31-ig tart.",
+         "Ár: ezerkétszázkilencven forint per kilogramm, az akció március harmincegyedikéig tart."},
+        {"Süssük 180 °C-on 40 percig.", "Süssük száznyolcvan Celsius-fokon negyven percig."},
+        {"Naponta 2-szer 1 tablettát kell bevenni.", "Naponta kétszer egy tablettát kell bevenni."},
+        {"Ügyfélfogadás: H–P 8:00–16:30.",
+         "Ügyfélfogadás: hétfőtől péntekig nyolc órától tizenhat óra harminc percig."},
+        {"Elérhetőség: tel. 06 1 234 5678, Budapest, Fő u. 15.",
+         "Elérhetőség: telefon nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc, Budapest, Fő utca tizenöt."},
+        {"A XIX. században épült a vár.", "A tizenkilencedik században épült a vár."},
+        {"Adjunk hozzá 250 g lisztet és 2 evőkanál cukrot.",
+         "Adjunk hozzá kétszázötven gramm lisztet és két evőkanál cukrot."},
+        {"Magyarország 3:2-re nyert Finnország ellen.", "Magyarország három kettőre nyert Finnország ellen."},
+        {"A maratont 2:06:35 alatt futotta le.", "A maratont két óra hat perc harmincöt másodperc alatt futotta le."},
+        {"A GDP a 2. negyedévben 1,2%-kal nőtt.", "A GDP a második negyedévben egy egész két tized százalékkal nőtt."},
+        {"A 3-as busz 10 percenként jár.", "A hármas busz tíz percenként jár."},
+        {"A belépő felnőtteknek 2500 Ft, 6 év alatt ingyenes.",
+         "A belépő felnőtteknek kétezer-ötszáz forint, hat év alatt ingyenes."},
+        {"A 4. emeleten lakik, a 12-es lakásban.", "A negyedik emeleten lakik, a tizenkettes lakásban."},
+        {"Rendelési idő: hétfőn 8–12 óráig.", "Rendelési idő: hétfőn nyolc órától tizenkét óráig."},
+        {"A 15-i ülés napirendje: 1. beszámoló, 2. egyebek.",
+         "A tizenötödikei ülés napirendje: első beszámoló, második egyebek."},
         {"A vonat 7:45-kor indul a 3. vágányról, Győrbe 10:20-kor érkezik.",
          "A vonat hét óra negyvenöt perckor indul a harmadik vágányról, Győrbe tíz óra húsz perckor érkezik."},
         {"A hőmérséklet -5 °C-ra csökken, napközben max. 3 °C.",

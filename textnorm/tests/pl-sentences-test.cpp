@@ -70,6 +70,9 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         {"Otrzymaliśmy wniosek nr 45/2024, Nr 12/3.",
          "Otrzymaliśmy wniosek numer czterdzieści pięć łamane przez dwa tysiące dwadzieścia cztery, numer dwanaście "
          "łamane przez trzy."},
+        {"Sprawa nr 12/3/2024 została zamknięta 12/3/2024.",
+         "Sprawa numer dwanaście łamane przez trzy łamane przez dwa tysiące dwadzieścia cztery została zamknięta "
+         "dwunastego marca dwa tysiące dwudziestego czwartego roku."},
         {"1, 2/3", "jeden, dwie trzecie"},
     };
     check(cases, "pl");
@@ -325,6 +328,8 @@ TEST(PolishSentences, PeriodOfTheYearMark) {
          "Tak było. W maju dwa tysiące dwudziestego trzeciego roku Sejm uchwalił ustawę."},
         {"W pon. 21 czerwca 2023 r. Sejm obradował.",
          "W poniedziałek dwudziestego pierwszego czerwca dwa tysiące dwudziestego trzeciego roku Sejm obradował."},
+        {"W poniedziałek, 21 czerwca 2023 r. Sejm przyjął ustawę.",
+         "W poniedziałek, dwudziestego pierwszego czerwca dwa tysiące dwudziestego trzeciego roku Sejm przyjął ustawę."},
         {"Od 1 stycznia 2024 r. Zakład wypłaca zasiłek.",
          "Od pierwszego stycznia dwa tysiące dwudziestego czwartego roku Zakład wypłaca zasiłek."},
         {"Urodził się w 2023 r. Kraków miał gości.",
@@ -398,6 +403,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"do godz. 16:00", "do godziny szesnastej zero zero"},
         {"Kasa czynna w godz. 9:00–17:00, W godz. pracy",
          "Kasa czynna w godzinach od dziewiątej zero zero do siedemnastej zero zero, W godzinach pracy"},
+        {"Biuro czynne w godz. 8–16, sklep w godzinach 10-18.",
+         "Biuro czynne w godzinach od ósmej do szesnastej, sklep w godzinach od dziesiątej do osiemnastej."},
         {"godz. 12:00", "godzina dwunasta zero zero"},
         {"Od 10 do 12 stopni.", "Od dziesięciu do dwunastu stopni."},
         {"Grozi mu do 5 lat więzienia.", "Grozi mu do pięciu lat więzienia."},
@@ -414,6 +421,7 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Piecz w 180°C, przechowuj przy 21 °C, mroź w -5°C.",
          "Piecz w stu osiemdziesięciu stopniach Celsjusza, przechowuj przy dwudziestu jeden stopniach Celsjusza, "
          "mroź w minus pięciu stopniach Celsjusza."},
+        {"W 1°C woda nie zamarza, przy -1 °C tak.", "W jednym stopniu Celsjusza woda nie zamarza, przy minus jednym stopniu Celsjusza tak."},
         {"od 5 kg do 10 kg", "od pięciu kilogramów do dziesięciu kilogramów"},
         {"od 1,5 do 2,5 l", "od jednego przecinek pięciu do dwóch przecinek pięciu litra"},
         {"do 3,2 mld zł", "do trzech przecinek dwóch miliarda złotych"},
@@ -509,6 +517,9 @@ TEST(PolishSentences, InstrumentalAfterPrepositions) {
     const std::pair<const char *, const char *> cases[] = {
         {"Przyszedł z 5 osobami.", "Przyszedł z pięcioma osobami."},
         {"To było przed 2 laty.", "To było przed dwoma laty."},
+        // Whole thousands after "przed", "nad" or "między" take the instrumental too.
+        {"Mecz rozegrano przed 25 000 widzów.", "Mecz rozegrano przed dwudziestoma pięcioma tysiącami widzów."},
+        {"Wystąpił przed 1 000 osób.", "Wystąpił przed tysiącem osób."},
         {"Byłam tam z 2 osobami, on z 2 kolegami.", "Byłam tam z dwiema osobami, on z dwoma kolegami."},
         // Before other words "z" and "ze" ask the genitive.
         {"Zdobyli 120 ze 150 mandatów, jedna z 5 osób.",
@@ -993,6 +1004,43 @@ TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
 
 TEST(PolishSentences, TimetablesRecipesAndReports) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Uczniowie klas 1–3 kończą lekcje o 12:45, w klasach 4-8 o 14:30.",
+         "Uczniowie klas od pierwszej do trzeciej kończą lekcje o dwunastej czterdzieści pięć, w klasach od czwartej "
+         "do ósmej o czternastej trzydzieści."},
+        {"Na wycieczkę pojechało 3 nauczycieli i 25 uczniów.",
+         "Na wycieczkę pojechało trzech nauczycieli i dwudziestu pięciu uczniów."},
+        {"Pociąg do Krakowa odjeżdża o 14:35 z peronu 3.",
+         "Pociąg do Krakowa odjeżdża o czternastej trzydzieści pięć z peronu trzy."},
+        {"Legia wygrała z Lechem 2:1 po golu w 89. minucie.",
+         "Legia wygrała z Lechem dwa do jednego po golu w osiemdziesiątej dziewiątej minucie."},
+        {"Cena: 4,99 zł/kg, promocja trwa do 15 marca.",
+         "Cena: cztery złote dziewięćdziesiąt dziewięć groszy za kilogram, promocja trwa do piętnastego marca."},
+        {"Jutro w Warszawie od 18 do 22°C, w nocy 10°C.",
+         "Jutro w Warszawie od osiemnastu do dwudziestu dwóch stopni Celsjusza, w nocy dziesięć stopni Celsjusza."},
+        {"Dawkowanie: dorośli 2 tabletki 3 razy dziennie.", "Dawkowanie: dorośli dwie tabletki trzy razy dziennie."},
+        {"Konferencja odbędzie się 12.05.2024 r. w sali nr 5.",
+         "Konferencja odbędzie się dwunastego maja dwa tysiące dwudziestego czwartego roku w sali numer pięć."},
+        {"W XIX wieku miasto liczyło 50 tys. mieszkańców.",
+         "W dziewiętnastym wieku miasto liczyło pięćdziesiąt tysięcy mieszkańców."},
+        {"Mieszkanie ma 54 m² i kosztuje 650 000 zł.",
+         "Mieszkanie ma pięćdziesiąt cztery metry kwadratowe i kosztuje sześćset pięćdziesiąt tysięcy złotych."},
+        {"Zgodnie z art. 15 ust. 2 ustawy z dnia 6 września 2001 r.",
+         "Zgodnie z artykułem piętnaście ustęp dwa ustawy z dnia szóstego września dwa tysiące pierwszego roku."},
+        {"Urodził się 3 maja 1791 r. w Krakowie.",
+         "Urodził się trzeciego maja tysiąc siedemset dziewięćdziesiątego pierwszego roku w Krakowie."},
+        {"Spotkanie zaplanowano na 10.30 w sali 204, próbę na 17:05.",
+         "Spotkanie zaplanowano na dziesiątą trzydzieści w sali dwieście cztery, próbę na siedemnastą zero pięć."},
+        {"Zwycięzca przebiegł 42,195 km w czasie 2:08:15.",
+         "Zwycięzca przebiegł czterdzieści dwa przecinek sto dziewięćdziesiąt pięć kilometra w czasie dwie godziny "
+         "osiem minut piętnaście sekund."},
+        {"Wzrost PKB w II kwartale wyniósł 3,2%.", "Wzrost PKB w drugim kwartale wyniósł trzy przecinek dwa procent."},
+        {"Zarobki wzrosły o 12% w ciągu 2 lat, w trakcie 3 miesięcy o 1%.",
+         "Zarobki wzrosły o dwanaście procent w ciągu dwóch lat, w trakcie trzech miesięcy o jeden procent."},
+        {"Przyjmować 1 tabletkę co 8 godzin.", "Przyjmować jedną tabletkę co osiem godzin."},
+        {"Ul. Długa 5/7, 80-831 Gdańsk.",
+         "ulica Długa pięć łamane przez siedem, osiemdziesiąt osiemset trzydzieści jeden Gdańsk."},
+        {"Było to w latach 80. XX wieku.", "Było to w latach osiemdziesiątych dwudziestego wieku."},
+        {"Mecz zakończył się wynikiem 0:0.", "Mecz zakończył się wynikiem zero do zera."},
         {"Pociąg odjeżdża o 7:45 z peronu 3, przyjazd do Krakowa o godz. 10:20.",
          "Pociąg odjeżdża o siódmej czterdzieści pięć z peronu trzy, przyjazd do Krakowa o godzinie dziesiątej "
          "dwadzieścia."},

@@ -97,8 +97,8 @@ TEST(SkReadingLists, Dates) {
 
 TEST(SkReadingLists, TimesAndMeasures) {
     check(sk::time_readings, {
-                                 {"8:00-16:00", {{1.1, "osem hodín až šestnásť hodín"}}},
-                                 {"8:00 - 16:00", {{1.1, "osem hodín až šestnásť hodín"}}},
+                                 {"8:00-16:00", {{1.1, "od ôsmej do šestnástej"}}},
+                                 {"8:00 - 16:00", {{1.1, "od ôsmej do šestnástej"}}},
                                  {"8:00—16:00", {}},
                                  {"8:15", {{1.13, "osem hodín pätnásť minút"}}},
                                  {"8.15 hod.", {{1.13, "osem hodín pätnásť minút"}}},

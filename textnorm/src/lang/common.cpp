@@ -4746,8 +4746,8 @@ std::optional<std::pair<size_t, size_t>> short_weekday_at(std::u32string_view ch
 }  // namespace
 
 std::optional<std::u32string> short_weekdays(std::u32string_view chars, std::optional<std::u32string> rewritten,
-                                             const ShortWeekday (&days)[7], std::string_view from,
-                                             std::string_view to) {
+                                             const ShortWeekday (&days)[7], std::string_view from, std::string_view to,
+                                             bool alone_before_clock) {
     const std::u32string_view text = rewritten ? std::u32string_view(*rewritten) : chars;
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -4788,7 +4788,13 @@ std::optional<std::u32string> short_weekdays(std::u32string_view chars, std::opt
                                        (pos == letters + 1 || !is_alphabetic(text[pos - 2 - letters]));
         const std::optional<std::pair<size_t, size_t>> alone =
             after_preposition ? std::nullopt : short_weekday_at(text, pos, days, true);
-        if (alone && char_at(text, alone->second) == ' ' && is_ascii_digit(char_at(text, alone->second + 1))) {
+        const auto clock_at = [&](size_t at) {
+            const size_t colon = is_ascii_digit(char_at(text, at + 1)) ? at + 2 : at + 1;
+            return char_at(text, colon) == ':' && is_ascii_digit(char_at(text, colon + 1)) &&
+                   is_ascii_digit(char_at(text, colon + 2));
+        };
+        if (alone && char_at(text, alone->second) == ' ' && is_ascii_digit(char_at(text, alone->second + 1)) &&
+            (!alone_before_clock || clock_at(alone->second + 1))) {
             put(pos, alone->second, std::string(days[alone->first].name));
             pos = alone->second - 1;
         }

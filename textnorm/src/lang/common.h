@@ -2293,9 +2293,11 @@ struct ShortWeekday {
 // `from`, the first's genitive, `to` and the second's ("od pondělí do pátku"); one of the forms
 // read alone before a blank and an ASCII digit, a time or a date, as its name ("So 9:00" as "sobota
 // 9:00"), not after a word of one or two small letters. Each starts a word and ends before no
-// letter or digit. `rewritten` when none stands.
+// letter or digit. `rewritten` when none stands. With `alone_before_clock` a form alone is read
+// only before a clock time ("So 9:00", not "So 5 ľuďmi").
 std::optional<std::u32string> short_weekdays(std::u32string_view chars, std::optional<std::u32string> rewritten,
-                                             const ShortWeekday (&days)[7], std::string_view from, std::string_view to);
+                                             const ShortWeekday (&days)[7], std::string_view from, std::string_view to,
+                                             bool alone_before_clock = false);
 
 // The end of the ",00" after a whole number that ends at `end` when a blank and a currency's name
 // follow it, whose first word a key or a value of one of `names` starts with ("12,00 euros" is read

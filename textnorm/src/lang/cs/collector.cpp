@@ -858,6 +858,69 @@ std::optional<std::string> declined_count(std::string_view digits, char count_ca
     return out;
 }
 
+// A decimal with a comma in the genitive or the locative: «2,5» dvou celých pěti, «1,5» jedné celé pěti.
+std::optional<std::string> declined_decimal(std::string_view text, char count_case) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos || comma == 0 || comma + 1 == text.size()) {
+        return std::nullopt;
+    }
+    const std::string_view whole = text.substr(0, comma);
+    const std::string_view fraction = text.substr(comma + 1);
+    if (!common::all_ascii_digits(whole) || !common::all_ascii_digits(fraction) || fraction.size() > 2 ||
+        fraction[0] == '0' || (whole.size() > 1 && whole[0] == '0')) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> integer =
+        whole == "1" ? std::optional<std::string>("jedné celé") : declined_count(whole, count_case);
+    const std::optional<std::string> part =
+        fraction == "1" ? std::optional<std::string>("jedné") : declined_count(fraction, count_case);
+    if (!integer || !part) {
+        return std::nullopt;
+    }
+    return *integer + (whole == "1" ? " " : " celých ") + *part;
+}
+
+// Up to three digits in the instrumental, "" for zero: «452» čtyřmi sty padesáti dvěma, «100» stem.
+std::optional<std::string> instrumental_group(std::string_view digits) {
+    if (digits.empty() || digits.size() > 3 || !common::all_ascii_digits(digits)) {
+        return std::nullopt;
+    }
+    const uint64_t n = std::stoul(std::string(digits));
+    if (n % 100 == 1) {
+        return std::nullopt;
+    }
+    const uint64_t hundreds = n / 100;
+    const std::optional<std::string> head = hundreds == 0   ? std::optional<std::string>("")
+                                            : hundreds == 1 ? std::optional<std::string>("stem")
+                                                            : declined_count(std::to_string(hundreds), 'i');
+    const std::optional<std::string> tail =
+        n % 100 == 0 ? std::optional<std::string>("") : declined_count(std::to_string(n % 100), 'i');
+    if (!head || !tail) {
+        return std::nullopt;
+    }
+    const std::string sty = hundreds >= 2 ? *head + " sty" : *head;
+    return sty + (!sty.empty() && !tail->empty() ? " " : "") + *tail;
+}
+
+// A count grouped by a blank into thousands in the instrumental: «18 452» osmnácti tisíci čtyřmi
+// sty padesáti dvěma, «1 000» tisícem.
+std::optional<std::string> instrumental_grouped(std::string_view text) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || blank == 0 || blank > 3 || text.size() != blank + 4 ||
+        !common::all_ascii_digits(text.substr(0, blank)) || !common::all_ascii_digits(text.substr(blank + 1)) ||
+        text[0] == '0') {
+        return std::nullopt;
+    }
+    const std::string_view thousands = text.substr(0, blank);
+    const std::optional<std::string> head =
+        thousands == "1" ? std::optional<std::string>("tisícem") : instrumental_group(thousands);
+    const std::optional<std::string> tail = instrumental_group(text.substr(blank + 1));
+    if (!head || !tail) {
+        return std::nullopt;
+    }
+    return *head + (thousands == "1" ? "" : " tisíci") + (tail->empty() ? "" : " " + *tail);
+}
+
 // A count from 2 to 99 or of whole hundreds in the dative: «pěti», «dvěma stům», «stu».
 std::optional<std::string> dative_count(uint64_t n) {
     if (n == 100) {
@@ -1195,6 +1258,14 @@ void percentages(std::string_view s, const Span & span, size_t end, Candidates &
     } else if (common::ends_with(s, "‰")) {
         readings = percent::single(less_trailing_blank(s.substr(0, s.size() - 3)), false);
     } else if (span.dot_or_comma || span.slash || span.vulgar_fraction) {
+        // «od -2,5 do 3 °C» od mínus dvou celých pěti.
+        std::string_view decimal = s;
+        const bool negative = common::strip_minus(decimal);
+        if (const std::optional<std::string> words = span.count_case == 'g' || span.count_case == 'l'
+                                                         ? declined_decimal(decimal, span.count_case)
+                                                         : std::nullopt) {
+            readings.push_back(Reading{(negative ? "mínus " : "") + *words, 0.0});
+        }
         if (std::optional<Reading> r = numbers::decimal_full(s)) {
             readings.push_back(std::move(*r));
         }
@@ -1313,6 +1384,21 @@ constexpr std::array<CaseWord, 40> COUNT_CASE_WORDS = {{
 // The prepositions that give a count the locative only before a noun in -ch: «v 17 letech»,
 // «o 5 minutách», but «v 5 hodin», «o 5 minut».
 constexpr std::array<std::u32string_view, 8> LOCATIVE_WORDS = {U"v", U"V", U"ve", U"Ve", U"o", U"O", U"na", U"Na"};
+
+// One before a noun in the locative singular after "po" or "při", in the noun's gender: «po 1
+// tabletě» po jedné tabletě, «po 1 roce» po jednom roce.
+std::optional<std::string_view> located_one(std::u32string_view chars, size_t end) {
+    static constexpr std::array<std::u32string_view, 10> FEMININE = {
+        U"tabletě", U"kapsli", U"dávce", U"lžičce", U"lžíci", U"hodině", U"minutě", U"straně", U"třídě", U"noci"};
+    static constexpr std::array<std::u32string_view, 8> OTHER = {U"roce",    U"dni",   U"týdnu", U"měsíci",
+                                                                 U"případě", U"místě", U"kole",  U"patře"};
+    const std::u32string_view noun = common::word_after(chars, end);
+    if (std::find(FEMININE.begin(), FEMININE.end(), noun) != FEMININE.end()) {
+        return "jedné";
+    }
+    return std::find(OTHER.begin(), OTHER.end(), noun) != OTHER.end() ? std::optional<std::string_view>("jednom")
+                                                                      : std::nullopt;
+}
 
 // The case of a count of digits at `pos`: from the preposition before it, or the
 // locative after one of LOCATIVE_WORDS when the noun after the digits ends in -ch.
@@ -1734,6 +1820,12 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
             }
         }
     }
+    // «MV-123/2024»: an office's capitals and a number over its year.
+    if (first != std::string_view::npos && second == std::string_view::npos && capitals(s.substr(0, first))) {
+        if (std::optional<std::string> w = numbers::slashed(s.substr(first + 1))) {
+            return std::string(s.substr(0, first)) + " " + *w;
+        }
+    }
     return std::nullopt;
 }
 
@@ -1859,6 +1951,42 @@ std::optional<std::string> genitive_hours(std::string_view hours) {
     return declined ? std::optional<std::string>(*declined + " hodin") : std::nullopt;
 }
 
+// A count of a feminine unit and the unit's form after it, `one` the words of one: «2» dvě hodiny,
+// «22» dvacet dvě minuty, «15» patnáct sekund.
+std::string feminine_count(uint64_t n, std::string_view one, std::string_view few, std::string_view many) {
+    if (n == 1) {
+        return std::string(one);
+    }
+    const bool agrees = n % 10 >= 2 && n % 10 <= 4 && (n < 10 || n > 20);
+    return graph_utils::under_thousand(n, true) + " " + std::string(agrees ? few : many);
+}
+
+// Hours, minutes and seconds of a race after "čase" or "za" («v čase 2:08:15» dvě hodiny osm minut
+// patnáct sekund), in the accusative after "za": «za 1:05:01» jednu hodinu pět minut jednu sekundu.
+std::optional<std::string> race_duration(std::string_view s, bool accusative) {
+    const size_t first = s.find(':');
+    const size_t second = first == std::string_view::npos ? first : s.find(':', first + 1);
+    if (first == 0 || first > 2 || second != first + 3 || s.size() != second + 3 ||
+        !common::all_ascii_digits(s.substr(0, first)) || !common::all_ascii_digits(s.substr(first + 1, 2)) ||
+        !common::all_ascii_digits(s.substr(second + 1))) {
+        return std::nullopt;
+    }
+    const uint64_t hours = std::stoul(std::string(s.substr(0, first)));
+    const uint64_t minutes = std::stoul(std::string(s.substr(first + 1, 2)));
+    const uint64_t seconds = std::stoul(std::string(s.substr(second + 1)));
+    if (hours == 0 || minutes > 59 || seconds > 59) {
+        return std::nullopt;
+    }
+    std::string words = feminine_count(hours, accusative ? "jednu hodinu" : "jedna hodina", "hodiny", "hodin");
+    if (minutes > 0) {
+        words += " " + feminine_count(minutes, accusative ? "jednu minutu" : "jedna minuta", "minuty", "minut");
+    }
+    if (seconds > 0) {
+        words += " " + feminine_count(seconds, accusative ? "jednu sekundu" : "jedna sekunda", "sekundy", "sekund");
+    }
+    return words;
+}
+
 // A clock time of hours and two digits of minutes after a preposition of the genitive: «od 9:00»
 // od devíti hodin, «do 17:30» do sedmnácti třiceti, «od 9:05» od devíti nula pěti, «od 0:00» od půlnoci.
 std::optional<std::string> genitive_time(std::string_view time) {
@@ -1930,6 +2058,16 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         out.push_back(lattice::Candidate{"", end, 2100000, CARDINAL_ID});
         out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
         result.fast = true;
+        return result;
+    }
+    static constexpr std::array<std::u32string_view, 4> RACE_WORDS = {U"čase", U"časem", U"čas", U"Čas"};
+    static constexpr std::array<std::u32string_view, 2> WITHIN = {U"za", U"Za"};
+    const bool within = common::any_word_before(span.chars, start, WITHIN);
+    if (const std::optional<std::string> race =
+            top && span.colon && (within || common::any_word_before(span.chars, start, RACE_WORDS))
+                ? race_duration(s, within)
+                : std::nullopt) {
+        offer(out, end, *race, 2.02, CLOCK_ID);
         return result;
     }
     if (top && span.colon && !span.whitespace && datetime::simple_time(s) && !score_or_ratio(s, span.chars, start)) {
@@ -2140,11 +2278,25 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             std::optional<std::string> words = (span.all_digits || minus) && span.count_case != 0
                                                    ? declined_count(number, span.count_case)
                                                    : std::nullopt;
+            // «od -1 do 5 °C» od mínus jednoho: a negative one is a degree or another masculine unit.
+            if (minus && number == "1" && span.count_case != 0 && span.count_case != 'i') {
+                words = std::array<std::string_view, 3>{"jednoho", "jednomu",
+                                                        "jednom"}[std::string_view("gdl").find(span.count_case)];
+            }
+            if (!words && span.count_case == 'i') {
+                words = instrumental_grouped(view);
+            }
+
             if (words && minus) {
                 *words = "mínus " + *words;
             }
             if (view == "1" && span.count_case == 'i') {
                 words = instrumental_one(span.chars, end);
+            }
+            if (view == "1" && span.count_case == 'l') {
+                if (const std::optional<std::string_view> one = located_one(span.chars, end)) {
+                    words = std::string(*one);
+                }
             }
             // Zero, and one with no noun after it, are the numbers themselves: «x ≠ 0» x se nerovná nule.
             if (span.count_case == 'd' &&

@@ -234,6 +234,14 @@ std::optional<std::string> with_ampm(std::string_view text) {
 
 namespace {
 
+// The words of the left time of a range, a whole hour by its hour alone; `zeros` as
+// whole_hour_range takes them.
+std::string range_start(std::string_view left, std::string_view zeros, const std::string & first) {
+    const std::optional<std::string> hour =
+        common::ends_with(left, zeros) ? clock_number(left.substr(0, left.size() - zeros.size()), true) : std::nullopt;
+    return hour.value_or(first);
+}
+
 // «9:00–18:00» devět až osmnáct hodin, «8:30–18:00» osm třicet až osmnáct hodin, «0:00–6:00» nula
 // až šest hodin: a range that ends at a whole hour of five or more; `zeros` are the minutes with
 // their mark, ":00" or ".00", and `first` the words of the left time.
@@ -246,11 +254,17 @@ std::optional<std::string> whole_hour_range(std::string_view left, std::string_v
     if (!last || *last < 5 || *last > 24) {
         return std::nullopt;
     }
-    const std::optional<std::string> hour =
-        common::ends_with(left, zeros) ? clock_number(left.substr(0, left.size() - zeros.size()), true) : first;
-    return hour ? std::optional(*hour + " až " + graph_utils::under_thousand(*last, false) + " " +
-                                std::string(HOUR_WORD))
-                : std::nullopt;
+    return range_start(left, zeros, first) + " až " + graph_utils::under_thousand(*last, false) + " " +
+           std::string(HOUR_WORD);
+}
+
+// A range of two times with the words `first` and `last`: whole_hour_range's, or else a whole hour
+// on the left by its hour alone before minutes, «8:00–16:30» osm až šestnáct třicet, but «6:00–2:00»
+// šest nula nula až dvě nula nula.
+std::string time_range(std::string_view left, std::string_view right, std::string_view zeros, const std::string & first,
+                       const std::string & last) {
+    return whole_hour_range(left, right, zeros, first)
+        .value_or((common::ends_with(right, zeros) ? first : range_start(left, zeros, first)) + " až " + last);
 }
 
 std::optional<std::string> unmarked_time(std::string_view text) {
@@ -261,7 +275,7 @@ std::optional<std::string> unmarked_time(std::string_view text) {
         std::optional<std::string> l = core(left);
         std::optional<std::string> r = core(right);
         if (l && r) {
-            return whole_hour_range(left, right, ":00", *l).value_or(*l + " až " + *r);
+            return time_range(left, right, ":00", *l, *r);
         }
     }
     for (const Suffix & zone : ZONES) {
@@ -321,7 +335,7 @@ std::optional<std::string> unmarked_dotted_time(std::string_view text) {
         std::optional<std::string> l = one_dotted_time(left);
         std::optional<std::string> r = l ? one_dotted_time(right) : std::nullopt;
         if (r) {
-            return whole_hour_range(left, right, ".00", *l).value_or(*l + " až " + *r);
+            return time_range(left, right, ".00", *l, *r);
         }
     }
     return one_dotted_time(text);

@@ -505,7 +505,7 @@ std::vector<std::string> time_readings(std::string_view b, bool genitive) {
 constexpr std::array<std::u32string_view, 10> HOUR_PREPOSITIONS = {
     U"o", U"O", U"po", U"Po", U"od", U"Od", U"do", U"Do", U"około", U"Około",
 };
-constexpr std::array<std::u32string_view, 2> HOUR_WORDS = {U"godz.", U"godz"};
+constexpr std::array<std::u32string_view, 3> HOUR_WORDS = {U"godz.", U"godz", U"godzinach"};
 constexpr std::array<std::u32string_view, 2> AT_WORDS = {U"o", U"O"};
 // A verb of running before a time, with one of RACE_BOUNDS between them or none: the time is
 // a race time, whose hours and minutes or minutes and seconds the figures alone do not tell
@@ -523,6 +523,7 @@ struct TimeContext {
     bool at = false;  // after "o": "o 7 rano" is an hour
     bool hour_word = false;  // after "godz.": "do godz. 18" is an hour
     bool race = false;  // after a verb of running
+    bool accusative = false;  // after "na": "na 10.30" is an hour
 };
 
 // What the words before a clock time at `pos` say: "o 7:45", "o godz. 14.30", "godz. 9.00".
@@ -538,6 +539,8 @@ TimeContext time_context(std::u32string_view chars, size_t pos) {
     context.at = word_before(chars, before, AT_WORDS) != std::u32string_view::npos;
     context.dotted = context.dotted || context.at;
     context.dotted_past_twelve = context.genitive;
+    context.accusative =
+        !context.hour_word && word_before(chars, pos, std::array{U"na", U"Na"}) != std::u32string_view::npos;
     const size_t bound = word_before(chars, pos, RACE_BOUNDS);
     context.race =
         word_before(chars, bound == std::u32string_view::npos ? pos : bound, RACE_VERBS) != std::u32string_view::npos;
@@ -565,6 +568,43 @@ std::optional<std::string> clock_words(std::string_view clock, const TimeContext
         words->resize(words->size() - std::string_view(" zero zero").size());
     }
     return words;
+}
+
+// Two full hours joined by a dash after "godz.": "8–16" od ósmej do szesnastej.
+std::optional<std::string> hour_span(std::string_view b) {
+    for (size_t at = 1; at <= 2 && at < b.size(); ++at) {
+        const size_t dash = b[at] == '-' ? 1 : b.substr(at, 3) == "\xE2\x80\x93" ? 3 : 0;
+        const std::string_view from = b.substr(0, at);
+        const std::string_view to = dash == 0 ? std::string_view() : b.substr(at + dash);
+        if (to.empty() || to.size() > 2 || !common::only_ascii_digits(from) || !common::only_ascii_digits(to) ||
+            from[0] == '0' || to[0] == '0' || digits_value(from) >= digits_value(to) || digits_value(to) > 24) {
+            continue;
+        }
+        const std::optional<std::string> first = number_names::ordinal(from, true, true);
+        const std::optional<std::string> last = number_names::ordinal(to, true, true);
+        if (first && last) {
+            return "od " + *first + " do " + *last;
+        }
+    }
+    return std::nullopt;
+}
+
+// The clock time "H:MM" in the accusative, after "na": "na 10:30" na dziesiątą trzydzieści, "na 8:00" na ósmą.
+std::optional<std::string> accusative_clock(std::string_view clock) {
+    const size_t colon = clock.find(':');
+    const std::string_view hours = clock.substr(0, colon);
+    if (colon == std::string_view::npos || hours.empty() || hours.size() > 2 || !common::only_ascii_digits(hours) ||
+        digits_value(hours) == 0 || digits_value(hours) > 23) {
+        return std::nullopt;
+    }
+    const std::string_view minutes = clock.substr(colon + 1);
+    const std::optional<std::string> hour =
+        number_names::ordinal(std::to_string(digits_value(hours)), number_names::OrdinalForm::FEMININE_ACCUSATIVE);
+    const std::optional<std::string> m = minutes == "00" ? std::optional<std::string>("") : two_digits(minutes);
+    if (!hour || !m) {
+        return std::nullopt;
+    }
+    return m->empty() ? *hour : *hour + " " + *m;
 }
 
 // "H.MM" as a clock time "H:MM", or nothing.
@@ -628,7 +668,14 @@ bool date_opens_sentence(std::u32string_view chars, size_t year) {
     static constexpr std::array<std::u32string_view, 16> WEEKDAYS = {
         U"poniedziałek", U"pon.",   U"pn.", U"wtorek", U"wt.",  U"środę",     U"śr.",    U"czwartek",
         U"czw.",         U"piątek", U"pt.", U"sobotę", U"sob.", U"niedzielę", U"niedz.", U"nd."};
-    const size_t weekday = word_before(chars, day, WEEKDAYS);
+    size_t weekday = word_before(chars, day, WEEKDAYS);
+    // "W poniedziałek, 21 czerwca 2023": a comma may follow the weekday.
+    if (weekday == std::u32string_view::npos && day >= 2 && chars[day - 2] == U',') {
+        const size_t from = day - 2 > 16 ? day - 2 - 16 : 0;
+        const std::u32string window = std::u32string(chars.substr(from, day - 2 - from)) + U' ';
+        const size_t at = word_before(window, window.size(), WEEKDAYS);
+        weekday = at == std::u32string_view::npos ? at : from + at;
+    }
     return opens_sentence(chars, day) || (weekday != std::u32string_view::npos && opens_sentence(chars, weekday));
 }
 
@@ -860,6 +907,7 @@ void dates(const Call & call) {
                                                                      U"czwartek",     U"piątek",   U"sobotę", U"sobota",
                                                                      U"niedzielę",    U"niedziela"};
     const bool after_weekday = word_before(call.chars, call.pos, WEEKDAYS) != std::u32string_view::npos;
+    const bool numbered = word_before(call.chars, call.pos, std::array{U"nr", U"Nr"}) != std::u32string_view::npos;
     // "w latach 1990–2000", "od 1990–2000": from one year to the other.
     const size_t years = word_before(call.chars, call.pos, std::array{U"latach"});
     std::optional<std::string_view> from;
@@ -890,7 +938,9 @@ void dates(const Call & call) {
             }
         }
         const size_t e = i + 1;
-        if (!call.boundary(e) || call.skipped(e) || common::only_ascii_digits(b)) {
+        // «nr 12/3/2024»: numbers over slashes after "nr" are a case's number, no date.
+        if (!call.boundary(e) || call.skipped(e) || common::only_ascii_digits(b) ||
+            (numbered && b.find('/') != std::string::npos)) {
             continue;
         }
         // "r" before its period: the end after "r." reads the mark, and the period is no
@@ -950,6 +1000,20 @@ void times(const Call & call) {
                     }
                 }
             }
+            // «na 10.30»: past the twelfth minute or on the hour no day and month.
+            if (context.accusative) {
+                const std::optional<std::string> clock = dotted_time(b);
+                const unsigned minutes = clock ? digits_value(std::string_view(*clock).substr(clock->size() - 2)) : 0;
+                if (const std::optional<std::string> words =
+                        clock && (minutes == 0 || minutes > 12) ? accusative_clock(*clock) : std::nullopt) {
+                    call.propose(*words, e, call.base, 0);
+                }
+            }
+            if (context.hour_word) {
+                if (const std::optional<std::string> span = hour_span(b)) {
+                    call.propose(*span, e, call.base, 0);
+                }
+            }
             if ((context.hour_word || (context.at && hour_follows(call.chars, e))) && !b.empty() && b.size() <= 2 &&
                 common::only_ascii_digits(b) && b[0] != '0' && digits_value(b) <= 24) {
                 if (const std::optional<std::string> hour = number_names::ordinal(b, true, context.genitive)) {
@@ -964,8 +1028,11 @@ void times(const Call & call) {
             if (hours.size() <= 2 && minutes.size() == 2 && digits_value(hours) <= 23) {
                 // «przebiegł poniżej 1:50» poniżej jeden pięćdziesiąt: the figures as a runner says them.
                 const std::optional<std::string> first = number_names::cardinal(hours, false, false);
+                const std::optional<std::string> accusative = context.accusative ? accusative_clock(b) : std::nullopt;
                 if (context.race && first) {
                     call.propose(*first + " " + *two_digits(minutes), e, call.base, 0);
+                } else if (accusative) {
+                    call.propose(*accusative, e, call.base, 0);
                 } else if (context.genitive) {
                     int32_t id = 0;
                     if (b == "00:00") {

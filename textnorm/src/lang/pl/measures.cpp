@@ -55,7 +55,7 @@ std::optional<Fit> fit(std::string_view scanned, std::string_view key) {
 // `genitive`: a preposition of the genitive stands before it; a count other than one then
 // takes the genitive and the unit its form of many ("do dwunastu stopni"), as after "~".
 // `locative`: "w" or "przy" stands before it; degrees of a scale then take the locative and a count
-// other than one its genitive ("w stu osiemdziesięciu stopniach Celsjusza").
+// other than one its genitive ("w stu osiemdziesięciu stopniach Celsjusza"), one "jednym".
 std::optional<std::string> integer_reading(std::string_view scanned, const std::vector<size_t> & candidates,
                                            bool genitive, bool locative) {
     const std::vector<quantities::Row> & rows = quantities::units();
@@ -66,7 +66,11 @@ std::optional<std::string> integer_reading(std::string_view scanned, const std::
             continue;
         }
         constexpr std::string_view DEGREES = "stopni ";
-        if (locative && f->sign.rest != "1" && common::starts_with(row[3], DEGREES)) {
+        if (locative && common::starts_with(row[3], DEGREES)) {
+            // «w 1°C» w jednym stopniu Celsjusza.
+            if (f->sign.rest == "1") {
+                return std::string(f->sign.word) + "jednym stopniu " + row[3].substr(DEGREES.size());
+            }
             if (const std::optional<std::string> words = numeric::grouped(f->sign.rest, false, true, true)) {
                 return std::string(f->sign.word) + *words + " stopniach " + row[3].substr(DEGREES.size());
             }

@@ -49,6 +49,25 @@ bool instrumental_noun_after(std::u32string_view chars, size_t end) {
     return word == U"laty" || (word.size() >= 4 && word.substr(word.size() - 2) == U"mi");
 }
 
+// Words before whole thousands that take the instrumental: "przed 25 000 widzów".
+constexpr std::array<std::u32string_view, 6> THOUSANDS_PREPOSITIONS = {U"przed", U"Przed",  U"nad",
+                                                                       U"Nad",   U"między", U"Między"};
+
+// Whole thousands grouped by a blank in the instrumental: "25 000" dwudziestoma pięcioma
+// tysiącami, "1 000" tysiącem.
+std::optional<std::string> thousands_instrumental(std::string_view text) {
+    constexpr std::string_view ZEROS = " 000";
+    if (text.size() <= ZEROS.size() || !common::ends_with(text, ZEROS)) {
+        return std::nullopt;
+    }
+    const std::string_view head = text.substr(0, text.size() - ZEROS.size());
+    if (head == "1") {
+        return "tysiącem";
+    }
+    const std::optional<std::string> words = number_names::instrumental(head, false);
+    return words ? std::optional<std::string>(*words + " tysiącami") : std::nullopt;
+}
+
 // Feminine nouns in the instrumental plural a count often stands before: "z 2 osobami" z
 // dwiema osobami.
 constexpr std::array<std::u32string_view, 16> FEMININE_INSTRUMENTAL_NOUNS = {
@@ -83,11 +102,11 @@ constexpr std::array<std::u32string_view, 19> FEMININE_ACCUSATIVE_NOUNS = {
 
 // Masculine personal nouns in the genitive plural, before which a count takes its personal
 // form, the same words as its genitive: "2 gości" dwóch gości, "5 pracowników" pięciu pracowników.
-constexpr std::array<std::u32string_view, 24> PERSONAL_NOUNS = {
-    U"gości",     U"pracowników", U"zawodników", U"mężczyzn",   U"uczestników", U"studentów",
-    U"uczniów",   U"żołnierzy",   U"piłkarzy",   U"graczy",     U"lekarzy",     U"braci",
-    U"synów",     U"chłopców",    U"turystów",   U"kibiców",    U"pasażerów",   U"policjantów",
-    U"strażaków", U"mieszkańców", U"kierowców",  U"ratowników", U"pacjentów",   U"sprawców",
+constexpr std::array<std::u32string_view, 28> PERSONAL_NOUNS = {
+    U"gości",      U"pracowników", U"zawodników", U"mężczyzn",    U"uczestników", U"studentów",   U"uczniów",
+    U"żołnierzy",  U"piłkarzy",    U"graczy",     U"lekarzy",     U"braci",       U"synów",       U"chłopców",
+    U"turystów",   U"kibiców",     U"pasażerów",  U"policjantów", U"strażaków",   U"mieszkańców", U"kierowców",
+    U"ratowników", U"pacjentów",   U"sprawców",   U"nauczycieli", U"posłów",      U"polityków",   U"dziennikarzy",
 };
 
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
@@ -140,6 +159,20 @@ std::optional<std::string> range_after_genitive_word(std::u32string_view chars, 
            *number_names::cardinal(range->second, false, true);
 }
 
+// "klas 1–3": a range of school classes, their ordinals in the feminine genitive, od pierwszej do
+// trzeciej.
+std::optional<std::string> range_of_classes(std::u32string_view chars, size_t start, std::string_view span) {
+    static constexpr std::array<std::u32string_view, 4> CLASSES = {U"klas", U"klasy", U"klasach", U"klasom"};
+    const auto range = small_range(span);
+    if (!range || word_before(chars, start, CLASSES) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    constexpr number_names::OrdinalForm FORM = number_names::OrdinalForm::FEMININE_GENITIVE;
+    const std::optional<std::string> first = number_names::ordinal(range->first, FORM);
+    const std::optional<std::string> last = number_names::ordinal(range->second, FORM);
+    return first && last ? std::optional<std::string>("od " + *first + " do " + *last) : std::nullopt;
+}
+
 struct OrdinalSuffix {
     std::string_view text;
     bool             feminine;
@@ -172,6 +205,22 @@ constexpr std::array<RangeTest, 5> RANGE_TESTS = {{
     {":", true, RATIO_WEIGHT},
     {"+", false, 1100000},
 }};
+
+// A postal code before a blank and a town's name ("80-831 Gdańsk"): each group by itself, one led
+// by a zero digit by digit, osiemdziesiąt osiemset trzydzieści jeden.
+std::optional<std::string> postal_code(std::u32string_view chars, size_t end, std::string_view buffer) {
+    if (buffer.size() != 6 || buffer[2] != '-' || !common::all_ascii_digits(buffer.substr(0, 2)) ||
+        !common::all_ascii_digits(buffer.substr(3)) || end + 1 >= chars.size() || chars[end] != ' ' ||
+        !common::is_alphabetic(chars[end + 1]) || text::is_lowercase(chars[end + 1])) {
+        return std::nullopt;
+    }
+    const auto group = [](std::string_view digits) {
+        return digits[0] == '0' ? numeric::digits(digits) : number_names::cardinal(digits, false, false);
+    };
+    const std::optional<std::string> first = group(buffer.substr(0, 2));
+    const std::optional<std::string> second = group(buffer.substr(3));
+    return first && second ? std::optional<std::string>(*first + " " + *second) : std::nullopt;
+}
 
 constexpr std::string_view POWER_WORDS = "do potęgi ";
 
@@ -247,8 +296,28 @@ void fractions(const Call & call) {
         house && (after_street(call.chars, call.pos) || common::any_word_before(call.chars, call.pos, NUMBER))) {
         const std::optional<std::string> first = number_names::cardinal(house->first, false, false);
         const std::optional<std::string> second = number_names::cardinal(house->second, false, false);
-        if (first && second) {
-            call.propose(*first + " łamane przez " + *second, house->end, call.base, 0);
+        std::optional<std::string> words =
+            first && second ? std::optional<std::string>(*first + " łamane przez " + *second) : std::nullopt;
+        size_t end = house->end;
+        // «nr 12/3/2024» numer dwanaście łamane przez trzy łamane przez dwa tysiące dwadzieścia cztery.
+        while (words && end + 1 < call.chars.size() && call.chars[end] == '/') {
+            size_t stop = end + 1;
+            while (stop < call.chars.size() && stop - end <= 4 && common::is_ascii_digit(call.chars[stop])) {
+                ++stop;
+            }
+            const std::optional<std::string> next =
+                stop > end + 1 && (stop == call.chars.size() || !is_alnum(call.chars[stop]))
+                    ? number_names::cardinal(text::encode_utf8(call.chars.substr(end + 1, stop - end - 1)), false,
+                                             false)
+                    : std::nullopt;
+            if (!next) {
+                break;
+            }
+            *words += " łamane przez " + *next;
+            end = stop;
+        }
+        if (words) {
+            call.propose(*words, end, call.base, 0);
             return;
         }
     }
@@ -421,7 +490,12 @@ void cardinals(const Call & call) {
             continue;
         }
         bool ranged = false;
-        for (const RangeTest & test : RANGE_TESTS) {
+        if (const std::optional<std::string> code = postal_code(call.chars, e, call.buffer)) {
+            call.propose(*code, e, call.base, 0);
+            ranged = true;
+        }
+        for (size_t t = 0; t < RANGE_TESTS.size() && !ranged; ++t) {
+            const RangeTest & test = RANGE_TESTS[t];
             const size_t at = call.buffer.find(test.separator);
             if (at == std::string::npos) {
                 continue;
@@ -443,6 +517,13 @@ void cardinals(const Call & call) {
                     : std::nullopt;
             if (genitive && !readings.empty()) {
                 readings.front().text = *genitive;
+            }
+            const std::optional<std::string> thousands =
+                word_before(call.chars, call.pos, THOUSANDS_PREPOSITIONS) != std::u32string_view::npos
+                    ? thousands_instrumental(call.buffer)
+                    : std::nullopt;
+            if (thousands && !readings.empty()) {
+                readings.front().text = *thousands;
             }
             call.propose(readings, e);
         }
@@ -519,6 +600,8 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         if (number) {
             words = std::string(sign.word) + *number;
         }
+    } else if (const std::optional<std::string> range = range_of_classes(chars, start, span)) {
+        words = range;
     } else if (const std::optional<std::string> range = range_before_few_form(chars, candidate.end, span)) {
         words = range;
     } else if (const std::optional<std::string> range = range_after_genitive_word(chars, start, span)) {

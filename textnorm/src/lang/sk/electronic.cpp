@@ -209,10 +209,11 @@ Text telephone(std::string_view text) {
             return std::nullopt;
         }
     } else {
+        // «02/123 456 78»: a slash after the area code, which begins with a zero.
         for (char c : text) {
             if (common::is_ascii_digit(static_cast<unsigned char>(c))) {
                 digits += c;
-            } else if (c != '-' && c != ' ') {
+            } else if (c != '-' && c != ' ' && (c != '/' || text[0] != '0')) {
                 return std::nullopt;
             }
         }

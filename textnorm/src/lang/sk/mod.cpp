@@ -64,12 +64,12 @@ std::string race_in_accusative(const common::TimedRace & race) {
     return race_time(race, true);
 }
 
-// Read only in a range: "po", "so" and "ne" alone are words.
+// Alone read only capitalised before a clock time ("So 9:00" sobota); "Po" alone is the preposition.
 constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
-    {{U"Po", U"po"}, {}, "pondelok", "pondelka"}, {{U"Ut", U"ut"}, {}, "utorok", "utorka"},
-    {{U"St", U"st"}, {}, "streda", "stredy"},     {{U"Št", U"št"}, {}, "štvrtok", "štvrtka"},
-    {{U"Pi", U"pi"}, {}, "piatok", "piatku"},     {{U"So", U"so"}, {}, "sobota", "soboty"},
-    {{U"Ne", U"ne"}, {}, "nedeľa", "nedele"},
+    {{U"Po", U"po"}, {}, "pondelok", "pondelka"},  {{U"Ut", U"ut"}, {U"Ut"}, "utorok", "utorka"},
+    {{U"St", U"st"}, {U"St"}, "streda", "stredy"}, {{U"Št", U"št"}, {U"Št"}, "štvrtok", "štvrtka"},
+    {{U"Pi", U"pi"}, {U"Pi"}, "piatok", "piatku"}, {{U"So", U"so"}, {U"So"}, "sobota", "soboty"},
+    {{U"Ne", U"ne"}, {U"Ne"}, "nedeľa", "nedele"},
 };
 
 }  // namespace
@@ -121,7 +121,8 @@ Sk::Sk()
       classifiers_{&union_, &math_signs_, &race_times_, &phones_, &formula_} {}
 
 std::optional<std::u32string> Sk::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> days = common::short_weekdays(chars, std::nullopt, SHORT_WEEKDAYS, "od", "do");
+    const std::optional<std::u32string> days =
+        common::short_weekdays(chars, std::nullopt, SHORT_WEEKDAYS, "od", "do", true);
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná sa", U"mínus");
     return minus ? minus : days;

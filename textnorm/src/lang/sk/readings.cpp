@@ -583,12 +583,14 @@ std::vector<Costed> time_readings(std::string_view text) {
                 break;
             }
         }
-        // "8:30-16:30", or "8.30–16.30" with the stops of both times.
+        // "8:30-16:30", or "8.30–16.30" with the stops of both times: od ôsmej tridsať do šestnástej tridsať.
         const bool colon = left.find(':') != std::string_view::npos;
-        const Text l = colon ? time::base(left) : time::dotted(left);
-        const Text r = !l ? std::nullopt : colon ? time::base(right) : time::dotted(right);
+        const bool clocks =
+            colon ? right.find(':') != std::string_view::npos : time::dotted(left) && time::dotted(right);
+        const Text l = clocks ? time::after_o(left) : std::nullopt;
+        const Text r = l ? time::after_o(right) : std::nullopt;
         if (l && r) {
-            out.push_back({TIME_RANGE_COST, joined({*l, "až", *r})});
+            out.push_back({TIME_RANGE_COST, joined({"od", *l, "do", *r})});
         }
     });
     return out;

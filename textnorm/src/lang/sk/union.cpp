@@ -442,6 +442,26 @@ Text genitive_one(std::string_view text, bool is_measure) {
     return std::nullopt;
 }
 
+// One and the locative singular of a measure in `text` whose noun ends its genitive singular in
+// -ňa or -tra ("1 °C", "1 km"): jednom stupni Celzia, jednom kilometri.
+Text located_one(std::string_view text) {
+    constexpr std::string_view ONE = "jedného ";
+    Text words = measure::core(text, true);
+    if (!words || !common::starts_with(*words, ONE)) {
+        return std::nullopt;
+    }
+    const size_t end = std::min(words->find(' ', ONE.size()), words->size());
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> ENDINGS = {
+        {{"ňa", "ni"}, {"tra", "tri"}}};
+    for (const auto & [genitive, locative] : ENDINGS) {
+        if (common::ends_with(std::string_view(*words).substr(0, end), genitive)) {
+            words->replace(end - genitive.size(), genitive.size(), locative);
+            return "jednom " + words->substr(ONE.size());
+        }
+    }
+    return std::nullopt;
+}
+
 // Masculine nouns of persons in the plural a count of two to four often stands before.
 constexpr std::array<std::u32string_view, 16> PERSON_NOUNS = {
     U"ľudia",     U"muži",     U"chlapci", U"vodiči",  U"policajti", U"hasiči",  U"cestujúci", U"pacienti",
@@ -459,8 +479,8 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 // prvú) or in another oblique case ('o', "po 2. svetovej vojne" po druhej, "v 45. minúte"), a
 // masculine or neuter one in the genitive ('g', "100. výročia" stého, "do 16. kola") or in the
 // locative ('l', "v 3. kole" v treťom): each word of the masculine ordinal takes that ending.
-Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text) {
-    static constexpr std::array<std::pair<std::u32string_view, char>, 61> NOUNS = {{
+Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
+    static constexpr std::array<std::pair<std::u32string_view, char>, 69> NOUNS = {{
         {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},   {U"miesto", 'n'},    {U"symfónia", 'f'},
         {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'},  {U"trieda", 'f'},    {U"symfónii", 'o'},
         {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},       {U"republiky", 'o'}, {U"cenu", 'a'},
@@ -473,7 +493,8 @@ Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text
         {U"zápase", 'l'},   {U"polčase", 'l'},    {U"týždni", 'l'},     {U"ročníku", 'l'},   {U"nástupišti", 'l'},
         {U"bode", 'l'},     {U"bodu", 'g'},       {U"tretine", 'o'},    {U"tretiny", 'o'},   {U"štvrtine", 'o'},
         {U"štvrtiny", 'o'}, {U"zmena", 'f'},      {U"zmene", 'o'},      {U"zmeny", 'o'},     {U"stranu", 'a'},
-        {U"izbu", 'a'},
+        {U"izbu", 'a'},     {U"koľaj", 'f'},      {U"štvrťroku", 'l'},  {U"polroku", 'l'},   {U"štvrťroka", 'g'},
+        {U"polroka", 'g'},  {U"poschodia", 'g'},  {U"kilometri", 'l'},  {U"kilometra", 'g'},
     }};
     // «v 15. a 16. storočí», «1. a 2. mája»: the first of two joined ordinals agrees with the noun after both.
     const std::u32string_view joined = common::noun_after_next_ordinal(chars, end, {U"a", U"až", U"alebo"});
@@ -498,11 +519,14 @@ Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text
     const bool adjective_a = noun.size() > 3 && noun.back() == U'á';
     const bool adjective_u = noun.size() > 3 && noun.back() == U'ú';
     const bool adjective_ej = noun.size() > 3 && noun.substr(noun.size() - 2) == U"ej";
-    const char form = found != NOUNS.end() ? found->second
-                      : adjective_a        ? 'f'
-                      : adjective_u        ? 'a'
-                      : adjective_ej       ? 'o'
-                                           : 0;
+    // «na 3. koľaj» na tretiu: a feminine noun after a preposition of the accusative is in that case.
+    static constexpr std::array<std::u32string_view, 6> ACCUSATIVE = {U"na", U"Na", U"za", U"Za", U"cez", U"Cez"};
+    const char nominative = found != NOUNS.end() ? found->second
+                            : adjective_a        ? 'f'
+                            : adjective_u        ? 'a'
+                            : adjective_ej       ? 'o'
+                                                 : 0;
+    const char form = nominative == 'f' && common::any_word_before(chars, start, ACCUSATIVE) ? 'a' : nominative;
     const Text masculine = form != 0 ? ordfrac::ordinal(text) : std::nullopt;
     if (!masculine) {
         return std::nullopt;
@@ -629,7 +653,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(*day);
             return;
         }
-        if (Text words = agreed_ordinal(chars, candidate.end, text)) {
+        if (Text words = agreed_ordinal(chars, start, candidate.end, text)) {
             candidate.text = name_tag(*words);
             return;
         }
@@ -736,6 +760,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // «pri 1 °C» pri jednom stupni Celzia, «pri 1 km» pri jednom kilometri.
+    if (measure_case == 'l' && id / KIND_SPAN == MEASURE) {
+        std::string_view amount(text);
+        const std::string_view sign = common::strip_minus(amount) ? "mínus " : "";
+        if (const Text words = common::starts_with(amount, "1") ? located_one(amount) : std::nullopt) {
+            candidate.text = name_tag(std::string(sign) + *words);
+            return;
+        }
+    }
     if (measure_case == 'g' || ((measure_case == 'i' || measure_case == 'l') && id / KIND_SPAN == MEASURE)) {
         // «okolo -3 °C» okolo mínus troch stupňov Celzia.
         std::string_view amount(text);
@@ -768,11 +801,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words.replace(words.size() - plural.size(), plural.size(), instrumental);
             }
         }
-        // «pri 180 °C» pri sto osemdesiatich stupňoch Celzia.
-        constexpr std::string_view DEGREES = "päť stupňov Celzia";
-        const bool located = measure_case == 'l' && words == DEGREES;
-        if (located) {
-            words = "päť stupňoch Celzia";
+        // «pri 180 °C» pri sto osemdesiatich stupňoch Celzia, «pri 5 km» pri piatich kilometroch: the
+        // first noun in -ov takes -och.
+        bool located = false;
+        for (size_t at = words.find("ov"); measure_case == 'l' && at != std::string::npos && !located;
+             at = words.find("ov", at + 2)) {
+            if (at + 2 == words.size() || words[at + 2] == ' ') {
+                words.replace(at, 2, "och");
+                located = true;
+            }
         }
         if (common::starts_with(words, FIVE) && (measure_case == 'g' || common::ends_with(words, "ami") || located)) {
             candidate.text = name_tag(std::string(sign) + *count + " " + words.substr(FIVE.size()));

@@ -196,8 +196,9 @@ bool hour_range(std::u32string_view chars, size_t start, Sink & sink) {
     if (!common::starts_with(chars, to->first + 1, UNTIL)) {
         return false;
     }
-    push_name(sink, to->first + 1 + UNTIL.size(), WEIGHT,
-              [&] { return words(from->second) + " órától " + words(to->second) + " óráig"; });
+    push_name(sink, to->first + 1 + UNTIL.size(), WEIGHT, [&] {
+        return cardinal::twos_before_nouns(words(from->second) + " órától " + words(to->second) + " óráig");
+    });
     return true;
 }
 

@@ -250,7 +250,7 @@ private:
         }
     }
 
-    // A day with a day ending and no month ("29-én", "1-jén", "15-éig", "ma 29-e van") is a day of
+    // A day with a day ending and no month ("29-én", "1-jén", "15-éig", "ma 29-e van", "15-i") is a day of
     // the month, lighter than the number with its letters; endings without the long vowel
     // ("5-ben", "5-ig") stay cardinal.
     void bare_day() {
@@ -264,7 +264,10 @@ private:
         }
         const char32_t v = common::char_at(chars_, l);
         const bool     bare = l + 1 == chars_.size() || !is_hungarian_letter(chars_[l + 1]);
-        if (v != U'é' && v != U'á' && !((v == 'e' || v == 'a') && bare)) {
+        // "a 15-i ülés", "a 15-ei": the adjective of the day, tizenötödikei.
+        const bool adjective = (v == 'i' && bare) || ((v == 'e' || v == 'a') && common::char_at(chars_, l + 1) == 'i' &&
+                                                      (l + 2 == chars_.size() || !is_hungarian_letter(chars_[l + 2])));
+        if (v != U'é' && v != U'á' && !((v == 'e' || v == 'a') && bare) && !adjective) {
             return;
         }
         while (l < chars_.size() && is_hungarian_letter(chars_[l])) {

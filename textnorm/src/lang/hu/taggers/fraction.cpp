@@ -44,6 +44,39 @@ std::string denominator_word(cardinal::Value d) {
     return ordinal;
 }
 
+// The adjective in -s of the words of a number by the number word that ends them: "kétezer-huszonnégy"
+// is "kétezer-huszonnégyes", "ötven" "ötvenes".
+std::string adjective_of(const std::string & words) {
+    static constexpr std::pair<std::string_view, std::string_view> LAST_WORDS[] = {
+        {"kilencven", "kilencvenes"},
+        {"nyolcvan", "nyolcvanas"},
+        {"hetven", "hetvenes"},
+        {"hatvan", "hatvanas"},
+        {"ötven", "ötvenes"},
+        {"negyven", "negyvenes"},
+        {"harminc", "harmincas"},
+        {"húsz", "húszas"},
+        {"tíz", "tízes"},
+        {"kilenc", "kilences"},
+        {"nyolc", "nyolcas"},
+        {"hét", "hetes"},
+        {"hat", "hatos"},
+        {"öt", "ötös"},
+        {"négy", "négyes"},
+        {"három", "hármas"},
+        {"kettő", "kettes"},
+        {"egy", "egyes"},
+        {"száz", "százas"},
+        {"ezer", "ezres"},
+    };
+    for (const auto & [last, adjective] : LAST_WORDS) {
+        if (common::ends_with(words, last)) {
+            return words.substr(0, words.size() - last.size()) + std::string(adjective);
+        }
+    }
+    return words;
+}
+
 void readings_at(std::u32string_view chars, size_t p, std::optional<cardinal::Value> whole, bool negative,
                  const std::function<void(const RawFraction &)> & callback) {
     const int64_t whole_bonus = whole ? cardinal::large_number_bonus(*whole) : 0;
@@ -125,6 +158,21 @@ void Fraction::run(std::u32string_view chars, size_t start, Sink & sink) const {
         // Round the clock: '24/7' is "huszonnégy per hét".
         if (!r.integer_part && !r.negative && r.numerator == 24 && r.denominator == 7) {
             push_name(sink, r.end, 1090000, [] { return std::string("huszonnégy per hét"); });
+            return;
+        }
+        // A number over a year with its point, of a decision or a law: '45/2024. számú' is "negyvenöt per
+        // kétezer-huszonnégyes számú".
+        // A blank may stand before a point before a bracket.
+        const size_t point = common::char_at(chars, r.end) == ' ' ? r.end + 1 : r.end;
+        const char32_t after_point = common::char_at(chars, point + 1) == ' ' ? common::char_at(chars, point + 2) : 0;
+        // A school year ('2024/2025.') is none.
+        if (!r.integer_part && !r.negative && r.denominator >= 1900 && r.denominator < 2100 &&
+            r.numerator + 1 != r.denominator && chars[r.end - 5] == '/' && common::char_at(chars, point) == '.' &&
+            (after_point == '(' || (after_point != 0 && text::is_lowercase(after_point)))) {
+            push_name(sink, point + 1, 1080000 + r.bonus, [&r] {
+                return cardinal::spell_number(r.numerator, false) + " per " +
+                       adjective_of(cardinal::amount_words(r.denominator, false));
+            });
             return;
         }
         // Two digits over two, a size or a score ('38/40', '10/10'), and a larger number over a
