@@ -737,6 +737,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (common::minus_between_numbers(chars, start, 0x0B66)) {
         push(out, start + 1, WHITELIST_WEIGHT, readings::NUMBER_ID, "ବିଯୋଗ");
     }
+    // A temperature below zero before the word for degrees, -2 ଡିଗ୍ରୀ: ମାଇନସ୍ ଦୁଇ ଡିଗ୍ରୀ.
+    if (const auto cold = common::minus_before_word(chars, start, {U"ଡିଗ୍ରୀ"}, 0x0B66)) {
+        std::optional<std::string> words = numbers::grouped_cardinal(cold->first);
+        if (!words) {
+            words = numbers::decimal(cold->first);
+        }
+        if (words) {
+            push(out, cold->second, WHITELIST_WEIGHT, readings::NUMBER_ID, "ମାଇନସ୍ " + *words);
+        }
+    }
     if (std::optional<std::pair<size_t, std::string>> match = versus(chars, start)) {
         push(out, match->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(match->second));
     }
