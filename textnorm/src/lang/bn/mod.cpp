@@ -739,8 +739,8 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_comparison(chars, start, out);
     push_cold_degrees(chars, start, out);
     // A postal code after a place name and a dash, digit by digit, the dash not said: কলকাতা -
-    // 700001। কলকাতা সাত শূন্য শূন্য শূন্য শূন্য এক।
-    if (const auto pin = common::pin_code_from_dash(chars, start, {}, {U"ঠিকানা"}, true)) {
+    // ৭০০০০১। কলকাতা সাত শূন্য শূন্য শূন্য শূন্য এক।
+    if (const auto pin = common::pin_code_from_dash(chars, start, {}, {U"ঠিকানা"}, true, 0x09E6)) {
         push_words(out, pin->first, [&] { return numbers::digitwise(pin->second).value_or(""); });
     }
     // A minus sign between numbers, 5 − 3: পাঁচ বিয়োগ তিন.
