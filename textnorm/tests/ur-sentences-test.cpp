@@ -373,6 +373,9 @@ TEST(UrSentences, Addresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"مکان 12 گلی 5 لاہور", "مکان بارہ گلی پانچ لاہور"},
         {"مکان 12 گلی 5 لاہور 540000", "مکان بارہ گلی پانچ لاہور پانچ چار صفر صفر صفر صفر"},
+        // An Indian postal code after a place name and a dash, the dash not said.
+        {"لکھنؤ - 226001۔", "لکھنؤ دو دو چھ صفر صفر ایک۔"},
+        {"پتہ: گومتی نگر، لکھنؤ - 226010", "پتہ: گومتی نگر، لکھنؤ دو دو چھ صفر ایک صفر"},
         {"گلی 3-B لاہور", "گلی تین-بی لاہور"},
         {"مکان 5 B گلی", "مکان پانچ بی گلی"},
         // A year before a postposition is no house number.

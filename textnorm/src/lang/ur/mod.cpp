@@ -301,6 +301,13 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
             return common::race_duration_text(*race, cardinal_words, {"گھنٹے", "منٹ", "سیکنڈ"});
         });
     }
+    // A postal code after a place name and a dash, digit by digit, the dash not said: لکھنؤ -
+    // 226001۔ لکھنؤ دو دو چھ صفر صفر ایک۔
+    const auto pin = common::pin_code_from_dash(chars, pos, {U"پن کوڈ"}, {U"پتہ"}, false, 0x06F0, U'\u06D4');
+    if (const std::optional<std::string> digits =
+            pin ? taggers::cardinal::digitwise(text::decode_utf8(pin->second)) : std::nullopt) {
+        push_words(out, pin->first, [&] { return *digits; });
+    }
     push_dotted_clock(chars, pos, out);
     push_currency_per_unit(chars, pos, out);
     push_scale_plus(chars, pos, out);
