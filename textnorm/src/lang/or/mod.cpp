@@ -797,6 +797,15 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (stops_walk(c)) {
             return;
         }
+        // A place name glued to its postal code by a dash, which is not said: ଭୁବନେଶ୍ୱର-751001
+        // ଭୁବନେଶ୍ୱର ସାତ ପାଞ୍ଚ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ.
+        const auto pin = c == '-' && i > start && !s.space && s.digits == 0
+                             ? common::pin_code(chars, i + 1, {}, {}, true)
+                             : std::nullopt;
+        if (const std::optional<std::string> digits = pin ? numbers::digits(pin->second) : std::nullopt) {
+            push(out, pin->first, WHITELIST_WEIGHT, readings::NUMBER_ID, s.text + " " + *digits);
+            return;
+        }
         const bool had_space = s.space;
         const bool had_digit = s.digit || s.fraction;
         if ((c == '(' || c == '[') && paren == 0 && !had_space && i > start && !boundary(chars[i - 1])) {
