@@ -1247,13 +1247,14 @@ std::optional<size_t> times_count_end(std::u32string_view chars, size_t pos, cha
     return x;
 }
 
-std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start) {
+std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start, char32_t zero) {
+    const auto digit = [&](size_t at) { return digit_value(char_at(chars, at), zero) >= 0; };
     size_t slash = start;
-    while (slash - start < 5 && is_ascii_digit(char_at(chars, slash))) {
+    while (slash - start < 5 && digit(slash)) {
         ++slash;
     }
     size_t end = slash + 1;
-    while (end - slash <= 5 && is_ascii_digit(char_at(chars, end))) {
+    while (end - slash <= 5 && digit(end)) {
         ++end;
     }
     if (slash == start || slash - start > 4 || char_at(chars, slash) != '/' || end == slash + 1 || end - slash > 5 ||

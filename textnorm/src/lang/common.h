@@ -865,13 +865,14 @@ struct NumberedCapital {
 std::optional<NumberedCapital> numbered_capital(std::u32string_view chars, size_t start,
                                                 std::initializer_list<std::u32string_view> words);
 // The two numbers of a house's or a case's number after one of `words` and a blank ("No.
-// 12/3", "123/2026"): one to four ASCII digits at `start`, a slash, one to four digits, no
-// letter or digit after them. Their digits and their end.
+// 12/3", "123/2026"): one to four ASCII digits at `start`, or of the script whose zero is
+// `zero`, a slash, one to four digits, no letter or digit after them. Their digits as written
+// and their end.
 struct SlashNumbers {
     std::string first, second;
     size_t end;
 };
-std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start);
+std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start, char32_t zero = U'0');
 template <typename Words>
 std::optional<SlashNumbers> numbered_slash(std::u32string_view chars, size_t start, const Words & words) {
     return any_word_before(chars, start, words) ? slash_numbers(chars, start) : std::nullopt;
@@ -2311,14 +2312,15 @@ bool short_next_year(std::string_view first, std::string_view second, char32_t z
 // word ("எண்: 12/3").
 bool word_colon_before(std::u32string_view chars, size_t pos, std::u32string_view word);
 // The two numbers of a house's or a case's number as numbered_slash finds them, or after one of
-// `words` or of `address` and a colon ("ಸಂಖ್ಯೆ: 123/2024", "ವಿಳಾಸ: 12/3").
+// `words` or of `address` and a colon ("ಸಂಖ್ಯೆ: 123/2024", "ವಿಳಾಸ: 12/3"), in digits of the
+// script whose zero is `zero` too.
 template <typename Words>
 std::optional<SlashNumbers> labelled_slash(std::u32string_view chars, size_t start, const Words & words,
-                                           std::initializer_list<std::u32string_view> address) {
+                                           std::initializer_list<std::u32string_view> address, char32_t zero = U'0') {
     const auto colon = [&](std::u32string_view word) { return word_colon_before(chars, start, word); };
     return any_word_before(chars, start, words) || std::any_of(std::begin(words), std::end(words), colon) ||
                    std::any_of(address.begin(), address.end(), colon)
-               ? slash_numbers(chars, start)
+               ? slash_numbers(chars, start, zero)
                : std::nullopt;
 }
 
