@@ -582,6 +582,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);
     push_letter_number(chars, start, out);
+    // A postal code after a place name and a dash, digit by digit, the dash not said: पुणे -
+    // 411001. पुणे चार एक एक शून्य शून्य एक.
+    const auto pin = common::pin_code_from_dash(chars, start, {}, {U"पत्ता"}, true, 0x0966);
+    if (const std::optional<std::string> digits = pin ? numbers::digitwise(pin->second) : std::nullopt) {
+        push_words(out, pin->first, [&] { return *digits; });
+    }
 }
 
 }  // namespace
