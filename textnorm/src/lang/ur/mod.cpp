@@ -120,13 +120,13 @@ constexpr int32_t CONTEXT_ID = taggers::word::ID + 1;
 
 // A reading of the words `make` writes, in the build pass only.
 template <class Make>
-void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make) {
+void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make, int64_t weight = CONTEXT_WEIGHT) {
     std::string tag = lazy::tag([&] {
         std::string text;
         common::field(text, "name", common::nbsp_for_blanks(make()));
         return text;
     });
-    out.push_back({std::move(tag), end, CONTEXT_WEIGHT, CONTEXT_ID});
+    out.push_back({std::move(tag), end, weight, CONTEXT_ID});
 }
 
 // A number in words (in the build pass).
@@ -275,6 +275,19 @@ void push_dotted_clock(std::u32string_view chars, size_t pos, std::vector<lattic
     out.push_back({std::move(tag), pos + best->end, CONTEXT_WEIGHT, CONTEXT_ID});
 }
 
+// A letter's number after its label, a number over a year ("مراسلہ نمبر 12/2024"): بارہ بٹا دو
+// ہزار چوبیس, below the month and year the date reader makes of it.
+void push_letter_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view LABELS[] = {U"نمبر", U"حوالہ"};
+    constexpr int64_t LABEL_WEIGHT = 400000;
+    if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, pos, LABELS, {})) {
+        push_words(
+            out, n->end,
+            [&] { return cardinal_words(std::stoull(n->first)) + " بٹا " + cardinal_words(std::stoull(n->second)); },
+            LABEL_WEIGHT);
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
@@ -284,6 +297,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
         });
     }
     push_day_month(chars, pos, out);
+    push_letter_number(chars, pos, out);
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0);
     if (sura) {
         push_words(out, sura->end,
