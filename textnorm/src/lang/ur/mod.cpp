@@ -288,6 +288,28 @@ void push_letter_number(std::u32string_view chars, size_t pos, std::vector<latti
     }
 }
 
+// A range of amounts before a currency's word, the second above the first ("150-200 روپے"):
+// ایک سو پچاس سے دو سو روپے, no dash left between them.
+void push_amount_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view CURRENCIES[] = {U"روپے", U"روپیہ", U"ڈالر"};
+    const size_t dash = common::digit_run_end(chars, pos);
+    if (dash == pos || dash >= chars.size() || !common::range_dash(chars, dash, U"", U"")) {
+        return;
+    }
+    const size_t second = common::digit_run_end(chars, dash + 1);
+    const uint64_t low = std::stoull(text::encode_utf8(chars.substr(pos, dash - pos)));
+    const uint64_t high = std::stoull(text::encode_utf8(chars.substr(dash + 1, second - dash - 1)));
+    for (const std::u32string_view currency : CURRENCIES) {
+        const size_t end = second + 1 + currency.size();
+        if (low < high && common::char_at(chars, second) == ' ' && common::starts_with(chars, second + 1, currency) &&
+            !common::is_alphanumeric(common::char_at(chars, end))) {
+            push_words(out, end, [&] {
+                return cardinal_words(low) + " سے " + cardinal_words(high) + " " + text::encode_utf8(currency);
+            });
+        }
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
@@ -298,6 +320,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     }
     push_day_month(chars, pos, out);
     push_letter_number(chars, pos, out);
+    push_amount_range(chars, pos, out);
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0);
     if (sura) {
         push_words(out, sura->end,
