@@ -334,6 +334,8 @@ TEST(GuSentences, AmountsAndPercentagesWithAttachedEndings) {
 TEST(GuSentences, MeasuresAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 kg", "પાંચ કિલોગ્રામ"},
+        {"તેણે 100 મી. દોડ જીતી.", "તેણે એકસો મીટર દોડ જીતી."},
+        {"2 લિ. દૂધ", "બે લિટર દૂધ"},
         {"15%", "પંદર ટકા"},
         // A temperature below zero is said with માઇનસ, other measures with નકારાત્મક.
         {"-4 °C", "માઇનસ ચાર ડિગ્રી સેલ્સિયસ"},
