@@ -1247,13 +1247,14 @@ std::optional<size_t> times_count_end(std::u32string_view chars, size_t pos, cha
     return x;
 }
 
-std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start) {
+std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start, char32_t zero) {
+    const auto digit = [&](size_t at) { return digit_value(char_at(chars, at), zero) >= 0; };
     size_t slash = start;
-    while (slash - start < 5 && is_ascii_digit(char_at(chars, slash))) {
+    while (slash - start < 5 && digit(slash)) {
         ++slash;
     }
     size_t end = slash + 1;
-    while (end - slash <= 5 && is_ascii_digit(char_at(chars, end))) {
+    while (end - slash <= 5 && digit(end)) {
         ++end;
     }
     if (slash == start || slash - start > 4 || char_at(chars, slash) != '/' || end == slash + 1 || end - slash > 5 ||
@@ -4453,19 +4454,18 @@ bool address_place(std::u32string_view chars, size_t end, std::initializer_list<
 
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
                                                        std::initializer_list<std::u32string_view> words,
-                                                       std::initializer_list<std::u32string_view> address, bool danda) {
-    const auto digits_at = [&](size_t from) {
-        return is_ascii_digit(char_at(chars, from)) && is_ascii_digit(char_at(chars, from + 1)) &&
-               is_ascii_digit(char_at(chars, from + 2));
-    };
-    if (!digits_at(pos) || chars[pos] == '0') {
+                                                       std::initializer_list<std::u32string_view> address, bool danda,
+                                                       char32_t zero, char32_t stop) {
+    const auto digit = [&](size_t at) { return digit_value(char_at(chars, at), zero) >= 0; };
+    const auto digits_at = [&](size_t from) { return digit(from) && digit(from + 1) && digit(from + 2); };
+    if (!digits_at(pos) || digit_value(chars[pos], zero) == 0) {
         return std::nullopt;
     }
     const size_t end = digits_at(pos + 3)                                     ? pos + 6
                        : char_at(chars, pos + 3) == ' ' && digits_at(pos + 4) ? pos + 7
                                                                               : 0;
     const char32_t next = char_at(chars, end);
-    if (end == 0 || is_alphanumeric(next) || (next == ' ' && is_ascii_digit(char_at(chars, end + 1)))) {
+    if (end == 0 || is_alphanumeric(next) || (next == ' ' && digit(end + 1))) {
         return std::nullopt;
     }
     // Back over a blank, a mark and, after a dash, one more blank to the word before.
@@ -4486,7 +4486,8 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     const bool apart = mark == 0 && word + 1 == pos && address.size() > 0;
     const bool place = (mark == '-' || mark == U'\u2013' || mark == ',' || apart) && word > 0 &&
                        place_letter(chars[word - 1]) &&
-                       (after == 0 || text::among(U".,;)\n", after) || (danda && after == U'\u0964')) &&
+                       (after == 0 || text::among(U".,;)\n", after) || (danda && after == U'\u0964') ||
+                        (stop != 0 && after == stop)) &&
                        (!apart || address_place(chars, word, address));
     if (!after_word && !place) {
         return std::nullopt;
@@ -4494,7 +4495,7 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     std::string digits;
     for (size_t k = pos; k < end; ++k) {
         if (chars[k] != ' ') {
-            digits += static_cast<char>(chars[k]);
+            digits += static_cast<char>('0' + digit_value(chars[k], zero));
         }
     }
     return std::make_pair(end, digits);
@@ -5212,9 +5213,9 @@ std::optional<std::pair<std::string, size_t>> minus_before_range_word(std::u32st
 std::optional<std::pair<size_t, std::string>> pin_code_from_dash(std::u32string_view chars, size_t pos,
                                                                  std::initializer_list<std::u32string_view> words,
                                                                  std::initializer_list<std::u32string_view> address,
-                                                                 bool danda) {
+                                                                 bool danda, char32_t zero, char32_t stop) {
     const bool dash = text::among(U"-\u2013", char_at(chars, pos)) && char_at(chars, pos + 1) == ' ';
-    return pin_code(chars, dash ? pos + 2 : pos, words, address, danda);
+    return pin_code(chars, dash ? pos + 2 : pos, words, address, danda, zero, stop);
 }
 
 std::optional<std::u32string> day_part_for_marker(std::u32string_view chars,

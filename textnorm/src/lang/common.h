@@ -865,13 +865,14 @@ struct NumberedCapital {
 std::optional<NumberedCapital> numbered_capital(std::u32string_view chars, size_t start,
                                                 std::initializer_list<std::u32string_view> words);
 // The two numbers of a house's or a case's number after one of `words` and a blank ("No.
-// 12/3", "123/2026"): one to four ASCII digits at `start`, a slash, one to four digits, no
-// letter or digit after them. Their digits and their end.
+// 12/3", "123/2026"): one to four ASCII digits at `start`, or of the script whose zero is
+// `zero`, a slash, one to four digits, no letter or digit after them. Their digits as written
+// and their end.
 struct SlashNumbers {
     std::string first, second;
     size_t end;
 };
-std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start);
+std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start, char32_t zero = U'0');
 template <typename Words>
 std::optional<SlashNumbers> numbered_slash(std::u32string_view chars, size_t start, const Words & words) {
     return any_word_before(chars, start, words) ? slash_numbers(chars, start) : std::nullopt;
@@ -2178,12 +2179,13 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
 // name and a dash or a comma ("சென்னை - 600 017"), and then only a mark or the end follow.
 // Where `address` holds words for an address, a blank alone may part it from a place name
 // that follows one of them and a colon or a street name and a comma ("முகவரி: அண்ணா சாலை,
-// சென்னை 600017"). With `danda` a danda may follow it too ("ଭୁବନେଶ୍ୱର - 751001।"). Where it
-// ends and its six digits.
+// சென்னை 600017"). With `danda` a danda may follow it too ("ଭୁବନେଶ୍ୱର - 751001।"), and a
+// `stop` other than 0 too ("لکھنؤ - 226001۔"). The digits may be those of the script whose zero
+// is `zero` ("কলকাতা - ৭০০০০১"). Where it ends and its six digits, in ASCII.
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
                                                        std::initializer_list<std::u32string_view> words,
                                                        std::initializer_list<std::u32string_view> address = {},
-                                                       bool danda = false);
+                                                       bool danda = false, char32_t zero = U'0', char32_t stop = 0);
 
 // `chars` with a blank for each hyphen glued between a place name and a postal code where
 // pin_code finds them in an address ("முகவரி: சென்னை-600017" as "முகவரி: சென்னை 600017"),
@@ -2312,14 +2314,15 @@ bool short_next_year(std::string_view first, std::string_view second, char32_t z
 // word ("எண்: 12/3").
 bool word_colon_before(std::u32string_view chars, size_t pos, std::u32string_view word);
 // The two numbers of a house's or a case's number as numbered_slash finds them, or after one of
-// `words` or of `address` and a colon ("ಸಂಖ್ಯೆ: 123/2024", "ವಿಳಾಸ: 12/3").
+// `words` or of `address` and a colon ("ಸಂಖ್ಯೆ: 123/2024", "ವಿಳಾಸ: 12/3"), in digits of the
+// script whose zero is `zero` too.
 template <typename Words>
 std::optional<SlashNumbers> labelled_slash(std::u32string_view chars, size_t start, const Words & words,
-                                           std::initializer_list<std::u32string_view> address) {
+                                           std::initializer_list<std::u32string_view> address, char32_t zero = U'0') {
     const auto colon = [&](std::u32string_view word) { return word_colon_before(chars, start, word); };
     return any_word_before(chars, start, words) || std::any_of(std::begin(words), std::end(words), colon) ||
                    std::any_of(address.begin(), address.end(), colon)
-               ? slash_numbers(chars, start)
+               ? slash_numbers(chars, start, zero)
                : std::nullopt;
 }
 
@@ -2462,7 +2465,7 @@ std::optional<std::pair<std::string, size_t>> minus_before_range_word(std::u32st
 std::optional<std::pair<size_t, std::string>> pin_code_from_dash(std::u32string_view chars, size_t pos,
                                                                  std::initializer_list<std::u32string_view> words,
                                                                  std::initializer_list<std::u32string_view> address,
-                                                                 bool danda);
+                                                                 bool danda, char32_t zero = U'0', char32_t stop = 0);
 
 // A time on the twelve-hour clock before "am" or "pm" ("10:30 AM", "5 p.m."), an hour of 1 to 12
 // in ASCII digits and perhaps a colon or a point and two digits of minutes, rewritten where the

@@ -172,9 +172,10 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
                       : number[0] == '<' ? Sign{"less_than", trim_blanks_left(number.substr(1))}
                       : number[0] == '>' ? Sign{"more_than", trim_blanks_left(number.substr(1))}
                                          : parse_sign(number);
-    // A temperature below zero is said with মাইনাস: -৫°সে মাইনাস পাঁচ ডিগ্রী সেলসিয়াস.
+    // A temperature below zero is said with মাইনাস: -৫°সে মাইনাস পাঁচ ডিগ্রী সেলসিয়াস, -৩° সেলসিয়াস
+    // মাইনাস তিন ডিগ্রী সেলসিয়াস.
     const std::optional<std::string_view> mark =
-        sign.sign == "true" && common::starts_with(name, "ডিগ্রী ") ? "minus" : sign.sign;
+        sign.sign == "true" && (name == "ডিগ্রী" || common::starts_with(name, "ডিগ্রী ")) ? "minus" : sign.sign;
     bool ranged = false;
     for (const std::string_view dash : DASHES) {
         const size_t at = sign.rest.find(dash);

@@ -496,13 +496,13 @@ std::string cardinal_words(uint64_t n) {
 
 // A reading of the words `make` writes, in the build pass only.
 template <typename Make>
-void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make) {
+void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make, int64_t weight = CONTEXT_WEIGHT) {
     std::string tag = lazy::tag([&] {
         std::string text;
         common::field(text, "name", common::nbsp_for_blanks(make()));
         return text;
     });
-    out.push_back({std::move(tag), end, CONTEXT_WEIGHT, CONTEXT_ID});
+    out.push_back({std::move(tag), end, weight, CONTEXT_ID});
 }
 
 // The books of the scriptures whose chapter and verse are read.
@@ -579,6 +579,22 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
     const auto month = written ? tables.months.find(std::to_string(written->month_number)) : tables.months.end();
     if (day != tables.days.end() && month != tables.months.end()) {
         push_words(out, written->end, [&] { return std::string(day->second) + " " + std::string(month->second); });
+    }
+}
+
+// A letter's number after its label, a number over a year ("স্মারক নং ১২/২০২৪"): বারো বাই দুই
+// হাজার চব্বিশ, below the month and year the date reader makes of it.
+void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view LABELS[] = {U"নং", U"নং.", U"নম্বর", U"স্মারক", U"সূত্র"};
+    constexpr int64_t LABEL_WEIGHT = 400000;
+    if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, start, LABELS, {}, 0x09E6)) {
+        push_words(
+            out, n->end,
+            [&] {
+                return cardinal_words(numbers::whole_value(n->first)) + " বাই " +
+                       cardinal_words(numbers::whole_value(n->second));
+            },
+            LABEL_WEIGHT);
     }
 }
 
@@ -726,6 +742,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_day_month(chars, start, out);
     push_year_after_word(chars, start, out);
+    push_letter_number(chars, start, out);
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6);
     if (sura) {
         push_words(out, sura->end,
@@ -739,8 +756,8 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_comparison(chars, start, out);
     push_cold_degrees(chars, start, out);
     // A postal code after a place name and a dash, digit by digit, the dash not said: কলকাতা -
-    // 700001। কলকাতা সাত শূন্য শূন্য শূন্য শূন্য এক।
-    if (const auto pin = common::pin_code_from_dash(chars, start, {}, {U"ঠিকানা"}, true)) {
+    // ৭০০০০১। কলকাতা সাত শূন্য শূন্য শূন্য শূন্য এক।
+    if (const auto pin = common::pin_code_from_dash(chars, start, {}, {U"ঠিকানা"}, true, 0x09E6)) {
         push_words(out, pin->first, [&] { return numbers::digitwise(pin->second).value_or(""); });
     }
     // A minus sign between numbers, 5 − 3: পাঁচ বিয়োগ তিন.

@@ -138,8 +138,8 @@ std::string cardinal_words(uint64_t n) {
 
 // A reading of the words `make` writes, in the build pass only.
 template <class Make>
-void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make) {
-    out.push_back({lazy::BUILD ? name_tag(make()) : std::string(), end, CONTEXT_WEIGHT, CONTEXT});
+void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make, int64_t weight = CONTEXT_WEIGHT) {
+    out.push_back({lazy::BUILD ? name_tag(make()) : std::string(), end, weight, CONTEXT});
 }
 
 // The books of the scriptures whose chapter and verse are read.
@@ -224,6 +224,20 @@ void push_cold_degrees(std::u32string_view chars, size_t start, std::vector<latt
 }
 
 // The readings that hang on the characters around their span, proposed at `start`.
+// A letter's or a house's number after its label, a number over a year ("ક્રમાંક: 12/2024"): બાર
+// સ્લેશ બે હજાર ચોવીસ, below the month and year the date reader makes of it.
+void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view LABELS[] = {U"ક્રમાંક", U"જા.ક્ર.", U"નં.", U"નંબર"};
+    constexpr int64_t LABEL_WEIGHT = 400000;
+    if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, start, LABELS, {}, 0x0AE6)) {
+        const std::vector<numbers::Reading> first = numbers::graph(n->first), second = numbers::graph(n->second);
+        if (!first.empty() && !second.empty()) {
+            push_words(
+                out, n->end, [&] { return first.front().words + " સ્લેશ " + second.front().words; }, LABEL_WEIGHT);
+        }
+    }
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
@@ -232,13 +246,14 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_day_month(chars, start, out);
+    push_letter_number(chars, start, out);
     push_cold_degrees(chars, start, out);
     if (const std::optional<std::pair<size_t, std::string>> fiscal = date::fiscal_year(chars, start)) {
         push_words(out, fiscal->first, [&] { return fiscal->second; });
     }
     // A postal code after a place name and a dash or after its word, digit by digit, the dash
-    // not said: ગાંધીનગર - 382010 ગાંધીનગર ત્રણ આઠ બે શૂન્ય એક શૂન્ય.
-    const auto pin = common::pin_code_from_dash(chars, start, {U"પિન કોડ", U"પિનકોડ", U"PIN"}, {U"સરનામું"}, false);
+    // not said, at a sentence's end too: ગાંધીનગર - 382010। ગાંધીનગર ત્રણ આઠ બે શૂન્ય એક શૂન્ય।
+    const auto pin = common::pin_code_from_dash(chars, start, {U"પિન કોડ", U"પિનકોડ", U"PIN"}, {U"સરનામું"}, true);
     if (const std::optional<std::string> digits = pin ? numbers::digitwise(pin->second) : std::nullopt) {
         push_words(out, pin->first, [&] { return *digits; });
     }

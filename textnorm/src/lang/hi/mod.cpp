@@ -377,9 +377,10 @@ std::string cardinal_words(uint64_t n) {
 }
 
 // A reading of the words `make` writes, in the build pass only.
-template <typename Make> void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make) {
+template <typename Make>
+void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make, int64_t weight = CONTEXT_WEIGHT) {
     out.push_back(
-        {lazy::tag([&] { return "name: \"" + common::nbsp_for_blanks(make()) + "\""; }), end, CONTEXT_WEIGHT, CONTEXT});
+        {lazy::tag([&] { return "name: \"" + common::nbsp_for_blanks(make()) + "\""; }), end, weight, CONTEXT});
 }
 
 // The books of the scriptures whose chapter and verse are read.
@@ -550,6 +551,19 @@ void push_number_sign(std::u32string_view chars, size_t start, std::vector<latti
     if (chars.substr(start, SIGN.size()) == SIGN && start + SIGN.size() < chars.size() &&
         is_digit(chars[start + SIGN.size()])) {
         push_words(out, start + SIGN.size() - 1, [] { return std::string("नंबर"); });
+    }
+}
+
+// A letter's number after its label, a number over a year ("पत्रांक: 12/2024"): बारह बटा दो
+// हज़ार चौबीस, below the month and year the date reader makes of it.
+void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view LABELS[] = {U"पत्रांक", U"क्रमांक", U"संख्या", U"सं.", U"क्र."};
+    constexpr int64_t LABEL_WEIGHT = 700000;
+    if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, start, LABELS, {})) {
+        push_words(
+            out, n->end,
+            [&] { return cardinal_words(std::stoull(n->first)) + " बटा " + cardinal_words(std::stoull(n->second)); },
+            LABEL_WEIGHT);
     }
 }
 
@@ -744,6 +758,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, figure->end, [&] { return common::figure_text(*figure, cardinal_words, letter_name); });
     }
     push_number_sign(chars, start, out);
+    push_letter_number(chars, start, out);
     push_clock_range(chars, start, out);
     push_day_part_clock(chars, start, out);
     push_meridiem(chars, start, out);

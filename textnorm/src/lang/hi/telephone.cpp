@@ -327,10 +327,12 @@ void mobile_number(std::string_view span, size_t end, std::vector<lattice::Candi
             if (chars.size() < MOBILE_DIGITS || !mobile_start(chars[0])) {
                 continue;
             }
+            // The ten digits may be parted five and five by a blank ("98765 43210").
+            const bool halves = chars.size() > MOBILE_DIGITS && chars[5] == ' ';
             size_t ten_bytes = 0;
             bool digits = true;
-            for (size_t k = 0; k < MOBILE_DIGITS; ++k) {
-                digits = digits && is_digit(chars[k]);
+            for (size_t k = 0; k < MOBILE_DIGITS + (halves ? 1 : 0); ++k) {
+                digits = digits && (is_digit(chars[k]) || (halves && k == 5));
                 ten_bytes += char_len(a.rest, ten_bytes);
             }
             if (!digits) {

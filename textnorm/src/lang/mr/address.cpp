@@ -378,8 +378,11 @@ void classify_keyword(std::string_view text, size_t end, std::vector<lattice::Ca
                 offer(r + 1, p, c, 3, lazy::tag([&] { return " " + std::string(piece_text(p, r + 1)); }));
             }
         }
+        // A dash between blanks before a postal code parts it from the place and is not said
+        // (पुणे - 411001).
+        const bool before_pin = p > 0 && chars[p - 1] == ' ' && common::pin_code(chars, p + 2, {}, {}, true, 0x0966);
         if (ch == '-' || ch == '/') {
-            offer(p + 1, p, c, 5, ch == '-' ? " हायफन" : " बटे");
+            offer(p + 1, p, c, 5, ch == '/' ? " बटे" : before_pin ? "" : " हायफन");
         }
         if (word_char(ch)) {
             for (size_t r = p; r < chars.size() && word_char(chars[r]); ++r) {

@@ -370,9 +370,9 @@ std::string cardinal_words(uint64_t n) {
 
 // A reading of the words `make` writes, in the build pass only.
 template <typename Make>
-void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make) {
+void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make, int64_t weight = CONTEXT_WEIGHT) {
     out.push_back(
-        {lazy::tag([&] { return "name: \"" + common::nbsp_for_blanks(make()) + "\""; }), end, CONTEXT_WEIGHT, CONTEXT});
+        {lazy::tag([&] { return "name: \"" + common::nbsp_for_blanks(make()) + "\""; }), end, weight, CONTEXT});
 }
 
 // The books of the scriptures whose chapter and verse are read.
@@ -527,6 +527,19 @@ void push_dotted_clock(std::u32string_view chars, size_t start, std::vector<latt
 }
 
 // The readings that hang on the characters around their span, proposed at `start`.
+// A letter's number after its label, a number over a year ("जा.क्र. 12/2024"): बारा बटे दोन
+// हजार चोवीस, below the month and year the date reader makes of it.
+void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view LABELS[] = {U"क्रमांक", U"क्र.", U"जा.क्र."};
+    constexpr int64_t LABEL_WEIGHT = 700000;
+    if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, start, LABELS, {})) {
+        push_words(
+            out, n->end,
+            [&] { return cardinal_words(std::stoull(n->first)) + " बटे " + cardinal_words(std::stoull(n->second)); },
+            LABEL_WEIGHT);
+    }
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
@@ -568,6 +581,13 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_currency_per_unit(chars, start, out);
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);
+    push_letter_number(chars, start, out);
+    // A postal code after a place name and a dash, digit by digit, the dash not said: पुणे -
+    // 411001. पुणे चार एक एक शून्य शून्य एक.
+    const auto pin = common::pin_code_from_dash(chars, start, {}, {U"पत्ता"}, true, 0x0966);
+    if (const std::optional<std::string> digits = pin ? numbers::digitwise(pin->second) : std::nullopt) {
+        push_words(out, pin->first, [&] { return *digits; });
+    }
 }
 
 }  // namespace

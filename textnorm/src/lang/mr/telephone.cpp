@@ -282,20 +282,25 @@ void mobile_tail(std::string_view prefix, std::optional<std::string_view> code, 
 
 void mobile(std::string_view prefix, std::string_view rest, const Context & ctx) {
     const Chars r(rest);
-    const auto ten_digits = [&](size_t from) {
-        if (from + MOBILE_DIGITS > r.cps.size() || !starts_mobile(r.cps[from])) {
-            return false;
+    // The characters the ten digits take from `from`, parted five and five by a blank or not
+    // ("98765 43210"); 0 where they do not stand there.
+    const auto ten_digits = [&](size_t from) -> size_t {
+        const bool halves = from + MOBILE_DIGITS < r.cps.size() && r.cps[from + 5] == ' ';
+        const size_t length = MOBILE_DIGITS + (halves ? 1 : 0);
+        if (from + length > r.cps.size() || !starts_mobile(r.cps[from])) {
+            return 0;
         }
-        for (size_t i = from; i < from + MOBILE_DIGITS; ++i) {
-            if (!is_digit(r.cps[i])) {
-                return false;
+        for (size_t i = from; i < from + length; ++i) {
+            if (!is_digit(r.cps[i]) && !(halves && i == from + 5)) {
+                return 0;
             }
         }
-        return true;
+        return length;
     };
-    const auto call = [&](std::optional<std::string_view> code, size_t from) {
-        const std::string_view ten = rest.substr(r.offsets[from], r.offsets[from + MOBILE_DIGITS] - r.offsets[from]);
-        mobile_tail(prefix, code, from > 0 && !code, ten, rest.substr(r.offsets[from + MOBILE_DIGITS]), ctx);
+    const auto call = [&](std::optional<std::string_view> code, size_t from, size_t length) {
+        std::string ten(rest.substr(r.offsets[from], r.offsets[from + length] - r.offsets[from]));
+        ten.erase(std::remove(ten.begin(), ten.end(), ' '), ten.end());
+        mobile_tail(prefix, code, from > 0 && !code, ten, rest.substr(r.offsets[from + length]), ctx);
     };
     if (!r.cps.empty() && r.cps[0] == '+') {
         for (size_t n = 1; n <= 3 && 1 + n <= r.cps.size(); ++n) {
@@ -310,15 +315,15 @@ void mobile(std::string_view prefix, std::string_view rest, const Context & ctx)
             if (from < r.cps.size() && text::is_lattice_space(r.cps[from])) {
                 ++from;
             }
-            if (ten_digits(from)) {
-                call(rest.substr(1, r.offsets[1 + n] - 1), from);
+            if (const size_t length = ten_digits(from)) {
+                call(rest.substr(1, r.offsets[1 + n] - 1), from, length);
             }
         }
         return;
     }
     const size_t from = !r.cps.empty() && is_zero(r.cps[0]) ? 1 : 0;
-    if (ten_digits(from)) {
-        call(std::nullopt, from);
+    if (const size_t length = ten_digits(from)) {
+        call(std::nullopt, from, length);
     }
 }
 
@@ -515,8 +520,9 @@ void toll_free(std::string_view prefix, std::string_view rest, const Context & c
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const Context ctx{end, &out};
     international(text, ctx);
-    // Each reading needs a run of digits: ten for a mobile number, five for a landline's
-    // area code or subscriber, four for a card, six for a PIN code and thirteen for a bar code.
+    // Each reading needs a run of digits: ten for a mobile number (or five, one of its two
+    // halves), five for a landline's area code or subscriber, four for a card, six for a PIN code
+    // and thirteen for a bar code.
     const size_t run = longest_digit_run(text);
     if (run < CARD_DIGITS) {
         return;
@@ -529,7 +535,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         const std::string_view rest = text.substr(t.offsets[v]);
         if (v == 0 || before(prefix, word_list(List::MOBILE))) {
             toll_free(prefix, rest, ctx);
-            if (run >= MOBILE_DIGITS && !rest.empty()) {
+            if (run >= MOBILE_DIGITS / 2 && !rest.empty()) {
                 mobile(prefix, rest, ctx);
             }
         }

@@ -232,11 +232,12 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
                                      text::encode_utf8(chars.substr(end, after - end)));
 }
 
-// After a number's word a slash parts a house's or a case's numbers: ନଂ 12/3 is ବାର ସ୍ଲାସ୍
-// ତିନି, no fraction. Where it ends and its words.
+// After a number's word, with a colon too, a slash parts a house's, a case's or a letter's
+// numbers: ନଂ 12/3 is ବାର ସ୍ଲାସ୍ ତିନି, no fraction, ସଂଖ୍ୟା: 12/2024 ବାର ସ୍ଲାସ୍ ଦୁଇ ହଜାର ଚଉବିଶ, no
+// month. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ନଂ", U"ନଂ.", U"ନମ୍ବର"};
-    const std::optional<common::SlashNumbers> numbers = common::numbered_slash(chars, start, WORDS);
+    static constexpr std::u32string_view WORDS[] = {U"ନଂ", U"ନଂ.", U"ନମ୍ବର", U"ସଂଖ୍ୟା"};
+    const std::optional<common::SlashNumbers> numbers = common::labelled_slash(chars, start, WORDS, {}, 0x0B66);
     const std::optional<std::string> a = numbers ? graph_utils::cardinal(numbers->first) : std::nullopt;
     const std::optional<std::string> b = numbers ? graph_utils::cardinal(numbers->second) : std::nullopt;
     if (!a || !b) {
@@ -737,6 +738,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (common::minus_between_numbers(chars, start, 0x0B66)) {
         push(out, start + 1, WHITELIST_WEIGHT, readings::NUMBER_ID, "ବିଯୋଗ");
     }
+    // A temperature below zero before the word for degrees, -2 ଡିଗ୍ରୀ: ମାଇନସ୍ ଦୁଇ ଡିଗ୍ରୀ.
+    if (const auto cold = common::minus_before_word(chars, start, {U"ଡିଗ୍ରୀ"}, 0x0B66)) {
+        std::optional<std::string> words = numbers::grouped_cardinal(cold->first);
+        if (!words) {
+            words = numbers::decimal(cold->first);
+        }
+        if (words) {
+            push(out, cold->second, WHITELIST_WEIGHT, readings::NUMBER_ID, "ମାଇନସ୍ " + *words);
+        }
+    }
     if (std::optional<std::pair<size_t, std::string>> match = versus(chars, start)) {
         push(out, match->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(match->second));
     }
@@ -785,6 +796,15 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     for (size_t i = start; i < chars.size() && i - start < MAX_SPAN; ++i) {
         const char32_t c = chars[i];
         if (stops_walk(c)) {
+            return;
+        }
+        // A place name glued to its postal code by a dash, which is not said: ଭୁବନେଶ୍ୱର-751001
+        // ଭୁବନେଶ୍ୱର ସାତ ପାଞ୍ଚ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ.
+        const auto pin = c == '-' && i > start && !s.space && s.digits == 0
+                             ? common::pin_code(chars, i + 1, {}, {}, true)
+                             : std::nullopt;
+        if (const std::optional<std::string> digits = pin ? numbers::digits(pin->second) : std::nullopt) {
+            push(out, pin->first, WHITELIST_WEIGHT, readings::NUMBER_ID, s.text + " " + *digits);
             return;
         }
         const bool had_space = s.space;

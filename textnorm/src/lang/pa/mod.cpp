@@ -626,9 +626,9 @@ struct Context {
     std::vector<lattice::Candidate> & out;
     bool build;
     template <typename Make>
-    void push(size_t end, Make && make) const {
+    void push(size_t end, Make && make, int64_t weight = CONTEXT_WEIGHT) const {
         std::string tag = build ? "name: \"" + common::nbsp_for_blanks(make()) + "\"" : std::string();
-        out.push_back({std::move(tag), end, CONTEXT_WEIGHT, CONTEXT_ID});
+        out.push_back({std::move(tag), end, weight, CONTEXT_ID});
     }
 };
 
@@ -729,6 +729,19 @@ void push_cold_degrees(std::u32string_view chars, size_t pos, const Context & ou
 }
 
 // The readings that hang on the characters around their span, proposed at `pos`.
+// A letter's number after its label, a number over a year ("ਪੱਤਰ ਨੰ. 12/2024"): ਬਾਰਾਂ ਬਟਾ ਦੋ
+// ਹਜ਼ਾਰ ਚੌਵੀ, below the month and year the date reader makes of it.
+void push_letter_number(std::u32string_view chars, size_t pos, const Context & out) {
+    constexpr std::u32string_view LABELS[] = {U"ਨੰ.", U"ਨੰਬਰ", U"ਕ੍ਰਮਾਂਕ"};
+    constexpr int64_t LABEL_WEIGHT = 400000;
+    if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, pos, LABELS, {})) {
+        out.push(
+            n->end,
+            [&] { return cardinal_words(std::stoull(n->first)) + " ਬਟਾ " + cardinal_words(std::stoull(n->second)); },
+            LABEL_WEIGHT);
+    }
+}
+
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
     if (around) {
@@ -737,6 +750,7 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
         });
     }
     push_day_month(chars, pos, out);
+    push_letter_number(chars, pos, out);
     push_cold_degrees(chars, pos, out);
     if (const std::optional<std::pair<size_t, std::string>> fiscal = date_time::fiscal_year(chars, pos)) {
         out.push(fiscal->first, [&] { return fiscal->second; });

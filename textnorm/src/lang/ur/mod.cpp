@@ -120,13 +120,13 @@ constexpr int32_t CONTEXT_ID = taggers::word::ID + 1;
 
 // A reading of the words `make` writes, in the build pass only.
 template <class Make>
-void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make) {
+void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make, int64_t weight = CONTEXT_WEIGHT) {
     std::string tag = lazy::tag([&] {
         std::string text;
         common::field(text, "name", common::nbsp_for_blanks(make()));
         return text;
     });
-    out.push_back({std::move(tag), end, CONTEXT_WEIGHT, CONTEXT_ID});
+    out.push_back({std::move(tag), end, weight, CONTEXT_ID});
 }
 
 // A number in words (in the build pass).
@@ -275,6 +275,41 @@ void push_dotted_clock(std::u32string_view chars, size_t pos, std::vector<lattic
     out.push_back({std::move(tag), pos + best->end, CONTEXT_WEIGHT, CONTEXT_ID});
 }
 
+// A letter's number after its label, a number over a year ("مراسلہ نمبر 12/2024"): بارہ بٹا دو
+// ہزار چوبیس, below the month and year the date reader makes of it.
+void push_letter_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view LABELS[] = {U"نمبر", U"حوالہ"};
+    constexpr int64_t LABEL_WEIGHT = 400000;
+    if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, pos, LABELS, {})) {
+        push_words(
+            out, n->end,
+            [&] { return cardinal_words(std::stoull(n->first)) + " بٹا " + cardinal_words(std::stoull(n->second)); },
+            LABEL_WEIGHT);
+    }
+}
+
+// A range of amounts before a currency's word, the second above the first ("150-200 روپے"):
+// ایک سو پچاس سے دو سو روپے, no dash left between them.
+void push_amount_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view CURRENCIES[] = {U"روپے", U"روپیہ", U"ڈالر"};
+    const size_t dash = common::digit_run_end(chars, pos);
+    if (dash == pos || dash >= chars.size() || !common::range_dash(chars, dash, U"", U"")) {
+        return;
+    }
+    const size_t second = common::digit_run_end(chars, dash + 1);
+    const uint64_t low = std::stoull(text::encode_utf8(chars.substr(pos, dash - pos)));
+    const uint64_t high = std::stoull(text::encode_utf8(chars.substr(dash + 1, second - dash - 1)));
+    for (const std::u32string_view currency : CURRENCIES) {
+        const size_t end = second + 1 + currency.size();
+        if (low < high && common::char_at(chars, second) == ' ' && common::starts_with(chars, second + 1, currency) &&
+            !common::is_alphanumeric(common::char_at(chars, end))) {
+            push_words(out, end, [&] {
+                return cardinal_words(low) + " سے " + cardinal_words(high) + " " + text::encode_utf8(currency);
+            });
+        }
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
@@ -284,6 +319,8 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
         });
     }
     push_day_month(chars, pos, out);
+    push_letter_number(chars, pos, out);
+    push_amount_range(chars, pos, out);
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0);
     if (sura) {
         push_words(out, sura->end,
@@ -300,6 +337,13 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
         push_words(out, race->end, [&] {
             return common::race_duration_text(*race, cardinal_words, {"گھنٹے", "منٹ", "سیکنڈ"});
         });
+    }
+    // A postal code after a place name and a dash, digit by digit, the dash not said: لکھنؤ -
+    // 226001۔ لکھنؤ دو دو چھ صفر صفر ایک۔
+    const auto pin = common::pin_code_from_dash(chars, pos, {U"پن کوڈ"}, {U"پتہ"}, false, 0x06F0, U'\u06D4');
+    if (const std::optional<std::string> digits =
+            pin ? taggers::cardinal::digitwise(text::decode_utf8(pin->second)) : std::nullopt) {
+        push_words(out, pin->first, [&] { return *digits; });
     }
     push_dotted_clock(chars, pos, out);
     push_currency_per_unit(chars, pos, out);
