@@ -350,9 +350,9 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
     }
     const bool joined = hyphen != std::u32string_view::npos &&
                         common::is_score(token.substr(0, hyphen), token.substr(hyphen + 1, second_end - hyphen - 1));
-    // A date written with hyphens takes its ending right after the year (15-08-2024ന്).
-    const bool dated = hyphen != std::u32string_view::npos && token.find('-') < hyphen && second_end == hyphen + 5 &&
-                       second_end < token.size();
+    // A date written with hyphens takes its ending right after the year (15-08-2024ന്, 12-3-45ന്).
+    const bool dated = hyphen != std::u32string_view::npos && token.find('-') < hyphen &&
+                       (second_end == hyphen + 5 || second_end == hyphen + 3) && second_end < token.size();
     size_t head_end = dated ? second_end : hyphen;
     size_t cut = dated ? second_end : hyphen + 1;
     if (!dated && (hyphen == std::u32string_view::npos || joined)) {
