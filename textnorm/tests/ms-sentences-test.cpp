@@ -110,6 +110,9 @@ TEST(MsSentences, DayAndMonthOverASlash) {
         // After a day of the week any day and month is a date, as news writes it.
         {"Rabu (12/6) lalu, (Jumaat, 7/6) dan Isnin, 3/6.",
          "Rabu (dua belas Jun) lalu, (Jumaat, tujuh Jun) dan Isnin, tiga Jun."},
+        // So is one after "pada", but a half, a third or a quarter.
+        {"Pada 12/3 mesyuarat diadakan.", "Pada dua belas Mac mesyuarat diadakan."},
+        {"Dijual pada 1/2 harga, cuti pada 1/5.", "Dijual pada setengah harga, cuti pada satu Mei."},
     };
     check(cases, "ms");
 }
@@ -248,6 +251,7 @@ TEST(MsSentences, OtherForms) {
          "Buku dan lain-lain ada di sini, ABC sendirian berhad ditubuhkan."},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
         {"Pekeliling Bil. 5/2024 berkuat kuasa.", "Pekeliling bilangan lima tahun dua ribu dua puluh empat berkuat kuasa."},
+        {"Bil. 05/2024", "bilangan lima tahun dua ribu dua puluh empat"},
         {"Bilik № 7 dan №12 itu.", "Bilik nombor tujuh dan nombor dua belas itu."},
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},

@@ -83,9 +83,17 @@ bool after_ratio_word(std::u32string_view chars, size_t at) {
     return common::ratio_word_near(chars, at, at, {U"nisbah", U"cairkan", U"perbandingan"});
 }
 
-// Whether a day of the week stands before `at` ("Rabu (12/6)").
-bool after_weekday(std::u32string_view chars, size_t at) {
-    return common::weekday_before(chars, at, {U"isnin", U"selasa", U"rabu", U"khamis", U"jumaat", U"sabtu", U"ahad"});
+// Whether a day of the week or "pada" stands before `at` ("Rabu (12/6)", "pada 12/3"); after
+// "pada" a half, a third or a quarter stays a fraction ("pada 1/2 harga").
+bool after_day_word(std::u32string_view chars, size_t at) {
+    if (common::weekday_before(chars, at, {U"isnin", U"selasa", U"rabu", U"khamis", U"jumaat", U"sabtu", U"ahad"})) {
+        return true;
+    }
+    const char32_t over = common::char_at(chars, at + 2);
+    const bool small_fraction = common::char_at(chars, at + 1) == '/' && common::char_at(chars, at) >= U'1' &&
+                                common::char_at(chars, at) < over && over <= U'4' &&
+                                !common::is_ascii_digit(common::char_at(chars, at + 3));
+    return common::word_before_either_case(chars, at, U"pada") && !small_fraction;
 }
 
 // Whether "×" and a power of ten follow at `at`, after blanks or none ("6.022 × 10²³").
@@ -120,7 +128,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     Scan scan;
     scan.after_ratio = after_ratio_word(chars, position);
     scan.after_nisbah = common::ratio_word_near(chars, position, position, {U"nisbah"});
-    scan.after_weekday = after_weekday(chars, position);
+    scan.after_day_word = after_day_word(chars, position);
     size_t ends = 0;
     size_t word_start = 0;  // the byte after the span's last blank
     for (size_t i = position; i < chars.size() && i - position < MAX_SPAN && ends < MAX_SPAN_ENDS;) {
@@ -167,7 +175,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     Scan scan;
     scan.after_ratio = after_ratio_word(chars, start);
     scan.after_nisbah = common::ratio_word_near(chars, start, start, {U"nisbah"});
-    scan.after_weekday = after_weekday(chars, start);
+    scan.after_day_word = after_day_word(chars, start);
     scan.text_end = candidate.end == chars.size();
     for (char32_t c : span_chars) {
         scan.push(c);
