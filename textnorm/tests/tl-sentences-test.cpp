@@ -351,6 +351,10 @@ TEST(TlSentences, TelephoneAndAddresses) {
          "Sundan ang hashtag TTS, hashtag Halalan dalawang libo dalawampu't dalawa at si at juan salungguhit "
          "dalawampu't tatlo."},
         {"Rizal Ave., Brgy. San Jose", "Rizal abenyida, Barangay San Jose"},
+        // St. after a street's name; before a saint's it stays.
+        {"25 Rizal St., Maynila", "dalawampu't lima Rizal Street, Maynila"},
+        {"Nakatira sa Mabini St. sa Ermita, malapit sa St. Luke's.",
+         "Nakatira sa Mabini Street sa Ermita, malapit sa St. Luke's."},
         {"Tomo II, p. 45.", "Tomo dalawa, pahina apatnapu't lima."},
         // A B after a house number is its letter; a billion has a currency or a decimal.
         {"Nakatira sa 221B Kalye Mabini.", "Nakatira sa dalawang daan at dalawampu't isa B Kalye Mabini."},
