@@ -241,6 +241,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},
         {"Suhu 30°C hari ini.", "Suhu tiga puluh derajat Celsius hari ini."},
+        // The M of an earthquake's magnitude, spaced or glued; elsewhere it stays.
+        {"Gempa M 5,8 mengguncang Sulawesi.", "Gempa magnitudo lima koma delapan mengguncang Sulawesi."},
+        {"Terjadi gempa berkekuatan M6,1 di Jalan M 5.",
+         "Terjadi gempa berkekuatan magnitudo enam koma satu di Jalan M lima."},
         {"Tunggu 5 s lagi.", "Tunggu lima detik lagi."},
         // Counts per minute after x, as a pulse is written.
         {"Nadi 80x/menit, minum 3x sehari.", "Nadi delapan puluh kali per menit, minum tiga kali sehari."},

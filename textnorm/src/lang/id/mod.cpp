@@ -300,8 +300,40 @@ const lattice::Classifier * Indonesian::punct() const {
     return &MARKS();
 }
 
+namespace {
+
+// The magnitude of an earthquake after its word, "Gempa M 5,8" or "gempa berkekuatan M5,8": the
+// M is "magnitudo".
+std::optional<std::u32string> magnitudes(std::u32string_view chars) {
+    static constexpr std::u32string_view QUAKE[] = {U"gempa", U"Gempa", U"berkekuatan"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t m = chars.find(U'M'); m != std::u32string_view::npos; m = chars.find(U'M', m + 1)) {
+        const size_t digit = m + 1 + (common::char_at(chars, m + 1) == ' ');
+        if (!common::is_ascii_digit(common::char_at(chars, digit)) || !common::any_word_before(chars, m, QUAKE)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, m - copied)).append(U"magnitudo ");
+        copied = digit;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
-    return common::minus_for_equation_dashes(chars, U"sama dengan", U"\u2212");
+    std::optional<std::u32string> out = magnitudes(chars);
+    if (std::optional<std::u32string> minus =
+            common::minus_for_equation_dashes(out ? *out : chars, U"sama dengan", U"\u2212")) {
+        out = std::move(minus);
+    }
+    return out;
 }
 
 std::optional<std::string> Indonesian::verbalize(const tag::FieldList & fields) const {
