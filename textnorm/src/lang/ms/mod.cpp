@@ -201,8 +201,46 @@ const lattice::Classifier * Malay::punct() const {
     return &marks();
 }
 
+namespace {
+
+// A dash between blanks after a time's part of the day and before the next time is glued to
+// them, as the range of two times reads it ("9.00 pg – 5.00 ptg" as "9.00 pg-5.00 ptg").
+std::optional<std::u32string> day_part_ranges(std::u32string_view chars) {
+    static constexpr std::u32string_view DAY_PARTS[] = {U"pg", U"ptg", U"mlm", U"pagi", U"petang", U"malam"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 1; dash + 2 < chars.size(); ++dash) {
+        if ((chars[dash] != U'–' && chars[dash] != U'-') || chars[dash - 1] != ' ' || chars[dash + 1] != ' ' ||
+            !common::is_ascii_digit(chars[dash + 2])) {
+            continue;
+        }
+        const std::u32string_view part = common::word_before_blank(chars, dash);
+        const size_t time_end = dash - 1 - part.size();
+        if (std::find(std::begin(DAY_PARTS), std::end(DAY_PARTS), part) == std::end(DAY_PARTS) || time_end < 2 ||
+            chars[time_end - 1] != ' ' || !common::is_ascii_digit(chars[time_end - 2])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, dash - 1 - copied)).push_back(U'-');
+        copied = dash + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Malay::pre_classify(std::u32string_view chars) const {
-    return common::minus_for_equation_dashes(chars, U"sama dengan", U"\u2212");
+    std::optional<std::u32string> out = day_part_ranges(chars);
+    if (std::optional<std::u32string> minus =
+            common::minus_for_equation_dashes(out ? *out : chars, U"sama dengan", U"\u2212")) {
+        out = std::move(minus);
+    }
+    return out;
 }
 
 std::optional<std::string> Malay::verbalize(const tag::FieldList & fields) const {
