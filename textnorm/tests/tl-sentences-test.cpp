@@ -454,4 +454,34 @@ TEST(TlSentences, NewsParagraph) {
               "tuldok gov tuldok p h o sumulat sa info at dti tuldok gov tuldok p h.");
 }
 
+TEST(TlSentences, ALeafletAPriceListAndANewsReport) {
+    // Sentences as a leaflet, a price list or a newspaper prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ang presyo ng bigas ay ₱45 bawat kilo.", "Ang presyo ng bigas ay apatnapu't limang piso bawat kilo."},
+        {"Aabot sa 34°C ang temperatura sa Maynila.",
+         "Aabot sa tatlumpu't apat na digri Celsius ang temperatura sa Maynila."},
+        {"Tumaas ng 3.5% ang inflation noong Hunyo.",
+         "Tumaas ng tatlo punto limang porsiyento ang inflation noong Hunyo."},
+        {"Tumawag sa (02) 8123-4567.", "Tumawag sa wala dalawa walo isa dalawa tatlo apat lima anim pito."},
+        {"Magdagdag ng 2 tasang tubig at 1 kutsarang asin.",
+         "Magdagdag ng dalawang tasang tubig at isang kutsarang asin."},
+        {"Nasa ika-2 puwesto siya.", "Nasa ikalawang puwesto siya."},
+        {"Uminom ng 1 tableta 3 beses sa isang araw.", "Uminom ng isang tableta tatlong beses sa isang araw."},
+        {"Ang layo ay 250 km mula sa Maynila.", "Ang layo ay dalawang daan at limampung kilometro mula sa Maynila."},
+        {"Noong ika-16 na siglo dumating ang mga Espanyol.",
+         "Noong ikalabing-anim na siglo dumating ang mga Espanyol."},
+        {"Ang bayad ay ₱1,500.00 bawat buwan.", "Ang bayad ay isang libo limang daang piso bawat buwan."},
+        {"Magbubukas ang tindahan sa ika-1 ng Disyembre.", "Magbubukas ang tindahan sa una ng Disyembre."},
+        {"Inaasahang aabot sa 32°C ang init bukas.",
+         "Inaasahang aabot sa tatlumpu't dalawang digri Celsius ang init bukas."},
+        {"Mga sangkap: 1 kilong manok, 3 butil ng bawang, 2 kutsaritang asin.",
+         "Mga sangkap: isang kilong manok, tatlong butil ng bawang, dalawang kutsaritang asin."},
+        {"Uminom ng gamot tuwing 8 oras.", "Uminom ng gamot tuwing walong oras."},
+        {"Nagkakahalaga ito ng ₱250 bawat isa.", "Nagkakahalaga ito ng dalawang daan at limampung piso bawat isa."},
+        {"Mahigit 1,000 katao ang dumalo sa pulong.", "Mahigit isang libong katao ang dumalo sa pulong."},
+        {"Siya ay ika-3 sa klase.", "Siya ay ikatlo sa klase."},
+    };
+    check(cases, "tl");
+}
+
 }  // namespace
