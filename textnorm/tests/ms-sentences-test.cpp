@@ -32,6 +32,10 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         // A falling or level pair over a dash is a score; a rating with a decimal a fraction.
         {"Menang 21-19, keputusan 2-0, seri 1-1.",
          "Menang dua puluh satu sembilan belas, keputusan dua kosong, seri satu satu."},
+        // A rising pair after a verb of the result is a score too; before a noun a range.
+        {"Skuad negara tewas 0-3 kepada Jepun.", "Skuad negara tewas kosong tiga kepada Jepun."},
+        {"Kedah kalah 2-3 kepada Johor, kanak-kanak 0-3 tahun menang hadiah.",
+         "Kedah kalah dua tiga kepada Johor, kanak-kanak kosong sampai tiga tahun menang hadiah."},
         {"Penilaian 4.5/5 dan 8/10.", "Penilaian empat perpuluhan lima per lima dan lapan per sepuluh."},
         {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat daripada lima bintang dan lima bintang."},
         // An age and over.
@@ -541,6 +545,26 @@ TEST(MsSentences, ALeafletATimetableAndANewsReport) {
         {"Diskaun 20% untuk semua barangan.", "Diskaun dua puluh peratus untuk semua barangan."},
         {"Baki akaun anda ialah RM 3,450.75.",
          "Baki akaun anda ialah tiga ribu empat ratus lima puluh ringgit tujuh puluh lima sen."},
+    };
+    check(cases, "ms");
+}
+
+TEST(MsSentences, ASportsPageAndAFinanceReport) {
+    // Sentences as a sports page or a finance report prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Jualan tiket dibuka dari 1 hingga 15 Julai.", "Jualan tiket dibuka dari satu hingga lima belas Julai."},
+        {"Mesyuarat Agung Tahunan ke-25 akan diadakan pada 20hb Mac.",
+         "Mesyuarat Agung Tahunan kedua puluh lima akan diadakan pada dua puluh haribulan Mac."},
+        {"Sila hadir sebelum 7.45 pagi pada Isnin, 3 Mac.",
+         "Sila hadir sebelum pukul tujuh empat puluh lima minit pagi pada Isnin, tiga Mac."},
+        {"Bayaran yuran sebanyak RM50 sebulan.", "Bayaran yuran sebanyak lima puluh ringgit sebulan."},
+        {"Kelajuan angin mencecah 60 km/j.", "Kelajuan angin mencecah enam puluh kilometer per jam."},
+        {"Paras air sungai meningkat kepada 4.5 meter.",
+         "Paras air sungai meningkat kepada empat perpuluhan lima meter."},
+        {"Kadar pengangguran ialah 3.3 peratus.", "Kadar pengangguran ialah tiga perpuluhan tiga peratus."},
+        {"Pelajar Tingkatan 5 akan menduduki SPM pada November.",
+         "Pelajar Tingkatan lima akan menduduki SPM pada November."},
+        {"Harga emas ialah RM350 segram.", "Harga emas ialah tiga ratus lima puluh ringgit segram."},
     };
     check(cases, "ms");
 }

@@ -584,7 +584,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             return;
         }
         if (runs(CARDINAL) && !(scan.mantissa && scan.comma_or_dot)) {
-            Step(out, end, CARDINAL).push_all(numeric::cardinal_tags(text, scan.after_nisbah), NUMBER_BASE);
+            Step(out, end, CARDINAL)
+                .push_all(numeric::cardinal_tags(text, scan.after_nisbah, scan.after_result), NUMBER_BASE);
             postcode(text, Step(out, end, CARDINAL));
             and_over(text, Step(out, end, CARDINAL));
             match_up(text, Step(out, end, CARDINAL));

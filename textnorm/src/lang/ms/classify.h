@@ -28,6 +28,7 @@ struct Scan {
     bool mantissa = false;              // "×" and a power of ten follow: a point is a decimal's
     bool after_ratio = false;           // a word of a ratio stands before: a colon is no clock's
     bool after_nisbah = false;          // that word is "nisbah"
+    bool after_result = false;          // a verb of a match's result stands before: a rising pair is a score
     bool after_day_word = false;        // a day of the week or "pada" stands before: a slash may hold a date
     bool before_percent = false;        // "peratus" follows: a point is a decimal's, no clock's
     bool text_end = false;              // the span ends the text: a closing dot also ends the sentence

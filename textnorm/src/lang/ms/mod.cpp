@@ -96,6 +96,15 @@ bool after_day_word(std::u32string_view chars, size_t at) {
     return common::word_before_either_case(chars, at, U"pada") && !small_fraction;
 }
 
+// Whether the pair at chars[start, end) is a match's result after its verb ("tewas 0-3 kepada
+// Jepun", "menewaskan Thailand 2-1").
+bool after_result_verb(std::u32string_view chars, size_t start, size_t end) {
+    return common::result_score(chars, start, end,
+                                {U"menang", U"kalah", U"tewas", U"seri", U"tumpas", U"menewaskan", U"mengalahkan",
+                                 U"ditewaskan", U"dikalahkan", U"berakhir"},
+                                {U"dengan", U"kepada"}, {U"kepada", U"menentang", U"dengan", U"di", U"dalam", U"pada"});
+}
+
 // Whether "×" and a power of ten follow at `at`, after blanks or none ("6.022 × 10²³").
 bool power_of_ten_follows(std::u32string_view chars, size_t at) {
     const auto skip = [&](size_t k) { return k < chars.size() && chars[k] == U' ' ? k + 1 : k; };
@@ -152,6 +161,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         term.mantissa = power_of_ten_follows(chars, i);
         term.before_percent = common::word_follows(chars, i, {U"peratus"});
         term.text_end = i == chars.size();
+        term.after_result = after_result_verb(chars, position, i);
         classify(span, i, out, std::nullopt, term);
         for (size_t k = first; k < out.size(); ++k) {
             out[k].text.clear();
@@ -177,6 +187,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     scan.after_nisbah = common::ratio_word_near(chars, start, start, {U"nisbah"});
     scan.after_day_word = after_day_word(chars, start);
     scan.text_end = candidate.end == chars.size();
+    scan.after_result = after_result_verb(chars, start, candidate.end);
     for (char32_t c : span_chars) {
         scan.push(c);
     }
