@@ -35,6 +35,10 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         // Two short numbers, the second not larger, are a score.
         {"Indonesia menang 2-1 atas Malaysia.", "Indonesia menang dua banding satu atas Malaysia."},
         {"Imbang 1-1 saja.", "Imbang satu banding satu saja."},
+        // A rising pair after a verb of the result is a score too; before a noun a range.
+        {"Tim Garuda kalah 0-2 dari Jepang.", "Tim Garuda kalah nol banding dua dari Jepang."},
+        {"Indonesia mengalahkan Vietnam 1-3 di Hanoi, anak 0-2 tahun menang lomba.",
+         "Indonesia mengalahkan Vietnam satu banding tiga di Hanoi, anak nol sampai dua tahun menang lomba."},
         {"Skor 102-98 akhir.", "Skor seratus dua banding sembilan puluh delapan akhir."},
         {"Tahun 2023-20 dibaca.", "Tahun dua ribu dua puluh tiga sampai dua puluh dibaca."},
         {"Angka 1,2,3 saja.", "Angka satu, dua, tiga saja."},
@@ -577,6 +581,27 @@ TEST(IdSentences, ALeafletATimetableAndANewsReport) {
          "Sebanyak seribu dua ratus tiga puluh empat peserta mengikuti lomba lari sepuluh K."},
         {"Surat Nomor 12/SK/2024 tertanggal 5 Januari 2024.",
          "Surat Nomor dua belas SK dua ribu dua puluh empat tertanggal lima Januari dua ribu dua puluh empat."},
+    };
+    check(cases, "id");
+}
+
+TEST(IdSentences, ASportsPageAndAFinanceReport) {
+    // Sentences as a sports page or a finance report prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Upacara dimulai pada pukul 08.00 s.d. 10.00 WIB.",
+         "Upacara dimulai pada pukul delapan sampai dengan pukul sepuluh W I B."},
+        {"Harga emas Antam Rp1.125.000 per gram.",
+         "Harga emas Antam satu juta seratus dua puluh lima ribu rupiah per gram."},
+        {"Sebanyak 12 orang meninggal dunia dan 5 luka-luka.",
+         "Sebanyak dua belas orang meninggal dunia dan lima luka-luka."},
+        {"Tinggi gelombang mencapai 2,5–4 meter.", "Tinggi gelombang mencapai dua koma lima sampai empat meter."},
+        {"Kurs rupiah melemah ke Rp15.750 per dolar AS.",
+         "Kurs rupiah melemah ke lima belas ribu tujuh ratus lima puluh rupiah per dolar AS."},
+        {"Batas pendaftaran tanggal 31 Desember 2024.",
+         "Batas pendaftaran tanggal tiga puluh satu Desember dua ribu dua puluh empat."},
+        {"Korban banjir mencapai 1.200 KK.", "Korban banjir mencapai seribu dua ratus KK."},
+        {"Ruang 2.01 berada di lantai 2.", "Ruang dua titik nol satu berada di lantai dua."},
+        {"Suhu tubuh pasien 38,5 derajat.", "Suhu tubuh pasien tiga puluh delapan koma lima derajat."},
     };
     check(cases, "id");
 }

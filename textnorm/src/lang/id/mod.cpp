@@ -185,6 +185,14 @@ bool after_weekday(std::u32string_view chars, size_t pos) {
     return common::weekday_before(chars, pos, {U"senin", U"selasa", U"rabu", U"kamis", U"jumat", U"sabtu", U"minggu"});
 }
 
+bool after_result_verb(std::u32string_view chars, size_t start, size_t end) {
+    return common::result_score(chars, start, end,
+                                {U"menang", U"kalah", U"takluk", U"seri", U"imbang", U"tumbang", U"mengalahkan",
+                                 U"menaklukkan", U"dikalahkan", U"ditaklukkan", U"berakhir"},
+                                {U"dengan", U"dari", U"atas"},
+                                {U"dari", U"atas", U"melawan", U"kontra", U"di", U"dalam", U"pada"});
+}
+
 void emit(std::vector<lattice::Candidate> & out, size_t end, std::string text, double cost, int32_t id) {
     out.push_back({std::move(text), end, common::to_weight(cost), id});
 }
@@ -275,6 +283,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
         if (common::word_follows(chars, i, {U"persen"})) {
             term.flags |= Scan::BEFORE_PERCENT;
+        }
+        if (after_result_verb(chars, pos, i)) {
+            term.flags |= Scan::AFTER_RESULT;
         }
         classify_first_pass(buffer, i, out, term);
         ++boundaries;
