@@ -484,4 +484,23 @@ TEST(TlSentences, ALeafletAPriceListAndANewsReport) {
     check(cases, "tl");
 }
 
+TEST(TlSentences, ASportsPageAndAFinanceReport) {
+    // Sentences as a sports page or a finance report prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Aabot sa ₱1.5 milyon ang halaga ng proyekto.",
+         "Aabot sa isa punto limang milyong piso ang halaga ng proyekto."},
+        {"Bumaba sa 5.2% ang unemployment rate.", "Bumaba sa lima punto dalawang porsiyento ang unemployment rate."},
+        {"Ang bagyo ay nasa 500 km silangan ng Catanduanes.",
+         "Ang bagyo ay nasa limang daang kilometro silangan ng Catanduanes."},
+        {"Ang kanyang iskor ay 95 sa 100.", "Ang kanyang iskor ay siyamnapu't lima sa isang daan."},
+        {"Bawat pamilya ay tatanggap ng ₱5,000.", "Bawat pamilya ay tatanggap ng limang libong piso."},
+        {"Ika-25 anibersaryo ng kompanya ngayong taon.", "Ikadalawampu't limang anibersaryo ng kompanya ngayong taon."},
+        {"Mayroong 3 patay at 12 sugatan sa aksidente.",
+         "Mayroong tatlong patay at labindalawang sugatan sa aksidente."},
+        {"Ang tubig ay kumukulo sa 100°C.", "Ang tubig ay kumukulo sa isang daang digri Celsius."},
+        {"Ang bahay ay may 3 kuwarto at 2 banyo.", "Ang bahay ay may tatlong kuwarto at dalawang banyo."},
+    };
+    check(cases, "tl");
+}
+
 }  // namespace
