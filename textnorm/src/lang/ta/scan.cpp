@@ -82,7 +82,7 @@ struct Span {
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
     bool        after_digit_group = false;  // a digit and a blank come before the span
-    bool after_point = false;               // a digit and a decimal point or a comma come before the span
+    bool        after_point = false;        // a digit and a decimal point or a comma come before the span
     bool        after_code_word = false;    // a seat's, a gate's or a house's word comes before it
     size_t      end = 0;
     // The code check of `text`, carried from one end to the next.
