@@ -35,6 +35,10 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         // Two short numbers, the second not larger, are a score.
         {"Indonesia menang 2-1 atas Malaysia.", "Indonesia menang dua banding satu atas Malaysia."},
         {"Imbang 1-1 saja.", "Imbang satu banding satu saja."},
+        // A rising pair after a verb of the result is a score too; before a noun a range.
+        {"Tim Garuda kalah 0-2 dari Jepang.", "Tim Garuda kalah nol banding dua dari Jepang."},
+        {"Indonesia mengalahkan Vietnam 1-3 di Hanoi, anak 0-2 tahun menang lomba.",
+         "Indonesia mengalahkan Vietnam satu banding tiga di Hanoi, anak nol sampai dua tahun menang lomba."},
         {"Skor 102-98 akhir.", "Skor seratus dua banding sembilan puluh delapan akhir."},
         {"Tahun 2023-20 dibaca.", "Tahun dua ribu dua puluh tiga sampai dua puluh dibaca."},
         {"Angka 1,2,3 saja.", "Angka satu, dua, tiga saja."},
@@ -241,6 +245,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},
         {"Suhu 30°C hari ini.", "Suhu tiga puluh derajat Celsius hari ini."},
+        // The M of an earthquake's magnitude, spaced or glued; elsewhere it stays.
+        {"Gempa M 5,8 mengguncang Sulawesi.", "Gempa magnitudo lima koma delapan mengguncang Sulawesi."},
+        {"Terjadi gempa berkekuatan M6,1 di Jalan M 5.",
+         "Terjadi gempa berkekuatan magnitudo enam koma satu di Jalan M lima."},
         {"Tunggu 5 s lagi.", "Tunggu lima detik lagi."},
         // Counts per minute after x, as a pulse is written.
         {"Nadi 80x/menit, minum 3x sehari.", "Nadi delapan puluh kali per menit, minum tiga kali sehari."},
@@ -520,6 +528,80 @@ TEST(IdSentences, PrintedTexts) {
          "Alamat: jalan Merdeka nomor dua belas, Jakarta satu nol satu satu nol."},
         {"Campurkan 250 gr tepung dan 2 btr telur.", "Campurkan dua ratus lima puluh gram tepung dan dua butir telur."},
         {"Surat Edaran No. 5/SE/IV/2024", "Surat Edaran nomor lima SE empat dua ribu dua puluh empat"},
+    };
+    check(cases, "id");
+}
+
+TEST(IdSentences, ALeafletATimetableAndANewsReport) {
+    // Sentences as a leaflet, a timetable or a newspaper prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rapat diadakan pada Senin, 12 Februari 2024 pukul 10.00 WIB.",
+         "Rapat diadakan pada Senin, dua belas Februari dua ribu dua puluh empat pukul sepuluh W I B."},
+        {"Harga cabai naik menjadi Rp45.000 per kilogram.",
+         "Harga cabai naik menjadi empat puluh lima ribu rupiah per kilogram."},
+        {"Suhu di Jakarta mencapai 34°C pada siang hari.",
+         "Suhu di Jakarta mencapai tiga puluh empat derajat Celsius pada siang hari."},
+        {"Inflasi tahunan tercatat 2,61% pada Maret.",
+         "Inflasi tahunan tercatat dua koma enam satu persen pada Maret."},
+        {"Persija menang 3-1 atas Persib.", "Persija menang tiga banding satu atas Persib."},
+        {"Alamat: Jl. Sudirman No. 45, Jakarta Pusat 10220.",
+         "Alamat: jalan Sudirman nomor empat puluh lima, Jakarta Pusat satu nol dua dua nol."},
+        {"Campurkan 250 gram tepung dan 2 butir telur.",
+         "Campurkan dua ratus lima puluh gram tepung dan dua butir telur."},
+        {"Kereta berangkat pukul 07.30 dari Stasiun Gambir.",
+         "Kereta berangkat pukul tujuh lewat tiga puluh menit dari Stasiun Gambir."},
+        {"Ia finis di urutan ke-5.", "Ia finis di urutan kelima."},
+        {"Obat diminum 3 x 1 tablet sehari.", "Obat diminum tiga kali satu tablet sehari."},
+        {"Jarak Jakarta–Bandung sekitar 150 km.", "Jarak Jakarta–Bandung sekitar seratus lima puluh kilometer."},
+        {"Candi itu dibangun pada abad ke-9.", "Candi itu dibangun pada abad kesembilan."},
+        {"Gempa M 5,8 mengguncang Sulawesi pada 12/3/2024.",
+         "Gempa magnitudo lima koma delapan mengguncang Sulawesi pada dua belas Maret dua ribu dua puluh empat."},
+        {"Jumlah penduduk mencapai 278,7 juta jiwa.",
+         "Jumlah penduduk mencapai dua ratus tujuh puluh delapan koma tujuh juta jiwa."},
+        {"Diskon 50% untuk pembelian kedua.", "Diskon lima puluh persen untuk pembelian kedua."},
+        {"Gempa berkekuatan M5,2 terjadi pukul 14.20 WITA.",
+         "Gempa berkekuatan magnitudo lima koma dua terjadi pukul empat belas lewat dua puluh menit W I T A."},
+        {"Pertandingan dimulai 19.30 dan berakhir 21.15.",
+         "Pertandingan dimulai pukul sembilan belas lewat tiga puluh menit dan berakhir pukul dua puluh satu lewat lima belas menit."},
+        {"Pasal 28 ayat (1) UUD 1945 mengatur hal itu.",
+         "Pasal dua puluh delapan ayat (satu) UUD seribu sembilan ratus empat puluh lima mengatur hal itu."},
+        {"Tahun 2024 ada 366 hari.", "Tahun dua ribu dua puluh empat ada tiga ratus enam puluh enam hari."},
+        {"Jam buka: Senin–Jumat, 08.00–16.00 WIB.",
+         "Jam buka: Senin sampai Jumat, pukul delapan sampai pukul enam belas W I B."},
+        {"Prakiraan cuaca: suhu 24–33 °C, kelembapan 70–90%.",
+         "Prakiraan cuaca: suhu dua puluh empat sampai tiga puluh tiga derajat Celsius, kelembapan tujuh puluh sampai sembilan puluh persen."},
+        {"Bahan: 1 kg ayam, 3 siung bawang putih, 2 sdt garam.",
+         "Bahan: satu kilogram ayam, tiga siung bawang putih, dua sendok teh garam."},
+        {"Siswa kelas 6 masuk pukul 07.00.", "Siswa kelas enam masuk pukul tujuh."},
+        {"Pemeriksaan dilakukan setiap 3 bulan sekali.", "Pemeriksaan dilakukan setiap tiga bulan sekali."},
+        {"Dosis: 3 x sehari 1 tablet sesudah makan.", "Dosis: tiga kali sehari satu tablet sesudah makan."},
+        {"Timnas menang 2-0 pada menit ke-75.", "Timnas menang dua banding nol pada menit ketujuh puluh lima."},
+        {"Harga BBM naik Rp1.500 per liter.", "Harga BBM naik seribu lima ratus rupiah per liter."},
+        {"Sebanyak 1.234 peserta mengikuti lomba lari 10K.",
+         "Sebanyak seribu dua ratus tiga puluh empat peserta mengikuti lomba lari sepuluh K."},
+        {"Surat Nomor 12/SK/2024 tertanggal 5 Januari 2024.",
+         "Surat Nomor dua belas SK dua ribu dua puluh empat tertanggal lima Januari dua ribu dua puluh empat."},
+    };
+    check(cases, "id");
+}
+
+TEST(IdSentences, ASportsPageAndAFinanceReport) {
+    // Sentences as a sports page or a finance report prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Upacara dimulai pada pukul 08.00 s.d. 10.00 WIB.",
+         "Upacara dimulai pada pukul delapan sampai dengan pukul sepuluh W I B."},
+        {"Harga emas Antam Rp1.125.000 per gram.",
+         "Harga emas Antam satu juta seratus dua puluh lima ribu rupiah per gram."},
+        {"Sebanyak 12 orang meninggal dunia dan 5 luka-luka.",
+         "Sebanyak dua belas orang meninggal dunia dan lima luka-luka."},
+        {"Tinggi gelombang mencapai 2,5–4 meter.", "Tinggi gelombang mencapai dua koma lima sampai empat meter."},
+        {"Kurs rupiah melemah ke Rp15.750 per dolar AS.",
+         "Kurs rupiah melemah ke lima belas ribu tujuh ratus lima puluh rupiah per dolar AS."},
+        {"Batas pendaftaran tanggal 31 Desember 2024.",
+         "Batas pendaftaran tanggal tiga puluh satu Desember dua ribu dua puluh empat."},
+        {"Korban banjir mencapai 1.200 KK.", "Korban banjir mencapai seribu dua ratus KK."},
+        {"Ruang 2.01 berada di lantai 2.", "Ruang dua titik nol satu berada di lantai dua."},
+        {"Suhu tubuh pasien 38,5 derajat.", "Suhu tubuh pasien tiga puluh delapan koma lima derajat."},
     };
     check(cases, "id");
 }

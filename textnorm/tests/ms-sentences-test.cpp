@@ -32,6 +32,10 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         // A falling or level pair over a dash is a score; a rating with a decimal a fraction.
         {"Menang 21-19, keputusan 2-0, seri 1-1.",
          "Menang dua puluh satu sembilan belas, keputusan dua kosong, seri satu satu."},
+        // A rising pair after a verb of the result is a score too; before a noun a range.
+        {"Skuad negara tewas 0-3 kepada Jepun.", "Skuad negara tewas kosong tiga kepada Jepun."},
+        {"Kedah kalah 2-3 kepada Johor, kanak-kanak 0-3 tahun menang hadiah.",
+         "Kedah kalah dua tiga kepada Johor, kanak-kanak kosong sampai tiga tahun menang hadiah."},
         {"Penilaian 4.5/5 dan 8/10.", "Penilaian empat perpuluhan lima per lima dan lapan per sepuluh."},
         {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat daripada lima bintang dan lima bintang."},
         // An age and over.
@@ -110,6 +114,9 @@ TEST(MsSentences, DayAndMonthOverASlash) {
         // After a day of the week any day and month is a date, as news writes it.
         {"Rabu (12/6) lalu, (Jumaat, 7/6) dan Isnin, 3/6.",
          "Rabu (dua belas Jun) lalu, (Jumaat, tujuh Jun) dan Isnin, tiga Jun."},
+        // So is one after "pada", but a half, a third or a quarter.
+        {"Pada 12/3 mesyuarat diadakan.", "Pada dua belas Mac mesyuarat diadakan."},
+        {"Dijual pada 1/2 harga, cuti pada 1/5.", "Dijual pada setengah harga, cuti pada satu Mei."},
     };
     check(cases, "ms");
 }
@@ -248,6 +255,7 @@ TEST(MsSentences, OtherForms) {
          "Buku dan lain-lain ada di sini, ABC sendirian berhad ditubuhkan."},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
         {"Pekeliling Bil. 5/2024 berkuat kuasa.", "Pekeliling bilangan lima tahun dua ribu dua puluh empat berkuat kuasa."},
+        {"Bil. 05/2024", "bilangan lima tahun dua ribu dua puluh empat"},
         {"Bilik № 7 dan №12 itu.", "Bilik nombor tujuh dan nombor dua belas itu."},
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
@@ -482,6 +490,81 @@ TEST(MsSentences, PrintedTexts) {
         {"Masukkan 2 cawan tepung dan 1/2 sudu teh garam.", "Masukkan dua cawan tepung dan setengah sudu teh garam."},
         {"Kadar inflasi 1.8% pada Mac.", "Kadar inflasi satu perpuluhan lapan peratus pada Mac."},
         {"Ruj. Kami: KPM.100-1/2/3 Jld. 5 (12)", "rujukan Kami: KPM seratus satu dua tiga jilid lima (dua belas)"},
+    };
+    check(cases, "ms");
+}
+
+TEST(MsSentences, ALeafletATimetableAndANewsReport) {
+    // Sentences as a leaflet, a timetable or a newspaper prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mesyuarat akan diadakan pada 15 Mac 2025 jam 9.00 pagi.",
+         "Mesyuarat akan diadakan pada lima belas Mac dua ribu dua puluh lima jam sembilan pagi."},
+        {"Harga beras naik kepada RM2.60 sekilogram.",
+         "Harga beras naik kepada dua ringgit enam puluh sen sekilogram."},
+        {"Suhu di Kuala Lumpur mencecah 35°C semalam.",
+         "Suhu di Kuala Lumpur mencecah tiga puluh lima darjah Celsius semalam."},
+        {"Kadar inflasi meningkat 2.5% pada bulan Jun.",
+         "Kadar inflasi meningkat dua perpuluhan lima peratus pada bulan Jun."},
+        {"Harimau Malaya menang 2-1 menentang Singapura.", "Harimau Malaya menang dua satu menentang Singapura."},
+        {"Tambah 2 sudu besar gula dan 500 ml air.", "Tambah dua sudu besar gula dan lima ratus mililiter air."},
+        {"Kereta api bertolak pada pukul 7.45 pagi dari KL Sentral.",
+         "Kereta api bertolak pada pukul tujuh empat puluh lima minit pagi dari KL Sentral."},
+        {"Beliau menduduki tempat ke-3 dalam perlumbaan itu.", "Beliau menduduki tempat ketiga dalam perlumbaan itu."},
+        {"Kelas bermula dari 8.00 hingga 10.30 pagi.",
+         "Kelas bermula dari pukul lapan hingga pukul sepuluh tiga puluh minit pagi."},
+        {"Ambil 1 biji tablet 3 kali sehari selepas makan.", "Ambil satu biji tablet tiga kali sehari selepas makan."},
+        {"Jarak antara dua bandar itu ialah 350 km.",
+         "Jarak antara dua bandar itu ialah tiga ratus lima puluh kilometer."},
+        {"Pada abad ke-15, Melaka menjadi pusat perdagangan.",
+         "Pada abad kelima belas, Melaka menjadi pusat perdagangan."},
+        {"Harga: RM1,250.00 termasuk SST 6%.", "Harga: seribu dua ratus lima puluh ringgit termasuk SST enam peratus."},
+        {"Rujukan: Bil. 12/2024 bertarikh 5 Januari 2024.",
+         "Rujukan: bilangan dua belas tahun dua ribu dua puluh empat bertarikh lima Januari dua ribu dua puluh empat."},
+        {"Cuti umum pada 31/8 sempena Hari Kebangsaan.",
+         "Cuti umum pada tiga puluh satu Ogos sempena Hari Kebangsaan."},
+        {"Sebanyak 1.2 juta pelajar menduduki SPM tahun ini.",
+         "Sebanyak satu perpuluhan dua juta pelajar menduduki SPM tahun ini."},
+        {"Hujan lebat dijangka di 5 negeri mulai 20 hingga 22 Disember.",
+         "Hujan lebat dijangka di lima negeri mulai dua puluh hingga dua puluh dua Disember."},
+        {"Tiket berharga RM15 seorang untuk kanak-kanak berumur 7-12 tahun.",
+         "Tiket berharga lima belas ringgit seorang untuk kanak-kanak berumur tujuh sampai dua belas tahun."},
+        {"Waktu operasi: Isnin–Jumaat, 9.00 pg – 5.00 ptg.",
+         "Waktu operasi: Isnin hingga Jumaat, pukul sembilan pagi hingga pukul lima petang."},
+        {"Ramalan cuaca: hujan di sebelah petang, suhu 24–32°C.",
+         "Ramalan cuaca: hujan di sebelah petang, suhu dua puluh empat sampai tiga puluh dua darjah Celsius."},
+        {"Sukatan: 1 kg ayam, 3 ulas bawang putih, 2 sudu teh garam.",
+         "Sukatan: satu kilogram ayam, tiga ulas bawang putih, dua sudu teh garam."},
+        {"Pelajar Tahun 6 perlu hadir pada 8.30 pagi.",
+         "Pelajar Tahun enam perlu hadir pada pukul lapan tiga puluh minit pagi."},
+        {"Tempoh rawatan ialah 5–7 hari.", "Tempoh rawatan ialah lima sampai tujuh hari."},
+        {"Dos: 2 sudu teh, 3 kali sehari.", "Dos: dua sudu teh, tiga kali sehari."},
+        {"Penerbangan MH370 hilang pada 8 Mac 2014.",
+         "Penerbangan MH tiga ratus tujuh puluh hilang pada lapan Mac dua ribu empat belas."},
+        {"Ahmad berlari 100 meter dalam masa 10.5 saat.",
+         "Ahmad berlari seratus meter dalam masa sepuluh perpuluhan lima saat."},
+        {"Diskaun 20% untuk semua barangan.", "Diskaun dua puluh peratus untuk semua barangan."},
+        {"Baki akaun anda ialah RM 3,450.75.",
+         "Baki akaun anda ialah tiga ribu empat ratus lima puluh ringgit tujuh puluh lima sen."},
+    };
+    check(cases, "ms");
+}
+
+TEST(MsSentences, ASportsPageAndAFinanceReport) {
+    // Sentences as a sports page or a finance report prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Jualan tiket dibuka dari 1 hingga 15 Julai.", "Jualan tiket dibuka dari satu hingga lima belas Julai."},
+        {"Mesyuarat Agung Tahunan ke-25 akan diadakan pada 20hb Mac.",
+         "Mesyuarat Agung Tahunan kedua puluh lima akan diadakan pada dua puluh haribulan Mac."},
+        {"Sila hadir sebelum 7.45 pagi pada Isnin, 3 Mac.",
+         "Sila hadir sebelum pukul tujuh empat puluh lima minit pagi pada Isnin, tiga Mac."},
+        {"Bayaran yuran sebanyak RM50 sebulan.", "Bayaran yuran sebanyak lima puluh ringgit sebulan."},
+        {"Kelajuan angin mencecah 60 km/j.", "Kelajuan angin mencecah enam puluh kilometer per jam."},
+        {"Paras air sungai meningkat kepada 4.5 meter.",
+         "Paras air sungai meningkat kepada empat perpuluhan lima meter."},
+        {"Kadar pengangguran ialah 3.3 peratus.", "Kadar pengangguran ialah tiga perpuluhan tiga peratus."},
+        {"Pelajar Tingkatan 5 akan menduduki SPM pada November.",
+         "Pelajar Tingkatan lima akan menduduki SPM pada November."},
+        {"Harga emas ialah RM350 segram.", "Harga emas ialah tiga ratus lima puluh ringgit segram."},
     };
     check(cases, "ms");
 }

@@ -11,13 +11,13 @@ namespace {
 namespace quantity = talvex_textnorm::lang::ta::quantity;
 
 TEST(TaQuantity, CurrencyIndicesWalkBothListsOnce) {
-    EXPECT_EQ(quantity::currency_indices("₹100"), (std::vector<size_t>{0, 70}));
+    EXPECT_EQ(quantity::currency_indices("₹100"), (std::vector<size_t>{0, 71}));
     // $, US$, C$, CA$, A$, S$, HK$, NZ$, R$ and MX$ end in "$"; "$" also begins with it.
-    EXPECT_EQ(quantity::currency_indices("$"), (std::vector<size_t>{5, 7, 24, 25, 27, 29, 31, 33, 35, 48, 75, 77, 94, 95, 97, 99, 101, 103, 105, 118}));
+    EXPECT_EQ(quantity::currency_indices("$"), (std::vector<size_t>{5, 7, 24, 25, 27, 29, 31, 33, 35, 48, 76, 78, 95, 96, 98, 100, 102, 104, 106, 119}));
     EXPECT_TRUE(quantity::currency_indices("").empty());
-    EXPECT_EQ(quantity::currencies()[70].name, "ரூபாய்");
+    EXPECT_EQ(quantity::currencies()[71].name, "ரூபாய்");
     EXPECT_EQ(quantity::currencies()[5].name, "டாலர்கள்");
-    EXPECT_EQ(quantity::currencies()[75].name, "டாலர்");
+    EXPECT_EQ(quantity::currencies()[76].name, "டாலர்");
 }
 
 TEST(TaQuantity, MinorUnits) {

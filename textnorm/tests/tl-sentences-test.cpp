@@ -351,6 +351,10 @@ TEST(TlSentences, TelephoneAndAddresses) {
          "Sundan ang hashtag TTS, hashtag Halalan dalawang libo dalawampu't dalawa at si at juan salungguhit "
          "dalawampu't tatlo."},
         {"Rizal Ave., Brgy. San Jose", "Rizal abenyida, Barangay San Jose"},
+        // St. after a street's name; before a saint's it stays.
+        {"25 Rizal St., Maynila", "dalawampu't lima Rizal Street, Maynila"},
+        {"Nakatira sa Mabini St. sa Ermita, malapit sa St. Luke's.",
+         "Nakatira sa Mabini Street sa Ermita, malapit sa St. Luke's."},
         {"Tomo II, p. 45.", "Tomo dalawa, pahina apatnapu't lima."},
         // A B after a house number is its letter; a billion has a currency or a decimal.
         {"Nakatira sa 221B Kalye Mabini.", "Nakatira sa dalawang daan at dalawampu't isa B Kalye Mabini."},
@@ -448,6 +452,55 @@ TEST(TlSentences, NewsParagraph) {
               "daan at limampu na manggagawa ang kinuha. Magsisimula ang pulong sa ika-tatlo at tatlumpung minuto ng "
               "hapon sa gusaling isang daan at dalawampung kilometro mula sa Maynila. Bisitahin ang w w w tuldok dti "
               "tuldok gov tuldok p h o sumulat sa info at dti tuldok gov tuldok p h.");
+}
+
+TEST(TlSentences, ALeafletAPriceListAndANewsReport) {
+    // Sentences as a leaflet, a price list or a newspaper prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ang presyo ng bigas ay ₱45 bawat kilo.", "Ang presyo ng bigas ay apatnapu't limang piso bawat kilo."},
+        {"Aabot sa 34°C ang temperatura sa Maynila.",
+         "Aabot sa tatlumpu't apat na digri Celsius ang temperatura sa Maynila."},
+        {"Tumaas ng 3.5% ang inflation noong Hunyo.",
+         "Tumaas ng tatlo punto limang porsiyento ang inflation noong Hunyo."},
+        {"Tumawag sa (02) 8123-4567.", "Tumawag sa wala dalawa walo isa dalawa tatlo apat lima anim pito."},
+        {"Magdagdag ng 2 tasang tubig at 1 kutsarang asin.",
+         "Magdagdag ng dalawang tasang tubig at isang kutsarang asin."},
+        {"Nasa ika-2 puwesto siya.", "Nasa ikalawang puwesto siya."},
+        {"Uminom ng 1 tableta 3 beses sa isang araw.", "Uminom ng isang tableta tatlong beses sa isang araw."},
+        {"Ang layo ay 250 km mula sa Maynila.", "Ang layo ay dalawang daan at limampung kilometro mula sa Maynila."},
+        {"Noong ika-16 na siglo dumating ang mga Espanyol.",
+         "Noong ikalabing-anim na siglo dumating ang mga Espanyol."},
+        {"Ang bayad ay ₱1,500.00 bawat buwan.", "Ang bayad ay isang libo limang daang piso bawat buwan."},
+        {"Magbubukas ang tindahan sa ika-1 ng Disyembre.", "Magbubukas ang tindahan sa una ng Disyembre."},
+        {"Inaasahang aabot sa 32°C ang init bukas.",
+         "Inaasahang aabot sa tatlumpu't dalawang digri Celsius ang init bukas."},
+        {"Mga sangkap: 1 kilong manok, 3 butil ng bawang, 2 kutsaritang asin.",
+         "Mga sangkap: isang kilong manok, tatlong butil ng bawang, dalawang kutsaritang asin."},
+        {"Uminom ng gamot tuwing 8 oras.", "Uminom ng gamot tuwing walong oras."},
+        {"Nagkakahalaga ito ng ₱250 bawat isa.", "Nagkakahalaga ito ng dalawang daan at limampung piso bawat isa."},
+        {"Mahigit 1,000 katao ang dumalo sa pulong.", "Mahigit isang libong katao ang dumalo sa pulong."},
+        {"Siya ay ika-3 sa klase.", "Siya ay ikatlo sa klase."},
+    };
+    check(cases, "tl");
+}
+
+TEST(TlSentences, ASportsPageAndAFinanceReport) {
+    // Sentences as a sports page or a finance report prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Aabot sa ₱1.5 milyon ang halaga ng proyekto.",
+         "Aabot sa isa punto limang milyong piso ang halaga ng proyekto."},
+        {"Bumaba sa 5.2% ang unemployment rate.", "Bumaba sa lima punto dalawang porsiyento ang unemployment rate."},
+        {"Ang bagyo ay nasa 500 km silangan ng Catanduanes.",
+         "Ang bagyo ay nasa limang daang kilometro silangan ng Catanduanes."},
+        {"Ang kanyang iskor ay 95 sa 100.", "Ang kanyang iskor ay siyamnapu't lima sa isang daan."},
+        {"Bawat pamilya ay tatanggap ng ₱5,000.", "Bawat pamilya ay tatanggap ng limang libong piso."},
+        {"Ika-25 anibersaryo ng kompanya ngayong taon.", "Ikadalawampu't limang anibersaryo ng kompanya ngayong taon."},
+        {"Mayroong 3 patay at 12 sugatan sa aksidente.",
+         "Mayroong tatlong patay at labindalawang sugatan sa aksidente."},
+        {"Ang tubig ay kumukulo sa 100°C.", "Ang tubig ay kumukulo sa isang daang digri Celsius."},
+        {"Ang bahay ay may 3 kuwarto at 2 banyo.", "Ang bahay ay may tatlong kuwarto at dalawang banyo."},
+    };
+    check(cases, "tl");
 }
 
 }  // namespace

@@ -5302,15 +5302,6 @@ std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view cha
     size_t start = 0;
     while (start < chars.size()) {
         const char32_t prev = start > 0 ? chars[start - 1] : U' ';
-        if (!is_ascii_digit(chars[start]) || is_alphanumeric(prev)) {
-            ++start;
-            continue;
-        }
-        size_t end = start;
-        while (end < chars.size() && (is_ascii_digit(chars[end]) || (chars[end] == ',' && end + 1 < chars.size() &&
-                                                                     is_ascii_digit(chars[end + 1])))) {
-            ++end;
-        }
         const size_t sign_end = start - (start > 0 && prev == ' ');
         bool rupees = false;
         for (const std::u32string_view sign : {U"₹", U"Rs.", U"Rs"}) {
@@ -5318,6 +5309,16 @@ std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view cha
         }
         for (const std::u32string_view sign : signs) {
             rupees = rupees || (sign_end >= sign.size() && chars.substr(sign_end - sign.size(), sign.size()) == sign);
+        }
+        // A sign of letters may be glued to its digits ("ரூ500/-").
+        if (!is_ascii_digit(chars[start]) || (is_alphanumeric(prev) && !rupees)) {
+            ++start;
+            continue;
+        }
+        size_t end = start;
+        while (end < chars.size() && (is_ascii_digit(chars[end]) || (chars[end] == ',' && end + 1 < chars.size() &&
+                                                                     is_ascii_digit(chars[end + 1])))) {
+            ++end;
         }
         if (chars.substr(end, 2) == U"/-" && !is_alphanumeric(char_at(chars, end + 2)) &&
             (rupees || (prev != '.' && prev != ','))) {

@@ -2486,8 +2486,9 @@ std::optional<std::u32string> rupee_scale_words(std::u32string_view chars, char3
 
 // Amounts closed with "/-" ("500/-", "1,500/-") as rupees: ASCII digits, perhaps grouped with
 // commas, no letter, digit or point before and no letter or digit after, rewritten "₹500".
-// After "₹", "Rs" or one of `signs`, the language's own signs of the rupee ("ரூ."), only the
-// mark goes ("ரூ.500/-." is "ரூ.500."). Nothing when the text holds none.
+// After "₹", "Rs" or one of `signs`, the language's own signs of the rupee ("ரூ."), spaced or
+// glued, only the mark goes ("ரூ.500/-." is "ரூ.500.", "ரூ500/-" is "ரூ500"). Nothing when the
+// text holds none.
 std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view chars,
                                                          std::initializer_list<std::u32string_view> signs);
 

@@ -143,6 +143,9 @@ std::optional<std::string> rebuild(std::u32string_view chars, size_t start, cons
     if (after_weekday(chars, start)) {
         scan.flags |= Scan::AFTER_WEEKDAY;
     }
+    if (after_result_verb(chars, start, candidate.end)) {
+        scan.flags |= Scan::AFTER_RESULT;
+    }
     for (char32_t c : span) {
         scan.push(c);
     }

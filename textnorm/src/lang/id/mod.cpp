@@ -185,6 +185,14 @@ bool after_weekday(std::u32string_view chars, size_t pos) {
     return common::weekday_before(chars, pos, {U"senin", U"selasa", U"rabu", U"kamis", U"jumat", U"sabtu", U"minggu"});
 }
 
+bool after_result_verb(std::u32string_view chars, size_t start, size_t end) {
+    return common::result_score(chars, start, end,
+                                {U"menang", U"kalah", U"takluk", U"seri", U"imbang", U"tumbang", U"mengalahkan",
+                                 U"menaklukkan", U"dikalahkan", U"ditaklukkan", U"berakhir"},
+                                {U"dengan", U"dari", U"atas"},
+                                {U"dari", U"atas", U"melawan", U"kontra", U"di", U"dalam", U"pada"});
+}
+
 void emit(std::vector<lattice::Candidate> & out, size_t end, std::string text, double cost, int32_t id) {
     out.push_back({std::move(text), end, common::to_weight(cost), id});
 }
@@ -276,6 +284,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         if (common::word_follows(chars, i, {U"persen"})) {
             term.flags |= Scan::BEFORE_PERCENT;
         }
+        if (after_result_verb(chars, pos, i)) {
+            term.flags |= Scan::AFTER_RESULT;
+        }
         classify_first_pass(buffer, i, out, term);
         ++boundaries;
         if (!grows) {
@@ -300,8 +311,40 @@ const lattice::Classifier * Indonesian::punct() const {
     return &MARKS();
 }
 
+namespace {
+
+// The magnitude of an earthquake after its word, "Gempa M 5,8" or "gempa berkekuatan M5,8": the
+// M is "magnitudo".
+std::optional<std::u32string> magnitudes(std::u32string_view chars) {
+    static constexpr std::u32string_view QUAKE[] = {U"gempa", U"Gempa", U"berkekuatan"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t m = chars.find(U'M'); m != std::u32string_view::npos; m = chars.find(U'M', m + 1)) {
+        const size_t digit = m + 1 + (common::char_at(chars, m + 1) == ' ');
+        if (!common::is_ascii_digit(common::char_at(chars, digit)) || !common::any_word_before(chars, m, QUAKE)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, m - copied)).append(U"magnitudo ");
+        copied = digit;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
-    return common::minus_for_equation_dashes(chars, U"sama dengan", U"\u2212");
+    std::optional<std::u32string> out = magnitudes(chars);
+    if (std::optional<std::u32string> minus =
+            common::minus_for_equation_dashes(out ? *out : chars, U"sama dengan", U"\u2212")) {
+        out = std::move(minus);
+    }
+    return out;
 }
 
 std::optional<std::string> Indonesian::verbalize(const tag::FieldList & fields) const {

@@ -32,6 +32,7 @@ struct Scan {
     static constexpr uint16_t AFTER_RATIO = 0x800;      // a word of a ratio before the span
     static constexpr uint16_t AFTER_WEEKDAY = 0x1000;   // a day of the week before the span
     static constexpr uint16_t BEFORE_PERCENT = 0x2000;  // "persen" after the span
+    static constexpr uint16_t AFTER_RESULT = 0x4000;    // a verb of a match's result before the span
 
     uint16_t flags = DATE_START;
 
@@ -63,6 +64,9 @@ enum Id : int32_t {
 bool after_ratio_word(std::u32string_view chars, size_t pos);
 // Whether a day of the week stands before `pos` ("Rabu (12/6)").
 bool after_weekday(std::u32string_view chars, size_t pos);
+// Whether the pair at chars[start, end) is a match's result after its verb ("kalah 0-2 dari
+// Jepang"): a rising pair is a score too.
+bool after_result_verb(std::u32string_view chars, size_t start, size_t end);
 
 // Appends a candidate; `cost` in plain units (1.1 for 1100000).
 void emit(std::vector<lattice::Candidate> & out, size_t end, std::string text, double cost, int32_t id);

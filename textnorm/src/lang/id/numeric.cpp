@@ -259,6 +259,10 @@ bool is_code(std::string_view token) {
 }
 
 Readings cardinal_tags(std::string_view token) {
+    return cardinal_tags(token, false);
+}
+
+Readings cardinal_tags(std::string_view token, bool result) {
     Readings out;
     const Signed sign = strip_sign(token);
     const bool code = is_code(token);
@@ -271,7 +275,7 @@ Readings cardinal_tags(std::string_view token) {
     for (const std::string_view dash : {"-", "\u2013", " - ", " \u2013 "}) {
         const size_t at = rest.find(dash);
         const bool score = !sign.negative && at != std::string_view::npos &&
-                           common::is_score(rest.substr(0, at), rest.substr(at + dash.size()));
+                           (result || common::is_score(rest.substr(0, at), rest.substr(at + dash.size())));
         const std::string_view join = score ? " banding " : " sampai ";
         if (const std::optional<std::string> w = split_pair(rest, dash, join, range_end, range_end)) {
             add_cardinal(out, sign, *w, 0);

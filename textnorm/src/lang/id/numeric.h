@@ -33,6 +33,8 @@ Signed strip_sign(std::string_view token);
 bool is_code(std::string_view token);
 
 Readings cardinal_tags(std::string_view token);
+// The same; after a verb of a match's result (`result`) a rising pair over a dash is a score too.
+Readings cardinal_tags(std::string_view token, bool result);
 Readings decimal_tags(std::string_view token);
 Readings fraction_tags(std::string_view token);
 

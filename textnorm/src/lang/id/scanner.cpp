@@ -798,7 +798,7 @@ void Call::numbers() {
     }
     const bool digit_lead = !rest_.empty() && common::is_ascii_digit(rest_[0]);
     if (digit_lead && common::is_ascii_digit(text_.back()) && wants(CARDINAL)) {
-        push_all(numeric::cardinal_tags(text_), CARDINAL);
+        push_all(numeric::cardinal_tags(text_, scan_.has(Scan::AFTER_RESULT)), CARDINAL);
     }
     // An age and over: "18+" delapan belas plus; "10.000+" sepuluh ribu plus.
     if (digit_lead && rest_.size() == text_.size() && text_.back() == '+' && wants(CARDINAL)) {

@@ -100,7 +100,8 @@ void numeric_dates(std::string_view text, Readings & readings) {
             continue;
         }
         const std::optional<std::string> d = day(p[0]);
-        const std::optional<std::string> y = year(p[2], true);
+        // A year of two digits after hyphens may be of either century: read as a number (12-3-45).
+        const std::optional<std::string> y = sep == '-' && p[2].size() == 2 ? year(p[2], false) : year(p[2], true);
         if (d && y) {
             emit(readings, fld("day", *d) + " " + fld("month", *m) + " " + fld("year", *y), 0);
         }

@@ -350,9 +350,9 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
     }
     const bool joined = hyphen != std::u32string_view::npos &&
                         common::is_score(token.substr(0, hyphen), token.substr(hyphen + 1, second_end - hyphen - 1));
-    // A date written with hyphens takes its ending right after the year (15-08-2024ന്).
-    const bool dated = hyphen != std::u32string_view::npos && token.find('-') < hyphen && second_end == hyphen + 5 &&
-                       second_end < token.size();
+    // A date written with hyphens takes its ending right after the year (15-08-2024ന്, 12-3-45ന്).
+    const bool dated = hyphen != std::u32string_view::npos && token.find('-') < hyphen &&
+                       (second_end == hyphen + 5 || second_end == hyphen + 3) && second_end < token.size();
     size_t head_end = dated ? second_end : hyphen;
     size_t cut = dated ? second_end : hyphen + 1;
     if (!dated && (hyphen == std::u32string_view::npos || joined)) {
@@ -747,6 +747,29 @@ std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view c
                           lexical::name_tag(*number::digitwise(text::encode_utf8(chars.substr(start, end - start)))));
 }
 
+// One before a unit's word with a case ending is ഒരു, as before the word alone: 1 ലിറ്ററിന്
+// ഒരു ലിറ്ററിന്. The ending may change the word's last character; a word of two (ആൾ) is left,
+// as ആണ് begins as it does.
+std::optional<std::pair<size_t, std::string>> one_before_unit(std::u32string_view chars, size_t start) {
+    if (chars[start] != '1' || common::char_at(chars, start + 1) != ' ' ||
+        (start > 0 && (is_digit(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ','))) {
+        return std::nullopt;
+    }
+    size_t stop = start + 2;
+    while (stop < chars.size() && is_malayalam_letter(chars[stop])) {
+        ++stop;
+    }
+    const std::u32string_view word = chars.substr(start + 2, stop - start - 2);
+    for (const text::Row & row : amount::units().rows) {
+        const std::u32string key = text::decode_utf8(row.key);
+        if (key.size() > 2 && is_malayalam_letter(key[0]) && word.size() > key.size() &&
+            word.substr(0, key.size() - 1) == std::u32string_view(key).substr(0, key.size() - 1)) {
+            return std::make_pair(start + 1, lexical::name_tag("ഒരു"));
+        }
+    }
+    return std::nullopt;
+}
+
 // A fiscal or school year before its word is one year's name: 2023-24 സാമ്പത്തിക വർഷത്തിൽ is
 // രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന്-ഇരുപത്തിനാല് സാമ്പത്തിക വർഷത്തിൽ.
 std::optional<std::pair<size_t, std::string>> year_before_fiscal_word(std::u32string_view chars, size_t start) {
@@ -921,6 +944,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (std::optional<std::pair<size_t, std::string>> t = train_number(chars, position)) {
             out.push_back({std::move(t->second), t->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> o = one_before_unit(chars, position)) {
+            out.push_back({std::move(o->second), o->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
         if (std::optional<std::pair<size_t, std::string>> y = year_before_fiscal_word(chars, position)) {
             out.push_back({std::move(y->second), y->first, DAY_PART_TIME_WEIGHT, WORD_ID});

@@ -568,7 +568,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
         // A date holds at most two blanks («1 Januari 2020», «tahun 500 SM»): its numbers hold none.
         if (scan.wordish && scan.blanks <= 2 && !hyphen_groups && runs(DATE)) {
-            for (std::string & tag : date_tags(text, scan.after_weekday)) {
+            for (std::string & tag : date_tags(text, scan.after_day_word)) {
                 Step(out, end, DATE).push(std::move(tag), DATE_TIME_WEIGHT);
             }
         }
@@ -584,7 +584,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             return;
         }
         if (runs(CARDINAL) && !(scan.mantissa && scan.comma_or_dot)) {
-            Step(out, end, CARDINAL).push_all(numeric::cardinal_tags(text, scan.after_nisbah), NUMBER_BASE);
+            Step(out, end, CARDINAL)
+                .push_all(numeric::cardinal_tags(text, scan.after_nisbah, scan.after_result), NUMBER_BASE);
             postcode(text, Step(out, end, CARDINAL));
             and_over(text, Step(out, end, CARDINAL));
             match_up(text, Step(out, end, CARDINAL));

@@ -28,7 +28,8 @@ struct Scan {
     bool mantissa = false;              // "×" and a power of ten follow: a point is a decimal's
     bool after_ratio = false;           // a word of a ratio stands before: a colon is no clock's
     bool after_nisbah = false;          // that word is "nisbah"
-    bool after_weekday = false;         // a day of the week stands before: a slash may hold a date
+    bool after_result = false;          // a verb of a match's result stands before: a rising pair is a score
+    bool after_day_word = false;        // a day of the week or "pada" stands before: a slash may hold a date
     bool before_percent = false;        // "peratus" follows: a point is a decimal's, no clock's
     bool text_end = false;              // the span ends the text: a closing dot also ends the sentence
     size_t blanks = 0;  // U+0020 only
@@ -64,6 +65,6 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
 
 // The clock-time and date tags of a span (every reading, in order).
 std::vector<std::string> time_tags(std::string_view text);
-std::vector<std::string> date_tags(std::string_view text, bool after_weekday);
+std::vector<std::string> date_tags(std::string_view text, bool after_day_word);
 
 }  // namespace talvex_textnorm::lang::ms

@@ -253,16 +253,16 @@ std::vector<std::string> time_tags(std::string_view t) {
     return tags;
 }
 
-std::vector<std::string> date_tags(std::string_view t, bool after_weekday) {
+std::vector<std::string> date_tags(std::string_view t, bool after_day_word) {
     DateTags tags;
     // A day past 12 and a month over a slash, as no fraction in daily use reads:
-    // "29/12" is dua puluh sembilan Disember; so is any day after a day of the week
-    // ("Rabu (12/6)").
+    // "29/12" is dua puluh sembilan Disember; so is any day after a day of the week or "pada"
+    // ("Rabu (12/6)", "pada 12/3").
     if (const size_t slash = t.find('/'); slash != std::string_view::npos && t.find('/', slash + 1) == t.npos) {
         const std::string_view a = t.substr(0, slash);
         const std::optional<std::string> day = calendar::day(a);
         const std::optional<std::string_view> month = day ? calendar::month(t.substr(slash + 1)) : std::nullopt;
-        if (month && ((a.size() == 2 && a > "12") || after_weekday)) {
+        if (month && ((a.size() == 2 && a > "12") || after_day_word)) {
             tags.add({{"day", *day}, {"month", *month}});
         }
         // A month and a year from 1900 to 2099, as a label or a card writes them: "12/2027"

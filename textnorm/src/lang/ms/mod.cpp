@@ -83,9 +83,26 @@ bool after_ratio_word(std::u32string_view chars, size_t at) {
     return common::ratio_word_near(chars, at, at, {U"nisbah", U"cairkan", U"perbandingan"});
 }
 
-// Whether a day of the week stands before `at` ("Rabu (12/6)").
-bool after_weekday(std::u32string_view chars, size_t at) {
-    return common::weekday_before(chars, at, {U"isnin", U"selasa", U"rabu", U"khamis", U"jumaat", U"sabtu", U"ahad"});
+// Whether a day of the week or "pada" stands before `at` ("Rabu (12/6)", "pada 12/3"); after
+// "pada" a half, a third or a quarter stays a fraction ("pada 1/2 harga").
+bool after_day_word(std::u32string_view chars, size_t at) {
+    if (common::weekday_before(chars, at, {U"isnin", U"selasa", U"rabu", U"khamis", U"jumaat", U"sabtu", U"ahad"})) {
+        return true;
+    }
+    const char32_t over = common::char_at(chars, at + 2);
+    const bool small_fraction = common::char_at(chars, at + 1) == '/' && common::char_at(chars, at) >= U'1' &&
+                                common::char_at(chars, at) < over && over <= U'4' &&
+                                !common::is_ascii_digit(common::char_at(chars, at + 3));
+    return common::word_before_either_case(chars, at, U"pada") && !small_fraction;
+}
+
+// Whether the pair at chars[start, end) is a match's result after its verb ("tewas 0-3 kepada
+// Jepun", "menewaskan Thailand 2-1").
+bool after_result_verb(std::u32string_view chars, size_t start, size_t end) {
+    return common::result_score(chars, start, end,
+                                {U"menang", U"kalah", U"tewas", U"seri", U"tumpas", U"menewaskan", U"mengalahkan",
+                                 U"ditewaskan", U"dikalahkan", U"berakhir"},
+                                {U"dengan", U"kepada"}, {U"kepada", U"menentang", U"dengan", U"di", U"dalam", U"pada"});
 }
 
 // Whether "×" and a power of ten follow at `at`, after blanks or none ("6.022 × 10²³").
@@ -120,7 +137,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     Scan scan;
     scan.after_ratio = after_ratio_word(chars, position);
     scan.after_nisbah = common::ratio_word_near(chars, position, position, {U"nisbah"});
-    scan.after_weekday = after_weekday(chars, position);
+    scan.after_day_word = after_day_word(chars, position);
     size_t ends = 0;
     size_t word_start = 0;  // the byte after the span's last blank
     for (size_t i = position; i < chars.size() && i - position < MAX_SPAN && ends < MAX_SPAN_ENDS;) {
@@ -144,6 +161,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         term.mantissa = power_of_ten_follows(chars, i);
         term.before_percent = common::word_follows(chars, i, {U"peratus"});
         term.text_end = i == chars.size();
+        term.after_result = after_result_verb(chars, position, i);
         classify(span, i, out, std::nullopt, term);
         for (size_t k = first; k < out.size(); ++k) {
             out[k].text.clear();
@@ -167,8 +185,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     Scan scan;
     scan.after_ratio = after_ratio_word(chars, start);
     scan.after_nisbah = common::ratio_word_near(chars, start, start, {U"nisbah"});
-    scan.after_weekday = after_weekday(chars, start);
+    scan.after_day_word = after_day_word(chars, start);
     scan.text_end = candidate.end == chars.size();
+    scan.after_result = after_result_verb(chars, start, candidate.end);
     for (char32_t c : span_chars) {
         scan.push(c);
     }
@@ -193,8 +212,46 @@ const lattice::Classifier * Malay::punct() const {
     return &marks();
 }
 
+namespace {
+
+// A dash between blanks after a time's part of the day and before the next time is glued to
+// them, as the range of two times reads it ("9.00 pg – 5.00 ptg" as "9.00 pg-5.00 ptg").
+std::optional<std::u32string> day_part_ranges(std::u32string_view chars) {
+    static constexpr std::u32string_view DAY_PARTS[] = {U"pg", U"ptg", U"mlm", U"pagi", U"petang", U"malam"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 1; dash + 2 < chars.size(); ++dash) {
+        if ((chars[dash] != U'–' && chars[dash] != U'-') || chars[dash - 1] != ' ' || chars[dash + 1] != ' ' ||
+            !common::is_ascii_digit(chars[dash + 2])) {
+            continue;
+        }
+        const std::u32string_view part = common::word_before_blank(chars, dash);
+        const size_t time_end = dash - 1 - part.size();
+        if (std::find(std::begin(DAY_PARTS), std::end(DAY_PARTS), part) == std::end(DAY_PARTS) || time_end < 2 ||
+            chars[time_end - 1] != ' ' || !common::is_ascii_digit(chars[time_end - 2])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, dash - 1 - copied)).push_back(U'-');
+        copied = dash + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Malay::pre_classify(std::u32string_view chars) const {
-    return common::minus_for_equation_dashes(chars, U"sama dengan", U"\u2212");
+    std::optional<std::u32string> out = day_part_ranges(chars);
+    if (std::optional<std::u32string> minus =
+            common::minus_for_equation_dashes(out ? *out : chars, U"sama dengan", U"\u2212")) {
+        out = std::move(minus);
+    }
+    return out;
 }
 
 std::optional<std::string> Malay::verbalize(const tag::FieldList & fields) const {

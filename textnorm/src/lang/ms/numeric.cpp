@@ -214,7 +214,7 @@ Readings cardinal_tags(std::string_view text) {
     return cardinal_tags(text, false);
 }
 
-Readings cardinal_tags(std::string_view text, bool after_nisbah) {
+Readings cardinal_tags(std::string_view text, bool after_nisbah, bool after_result) {
     Readings out;
     const Signed s = sign(text);
     const bool all_digits = common::only_ascii_digits(text);
@@ -278,8 +278,9 @@ Readings cardinal_tags(std::string_view text, bool after_nisbah) {
             continue;
         }
         // A falling or level pair over a dash is a score, its numbers said one after the
-        // other: "2-0" dua kosong.
-        const bool score = (op.pattern == "-" || op.pattern == "\u2013") && common::is_score(left, right);
+        // other: "2-0" dua kosong; so is any pair after a verb of a result.
+        const bool score =
+            (op.pattern == "-" || op.pattern == "\u2013") && (after_result || common::is_score(left, right));
         if (std::optional<std::string> b = operand(right)) {
             add_cardinal(out, std::nullopt, score && !lazy::recognizing() ? *a + " " + *b : joined(*a, op.word, *b),
                          op.extra);

@@ -35,8 +35,9 @@ std::string prefix(std::optional<std::string_view> word);
 const std::vector<Row> & quantities(unsigned char last);
 
 Readings cardinal_tags(std::string_view text);
-// The same, without the ratio read with "nisbah" when that word stands before it.
-Readings cardinal_tags(std::string_view text, bool after_nisbah);
+// The same, without the ratio read with "nisbah" when that word stands before it; after a verb
+// of a match's result a rising pair over a dash is a score too ("tewas 0-3").
+Readings cardinal_tags(std::string_view text, bool after_nisbah, bool after_result = false);
 Readings decimal_tags(std::string_view text);
 Readings fraction_tags(std::string_view text);
 

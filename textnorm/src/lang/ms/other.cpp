@@ -351,14 +351,17 @@ std::vector<std::string> whitelist(std::string_view text, bool text_end) {
             out.push_back(name("suku " + std::string(QUARTERS[text[1] - '1']) + " tahun " + *year));
         }
     }
-    // A circular's number and its year: "Bil. 5/2024" bilangan lima tahun dua ribu dua puluh empat.
+    // A circular's number and its year: "Bil. 5/2024" and "Bil. 05/2024" bilangan lima tahun dua ribu
+    // dua puluh empat.
     if (starts_with(text, "Bil. ")) {
         const std::string_view rest = text.substr(5);
         const size_t slash = rest.find('/');
-        const std::string_view n = rest.substr(0, slash);
+        std::string_view n = rest.substr(0, slash);
         const std::string_view year = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        if (n.size() <= 3 && common::only_ascii_digits(n) && n[0] != '0' && year.size() == 4 &&
-            common::only_ascii_digits(year) && (year[0] == '1' || year[0] == '2')) {
+        const bool short_number = n.size() <= 3 && common::only_ascii_digits(n);
+        n.remove_prefix(std::min(n.find_first_not_of('0'), n.size()));
+        if (short_number && !n.empty() && year.size() == 4 && common::only_ascii_digits(year) &&
+            (year[0] == '1' || year[0] == '2')) {
             out.push_back(name("bilangan " + *number::cardinal(n) + " tahun " + *number::cardinal(year)));
         }
     }

@@ -82,7 +82,7 @@ struct Span {
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
     bool        after_digit_group = false;  // a digit and a blank come before the span
-    bool        after_point = false;        // a digit and a decimal point come before the span
+    bool        after_point = false;        // a digit and a decimal point or a comma come before the span
     bool        after_code_word = false;    // a seat's, a gate's or a house's word comes before it
     size_t      end = 0;
     // The code check of `text`, carried from one end to the next.
@@ -803,7 +803,8 @@ void rupees_suffixed(const Span & s, Out & out) {
 // A number with a case or ordinal ending after its digits, a hyphen or a blank (1998ல்,
 // 2024-ஆம், 2008 ஆம், 10:30க்கு): the number's words with the ending joined to the last.
 void suffixed(const Span & s, Out & out) {
-    // The digits after a decimal point take no ending of their own (₹102.50 ஆக).
+    // The digits after a decimal point or a group's comma take no ending of their own (₹102.50 ஆக,
+    // ₹6,250 ஆக).
     if (s.whitespace > 1 || !s.letter || s.after_point) {
         return;
     }
@@ -1298,7 +1299,7 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     s.text.reserve(3 * 32);
     s.first = c;
     s.after_digit_group = pos >= 2 && chars[pos - 1] == ' ' && is_digit(chars[pos - 2]);
-    s.after_point = pos >= 2 && chars[pos - 1] == '.' && is_digit(chars[pos - 2]);
+    s.after_point = pos >= 2 && (chars[pos - 1] == '.' || chars[pos - 1] == ',') && is_digit(chars[pos - 2]);
     // "எண்: 12/3", "முகவரி: 12/3": the word or the address's word may end in a colon.
     const auto before_colon = [&](std::u32string_view w) { return common::word_colon_before(chars, pos, w); };
     const bool after_label =
@@ -1350,7 +1351,7 @@ constexpr size_t COUNT_REACH = 24;
 constexpr std::u32string_view COUNTED_WORDS[] = {
     U"நாள்",        U"பேர்",     U"மணி",     U"ரூபாய்", U"கிலோ", U"லிட்டர்",  U"மீட்டர்", U"கிலோமீட்டர்", U"டாலர்",
     U"நபர்",        U"வயது",    U"முறை",    U"ஆண்டு",  U"கப்",   U"டம்ளர்",   U"ஸ்பூன்", U"டீஸ்பூன்",    U"தேக்கரண்டி",
-    U"மேசைக்கரண்டி", U"சிட்டிகை", U"கைப்பிடி", U"துண்டு", U"கோல்",  U"விக்கெட்", U"ரன்"};
+    U"மேசைக்கரண்டி", U"சிட்டிகை", U"கைப்பிடி", U"துண்டு", U"கோல்",  U"விக்கெட்", U"ரன்",   U"மாத்திரை",  U"வேளை"};
 
 // Whether a word of Tamil letters is a noun a count stands before: a plural (நாட்கள்), a word
 // in -ம் (புத்தகம்) but no verb in -ும் and no ordinal ஆம், or a listed word.

@@ -471,8 +471,8 @@ void thousands_count(std::u32string_view chars, size_t start, std::vector<lattic
 constexpr size_t COUNT_REACH = 24;
 
 // Counted singulars outside the shapes of `counted_noun`, those of a recipe or a span of time.
-constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్పు", U"గ్లాసు", U"చెంచా",  U"టీస్పూన్", U"గుడ్డు", U"గంట",
-                                                 U"రోజు", U"నెల",   U"కిలో",   U"లీటరు", U"మీటరు",  U"వ్యక్తి"};
+constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్పు", U"గ్లాసు", U"చెంచా",  U"టీస్పూన్", U"గుడ్డు", U"గంట", U"రోజు",
+                                                 U"నెల",  U"కిలో",   U"లీటరు", U"మీటరు", U"వ్యక్తి",  U"మాత్ర",   U"సారి"};
 
 // Postpositions a count stands before in its bound form (రెండు వేల నుండి, ఒకటి నుండి).
 constexpr std::u32string_view POSTPOSITIONS[] = {U"నుండి", U"నుంచి", U"వరకు", U"కంటే"};

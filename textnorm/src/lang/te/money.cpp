@@ -532,7 +532,7 @@ bool possible_currency(std::string_view text) {
     return false;
 }
 
-constexpr std::string_view POSTPOSITIONS[] = {"నుండి", "వరకు"};
+constexpr std::string_view POSTPOSITIONS[] = {"నుండి", "నుంచి", "వరకు"};
 
 size_t per_word_length(std::string_view text) {
     for (const auto & [word, per] : PER_WORD) {

@@ -1308,6 +1308,18 @@ void service_number(std::u32string_view chars, size_t position, std::vector<latt
     }
 }
 
+// "St." after a street's name, where no name of a saint follows: "Rizal St., Maynila" Rizal Street.
+void street(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const auto capital = [](char32_t c) { return c >= U'A' && c <= U'Z'; };
+    const std::u32string_view before = common::word_before_blank(chars, position);
+    const char32_t after = common::char_at(chars, position + 3);
+    if (!common::starts_with(chars, position, U"St.") || before.empty() || !capital(before[0]) ||
+        common::is_alphanumeric(after) || (after == ' ' && capital(common::char_at(chars, position + 4)))) {
+        return;
+    }
+    out.push_back({name("Street"), position + 3, WHITELIST_WEIGHT, WHITELIST});
+}
+
 }  // namespace
 
 void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -1331,6 +1343,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     and_over(chars, position, out);
     discount(chars, position, out);
     service_number(chars, position, out);
+    street(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];
