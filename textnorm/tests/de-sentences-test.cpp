@@ -820,6 +820,10 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
         // The spoons of a recipe.
         {"2 EL Zucker und 1 TL Salz", "zwei esslöffel Zucker und ein teelöffel Salz"},
         {"Mit 1 EL Öl anbraten.", "Mit einem esslöffel Öl anbraten."},
+        // After a verb and Sie the amount is its object.
+        {"Geben Sie 2 EL Zucker und 1 TL Salz dazu.", "Geben Sie zwei esslöffel Zucker und einen teelöffel Salz dazu."},
+        {"Dann fügen Sie 1 EL Öl hinzu, nehmen Sie 1 Becher Sahne.",
+         "Dann fügen Sie einen esslöffel Öl hinzu, nehmen Sie einen Becher Sahne."},
         // A mixed number before a unit is one word; a lone fraction stays two.
         {"1 1/2 TL Salz, 2 3/4 l Milch und 3/4 kg Mehl",
          "eineinhalb teelöffel Salz, zweidreiviertel liter Milch und drei viertel kilogramm Mehl"},
