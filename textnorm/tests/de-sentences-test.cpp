@@ -837,6 +837,9 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
         // So is one joined to the count of a unit.
         {"zwischen 1 und 2 Std. warten", "zwischen einer und zwei stunden warten"},
         {"Das dauert 1 bis 2 Std. bei 1 oder 2 kg.", "Das dauert eine bis zwei stunden bei einem oder zwei kilogramm."},
+        // And one joined to the count of a written noun.
+        {"Für Kinder zwischen 1 und 3 Jahren.", "Für Kinder zwischen einem und drei Jahren."},
+        {"nach 1 oder 2 Wochen, mit 1 oder 2 Kindern", "nach einer oder zwei Wochen, mit einem oder zwei Kindern"},
         {"Es steht 1 zu 0", "Es steht eins zu null"},
     };
     check(cases, "de");
