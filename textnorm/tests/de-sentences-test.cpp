@@ -593,6 +593,10 @@ TEST(GermanSentences, ReferencesAndLaw) {
         // Without a number after them they may be a word or an initial.
         {"auf diese Art. Johann S. Bach", "auf diese Art. Johann S. Bach"},
         {"Er verdient 5 Mio. Euro.", "Er verdient fünf millionen Euro."},
+        // A court's chamber and register before a file number are letters, no unit.
+        {"Aktenzeichen: 3 K 123/24", "Aktenzeichen: drei K ein hundert drei und zwanzig strich vier und zwanzig"},
+        {"Az. 1 BvR 2017/21, um 3 K wärmer",
+         "Az. eins BvR zwei tausend siebzehn strich ein und zwanzig, um drei kelvin wärmer"},
     };
     check(cases, "de");
 }
