@@ -373,6 +373,8 @@ TEST(FiSentences, ElectronicFormsAndWhitelist) {
         // The point of an abbreviation that closes a list also ends its sentence.
         {"Ostimme omenoita ym. Sitten lähdimme.", "Ostimme omenoita ynnä muuta. Sitten lähdimme."},
         {"Omenat jne. ovat hyviä.", "Omenat ja niin edelleen ovat hyviä."},
+        {"Hinta 1 299 € sis. alv.", "Hinta tuhatkaksisataayhdeksänkymmentäyhdeksän euroa sisältäen arvonlisäveron."},
+        {"Hinnat (sis. alv) ovat voimassa.", "Hinnat (sisältäen arvonlisäveron) ovat voimassa."},
         // After a number mm. is millimetres.
         {"Mm. presidentti puhui, vrt. reikä on 5 mm.",
          "muun muassa presidentti puhui, vertaa reikä on viisi millimetriä."},
