@@ -791,4 +791,13 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
     check(cases, "sv");
 }
 
+TEST(SvText, PricesForecastsSchoolsAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Priset är 49:90 kr.", "Priset är fyrtionio kronor nittio öre."},
+        {"Biljetten kostar 75:50 kr per person.", "Biljetten kostar sjuttiofem kronor femtio öre per person."},
+        {"Pris kr 49:90, matchen slutade 2:1.", "Pris fyrtionio kronor nittio öre, matchen slutade två ett."},
+    };
+    check(cases, "sv");
+}
+
 }  // namespace
