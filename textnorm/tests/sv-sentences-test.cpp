@@ -796,6 +796,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Priset är 49:90 kr.", "Priset är fyrtionio kronor nittio öre."},
         {"Biljetten kostar 75:50 kr per person.", "Biljetten kostar sjuttiofem kronor femtio öre per person."},
         {"Pris kr 49:90, matchen slutade 2:1.", "Pris fyrtionio kronor nittio öre, matchen slutade två ett."},
+        {"Ta 1–2 tabletter à 500 mg vid feber.", "Ta en till två tabletter à femhundra milligram vid feber."},
+        {"Familjer med 1–2 barn får rabatt.", "Familjer med ett till två barn får rabatt."},
     };
     check(cases, "sv");
 }

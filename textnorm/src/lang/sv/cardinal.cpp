@@ -370,6 +370,15 @@ bool result_score(std::u32string_view chars, size_t start, size_t end) {
                                 {U"mot", U"över", U"borta", U"hemma", U"i", U"efter"});
 }
 
+// Plurals of nouns of common gender often counted in a range: 1–2 tabletter is en till två tabletter.
+bool common_plural_at(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view COMMON_PLURALS[] = {
+        U"tabletter", U"kapslar", U"doser",    U"gånger",   U"timmar",    U"dagar",  U"veckor",
+        U"månader",   U"minuter", U"sekunder", U"personer", U"portioner", U"koppar", U"matskedar"};
+    return std::find(std::begin(COMMON_PLURALS), std::end(COMMON_PLURALS), common::word_after(chars, pos)) !=
+           std::end(COMMON_PLURALS);
+}
+
 }  // namespace
 
 void classify_range(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -389,7 +398,9 @@ void classify_range(std::u32string_view chars, size_t pos, Sink & sink) {
             if (spaced && !year_span(left_negative || right_negative, left, right)) {
                 continue;
             }
-            const CardinalRecipe l = left, r = right;
+            CardinalRecipe l = left;
+            const CardinalRecipe r = right;
+            l.common = l.common || common_plural_at(chars, right.end);
             // No range runs down: 3-0 is a score, tre noll; after a verb of a match's result a rising
             // pair is one too (förlorade med 0–2 mot AIK).
             const bool score = !left_negative && !right_negative && !is_digit(common::char_at(chars, right.end)) &&
