@@ -625,4 +625,13 @@ TEST(NlNormalize, NewspaperRecipesTimetablesAndLetters) {
     textnorm_test::check(cases, "nl");
 }
 
+TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Het pand kost € 450.000 k.k.", "Het pand kost vierhonderdvijftigduizend euro kosten koper."},
+        {"Nieuwbouw vanaf € 289.000 v.o.n., oplevering in 2026.",
+         "Nieuwbouw vanaf tweehonderdnegenentachtigduizend euro vrij op naam, oplevering in tweeduizend zesentwintig."},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 }  // namespace

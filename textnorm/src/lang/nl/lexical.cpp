@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 92> ABBREVIATIONS = {{
+constexpr std::array<Pair, 94> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -106,6 +106,8 @@ constexpr std::array<Pair, 92> ABBREVIATIONS = {{
     {"max.", "maximaal"},
     {"incl.", "inclusief"},
     {"excl.", "exclusief"},
+    {"k.k.", "kosten koper"},
+    {"v.o.n.", "vrij op naam"},
     {"tel.", "telefoon"},
     {"Tel.", "telefoon"},
     {"t/m", "tot en met"},
