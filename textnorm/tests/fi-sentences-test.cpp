@@ -663,7 +663,7 @@ constexpr const char * NEWS =
 
 constexpr const char * NEWS_SPOKEN =
     "Helsingissä viidestoista maaliskuuta kaksituhattakaksikymmentäneljä pidetyssä kokouksessa kerrottiin, "
-    "että yhtiön liikevaihto kasvoi kaksi pilkku viisi miljardiin euroon eli kolme pilkku neljä prosenttia. "
+    "että yhtiön liikevaihto kasvoi kahteen pilkku viiteen miljardiin euroon eli kolme pilkku neljä prosenttia. "
     "Yhtiöllä on kaksitoistatuhatta työntekijää ja miljoona kaksisataaviisikymmentätuhatta asiakasta. Osakkeen "
     "hinta nousi yksi euro viisikymmentä senttiä kello neljätoista kolmekymmentä alkaen. Kuljetus painaa viisi "
     "kilogrammaa, ja tiedot löytyvät osoitteesta w w w piste y l e piste f i tai i n f o miuku mauku y l e "
@@ -843,6 +843,14 @@ TEST(FiSentences, EverydayTexts) {
         {"Juna lähtee klo 7.15 raiteelta 3.", "Juna lähtee kello seitsemän viisitoista raiteelta kolme."},
         {"Helsingissä on tänään +5 °C.", "Helsingissä on tänään plus viisi celsiusastetta."},
         {"Lisää 2 dl kermaa ja 1 tl suolaa.", "Lisää kaksi desilitraa kermaa ja yksi teelusikallinen suolaa."},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Väkiluku kasvoi 5,6 miljoonaan.", "Väkiluku kasvoi viiteen pilkku kuuteen miljoonaan."},
+        {"Määrä nousi 2 miljoonasta 3 miljoonaan.", "Määrä nousi kahdesta miljoonasta kolmeen miljoonaan."},
     };
     textnorm_test::check(cases, "fi");
 }
