@@ -798,6 +798,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Pris kr 49:90, matchen slutade 2:1.", "Pris fyrtionio kronor nittio öre, matchen slutade två ett."},
         {"Ta 1–2 tabletter à 500 mg vid feber.", "Ta en till två tabletter à femhundra milligram vid feber."},
         {"Familjer med 1–2 barn får rabatt.", "Familjer med ett till två barn får rabatt."},
+        {"Ta 2 ggr dagligen 1 kapsel.", "Ta två gånger dagligen en kapsel."},
+        {"Lönen höjs med 3,5 proc. i år, räntan med 4 proc.",
+         "Lönen höjs med tre komma fem procent i år, räntan med fyra procent."},
     };
     check(cases, "sv");
 }
