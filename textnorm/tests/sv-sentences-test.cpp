@@ -801,6 +801,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Ta 2 ggr dagligen 1 kapsel.", "Ta två gånger dagligen en kapsel."},
         {"Lönen höjs med 3,5 proc. i år, räntan med 4 proc.",
          "Lönen höjs med tre komma fem procent i år, räntan med fyra procent."},
+        {"Öppettider: mån–fre 9–17.30.", "Öppettider: måndag till fredag nio till sjutton trettio."},
+        {"Öppet 9.30–17, lör 10–14.", "Öppet nio trettio till sjutton, lördag tio till fjorton."},
     };
     check(cases, "sv");
 }
