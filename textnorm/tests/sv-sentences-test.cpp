@@ -803,6 +803,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Lönen höjs med tre komma fem procent i år, räntan med fyra procent."},
         {"Öppettider: mån–fre 9–17.30.", "Öppettider: måndag till fredag nio till sjutton trettio."},
         {"Öppet 9.30–17, lör 10–14.", "Öppet nio trettio till sjutton, lördag tio till fjorton."},
+        {"Adressen är Kungsgatan 4A, 411 19 Göteborg.",
+         "Adressen är Kungsgatan fyra A, fyrahundraelva nitton Göteborg."},
+        {"Klass 9A har prov, säkringen är 16A.", "Klass nio A har prov, säkringen är sexton ampere."},
     };
     check(cases, "sv");
 }
