@@ -688,4 +688,12 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
     textnorm_test::check(cases, "nb");
 }
 
+TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Åpningstider: man.–fre. 9–17.30.", "Åpningstider: mandag til fredag ni til sytten tretti."},
+        {"Åpent 9.30–17, lør. 10–14.", "Åpent ni tretti til sytten, lørdag ti til fjorten."},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 }  // namespace
