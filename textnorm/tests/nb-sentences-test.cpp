@@ -692,6 +692,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
     const std::pair<const char *, const char *> cases[] = {
         {"Åpningstider: man.–fre. 9–17.30.", "Åpningstider: mandag til fredag ni til sytten tretti."},
         {"Åpent 9.30–17, lør. 10–14.", "Åpent ni tretti til sytten, lørdag ti til fjorten."},
+        {"Adressen er Kongens gate 4A i Trondheim.", "Adressen er Kongens gate fire A i Trondheim."},
+        {"Klasse 9A bor i Kirkeveien 12B, sikringen er 16A.",
+         "Klasse ni A bor i Kirkeveien tolv B, sikringen er seksten ampere."},
     };
     textnorm_test::check(cases, "nb");
 }

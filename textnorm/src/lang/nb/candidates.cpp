@@ -120,7 +120,8 @@ bool ends_with_any(std::string_view text, const std::array<std::string_view, N> 
 
 // The word before the first blank lets a span that starts with a letter go on.
 bool takes_blank(std::string_view word) {
-    if (common::contains(CONTEXT_WORDS, word) || readings::is_regnal_name(word) || readings::is_bible_book(word)) {
+    if (common::contains(CONTEXT_WORDS, word) || readings::is_regnal_name(word) || readings::is_bible_book(word) ||
+        basic::is_street_word(word)) {
         return true;
     }
     if (word.size() > 3 || word.empty()) {
