@@ -532,6 +532,9 @@ TEST(GermanSentences, Addresses) {
          "Hauptstraße fünf, eins null eins eins fünf Berlin, oder in null eins null sechs sieben Dresden"},
         {"Es kamen 12000 Menschen, 10115 Berliner",
          "Es kamen zwölf tausend Menschen, zehn tausend ein hundert fünfzehn Berliner"},
+        {"Er wohnt in der Hauptstraße 4A, seine Tochter geht in die Klasse 9A.",
+         "Er wohnt in der Hauptstraße vier A, seine Tochter geht in die Klasse neun A."},
+        {"Die Sicherung hat 16A.", "Die Sicherung hat sechzehn ampere."},
     };
     check(cases, "de");
 }

@@ -5359,4 +5359,14 @@ std::optional<std::u32string> rupee_forms(std::u32string_view chars, char32_t ze
     return out;
 }
 
+bool word_before_ends_in(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> endings) {
+    if (start == 0 || start > chars.size() || chars[start - 1] != ' ') {
+        return false;
+    }
+    const std::u32string_view before = chars.substr(0, start - 1);
+    return std::any_of(endings.begin(), endings.end(), [before](std::u32string_view ending) {
+        return before.size() >= ending.size() && before.substr(before.size() - ending.size()) == ending;
+    });
+}
+
 }  // namespace talvex_textnorm::lang::common

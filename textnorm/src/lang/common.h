@@ -2501,4 +2501,8 @@ std::optional<std::u32string> rupee_forms(std::u32string_view chars, char32_t ze
                                           const std::array<std::u32string_view, 4> & scales,
                                           std::initializer_list<std::u32string_view> signs);
 
+// Whether the word that ends one blank before `start` ends in one of `endings`: the name of a
+// street before its house number (Kungsgatan 4A, Hauptstraße 4A).
+bool word_before_ends_in(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> endings);
+
 }  // namespace talvex_textnorm::lang::common

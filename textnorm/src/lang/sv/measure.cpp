@@ -245,18 +245,13 @@ bool after_seat_word(std::u32string_view chars, size_t pos) {
                                                     U"Säte",     U"bana",  U"Bana",  U"landningsbana", U"Landningsbana",
                                                     U"buss",     U"Buss",  U"linje", U"Linje",         U"spårvagn",
                                                     U"Spårvagn", U"klass", U"Klass", U"lägenhet",      U"Lägenhet"};
-    static constexpr std::u32string_view STREETS[] = {U"gatan",  U"vägen", U"gata", U"väg",
-                                                      U"torget", U"gränd", U"allén"};
     const bool seat = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
         const size_t start = pos - std::min(pos, word.size() + 1);
         return pos > word.size() && chars.substr(start, word.size()) == word && chars[pos - 1] == ' ' &&
                (start == 0 || !is_swedish_letter(chars[start - 1]));
     });
-    return seat ||
-           (pos > 1 && chars[pos - 1] == ' ' &&
-            std::any_of(std::begin(STREETS), std::end(STREETS), [&](std::u32string_view street) {
-                return pos - 1 >= street.size() && chars.substr(pos - 1 - street.size(), street.size()) == street;
-            }));
+    return seat || common::word_before_ends_in(chars, pos,
+                                               {U"gatan", U"vägen", U"gata", U"väg", U"torget", U"gränd", U"allén"});
 }
 
 // One gender pass of the tagger over the number at `pos`.

@@ -203,8 +203,8 @@ const text::Row * minute_row() {
     return MINUTE;
 }
 
-// Whether a capital glued to a number at `p` names a seat, a runway or a model rather than a
-// unit: Sitz 23A, Landebahn 27L, Leopard 2A6.
+// Whether a capital glued to a number at `p` names a seat, a runway, a model, a class or a house
+// rather than a unit: Sitz 23A, Landebahn 27L, Leopard 2A6, Klasse 9A, Hauptstraße 4A.
 bool letter_code_at(std::u32string_view chars, size_t p, const Num & num) {
     const Int * integer = std::get_if<Int>(&num);
     if (integer == nullptr || integer->end != p || p >= chars.size() || chars[p] < 'A' || chars[p] > 'Z' ||
@@ -215,8 +215,12 @@ bool letter_code_at(std::u32string_view chars, size_t p, const Num & num) {
         return true;
     }
     static constexpr std::u32string_view WORDS[] = {U"Sitz",  U"Platz", U"Reihe",  U"Sitzplatz", U"Landebahn",
-                                                    U"Piste", U"Bahn",  U"Runway", U"Startbahn"};
+                                                    U"Piste", U"Bahn",  U"Runway", U"Startbahn", U"Klasse"};
     const size_t start = integer->start;
+    if (common::word_before_ends_in(chars, start,
+                                    {U"straße", U"str.", U"gasse", U"weg", U"allee", U"platz", U"ring"})) {
+        return true;
+    }
     return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
         return start > word.size() && chars[start - 1] == ' ' &&
                chars.substr(start - 1 - word.size(), word.size()) == word &&
