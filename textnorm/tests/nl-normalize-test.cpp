@@ -630,6 +630,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Het pand kost € 450.000 k.k.", "Het pand kost vierhonderdvijftigduizend euro kosten koper."},
         {"Nieuwbouw vanaf € 289.000 v.o.n., oplevering in 2026.",
          "Nieuwbouw vanaf tweehonderdnegenentachtigduizend euro vrij op naam, oplevering in tweeduizend zesentwintig."},
+        {"Hij woont op Dorpsstraat 4A, de zekering is 16A.",
+         "Hij woont op Dorpsstraat vier A, de zekering is zestien ampère."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -192,6 +192,13 @@ bool is_context_name(std::string_view word, bool keep_case) {
     return false;
 }
 
+bool is_street_word(std::string_view word) {
+    static constexpr std::array<std::string_view, 9> ENDINGS = {"straat", "weg",    "laan", "plein", "gracht",
+                                                                "kade",   "singel", "dijk", "steeg"};
+    return std::any_of(ENDINGS.begin(), ENDINGS.end(),
+                       [word](std::string_view ending) { return common::ends_with(word, ending); });
+}
+
 Readings roman(std::string_view text, bool keep_case) {
     Readings out;
     if (!keep_case) {
