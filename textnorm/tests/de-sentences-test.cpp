@@ -1230,3 +1230,32 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
     };
     check(cases, "de");
 }
+
+TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Am Mittwoch, den 15. Mai 2024, bleibt das Amt geschlossen.",
+         "Am Mittwoch, den fünfzehnten mai zwei tausend vier und zwanzig, bleibt das Amt geschlossen."},
+        {"Die Temperaturen liegen zwischen 12 und 18 Grad.",
+         "Die Temperaturen liegen zwischen zwölf und achtzehn Grad."},
+        {"Das Angebot gilt bis 31.12.2024.",
+         "Das Angebot gilt bis ein und dreißigsten dezember zwei tausend vier und zwanzig."},
+        {"Ein Liter Milch kostet 1,29 €.", "Ein Liter Milch kostet einen euro neun und zwanzig cent."},
+        {"Die Inflation lag im April bei 2,2 %.", "Die Inflation lag im April bei zwei komma zwei prozent."},
+        {"Nehmen Sie 1 Tablette 3-mal täglich.", "Nehmen Sie eine Tablette drei mal täglich."},
+        {"Im 21. Jahrhundert leben 8 Mrd. Menschen auf der Erde.",
+         "Im ein und zwanzigsten Jahrhundert leben acht milliarden Menschen auf der Erde."},
+        {"Er lief die 100 m in 9,58 s.", "Er lief die ein hundert meter in neun komma fünf acht sekunden."},
+        {"Die Sprechstunde ist Mo.–Fr. von 8 bis 12 Uhr.",
+         "Die Sprechstunde ist montag bis freitag von acht bis zwölf uhr."},
+        {"Wir fahren am 3. Oktober 250 km nach Hamburg.",
+         "Wir fahren am dritten oktober zwei hundert fünfzig kilometer nach Hamburg."},
+        {"Die Schule beginnt um 7:45 Uhr, die 2. Stunde um 8:35 Uhr.",
+         "Die Schule beginnt um sieben uhr fünf und vierzig, die zweite Stunde um acht uhr fünf und dreißig."},
+        {"Friedrich II. starb 1786.", "Friedrich der zweite starb siebzehn hundert sechs und achtzig."},
+        {"Die Miete beträgt 850 € zzgl. 150 € Nebenkosten.",
+         "Die Miete beträgt acht hundert fünfzig euro zuzüglich ein hundert fünfzig euro Nebenkosten."},
+        {"Der Rhein ist 1.233 km lang.", "Der Rhein ist ein tausend zwei hundert drei und dreißig kilometer lang."},
+        {"Die Wohnung liegt im 3. OG.", "Die Wohnung liegt im dritten obergeschoss."},
+    };
+    check(cases, "de");
+}
