@@ -150,6 +150,8 @@ TEST(GermanSentences, OrdinalsTakeTheEndingOfTheWordBefore) {
         // plain ending stays.
         {"Am Montag, 3. Oktober 2022, war es.", "Am Montag, dritten oktober zwei tausend zwei und zwanzig, war es."},
         {"Haram 3. Mai", "Haram dritter mai"},
+        {"Bitte bis spätestens 30.06. antworten, ab frühestens 1. Mai wird geöffnet.",
+         "Bitte bis spätestens dreißigsten juni antworten, ab frühestens erstem mai wird geöffnet."},
     };
     check(cases, "de");
 }
