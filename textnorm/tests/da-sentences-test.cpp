@@ -769,6 +769,9 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Åbningstider: man.-fre. 9-17.30.", "Åbningstider: mandag til fredag ni til sytten tredive."},
         {"Linje 5A kører hvert 7.-8. minut.", "Linje fem A kører hvert syvende til ottende minut."},
         {"Huset er bygget i 1800-tallet.", "Huset er bygget i atten hundredetallet."},
+        {"Ring 112 ved nødstilfælde, ring 114 for politiet.",
+         "Ring et et to ved nødstilfælde, ring et et fire for politiet."},
+        {"Der var 112 gæster.", "Der var hundrede og tolv gæster."},
     };
     textnorm_test::check(cases, "da");
 }

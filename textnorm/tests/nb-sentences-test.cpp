@@ -712,6 +712,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Billetten koster 75,50 kr per person.", "Billetten koster syttifem kroner og femti øre per person."},
         {"Dagsrevyen begynner kl. 19.00.", "Dagsrevyen begynner klokken nitten."},
         {"Lønnen øker med 3,5 pst.", "Lønnen øker med tre komma fem prosent."},
+        {"Ring 113 ved nødstilfeller, ring 110 ved brann.",
+         "Ring en en tre ved nødstilfeller, ring en en null ved brann."},
+        {"Ringen var 113 cm.", "Ringen var hundre og tretten centimeter."},
     };
     textnorm_test::check(cases, "nb");
 }

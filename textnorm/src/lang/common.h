@@ -2505,4 +2505,10 @@ std::optional<std::u32string> rupee_forms(std::u32string_view chars, char32_t ze
 // street before its house number (Kungsgatan 4A, Hauptstraße 4A).
 bool word_before_ends_in(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> endings);
 
+// The digits of an emergency number after a word that calls it and one blank, or none: the
+// 112 of «Ring 112», read digit by digit.
+std::optional<std::string_view> called_emergency_number(std::string_view span,
+                                                        std::initializer_list<std::string_view> words,
+                                                        std::initializer_list<std::string_view> numbers);
+
 }  // namespace talvex_textnorm::lang::common

@@ -142,6 +142,15 @@ std::optional<std::string> ean(std::string_view span) {
     return spoken ? std::optional<std::string>(std::string(word) + " " + *spoken) : std::nullopt;
 }
 
+// An emergency number is read digit by digit too: «Ring 113» is «Ring en en tre».
+std::optional<std::string> emergency_number(std::string_view span) {
+    const std::optional<std::string_view> number =
+        common::called_emergency_number(span, {"Ring", "ring"}, {"110", "112", "113"});
+    const std::optional<std::string> spoken = number ? digits(*number) : std::nullopt;
+    return spoken ? std::optional<std::string>(std::string(span.substr(0, span.find(' ') + 1)) + *spoken)
+                  : std::nullopt;
+}
+
 // An inch mark before a compound's hyphen: «55"-TV» is «femtifem tommer TV».
 std::vector<std::string> inch_compound(std::string_view span) {
     const size_t inch = span.find("\"-");
@@ -278,6 +287,9 @@ Readings whitelist(std::string_view span) {
     }
     if (std::optional<std::string> code = ean(span)) {
         out.push_back({std::move(*code), 0.0});
+    }
+    if (std::optional<std::string> number = emergency_number(span)) {
+        out.push_back({std::move(*number), 0.0});
     }
     // A value between bars: «|x|» is «absoluttverdien av x».
     if (const std::string_view inside = common::bar_value(span); !inside.empty()) {
