@@ -824,6 +824,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Han gjorde mål i 89:e minuten.", "Han gjorde mål i åttionionde minuten."},
         {"Huset byggdes på 1800-talet.", "Huset byggdes på artonhundratalet."},
         {"Det hände på 90-talet.", "Det hände på nittiotalet."},
+        {"Ring 112 vid nödsituationer, det kom 112 personer.",
+         "Ring ett ett två vid nödsituationer, det kom hundratolv personer."},
     };
     check(cases, "sv");
 }
