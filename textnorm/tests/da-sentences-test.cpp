@@ -748,4 +748,32 @@ TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
     textnorm_test::check(cases, "da");
 }
 
+TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Inflationen faldt til 2,3 %.", "Inflationen faldt til to komma tre procent."},
+        {"Han bor på Vesterbrogade 12, 2. sal.", "Han bor på Vesterbrogade tolv, anden sal."},
+        {"Prisen er 49,95 kr. pr. stk.", "Prisen er niogfyrre kroner og femoghalvfems øre per styk."},
+        {"Mødet holdes den 12.3.2024 kl. 10.", "Mødet holdes den tolvte marts to tusind og fireogtyve klokken ti."},
+        {"Huset kostede 2,5 mio. kr.", "Huset kostede to komma fem millioner kroner."},
+        {"Der kom 1.200 tilskuere.", "Der kom tusind tohundrede tilskuere."},
+        {"Han er født i 1990'erne.", "Han er født i nittenhalvfemserne."},
+        {"Det varer 1½ time.", "Det varer en og en halv time."},
+        {"Bussen kører hvert 20. minut.", "Bussen kører hvert tyvende minut."},
+        {"Mødet begynder tirsdag d. 14. maj kl. 19.30.",
+         "Mødet begynder tirsdag den fjortende maj klokken nitten tredive."},
+        {"Huslejen er 8.500 kr. om måneden.", "Huslejen er otte tusind femhundrede kroner om måneden."},
+        {"Kom 1 l vand i gryden og tilsæt 2 tsk. salt.", "Kom en liter vand i gryden og tilsæt to teskefulde salt."},
+        {"Tag 1-2 tabletter à 500 mg ved feber.", "Tag en til to tabletter à femhundrede milligram ved feber."},
+        {"Billetten koster 75,50 kr. pr. person.",
+         "Billetten koster femoghalvfjerds kroner og halvtreds øre per person."},
+        {"Åbningstider: man.-fre. 9-17.30.", "Åbningstider: mandag til fredag ni til sytten tredive."},
+        {"Linje 5A kører hvert 7.-8. minut.", "Linje fem A kører hvert syvende til ottende minut."},
+        {"Huset er bygget i 1800-tallet.", "Huset er bygget i atten hundredetallet."},
+        {"Ring 112 ved nødstilfælde, ring 114 for politiet.",
+         "Ring et et to ved nødstilfælde, ring et et fire for politiet."},
+        {"Der var 112 gæster.", "Der var hundrede og tolv gæster."},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 }  // namespace

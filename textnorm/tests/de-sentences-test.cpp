@@ -150,6 +150,8 @@ TEST(GermanSentences, OrdinalsTakeTheEndingOfTheWordBefore) {
         // plain ending stays.
         {"Am Montag, 3. Oktober 2022, war es.", "Am Montag, dritten oktober zwei tausend zwei und zwanzig, war es."},
         {"Haram 3. Mai", "Haram dritter mai"},
+        {"Bitte bis spätestens 30.06. antworten, ab frühestens 1. Mai wird geöffnet.",
+         "Bitte bis spätestens dreißigsten juni antworten, ab frühestens erstem mai wird geöffnet."},
     };
     check(cases, "de");
 }
@@ -532,6 +534,9 @@ TEST(GermanSentences, Addresses) {
          "Hauptstraße fünf, eins null eins eins fünf Berlin, oder in null eins null sechs sieben Dresden"},
         {"Es kamen 12000 Menschen, 10115 Berliner",
          "Es kamen zwölf tausend Menschen, zehn tausend ein hundert fünfzehn Berliner"},
+        {"Er wohnt in der Hauptstraße 4A, seine Tochter geht in die Klasse 9A.",
+         "Er wohnt in der Hauptstraße vier A, seine Tochter geht in die Klasse neun A."},
+        {"Die Sicherung hat 16A.", "Die Sicherung hat sechzehn ampere."},
     };
     check(cases, "de");
 }
@@ -593,6 +598,10 @@ TEST(GermanSentences, ReferencesAndLaw) {
         // Without a number after them they may be a word or an initial.
         {"auf diese Art. Johann S. Bach", "auf diese Art. Johann S. Bach"},
         {"Er verdient 5 Mio. Euro.", "Er verdient fünf millionen Euro."},
+        // A court's chamber and register before a file number are letters, no unit.
+        {"Aktenzeichen: 3 K 123/24", "Aktenzeichen: drei K ein hundert drei und zwanzig strich vier und zwanzig"},
+        {"Az. 1 BvR 2017/21, um 3 K wärmer",
+         "Az. eins BvR zwei tausend siebzehn strich ein und zwanzig, um drei kelvin wärmer"},
     };
     check(cases, "de");
 }
@@ -820,6 +829,10 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
         // The spoons of a recipe.
         {"2 EL Zucker und 1 TL Salz", "zwei esslöffel Zucker und ein teelöffel Salz"},
         {"Mit 1 EL Öl anbraten.", "Mit einem esslöffel Öl anbraten."},
+        // After a verb and Sie the amount is its object.
+        {"Geben Sie 2 EL Zucker und 1 TL Salz dazu.", "Geben Sie zwei esslöffel Zucker und einen teelöffel Salz dazu."},
+        {"Dann fügen Sie 1 EL Öl hinzu, nehmen Sie 1 Becher Sahne.",
+         "Dann fügen Sie einen esslöffel Öl hinzu, nehmen Sie einen Becher Sahne."},
         // A mixed number before a unit is one word; a lone fraction stays two.
         {"1 1/2 TL Salz, 2 3/4 l Milch und 3/4 kg Mehl",
          "eineinhalb teelöffel Salz, zweidreiviertel liter Milch und drei viertel kilogramm Mehl"},
@@ -833,6 +846,9 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
         // So is one joined to the count of a unit.
         {"zwischen 1 und 2 Std. warten", "zwischen einer und zwei stunden warten"},
         {"Das dauert 1 bis 2 Std. bei 1 oder 2 kg.", "Das dauert eine bis zwei stunden bei einem oder zwei kilogramm."},
+        // And one joined to the count of a written noun.
+        {"Für Kinder zwischen 1 und 3 Jahren.", "Für Kinder zwischen einem und drei Jahren."},
+        {"nach 1 oder 2 Wochen, mit 1 oder 2 Kindern", "nach einer oder zwei Wochen, mit einem oder zwei Kindern"},
         {"Es steht 1 zu 0", "Es steht eins zu null"},
     };
     check(cases, "de");
@@ -1213,6 +1229,35 @@ TEST(GermanSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Dortmund siegte 2:0 in Mainz, Werder unterlag mit 1 - 3 in Köln.",
          "Dortmund siegte zwei zu null in Mainz, Werder unterlag mit eins zu drei in Köln."},
         {"Morgen bis zu 25 °C, nachts -3 °C.", "Morgen bis zu fünf und zwanzig grad celsius, nachts minus drei grad celsius."},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Am Mittwoch, den 15. Mai 2024, bleibt das Amt geschlossen.",
+         "Am Mittwoch, den fünfzehnten mai zwei tausend vier und zwanzig, bleibt das Amt geschlossen."},
+        {"Die Temperaturen liegen zwischen 12 und 18 Grad.",
+         "Die Temperaturen liegen zwischen zwölf und achtzehn Grad."},
+        {"Das Angebot gilt bis 31.12.2024.",
+         "Das Angebot gilt bis ein und dreißigsten dezember zwei tausend vier und zwanzig."},
+        {"Ein Liter Milch kostet 1,29 €.", "Ein Liter Milch kostet einen euro neun und zwanzig cent."},
+        {"Die Inflation lag im April bei 2,2 %.", "Die Inflation lag im April bei zwei komma zwei prozent."},
+        {"Nehmen Sie 1 Tablette 3-mal täglich.", "Nehmen Sie eine Tablette drei mal täglich."},
+        {"Im 21. Jahrhundert leben 8 Mrd. Menschen auf der Erde.",
+         "Im ein und zwanzigsten Jahrhundert leben acht milliarden Menschen auf der Erde."},
+        {"Er lief die 100 m in 9,58 s.", "Er lief die ein hundert meter in neun komma fünf acht sekunden."},
+        {"Die Sprechstunde ist Mo.–Fr. von 8 bis 12 Uhr.",
+         "Die Sprechstunde ist montag bis freitag von acht bis zwölf uhr."},
+        {"Wir fahren am 3. Oktober 250 km nach Hamburg.",
+         "Wir fahren am dritten oktober zwei hundert fünfzig kilometer nach Hamburg."},
+        {"Die Schule beginnt um 7:45 Uhr, die 2. Stunde um 8:35 Uhr.",
+         "Die Schule beginnt um sieben uhr fünf und vierzig, die zweite Stunde um acht uhr fünf und dreißig."},
+        {"Friedrich II. starb 1786.", "Friedrich der zweite starb siebzehn hundert sechs und achtzig."},
+        {"Die Miete beträgt 850 € zzgl. 150 € Nebenkosten.",
+         "Die Miete beträgt acht hundert fünfzig euro zuzüglich ein hundert fünfzig euro Nebenkosten."},
+        {"Der Rhein ist 1.233 km lang.", "Der Rhein ist ein tausend zwei hundert drei und dreißig kilometer lang."},
+        {"Die Wohnung liegt im 3. OG.", "Die Wohnung liegt im dritten obergeschoss."},
     };
     check(cases, "de");
 }

@@ -373,6 +373,8 @@ TEST(FiSentences, ElectronicFormsAndWhitelist) {
         // The point of an abbreviation that closes a list also ends its sentence.
         {"Ostimme omenoita ym. Sitten lähdimme.", "Ostimme omenoita ynnä muuta. Sitten lähdimme."},
         {"Omenat jne. ovat hyviä.", "Omenat ja niin edelleen ovat hyviä."},
+        {"Hinta 1 299 € sis. alv.", "Hinta tuhatkaksisataayhdeksänkymmentäyhdeksän euroa sisältäen arvonlisäveron."},
+        {"Hinnat (sis. alv) ovat voimassa.", "Hinnat (sisältäen arvonlisäveron) ovat voimassa."},
         // After a number mm. is millimetres.
         {"Mm. presidentti puhui, vrt. reikä on 5 mm.",
          "muun muassa presidentti puhui, vertaa reikä on viisi millimetriä."},
@@ -661,7 +663,7 @@ constexpr const char * NEWS =
 
 constexpr const char * NEWS_SPOKEN =
     "Helsingissä viidestoista maaliskuuta kaksituhattakaksikymmentäneljä pidetyssä kokouksessa kerrottiin, "
-    "että yhtiön liikevaihto kasvoi kaksi pilkku viisi miljardiin euroon eli kolme pilkku neljä prosenttia. "
+    "että yhtiön liikevaihto kasvoi kahteen pilkku viiteen miljardiin euroon eli kolme pilkku neljä prosenttia. "
     "Yhtiöllä on kaksitoistatuhatta työntekijää ja miljoona kaksisataaviisikymmentätuhatta asiakasta. Osakkeen "
     "hinta nousi yksi euro viisikymmentä senttiä kello neljätoista kolmekymmentä alkaen. Kuljetus painaa viisi "
     "kilogrammaa, ja tiedot löytyvät osoitteesta w w w piste y l e piste f i tai i n f o miuku mauku y l e "
@@ -841,6 +843,33 @@ TEST(FiSentences, EverydayTexts) {
         {"Juna lähtee klo 7.15 raiteelta 3.", "Juna lähtee kello seitsemän viisitoista raiteelta kolme."},
         {"Helsingissä on tänään +5 °C.", "Helsingissä on tänään plus viisi celsiusastetta."},
         {"Lisää 2 dl kermaa ja 1 tl suolaa.", "Lisää kaksi desilitraa kermaa ja yksi teelusikallinen suolaa."},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Väkiluku kasvoi 5,6 miljoonaan.", "Väkiluku kasvoi viiteen pilkku kuuteen miljoonaan."},
+        {"Määrä nousi 2 miljoonasta 3 miljoonaan.", "Määrä nousi kahdesta miljoonasta kolmeen miljoonaan."},
+        {"Lippu maksaa 12,50 €.", "Lippu maksaa kaksitoista euroa viisikymmentä senttiä."},
+        {"Inflaatio laski 2,3 prosenttiin.", "Inflaatio laski kahteen pilkku kolmeen prosenttiin."},
+        {"Lisää 2 rkl sokeria ja 3 dl maitoa.", "Lisää kaksi ruokalusikallista sokeria ja kolme desilitraa maitoa."},
+        {"Kauppa on auki ma–pe klo 9–21.",
+         "Kauppa on auki maanantaista perjantaihin kello yhdeksästä kahteenkymmeneenyhteen."},
+        {"Ota 1 tabletti 3 kertaa päivässä.", "Ota yksi tabletti kolme kertaa päivässä."},
+        {"Hän tuli 3. sijalle.", "Hän tuli kolmannelle sijalle."},
+        {"Matka kestää 2 h 30 min.", "Matka kestää kaksi tuntia kolmekymmentä minuuttia."},
+        {"Talo maksoi 250 000 euroa.", "Talo maksoi kaksisataaviisikymmentätuhatta euroa."},
+        {"Yöllä lämpötila laskee -8 asteeseen.", "Yöllä lämpötila laskee miinus kahdeksaan asteeseen."},
+        {"Bussi kulkee 15 minuutin välein.", "Bussi kulkee viidentoista minuutin välein."},
+        {"Hän juoksi 10 km 32 minuutissa.", "Hän juoksi kymmenen kilometriä kolmessakymmenessäkahdessa minuutissa."},
+        {"Kaarle XII kuoli 1718.", "Kaarle kahdestoista kuoli tuhatseitsemänsataakahdeksantoista."},
+        {"Osoite on Mannerheimintie 12 B 5.", "Osoite on Mannerheimintie kaksitoista B viisi."},
+        {"Tapahtuma on 2.–4.8.2024.", "Tapahtuma on toisesta neljänteen elokuuta kaksituhattakaksikymmentäneljä."},
+        {"Vuokra on 850 € kuukaudessa.", "Vuokra on kahdeksansataaviisikymmentä euroa kuukaudessa."},
+        {"Ota kuumeeseen 1–2 tablettia à 500 mg.",
+         "Ota kuumeeseen yhdestä kahteen tablettia à viisisataa milligrammaa."},
+        {"Nopeusrajoitus on 100 km/h.", "Nopeusrajoitus on sata kilometriä tunnissa."},
     };
     textnorm_test::check(cases, "fi");
 }

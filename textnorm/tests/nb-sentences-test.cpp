@@ -688,4 +688,35 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
     textnorm_test::check(cases, "nb");
 }
 
+TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Åpningstider: man.–fre. 9–17.30.", "Åpningstider: mandag til fredag ni til sytten tretti."},
+        {"Åpent 9.30–17, lør. 10–14.", "Åpent ni tretti til sytten, lørdag ti til fjorten."},
+        {"Adressen er Kongens gate 4A i Trondheim.", "Adressen er Kongens gate fire A i Trondheim."},
+        {"Klasse 9A bor i Kirkeveien 12B, sikringen er 16A.",
+         "Klasse ni A bor i Kirkeveien tolv B, sikringen er seksten ampere."},
+        {"Billetten koster 350 kr.", "Billetten koster tre hundre og femti kroner."},
+        {"Renten økte til 4,5 prosent.", "Renten økte til fire komma fem prosent."},
+        {"Ta 2 ss sukker og 3 dl melk.", "Ta to spiseskjeer sukker og tre desiliter melk."},
+        {"På 1800-tallet utvandret mange.", "På attenhundretallet utvandret mange."},
+        {"Haakon VII ble konge i 1905.", "Haakon den sjuende ble konge i nitten hundre og fem."},
+        {"Møtet holdes 12.03.2024 kl. 10.", "Møtet holdes tolvte mars to tusen og tjuefire klokken ti."},
+        {"Huset kostet 4,5 mill. kr.", "Huset kostet fire komma fem millioner kroner."},
+        {"Turen tar 1 t 30 min.", "Turen tar en time tretti minutter."},
+        {"Bussen går hvert 15. minutt.", "Bussen går hvert femtende minutt."},
+        {"Møtet starter tirsdag 14. mai kl. 19.30.", "Møtet starter tirsdag fjortende mai klokken nitten tretti."},
+        {"Husleien er 12 500 kr. i måneden.", "Husleien er tolv tusen fem hundre kroner i måneden."},
+        {"Ha 1 l vann i kjelen og tilsett 2 ts salt.", "Ha en liter vann i kjelen og tilsett to teskjeer salt."},
+        {"Ta 1–2 tabletter à 500 mg ved feber.", "Ta en til to tabletter à fem hundre milligram ved feber."},
+        {"Fartsgrensen er 110 km/t.", "Fartsgrensen er hundre og ti kilometer i timen."},
+        {"Billetten koster 75,50 kr per person.", "Billetten koster syttifem kroner og femti øre per person."},
+        {"Dagsrevyen begynner kl. 19.00.", "Dagsrevyen begynner klokken nitten."},
+        {"Lønnen øker med 3,5 pst.", "Lønnen øker med tre komma fem prosent."},
+        {"Ring 113 ved nødstilfeller, ring 110 ved brann.",
+         "Ring en en tre ved nødstilfeller, ring en en null ved brann."},
+        {"Ringen var 113 cm.", "Ringen var hundre og tretten centimeter."},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 }  // namespace

@@ -625,4 +625,35 @@ TEST(NlNormalize, NewspaperRecipesTimetablesAndLetters) {
     textnorm_test::check(cases, "nl");
 }
 
+TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Het pand kost € 450.000 k.k.", "Het pand kost vierhonderdvijftigduizend euro kosten koper."},
+        {"Nieuwbouw vanaf € 289.000 v.o.n., oplevering in 2026.",
+         "Nieuwbouw vanaf tweehonderdnegenentachtigduizend euro vrij op naam, oplevering in tweeduizend zesentwintig."},
+        {"Hij woont op Dorpsstraat 4A, de zekering is 16A.",
+         "Hij woont op Dorpsstraat vier A, de zekering is zestien ampère."},
+        {"Het kost € 12,50 per persoon.", "Het kost twaalf euro en vijftig cent per persoon."},
+        {"Morgen wordt het 21 °C.", "Morgen wordt het eenentwintig graden Celsius."},
+        {"De 3e klas begint om 8.30 uur.", "De derde klas begint om acht uur dertig."},
+        {"Het museum is open van 10.00 tot 17.00 uur.", "Het museum is open van tien uur tot zeventien uur."},
+        {"Willem-Alexander werd in 1967 geboren.", "Willem-Alexander werd in negentienhonderdzevenenzestig geboren."},
+        {"Vandaag is het 12-03-2024.", "Vandaag is het twaalf maart tweeduizend vierentwintig."},
+        {"Wij zijn open ma t/m vr van 9 tot 17 uur.",
+         "Wij zijn open maandag tot en met vrijdag van negen tot zeventien uur."},
+        {"De prijs stijgt met 5 procent naar € 3,95.",
+         "De prijs stijgt met vijf procent naar drie euro en vijfennegentig cent."},
+        {"Het is 's nachts -5 graden.", "Het is 's nachts min vijf graden."},
+        {"De vergadering is op dinsdag 14 mei om 19.30 uur.",
+         "De vergadering is op dinsdag veertien mei om negentien uur dertig."},
+        {"De huur bedraagt € 1.250 per maand.", "De huur bedraagt twaalfhonderdvijftig euro per maand."},
+        {"De snelheid is max. 130 km/u.", "De snelheid is maximaal honderddertig kilometer per uur."},
+        {"Het is 3 °C, met windkracht 6.", "Het is drie graden Celsius, met windkracht zes."},
+        {"Zij liep de marathon in 2:05:41.", "Zij liep de marathon in twee uur vijf minuten en eenenveertig seconden."},
+        {"Openingstijden: ma-vr 9.00-17.30 uur.",
+         "Openingstijden: maandag tot vrijdag negen uur tot zeventien uur dertig."},
+        {"De prijs is € 2,-.", "De prijs is twee euro."},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 }  // namespace

@@ -791,4 +791,43 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
     check(cases, "sv");
 }
 
+TEST(SvText, PricesForecastsSchoolsAndLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Priset är 49:90 kr.", "Priset är fyrtionio kronor nittio öre."},
+        {"Biljetten kostar 75:50 kr per person.", "Biljetten kostar sjuttiofem kronor femtio öre per person."},
+        {"Pris kr 49:90, matchen slutade 2:1.", "Pris fyrtionio kronor nittio öre, matchen slutade två ett."},
+        {"Ta 1–2 tabletter à 500 mg vid feber.", "Ta en till två tabletter à femhundra milligram vid feber."},
+        {"Familjer med 1–2 barn får rabatt.", "Familjer med ett till två barn får rabatt."},
+        {"Ta 2 ggr dagligen 1 kapsel.", "Ta två gånger dagligen en kapsel."},
+        {"Lönen höjs med 3,5 proc. i år, räntan med 4 proc.",
+         "Lönen höjs med tre komma fem procent i år, räntan med fyra procent."},
+        {"Öppettider: mån–fre 9–17.30.", "Öppettider: måndag till fredag nio till sjutton trettio."},
+        {"Öppet 9.30–17, lör 10–14.", "Öppet nio trettio till sjutton, lördag tio till fjorton."},
+        {"Adressen är Kungsgatan 4A, 411 19 Göteborg.",
+         "Adressen är Kungsgatan fyra A, fyrahundraelva nitton Göteborg."},
+        {"Klass 9A har prov, säkringen är 16A.", "Klass nio A har prov, säkringen är sexton ampere."},
+        {"Ta 2 msk socker och 3 dl mjölk.", "Ta två matskedar socker och tre deciliter mjölk."},
+        {"På 1700-talet växte Stockholm.", "På sjuttonhundratalet växte Stockholm."},
+        {"Gustav II Adolf dog 1632.", "Gustav den andre Adolf dog sextontrettiotvå."},
+        {"Hon kom på 3:e plats.", "Hon kom på tredje plats."},
+        {"Huset kostade 4,5 milj. kr.", "Huset kostade fyra komma fem miljoner kronor."},
+        {"Det kom 12 000 åskådare.", "Det kom tolvtusen åskådare."},
+        {"Resan tar 1 tim 30 min.", "Resan tar en timme trettio minuter."},
+        {"Bussen går var 15:e minut.", "Bussen går var femtonde minut."},
+        {"Mötet börjar tisdag den 14 maj kl. 19.30.", "Mötet börjar tisdag den fjortonde maj klockan nitton trettio."},
+        {"Hyran är 8 500 kr i månaden.", "Hyran är åttatusen femhundra kronor i månaden."},
+        {"Häll 1 l vatten i kastrullen och tillsätt 2 tsk salt.",
+         "Häll en liter vatten i kastrullen och tillsätt två teskedar salt."},
+        {"Han föddes den 12 mars 1985 i Malmö.", "Han föddes den tolfte mars nittonåttiofem i Malmö."},
+        {"Kung Carl XVI Gustaf föddes 1946.", "Kung Carl den sextonde Gustaf föddes nittonfyrtiosex."},
+        {"Han föddes 1985-03-12.", "Han föddes tolfte mars nittonåttiofem."},
+        {"Han gjorde mål i 89:e minuten.", "Han gjorde mål i åttionionde minuten."},
+        {"Huset byggdes på 1800-talet.", "Huset byggdes på artonhundratalet."},
+        {"Det hände på 90-talet.", "Det hände på nittiotalet."},
+        {"Ring 112 vid nödsituationer, det kom 112 personer.",
+         "Ring ett ett två vid nödsituationer, det kom hundratolv personer."},
+    };
+    check(cases, "sv");
+}
+
 }  // namespace

@@ -5414,4 +5414,26 @@ std::optional<std::u32string> year_mark_points_after_opener(std::u32string_view 
     return out;
 }
 
+bool word_before_ends_in(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> endings) {
+    if (start == 0 || start > chars.size() || chars[start - 1] != ' ') {
+        return false;
+    }
+    const std::u32string_view before = chars.substr(0, start - 1);
+    return std::any_of(endings.begin(), endings.end(), [before](std::u32string_view ending) {
+        return before.size() >= ending.size() && before.substr(before.size() - ending.size()) == ending;
+    });
+}
+
+std::optional<std::string_view> called_emergency_number(std::string_view span,
+                                                        std::initializer_list<std::string_view> words,
+                                                        std::initializer_list<std::string_view> numbers) {
+    const size_t blank = span.find(' ');
+    if (blank == std::string_view::npos ||
+        std::find(words.begin(), words.end(), span.substr(0, blank)) == words.end() ||
+        std::find(numbers.begin(), numbers.end(), span.substr(blank + 1)) == numbers.end()) {
+        return std::nullopt;
+    }
+    return span.substr(blank + 1);
+}
+
 }  // namespace talvex_textnorm::lang::common

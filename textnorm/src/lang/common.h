@@ -2514,4 +2514,14 @@ std::optional<std::u32string> rupee_forms(std::u32string_view chars, char32_t ze
 std::optional<std::u32string> year_mark_points_after_opener(std::u32string_view chars, std::u32string_view mark,
                                                             std::initializer_list<std::u32string_view> openers);
 
+// Whether the word that ends one blank before `start` ends in one of `endings`: the name of a
+// street before its house number (Kungsgatan 4A, Hauptstraße 4A).
+bool word_before_ends_in(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> endings);
+
+// The digits of an emergency number after a word that calls it and one blank, or none: the
+// 112 of «Ring 112», read digit by digit.
+std::optional<std::string_view> called_emergency_number(std::string_view span,
+                                                        std::initializer_list<std::string_view> words,
+                                                        std::initializer_list<std::string_view> numbers);
+
 }  // namespace talvex_textnorm::lang::common

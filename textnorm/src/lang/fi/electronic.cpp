@@ -11,6 +11,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace talvex_textnorm::lang::fi {
 
@@ -242,6 +243,19 @@ std::optional<std::string_view> whitelist_word(std::string_view word) {
         return std::nullopt;
     }
     return std::string_view(it->second);
+}
+
+bool begins_whitelist_phrase(std::string_view word) {
+    static const std::unordered_set<std::string> FIRST_WORDS = [] {
+        std::unordered_set<std::string> words;
+        for (const std::vector<std::string> & row : common::tab_rows("fi-whitelist.tsv")) {
+            if (const size_t blank = row.empty() ? std::string::npos : row[0].find(' '); blank != std::string::npos) {
+                words.insert(row[0].substr(0, blank));
+            }
+        }
+        return words;
+    }();
+    return FIRST_WORDS.count(std::string(word)) != 0;
 }
 
 std::optional<std::string> whitelist(std::string_view text) {

@@ -134,7 +134,7 @@ struct Span {
 
 // Abbreviations that may close a sentence: their point is then also its full stop, as is the
 // point of an abbreviated month (15. tammik.).
-constexpr std::array<std::string_view, 5> CLOSING_ABBREVIATIONS = {"jne.", "tms.", "etc.", "ym.", "yms."};
+constexpr std::array<std::string_view, 6> CLOSING_ABBREVIATIONS = {"jne.", "tms.", "etc.", "ym.", "yms.", "sis. alv."};
 
 // Words after which 23A is a seat or a school class, no current: paikka 23A, luokka 9A.
 constexpr std::array<std::string_view, 13> SEAT_WORDS = {"paikka",   "paikan",     "paikalla",   "paikalle", "paikat",
@@ -702,7 +702,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
             if (c == ' ') {
                 if (!past_blank) {
                     past_blank = true;
-                    name_word = is_name_word(t) || title_numeral_at(chars, e);
+                    name_word = is_name_word(t) || title_numeral_at(chars, e) || begins_whitelist_phrase(t);
                     currency_word = is_currency_word(t);
                     digit_seen = first_of(t, "0123456789") != std::string::npos;
                 } else if (letter_word || !digit_seen) {

@@ -190,14 +190,15 @@ constexpr std::array<std::string_view, 8> TRANSLATIVE_NOUNS = {
 
 // Nouns of measure and time in a local case, whose count takes the same case: 25 asteeseen
 // is kahteenkymmeneenviiteen asteeseen, 10 eurolla kymmenellä eurolla.
-constexpr std::string_view ILLATIVE_NOUNS[] = {"asteeseen",  "prosenttiin", "euroon",     "senttiin",
-                                               "metriin",    "kilometriin", "kiloon",     "tuntiin",
-                                               "minuuttiin", "päivään",     "asukkaaseen"};
+constexpr std::string_view ILLATIVE_NOUNS[] = {"asteeseen",   "prosenttiin", "euroon",    "senttiin",   "metriin",
+                                               "kilometriin", "kiloon",      "tuntiin",   "minuuttiin", "päivään",
+                                               "asukkaaseen", "miljoonaan",  "miljardiin"};
 constexpr std::string_view INESSIVE_NOUNS[] = {"asteessa",   "prosentissa",  "eurossa", "sentissä",
                                                "metrissä",   "kilometrissä", "kilossa", "tunnissa",
                                                "minuutissa", "sekunnissa",   "päivässä"};
-constexpr std::string_view ELATIVE_NOUNS[] = {"asteesta",     "prosentista", "eurosta",  "sentistä",   "metristä",
-                                              "kilometristä", "kilosta",     "tunnista", "minuutista", "asukkaasta"};
+constexpr std::string_view ELATIVE_NOUNS[] = {"asteesta",   "prosentista",  "eurosta",     "sentistä",
+                                              "metristä",   "kilometristä", "kilosta",     "tunnista",
+                                              "minuutista", "asukkaasta",   "miljoonasta", "miljardista"};
 constexpr std::string_view ADESSIVE_NOUNS[] = {"asteella",     "prosentilla", "eurolla",  "sentillä",   "metrillä",
                                                "kilometrillä", "kilolla",     "tunnilla", "minuutilla", "asukkaalla"};
 

@@ -54,6 +54,8 @@ std::optional<std::string> weekday_range(std::string_view span);
 // Such a range or one shortened day, read before the hours: «lør. 10–14» is «lørdag ti til fjorten».
 std::optional<std::string> days_before_hours(std::string_view span);
 Readings whitelist(std::string_view span);
+// Whether the word names a street or a square: «Storgata», «gate», «Kirkeveien».
+bool is_street_word(std::string_view word);
 
 }  // namespace basic
 }  // namespace talvex_textnorm::lang::nb

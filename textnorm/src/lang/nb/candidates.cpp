@@ -47,7 +47,7 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 116> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 118> CONTEXT_WORDS = {
     "f.", "s.", "nr", "Nr", "kl", "Kl", "kr", "Rs", "A$", "R$", "bl.", "op.", "Op.", "art.", "Art.", "nr.", "Nr.",
     "No.", "no.", "den", "Den", "det", "kl.", "Kl.", "iOS", "ca.", "kr.", "Rs.", "US$", "CA$", "MX$", "Del", "del",
     "Akt", "akt", "Bok", "bok", "Pave", "Kong", "Bind", "bind", "Vol.", "vol.", "Scene", "scene", "Volum", "volum",
@@ -63,8 +63,8 @@ constexpr std::array<std::string_view, 116> CONTEXT_WORDS = {
     "per", "pr.",
     // Ratios after their word (fortynning 1:10).
     "fortynning", "Fortynning", "blanding", "Blanding",
-    // A product code after its name (EAN: 7038010009457).
-    "EAN:",
+    // A product code after its name (EAN: 7038010009457), an emergency number after its call (Ring 113).
+    "EAN:", "Ring", "ring",
     // Months shortened before a year (jan. 2024).
     "jan.", "feb.", "mar.", "apr.", "jun.", "jul.", "aug.", "sep.", "sept.", "okt.", "nov.", "des."};
 
@@ -120,7 +120,8 @@ bool ends_with_any(std::string_view text, const std::array<std::string_view, N> 
 
 // The word before the first blank lets a span that starts with a letter go on.
 bool takes_blank(std::string_view word) {
-    if (common::contains(CONTEXT_WORDS, word) || readings::is_regnal_name(word) || readings::is_bible_book(word)) {
+    if (common::contains(CONTEXT_WORDS, word) || readings::is_regnal_name(word) || readings::is_bible_book(word) ||
+        basic::is_street_word(word)) {
         return true;
     }
     if (word.size() > 3 || word.empty()) {

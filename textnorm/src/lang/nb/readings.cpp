@@ -305,12 +305,21 @@ std::vector<std::string> clock(std::string_view span) {
     const std::vector<DashSplit> ranges = dash_splits(span, 1);
     if (!ranges.empty()) {
         // The word before the first time opens the range, whose end may be a bare hour: «kl. 9–10»
-        // is «klokken ni til ti».
+        // is «klokken ni til ti»; so may either end when the other has its minutes, «9–17.30» and
+        // «9.30–17».
+        const std::string_view first = ranges.front().left;
         const std::string_view last = ranges.front().right;
+        const auto is_hour = [](std::string_view n) {
+            return !n.empty() && n.size() <= 2 && common::only_ascii_digits(n) && std::stoi(std::string(n)) <= 24;
+        };
+        const auto has_minutes = [](std::string_view t) { return t.find_first_of(".:") != std::string_view::npos; };
         std::vector<std::string> right = basic::base_time(last);
-        const bool hour = last.size() <= 2 && common::only_ascii_digits(last) && std::stoi(std::string(last)) <= 24;
-        for (const std::string & x : basic::single_time(ranges.front().left)) {
-            if (hour && right.empty() && common::starts_with(x, "klokken ")) {
+        std::vector<std::string> left = basic::single_time(first);
+        if (left.empty() && is_hour(first) && !right.empty() && has_minutes(last)) {
+            left.push_back(*number::cardinal(first, false));
+        }
+        for (const std::string & x : left) {
+            if (is_hour(last) && right.empty() && (common::starts_with(x, "klokken ") || has_minutes(first))) {
                 right.push_back(*number::cardinal(last, false));
             }
             for (const std::string & y : right) {

@@ -88,14 +88,16 @@ std::optional<std::string> pace(std::string_view span) {
            *number::cardinal(time->seconds, false) + " per kilometer";
 }
 
-// A seat, a runway or a line of buses or trams: the capital after its number is a letter, no
-// unit: «sete 23A» is «sete tjuetre A», «buss 5A» «buss fem A».
+// A seat, a runway, a line of buses or trams, a class or a street: the capital after its number
+// is a letter, no unit: «sete 23A» is «sete tjuetre A», «buss 5A» «buss fem A», «Storgata 4A»
+// «Storgata fire A».
 std::optional<std::string> seat(std::string_view span) {
-    static constexpr std::array<std::string_view, 14> WORDS = {"sete",  "Sete",      "plass",     "Plass", "bane",
-                                                               "Bane",  "rullebane", "Rullebane", "buss",  "Buss",
-                                                               "linje", "Linje",     "trikk",     "Trikk"};
+    static constexpr std::array<std::string_view, 16> WORDS = {
+        "sete", "Sete", "plass", "Plass", "bane",  "Bane",  "rullebane", "Rullebane",
+        "buss", "Buss", "linje", "Linje", "trikk", "Trikk", "klasse",    "Klasse"};
     const size_t blank = span.find(' ');
-    if (blank == std::string_view::npos || !common::contains(WORDS, span.substr(0, blank)) ||
+    if (blank == std::string_view::npos ||
+        !(common::contains(WORDS, span.substr(0, blank)) || is_street_word(span.substr(0, blank))) ||
         span.size() < blank + 3 || span.back() < 'A' || span.back() > 'Z') {
         return std::nullopt;
     }
@@ -138,6 +140,15 @@ std::optional<std::string> ean(std::string_view span) {
     }
     const std::optional<std::string> spoken = digits(code);
     return spoken ? std::optional<std::string>(std::string(word) + " " + *spoken) : std::nullopt;
+}
+
+// An emergency number is read digit by digit too: «Ring 113» is «Ring en en tre».
+std::optional<std::string> emergency_number(std::string_view span) {
+    const std::optional<std::string_view> number =
+        common::called_emergency_number(span, {"Ring", "ring"}, {"110", "112", "113"});
+    const std::optional<std::string> spoken = number ? digits(*number) : std::nullopt;
+    return spoken ? std::optional<std::string>(std::string(span.substr(0, span.find(' ') + 1)) + *spoken)
+                  : std::nullopt;
 }
 
 // An inch mark before a compound's hyphen: «55"-TV» is «femtifem tommer TV».
@@ -276,6 +287,9 @@ Readings whitelist(std::string_view span) {
     }
     if (std::optional<std::string> code = ean(span)) {
         out.push_back({std::move(*code), 0.0});
+    }
+    if (std::optional<std::string> number = emergency_number(span)) {
+        out.push_back({std::move(*number), 0.0});
     }
     // A value between bars: «|x|» is «absoluttverdien av x».
     if (const std::string_view inside = common::bar_value(span); !inside.empty()) {
@@ -467,6 +481,13 @@ Readings whitelist(std::string_view span) {
         }
     }
     return out;
+}
+
+bool is_street_word(std::string_view word) {
+    static constexpr std::array<std::string_view, 8> ENDINGS = {"gata",  "gate", "gaten", "veien",
+                                                                "vegen", "vei",  "veg",   "torget"};
+    return std::any_of(ENDINGS.begin(), ENDINGS.end(),
+                       [word](std::string_view ending) { return common::ends_with(word, ending); });
 }
 
 }  // namespace talvex_textnorm::lang::nb::basic

@@ -944,11 +944,13 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             sink.push(name("per " + std::string(measure::singular(*unit))), 1.0, ABBREVIATION);
         }
     }
-    // A seat or a runway: the capital after its number is a letter, no unit (stoel 23A, baan 27L).
+    // A seat, a runway or a house: the capital after its number is a letter, no unit (stoel 23A,
+    // baan 27L, Kerkstraat 4A).
     static constexpr std::array<std::string_view, 8> SEAT_WORDS = {
         "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan"};
     const size_t blank = text.find(' ');
-    if (blank != std::string_view::npos && common::contains(SEAT_WORDS, text.substr(0, blank)) &&
+    if (blank != std::string_view::npos &&
+        (common::contains(SEAT_WORDS, text.substr(0, blank)) || lexical::is_street_word(text.substr(0, blank))) &&
         text.size() >= blank + 3 && text.back() >= 'A' && text.back() <= 'Z') {
         const std::string_view digits = text.substr(blank + 1, text.size() - blank - 2);
         if (digits.size() <= 3 && common::only_ascii_digits(digits) && digits[0] != '0') {

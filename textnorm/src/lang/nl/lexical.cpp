@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 92> ABBREVIATIONS = {{
+constexpr std::array<Pair, 94> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -106,6 +106,8 @@ constexpr std::array<Pair, 92> ABBREVIATIONS = {{
     {"max.", "maximaal"},
     {"incl.", "inclusief"},
     {"excl.", "exclusief"},
+    {"k.k.", "kosten koper"},
+    {"v.o.n.", "vrij op naam"},
     {"tel.", "telefoon"},
     {"Tel.", "telefoon"},
     {"t/m", "tot en met"},
@@ -188,6 +190,13 @@ bool is_context_name(std::string_view word, bool keep_case) {
         }
     }
     return false;
+}
+
+bool is_street_word(std::string_view word) {
+    static constexpr std::array<std::string_view, 9> ENDINGS = {"straat", "weg",    "laan", "plein", "gracht",
+                                                                "kade",   "singel", "dijk", "steeg"};
+    return std::any_of(ENDINGS.begin(), ENDINGS.end(),
+                       [word](std::string_view ending) { return common::ends_with(word, ending); });
 }
 
 Readings roman(std::string_view text, bool keep_case) {

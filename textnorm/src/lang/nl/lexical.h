@@ -20,6 +20,8 @@ std::optional<unsigned> roman_value(std::string_view text);
 // Whether `word` is one of the names after which a Roman numeral may follow; `keep_case`
 // leaves out the two names that are common plain given names.
 bool is_context_name(std::string_view word, bool keep_case);
+// Whether the word names a street: Kerkstraat, Dorpsweg, Prinsengracht.
+bool is_street_word(std::string_view word);
 // "M I X", "C D" and "X L" for the texts "MIX", "CD" and "XL".
 std::optional<std::string_view> letter_reading(std::string_view text);
 // The readings of Roman numerals in context; `keep_case` keeps the case of the numbered-part

@@ -69,7 +69,7 @@ bool is_letter_or_digit(char32_t c) {
 // The words after which a span may run on past white space.
 bool opens_span(std::string_view word) {
     if (lexical::roman_value(word) || lexical::is_context_name(word, false) || common::contains(CONTEXT_WORDS, word) ||
-        money::is_currency_key(word) || lexical::is_bible_book(word)) {
+        money::is_currency_key(word) || lexical::is_bible_book(word) || lexical::is_street_word(word)) {
         return true;
     }
     return common::ends_with(word, "e") && lexical::roman_value(word.substr(0, word.size() - 1));

@@ -282,6 +282,14 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
             std::end(COMMON_NOUNS)) {
         sink.push(d, WEIGHT - 10000, CARDINAL_ID, [] { return cardinal_tag(false, "en"); });
     }
+    // An emergency number after its call is read digit by digit: Ring 112 is Ring ett ett två.
+    const size_t call = a - std::min(a, common::word_before_blank(chars, a).size() + 1);
+    if (!negative && call < a && !is_digit(common::char_at(chars, d)) &&
+        common::called_emergency_number(text::encode_utf8(chars.substr(call, d - call)), {"Ring", "ring"}, {"112"})) {
+        const std::string digits = ascii_digits(chars.substr(a, d - a));
+        sink.push(d, WEIGHT - 10000, CARDINAL_ID,
+                  [&digits] { return cardinal_tag(false, number::spell_digits(digits)); });
+    }
     // A bar code after EAN or GTIN is read digit by digit: EAN 4006381333931.
     const bool after_code_word = !negative && a >= 4 && chars[a - 1] == ' ' &&
                                  (chars.substr(a - 4, 3) == U"EAN" || (a >= 5 && chars.substr(a - 5, 4) == U"GTIN"));
@@ -370,6 +378,15 @@ bool result_score(std::u32string_view chars, size_t start, size_t end) {
                                 {U"mot", U"över", U"borta", U"hemma", U"i", U"efter"});
 }
 
+// Plurals of nouns of common gender often counted in a range: 1–2 tabletter is en till två tabletter.
+bool common_plural_at(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view COMMON_PLURALS[] = {
+        U"tabletter", U"kapslar", U"doser",    U"gånger",   U"timmar",    U"dagar",  U"veckor",
+        U"månader",   U"minuter", U"sekunder", U"personer", U"portioner", U"koppar", U"matskedar"};
+    return std::find(std::begin(COMMON_PLURALS), std::end(COMMON_PLURALS), common::word_after(chars, pos)) !=
+           std::end(COMMON_PLURALS);
+}
+
 }  // namespace
 
 void classify_range(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -389,7 +406,9 @@ void classify_range(std::u32string_view chars, size_t pos, Sink & sink) {
             if (spaced && !year_span(left_negative || right_negative, left, right)) {
                 continue;
             }
-            const CardinalRecipe l = left, r = right;
+            CardinalRecipe l = left;
+            const CardinalRecipe r = right;
+            l.common = l.common || common_plural_at(chars, right.end);
             // No range runs down: 3-0 is a score, tre noll; after a verb of a match's result a rising
             // pair is one too (förlorade med 0–2 mot AIK).
             const bool score = !left_negative && !right_negative && !is_digit(common::char_at(chars, right.end)) &&

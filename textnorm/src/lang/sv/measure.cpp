@@ -237,17 +237,21 @@ std::string quoted_units(const UnitRecipe & recipe) {
     return out;
 }
 
-// Whether a seat, a runway or a line word and a blank stand before `pos`: the capital glued to
-// the number after it is a letter, no unit (plats 23A, bana 27L, buss 4A).
+// Whether a seat, a runway, a line, a class or a flat word and a blank stand before `pos`, or a
+// street's name: the capital glued to the number after it is a letter, no unit (plats 23A, bana
+// 27L, buss 4A, klass 9A, Kungsgatan 4A).
 bool after_seat_word(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view WORDS[] = {
-        U"plats",         U"Plats",         U"rad",  U"Rad",  U"säte",  U"Säte",  U"bana",     U"Bana",
-        U"landningsbana", U"Landningsbana", U"buss", U"Buss", U"linje", U"Linje", U"spårvagn", U"Spårvagn"};
-    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+    static constexpr std::u32string_view WORDS[] = {U"plats",    U"Plats", U"rad",   U"Rad",           U"säte",
+                                                    U"Säte",     U"bana",  U"Bana",  U"landningsbana", U"Landningsbana",
+                                                    U"buss",     U"Buss",  U"linje", U"Linje",         U"spårvagn",
+                                                    U"Spårvagn", U"klass", U"Klass", U"lägenhet",      U"Lägenhet"};
+    const bool seat = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
         const size_t start = pos - std::min(pos, word.size() + 1);
         return pos > word.size() && chars.substr(start, word.size()) == word && chars[pos - 1] == ' ' &&
                (start == 0 || !is_swedish_letter(chars[start - 1]));
     });
+    return seat || common::word_before_ends_in(chars, pos,
+                                               {U"gatan", U"vägen", U"gata", U"väg", U"torget", U"gränd", U"allén"});
 }
 
 // One gender pass of the tagger over the number at `pos`.

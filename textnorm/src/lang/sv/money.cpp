@@ -175,11 +175,16 @@ void amount_endings(std::u32string_view chars, size_t end, Visit && visit) {
     }
 }
 
-// The minor counts after the separator at `sep`: `visit(count, end)`.
+// The minor counts after the separator at `sep`: `visit(count, end)`. A price tag's colon holds
+// two digits of öre: 49:90 kr.
 template <class Visit>
 void minor_counts(std::u32string_view chars, size_t sep, Visit && visit) {
     const char32_t mark = common::char_at(chars, sep);
-    if (mark != ',' && mark != '.') {
+    if (mark != ',' && mark != '.' && mark != ':') {
+        return;
+    }
+    if (mark == ':' && (!common::is_ascii_digit(common::char_at(chars, sep + 2)) ||
+                        common::is_ascii_digit(common::char_at(chars, sep + 3)))) {
         return;
     }
     unsigned count = 0;

@@ -235,11 +235,36 @@ std::string TimeRecipe::render() const {
     return out + " }";
 }
 
+namespace {
+
+// A whole hour of a range written without minutes, whose other end has them: the 9 of 9–17.30.
+std::optional<TimeRecipe> bare_hour(std::u32string_view chars, size_t pos) {
+    const size_t end = common::digit_run_end(chars.substr(0, std::min(chars.size(), pos + 3)), pos);
+    if (end == pos || end - pos > 2 || common::is_ascii_digit(common::char_at(chars, end)) ||
+        (pos > 0 && (common::is_ascii_digit(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ','))) {
+        return std::nullopt;
+    }
+    TimeRecipe recipe;
+    recipe.hour =
+        static_cast<unsigned>(end - pos == 1 ? chars[pos] - '0' : (chars[pos] - '0') * 10 + (chars[pos + 1] - '0'));
+    recipe.end = end;
+    return recipe.hour <= 23 ? std::optional(recipe) : std::nullopt;
+}
+
+// Whether minutes follow the hour at `pos`.
+bool has_minutes(std::u32string_view chars, size_t pos) {
+    const char32_t mark = common::char_at(chars, common::digit_run_end(chars, pos));
+    return mark == '.' || mark == ':';
+}
+
+}  // namespace
+
 void classify(std::u32string_view chars, size_t pos, Sink & sink) {
     if (const std::optional<TimeRecipe> taken = hours_taken(chars, pos)) {
         sink.push(taken->end, WEIGHT, ID, [&] { return taken->render(); });
     }
-    const std::optional<TimeRecipe> first = single_time(chars, pos);
+    const std::optional<TimeRecipe> single = single_time(chars, pos);
+    const std::optional<TimeRecipe> first = single ? single : bare_hour(chars, pos);
     if (!first) {
         return;
     }
@@ -250,13 +275,23 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
     const char32_t dash = common::char_at(chars, e);
     if (dash == '-' || dash == 0x2013 || dash == 0x2014) {
         const size_t s = common::char_at(chars, e + 1) == ' ' ? e + 2 : e + 1;
-        if (const std::optional<TimeRecipe> second = single_time(chars, s)) {
+        // One end may be a whole hour when the other has its minutes: 9–17.30, 9.30–17.
+        std::optional<TimeRecipe> second = single_time(chars, s);
+        if (!single && !(second && second->prefix.empty() && has_minutes(chars, s))) {
+            second.reset();
+        }
+        if (!second && single && single->prefix.empty() && has_minutes(chars, pos)) {
+            second = bare_hour(chars, s);
+        }
+        if (second) {
             sink.push(second->end, RANGE_WEIGHT, RANGE_ID, [&] {
                 return first->render() + " } tokens { name: \"till\" } tokens { " + second->render();
             });
         }
     }
-    sink.push(first->end, WEIGHT, ID, [&] { return first->render(); });
+    if (single) {
+        sink.push(first->end, WEIGHT, ID, [&] { return first->render(); });
+    }
 }
 
 }  // namespace talvex_textnorm::lang::sv::time

@@ -87,14 +87,20 @@ constexpr std::pair<std::u32string_view, measure::Gender> COUNTED_NOUNS[] = {
 
 }  // namespace
 
-std::optional<measure::Gender> counted_noun_at(std::u32string_view chars, size_t at) {
+std::optional<measure::Gender> counted_noun_at(std::u32string_view chars, size_t at, bool plural) {
     if (at >= chars.size() || chars[at] != ' ') {
         return std::nullopt;
     }
     for (const auto & [noun, gender] : COUNTED_NOUNS) {
-        const size_t end = at + 1 + noun.size();
-        if (chars.substr(at + 1, noun.size()) == noun && (end == chars.size() || !common::is_alphabetic(chars[end]))) {
-            return gender;
+        if (chars.substr(at + 1, noun.size()) != noun) {
+            continue;
+        }
+        for (const std::u32string_view ending : {U"", U"e", U"n", U"en", U"ern"}) {
+            const size_t end = at + 1 + noun.size() + ending.size();
+            if ((ending.empty() || plural) && chars.substr(at + 1 + noun.size(), ending.size()) == ending &&
+                (end >= chars.size() || !common::is_alphabetic(chars[end]))) {
+                return gender;
+            }
         }
     }
     return std::nullopt;
@@ -509,13 +515,17 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         }
     }
     // A lone 1 before a counted noun is its article: seit 1 Jahr is seit einem Jahr; so is one
-    // joined to a count of a unit, zwischen 1 und 2 Std. zwischen einer und zwei stunden.
+    // joined to a count of a unit, zwischen 1 und 2 Std. zwischen einer und zwei stunden, or of a
+    // noun, zwischen 1 und 3 Jahren zwischen einem und drei Jahren.
     if (s == pos && m == s + 1 && chars[s] == '1') {
         std::optional<measure::Gender> gender = counted_noun_at(chars, m);
         for (const std::u32string_view joint : {U" und ", U" oder ", U" bis "}) {
             const size_t count = m + joint.size();
             if (!gender && chars.substr(m, joint.size()) == joint && digit_end(chars, count) > count) {
                 gender = measure::unit_gender_after(chars, digit_end(chars, count));
+                if (!gender && joint != U" bis ") {
+                    gender = counted_noun_at(chars, digit_end(chars, count), true);
+                }
             }
         }
         if (gender) {

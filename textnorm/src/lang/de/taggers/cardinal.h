@@ -63,8 +63,8 @@ bool ratio_word_before(std::u32string_view chars, size_t pos);
 bool score_word_before(std::u32string_view chars, size_t pos);
 
 // The gender of a noun often counted with a digit after a blank at `at`, or none: Tasse,
-// Jahr, Monat.
-std::optional<measure::Gender> counted_noun_at(std::u32string_view chars, size_t at);
+// Jahr, Monat; with `plural` also its plural forms, Jahren, Wochen, Kindern.
+std::optional<measure::Gender> counted_noun_at(std::u32string_view chars, size_t at, bool plural = false);
 // The digits of chars[pos, end) without the marks of grouped thousands.
 std::u32string plain_digits(std::u32string_view chars, size_t pos, size_t end);
 

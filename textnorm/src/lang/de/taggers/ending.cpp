@@ -130,6 +130,14 @@ std::optional<Word> word_before_weekday(std::u32string_view chars, size_t pos) {
 
 std::string_view before(std::u32string_view chars, size_t pos, Of of) {
     std::optional<Word> word = word_before(chars, pos);
+    // An ordinal after spätestens or frühestens takes the ending of the word before it: bis
+    // spätestens 30. Juni.
+    for (const std::u32string_view adverb :
+         {std::u32string_view(U" spätestens "), std::u32string_view(U" frühestens ")}) {
+        if (!word && pos > adverb.size() && chars.substr(pos - adverb.size(), adverb.size()) == adverb) {
+            word = word_before(chars, pos - adverb.size() + 1);
+        }
+    }
     // A day after am, a weekday and its comma takes the ending after am: am Freitag, 14. Juni.
     if (!word && of == Of::Day) {
         word = word_before_weekday(chars, pos);

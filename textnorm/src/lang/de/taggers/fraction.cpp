@@ -145,23 +145,49 @@ void fst(std::u32string_view chars, size_t pos, const MayEnd & may_end, const Em
     }
 }
 
+// The end of a court's chamber and register before a file number, 3 K or 1 BvR and a blank, or
+// `pos`.
+size_t register_end(std::u32string_view chars, size_t pos) {
+    const size_t d = cardinal::digit_end(chars, pos);
+    if (d == pos || d - pos > 2 || common::char_at(chars, d) != ' ' || common::char_at(chars, d + 1) < 'A' ||
+        common::char_at(chars, d + 1) > 'Z') {
+        return pos;
+    }
+    size_t r = d + 2;
+    while (r < chars.size() && r - d <= 4 &&
+           ((chars[r] >= 'a' && chars[r] <= 'z') || (chars[r] >= 'A' && chars[r] <= 'Z'))) {
+        ++r;
+    }
+    return common::char_at(chars, r) == ' ' && cardinal::is_digit(common::char_at(chars, r + 1)) ? r + 1 : pos;
+}
+
 // A number of a file, a case or a law before a slash: Aktenzeichen 123/26 is ein hundert drei
-// und zwanzig strich sechs und zwanzig, Gesetz 15/2020 fünfzehn strich zwei tausend zwanzig.
+// und zwanzig strich sechs und zwanzig, Gesetz 15/2020 fünfzehn strich zwei tausend zwanzig; a
+// chamber and a register may come first, 3 K 12/24 is drei K zwölf strich vier und zwanzig.
 void file_number(std::u32string_view chars, size_t pos, Sink & sink) {
     if (pos > 0 && cardinal::is_digit(chars[pos - 1])) {
         return;
     }
-    const size_t i = cardinal::digit_end(chars, pos);
-    if (!numbers_a_file(chars, pos, i) || i - pos > cardinal::MAX_DIGITS || common::char_at(chars, i) != '/' ||
+    const size_t f = register_end(chars, pos);
+    const size_t i = cardinal::digit_end(chars, f);
+    const size_t j = cardinal::digit_end(chars, i + 1);
+    if ((f == pos && !numbers_a_file(chars, pos, i)) || (f > pos && j - i != 3 && j - i != 5) ||
+        i - f > cardinal::MAX_DIGITS || common::char_at(chars, i) != '/' ||
         !cardinal::is_digit(common::char_at(chars, i + 1))) {
         return;
     }
-    const size_t j = cardinal::digit_end(chars, i + 1);
-    const std::optional<int64_t> left = cost_of(chars, pos, i);
+    const std::optional<int64_t> left = cost_of(chars, f, i);
     const std::optional<int64_t> right = cost_of(chars, i + 1, j);
     std::string words;
+    if (f > pos) {
+        const size_t d = cardinal::digit_end(chars, pos);
+        if (!cardinal::write_graph(chars.substr(pos, d - pos), words)) {
+            return;
+        }
+        words += " " + text::encode_utf8(chars.substr(d + 1, f - d - 1));
+    }
     if (!left || !right || common::is_alphanumeric(common::char_at(chars, j)) ||
-        !cardinal::write_graph(chars.substr(pos, i - pos), words) ||
+        !cardinal::write_graph(chars.substr(f, i - f), words) ||
         !cardinal::write_graph(chars.substr(i + 1, j - i - 1), words += " strich ")) {
         return;
     }

@@ -203,8 +203,8 @@ const text::Row * minute_row() {
     return MINUTE;
 }
 
-// Whether a capital glued to a number at `p` names a seat, a runway or a model rather than a
-// unit: Sitz 23A, Landebahn 27L, Leopard 2A6.
+// Whether a capital glued to a number at `p` names a seat, a runway, a model, a class or a house
+// rather than a unit: Sitz 23A, Landebahn 27L, Leopard 2A6, Klasse 9A, Hauptstraße 4A.
 bool letter_code_at(std::u32string_view chars, size_t p, const Num & num) {
     const Int * integer = std::get_if<Int>(&num);
     if (integer == nullptr || integer->end != p || p >= chars.size() || chars[p] < 'A' || chars[p] > 'Z' ||
@@ -215,8 +215,12 @@ bool letter_code_at(std::u32string_view chars, size_t p, const Num & num) {
         return true;
     }
     static constexpr std::u32string_view WORDS[] = {U"Sitz",  U"Platz", U"Reihe",  U"Sitzplatz", U"Landebahn",
-                                                    U"Piste", U"Bahn",  U"Runway", U"Startbahn"};
+                                                    U"Piste", U"Bahn",  U"Runway", U"Startbahn", U"Klasse"};
     const size_t start = integer->start;
+    if (common::word_before_ends_in(chars, start,
+                                    {U"straße", U"str.", U"gasse", U"weg", U"allee", U"platz", U"ring"})) {
+        return true;
+    }
     return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
         return start > word.size() && chars[start - 1] == ' ' &&
                chars.substr(start - 1 - word.size(), word.size()) == word &&
@@ -771,7 +775,28 @@ std::string_view half_ending(Gender gender, Case grammatical_case) {
 
 namespace {
 
-// The case the word before `pos` asks for.
+// The word before a blank at `pos`, its first letter in lowercase, or none.
+std::u32string word_before(std::u32string_view chars, size_t pos) {
+    constexpr size_t LONGEST = 8;
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return {};
+    }
+    size_t start = pos - 1;
+    while (start > 0 && pos - 1 - start <= LONGEST && common::is_alphabetic(chars[start - 1])) {
+        --start;
+    }
+    if (start > 0 && common::is_alphabetic(chars[start - 1])) {
+        return {};
+    }
+    std::u32string word(chars.substr(start, pos - 1 - start));
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        word[0] = word[0] - 'A' + 'a';
+    }
+    return word;
+}
+
+// The case the word before `pos` asks for; after a verb and Sie its object is in the accusative,
+// Geben Sie 1 TL Salz dazu is einen teelöffel.
 Case case_of_word_before(std::u32string_view chars, size_t pos) {
     static constexpr std::u32string_view DATIVE[] = {U"ab",   U"aus",   U"bei", U"binnen", U"in", U"mit",     U"nach",
                                                      U"seit", U"unter", U"von", U"vor",    U"zu", U"zwischen"};
@@ -779,20 +804,14 @@ Case case_of_word_before(std::u32string_view chars, size_t pos) {
         U"durch", U"für",    U"gegen",   U"ohne",    U"über",     U"um",    U"nehme", U"nehmen",
         U"nimm",  U"nimmt",  U"brauche", U"braucht", U"brauchen", U"habe",  U"hat",   U"haben",
         U"hatte", U"hatten", U"kostet",  U"kosten",  U"kostete",  U"zahlt", U"zahle", U"zahlen"};
-    constexpr size_t LONGEST = 8;
-    if (pos < 2 || chars[pos - 1] != ' ') {
-        return Case::Nominative;
-    }
-    size_t start = pos - 1;
-    while (start > 0 && pos - 1 - start <= LONGEST && common::is_alphabetic(chars[start - 1])) {
-        --start;
-    }
-    if (start > 0 && common::is_alphabetic(chars[start - 1])) {
-        return Case::Nominative;
-    }
-    std::u32string word(chars.substr(start, pos - 1 - start));
-    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
-        word[0] = word[0] - 'A' + 'a';
+    static constexpr std::u32string_view BEFORE_SIE[] = {U"geben",    U"fügen",     U"nehmen",   U"verwenden",
+                                                         U"gießen",   U"streuen",   U"mischen",  U"verrühren",
+                                                         U"brauchen", U"benötigen", U"schneiden"};
+    const std::u32string word = word_before(chars, pos);
+    if (word == U"sie") {
+        const std::u32string verb = word_before(chars, pos - 4);
+        return std::find(std::begin(BEFORE_SIE), std::end(BEFORE_SIE), verb) != std::end(BEFORE_SIE) ? Case::Accusative
+                                                                                                     : Case::Nominative;
     }
     if (std::find(std::begin(DATIVE), std::end(DATIVE), word) != std::end(DATIVE)) {
         return Case::Dative;
