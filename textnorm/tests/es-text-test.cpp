@@ -905,6 +905,15 @@ TEST(SpanishText, RatiosBesideTheirWordsAreNoClockTimes) {
     expect_all(cases, std::size(cases));
 }
 
+// Goals' minutes, a gap to the leader and a reference's number as a reader says them.
+TEST(SpanishText, GoalMinutesGapsAndReferences) {
+    const Case cases[] = {
+        {"Quedó a 1:32 del líder.", "Quedó a un minuto y treinta y dos segundos del líder."},
+        {"Llegó con 0:45 de ventaja.", "Llegó con cuarenta y cinco segundos de ventaja."},
+    };
+    expect_all(cases, std::size(cases));
+}
+
 // Sentences as a newspaper, a recipe, a timetable or a notice prints them.
 TEST(SpanishText, PrintedSentences) {
     const Case cases[] = {

@@ -920,5 +920,6 @@ TEST(PortugueseText, PrintedSentences) {
         {"Decreto-Lei n.º 10/2024, art. 3.º, n.º 2.",
          "Decreto-Lei número dez barra dois mil e vinte e quatro, artigo terceiro, número dois."},
         {"Com os melhores cumprimentos, Dra. Maria Santos.", "Com os melhores cumprimentos, Doutora Maria Santos."},
+        {"Ficou a 1:32 do vencedor.", "Ficou a um minuto e trinta e dois segundos do vencedor."},
     });
 }

@@ -5359,4 +5359,18 @@ std::optional<std::u32string> rupee_forms(std::u32string_view chars, char32_t ze
     return out;
 }
 
+std::optional<TimedRace> race_gap(std::u32string_view chars, size_t start,
+                                  std::initializer_list<std::u32string_view> gaps,
+                                  std::initializer_list<std::u32string_view> clock_words) {
+    if (any_word_before(chars, start, clock_words)) {
+        return std::nullopt;
+    }
+    const std::optional<TimedRace> race = minutes_seconds_race(chars, start);
+    const auto follows = [&](std::u32string_view gap) {
+        return char_at(chars, race->end) == ' ' && starts_with(chars, race->end + 1, gap) &&
+               !is_alphabetic(char_at(chars, race->end + 1 + gap.size()));
+    };
+    return race && std::any_of(gaps.begin(), gaps.end(), follows) ? race : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

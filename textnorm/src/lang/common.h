@@ -2501,4 +2501,12 @@ std::optional<std::u32string> rupee_forms(std::u32string_view chars, char32_t ze
                                           const std::array<std::u32string_view, 4> & scales,
                                           std::initializer_list<std::u32string_view> signs);
 
+// A race time of minutes and seconds at `start` as minutes_seconds_race finds it that is a gap to
+// another racer: a blank and one of `gaps` follow it, no letter after that ("a 1:32 del líder",
+// "1:32 de ventaja"), and none of `clock_words` stands before it ("a las 10:30"); elsewhere it may
+// be a clock time.
+std::optional<TimedRace> race_gap(std::u32string_view chars, size_t start,
+                                  std::initializer_list<std::u32string_view> gaps,
+                                  std::initializer_list<std::u32string_view> clock_words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -476,9 +476,16 @@ void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // A race time to a fraction of a second, 1:23,45: un minuto veintitrés segundos y cuarenta y
-// cinco centésimas.
+// cinco centésimas; a gap to another racer, a 1:32 del líder: a un minuto y treinta y dos
+// segundos del líder.
 void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::optional<common::TimedRace> race = common::fractional_race_time(chars, pos, ',');
+    std::optional<common::TimedRace> race = common::fractional_race_time(chars, pos, ',');
+    if (!race) {
+        race = common::race_gap(chars, pos,
+                                {U"del líder", U"del ganador", U"del vencedor", U"del primero", U"de ventaja",
+                                 U"de diferencia", U"de retraso"},
+                                {U"la", U"las"});
+    }
     if (!race) {
         return;
     }
@@ -493,7 +500,8 @@ void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
     if (race->seconds != "0") {
         parts.push_back(counted(race->seconds, " segundo", " segundos"));
     }
-    if (const std::string fraction = std::to_string(std::stoull(race->fraction)); fraction != "0") {
+    if (const std::string fraction = race->fraction.empty() ? "0" : std::to_string(std::stoull(race->fraction));
+        fraction != "0") {
         const std::string part = PARTS[race->fraction.size() - 1];
         parts.push_back(graph_utils::shift_cardinal_gender(cardinal::number(fraction)->words) + part +
                         (fraction == "1" ? "" : "s"));

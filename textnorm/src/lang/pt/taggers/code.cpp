@@ -3,6 +3,7 @@
 #include "cardinal.h"
 #include "counted.h"
 #include "decimal.h"
+#include "time.h"
 
 #include "../verbalizers/cardinal.h"
 
@@ -145,6 +146,20 @@ void thousands(std::u32string_view chars, size_t pos, int64_t weight, std::vecto
     }
 }
 
+// A race time that is a gap to another racer, «a 1:32 do vencedor»: a um minuto e trinta e dois
+// segundos do vencedor.
+void race_gap(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::TimedRace> race = common::race_gap(
+        chars, pos, {U"do líder", U"do vencedor", U"do primeiro", U"de vantagem", U"de diferença", U"de atraso"},
+        {U"à", U"às", U"as"});
+    const std::optional<std::string> words = race ? time::race_words(*race) : std::nullopt;
+    if (words) {
+        lattice::Candidate c{std::string(), race->end, weight, 5};
+        common::field(c.text, "name", common::nbsp_for_blanks(*words));
+        out.push_back(std::move(c));
+    }
+}
+
 }  // namespace
 
 void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -153,6 +168,7 @@ void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     e_notation(chars, pos, weight_, out);
     video_lines(chars, pos, weight_, out);
     thousands(chars, pos, weight_, out);
+    race_gap(chars, pos, weight_, out);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::code
