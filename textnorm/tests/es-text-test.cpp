@@ -908,6 +908,10 @@ TEST(SpanishText, RatiosBesideTheirWordsAreNoClockTimes) {
 // Goals' minutes, a gap to the leader and a reference's number as a reader says them.
 TEST(SpanishText, GoalMinutesGapsAndReferences) {
     const Case cases[] = {
+        {"Goles: Morata 23', 67'.", "Goles: Morata minuto veintitrés, minuto sesenta y siete."},
+        {"Goles de Griezmann (34') y Morata (78').",
+         "Goles de Griezmann (minuto treinta y cuatro) y Morata (minuto setenta y ocho)."},
+        {"Morata 23' y 67'.", "Morata minuto veintitrés y minuto sesenta y siete."},
         {"Quedó a 1:32 del líder.", "Quedó a un minuto y treinta y dos segundos del líder."},
         {"Llegó con 0:45 de ventaja.", "Llegó con cuarenta y cinco segundos de ventaja."},
     };

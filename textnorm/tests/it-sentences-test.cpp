@@ -1016,6 +1016,11 @@ TEST(ItalianSentences, PrintedSentences) {
          "Decreto legislativo ottantuno barra duemila otto, articolo tre, comma due."},
         {"Aperto dalle 10 alle 20, dal lunedì al sabato.", "Aperto dalle dieci alle venti, dal lunedì al sabato."},
         {"Distinti saluti, dott.ssa Maria Rossi.", "Distinti saluti, dottoressa Maria Rossi."},
+        {"Gol: Vlahović (23') e Chiesa (67').",
+         "Gol: Vlahović (ventitreesimo minuto) e Chiesa (sessantasettesimo minuto)."},
+        {"Ha vinto la tappa in 4h12'35\".",
+         "Ha vinto la tappa in quattro ore, dodici minuti e trentacinque secondi."},
+        {"Ha chiuso in 2h05'37\".", "Ha chiuso in due ore, cinque minuti e trentasette secondi."},
     };
     check(cases, "it");
 }

@@ -920,6 +920,7 @@ TEST(PortugueseText, PrintedSentences) {
         {"Decreto-Lei n.º 10/2024, art. 3.º, n.º 2.",
          "Decreto-Lei número dez barra dois mil e vinte e quatro, artigo terceiro, número dois."},
         {"Com os melhores cumprimentos, Dra. Maria Santos.", "Com os melhores cumprimentos, Doutora Maria Santos."},
+        {"Terminou em 2h05min37s.", "Terminou em duas horas, cinco minutos e trinta e sete segundos."},
         {"Ficou a 1:32 do vencedor.", "Ficou a um minuto e trinta e dois segundos do vencedor."},
     });
 }

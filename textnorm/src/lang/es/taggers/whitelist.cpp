@@ -537,14 +537,17 @@ void hashtag(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // The minute of a match with its mark: minuto 45' minuto cuarenta y cinco, el 45' el minuto
-// cuarenta y cinco.
+// cuarenta y cinco; after a player's name and in a list of them, Morata 23', 67': Morata minuto
+// veintitrés, minuto sesenta y siete; Morata (78'): Morata (minuto setenta y ocho).
 void match_minute(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto minute = number_at(chars, pos, 3);
     const bool after_minute = common::word_before(chars, pos, U"minuto");
+    const bool listed = minute && common::listed_minute(chars, pos, minute->second, {U"y"});
     if (!minute || minute->first == "0" || !text::among(U"'\u2032", common::char_at(chars, minute->second)) ||
         common::is_alphanumeric(common::char_at(chars, minute->second + 1)) ||
         text::among(U"'\"\u2033", common::char_at(chars, minute->second + 1)) ||
-        (!after_minute && !common::word_before(chars, pos, U"el") && !common::word_before(chars, pos, U"al"))) {
+        (!after_minute && !listed && !common::word_before(chars, pos, U"el") &&
+         !common::word_before(chars, pos, U"al"))) {
         return;
     }
     const std::string words = std::string(after_minute ? "" : "minuto ") +

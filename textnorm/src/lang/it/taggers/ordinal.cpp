@@ -172,7 +172,7 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
     }
     const char32_t mark = chars[e];
     // The minute of a match after "al", "dal" or their elided "all'", al 45', all'89': al
-    // quarantacinquesimo minuto, all'ottantanovesimo minuto.
+    // quarantacinquesimo minuto, all'ottantanovesimo minuto; so in a list of goals, Chiesa (67').
     const auto elided = [&](std::u32string_view word) {
         return pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word &&
                (pos == word.size() || !common::is_alphanumeric(chars[pos - word.size() - 1]));
@@ -182,7 +182,8 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
                              common::char_at(chars, e + 1) != '\'' &&
                              (common::word_before(chars, pos, U"al") || common::word_before(chars, pos, U"Al") ||
                               common::word_before(chars, pos, U"dal") || common::word_before(chars, pos, U"Dal") ||
-                              elided(U"all'") || elided(U"all\u2019") || elided(U"dall'") || elided(U"dall\u2019"));
+                              elided(U"all'") || elided(U"all\u2019") || elided(U"dall'") || elided(U"dall\u2019") ||
+                              common::listed_minute(chars, pos, e, {U"e"}));
     if (minute_mark) {
         if (const std::optional<std::string> word = masculine(digits)) {
             // Cheaper than the number and a closing quote: al 45'.

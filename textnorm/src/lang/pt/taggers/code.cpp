@@ -160,6 +160,39 @@ void race_gap(std::u32string_view chars, size_t pos, int64_t weight, std::vector
     }
 }
 
+// A duration with its marks, «2h05min37s»: duas horas, cinco minutos e trinta e sete segundos.
+void duration(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::RaceDuration> d = common::marked_duration(chars, pos, {U"min"}, {U"s"});
+    if (!d) {
+        return;
+    }
+    const auto counted = [](uint64_t n, std::string_view unit, bool feminine) {
+        const std::string words = cardinal::graph_digits(text::decode_utf8(std::to_string(n)))->words;
+        return (feminine ? verbalizers::cardinal::feminine_of(words) : words) + " " + std::string(unit) +
+               (n == 1 ? "" : "s");
+    };
+    std::vector<std::string> parts;
+    if (d->hours != 0) {
+        parts.push_back(counted(d->hours, "hora", true));
+    }
+    if (d->minutes != 0) {
+        parts.push_back(counted(d->minutes, "minuto", false));
+    }
+    if (d->seconds != 0) {
+        parts.push_back(counted(d->seconds, "segundo", false));
+    }
+    if (parts.empty()) {
+        return;
+    }
+    std::string words = parts[0];
+    for (size_t k = 1; k < parts.size(); ++k) {
+        words += (k + 1 == parts.size() ? " e " : ", ") + parts[k];
+    }
+    lattice::Candidate c{std::string(), d->end, weight, 6};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -169,6 +202,7 @@ void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     video_lines(chars, pos, weight_, out);
     thousands(chars, pos, weight_, out);
     race_gap(chars, pos, weight_, out);
+    duration(chars, pos, weight_, out);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::code
