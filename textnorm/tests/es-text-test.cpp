@@ -914,6 +914,7 @@ TEST(SpanishText, GoalMinutesGapsAndReferences) {
         {"Morata 23' y 67'.", "Morata minuto veintitrés y minuto sesenta y siete."},
         {"Quedó a 1:32 del líder.", "Quedó a un minuto y treinta y dos segundos del líder."},
         {"Llegó con 0:45 de ventaja.", "Llegó con cuarenta y cinco segundos de ventaja."},
+        {"Ref.: 2024/00123.", "Referencia: dos mil veinticuatro barra cero cero ciento veintitrés."},
     };
     expect_all(cases, std::size(cases));
 }

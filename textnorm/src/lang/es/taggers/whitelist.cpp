@@ -556,6 +556,32 @@ void match_minute(std::u32string_view chars, size_t pos, Sink & sink) {
               [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A reference's number over a slash after its name, "Ref.: 2024/00123": dos mil veinticuatro barra
+// cero cero ciento veintitrés, each leading zero said.
+void reference(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view NAMES[] = {U"Ref.",       U"ref.",       U"Referencia", U"referencia",
+                                                    U"Expediente", U"expediente", U"Exp.",       U"exp."};
+    const bool named = std::any_of(std::begin(NAMES), std::end(NAMES), [&](std::u32string_view name) {
+        return common::word_before(chars, pos, name) || common::word_colon_before(chars, pos, name);
+    });
+    const auto first = named ? number_at(chars, pos, 4) : std::nullopt;
+    const auto second =
+        first && common::char_at(chars, first->second) == '/' ? number_at(chars, first->second + 1, 8) : std::nullopt;
+    if (!second || common::is_alphanumeric(common::char_at(chars, second->second)) ||
+        common::char_at(chars, second->second) == '/') {
+        return;
+    }
+    const auto part = [&](size_t from, const std::string & value) {
+        std::string words;
+        for (size_t k = from; chars[k] == '0' && common::is_ascii_digit(common::char_at(chars, k + 1)); ++k) {
+            words += "cero ";
+        }
+        return words + graph_utils::strip_cardinal_apocope(cardinal::number(value)->words);
+    };
+    const std::string words = part(pos, first->first) + " barra " + part(first->second + 1, second->first);
+    sink.push(second->second, WEIGHT, 19, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // Players against players, "1v1", "5v5": uno contra uno.
 void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto left = number_at(chars, pos, 2);
@@ -809,6 +835,7 @@ void bare_unit(std::u32string_view chars, size_t pos, Sink & sink) {
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     episode(chars, pos, sink);
     versus(chars, pos, sink);
+    reference(chars, pos, sink);
     minutes_seconds(chars, pos, sink);
     match_minute(chars, pos, sink);
     race_time(chars, pos, sink);
