@@ -193,6 +193,46 @@ void duration(std::u32string_view chars, size_t pos, int64_t weight, std::vector
     out.push_back(std::move(c));
 }
 
+// Whether three groups of three digits parted by blanks stand at `pos`, «912 345 678», no
+// letter, digit or mark of a number on either side.
+bool three_triples(std::u32string_view chars, size_t pos) {
+    const size_t end = pos + 11;
+    if (end > chars.size() ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1]))) ||
+        common::is_alphanumeric(common::char_at(chars, end)) ||
+        (text::among(U".,", common::char_at(chars, end)) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return false;
+    }
+    for (size_t k = 0; k < 11; ++k) {
+        if (k % 4 == 3 ? chars[pos + k] != ' ' : !common::is_ascii_digit(chars[pos + k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A telephone number joined by «ou» or «e» to one of the same shape before it, «213 456 789 ou
+// para o 912 345 678»: digit by digit, as the first.
+void second_telephone(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view JOINS[] = {U" ou para o ", U" ou para ", U" ou o ", U" ou ",
+                                                    U" e para o ",  U" e o ",     U" e "};
+    const bool joined = std::any_of(std::begin(JOINS), std::end(JOINS), [&](std::u32string_view join) {
+        return pos >= join.size() + 11 && chars.substr(pos - join.size(), join.size()) == join &&
+               three_triples(chars, pos - join.size() - 11);
+    });
+    if (!joined || !three_triples(chars, pos)) {
+        return;
+    }
+    std::string words;
+    for (size_t group = pos; group < pos + 11; group += 4) {
+        words += group > pos ? " " : "";
+        digit_by_digit(chars, group, group + 3, words);
+    }
+    lattice::Candidate c{std::string(), pos + 11, weight, 7};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -203,6 +243,7 @@ void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     thousands(chars, pos, weight_, out);
     race_gap(chars, pos, weight_, out);
     duration(chars, pos, weight_, out);
+    second_telephone(chars, pos, weight_, out);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::code
