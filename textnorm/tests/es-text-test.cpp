@@ -905,6 +905,20 @@ TEST(SpanishText, RatiosBesideTheirWordsAreNoClockTimes) {
     expect_all(cases, std::size(cases));
 }
 
+// Goals' minutes, a gap to the leader and a reference's number as a reader says them.
+TEST(SpanishText, GoalMinutesGapsAndReferences) {
+    const Case cases[] = {
+        {"Goles: Morata 23', 67'.", "Goles: Morata minuto veintitrés, minuto sesenta y siete."},
+        {"Goles de Griezmann (34') y Morata (78').",
+         "Goles de Griezmann (minuto treinta y cuatro) y Morata (minuto setenta y ocho)."},
+        {"Morata 23' y 67'.", "Morata minuto veintitrés y minuto sesenta y siete."},
+        {"Quedó a 1:32 del líder.", "Quedó a un minuto y treinta y dos segundos del líder."},
+        {"Llegó con 0:45 de ventaja.", "Llegó con cuarenta y cinco segundos de ventaja."},
+        {"Ref.: 2024/00123.", "Referencia: dos mil veinticuatro barra cero cero ciento veintitrés."},
+    };
+    expect_all(cases, std::size(cases));
+}
+
 // Sentences as a newspaper, a recipe, a timetable or a notice prints them.
 TEST(SpanishText, PrintedSentences) {
     const Case cases[] = {
@@ -1082,6 +1096,40 @@ TEST(SpanishText, PrintedSentences) {
         {"Real Decreto 1/2024, art. 3, apdo. 2.",
          "Real Decreto uno barra dos mil veinticuatro, artículo tres, apartado dos."},
         {"Atentamente, Dña. María López, Jefa de Servicio.", "Atentamente, Doña María López, Jefa de Servicio."},
+        {"El Real Madrid ganó 3-1 al Barcelona el 12 de marzo de 2024.",
+         "El Real Madrid ganó tres a uno al Barcelona el doce de marzo de dos mil veinticuatro."},
+        {"La temperatura máxima será de 28 °C y la mínima de 14 °C.",
+         "La temperatura máxima será de veintiocho grados centígrados y la mínima de catorce grados centígrados."},
+        {"Precio: 2,50 € el kilo.",
+         "Precio: dos euros cincuenta céntimos el kilo."},
+        {"Añada 250 g de harina y 2 huevos.",
+         "Añada doscientos cincuenta gramos de harina y dos huevos."},
+        {"El tren sale a las 8:15 y llega a las 10:40.",
+         "El tren sale a las ocho y cuarto y llega a las diez y cuarenta."},
+        {"El paro bajó un 3,5 % en el segundo trimestre.",
+         "El paro bajó un tres coma cinco por ciento en el segundo trimestre."},
+        {"Llame al 912 345 678 de 9:00 a 14:00.",
+         "Llame al nueve uno dos tres cuatro cinco seis siete ocho de nueve a catorce."},
+        {"Vive en la calle Mayor, 15, 3.º B.",
+         "Vive en la calle Mayor, quince, tercero B."},
+        {"El Tour de Francia del siglo XX tuvo 21 etapas.",
+         "El Tour de Francia del siglo veinte tuvo veintiuna etapas."},
+        {"Tome 1 comprimido cada 8 horas durante 5 días.",
+         "Tome un comprimido cada ocho horas durante cinco días."},
+        {"La reunión será el lunes 5/6/2024 a las 17:30.",
+         "La reunión será el lunes cinco de junio de dos mil veinticuatro a las diecisiete y media."},
+        {"El piso cuesta 250.000 euros y tiene 90 m².",
+         "El piso cuesta doscientos cincuenta mil euros y tiene noventa metros cuadrados."},
+        {"Alonso terminó 3.º, a 12,5 s del ganador.",
+         "Alonso terminó tercero, a doce coma cinco segundos del ganador."},
+        {"Del 1 al 15 de agosto cerramos por vacaciones.",
+         "Del uno al quince de agosto cerramos por vacaciones."},
+        {"La 2.ª edición se celebró en 1998.",
+         "La segunda edición se celebró en mil novecientos noventa y ocho."},
+        {"El Atlético empató 2-2 con goles de Griezmann (34') y Morata (78').",
+         "El Atlético empató dos a dos con goles de Griezmann (minuto treinta y cuatro) y Morata (minuto setenta y ocho)."},
+        {"Hubo 1.250 asistentes, un 20 % más que en 2022.",
+         "Hubo mil doscientos cincuenta asistentes, un veinte por ciento más que en dos mil veintidós."},
     };
     expect_all(cases, std::size(cases));
 }

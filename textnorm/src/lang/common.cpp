@@ -5436,4 +5436,74 @@ std::optional<std::string_view> called_emergency_number(std::string_view span,
     return span.substr(blank + 1);
 }
 
+std::optional<TimedRace> race_gap(std::u32string_view chars, size_t start,
+                                  std::initializer_list<std::u32string_view> gaps,
+                                  std::initializer_list<std::u32string_view> clock_words) {
+    if (any_word_before(chars, start, clock_words)) {
+        return std::nullopt;
+    }
+    const std::optional<TimedRace> race = minutes_seconds_race(chars, start);
+    const auto follows = [&](std::u32string_view gap) {
+        return char_at(chars, race->end) == ' ' && starts_with(chars, race->end + 1, gap) &&
+               !is_alphabetic(char_at(chars, race->end + 1 + gap.size()));
+    };
+    return race && std::any_of(gaps.begin(), gaps.end(), follows) ? race : std::nullopt;
+}
+
+std::optional<RaceDuration> marked_duration(std::u32string_view chars, size_t pos,
+                                            std::initializer_list<std::u32string_view> minute_marks,
+                                            std::initializer_list<std::u32string_view> second_marks) {
+    // The length of the mark of `marks` at `at`, or 0.
+    const auto mark_at = [&](size_t at, std::initializer_list<std::u32string_view> marks) {
+        for (std::u32string_view mark : marks) {
+            if (starts_with(chars, at, mark)) {
+                return mark.size();
+            }
+        }
+        return size_t{0};
+    };
+    const size_t h = digits_end_within(chars, pos, 3);
+    if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || h == pos || h - pos > 2 || char_at(chars, h) != 'h' ||
+        digits_end_within(chars, h + 1, 3) != h + 3) {
+        return std::nullopt;
+    }
+    const size_t minute_mark = mark_at(h + 3, minute_marks);
+    const size_t s = h + 3 + minute_mark;
+    const size_t second_mark =
+        minute_mark == 0 || digits_end_within(chars, s, 3) != s + 2 ? 0 : mark_at(s + 2, second_marks);
+    const size_t end = s + 2 + second_mark;
+    if (second_mark == 0 || is_alphanumeric(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const auto value = [&](size_t from, size_t to) {
+        return std::stoull(text::encode_utf8(chars.substr(from, to - from)));
+    };
+    const RaceDuration found{value(pos, h), value(h + 1, h + 3), value(s, s + 2), end};
+    if (found.minutes > 59 || found.seconds > 59) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
+                   std::initializer_list<std::u32string_view> joins) {
+    // Whether a digit and a minute mark end right before `join` that ends at `start`.
+    const auto minute_before = [&](std::u32string_view join) {
+        return start >= join.size() + 2 && chars.substr(start - join.size(), join.size()) == join &&
+               text::among(U"'\u2032", chars[start - join.size() - 1]) &&
+               is_ascii_digit(chars[start - join.size() - 2]);
+    };
+    const bool bracket = start > 0 && chars[start - 1] == '(';
+    const std::u32string_view name = word_before_blank(chars, bracket ? start - 1 : start);
+    const bool after_minute =
+        minute_before(U", ") || std::any_of(joins.begin(), joins.end(), [&](std::u32string_view join) {
+            return minute_before(U" " + std::u32string(join) + U" ");
+        });
+    const size_t after = mark + 1;
+    const bool closes = clause_ends(chars, after) || chars.substr(std::min(after, chars.size()), 2) == U" (" ||
+                        (bracket && char_at(chars, after) == ')') || word_follows(chars, after, joins);
+    return text::among(U"'\u2032", char_at(chars, mark)) && closes &&
+           ((!name.empty() && name[0] >= 'A' && name[0] <= 'Z') || after_minute);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2524,4 +2524,27 @@ std::optional<std::string_view> called_emergency_number(std::string_view span,
                                                         std::initializer_list<std::string_view> words,
                                                         std::initializer_list<std::string_view> numbers);
 
+// A race time of minutes and seconds at `start` as minutes_seconds_race finds it that is a gap to
+// another racer: a blank and one of `gaps` follow it, no letter after that ("a 1:32 del líder",
+// "1:32 de ventaja"), and none of `clock_words` stands before it ("a las 10:30"); elsewhere it may
+// be a clock time.
+std::optional<TimedRace> race_gap(std::u32string_view chars, size_t start,
+                                  std::initializer_list<std::u32string_view> gaps,
+                                  std::initializer_list<std::u32string_view> clock_words);
+
+// A duration glued with its marks at `pos` ("2h05min37s", "2h05'37\""): one or two ASCII digits
+// of hours, "h", two digits of minutes below 60 and one of `minute_marks`, two digits of seconds
+// below 60 and one of `second_marks`; no letter or digit on either side. Its parts and its end.
+std::optional<RaceDuration> marked_duration(std::u32string_view chars, size_t pos,
+                                            std::initializer_list<std::u32string_view> minute_marks,
+                                            std::initializer_list<std::u32string_view> second_marks);
+
+// Whether the minute of a match at `start` with its mark ("'" or "′") at `mark` stands in a list
+// of goals: after a player's name (a capital first), a bracket perhaps between ("Morata 23'",
+// "Morata (78')"), or after another such minute and ", " or a blank, one of `joins` and a blank
+// ("23', 67'", "23' y 67'"); and after the mark the clause ends, a bracket opens or closes, or a
+// blank and one of `joins` follow.
+bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
+                   std::initializer_list<std::u32string_view> joins);
+
 }  // namespace talvex_textnorm::lang::common

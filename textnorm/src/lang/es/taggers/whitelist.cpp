@@ -476,9 +476,16 @@ void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // A race time to a fraction of a second, 1:23,45: un minuto veintitrés segundos y cuarenta y
-// cinco centésimas.
+// cinco centésimas; a gap to another racer, a 1:32 del líder: a un minuto y treinta y dos
+// segundos del líder.
 void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::optional<common::TimedRace> race = common::fractional_race_time(chars, pos, ',');
+    std::optional<common::TimedRace> race = common::fractional_race_time(chars, pos, ',');
+    if (!race) {
+        race = common::race_gap(chars, pos,
+                                {U"del líder", U"del ganador", U"del vencedor", U"del primero", U"de ventaja",
+                                 U"de diferencia", U"de retraso"},
+                                {U"la", U"las"});
+    }
     if (!race) {
         return;
     }
@@ -493,7 +500,8 @@ void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
     if (race->seconds != "0") {
         parts.push_back(counted(race->seconds, " segundo", " segundos"));
     }
-    if (const std::string fraction = std::to_string(std::stoull(race->fraction)); fraction != "0") {
+    if (const std::string fraction = race->fraction.empty() ? "0" : std::to_string(std::stoull(race->fraction));
+        fraction != "0") {
         const std::string part = PARTS[race->fraction.size() - 1];
         parts.push_back(graph_utils::shift_cardinal_gender(cardinal::number(fraction)->words) + part +
                         (fraction == "1" ? "" : "s"));
@@ -529,20 +537,49 @@ void hashtag(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // The minute of a match with its mark: minuto 45' minuto cuarenta y cinco, el 45' el minuto
-// cuarenta y cinco.
+// cuarenta y cinco; after a player's name and in a list of them, Morata 23', 67': Morata minuto
+// veintitrés, minuto sesenta y siete; Morata (78'): Morata (minuto setenta y ocho).
 void match_minute(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto minute = number_at(chars, pos, 3);
     const bool after_minute = common::word_before(chars, pos, U"minuto");
+    const bool listed = minute && common::listed_minute(chars, pos, minute->second, {U"y"});
     if (!minute || minute->first == "0" || !text::among(U"'\u2032", common::char_at(chars, minute->second)) ||
         common::is_alphanumeric(common::char_at(chars, minute->second + 1)) ||
         text::among(U"'\"\u2033", common::char_at(chars, minute->second + 1)) ||
-        (!after_minute && !common::word_before(chars, pos, U"el") && !common::word_before(chars, pos, U"al"))) {
+        (!after_minute && !listed && !common::word_before(chars, pos, U"el") &&
+         !common::word_before(chars, pos, U"al"))) {
         return;
     }
     const std::string words = std::string(after_minute ? "" : "minuto ") +
                               graph_utils::strip_cardinal_apocope(cardinal::number(minute->first)->words);
     sink.push(minute->second + 1, WEIGHT, 3,
               [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// A reference's number over a slash after its name, "Ref.: 2024/00123": dos mil veinticuatro barra
+// cero cero ciento veintitrés, each leading zero said.
+void reference(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view NAMES[] = {U"Ref.",       U"ref.",       U"Referencia", U"referencia",
+                                                    U"Expediente", U"expediente", U"Exp.",       U"exp."};
+    const bool named = std::any_of(std::begin(NAMES), std::end(NAMES), [&](std::u32string_view name) {
+        return common::word_before(chars, pos, name) || common::word_colon_before(chars, pos, name);
+    });
+    const auto first = named ? number_at(chars, pos, 4) : std::nullopt;
+    const auto second =
+        first && common::char_at(chars, first->second) == '/' ? number_at(chars, first->second + 1, 8) : std::nullopt;
+    if (!second || common::is_alphanumeric(common::char_at(chars, second->second)) ||
+        common::char_at(chars, second->second) == '/') {
+        return;
+    }
+    const auto part = [&](size_t from, const std::string & value) {
+        std::string words;
+        for (size_t k = from; chars[k] == '0' && common::is_ascii_digit(common::char_at(chars, k + 1)); ++k) {
+            words += "cero ";
+        }
+        return words + graph_utils::strip_cardinal_apocope(cardinal::number(value)->words);
+    };
+    const std::string words = part(pos, first->first) + " barra " + part(first->second + 1, second->first);
+    sink.push(second->second, WEIGHT, 19, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 // Players against players, "1v1", "5v5": uno contra uno.
@@ -798,6 +835,7 @@ void bare_unit(std::u32string_view chars, size_t pos, Sink & sink) {
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     episode(chars, pos, sink);
     versus(chars, pos, sink);
+    reference(chars, pos, sink);
     minutes_seconds(chars, pos, sink);
     match_minute(chars, pos, sink);
     race_time(chars, pos, sink);

@@ -35,7 +35,7 @@ bool is_roman_letter(char32_t c) {
 
 // "XXI secolo", "Giovanni XXIII", "la II guerra": a Roman numeral of I, V and X as a word of
 // its own, of two letters or more or a lone V (a lone I is the article but after a ruler's
-// name, Umberto I; a lone X a letter); feminine after "la" and a queen's name.
+// name, Umberto I; a lone X a letter); feminine after a feminine article and a queen's name.
 void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
         return;
@@ -53,19 +53,14 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     if (!word) {
         return;
     }
-    const std::u32string_view before = pos >= 3 ? chars.substr(pos - 3, 3) : std::u32string_view();
     size_t name = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
     while (name > 0 && common::is_alphabetic(chars[name - 1])) {
         --name;
     }
     static constexpr std::array<std::u32string_view, 8> QUEENS = {
         U"Elisabetta", U"Maria", U"Giovanna", U"Vittoria", U"Caterina", U"Cristina", U"Margherita", U"Isabella"};
-    const bool queen = name < pos && std::find(QUEENS.begin(), QUEENS.end(), chars.substr(name, pos - 1 - name)) !=
-                                         QUEENS.end();
-    if (queen ||
-        ((before == U"la " || before == U"La ") && (pos == 3 || !common::is_alphanumeric(chars[pos - 4])))) {
-        word->back() = 'a';
-    }
+    const bool queen =
+        name < pos && std::find(QUEENS.begin(), QUEENS.end(), chars.substr(name, pos - 1 - name)) != QUEENS.end();
     // After a code of capitals, an episode or a season the numeral is a cardinal: GTA V, GTA
     // cinque; Episodio IV, episodio quattro. So it is after a capitalised word other than a
     // ruler's name, the title of a work: Rocky IV, Parte II.
@@ -75,11 +70,22 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     if (capital) {
         lower[0] += 'a' - 'A';
     }
-    if (lone_i && !queen && !(capital && !regnal().exact(lower).empty())) {
+    static constexpr std::array<std::string_view, 17> ARTICLES = {"il",    "lo",    "la",   "gli",   "le",   "un",
+                                                                  "una",   "del",   "nel",  "al",    "dal",  "sul",
+                                                                  "della", "nella", "alla", "dalla", "sulla"};
+    // Feminine after a feminine article, la II guerra, nella II guerra: la seconda, nella seconda.
+    static constexpr std::array<std::string_view, 7> FEMININE = {"la",   "una",   "della", "nella",
+                                                                 "alla", "dalla", "sulla"};
+    if (queen || std::find(FEMININE.begin(), FEMININE.end(), lower) != FEMININE.end()) {
+        word->back() = 'a';
+    }
+    // After an article and before a noun a lone I ranks it: nel I trimestre, nel primo trimestre.
+    const bool ranked = std::find(ARTICLES.begin(), ARTICLES.end(), lower) != ARTICLES.end() &&
+                        common::char_at(chars, e) == ' ' && common::char_at(chars, e + 1) >= 'a' &&
+                        common::char_at(chars, e + 1) <= 'z';
+    if (lone_i && !queen && !ranked && !(capital && !regnal().exact(lower).empty())) {
         return;
     }
-    static constexpr std::array<std::string_view, 12> ARTICLES = {"il", "lo", "la", "gli", "le", "un",
-                                                                  "una", "del", "nel", "al", "dal", "sul"};
     const bool title = capital && !queen && std::find(ARTICLES.begin(), ARTICLES.end(), lower) == ARTICLES.end() &&
                        regnal().exact(lower).empty();
     if (title ||
@@ -172,7 +178,7 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
     }
     const char32_t mark = chars[e];
     // The minute of a match after "al", "dal" or their elided "all'", al 45', all'89': al
-    // quarantacinquesimo minuto, all'ottantanovesimo minuto.
+    // quarantacinquesimo minuto, all'ottantanovesimo minuto; so in a list of goals, Chiesa (67').
     const auto elided = [&](std::u32string_view word) {
         return pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word &&
                (pos == word.size() || !common::is_alphanumeric(chars[pos - word.size() - 1]));
@@ -182,7 +188,8 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
                              common::char_at(chars, e + 1) != '\'' &&
                              (common::word_before(chars, pos, U"al") || common::word_before(chars, pos, U"Al") ||
                               common::word_before(chars, pos, U"dal") || common::word_before(chars, pos, U"Dal") ||
-                              elided(U"all'") || elided(U"all\u2019") || elided(U"dall'") || elided(U"dall\u2019"));
+                              elided(U"all'") || elided(U"all\u2019") || elided(U"dall'") || elided(U"dall\u2019") ||
+                              common::listed_minute(chars, pos, e, {U"e"}));
     if (minute_mark) {
         if (const std::optional<std::string> word = masculine(digits)) {
             // Cheaper than the number and a closing quote: al 45'.

@@ -145,6 +145,15 @@ void push_words(std::vector<lattice::Candidate> & out, size_t end, int64_t base,
     out.push_back(std::move(c));
 }
 
+// Parts of a duration with commas and a last "e": due ore, cinque minuti e trenta secondi.
+std::string joined(const std::vector<std::string> & parts) {
+    std::string words = parts[0];
+    for (size_t k = 1; k < parts.size(); ++k) {
+        words += (k + 1 == parts.size() ? " e " : ", ") + parts[k];
+    }
+    return words;
+}
+
 // Minutes and seconds with marks, 3'45": tre minuti e quarantacinque secondi. Seconds of
 // twelve or more or with a leading zero are no inches.
 void minutes_seconds(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
@@ -206,15 +215,36 @@ void race(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice
     if (parts.empty()) {
         return;
     }
-    std::string words = parts[0];
-    for (size_t k = 1; k < parts.size(); ++k) {
-        words += (k + 1 == parts.size() ? " e " : ", ") + parts[k];
-    }
+    const std::string words = joined(parts);
     push_words(out, race->end, base, words);
     // The blank before a mark is the race's, as a decimal's is: "in 1:58,3 ." stays one time.
     if (common::char_at(chars, race->end) == ' ' && text::among(U".,;:!?", common::char_at(chars, race->end + 1))) {
         push_words(out, race->end + 1, base, words);
     }
+}
+
+// A duration with its marks, 2h05'37": due ore, cinque minuti e trentasette secondi.
+void marked_duration(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::RaceDuration> d =
+        common::marked_duration(chars, p, {U"'", U"\u2032", U"\u2019"}, {U"\"", U"\u2033"});
+    if (!d) {
+        return;
+    }
+    std::vector<std::string> parts;
+    if (d->hours != 0) {
+        parts.push_back(counted(std::to_string(d->hours), "un'ora", " ore"));
+    }
+    if (d->minutes != 0) {
+        parts.push_back(counted(std::to_string(d->minutes), "un minuto", " minuti"));
+    }
+    if (d->seconds != 0) {
+        parts.push_back(counted(std::to_string(d->seconds), "un secondo", " secondi"));
+    }
+    if (parts.empty()) {
+        return;
+    }
+    const std::string words = joined(parts);
+    push_words(out, d->end, base, words);
 }
 
 // A clock time "H:MM" at `p`, its hours below 24: hours, minutes and where it ends.
@@ -300,6 +330,7 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     minutes_seconds(chars, p, base_, out);
     plain_minutes(chars, p, base_, out);
     race(chars, p, base_, out);
+    marked_duration(chars, p, base_, out);
     // Minutes (and seconds) after the hour h that ends at q: "14:30", "7:30", and with a
     // full stop, as Italian also writes the time, "alle 14.30" (two digits and no third).
     // No clock after a book of the Bible, nor inside a longer number ("45:30" is no 5:30).

@@ -3,6 +3,7 @@
 #include "cardinal.h"
 #include "counted.h"
 #include "decimal.h"
+#include "time.h"
 
 #include "../verbalizers/cardinal.h"
 
@@ -145,6 +146,93 @@ void thousands(std::u32string_view chars, size_t pos, int64_t weight, std::vecto
     }
 }
 
+// A race time that is a gap to another racer, «a 1:32 do vencedor»: a um minuto e trinta e dois
+// segundos do vencedor.
+void race_gap(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::TimedRace> race = common::race_gap(
+        chars, pos, {U"do líder", U"do vencedor", U"do primeiro", U"de vantagem", U"de diferença", U"de atraso"},
+        {U"à", U"às", U"as"});
+    const std::optional<std::string> words = race ? time::race_words(*race) : std::nullopt;
+    if (words) {
+        lattice::Candidate c{std::string(), race->end, weight, 5};
+        common::field(c.text, "name", common::nbsp_for_blanks(*words));
+        out.push_back(std::move(c));
+    }
+}
+
+// A duration with its marks, «2h05min37s»: duas horas, cinco minutos e trinta e sete segundos.
+void duration(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::RaceDuration> d = common::marked_duration(chars, pos, {U"min"}, {U"s"});
+    if (!d) {
+        return;
+    }
+    const auto counted = [](uint64_t n, std::string_view unit, bool feminine) {
+        const std::string words = cardinal::graph_digits(text::decode_utf8(std::to_string(n)))->words;
+        return (feminine ? verbalizers::cardinal::feminine_of(words) : words) + " " + std::string(unit) +
+               (n == 1 ? "" : "s");
+    };
+    std::vector<std::string> parts;
+    if (d->hours != 0) {
+        parts.push_back(counted(d->hours, "hora", true));
+    }
+    if (d->minutes != 0) {
+        parts.push_back(counted(d->minutes, "minuto", false));
+    }
+    if (d->seconds != 0) {
+        parts.push_back(counted(d->seconds, "segundo", false));
+    }
+    if (parts.empty()) {
+        return;
+    }
+    std::string words = parts[0];
+    for (size_t k = 1; k < parts.size(); ++k) {
+        words += (k + 1 == parts.size() ? " e " : ", ") + parts[k];
+    }
+    lattice::Candidate c{std::string(), d->end, weight, 6};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// Whether three groups of three digits parted by blanks stand at `pos`, «912 345 678», no
+// letter, digit or mark of a number on either side.
+bool three_triples(std::u32string_view chars, size_t pos) {
+    const size_t end = pos + 11;
+    if (end > chars.size() ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1]))) ||
+        common::is_alphanumeric(common::char_at(chars, end)) ||
+        (text::among(U".,", common::char_at(chars, end)) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return false;
+    }
+    for (size_t k = 0; k < 11; ++k) {
+        if (k % 4 == 3 ? chars[pos + k] != ' ' : !common::is_ascii_digit(chars[pos + k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A telephone number joined by «ou» or «e» to one of the same shape before it, «213 456 789 ou
+// para o 912 345 678»: digit by digit, as the first.
+void second_telephone(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view JOINS[] = {U" ou para o ", U" ou para ", U" ou o ", U" ou ",
+                                                    U" e para o ",  U" e o ",     U" e "};
+    const bool joined = std::any_of(std::begin(JOINS), std::end(JOINS), [&](std::u32string_view join) {
+        return pos >= join.size() + 11 && chars.substr(pos - join.size(), join.size()) == join &&
+               three_triples(chars, pos - join.size() - 11);
+    });
+    if (!joined || !three_triples(chars, pos)) {
+        return;
+    }
+    std::string words;
+    for (size_t group = pos; group < pos + 11; group += 4) {
+        words += group > pos ? " " : "";
+        digit_by_digit(chars, group, group + 3, words);
+    }
+    lattice::Candidate c{std::string(), pos + 11, weight, 7};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -153,6 +241,9 @@ void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     e_notation(chars, pos, weight_, out);
     video_lines(chars, pos, weight_, out);
     thousands(chars, pos, weight_, out);
+    race_gap(chars, pos, weight_, out);
+    duration(chars, pos, weight_, out);
+    second_telephone(chars, pos, weight_, out);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::code

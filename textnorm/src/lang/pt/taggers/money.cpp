@@ -318,11 +318,12 @@ std::optional<graph_utils::Tagged> Money::tag(std::u32string_view span) const {
                     [](char32_t c) { return is_alphabetic(c) || c == U'²'; })) {
         std::optional<graph_utils::Tagged> price = tag(span.substr(0, slash));
         if (price) {
+            // A shop's «un» is a unit of the goods: por unidade.
             const std::string per = graph_utils::utf8(span.substr(slash + 1));
             const text::RowRange unit = measure::singular().exact(per);
+            const std::string each = per == "un" ? "unidade" : unit.empty() ? per : (*unit.begin()).value;
             price->text.append(common::TOKEN_BREAK);
-            common::field(price->text, "name",
-                          common::nbsp_for_blanks("por " + (unit.empty() ? per : (*unit.begin()).value)));
+            common::field(price->text, "name", common::nbsp_for_blanks("por " + each));
             return price;
         }
     }

@@ -103,20 +103,27 @@ std::optional<std::string> race_time(std::u32string_view w) {
     if (!race || race->end != w.size()) {
         return std::nullopt;
     }
+    return race_words(*race);
+}
+
+}  // namespace
+
+std::optional<std::string> race_words(const common::TimedRace & race) {
     const auto counted = [](const std::string & n, std::string_view unit) {
         const std::optional<cardinal::Words> number = cardinal::graph_digits(text::decode_utf8(n));
         return number->words + " " + std::string(unit) + (n == "1" ? "" : "s");
     };
     static constexpr std::string_view PARTS[] = {"décimo", "centésimo", "milésimo"};
     std::vector<std::string> parts;
-    if (race->minutes != "0") {
-        parts.push_back(counted(race->minutes, "minuto"));
+    if (race.minutes != "0") {
+        parts.push_back(counted(race.minutes, "minuto"));
     }
-    if (race->seconds != "0") {
-        parts.push_back(counted(race->seconds, "segundo"));
+    if (race.seconds != "0") {
+        parts.push_back(counted(race.seconds, "segundo"));
     }
-    if (const std::string fraction = std::to_string(std::stoull(race->fraction)); fraction != "0") {
-        parts.push_back(counted(fraction, PARTS[race->fraction.size() - 1]));
+    if (const std::string fraction = race.fraction.empty() ? "0" : std::to_string(std::stoull(race.fraction));
+        fraction != "0") {
+        parts.push_back(counted(fraction, PARTS[race.fraction.size() - 1]));
     }
     if (parts.empty()) {
         return std::nullopt;
@@ -127,8 +134,6 @@ std::optional<std::string> race_time(std::u32string_view w) {
     }
     return words;
 }
-
-}  // namespace
 
 std::optional<std::string> minute(std::u32string_view two) {
     if (!two_digits(two, 0)) {

@@ -4,12 +4,16 @@
 // period of the day («da tarde»), as number words.
 
 #include "../graph_utils.h"
+#include "../../common.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace talvex_textnorm::lang::pt::taggers::time {
+
+// The words of a race time: um minuto e trinta e dois segundos.
+std::optional<std::string> race_words(const common::TimedRace & race);
 
 // The words of two digits with a value from 1 to 59, or nothing.
 std::optional<std::string> minute(std::u32string_view two);
