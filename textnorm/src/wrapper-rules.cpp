@@ -4416,6 +4416,28 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             return point ? word_end + 1 : word_end;
         }
     }
+    // "2 c. flour", "2 lg. eggs", "1 med. onion": cups or a size between a count and its noun.
+    if (i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && starts_word(c, i)) {
+        static constexpr std::pair<std::u32string_view, std::string_view> SIZES[] = {
+            {U"c", "cups"}, {U"lg", "large"}, {U"med", "medium"}, {U"sm", "small"}};
+        const std::u32string_view word = word_starting_at(c, i);
+        const std::string_view reading = words_for(SIZES, word);
+        const size_t point = i + word.size();
+        const bool noun_after =
+            c.compare(point, 2, U". ") == 0 && point + 2 < c.size() && text::is_lowercase(c[point + 2]);
+        size_t count = i - 1;
+        while (count > 0 && ascii_digit_at(c, count - 1) && i - count < 4) {
+            --count;
+        }
+        // ("5 c. per unit" may be cents.)
+        static constexpr std::u32string_view LINKS[] = {U"per", U"each", U"a", U"an", U"the", U"or", U"and", U"to"};
+        const bool linked = listed(LINKS, word_starting_at(c, point + 2));
+        if (!reading.empty() && noun_after && !linked && starts_free_number(c, count) && i - count <= 3) {
+            const bool one = word == U"c" && i - count == 2 && c[count] == '1';
+            out += one ? "cup" : reading;
+            return point + 1;
+        }
+    }
     // "100s of people", "1,000s of fans", "10s of thousands": many of them.
     if (x == 's' && i > 1 && ascii_digit_at(c, i - 1) && c.compare(i + 1, 4, U" of ") == 0) {
         size_t number = i;
