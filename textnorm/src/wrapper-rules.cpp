@@ -4416,10 +4416,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             return point ? word_end + 1 : word_end;
         }
     }
-    // "2 c. flour", "2 lg. eggs", "1 med. onion": cups or a size between a count and its noun.
+    // "2 c. flour", "2 lg. eggs", "1 pkg. yeast": cups, a size or packages between a count and its noun.
     if (i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && starts_word(c, i)) {
         static constexpr std::pair<std::u32string_view, std::string_view> SIZES[] = {
-            {U"c", "cups"}, {U"lg", "large"}, {U"med", "medium"}, {U"sm", "small"}};
+            {U"c", "cups"},   {U"lg", "large"},     {U"med", "medium"},
+            {U"sm", "small"}, {U"pkg", "packages"}, {U"pkgs", "packages"}};
         const std::u32string_view word = word_starting_at(c, i);
         const std::string_view reading = words_for(SIZES, word);
         const size_t point = i + word.size();
@@ -4433,8 +4434,8 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         static constexpr std::u32string_view LINKS[] = {U"per", U"each", U"a", U"an", U"the", U"or", U"and", U"to"};
         const bool linked = listed(LINKS, word_starting_at(c, point + 2));
         if (!reading.empty() && noun_after && !linked && starts_free_number(c, count) && i - count <= 3) {
-            const bool one = word == U"c" && i - count == 2 && c[count] == '1';
-            out += one ? "cup" : reading;
+            const bool one = (word == U"c" || word == U"pkg") && i - count == 2 && c[count] == '1';
+            out += !one ? reading : word == U"c" ? "cup" : "package";
             return point + 1;
         }
     }
@@ -5372,11 +5373,11 @@ Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std:
         const size_t fluid = unit == U"oz" && i >= 8 && c.compare(i - 6, 4, U"fl. ") == 0 ? 4 : 0;
         const size_t unit_start = i - unit.size() - fluid;
         // ("5 km. 3 of us", "(5 km.)": a metric unit has no point of its own.) The amount may be a
-        // fraction sign: "½ Std. war"; a price per unit: "$3.49/gal. this week".
+        // fraction sign: "½ Std. war"; a price per unit: "$3.49/gal. this week"; a hyphened size: "a 12-oz. can".
         const bool own_point_only = amount_after || c.compare(i + 1, 1, U")") == 0;
         const bool known = listed(units, unit) || (!own_point_only && listed(METRIC, unit));
         const bool after_amount =
-            !unit.empty() && unit_start >= 2 && (c[unit_start - 1] == ' ' || c[unit_start - 1] == '/') &&
+            !unit.empty() && unit_start >= 2 && text::among(U" /-", c[unit_start - 1]) &&
             (ascii_digit_at(c, unit_start - 2) || lang::common::is_vulgar_fraction(c[unit_start - 2])) && known;
         return after_amount ? i + 1 : i;
     });

@@ -540,6 +540,8 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "type M-F to see."},
         {"Combine 2 c. flour and 1 c. sugar; add 2 lg. eggs and 1 med. onion, at 5 c. per unit.",
          "Combine two cups flour and one cup sugar; add two large eggs and one medium onion, at five c. per unit."},
+        {"Add 1 pkg. yeast, 2 pkgs. cream cheese and a 12-oz. can of corn.",
+         "Add one package yeast, two packages cream cheese and a twelve ounce can of corn."},
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},
