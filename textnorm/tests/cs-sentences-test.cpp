@@ -315,6 +315,10 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Hráli před osmnácti tisíci čtyřmi sty padesáti dvěma diváky, před dvaceti pěti tisíci třemi sty lety."},
         {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",
          "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
+        {"Kolona stojí u 75. km, nehoda byla na 45. km, od 10. km běžel sám.",
+         "Kolona stojí u sedmdesátého pátého kilometru, nehoda byla na čtyřicátém pátém kilometru, od desátého "
+         "kilometru běžel sám."},
+        {"Sjezd je za 45. km.", "Sjezd je za čtyřicátý pátý kilometr."},
         {"Ve 20. stol. bylo mnoho válek.", "Ve dvacátém století bylo mnoho válek."},
         {"Kniha, 2. vyd., vyšlo i 3. vydání.", "Kniha, druhé vydání, vyšlo i třetí vydání."},
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.

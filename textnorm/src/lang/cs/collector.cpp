@@ -1580,6 +1580,17 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 }
                 return out + " " + std::string(noun);
             }
+            // «u 75. km» u sedmdesátého pátého kilometru, «na 45. km» na čtyřicátém pátém kilometru.
+            if (noun == "km" && dotted && !is_roman) {
+                if (noun_case == 0) {
+                    std::optional<std::string> o = ordinal::ordinal(*n);
+                    return o ? std::optional<std::string>(*o + " kilometr") : std::nullopt;
+                }
+                std::optional<std::string> o = ordinal::neut(*n);
+                return o ? std::optional<std::string>(declined(*o, noun_case) +
+                                                      (noun_case == 'i' ? " kilometrem" : " kilometru"))
+                         : std::nullopt;
+            }
             // «2. vyd.» druhé vydání.
             const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;
             for (const CaseNoun & w : ORDINAL_CASE_NOUNS) {
