@@ -396,6 +396,9 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"o 10:00-12:00", "o dziesiątej zero zero do dwunastej zero zero"},
         {"Dworzec 7:45", "Dworzec siódma czterdzieści pięć"},
         {"o godz. 12:00", "o godzinie dwunastej"},
+        {"Mieszkanie o pow. 52 m², pow. 60 m².",
+         "Mieszkanie o powierzchni pięćdziesiąt dwa metry kwadratowe, powierzchnia sześćdziesiąt metrów kwadratowych."},
+        {"Festyn w dn. 5–7 lipca.", "Festyn w dniach od piątego do siódmego lipca."},
         // A full hour after "o" goes without its minutes.
         {"Spotkanie o 10:00 w sali 5.", "Spotkanie o dziesiątej w sali pięć."},
         {"Zbiórka o 7.00, wyjazd o 7:15. O 8:00 rano start.",
