@@ -268,6 +268,7 @@ TEST(HuSentences, ReferencesAndLaw) {
         {"Pl. a macska, ill. a kutya.", "például a macska, illetve a kutya."},
         {"Szül. 1920, megh. 1990.", "született ezerkilencszázhúsz, meghalt ezerkilencszázkilencven."},
         {"old. 23, fej. 3, bek. 2", "oldal huszonhárom, fejezet három, bekezdés kettő"},
+        {"A Korm. rendelet szerint", "A kormány rendelet szerint"},
         // the point of an abbreviation that ends the text is also the full stop
         {"Lásd 12. old.", "Lásd tizenkettedik oldal."},
         {"Alma, körte stb. Utána dr. Kovács jött.", "Alma, körte s a többi. Utána doktor Kovács jött."},
