@@ -1226,6 +1226,23 @@ void percentages(std::string_view s, const Span & span, size_t end, Candidates &
                        !amount ? std::nullopt : genitive ? declined_count(number, 'g') : dative_count(*amount)) {
             readings.insert(readings.begin(), Reading{*declined + (genitive ? " procent" : " procentům"), 0.0});
         }
+        // «o 1,2 %» o jednu celou dvě procenta: a decimal share after "o" is in the accusative.
+        static constexpr std::array<std::u32string_view, 2> BY = {U"o", U"O"};
+        const size_t start = end - text::decode_utf8(s).size();
+        const size_t comma = number.find(',');
+        if (std::optional<Reading> d = comma != std::string_view::npos && common::any_word_before(span.chars, start, BY)
+                                           ? numbers::decimal(number)
+                                           : std::nullopt) {
+            std::string words = d->words;
+            if (common::starts_with(words, "jedna celá ")) {
+                words.replace(0, std::string_view("jedna celá").size(), "jednu celou");
+            }
+            const std::string_view fraction = number.substr(comma + 1);
+            if (fraction == "1" || fraction == "2") {
+                words.replace(words.rfind(' ') + 1, std::string::npos, fraction == "1" ? "jednu" : "dvě");
+            }
+            readings.insert(readings.begin(), Reading{words + " procenta", 0.0});
+        }
         struct Sign {
             std::string_view key;
             std::string_view words;
