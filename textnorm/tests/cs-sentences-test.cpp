@@ -321,6 +321,8 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Kolona stojí u sedmdesátého pátého kilometru, nehoda byla na čtyřicátém pátém kilometru, od desátého "
          "kilometru běžel sám."},
         {"Sjezd je za 45. km.", "Sjezd je za čtyřicátý pátý kilometr."},
+        {"Na 2. straně je rozvrh, z 3. strany menu, viz 5. stranu.",
+         "Na druhé straně je rozvrh, z třetí strany menu, viz pátou stranu."},
         {"Ve 20. stol. bylo mnoho válek.", "Ve dvacátém století bylo mnoho válek."},
         {"Kniha, 2. vyd., vyšlo i 3. vydání.", "Kniha, druhé vydání, vyšlo i třetí vydání."},
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.

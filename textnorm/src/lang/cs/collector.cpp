@@ -1466,7 +1466,7 @@ struct CaseNoun {
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí. A form of more cases takes the one the preposition before it gives:
 // «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu, «k 50. výročí» k padesátému výročí.
-constexpr std::array<CaseNoun, 89> ORDINAL_CASE_NOUNS = {{
+constexpr std::array<CaseNoun, 91> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},        {"kapitoly", "f"},    {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},       {"typu", "g"},        {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},        {"místě", "l"},       {"místem", "i"},   {"vydání", "f"},
@@ -1484,7 +1484,7 @@ constexpr std::array<CaseNoun, 89> ORDINAL_CASE_NOUNS = {{
     {"sezoně", "f"},     {"sezóně", "f"},       {"zastávky", "f"},    {"zastávce", "f"}, {"etapy", "f"},
     {"etapě", "f"},      {"nástupiště", "fgi"}, {"nástupišti", "dl"}, {"polovině", "f"}, {"poloviny", "f"},
     {"třetině", "f"},    {"třetiny", "f"},      {"čtvrtině", "f"},    {"čtvrtiny", "f"}, {"řady", "f"},
-    {"řadě", "f"},       {"směny", "f"},        {"směně", "f"},
+    {"řadě", "f"},       {"směny", "f"},        {"směně", "f"},       {"straně", "f"},   {"strany", "f"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
@@ -1578,7 +1578,7 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
             // «2. cenu» druhou cenu: a hard feminine ending -á takes -ou in the accusative.
-            if ((noun == "ligu" || noun == "cenu" || noun == "příčku") && dotted && !is_roman) {
+            if ((noun == "ligu" || noun == "cenu" || noun == "příčku" || noun == "stranu") && dotted && !is_roman) {
                 std::optional<std::string> o = ordinal::fem(*n);
                 if (!o) {
                     return std::nullopt;
