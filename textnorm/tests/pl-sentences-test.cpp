@@ -991,7 +991,7 @@ TEST(PolishSentences, NewspaperShopAndOfficeTexts) {
         {"Jutro 12–16 °C, wiatr do 40 km/h.",
          "Jutro dwanaście do szesnastu stopni Celsjusza, wiatr do czterdziestu kilometrów na godzinę."},
         {"Czynsz wynosi 2500 zł miesięcznie.", "Czynsz wynosi dwa tysiące pięćset złotych miesięcznie."},
-        {"Gmina liczy 12 345 mieszkańców.", "Gmina liczy dwanaście tysięcy trzysta czterdzieści pięć mieszkańców."},
+        {"Gmina liczy 12 345 mieszkańców.", "Gmina liczy dwanaście tysięcy trzystu czterdziestu pięciu mieszkańców."},
         {"Firma zwiększyła zysk o 12,5 proc.", "Firma zwiększyła zysk o dwanaście przecinek pięć procent."},
         {"Pan Nowak obchodzi 60. urodziny.", "Pan Nowak obchodzi sześćdziesiąte urodziny."},
         {"Przyjdź najpóźniej do 8:30.", "Przyjdź najpóźniej do ósmej trzydzieści."},
@@ -1012,6 +1012,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "do ósmej o czternastej trzydzieści."},
         {"Na wycieczkę pojechało 3 nauczycieli i 25 uczniów.",
          "Na wycieczkę pojechało trzech nauczycieli i dwudziestu pięciu uczniów."},
+        {"W turnieju wzięło udział 1 250 zawodników, na trybunach 12 500 kibiców, a przyszło 12 000 kibiców.",
+         "W turnieju wzięło udział tysiąc dwustu pięćdziesięciu zawodników, na trybunach dwanaście tysięcy pięciuset "
+         "kibiców, a przyszło dwanaście tysięcy kibiców."},
         {"Pociąg do Krakowa odjeżdża o 14:35 z peronu 3.",
          "Pociąg do Krakowa odjeżdża o czternastej trzydzieści pięć z peronu trzy."},
         {"Legia wygrała z Lechem 2:1 po golu w 89. minucie.",

@@ -525,6 +525,21 @@ void cardinals(const Call & call) {
             if (thousands && !readings.empty()) {
                 readings.front().text = *thousands;
             }
+            // "1 250 zawodników" tysiąc dwustu pięćdziesięciu: before a masculine personal noun the
+            // last group takes its personal form, the thousands stay as they are.
+            const std::u32string_view noun = common::word_after(call.chars, e);
+            const size_t blank = call.buffer.rfind(' ');
+            const size_t last = blank == std::string::npos ? blank : call.buffer.find_first_not_of('0', blank + 1);
+            if (!genitive && !thousands && !readings.empty() && last != std::string::npos &&
+                std::find(PERSONAL_NOUNS.begin(), PERSONAL_NOUNS.end(), noun) != PERSONAL_NOUNS.end()) {
+                const std::string_view group = std::string_view(call.buffer).substr(last);
+                const std::optional<std::string> plain = number_names::cardinal(group, false, false);
+                const std::optional<std::string> personal = number_names::cardinal(group, false, true);
+                std::string & text = readings.front().text;
+                if (plain && personal && common::ends_with(text, *plain)) {
+                    text.replace(text.size() - plain->size(), plain->size(), *personal);
+                }
+            }
             call.propose(readings, e);
         }
         // A school grade with a sign after it: "5+" pięć plus, "4-" or "4−" cztery minus, and an
