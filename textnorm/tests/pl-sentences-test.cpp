@@ -399,6 +399,15 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Mieszkanie o pow. 52 m², pow. 60 m².",
          "Mieszkanie o powierzchni pięćdziesiąt dwa metry kwadratowe, powierzchnia sześćdziesiąt metrów kwadratowych."},
         {"Festyn w dn. 5–7 lipca.", "Festyn w dniach od piątego do siódmego lipca."},
+        {"Stosować 2 razy dziennie po 1 tabletce lub po 1 łyżeczce.",
+         "Stosować dwa razy dziennie po jednej tabletce lub po jednej łyżeczce."},
+        {"Saldo na dzień 31.12.2024 r. wynosi 1 245,60 zł.",
+         "Saldo na dzień trzydziestego pierwszego grudnia dwa tysiące dwudziestego czwartego roku wynosi tysiąc "
+         "dwieście czterdzieści pięć złotych sześćdziesiąt groszy."},
+        {"Należy spożyć do 15.03.2025 r., zawartość 500 ml.",
+         "Należy spożyć do piętnastego marca dwa tysiące dwudziestego piątego roku, zawartość pięćset mililitrów."},
+        {"W nocy temperatura spadnie do -8°C, sklep czynny w godzinach 8–16.",
+         "W nocy temperatura spadnie do minus ośmiu stopni Celsjusza, sklep czynny w godzinach od ósmej do szesnastej."},
         // A full hour after "o" goes without its minutes.
         {"Spotkanie o 10:00 w sali 5.", "Spotkanie o dziesiątej w sali pięć."},
         {"Zbiórka o 7.00, wyjazd o 7:15. O 8:00 rano start.",
