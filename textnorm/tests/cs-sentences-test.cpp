@@ -323,6 +323,16 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Sjezd je za 45. km.", "Sjezd je za čtyřicátý pátý kilometr."},
         {"Na 2. straně je rozvrh, z 3. strany menu, viz 5. stranu.",
          "Na druhé straně je rozvrh, z třetí strany menu, viz pátou stranu."},
+        {"Třídní schůzky se konají ve čtvrtek 14. 11. od 17:00 ve třídě č. 12.",
+         "Třídní schůzky se konají ve čtvrtek čtrnáctého listopadu od sedmnácti hodin ve třídě číslo dvanáct."},
+        {"Váš zůstatek k 31. 12. 2024 činí 12 450,50 Kč.",
+         "Váš zůstatek k třicátému prvnímu prosinci dva tisíce dvacet čtyři činí dvanáct tisíc čtyři sta padesát "
+         "korun padesát haléřů."},
+        {"Vlak odjíždí v 6:45 z 2. koleje, obsah 500 ml, spotřebujte do 15. 3. 2025.",
+         "Vlak odjíždí v šest čtyřicet pět z druhé koleje, obsah pět set mililitrů, spotřebujte do patnáctého "
+         "března dva tisíce dvacet pět."},
+        {"Užívejte 3× denně 1 tabletu, teplota klesne až na -12 °C.",
+         "Užívejte třikrát denně jednu tabletu, teplota klesne až na mínus dvanáct stupňů Celsia."},
         {"Ve 20. stol. bylo mnoho válek.", "Ve dvacátém století bylo mnoho válek."},
         {"Kniha, 2. vyd., vyšlo i 3. vydání.", "Kniha, druhé vydání, vyšlo i třetí vydání."},
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
