@@ -399,6 +399,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Mieszkanie o pow. 52 m², pow. 60 m².",
          "Mieszkanie o powierzchni pięćdziesiąt dwa metry kwadratowe, powierzchnia sześćdziesiąt metrów kwadratowych."},
         {"Festyn w dn. 5–7 lipca.", "Festyn w dniach od piątego do siódmego lipca."},
+        {"Zebranie w czwartek 14.11. o godz. 17:00, zapisy do 12.11.",
+         "Zebranie w czwartek czternastego listopada o godzinie siedemnastej, zapisy do dwunastego listopada."},
         {"Stosować 2 razy dziennie po 1 tabletce lub po 1 łyżeczce.",
          "Stosować dwa razy dziennie po jednej tabletce lub po jednej łyżeczce."},
         {"Saldo na dzień 31.12.2024 r. wynosi 1 245,60 zł.",
