@@ -828,6 +828,12 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "dvadsaťštyri je tisíc dvesto štyridsaťpäť eur šesťdesiat centov."},
         {"Užívajte 2-krát denne 1 tabletu, spotrebujte do 15. 3. 2025.",
          "Užívajte dvakrát denne jednu tabletu, spotrebujte do pätnásteho marca dvetisíc dvadsaťpäť."},
+        {"Otváracie hodiny: po–pi 8.00–16.00 hod., splátka 250 € je splatná do 15. 1. 2025.",
+         "Otváracie hodiny: od pondelka do piatku od ôsmej do šestnástej, splátka dvesto päťdesiat eur je splatná do "
+         "pätnásteho januára dvetisíc dvadsaťpäť."},
+        {"R 612 Tatran prichádza o 14:05 na 3. nástupište, obsah 1,5 l, skladujte do 25 °C.",
+         "R šesťsto dvanásť Tatran prichádza o štrnástej nula päť na tretie nástupište, obsah jedna celá päť desatín "
+         "litra, skladujte do dvadsiatich piatich stupňov Celzia."},
         {"Lístok stojí 19,90 €, pre študentov 9,95 €.",
          "Lístok stojí devätnásť eur deväťdesiat centov, pre študentov deväť eur deväťdesiatpäť centov."},
         {"Slovan zvíťazil nad Trnavou 3:1 pred 12 500 divákmi.",
