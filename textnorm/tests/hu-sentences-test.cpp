@@ -268,6 +268,7 @@ TEST(HuSentences, ReferencesAndLaw) {
         {"Pl. a macska, ill. a kutya.", "például a macska, illetve a kutya."},
         {"Szül. 1920, megh. 1990.", "született ezerkilencszázhúsz, meghalt ezerkilencszázkilencven."},
         {"old. 23, fej. 3, bek. 2", "oldal huszonhárom, fejezet három, bekezdés kettő"},
+        {"A Korm. rendelet szerint", "A kormány rendelet szerint"},
         // the point of an abbreviation that ends the text is also the full stop
         {"Lásd 12. old.", "Lásd tizenkettedik oldal."},
         {"Alma, körte stb. Utána dr. Kovács jött.", "Alma, körte s a többi. Utána doktor Kovács jött."},
@@ -611,6 +612,15 @@ TEST(HuSentences, EverydayTexts) {
 
 TEST(HuSentences, TimetablesRecipesAndReports) {
     expect_readings({
+        {"A szülői értekezlet november 14-én 17 órakor lesz a 12-es teremben.",
+         "A szülői értekezlet november tizennegyedikén tizenhét órakor lesz a tizenkettes teremben."},
+        {"Napi menü: gulyásleves 1 890 Ft, rántott csirke 2 450 Ft.",
+         "Napi menü: gulyásleves ezernyolcszázkilencven forint, rántott csirke kétezer-négyszázötven forint."},
+        {"A vonat 6.45-kor indul a 2. vágányról.", "A vonat hat óra negyvenöt perckor indul a második vágányról."},
+        {"A kamat 0,5 %-kal, az ár 12%-kal 320 Ft-ra emelkedett.",
+         "A kamat nulla egész öt tized százalékkal, az ár tizenkét százalékkal háromszázhúsz forintra emelkedett."},
+        {"A Fradi 2:0-ra nyert 15 000 néző előtt, éjszaka -8 °C várható.",
+         "A Fradi két nullára nyert tizenötezer néző előtt, éjszaka mínusz nyolc Celsius-fok várható."},
         {"Ár: 1 290 Ft/kg, az akció március 31-ig tart.",
          "Ár: ezerkétszázkilencven forint per kilogramm, az akció március harmincegyedikéig tart."},
         {"Süssük 180 °C-on 40 percig.", "Süssük száznyolcvan Celsius-fokon negyven percig."},

@@ -819,6 +819,21 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Zajtra bude oblačno, teploty od -3 do 4 °C.",
          "Zajtra bude oblačno, teploty od mínus troch do štyroch stupňov Celzia."},
         {"Rúru predhrejte na 180 °C a pečte 40 minút.", "Rúru predhrejte na sto osemdesiat stupňov Celzia a pečte štyridsať minút."},
+        {"Na 2. strane je rozvrh, z 3. strany menu, pozri 5. stranu.",
+         "Na druhej strane je rozvrh, z tretej strany menu, pozri piatu stranu."},
+        {"Rodičovské združenie sa koná v utorok 12. 11. o 17.00 hod. v triede č. 5.",
+         "Rodičovské združenie sa koná v utorok dvanásteho novembra o sedemnástej hodine v triede číslo päť."},
+        {"Vlak odchádza o 6:45 z 2. koľaje, zostatok k 31. 12. 2024 je 1 245,60 €.",
+         "Vlak odchádza o šiestej štyridsaťpäť z druhej koľaje, zostatok k tridsiatemu prvému decembru dvetisíc "
+         "dvadsaťštyri je tisíc dvesto štyridsaťpäť eur šesťdesiat centov."},
+        {"Užívajte 2-krát denne 1 tabletu, spotrebujte do 15. 3. 2025.",
+         "Užívajte dvakrát denne jednu tabletu, spotrebujte do pätnásteho marca dvetisíc dvadsaťpäť."},
+        {"Otváracie hodiny: po–pi 8.00–16.00 hod., splátka 250 € je splatná do 15. 1. 2025.",
+         "Otváracie hodiny: od pondelka do piatku od ôsmej do šestnástej, splátka dvesto päťdesiat eur je splatná do "
+         "pätnásteho januára dvetisíc dvadsaťpäť."},
+        {"R 612 Tatran prichádza o 14:05 na 3. nástupište, obsah 1,5 l, skladujte do 25 °C.",
+         "R šesťsto dvanásť Tatran prichádza o štrnástej nula päť na tretie nástupište, obsah jedna celá päť desatín "
+         "litra, skladujte do dvadsiatich piatich stupňov Celzia."},
         {"Lístok stojí 19,90 €, pre študentov 9,95 €.",
          "Lístok stojí devätnásť eur deväťdesiat centov, pre študentov deväť eur deväťdesiatpäť centov."},
         {"Slovan zvíťazil nad Trnavou 3:1 pred 12 500 divákmi.",

@@ -1226,6 +1226,23 @@ void percentages(std::string_view s, const Span & span, size_t end, Candidates &
                        !amount ? std::nullopt : genitive ? declined_count(number, 'g') : dative_count(*amount)) {
             readings.insert(readings.begin(), Reading{*declined + (genitive ? " procent" : " procentům"), 0.0});
         }
+        // «o 1,2 %» o jednu celou dvě procenta: a decimal share after "o" is in the accusative.
+        static constexpr std::array<std::u32string_view, 2> BY = {U"o", U"O"};
+        const size_t start = end - text::decode_utf8(s).size();
+        const size_t comma = number.find(',');
+        if (std::optional<Reading> d = comma != std::string_view::npos && common::any_word_before(span.chars, start, BY)
+                                           ? numbers::decimal(number)
+                                           : std::nullopt) {
+            std::string words = d->words;
+            if (common::starts_with(words, "jedna celá ")) {
+                words.replace(0, std::string_view("jedna celá").size(), "jednu celou");
+            }
+            const std::string_view fraction = number.substr(comma + 1);
+            if (fraction == "1" || fraction == "2") {
+                words.replace(words.rfind(' ') + 1, std::string::npos, fraction == "1" ? "jednu" : "dvě");
+            }
+            readings.insert(readings.begin(), Reading{words + " procenta", 0.0});
+        }
         struct Sign {
             std::string_view key;
             std::string_view words;
@@ -1449,7 +1466,7 @@ struct CaseNoun {
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí. A form of more cases takes the one the preposition before it gives:
 // «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu, «k 50. výročí» k padesátému výročí.
-constexpr std::array<CaseNoun, 89> ORDINAL_CASE_NOUNS = {{
+constexpr std::array<CaseNoun, 91> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},        {"kapitoly", "f"},    {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},       {"typu", "g"},        {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},        {"místě", "l"},       {"místem", "i"},   {"vydání", "f"},
@@ -1467,7 +1484,7 @@ constexpr std::array<CaseNoun, 89> ORDINAL_CASE_NOUNS = {{
     {"sezoně", "f"},     {"sezóně", "f"},       {"zastávky", "f"},    {"zastávce", "f"}, {"etapy", "f"},
     {"etapě", "f"},      {"nástupiště", "fgi"}, {"nástupišti", "dl"}, {"polovině", "f"}, {"poloviny", "f"},
     {"třetině", "f"},    {"třetiny", "f"},      {"čtvrtině", "f"},    {"čtvrtiny", "f"}, {"řady", "f"},
-    {"řadě", "f"},       {"směny", "f"},        {"směně", "f"},
+    {"řadě", "f"},       {"směny", "f"},        {"směně", "f"},       {"straně", "f"},   {"strany", "f"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
@@ -1561,7 +1578,7 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
             // «2. cenu» druhou cenu: a hard feminine ending -á takes -ou in the accusative.
-            if ((noun == "ligu" || noun == "cenu" || noun == "příčku") && dotted && !is_roman) {
+            if ((noun == "ligu" || noun == "cenu" || noun == "příčku" || noun == "stranu") && dotted && !is_roman) {
                 std::optional<std::string> o = ordinal::fem(*n);
                 if (!o) {
                     return std::nullopt;
@@ -1579,6 +1596,17 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                     }
                 }
                 return out + " " + std::string(noun);
+            }
+            // «u 75. km» u sedmdesátého pátého kilometru, «na 45. km» na čtyřicátém pátém kilometru.
+            if (noun == "km" && dotted && !is_roman) {
+                if (noun_case == 0) {
+                    std::optional<std::string> o = ordinal::ordinal(*n);
+                    return o ? std::optional<std::string>(*o + " kilometr") : std::nullopt;
+                }
+                std::optional<std::string> o = ordinal::neut(*n);
+                return o ? std::optional<std::string>(declined(*o, noun_case) +
+                                                      (noun_case == 'i' ? " kilometrem" : " kilometru"))
+                         : std::nullopt;
             }
             // «2. vyd.» druhé vydání.
             const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;

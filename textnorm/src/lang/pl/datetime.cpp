@@ -321,6 +321,10 @@ std::vector<std::string> date_readings(std::string_view b, bool locative, bool d
         if (d && m && y) {
             out.push_back(join({*d, *m, *y}));
         }
+        // "14.11." a day and a month with their points and no year.
+        if (d && m && separator == '.' && rest.size() == second + 1) {
+            out.push_back(join({*d, *m}));
+        }
     }
     if (const size_t space = b.find(' '); space != std::string_view::npos) {
         std::string_view d_text = b.substr(0, space);

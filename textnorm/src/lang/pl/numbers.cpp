@@ -100,6 +100,12 @@ constexpr std::array<std::u32string_view, 19> FEMININE_ACCUSATIVE_NOUNS = {
     U"córkę",    U"siostrę",  U"kawę",  U"butelkę",  U"szklankę", U"sztukę", U"paczkę",  U"bramkę", U"kartkę",
 };
 
+// Feminine nouns in the dative or locative singular, after which one is "jednej": "po 1 tabletce"
+// po jednej tabletce.
+constexpr std::array<std::u32string_view, 7> FEMININE_LOCATIVE_NOUNS = {
+    U"tabletce", U"kapsułce", U"łyżce", U"łyżeczce", U"dawce", U"saszetce", U"szklance",
+};
+
 // Masculine personal nouns in the genitive plural, before which a count takes its personal
 // form, the same words as its genitive: "2 gości" dwóch gości, "5 pracowników" pięciu pracowników.
 constexpr std::array<std::u32string_view, 28> PERSONAL_NOUNS = {
@@ -525,6 +531,21 @@ void cardinals(const Call & call) {
             if (thousands && !readings.empty()) {
                 readings.front().text = *thousands;
             }
+            // "1 250 zawodników" tysiąc dwustu pięćdziesięciu: before a masculine personal noun the
+            // last group takes its personal form, the thousands stay as they are.
+            const std::u32string_view noun = common::word_after(call.chars, e);
+            const size_t blank = call.buffer.rfind(' ');
+            const size_t last = blank == std::string::npos ? blank : call.buffer.find_first_not_of('0', blank + 1);
+            if (!genitive && !thousands && !readings.empty() && last != std::string::npos &&
+                std::find(PERSONAL_NOUNS.begin(), PERSONAL_NOUNS.end(), noun) != PERSONAL_NOUNS.end()) {
+                const std::string_view group = std::string_view(call.buffer).substr(last);
+                const std::optional<std::string> plain = number_names::cardinal(group, false, false);
+                const std::optional<std::string> personal = number_names::cardinal(group, false, true);
+                std::string & text = readings.front().text;
+                if (plain && personal && common::ends_with(text, *plain)) {
+                    text.replace(text.size() - plain->size(), plain->size(), *personal);
+                }
+            }
             call.propose(readings, e);
         }
         // A school grade with a sign after it: "5+" pięć plus, "4-" or "4−" cztery minus, and an
@@ -571,7 +592,9 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         const bool feminine_oblique =
             (noun.size() >= 3 && (noun.back() == U'i' || noun.back() == U'y') &&
              feminine_noun_after(chars, candidate.end)) ||
-            (noun.size() >= 4 && (noun.substr(noun.size() - 2) == U"ji" || noun.substr(noun.size() - 2) == U"ii"));
+            (noun.size() >= 4 && (noun.substr(noun.size() - 2) == U"ji" || noun.substr(noun.size() - 2) == U"ii")) ||
+            std::find(FEMININE_LOCATIVE_NOUNS.begin(), FEMININE_LOCATIVE_NOUNS.end(), noun) !=
+                FEMININE_LOCATIVE_NOUNS.end();
         if (!number && sign.rest == "1" && feminine_oblique) {
             number = "jednej";
         }

@@ -26,8 +26,8 @@ struct Governed {
 
 // "godz.", "art.", "§", "ul.", "al." and "pok." in the case their preposition asks for: "o godzinie",
 // "do godziny", "w godzinach" (of a span: "w godz. 8–16"), "zgodnie z artykułem", "w artykule", "na
-// podstawie paragrafu", "przy ulicy", "z alei", "w pokoju".
-constexpr std::array<Governed, 52> GOVERNED_CASES = {{
+// podstawie paragrafu", "przy ulicy", "z alei", "w pokoju", "o powierzchni", "w dniach".
+constexpr std::array<Governed, 56> GOVERNED_CASES = {{
     {"godz.", U"o", "godzinie"},
     {"godz.", U"O", "godzinie"},
     {"godz.", U"w", "godzinach"},
@@ -80,6 +80,10 @@ constexpr std::array<Governed, 52> GOVERNED_CASES = {{
     {"§", U"podstawie", "paragrafu"},
     {"§", U"według", "paragrafu"},
     {"§", U"Według", "paragrafu"},
+    {"pow.", U"o", "powierzchni"},
+    {"pow.", U"O", "powierzchni"},
+    {"dn.", U"w", "dniach"},
+    {"dn.", U"W", "dniach"},
 }};
 
 // Abbreviations that may close a sentence: their period is then also its full stop.
