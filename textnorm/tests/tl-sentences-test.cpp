@@ -350,7 +350,8 @@ TEST(TlSentences, TelephoneAndAddresses) {
         {"Sundan ang #TTS, #Halalan2022 at si @juan_23.",
          "Sundan ang hashtag TTS, hashtag Halalan dalawang libo dalawampu't dalawa at si at juan salungguhit "
          "dalawampu't tatlo."},
-        {"Rizal Ave., Brgy. San Jose", "Rizal abenyida, Barangay San Jose"},
+        {"Rizal Ave., Brgy. San Jose", "Rizal Avenue, Barangay San Jose"},
+        {"Nakatira siya sa 2401 Taft Ave., Maynila.", "Nakatira siya sa dalawang libo apat na daan at isa Taft Avenue, Maynila."},
         // St. after a street's name; before a saint's it stays.
         {"25 Rizal St., Maynila", "dalawampu't lima Rizal Street, Maynila"},
         {"Nakatira sa Mabini St. sa Ermita, malapit sa St. Luke's.",
