@@ -21,6 +21,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // A score takes no linker before the word after it; a range of a count does.
         {"Ang score ay 102-98 pabor sa Ginebra.",
          "Ang score ay isang daan at dalawa laban sa siyamnapu't walo pabor sa Ginebra."},
+        // Before ", laban sa" the sides part with a comma.
+        {"Tinalo ng Ginebra, 102-98, laban sa San Miguel.",
+         "Tinalo ng Ginebra, isang daan at dalawa, siyamnapu't walo, laban sa San Miguel."},
         {"May 5-10 tao.", "May lima hanggang sampung tao."},
         // A dash between blanks joins them too.
         {"Mga 10 - 20 tao, iskor 2 - 1, mula 1990 – 2000.",
