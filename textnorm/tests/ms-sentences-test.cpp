@@ -256,6 +256,7 @@ TEST(MsSentences, OtherForms) {
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
         {"Pekeliling Bil. 5/2024 berkuat kuasa.", "Pekeliling bilangan lima tahun dua ribu dua puluh empat berkuat kuasa."},
         {"Bil. 05/2024", "bilangan lima tahun dua ribu dua puluh empat"},
+        {"Bil. 0/2024", "bilangan kosong tahun dua ribu dua puluh empat"},
         {"Bilik № 7 dan №12 itu.", "Bilik nombor tujuh dan nombor dua belas itu."},
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
