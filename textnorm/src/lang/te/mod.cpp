@@ -701,6 +701,18 @@ bool before_dimension_word(std::u32string_view chars, size_t end) {
                        [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });
 }
 
+// Whether a medicine or a food the measure is of follows `end` after a blank, before which the
+// unit takes its oblique form too: 5 మి.లీ. మందు is ఐదు మిల్లీలీటర్ల మందు.
+bool before_measured_noun(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view WORDS[] = {U"మందు", U"మాత్ర", U"మాత్రలు", U"సిరప్",  U"ద్రావణం", U"ఇంజెక్షన్", U"నీరు",
+                                                    U"నీళ్లు", U"పాలు", U"నూనె",   U"బియ్యం", U"చక్కెర",  U"పిండి",    U"ఉప్పు"};
+    return common::char_at(chars, end) == ' ' &&
+           std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+               return common::starts_with(chars, end + 1, word) &&
+                      !is_telugu_block(common::char_at(chars, end + 1 + word.size()));
+           });
+}
+
 // The prefix sign of `text`: its words, byte length and place.
 std::optional<std::pair<PrefixSign, size_t>> prefix_sign(std::string_view text) {
     for (const PrefixSign & sign : PREFIX_SIGNS) {
@@ -1262,7 +1274,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     for (lattice::Candidate & c : again) {
         if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {
-            candidate.text = id == measure::MEASURE_ID && before_dimension_word(chars, candidate.end)
+            candidate.text = id == measure::MEASURE_ID && (before_dimension_word(chars, candidate.end) ||
+                                                           before_measured_noun(chars, candidate.end))
                                  ? oblique_units(std::move(c.text))
                                  : std::move(c.text);
             return;
