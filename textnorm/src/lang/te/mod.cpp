@@ -421,14 +421,20 @@ void pin_code(std::u32string_view chars, size_t start, std::vector<lattice::Cand
     out.push_back({std::move(tag), pin->first, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
-// A score written with a colon, 2:1: రెండు-ఒకటి, as with a dash; above a chapter and verse.
+// A score written with a colon, 2:1, or with a hyphen before its margin, 3-1 తేడాతో: the two
+// numbers one after the other, రెండు ఒకటి; above a chapter and verse.
 void colon_score(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::ColonScore> score = common::colon_score(chars, start);
+    std::optional<common::ColonScore> score = common::colon_score(chars, start);
+    if (!score) {
+        score = common::hyphen_score(chars, start, {U"తేడాతో", U"తేడా"});
+    }
     if (!score) {
         return;
     }
     std::string tag;
-    common::field(tag, "name", numbers::spell_cardinal(score->first) + "-" + numbers::spell_cardinal(score->second));
+    common::field(
+        tag, "name",
+        common::nbsp_for_blanks(numbers::spell_cardinal(score->first) + " " + numbers::spell_cardinal(score->second)));
     out.push_back({std::move(tag), score->end, SHORT_FORM_WEIGHT + 50000, PLAIN_WORD_ID});
 }
 
