@@ -507,4 +507,31 @@ TEST(TlSentences, ASportsPageAndAFinanceReport) {
     check(cases, "tl");
 }
 
+TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
+    // Sentences as a school notice, a menu, a bank letter, a train timetable or a product label prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Adobo ₱120, sinigang ₱150, kanin ₱20.",
+         "Adobo isang daan at dalawampung piso, sinigang isang daan at limampung piso, kanin dalawampung piso."},
+        {"Ang balanse ng inyong account noong 12/31/2024 ay ₱15,250.75.",
+         "Ang balanse ng inyong account noong tatlumpu't isa ng Disyembre dalawang libo dalawampu't apat ay labinlimang libo dalawang daan at limampung piso at pitumpu't limang sentimo."},
+        {"Nilalaman: asukal 10 g, taba 3.5 g bawat 100 ml.",
+         "Nilalaman: asukal sampung gramo, taba tatlo punto limang gramo bawat isang daang mililitro."},
+        {"Aabot sa 35°C ang temperatura sa Maynila bukas.",
+         "Aabot sa tatlumpu't limang digri Celsius ang temperatura sa Maynila bukas."},
+        {"Tumaas sa 6.5% ang interes simula Mayo 1.",
+         "Tumaas sa anim punto limang porsiyento ang interes simula una ng Mayo."},
+        {"Tumawag sa (02) 8123-4567 para sa detalye.",
+         "Tumawag sa wala dalawa walo isa dalawa tatlo apat lima anim pito para sa detalye."},
+        {"Nakatira siya sa 1234 Rizal St., Makati.",
+         "Nakatira siya sa isang libo dalawang daan at tatlumpu't apat Rizal Street, Makati."},
+        {"Tumagal nang 3 oras at 15 minuto ang biyahe.", "Tumagal nang tatlong oras at labinlimang minuto ang biyahe."},
+        {"Noong ika-19 na siglo, sinakop ng Espanya ang Pilipinas.",
+         "Noong ikalabinsiyam na siglo, sinakop ng Espanya ang Pilipinas."},
+        {"Uminom ng 1 tableta 3 beses sa isang araw.", "Uminom ng isang tableta tatlong beses sa isang araw."},
+        {"Umabot sa 1.5 milyon ang mga turista noong 2023.",
+         "Umabot sa isa punto limang milyon ang mga turista noong dalawang libo dalawampu't tatlo."},
+    };
+    check(cases, "tl");
+}
+
 }  // namespace
