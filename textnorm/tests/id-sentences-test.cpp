@@ -635,6 +635,11 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Produksi naik 1,2 juta ton pada tahun 2023.",
          "Produksi naik satu koma dua juta ton pada tahun dua ribu dua puluh tiga."},
         {"Minum 3 x 1 tablet sehari sesudah makan.", "Minum tiga kali satu tablet sehari sesudah makan."},
+        // An account number is read digit by digit, its hyphens unsaid.
+        {"Transfer ke rekening 1234567890 hari ini.",
+         "Transfer ke rekening satu dua tiga empat lima enam tujuh delapan sembilan nol hari ini."},
+        {"Rekening 123-456-7890.", "Rekening satu dua tiga empat lima enam tujuh delapan sembilan nol."},
+        {"No. Rek. 123-456-7890", "nomor rekening satu dua tiga empat lima enam tujuh delapan sembilan nol"},
     };
     check(cases, "id");
 }
