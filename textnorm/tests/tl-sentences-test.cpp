@@ -355,6 +355,7 @@ TEST(TlSentences, TelephoneAndAddresses) {
          "dalawampu't tatlo."},
         {"Rizal Ave., Brgy. San Jose", "Rizal Avenue, Barangay San Jose"},
         {"Nakatira siya sa 2401 Taft Ave., Maynila.", "Nakatira siya sa dalawang libo apat na daan at isa Taft Avenue, Maynila."},
+        {"May aksidente sa Km. 45 ng NLEX.", "May aksidente sa kilometro apatnapu't lima ng NLEX."},
         // St. after a street's name; before a saint's it stays.
         {"25 Rizal St., Maynila", "dalawampu't lima Rizal Street, Maynila"},
         {"Nakatira sa Mabini St. sa Ermita, malapit sa St. Luke's.",
