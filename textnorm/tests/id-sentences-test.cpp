@@ -606,4 +606,42 @@ TEST(IdSentences, ASportsPageAndAFinanceReport) {
     check(cases, "id");
 }
 
+TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
+    // Sentences as a school notice, a menu, a bank letter, a train timetable or a product label prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ujian semester dimulai Senin, 10 Maret 2025 pukul 07.30 WIB.",
+         "Ujian semester dimulai Senin, sepuluh Maret dua ribu dua puluh lima pukul tujuh lewat tiga puluh menit W I B."},
+        {"Nasi goreng spesial Rp25.000, es teh manis Rp5.000.",
+         "Nasi goreng spesial dua puluh lima ribu rupiah, es teh manis lima ribu rupiah."},
+        {"Saldo rekening Anda per 31/12/2024 sebesar Rp12.500.000,50.",
+         "Saldo rekening Anda per tiga puluh satu Desember dua ribu dua puluh empat sebesar dua belas juta lima ratus ribu rupiah lima puluh sen."},
+        {"Kereta Argo Bromo berangkat dari Gambir pukul 08.15 dan tiba pukul 17.45.",
+         "Kereta Argo Bromo berangkat dari Gambir pukul delapan lewat lima belas menit dan tiba pukul tujuh belas lewat empat puluh lima menit."},
+        {"Komposisi: gula 15 g, lemak 2,5 g per 100 ml.",
+         "Komposisi: gula lima belas gram, lemak dua koma lima gram per seratus mililiter."},
+        {"Suhu di Jakarta diperkirakan mencapai 33°C.",
+         "Suhu di Jakarta diperkirakan mencapai tiga puluh tiga derajat Celsius."},
+        {"Suku bunga naik menjadi 6,25% mulai 1 Mei.",
+         "Suku bunga naik menjadi enam koma dua lima persen mulai satu Mei."},
+        {"Hubungi kami di (021) 555-1234.", "Hubungi kami di nol dua satu lima lima lima satu dua tiga empat."},
+        {"Persija menang 3-1 atas Persib.", "Persija menang tiga banding satu atas Persib."},
+        {"Alamat: Jl. Sudirman No. 45, Jakarta 10220.",
+         "Alamat: jalan Sudirman nomor empat puluh lima, Jakarta satu nol dua dua nol."},
+        {"Diskon 30% untuk pembelian di atas Rp200.000.",
+         "Diskon tiga puluh persen untuk pembelian di atas dua ratus ribu rupiah."},
+        {"Perjalanan memakan waktu 2 jam 15 menit.", "Perjalanan memakan waktu dua jam lima belas menit."},
+        {"Pada abad ke-14, Majapahit mencapai puncak kejayaan.",
+         "Pada abad keempat belas, Majapahit mencapai puncak kejayaan."},
+        {"Produksi naik 1,2 juta ton pada tahun 2023.",
+         "Produksi naik satu koma dua juta ton pada tahun dua ribu dua puluh tiga."},
+        {"Minum 3 x 1 tablet sehari sesudah makan.", "Minum tiga kali satu tablet sehari sesudah makan."},
+        // An account number is read digit by digit, its hyphens unsaid.
+        {"Transfer ke rekening 1234567890 hari ini.",
+         "Transfer ke rekening satu dua tiga empat lima enam tujuh delapan sembilan nol hari ini."},
+        {"Rekening 123-456-7890.", "Rekening satu dua tiga empat lima enam tujuh delapan sembilan nol."},
+        {"No. Rek. 123-456-7890", "nomor rekening satu dua tiga empat lima enam tujuh delapan sembilan nol"},
+    };
+    check(cases, "id");
+}
+
 }  // namespace

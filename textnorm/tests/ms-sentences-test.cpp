@@ -256,6 +256,7 @@ TEST(MsSentences, OtherForms) {
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
         {"Pekeliling Bil. 5/2024 berkuat kuasa.", "Pekeliling bilangan lima tahun dua ribu dua puluh empat berkuat kuasa."},
         {"Bil. 05/2024", "bilangan lima tahun dua ribu dua puluh empat"},
+        {"Bil. 0/2024", "bilangan kosong tahun dua ribu dua puluh empat"},
         {"Bilik № 7 dan №12 itu.", "Bilik nombor tujuh dan nombor dua belas itu."},
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
@@ -565,6 +566,41 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
         {"Pelajar Tingkatan 5 akan menduduki SPM pada November.",
          "Pelajar Tingkatan lima akan menduduki SPM pada November."},
         {"Harga emas ialah RM350 segram.", "Harga emas ialah tiga ratus lima puluh ringgit segram."},
+    };
+    check(cases, "ms");
+}
+
+TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
+    // Sentences as a school notice, a menu, a bank letter, a train timetable or a product label prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Peperiksaan akan diadakan pada 12 Mac 2025 bermula jam 8.30 pagi.",
+         "Peperiksaan akan diadakan pada dua belas Mac dua ribu dua puluh lima bermula jam lapan tiga puluh minit pagi."},
+        {"Nasi lemak ayam RM8.50, teh tarik RM2.20.",
+         "Nasi lemak ayam lapan ringgit lima puluh sen, teh tarik dua ringgit dua puluh sen."},
+        {"Baki akaun anda pada 31/12/2024 ialah RM1,250.75.",
+         "Baki akaun anda pada tiga puluh satu Disember dua ribu dua puluh empat ialah seribu dua ratus lima puluh ringgit tujuh puluh lima sen."},
+        {"Tren ETS ke Ipoh bertolak pada 7:45 pagi dari Platform 3.",
+         "Tren ETS ke Ipoh bertolak pada pukul tujuh empat puluh lima minit pagi dari Platform tiga."},
+        {"Kandungan: gula 12 g, lemak 3.5 g setiap 100 ml.",
+         "Kandungan: gula dua belas gram, lemak tiga perpuluhan lima gram setiap seratus mililiter."},
+        {"Suhu di Kuala Lumpur dijangka mencecah 34°C esok.",
+         "Suhu di Kuala Lumpur dijangka mencecah tiga puluh empat darjah Celsius esok."},
+        {"Kadar faedah dinaikkan kepada 3.25% mulai 1 Mei.",
+         "Kadar faedah dinaikkan kepada tiga perpuluhan dua lima peratus mulai satu Mei."},
+        {"Sila hubungi 03-8888 1234 untuk maklumat lanjut.",
+         "Sila hubungi kosong tiga lapan lapan lapan lapan satu dua tiga empat untuk maklumat lanjut."},
+        {"Pelajar Tingkatan 5 perlu hadir sebelum 7.15 pagi.",
+         "Pelajar Tingkatan lima perlu hadir sebelum pukul tujuh lima belas minit pagi."},
+        {"Harimau Malaya menang 2-1 ke atas Thailand.", "Harimau Malaya menang dua satu ke atas Thailand."},
+        {"Alamat: No. 25, Jalan Ampang, 50450 Kuala Lumpur.",
+         "Alamat: nombor dua puluh lima, Jalan Ampang, lima kosong empat lima kosong Kuala Lumpur."},
+        {"Diskaun 20% untuk pembelian melebihi RM100.",
+         "Diskaun dua puluh peratus untuk pembelian melebihi seratus ringgit."},
+        {"Perjalanan mengambil masa 2 jam 30 minit.", "Perjalanan mengambil masa dua jam tiga puluh minit."},
+        {"Pada abad ke-15, Melaka menjadi pusat perdagangan.",
+         "Pada abad kelima belas, Melaka menjadi pusat perdagangan."},
+        {"Jualan meningkat sebanyak 1.5 juta unit pada tahun 2023.",
+         "Jualan meningkat sebanyak satu perpuluhan lima juta unit pada tahun dua ribu dua puluh tiga."},
     };
     check(cases, "ms");
 }

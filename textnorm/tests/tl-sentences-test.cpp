@@ -21,6 +21,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // A score takes no linker before the word after it; a range of a count does.
         {"Ang score ay 102-98 pabor sa Ginebra.",
          "Ang score ay isang daan at dalawa laban sa siyamnapu't walo pabor sa Ginebra."},
+        // Before ", laban sa" the sides part with a comma.
+        {"Tinalo ng Ginebra, 102-98, laban sa San Miguel.",
+         "Tinalo ng Ginebra, isang daan at dalawa, siyamnapu't walo, laban sa San Miguel."},
         {"May 5-10 tao.", "May lima hanggang sampung tao."},
         // A dash between blanks joins them too.
         {"Mga 10 - 20 tao, iskor 2 - 1, mula 1990 – 2000.",
@@ -350,7 +353,9 @@ TEST(TlSentences, TelephoneAndAddresses) {
         {"Sundan ang #TTS, #Halalan2022 at si @juan_23.",
          "Sundan ang hashtag TTS, hashtag Halalan dalawang libo dalawampu't dalawa at si at juan salungguhit "
          "dalawampu't tatlo."},
-        {"Rizal Ave., Brgy. San Jose", "Rizal abenyida, Barangay San Jose"},
+        {"Rizal Ave., Brgy. San Jose", "Rizal Avenue, Barangay San Jose"},
+        {"Nakatira siya sa 2401 Taft Ave., Maynila.", "Nakatira siya sa dalawang libo apat na daan at isa Taft Avenue, Maynila."},
+        {"May aksidente sa Km. 45 ng NLEX.", "May aksidente sa kilometro apatnapu't lima ng NLEX."},
         // St. after a street's name; before a saint's it stays.
         {"25 Rizal St., Maynila", "dalawampu't lima Rizal Street, Maynila"},
         {"Nakatira sa Mabini St. sa Ermita, malapit sa St. Luke's.",
@@ -499,6 +504,33 @@ TEST(TlSentences, ASportsPageAndAFinanceReport) {
          "Mayroong tatlong patay at labindalawang sugatan sa aksidente."},
         {"Ang tubig ay kumukulo sa 100°C.", "Ang tubig ay kumukulo sa isang daang digri Celsius."},
         {"Ang bahay ay may 3 kuwarto at 2 banyo.", "Ang bahay ay may tatlong kuwarto at dalawang banyo."},
+    };
+    check(cases, "tl");
+}
+
+TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
+    // Sentences as a school notice, a menu, a bank letter, a train timetable or a product label prints them.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Adobo ₱120, sinigang ₱150, kanin ₱20.",
+         "Adobo isang daan at dalawampung piso, sinigang isang daan at limampung piso, kanin dalawampung piso."},
+        {"Ang balanse ng inyong account noong 12/31/2024 ay ₱15,250.75.",
+         "Ang balanse ng inyong account noong tatlumpu't isa ng Disyembre dalawang libo dalawampu't apat ay labinlimang libo dalawang daan at limampung piso at pitumpu't limang sentimo."},
+        {"Nilalaman: asukal 10 g, taba 3.5 g bawat 100 ml.",
+         "Nilalaman: asukal sampung gramo, taba tatlo punto limang gramo bawat isang daang mililitro."},
+        {"Aabot sa 35°C ang temperatura sa Maynila bukas.",
+         "Aabot sa tatlumpu't limang digri Celsius ang temperatura sa Maynila bukas."},
+        {"Tumaas sa 6.5% ang interes simula Mayo 1.",
+         "Tumaas sa anim punto limang porsiyento ang interes simula una ng Mayo."},
+        {"Tumawag sa (02) 8123-4567 para sa detalye.",
+         "Tumawag sa wala dalawa walo isa dalawa tatlo apat lima anim pito para sa detalye."},
+        {"Nakatira siya sa 1234 Rizal St., Makati.",
+         "Nakatira siya sa isang libo dalawang daan at tatlumpu't apat Rizal Street, Makati."},
+        {"Tumagal nang 3 oras at 15 minuto ang biyahe.", "Tumagal nang tatlong oras at labinlimang minuto ang biyahe."},
+        {"Noong ika-19 na siglo, sinakop ng Espanya ang Pilipinas.",
+         "Noong ikalabinsiyam na siglo, sinakop ng Espanya ang Pilipinas."},
+        {"Uminom ng 1 tableta 3 beses sa isang araw.", "Uminom ng isang tableta tatlong beses sa isang araw."},
+        {"Umabot sa 1.5 milyon ang mga turista noong 2023.",
+         "Umabot sa isa punto limang milyon ang mga turista noong dalawang libo dalawampu't tatlo."},
     };
     check(cases, "tl");
 }

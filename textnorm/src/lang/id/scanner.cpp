@@ -741,6 +741,25 @@ void Call::numbers() {
             push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
         }
     }
+    // An account number after its word, digit by digit, its hyphens unsaid: "rekening
+    // 123-456-7890" rekening satu dua tiga ... nol.
+    for (std::string_view name : {"rekening ", "Rekening ", "rek. ", "Rek. "}) {
+        const std::string_view code = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
+        std::string digits;
+        for (size_t i = 0; i < code.size(); ++i) {
+            if (code[i] != '-') {
+                digits += code[i];
+            } else if (i == 0 || i + 1 == code.size() || code[i + 1] == '-') {
+                digits.clear();
+                break;
+            }
+        }
+        const std::optional<std::string> words = digits.size() >= 6 ? number::digits(digits) : std::nullopt;
+        if (words && wants(CARDINAL)) {
+            push(other::name(std::string(name == "Rekening " ? "Rekening " : "rekening ") + *words), NUMBER_COST,
+                 CARDINAL);
+        }
+    }
     // A service number after the name of its line, digit by digit: "hotline 1500-123" ...
     // satu lima nol nol satu dua tiga.
     for (std::string_view name :

@@ -782,16 +782,20 @@ std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view char
     return std::make_pair(scale->end, other::name("ಒಂದಕ್ಕೆ " + *words));
 }
 
-// A score written with a colon, 2:1: ಎರಡು-ಒಂದು, as with a dash.
+// A score written with a colon, 2:1, or with a hyphen before its margin, 3-1 ಅಂತರದಿಂದ: the two
+// numbers one after the other, ಎರಡು ಒಂದು.
 std::optional<std::pair<size_t, std::string>> colon_score(std::u32string_view chars, size_t start) {
-    const std::optional<common::ColonScore> score = common::colon_score(chars, start);
+    std::optional<common::ColonScore> score = common::colon_score(chars, start);
+    if (!score) {
+        score = common::hyphen_score(chars, start, {U"ಅಂತರದಿಂದ", U"ಅಂತರದಲ್ಲಿ", U"ಅಂತರ"});
+    }
     const std::optional<std::string> first = score ? graph_utils::cardinal(std::to_string(score->first)) : std::nullopt;
     const std::optional<std::string> second =
         first ? graph_utils::cardinal(std::to_string(score->second)) : std::nullopt;
     if (!second) {
         return std::nullopt;
     }
-    return std::make_pair(score->end, other::name(*first + "-" + *second));
+    return std::make_pair(score->end, other::name(*first + " " + *second));
 }
 
 // A count in thousands written short before a word that counts, 10K ಫಾಲೋವರ್ಸ್: ಹತ್ತು

@@ -55,7 +55,7 @@ constexpr size_t MAX_AMOUNT = 32;
 
 constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
 constexpr std::u32string_view EXPRESSION_CHARS = U" *+,-./:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
-constexpr std::string_view RUPEE_ABBREVIATION = "രൂ.";
+constexpr std::string_view RUPEE_ABBREVIATION = "രൂ";
 constexpr std::u32string_view CURRENCY_TRIGGERS = U"$¢£¥֏৳฿\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
 bool is_malayalam(char32_t c) {
@@ -728,7 +728,7 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
                 }
             }
         }
-        // The Malayalam abbreviation of the rupee opens an amount too (രൂ.1,500).
+        // The Malayalam abbreviation of the rupee opens an amount too (രൂ.1,500, രൂ500).
         const bool trigger = some_char(text, [](char32_t c) { return (c >= 'A' && c <= 'Z') || in(CURRENCY_TRIGGERS, c); }) ||
                              common::starts_with(text, RUPEE_ABBREVIATION);
         if (trigger) {

@@ -100,8 +100,12 @@ void numeric_dates(std::string_view text, Readings & readings) {
             continue;
         }
         const std::optional<std::string> d = day(p[0]);
-        // A year of two digits after hyphens may be of either century: read as a number (12-3-45).
-        const std::optional<std::string> y = sep == '-' && p[2].size() == 2 ? year(p[2], false) : year(p[2], true);
+        // A year of two digits after hyphens may be of either century: read as a number (12-3-45),
+        // digit by digit after a zero (5-6-07).
+        const bool two = sep == '-' && p[2].size() == 2;
+        const std::optional<std::string> y = !two              ? year(p[2], true)
+                                             : p[2][0] == '0' ? number::digitwise(p[2])
+                                                              : year(p[2], false);
         if (d && y) {
             emit(readings, fld("day", *d) + " " + fld("month", *m) + " " + fld("year", *y), 0);
         }

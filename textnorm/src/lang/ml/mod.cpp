@@ -747,9 +747,21 @@ std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view c
                           lexical::name_tag(*number::digitwise(text::encode_utf8(chars.substr(start, end - start)))));
 }
 
+// The consonant of a chillu (ൾ ള), or none.
+char32_t chillu_letter(char32_t c) {
+    static constexpr std::pair<char32_t, char32_t> CHILLUS[] = {{U'ൺ', U'ണ'}, {U'ൻ', U'ന'}, {U'ർ', U'ര'},
+                                                                {U'ൽ', U'ല'}, {U'ൾ', U'ള'}, {U'ൿ', U'ക'}};
+    for (const auto & [chillu, consonant] : CHILLUS) {
+        if (c == chillu) {
+            return consonant;
+        }
+    }
+    return 0;
+}
+
 // One before a unit's word with a case ending is ഒരു, as before the word alone: 1 ലിറ്ററിന്
-// ഒരു ലിറ്ററിന്. The ending may change the word's last character; a word of two (ആൾ) is left,
-// as ആണ് begins as it does.
+// ഒരു ലിറ്ററിന്. The ending may change the word's last character; a word of two is taken only
+// with its last chillu as its letter (ആൾ in ആളിന്), as ആണ് begins as ആൾ does.
 std::optional<std::pair<size_t, std::string>> one_before_unit(std::u32string_view chars, size_t start) {
     if (chars[start] != '1' || common::char_at(chars, start + 1) != ' ' ||
         (start > 0 && (is_digit(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ','))) {
@@ -762,8 +774,11 @@ std::optional<std::pair<size_t, std::string>> one_before_unit(std::u32string_vie
     const std::u32string_view word = chars.substr(start + 2, stop - start - 2);
     for (const text::Row & row : amount::units().rows) {
         const std::u32string key = text::decode_utf8(row.key);
-        if (key.size() > 2 && is_malayalam_letter(key[0]) && word.size() > key.size() &&
-            word.substr(0, key.size() - 1) == std::u32string_view(key).substr(0, key.size() - 1)) {
+        const std::u32string_view stem = std::u32string_view(key).substr(0, key.size() - 1);
+        if (!is_malayalam_letter(key[0]) || word.size() <= key.size() || word.substr(0, stem.size()) != stem) {
+            continue;
+        }
+        if (key.size() > 2 || chillu_letter(key.back()) == word[stem.size()]) {
             return std::make_pair(start + 1, lexical::name_tag("ഒരു"));
         }
     }

@@ -352,14 +352,14 @@ std::vector<std::string> whitelist(std::string_view text, bool text_end) {
         }
     }
     // A circular's number and its year: "Bil. 5/2024" and "Bil. 05/2024" bilangan lima tahun dua ribu
-    // dua puluh empat.
+    // dua puluh empat; a zero stays one (Bil. 0/2024 bilangan kosong tahun ...).
     if (starts_with(text, "Bil. ")) {
         const std::string_view rest = text.substr(5);
         const size_t slash = rest.find('/');
         std::string_view n = rest.substr(0, slash);
         const std::string_view year = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
         const bool short_number = n.size() <= 3 && common::only_ascii_digits(n);
-        n.remove_prefix(std::min(n.find_first_not_of('0'), n.size()));
+        n.remove_prefix(std::min(n.find_first_not_of('0'), n.empty() ? 0 : n.size() - 1));
         if (short_number && !n.empty() && year.size() == 4 && common::only_ascii_digits(year) &&
             (year[0] == '1' || year[0] == '2')) {
             out.push_back(name("bilangan " + *number::cardinal(n) + " tahun " + *number::cardinal(year)));

@@ -7,6 +7,7 @@
 #include "verbalize.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::ta {
@@ -265,6 +266,30 @@ std::string race_words(const common::TimedRace & race) {
     return minutes + number::cardinal(race.seconds)->words + " புள்ளி " + *number::digitwise(race.fraction) + " விநாடி";
 }
 
+// A spaced "=" before an amount of money, as in a rate of exchange (ஒரு டாலர் = ₹83): its
+// word சமம் in its place.
+std::optional<std::u32string> equals_before_money(std::u32string_view chars) {
+    constexpr std::u32string_view SIGNS[] = {U"₹", U"$", U"€", U"£", U"¥", U"ரூ"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i + 2 < chars.size(); ++i) {
+        if (chars[i] != '=' || chars[i - 1] != ' ' || chars[i + 1] != ' ' ||
+            std::none_of(std::begin(SIGNS), std::end(SIGNS),
+                         [&](std::u32string_view sign) { return common::starts_with(chars, i + 2, sign); })) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(U"சமம்");
+        copied = i + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 Tamil::Tamil()
@@ -279,7 +304,8 @@ Tamil::Tamil()
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, முகவரி: சென்னை-600017; a part of the
-// day is said once, மாலை 5 PM as மாலை 5:00; ₹5 crore is read as ₹5 கோடி and 500/- as ₹500.
+// day is said once, மாலை 5 PM as மாலை 5:00; ₹5 crore is read as ₹5 கோடி and 500/- as ₹500; a
+// spaced "=" before money is its word.
 std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"},
@@ -294,6 +320,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
     if (std::optional<std::u32string> spaced =
             common::equation_minus_and_spaced_powers(out ? *out : chars, U"சமம்", U"\u2212")) {
         out = std::move(spaced);
+    }
+    if (std::optional<std::u32string> rate = equals_before_money(out ? *out : chars)) {
+        out = std::move(rate);
     }
     return out;
 }

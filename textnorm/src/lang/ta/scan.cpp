@@ -1351,7 +1351,8 @@ constexpr size_t COUNT_REACH = 24;
 constexpr std::u32string_view COUNTED_WORDS[] = {
     U"நாள்",        U"பேர்",     U"மணி",     U"ரூபாய்", U"கிலோ", U"லிட்டர்",  U"மீட்டர்", U"கிலோமீட்டர்", U"டாலர்",
     U"நபர்",        U"வயது",    U"முறை",    U"ஆண்டு",  U"கப்",   U"டம்ளர்",   U"ஸ்பூன்", U"டீஸ்பூன்",    U"தேக்கரண்டி",
-    U"மேசைக்கரண்டி", U"சிட்டிகை", U"கைப்பிடி", U"துண்டு", U"கோல்",  U"விக்கெட்", U"ரன்",   U"மாத்திரை",  U"வேளை"};
+    U"மேசைக்கரண்டி", U"சிட்டிகை", U"கைப்பிடி", U"துண்டு", U"கோல்",  U"விக்கெட்", U"ரன்",   U"மாத்திரை",  U"வேளை",
+    U"யூரோ",        U"பவுண்டு"};
 
 // Whether a word of Tamil letters is a noun a count stands before: a plural (நாட்கள்), a word
 // in -ம் (புத்தகம்) but no verb in -ும் and no ordinal ஆம், or a listed word.

@@ -421,14 +421,20 @@ void pin_code(std::u32string_view chars, size_t start, std::vector<lattice::Cand
     out.push_back({std::move(tag), pin->first, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
-// A score written with a colon, 2:1: రెండు-ఒకటి, as with a dash; above a chapter and verse.
+// A score written with a colon, 2:1, or with a hyphen before its margin, 3-1 తేడాతో: the two
+// numbers one after the other, రెండు ఒకటి; above a chapter and verse.
 void colon_score(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::ColonScore> score = common::colon_score(chars, start);
+    std::optional<common::ColonScore> score = common::colon_score(chars, start);
+    if (!score) {
+        score = common::hyphen_score(chars, start, {U"తేడాతో", U"తేడా"});
+    }
     if (!score) {
         return;
     }
     std::string tag;
-    common::field(tag, "name", numbers::spell_cardinal(score->first) + "-" + numbers::spell_cardinal(score->second));
+    common::field(
+        tag, "name",
+        common::nbsp_for_blanks(numbers::spell_cardinal(score->first) + " " + numbers::spell_cardinal(score->second)));
     out.push_back({std::move(tag), score->end, SHORT_FORM_WEIGHT + 50000, PLAIN_WORD_ID});
 }
 
@@ -699,6 +705,19 @@ bool before_dimension_word(std::u32string_view chars, size_t end) {
     return common::char_at(chars, end) == ' ' &&
            std::any_of(std::begin(WORDS), std::end(WORDS),
                        [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });
+}
+
+// Whether a medicine, a food or rain the measure is of follows `end` after a blank, before which
+// the unit takes its oblique form too: 5 మి.లీ. మందు is ఐదు మిల్లీలీటర్ల మందు.
+bool before_measured_noun(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view WORDS[] = {U"మందు",   U"మాత్ర",  U"మాత్రలు", U"సిరప్",  U"ద్రావణం",
+                                                    U"ఇంజెక్షన్", U"నీరు",  U"నీళ్లు",  U"పాలు",  U"నూనె",
+                                                    U"బియ్యం",   U"చక్కెర", U"పిండి",   U"ఉప్పు", U"వర్షం"};
+    return common::char_at(chars, end) == ' ' &&
+           std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+               return common::starts_with(chars, end + 1, word) &&
+                      !is_telugu_block(common::char_at(chars, end + 1 + word.size()));
+           });
 }
 
 // The prefix sign of `text`: its words, byte length and place.
@@ -1262,7 +1281,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     for (lattice::Candidate & c : again) {
         if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {
-            candidate.text = id == measure::MEASURE_ID && before_dimension_word(chars, candidate.end)
+            candidate.text = id == measure::MEASURE_ID && (before_dimension_word(chars, candidate.end) ||
+                                                           before_measured_noun(chars, candidate.end))
                                  ? oblique_units(std::move(c.text))
                                  : std::move(c.text);
             return;

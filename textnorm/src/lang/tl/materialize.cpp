@@ -372,7 +372,7 @@ void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Cand
         }
         candidate.text = measure_tag(t, false);
         break;
-    case CARDINAL:
+    case CARDINAL: {
         candidate.text = cardinal_tag(t, candidate.weight);
         // A year takes no linker ("noong 2020 nagsimula"), nor does a label ("Season 2 episode")
         // or a score ("102-98 pabor sa").
@@ -380,7 +380,16 @@ void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Cand
             candidate.text.find(" laban sa ") == std::string::npos && links_to_next(chars, candidate.end)) {
             mark_linked(candidate.text);
         }
+        // Before ", laban sa" the two sides of a score part with a comma, not a second laban sa.
+        const size_t after = candidate.end + (common::char_at(chars, candidate.end) == ' ' ? 1 : 0);
+        if (common::starts_with(chars, after, U", laban sa ")) {
+            const size_t against = candidate.text.find(" laban sa ");
+            if (against != std::string::npos) {
+                candidate.text.replace(against, std::string_view(" laban sa ").size(), ", ");
+            }
+        }
         break;
+    }
     case ORDINAL:
         candidate.text = ordinal_tag(t);
         if (links_to_next(chars, candidate.end, true)) {
