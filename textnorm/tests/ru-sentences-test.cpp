@@ -844,6 +844,9 @@ TEST(RuText, RangesAfterPrepositions) {
         // Before a noun of time or count the noun agrees with the last number as written.
         {"Доставка 2-3 дня, возврат 3–5 рабочих дней, курс 2-3 недели.",
          "Доставка два-три дня, возврат три-пять рабочих дней, курс две-три недели."},
+        // After a word that governs the genitive, in the genitive.
+        {"Ответ в течение 7–10 дней, курс в течение 2-3 недель.",
+         "Ответ в течение семи-десяти дней, курс в течение двух-трех недель."},
         // Thousands grouped by a blank on both sides of the dash.
         {"Зарплата 45 000–55 000 руб. в месяц, 1 500–2 000 ₽ в день.",
          "Зарплата от сорока пяти тысяч до пятидесяти пяти тысяч рублей в месяц, от одной тысячи пятисот до двух "

@@ -736,7 +736,8 @@ constexpr std::array<std::u32string_view, 27> RANGE_NOUNS = {
 };
 
 // A range of counts at chars[start, end) before one of RANGE_NOUNS: its numbers joined by a
-// hyphen, the noun agreeing with the last as written ("два-три дня", "две-три недели").
+// hyphen, the noun agreeing with the last as written ("два-три дня", "две-три недели"), in
+// the genitive after a word that governs it.
 std::optional<std::string> range_before_noun(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
@@ -751,8 +752,10 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
         if (!numbers || std::find(RANGE_NOUNS.begin(), RANGE_NOUNS.end(), noun) == RANGE_NOUNS.end()) {
             return std::nullopt;
         }
-        const bool feminine = agreement::feminine_few_form(noun);
-        return number::cardinal(std::stoull(low), feminine) + "-" + number::cardinal(std::stoull(high), feminine);
+        // «в течение 7–10 дней» в течение семи-десяти дней.
+        const bool feminine = agreement::feminine_few_form(noun), genitive = agreement::genitive_before(chars, start);
+        return number::cardinal(std::stoull(low), feminine, genitive) + "-" +
+               number::cardinal(std::stoull(high), feminine, genitive);
     }
     return std::nullopt;
 }
