@@ -418,6 +418,13 @@ std::u32string_view word_before(std::u32string_view chars, size_t start) {
                                                                 : std::u32string_view();
 }
 
+// Whether "стоимость" stands before the measure at `start`, which a measure other than a
+// percentage then follows in the genitive: «Стоимость 1 кв. м» стоимость одного квадратного метра.
+bool price_before(std::u32string_view chars, size_t start) {
+    const std::u32string_view word = word_before(chars, start);
+    return word == U"Стоимость" || word == U"стоимость";
+}
+
 // Whether `text` ends with a quantity word after a blank: "5 млн", "1,1 тыс.".
 bool has_quantity_word(std::string_view text) {
     const units::Nouns & nouns = units::quantity_nouns();
@@ -1376,7 +1383,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 measure::materialize_accusative(buffer, candidate);
             } else if (k == FRACTION && agreement::genitive_before(chars, start)) {
                 fraction::materialize_genitive(buffer, candidate);
-            } else if (k == MEASURE && agreement::genitive_before(chars, start)) {
+            } else if (k == MEASURE && (agreement::genitive_before(chars, start) ||
+                                        (price_before(chars, start) && buffer.find('%') == std::string::npos))) {
                 measure::materialize_genitive(buffer, candidate);
             } else if (k == DECIMAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer) &&
                        measure::genitive_words(buffer, candidate)) {
