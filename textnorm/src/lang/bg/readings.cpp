@@ -511,6 +511,23 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
             out.push_back({*count + " от " + *year + " година", 0.98});
         }
     }
+    // "№ 17/03.02.2025 г.": a number of the date, седемнадесет от трети февруари две хиляди двадесет
+    // и пета година.
+    const std::string_view dated = first == std::string_view::npos ? "" : stripped.substr(first + 1);
+    if (year_word && !bare_g && first >= 1 && first <= 5 && stripped[first] == '/' && dated.size() == 10 &&
+        dated[2] == '.' && dated[5] == '.' && stripped[0] != '0' &&
+        common::all_ascii_digits(stripped.substr(0, first)) && common::all_ascii_digits(dated.substr(3, 2)) &&
+        common::all_ascii_digits(dated.substr(6))) {
+        const unsigned month = unsigned(std::stoul(std::string(dated.substr(3, 2))));
+        const std::optional<std::string> count = numeric::number(stripped.substr(0, first), NEUTER);
+        const std::optional<std::string> day = datetime::day(dated.substr(0, 2));
+        const std::optional<std::string> year = ordinal::ordinal(dated.substr(6), FEMININE);
+        if (count && day && year && month >= 1 && month <= 12) {
+            out.push_back(
+                {*count + " от " + *day + " " + std::string(datetime::MONTHS[month - 1]) + " " + *year + " година",
+                 0.98});
+        }
+    }
     // "г" without its point after fewer than four digits is grams: "250 г брашно"; with its
     // point too, unless a preposition or "на" stands before (BeforeYear).
     const bool short_year = stripped.size() < 4 && common::all_ascii_digits(stripped);
