@@ -84,6 +84,8 @@ struct Flags {
     bool after_hour_word = false;  // "в", "във" or "около" and a blank stand before the span
     bool after_year_word = false;  // "през" and a blank stand before the span
     bool after_na = false;  // "на" and a blank stand before the span
+    bool after_age = false;          // a word of age and "до" stand before the span ("деца до 7 г.")
+    bool after_preposition = false;  // a word of TIME_WORDS or RANGE_PREPOSITIONS and a blank stand before the span
     bool after_size_word = false;  // "размер" and a blank stand before the span
     bool after_count = false;      // digits and a blank stand before the span ("1 1/2 кг")
     std::optional<Gender> point_gender;  // that of the word after a point that ends the span
@@ -338,9 +340,11 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if ((common::is_ascii_digit(first) || first == 'A') && f.digit && !f.colon && f.date_chars && f.date_mark &&
         !(f.after_hour_word && readings::dotted_time(span, true))) {
         bool iso = false;
-        const readings::BeforeYear before = f.after_time_word || f.after_year_word ? readings::BeforeYear::Preposition
-                                            : f.after_na                           ? readings::BeforeYear::Na
-                                                                                   : readings::BeforeYear::Other;
+        // An age after "до" reads as after "на": "деца до 7 г." до седем години.
+        const readings::BeforeYear before = f.after_age                              ? readings::BeforeYear::Na
+                                            : f.after_time_word || f.after_year_word ? readings::BeforeYear::Preposition
+                                            : f.after_na                             ? readings::BeforeYear::Na
+                                                                                     : readings::BeforeYear::Other;
         std::vector<Reading> dates = readings::date(span, before, iso);
         for (size_t k = 0; k < dates.size(); ++k) {
             lattice::Candidate candidate;
@@ -357,7 +361,7 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (common::is_ascii_digit(first) && f.digit &&
         ((f.colon && f.time_chars) || (!f.colon && readings::hour_marked_time(span)) ||
          (f.after_time_word && readings::dotted_time(span, f.after_hour_word)))) {
-        readings::time(span, sink, f.after_hour_word);
+        readings::time(span, sink, f.after_hour_word, !f.after_preposition);
     }
     if ((common::is_ascii_letter(first) || common::is_ascii_digit(first)) &&
         (f.dot_or_at || common::starts_with(span, "http://") || common::starts_with(span, "https://"))) {
@@ -387,7 +391,7 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (sign_start(first) && f.digit && !f.colon &&
         (last == '"' || last == '%' || last == U'‰' || measure::units().count(last) != 0 ||
          measure::coordinate(span))) {
-        readings::measure(span, sink);
+        readings::measure(span, sink, !f.after_preposition);
     }
     if (!f.colon && f.fraction_chars && (sign_start(first) || is_vulgar(first)) &&
         (f.vulgar || (f.digit && span.find('/') != std::string_view::npos))) {
@@ -572,6 +576,14 @@ constexpr std::array<std::u32string_view, 6> HOUR_WORDS = {U"в", U"В", U"въ�
 // The words before a year or an age with "г.": "през 681 г.", "на 34 г.".
 constexpr std::array<std::u32string_view, 2> YEAR_WORDS = {U"през", U"През"};
 constexpr std::array<std::u32string_view, 2> NA_WORDS = {U"на", U"На"};
+// The prepositions other than those of TIME_WORDS that a range may follow; after none a range
+// reads with "от": "вятър 4–6 м/с" от четири до шест метра в секунда.
+constexpr std::array<std::u32string_view, 14> RANGE_PREPOSITIONS = {
+    U"на", U"На", U"при", U"При", U"за", U"За", U"между", U"Между", U"с", U"С", U"със", U"Със", U"по", U"По"};
+// The words before "до" and an age with "г.": "деца до 7 г.".
+constexpr std::array<std::u32string_view, 2> UNTIL_WORDS = {U"до", U"До"};
+constexpr std::array<std::u32string_view, 10> AGE_WORDS = {U"деца", U"Деца",   U"децата", U"Децата",  U"дете",
+                                                           U"Дете", U"детето", U"Детето", U"възраст", U"възрастта"};
 // The words before two sizes of clothing: "размер 38/40".
 constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"размер", U"Размер", U"размер:", U"Размер:"};
 // The words before a version: "версия 3.12".
@@ -636,6 +648,8 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     f.after_hour_word = after_word(chars, start, HOUR_WORDS);
     f.after_year_word = after_word(chars, start, YEAR_WORDS);
     f.after_na = after_word(chars, start, NA_WORDS);
+    f.after_preposition = f.after_time_word || after_word(chars, start, RANGE_PREPOSITIONS);
+    f.after_age = after_word(chars, start, UNTIL_WORDS) && after_word(chars, start - 3, AGE_WORDS);
     f.after_size_word = after_word(chars, start, SIZE_WORDS);
     f.after_count = start >= 2 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]);
     f.cyrillic = numeric::is_cyrillic(first);

@@ -77,10 +77,10 @@ enum class BeforeYear { Other, Preposition, Na };
 // The ISO date comes first, as ready tag text, when the span is one.
 std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso);
 // `at_hour`: "в", "във" or "около" stands before the span (dotted_time).
-void time(std::string_view span, const Sink & sink, bool at_hour);
+void time(std::string_view span, const Sink & sink, bool at_hour, bool from);
 // The words of a clock time written with a comma or a full stop before "ч." ("18,30 ч."
 // осемнадесет и тридесет часа), or none.
-std::optional<std::string> hour_marked_time(std::string_view span);
+std::optional<std::string> hour_marked_time(std::string_view span, bool from = false);
 // A clock time written with a point after a word such as "в" or "до" ("до 18.30"); minutes
 // 01 to 12 are left to a day and a month but after "в", "във" or "около" (`at_hour`), which
 // a date does not take ("в 12.10" в дванадесет и десет).
@@ -90,7 +90,7 @@ std::vector<Reading> telephone(std::string_view span);
 void money(std::string_view span, const Sink & sink);
 // A half before a unit is "половин": "1/2 кг" половин килограм, "½ ч.л." половин чаена лъжичка.
 std::optional<std::string> half_measure(std::string_view span);
-void measure(std::string_view span, const Sink & sink);
+void measure(std::string_view span, const Sink & sink, bool from);
 std::vector<Reading> fraction(std::string_view span);
 // An ordinal written with a point, "1.", of at most three digits, is read only with the
 // gender of the word after it, `point_gender`.

@@ -511,6 +511,23 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
             out.push_back({*count + " от " + *year + " година", 0.98});
         }
     }
+    // "№ 17/03.02.2025 г.": a number of the date, седемнадесет от трети февруари две хиляди двадесет
+    // и пета година.
+    const std::string_view dated = first == std::string_view::npos ? "" : stripped.substr(first + 1);
+    if (year_word && !bare_g && first >= 1 && first <= 5 && stripped[first] == '/' && dated.size() == 10 &&
+        dated[2] == '.' && dated[5] == '.' && stripped[0] != '0' &&
+        common::all_ascii_digits(stripped.substr(0, first)) && common::all_ascii_digits(dated.substr(3, 2)) &&
+        common::all_ascii_digits(dated.substr(6))) {
+        const unsigned month = unsigned(std::stoul(std::string(dated.substr(3, 2))));
+        const std::optional<std::string> count = numeric::number(stripped.substr(0, first), NEUTER);
+        const std::optional<std::string> day = datetime::day(dated.substr(0, 2));
+        const std::optional<std::string> year = ordinal::ordinal(dated.substr(6), FEMININE);
+        if (count && day && year && month >= 1 && month <= 12) {
+            out.push_back(
+                {*count + " от " + *day + " " + std::string(datetime::MONTHS[month - 1]) + " " + *year + " година",
+                 0.98});
+        }
+    }
     // "г" without its point after fewer than four digits is grams: "250 г брашно"; with its
     // point too, unless a preposition or "на" stands before (BeforeYear).
     const bool short_year = stripped.size() < 4 && common::all_ascii_digits(stripped);
@@ -584,7 +601,7 @@ std::optional<std::string> marked_clock(std::string_view clock) {
     return read->words;
 }
 
-std::optional<std::string> hour_marked_time(std::string_view span) {
+std::optional<std::string> hour_marked_time(std::string_view span, bool from) {
     std::string_view clock;
     if (!measure::before_suffix(span, "ч.", clock) && !measure::before_suffix(span, "ч", clock)) {
         return std::nullopt;
@@ -592,13 +609,14 @@ std::optional<std::string> hour_marked_time(std::string_view span) {
     if (const std::optional<std::string> words = marked_clock(clock)) {
         return *words + " часа";
     }
-    // Two clock times joined by a dash: "8.30–16.30 ч." осем и тридесет до шестнадесет и тридесет часа.
+    // Two clock times joined by a dash: "8.30–16.30 ч." от осем и тридесет до шестнадесет и тридесет
+    // часа, without "от" after a preposition.
     for (const auto & dash : numeric::dashes(clock)) {
-        const std::optional<std::string> from = marked_clock(clock.substr(0, dash.first));
-        const std::optional<std::string> to =
-            from ? marked_clock(clock.substr(dash.first + dash.second)) : std::nullopt;
-        if (to) {
-            return *from + " до " + *to + " часа";
+        const std::optional<std::string> low = marked_clock(clock.substr(0, dash.first));
+        const std::optional<std::string> high =
+            low ? marked_clock(clock.substr(dash.first + dash.second)) : std::nullopt;
+        if (high) {
+            return (from ? "от " : "") + *low + " до " + *high + " часа";
         }
     }
     return std::nullopt;
@@ -620,8 +638,8 @@ std::optional<std::string> dotted_time(std::string_view span, bool at_hour) {
     return read && !read->seconds ? std::optional<std::string>(read->words) : std::nullopt;
 }
 
-void time(std::string_view span, const Sink & sink, bool at_hour) {
-    if (const std::optional<std::string> words = hour_marked_time(span)) {
+void time(std::string_view span, const Sink & sink, bool at_hour, bool from) {
+    if (const std::optional<std::string> words = hour_marked_time(span, from)) {
         sink.eager(TIME_CLASS, 1.04, {{*words, 0.95}});
         return;
     }
@@ -687,7 +705,7 @@ void time(std::string_view span, const Sink & sink, bool at_hour) {
         const std::optional<std::string> a = plain(left);
         const std::optional<std::string> b = a ? plain(rest_after(span.substr(dash.first), span.substr(dash.first, dash.second))) : std::nullopt;
         if (b) {
-            out.push_back({*a + " до " + *b, 0.95});
+            out.push_back({(from ? "от " : "") + *a + " до " + *b, 0.95});
         }
     }
     sink.eager(TIME_CLASS, 1.04, out);
@@ -1020,7 +1038,7 @@ std::optional<std::string> half_measure(std::string_view span) {
     return std::nullopt;
 }
 
-void measure(std::string_view span, const Sink & sink) {
+void measure(std::string_view span, const Sink & sink, bool from) {
     if (std::optional<std::string> words = measure::coordinate(span)) {
         sink.eager(MEASURE_CLASS, 1.08, {{std::move(*words), 0.95}});
         return;
@@ -1145,11 +1163,12 @@ void measure(std::string_view span, const Sink & sink) {
         if (!count) {
             continue;
         }
+        const std::string low_words = (from ? "от " : "") + minus + *count;
         for (std::string & text : measure::base(after)) {
-            out.push_back({minus + *count + " до " + text, 0.96});
+            out.push_back({low_words + " до " + text, 0.96});
         }
         for (std::string & text : measure::percent(after)) {
-            out.push_back({minus + *count + " до " + text, 0.96});
+            out.push_back({low_words + " до " + text, 0.96});
         }
     }
     sink.eager(MEASURE_CLASS, 1.08, out);

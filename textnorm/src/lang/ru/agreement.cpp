@@ -39,6 +39,9 @@ constexpr std::array<std::u32string_view, 6> DATIVE_WORDS = {U"к", U"К", U"к�
 constexpr std::array<std::u32string_view, 12> LOCATIVE_WORDS = {U"в", U"В", U"во", U"Во", U"на",  U"На",
                                                                 U"о", U"О", U"об", U"Об", U"при", U"При"};
 
+// Words before a count that give it the instrumental where the noun's ending shows that case.
+constexpr std::array<std::u32string_view, 4> INSTRUMENTAL_WORDS = {U"с", U"С", U"со", U"Со"};
+
 // Nouns that after their preposition and a count name a rank, the count an ordinal in the
 // noun's case (ordinal form): «на 1 месте» на первом месте, «к 1 числу» к первому числу.
 struct Rank {
@@ -139,6 +142,26 @@ std::optional<std::string> oblique_count(uint64_t n, std::u32string_view noun, n
     return number::cardinal(n, dative || feminine, c);
 }
 
+// The count n in the instrumental where the noun's ending shows that case: «с 3 яйцами» с
+// тремя яйцами, «с 1 ложкой» с одной ложкой, «с 1 яйцом» с одним яйцом; nullopt where it does not
+// or the count has a thousand.
+std::optional<std::string> instrumental_count(uint64_t n, std::u32string_view noun) {
+    const bool one = n % 10 == 1 && n % 100 != 11;
+    if (n >= 1000) {
+        return std::nullopt;
+    }
+    if (!one) {
+        const bool plural = ends_with(noun, U"ами") || ends_with(noun, U"ями") || ends_with(noun, U"ьми") ||
+                            ends_with(noun, U"ыми") || ends_with(noun, U"ими");
+        return plural ? std::optional<std::string>(number::cardinal(n, false, number::Case::Instrumental))
+                      : std::nullopt;
+    }
+    const bool feminine = ends_with(noun, U"ой") || ends_with(noun, U"ей") || ends_with(noun, U"ью");
+    return feminine || ends_with(noun, U"ом") || ends_with(noun, U"ем")
+               ? std::optional<std::string>(number::cardinal(n, feminine, number::Case::Instrumental))
+               : std::nullopt;
+}
+
 }  // namespace
 
 // Feminine nouns a count often stands before, in the form after one: an ending in -а or
@@ -173,6 +196,9 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
         if (noun == rank.noun && common::any_word_before(chars, start, rank.prepositions)) {
             return number::ordinal(n, rank.form);
         }
+    }
+    if (common::any_word_before(chars, start, INSTRUMENTAL_WORDS)) {
+        return instrumental_count(n, noun);
     }
     if (common::any_word_before(chars, start, DATIVE_WORDS)) {
         return oblique_count(n, noun, number::Case::Dative);

@@ -482,4 +482,9 @@ void materialize_compared(std::string_view text, lattice::Candidate & candidate)
     materialize_day(text, 2, candidate, true);
 }
 
+bool month_genitive(std::u32string_view word) {
+    const std::string bytes = text::encode_utf8(word);
+    return std::find(std::begin(MONTHS_GENITIVE), std::end(MONTHS_GENITIVE), bytes) != std::end(MONTHS_GENITIVE);
+}
+
 }  // namespace talvex_textnorm::lang::ru::date

@@ -20,6 +20,9 @@ std::optional<std::string> render_year(std::string_view year, std::optional<std:
 // after it is read with it, in the case it governs.
 size_t preposition_lead(std::string_view text);
 
+// Whether `word` is a month name in the genitive ("марта").
+bool month_genitive(std::u32string_view word);
+
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);
 // The same with a day that stands alone in the genitive: after a verb, "приеду 14.06" is

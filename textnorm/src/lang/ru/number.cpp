@@ -15,14 +15,22 @@ const Words UNITS_GEN_FEM = {"", "одной", "двух", "трех", "четы
 const Words UNITS_DAT_MASC = {"", "одному", "двум", "трем", "четырем", "пяти", "шести", "семи", "восьми", "девяти"};
 const Words UNITS_DAT_FEM = {"", "одной", "двум", "трем", "четырем", "пяти", "шести", "семи", "восьми", "девяти"};
 const Words UNITS_PREP_MASC = {"", "одном", "двух", "трех", "четырех", "пяти", "шести", "семи", "восьми", "девяти"};
+const Words UNITS_INSTR_MASC = {"",      "одним",  "двумя", "тремя",   "четырьмя",
+                                "пятью", "шестью", "семью", "восемью", "девятью"};
+const Words UNITS_INSTR_FEM = {"",      "одной",  "двумя", "тремя",   "четырьмя",
+                               "пятью", "шестью", "семью", "восемью", "девятью"};
 const Words TEENS = {"десять",     "одиннадцать", "двенадцать",   "тринадцать",   "четырнадцать",
                      "пятнадцать", "шестнадцать", "семнадцать",   "восемнадцать", "девятнадцать"};
 const Words TEENS_GEN = {"десяти",     "одиннадцати", "двенадцати",   "тринадцати",   "четырнадцати",
                          "пятнадцати", "шестнадцати", "семнадцати",   "восемнадцати", "девятнадцати"};
+const Words TEENS_INSTR = {"десятью",     "одиннадцатью", "двенадцатью", "тринадцатью",   "четырнадцатью",
+                           "пятнадцатью", "шестнадцатью", "семнадцатью", "восемнадцатью", "девятнадцатью"};
 const Words TENS = {"", "", "двадцать", "тридцать", "сорок", "пятьдесят", "шестьдесят", "семьдесят", "восемьдесят",
                     "девяносто"};
 const Words TENS_GEN = {"",          "",            "двадцати",   "тридцати",     "сорока",
                         "пятидесяти", "шестидесяти", "семидесяти", "восьмидесяти", "девяноста"};
+const Words TENS_INSTR = {"", "", "двадцатью", "тридцатью", "сорока", "пятьюдесятью", "шестьюдесятью",
+                          "семьюдесятью", "восемьюдесятью", "девяноста"};
 const Words HUNDREDS = {"", "сто", "двести", "триста", "четыреста", "пятьсот", "шестьсот", "семьсот", "восемьсот",
                         "девятьсот"};
 const Words HUNDREDS_GEN = {"",        "ста",     "двухсот",  "трехсот",   "четырехсот",
@@ -31,36 +39,48 @@ const Words HUNDREDS_DAT = {"",         "ста",       "двумстам", "т�
                             "пятистам", "шестистам", "семистам", "восьмистам", "девятистам"};
 const Words HUNDREDS_PREP = {"",         "ста",       "двухстах", "трехстах",   "четырехстах",
                              "пятистах", "шестистах", "семистах", "восьмистах", "девятистах"};
+const Words HUNDREDS_INSTR = {"",           "ста",         "двумястами", "тремястами",   "четырьмястами",
+                              "пятьюстами", "шестьюстами", "семьюстами", "восемьюстами", "девятьюстами"};
 
 struct Scale {
     std::array<std::string_view, 3> nominative;  // by plural class
-    // The genitive, dative and prepositional, each after one and after other numbers.
-    std::array<std::array<std::string_view, 2>, 3> oblique;
+    // The genitive, dative, prepositional and instrumental, each after one and after other numbers.
+    std::array<std::array<std::string_view, 2>, 4> oblique;
     std::string_view ordinal;  // the compound ordinal's last piece
 };
 
 // Trillions, billions, millions, thousands.
 const std::array<Scale, 4> SCALES = {{
     {{"триллион", "триллиона", "триллионов"},
-     {{{"триллиона", "триллионов"}, {"триллиону", "триллионам"}, {"триллионе", "триллионах"}}},
+     {{{"триллиона", "триллионов"},
+       {"триллиону", "триллионам"},
+       {"триллионе", "триллионах"},
+       {"триллионом", "триллионами"}}},
      "триллионн"},
     {{"миллиард", "миллиарда", "миллиардов"},
-     {{{"миллиарда", "миллиардов"}, {"миллиарду", "миллиардам"}, {"миллиарде", "миллиардах"}}},
+     {{{"миллиарда", "миллиардов"},
+       {"миллиарду", "миллиардам"},
+       {"миллиарде", "миллиардах"},
+       {"миллиардом", "миллиардами"}}},
      "миллиардн"},
     {{"миллион", "миллиона", "миллионов"},
-     {{{"миллиона", "миллионов"}, {"миллиону", "миллионам"}, {"миллионе", "миллионах"}}},
+     {{{"миллиона", "миллионов"}, {"миллиону", "миллионам"}, {"миллионе", "миллионах"}, {"миллионом", "миллионами"}}},
      "миллионн"},
-    {{"тысяча", "тысячи", "тысяч"}, {{{"тысячи", "тысяч"}, {"тысяче", "тысячам"}, {"тысяче", "тысячах"}}}, "тысячн"},
+    {{"тысяча", "тысячи", "тысяч"},
+     {{{"тысячи", "тысяч"}, {"тысяче", "тысячам"}, {"тысяче", "тысячах"}, {"тысячей", "тысячами"}}},
+     "тысячн"},
 }};
 
 // By case, then masculine and feminine.
-const std::array<std::array<const Words *, 2>, 4> UNITS_BY_CASE = {{
+const std::array<std::array<const Words *, 2>, 5> UNITS_BY_CASE = {{
     {&UNITS_MASC, &UNITS_FEM},
     {&UNITS_GEN_MASC, &UNITS_GEN_FEM},
     {&UNITS_DAT_MASC, &UNITS_DAT_FEM},
     {&UNITS_PREP_MASC, &UNITS_GEN_FEM},
+    {&UNITS_INSTR_MASC, &UNITS_INSTR_FEM},
 }};
-const std::array<const Words *, 4> HUNDREDS_BY_CASE = {&HUNDREDS, &HUNDREDS_GEN, &HUNDREDS_DAT, &HUNDREDS_PREP};
+const std::array<const Words *, 5> HUNDREDS_BY_CASE = {&HUNDREDS, &HUNDREDS_GEN, &HUNDREDS_DAT, &HUNDREDS_PREP,
+                                                       &HUNDREDS_INSTR};
 
 struct Stem {
     std::string_view text;
@@ -146,17 +166,18 @@ int plural_class(uint64_t v) {
 
 void push_three_digits(unsigned n, bool feminine, Case c, std::vector<std::string_view> & words) {
     const unsigned h = n / 100, t = n / 10 % 10, u = n % 10;
-    // Tens and teens share one form in all oblique cases.
+    // Tens and teens share one form in the oblique cases but the instrumental.
     const bool oblique = c != Case::Nominative;
+    const bool instrumental = c == Case::Instrumental;
     if (n > 99) {
         words.push_back((*HUNDREDS_BY_CASE[static_cast<size_t>(c)])[h]);
     }
     if (t == 1) {
-        words.push_back((oblique ? TEENS_GEN : TEENS)[u]);
+        words.push_back((instrumental ? TEENS_INSTR : oblique ? TEENS_GEN : TEENS)[u]);
         return;
     }
     if (t >= 2) {
-        words.push_back((oblique ? TENS_GEN : TENS)[t]);
+        words.push_back((instrumental ? TENS_INSTR : oblique ? TENS_GEN : TENS)[t]);
     }
     if (u != 0) {
         words.push_back((*UNITS_BY_CASE[static_cast<size_t>(c)][feminine ? 1 : 0])[u]);
@@ -170,7 +191,7 @@ std::string cardinal(uint64_t n, bool feminine, bool genitive) {
 std::string cardinal(uint64_t n, bool feminine, Case c) {
     n %= 1000000000000000ULL;
     if (n == 0) {
-        static constexpr std::array<std::string_view, 4> ZERO = {"ноль", "нуля", "нулю", "нуле"};
+        static constexpr std::array<std::string_view, 5> ZERO = {"ноль", "нуля", "нулю", "нуле", "нулем"};
         return std::string(ZERO[static_cast<size_t>(c)]);
     }
     std::vector<std::string_view> words;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Russian number words: cardinals in the nominative, genitive, dative or prepositional,
+// Russian number words: cardinals in the nominative, genitive, dative, prepositional or instrumental,
 // masculine or feminine, ordinals in the twelve declension forms, and the fused prefixes of
 // compound ordinals.
 // Words are lower case, written with "е" for "ё", joined by single blanks.
@@ -21,7 +21,7 @@ namespace talvex_textnorm::lang::ru::number {
 // The plural class of a group value: 0 one, 1 few, 2 many.
 int plural_class(uint64_t v);
 
-enum class Case { Nominative, Genitive, Dative, Prepositional };
+enum class Case { Nominative, Genitive, Dative, Prepositional, Instrumental };
 
 // Appends the words of n (0 to 999); nothing for 0.
 void push_three_digits(unsigned n, bool feminine, Case c, std::vector<std::string_view> & words);

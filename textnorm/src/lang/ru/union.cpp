@@ -418,6 +418,13 @@ std::u32string_view word_before(std::u32string_view chars, size_t start) {
                                                                 : std::u32string_view();
 }
 
+// Whether "стоимость" stands before the measure at `start`, which a measure other than a
+// percentage then follows in the genitive: «Стоимость 1 кв. м» стоимость одного квадратного метра.
+bool price_before(std::u32string_view chars, size_t start) {
+    const std::u32string_view word = word_before(chars, start);
+    return word == U"Стоимость" || word == U"стоимость";
+}
+
 // Whether `text` ends with a quantity word after a blank: "5 млн", "1,1 тыс.".
 bool has_quantity_word(std::string_view text) {
     const units::Nouns & nouns = units::quantity_nouns();
@@ -736,7 +743,8 @@ constexpr std::array<std::u32string_view, 27> RANGE_NOUNS = {
 };
 
 // A range of counts at chars[start, end) before one of RANGE_NOUNS: its numbers joined by a
-// hyphen, the noun agreeing with the last as written ("два-три дня", "две-три недели").
+// hyphen, the noun agreeing with the last as written ("два-три дня", "две-три недели"), in
+// the genitive after a word that governs it.
 std::optional<std::string> range_before_noun(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
@@ -751,8 +759,10 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
         if (!numbers || std::find(RANGE_NOUNS.begin(), RANGE_NOUNS.end(), noun) == RANGE_NOUNS.end()) {
             return std::nullopt;
         }
-        const bool feminine = agreement::feminine_few_form(noun);
-        return number::cardinal(std::stoull(low), feminine) + "-" + number::cardinal(std::stoull(high), feminine);
+        // «в течение 7–10 дней» в течение семи-десяти дней.
+        const bool feminine = agreement::feminine_few_form(noun), genitive = agreement::genitive_before(chars, start);
+        return number::cardinal(std::stoull(low), feminine, genitive) + "-" +
+               number::cardinal(std::stoull(high), feminine, genitive);
     }
     return std::nullopt;
 }
@@ -1373,7 +1383,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 measure::materialize_accusative(buffer, candidate);
             } else if (k == FRACTION && agreement::genitive_before(chars, start)) {
                 fraction::materialize_genitive(buffer, candidate);
-            } else if (k == MEASURE && agreement::genitive_before(chars, start)) {
+            } else if (k == MEASURE && (agreement::genitive_before(chars, start) ||
+                                        (price_before(chars, start) && buffer.find('%') == std::string::npos))) {
                 measure::materialize_genitive(buffer, candidate);
             } else if (k == DECIMAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer) &&
                        measure::genitive_words(buffer, candidate)) {

@@ -4,6 +4,7 @@
 #include "agreement.h"
 #include "chars.h"
 #include "casing.h"
+#include "date.h"
 #include "decimal.h"
 #include "number.h"
 #include "units.h"
@@ -140,12 +141,22 @@ bool before_town(std::u32string_view span, std::u32string_view chars, size_t end
            ((chars[end + 1] >= U'А' && chars[end + 1] <= U'Я') || chars[end + 1] == U'Ё');
 }
 
-// The form of "средний" that agrees with the noun after the "ср. " at `pos`, where the noun is
-// sure to be in the nominative singular: «Ср. температура» средняя; empty for other words.
+// The reading of the "ср. " at `pos`: before a date the weekday («Ср. 5 марта» среда); else the
+// form of "средний" that agrees with the noun after it, where the noun is sure to be in the
+// nominative singular: «Ср. температура» средняя; empty for other words.
 std::string_view average_form(std::u32string_view chars, size_t pos) {
     const std::u32string_view abbreviation = chars.substr(pos, 4);
     if (abbreviation != U"ср. " && abbreviation != U"Ср. ") {
         return {};
+    }
+    size_t day = pos + 4;
+    while (day < chars.size() && day < pos + 6 && common::is_ascii_digit(chars[day])) {
+        ++day;
+    }
+    if (day > pos + 4 && day < chars.size() &&
+        ((chars[day] == '.' && day + 1 < chars.size() && common::is_ascii_digit(chars[day + 1])) ||
+         (chars[day] == ' ' && date::month_genitive(common::word_after(chars, day))))) {
+        return "среда";
     }
     const std::u32string_view noun = common::word_after(chars, pos + 3);
     if (noun.size() < 3 || !text::is_lowercase(noun[0])) {

@@ -1025,8 +1025,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // A whole percentage or measure after such a word too, its sign said first: «проти 21 %»
     // проти двадцяти одного відсотка, «до 100 Мбіт/с» до ста мегабіт на секунду, «до +25 °C» до
-    // плюс двадцяти п'яти градусів Цельсія.
-    if (after_genitive_word(chars, start)) {
+    // плюс двадцяти п'яти градусів Цельсія; a measure after "вартість": «Вартість 1 кв. м»
+    // вартість одного квадратного метра.
+    static constexpr std::array<std::u32string_view, 2> PRICE_WORDS = {U"Вартість", U"вартість"};
+    const bool price = common::any_word_before(chars, start, PRICE_WORDS);
+    if (after_genitive_word(chars, start) || price) {
         std::string_view written(t);
         const std::string_view sign = common::strip_minus(written)        ? "мінус "
                                       : common::starts_with(written, "+") ? "плюс "
@@ -1034,8 +1037,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         written.remove_prefix(sign == "плюс " ? 1 : 0);
         const measure::Unit * unit = whole_measure(written);
         const std::string_view digits = written.substr(0, written.find_first_not_of("0123456789"));
+        const bool governed = unit != nullptr && (!price || unit->one != "відсоток");
         const std::optional<std::string> words =
-            unit != nullptr ? cardinal::number(digits, unit->feminine, true) : std::nullopt;
+            governed ? cardinal::number(digits, unit->feminine, true) : std::nullopt;
         if (words) {
             const bool one = cardinal::count_form(digits) == cardinal::ONE;
             candidate.text = name_tag(std::string(sign) + *words + " " + (one ? unit->fraction : unit->many));

@@ -76,7 +76,8 @@ void version(std::string_view text, Readings & out) {
 // The words before a range that is then read "п'ять-сім": "на 5–7 %", "у 2–3 рази"; after
 // those of GENITIVE_RANGE_WORDS in the genitive: "до п'яти-семи днів".
 constexpr std::array<std::string_view, 10> RANGE_WORDS = {"на", "На", "у", "У", "в", "В", "за", "За", "через", "Через"};
-constexpr std::array<std::string_view, 6> GENITIVE_RANGE_WORDS = {"до", "До", "близько", "Близько", "понад", "Понад"};
+constexpr std::array<std::string_view, 8> GENITIVE_RANGE_WORDS = {"до",    "До",    "близько",  "Близько",
+                                                                  "понад", "Понад", "протягом", "Протягом"};
 
 // A range word, a blank, two numbers joined by a dash and an optional unit or word.
 void range_after_word(std::string_view text, Readings & out) {
