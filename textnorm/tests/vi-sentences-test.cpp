@@ -281,6 +281,9 @@ TEST(ViSentences, TelephoneNumbers) {
         {"Gọi 19001234 nhé.", "Gọi một chín không không, một hai ba bốn nhé."},
         {"Năm 1900 có 1234 người.", "Năm một nghìn chín trăm có một nghìn hai trăm ba mươi tư người."},
         {"Có 1800 người.", "Có một nghìn tám trăm người."},
+        // A number at the very end of the text.
+        {"Liên hệ 0912 345 678", "Liên hệ không chín một hai, ba bốn năm, sáu bảy tám"},
+        {"hotline 1900 1234", "hotline một chín không không, một hai ba bốn"},
     };
     check(cases, "vi");
 }
