@@ -53,6 +53,7 @@ TEST(ViSentences, Decimals) {
         // A screen's K is its resolution; a price's K stays a thousand.
         {"Tivi 4K 55 inch, quay video 8K.", "Tivi bốn K năm mươi lăm inch, quay video tám K."},
         {"Trà đá 4K, giá 50K.", "Trà đá bốn nghìn, giá năm mươi nghìn."},
+        {"Tivi 55 inch 4K", "Tivi năm mươi lăm inch bốn K"},
     };
     check(cases, "vi");
 }
