@@ -261,6 +261,8 @@ TEST(ViSentences, TelephoneNumbers) {
         // And an emergency line after a word of calling; another number stays one.
         {"Gọi 115 khi cấp cứu, tổng đài 113, gọi 116 người.",
          "Gọi một một năm khi cấp cứu, tổng đài một một ba, gọi một trăm mười sáu người."},
+        {"Cháy nhà gọi 113 hoặc 114, có 113 hoặc 114 người.",
+         "Cháy nhà gọi một một ba hoặc một một bốn, có một trăm mười ba hoặc một trăm mười bốn người."},
         {"Mã bưu điện: 70000", "Mã bưu điện: bảy không không không không"},
         // A run of more than twelve digits is a barcode or a tracking number.
         {"Mã vạch 8935049500015.", "Mã vạch tám chín ba năm không bốn chín năm không không không một năm."},
