@@ -589,4 +589,38 @@ TEST(ViSentences, PrintedTexts) {
     check(cases, "vi");
 }
 
+TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Học sinh tập trung lúc 7h30 sáng thứ Hai, ngày 15/9/2025.",
+         "Học sinh tập trung lúc bảy giờ ba mươi phút sáng thứ Hai, ngày mười lăm tháng chín năm hai nghìn hai mươi lăm."},
+        {"Học phí học kỳ I là 3.500.000 đồng/học sinh.",
+         "Học phí học kỳ một là ba triệu năm trăm nghìn đồng một học sinh."},
+        {"Phở bò tái: 45.000đ, cà phê sữa đá: 25.000 đ.",
+         "Phở bò tái: bốn mươi lăm nghìn đồng, cà phê sữa đá: hai mươi lăm nghìn đồng."},
+        {"Số dư tài khoản của quý khách là 12.345.678 VND tính đến 31/12/2024.",
+         "Số dư tài khoản của quý khách là mười hai triệu ba trăm bốn mươi lăm nghìn sáu trăm bảy mươi tám đồng tính đến ngày ba mươi mốt tháng mười hai năm hai nghìn hai mươi tư."},
+        {"Lãi suất tiết kiệm kỳ hạn 12 tháng là 5,5%/năm.",
+         "Lãi suất tiết kiệm kỳ hạn mười hai tháng là năm phẩy năm phần trăm trên năm."},
+        {"Tàu SE1 khởi hành lúc 19:25 từ ga Hà Nội, đến ga Sài Gòn lúc 04:40 ngày thứ ba.",
+         "Tàu SE một khởi hành lúc mười chín giờ hai mươi lăm phút từ ga Hà Nội, đến ga Sài Gòn lúc bốn giờ bốn mươi phút ngày thứ ba."},
+        {"Quãng đường dài 1.726 km, thời gian chạy khoảng 33 giờ.",
+         "Quãng đường dài một nghìn bảy trăm hai mươi sáu ki lô mét, thời gian chạy khoảng ba mươi ba giờ."},
+        {"Khối lượng tịnh: 500g, hạn sử dụng 12 tháng kể từ ngày sản xuất.",
+         "Khối lượng tịnh: năm trăm gam, hạn sử dụng mười hai tháng kể từ ngày sản xuất."},
+        {"Bảo quản ở nhiệt độ dưới 25°C, tránh ánh nắng trực tiếp.",
+         "Bảo quản ở nhiệt độ dưới hai mươi lăm độ C, tránh ánh nắng trực tiếp."},
+        {"Mỗi gói chứa 2,5 mg vitamin C, 120 kcal.",
+         "Mỗi gói chứa hai phẩy năm mi li gam vitamin C, một trăm hai mươi ki lô calo."},
+        {"Lớp 10A1 có 42 học sinh, trong đó 20 nữ.", "Lớp mười A một có bốn mươi hai học sinh, trong đó hai mươi nữ."},
+        {"Hạn nộp hồ sơ trước 17h ngày 20/10.", "Hạn nộp hồ sơ trước mười bảy giờ ngày hai mươi tháng mười."},
+        {"Đội nhà thắng 3-1 ở phút 90+2.", "Đội nhà thắng ba một ở phút chín mươi cộng hai."},
+        {"Giá vé từ 350.000 đến 1.200.000 đồng.",
+         "Giá vé từ ba trăm năm mươi nghìn đến một triệu hai trăm nghìn đồng."},
+        {"Vui lòng gọi 1900 545 415 hoặc 024 3936 8888.",
+         "Vui lòng gọi một chín không không, năm bốn năm, bốn một năm hoặc không hai bốn, ba chín ba sáu, tám tám tám tám."},
+        {"Thế kỷ XXI, năm 2025, quý III.", "Thế kỷ hai mươi mốt, năm hai nghìn hai mươi lăm, quý ba."},
+    };
+    check(cases, "vi");
+}
+
 }  // namespace
