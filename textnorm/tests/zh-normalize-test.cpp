@@ -267,6 +267,8 @@ TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
         {"-3.14", "负三点一四"},
         {"2.5万", "二点五万"},
         {"这本书卖25元", "这本书卖二十五元"},
+        // A discount with a point says its two digits.
+        {"全场8.5折起，会员7折", "全场八五折起，会员七折"},
     };
     textnorm_test::check(cases, "zh");
 }
