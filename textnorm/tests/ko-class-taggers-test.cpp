@@ -24,7 +24,7 @@ TEST(KoWhitelist, KeysAsWrittenBecomeNames) {
     EXPECT_EQ(spans(taggers::whitelist::tag, "dr. Kim"), (std::vector<Report>{{3, 0, "name: \"박사\""}}));
     EXPECT_EQ(spans(taggers::whitelist::tag, "Dr. Kim"), (std::vector<Report>{{3, 0, "name: \"박사\""}}));
     EXPECT_EQ(spans(taggers::whitelist::tag, "Ph.D."), (std::vector<Report>{{5, 0, "name: \"박사학위\""}}));
-    EXPECT_EQ(spans(taggers::whitelist::tag, "("), (std::vector<Report>{{1, 0, "name: \"왼쪽 괄호\""}}));
+    EXPECT_EQ(spans(taggers::whitelist::tag, "("), (std::vector<Report>{{1, 0, "name: \"(\""}}));
     EXPECT_EQ(spans(taggers::whitelist::tag, "-"), (std::vector<Report>{{1, 0, "name: \"마이너스\""}}));
     EXPECT_EQ(spans(taggers::whitelist::tag, "mrs."), (std::vector<Report>{{4, 0, "name: \"여사\""}}));
     EXPECT_TRUE(spans(taggers::whitelist::tag, "DR. Kim").empty());

@@ -53,6 +53,7 @@ TEST(ViSentences, Decimals) {
         // A screen's K is its resolution; a price's K stays a thousand.
         {"Tivi 4K 55 inch, quay video 8K.", "Tivi bốn K năm mươi lăm inch, quay video tám K."},
         {"Trà đá 4K, giá 50K.", "Trà đá bốn nghìn, giá năm mươi nghìn."},
+        {"Tivi 55 inch 4K", "Tivi năm mươi lăm inch bốn K"},
     };
     check(cases, "vi");
 }
@@ -260,6 +261,8 @@ TEST(ViSentences, TelephoneNumbers) {
         // And an emergency line after a word of calling; another number stays one.
         {"Gọi 115 khi cấp cứu, tổng đài 113, gọi 116 người.",
          "Gọi một một năm khi cấp cứu, tổng đài một một ba, gọi một trăm mười sáu người."},
+        {"Cháy nhà gọi 113 hoặc 114, có 113 hoặc 114 người.",
+         "Cháy nhà gọi một một ba hoặc một một bốn, có một trăm mười ba hoặc một trăm mười bốn người."},
         {"Mã bưu điện: 70000", "Mã bưu điện: bảy không không không không"},
         // A run of more than twelve digits is a barcode or a tracking number.
         {"Mã vạch 8935049500015.", "Mã vạch tám chín ba năm không bốn chín năm không không không một năm."},
@@ -281,6 +284,9 @@ TEST(ViSentences, TelephoneNumbers) {
         {"Gọi 19001234 nhé.", "Gọi một chín không không, một hai ba bốn nhé."},
         {"Năm 1900 có 1234 người.", "Năm một nghìn chín trăm có một nghìn hai trăm ba mươi tư người."},
         {"Có 1800 người.", "Có một nghìn tám trăm người."},
+        // A number at the very end of the text.
+        {"Liên hệ 0912 345 678", "Liên hệ không chín một hai, ba bốn năm, sáu bảy tám"},
+        {"hotline 1900 1234", "hotline một chín không không, một hai ba bốn"},
     };
     check(cases, "vi");
 }
@@ -579,6 +585,40 @@ TEST(ViSentences, PrintedTexts) {
         {"Thời hạn 12 tháng kể từ ngày 01/01/2025.",
          "Thời hạn mười hai tháng kể từ ngày một tháng một năm hai nghìn hai mươi lăm."},
         {"Ông ấy 85 tuổi.", "Ông ấy tám mươi lăm tuổi."},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Học sinh tập trung lúc 7h30 sáng thứ Hai, ngày 15/9/2025.",
+         "Học sinh tập trung lúc bảy giờ ba mươi phút sáng thứ Hai, ngày mười lăm tháng chín năm hai nghìn hai mươi lăm."},
+        {"Học phí học kỳ I là 3.500.000 đồng/học sinh.",
+         "Học phí học kỳ một là ba triệu năm trăm nghìn đồng một học sinh."},
+        {"Phở bò tái: 45.000đ, cà phê sữa đá: 25.000 đ.",
+         "Phở bò tái: bốn mươi lăm nghìn đồng, cà phê sữa đá: hai mươi lăm nghìn đồng."},
+        {"Số dư tài khoản của quý khách là 12.345.678 VND tính đến 31/12/2024.",
+         "Số dư tài khoản của quý khách là mười hai triệu ba trăm bốn mươi lăm nghìn sáu trăm bảy mươi tám đồng tính đến ngày ba mươi mốt tháng mười hai năm hai nghìn hai mươi tư."},
+        {"Lãi suất tiết kiệm kỳ hạn 12 tháng là 5,5%/năm.",
+         "Lãi suất tiết kiệm kỳ hạn mười hai tháng là năm phẩy năm phần trăm trên năm."},
+        {"Tàu SE1 khởi hành lúc 19:25 từ ga Hà Nội, đến ga Sài Gòn lúc 04:40 ngày thứ ba.",
+         "Tàu SE một khởi hành lúc mười chín giờ hai mươi lăm phút từ ga Hà Nội, đến ga Sài Gòn lúc bốn giờ bốn mươi phút ngày thứ ba."},
+        {"Quãng đường dài 1.726 km, thời gian chạy khoảng 33 giờ.",
+         "Quãng đường dài một nghìn bảy trăm hai mươi sáu ki lô mét, thời gian chạy khoảng ba mươi ba giờ."},
+        {"Khối lượng tịnh: 500g, hạn sử dụng 12 tháng kể từ ngày sản xuất.",
+         "Khối lượng tịnh: năm trăm gam, hạn sử dụng mười hai tháng kể từ ngày sản xuất."},
+        {"Bảo quản ở nhiệt độ dưới 25°C, tránh ánh nắng trực tiếp.",
+         "Bảo quản ở nhiệt độ dưới hai mươi lăm độ C, tránh ánh nắng trực tiếp."},
+        {"Mỗi gói chứa 2,5 mg vitamin C, 120 kcal.",
+         "Mỗi gói chứa hai phẩy năm mi li gam vitamin C, một trăm hai mươi ki lô calo."},
+        {"Lớp 10A1 có 42 học sinh, trong đó 20 nữ.", "Lớp mười A một có bốn mươi hai học sinh, trong đó hai mươi nữ."},
+        {"Hạn nộp hồ sơ trước 17h ngày 20/10.", "Hạn nộp hồ sơ trước mười bảy giờ ngày hai mươi tháng mười."},
+        {"Đội nhà thắng 3-1 ở phút 90+2.", "Đội nhà thắng ba một ở phút chín mươi cộng hai."},
+        {"Giá vé từ 350.000 đến 1.200.000 đồng.",
+         "Giá vé từ ba trăm năm mươi nghìn đến một triệu hai trăm nghìn đồng."},
+        {"Vui lòng gọi 1900 545 415 hoặc 024 3936 8888.",
+         "Vui lòng gọi một chín không không, năm bốn năm, bốn một năm hoặc không hai bốn, ba chín ba sáu, tám tám tám tám."},
+        {"Thế kỷ XXI, năm 2025, quý III.", "Thế kỷ hai mươi mốt, năm hai nghìn hai mươi lăm, quý ba."},
     };
     check(cases, "vi");
 }

@@ -205,7 +205,8 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
           (dash && after_counter)) &&
          (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && (taggers::punctuation::day_period_at(chars, k + 1) ||
                                                                  taggers::punctuation::price_at(chars, k + 1))))) ||
-        taggers::punctuation::open_range_at(chars, k) || taggers::punctuation::tilde_after_date_point(chars, k)) {
+        taggers::punctuation::open_range_at(chars, k) || taggers::punctuation::tilde_after_date_point(chars, k) ||
+        taggers::punctuation::word_tilde_at(chars, k) || taggers::punctuation::currency_pair_slash_at(chars, k)) {
         m |= bit(PUNCTUATION);
     }
     if (common::minus_in_equation(chars, k) || common::minus_between_numbers(chars, k) ||

@@ -112,7 +112,8 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             const auto vulgar = [](char32_t c) { return c == U'½' || c == U'¼' || c == U'¾'; };
             // A tilde between a word and a number is a range's, not the word's ("4,500만~5,500만");
             // so is one that opens a range after a number or a counter, a word of its own before
-            // marks ("1,299원~,"), and so is the arrow of a route ("서울→부산").
+            // marks ("1,299원~,"), and so are the arrow of a route ("서울→부산"), a tilde between
+            // words ("서울~부산") and the slash of a pair of currencies ("원/달러").
             const bool open_range = taggers::punctuation::open_range_at(chars, start);
             const auto range_tilde = [&](size_t k) {
                 return k > start &&
@@ -122,6 +123,8 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             while (stop < chars.size() && !text::is_lattice_space(chars[stop]) && !is_ascii_digit(chars[stop]) &&
                    (!stars || chars[stop] == U'★' || chars[stop] == U'☆') && !range_tilde(stop) &&
                    !common::route_arrow(chars, stop, is_hangul_syllable) &&
+                   !taggers::punctuation::word_tilde_at(chars, stop) &&
+                   !taggers::punctuation::currency_pair_slash_at(chars, stop) &&
                    !(stop > start && (vulgar(chars[stop]) || vulgar(chars[start])))) {
                 ++stop;
             }

@@ -1180,8 +1180,9 @@ constexpr Listed LISTED_WORDS[] = {
     {"น.ส.", "นางสาว", 50000},
     {"ต.", "ตำบล", 50000}, {"อ.", "อำเภอ", 50000}, {"จ.", "จังหวัด", 50000}, {"ถ.", "ถนน", 50000},
     {"ซ.", "ซอย", 50000},
-    // Opening days, Monday to Friday or to Saturday.
+    // Opening days, Monday to Friday, to Saturday or to Sunday, and the weekend.
     {"จ.-ศ.", "จันทร์ถึงศุกร์", 50000}, {"จ.-ส.", "จันทร์ถึงเสาร์", 50000},
+    {"จ.-อา.", "จันทร์ถึงอาทิตย์", 50000}, {"ส.-อา.", "เสาร์ถึงอาทิตย์", 50000},
     {"&", "และ", 60000}, {"∞", "อนันต์", 60000}, {"≠", "ไม่เท่ากับ", 60000}, {"π", "พาย", 60000},
     {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
@@ -1246,7 +1247,8 @@ std::optional<std::string> version_number(std::string_view rest) {
 bool whitelist_reach(std::string_view span, bool caret) {
     constexpr std::string_view LEADS = "#NnVvi";
     return span.size() <= MAX_CODE_BYTES || caret || LEADS.find(span[0]) != std::string_view::npos ||
-           starts_with(span, "©") || starts_with(span, "§") || starts_with(span, "№") || starts_with(span, "ฯ");
+           starts_with(span, "©") || starts_with(span, "§") || starts_with(span, "№") || starts_with(span, "ฯ") ||
+           span == "จ.-อา." || span == "ส.-อา.";
 }
 
 // The word at `position`: up to a blank, at most 32 characters.
@@ -1285,7 +1287,7 @@ bool place_start(std::u32string_view chars, size_t position) {
 
 // A title opens a word at `position`: ศ., รศ., ผศ. or น.ส. before a name (not the ศ. of พ.ศ.
 // or มศ., nor the land deed น.ส. 3), ร. before a reign's number (ร.9), a place's abbreviation,
-// or the short days of an opening week (จ.-ศ.).
+// or the short days of an opening week (จ.-ศ., ส.-อา.).
 bool title_start(std::u32string_view chars, size_t position) {
     if (position > 0 && chars[position - 1] != U' ') {
         return false;
@@ -1298,7 +1300,8 @@ bool title_start(std::u32string_view chars, size_t position) {
            (common::starts_with(chars, position, U"น.ส.") && !digit_after(4) &&
             !(digit_after(5) && chars[position + 4] == U' ')) ||
            (common::starts_with(chars, position, U"ร.") && digit_after(2)) || place_start(chars, position) ||
-           common::starts_with(chars, position, U"จ.-ศ.") || common::starts_with(chars, position, U"จ.-ส.");
+           common::starts_with(chars, position, U"จ.-ศ.") || common::starts_with(chars, position, U"จ.-ส.") ||
+           common::starts_with(chars, position, U"จ.-อา.") || common::starts_with(chars, position, U"ส.-อา.");
 }
 
 // `version_from` is the byte after the last code point of `span` that no version number holds

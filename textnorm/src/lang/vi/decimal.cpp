@@ -38,10 +38,10 @@ constexpr size_t TR_ROWS = 3;
 constexpr std::array<size_t, 3> COUNT_ROWS = {3, 4, 7};
 
 // Whether "K" at `k` after one digit names a screen's resolution, after a word of screens
-// ("màn hình 4K", "video 8K"): no thousand.
+// or a screen's size ("màn hình 4K", "video 8K", "55 inch 4K"): no thousand.
 bool resolution_at(std::u32string_view chars, size_t k) {
     static constexpr std::u32string_view SCREEN_WORDS[] = {
-        U"màn hình", U"Màn hình", U"video", U"Video", U"tivi", U"Tivi", U"TV", U"camera", U"Camera", U"phân giải"};
+        U"màn hình", U"Màn hình", U"video", U"Video", U"tivi", U"Tivi", U"TV", U"camera", U"Camera", U"phân giải", U"inch"};
     return k >= 1 && chars[k] == U'K' && common::any_word_before(chars, k - 1, SCREEN_WORDS) &&
            !common::is_alphanumeric(common::char_at(chars, k + 1));
 }

@@ -117,6 +117,9 @@ void Scan::slashed(size_t k, int64_t whole_cost, Integer && integer) const {
 // no mixed number.
 bool proper_at(std::u32string_view chars, size_t k) {
     const size_t slash = common::digit_run_end(chars, k);
+    if (!slash_at(chars, slash)) {
+        return false;
+    }
     const size_t end = common::digit_run_end(chars, slash + 1);
     const std::u32string_view numerator = chars.substr(k, slash - k);
     const std::u32string_view denominator = chars.substr(slash + 1, end - slash - 1);

@@ -193,13 +193,27 @@ void postal(std::u32string_view chars, size_t p, std::vector<lattice::Candidate>
     }
 }
 
-// An emergency line, 111 to 115, after a word of calling and one space ("gọi 115").
-bool emergency_line_at(std::u32string_view chars, size_t p) {
-    const bool called = std::any_of(std::begin(CALL_WORDS), std::end(CALL_WORDS), [&](std::u32string_view word) {
+bool emergency_digits_at(std::u32string_view chars, size_t p) {
+    const char32_t last = common::char_at(chars, p + 2);
+    return chars.substr(p, 2) == U"11" && last >= U'1' && last <= U'5' && !digit_at(chars, p + 3);
+}
+
+bool called_at(std::u32string_view chars, size_t p) {
+    return std::any_of(std::begin(CALL_WORDS), std::end(CALL_WORDS), [&](std::u32string_view word) {
         return p >= word.size() && chars.substr(p - word.size(), word.size()) == word;
     });
-    const char32_t last = common::char_at(chars, p + 2);
-    return called && chars.substr(p, 2) == U"11" && last >= U'1' && last <= U'5';
+}
+
+// An emergency line, 111 to 115, after a word of calling and one space ("gọi 115"), or after
+// such a line and "hoặc" ("gọi 113 hoặc 114").
+bool emergency_line_at(std::u32string_view chars, size_t p) {
+    constexpr std::u32string_view OR = U" hoặc ";
+    if (!emergency_digits_at(chars, p)) {
+        return false;
+    }
+    const size_t q = p - std::min(p, OR.size() + 3);
+    return called_at(chars, p) || (p >= OR.size() + 3 && chars.substr(p - OR.size(), OR.size()) == OR &&
+                                   emergency_digits_at(chars, q) && called_at(chars, q));
 }
 
 }  // namespace

@@ -282,6 +282,44 @@ void range_with_counter(Chars chars, size_t start, size_t r, SpanCallback report
     }
 }
 
+namespace {
+
+// A range of a few days, weeks, months or years, or of ages by decades, the Sino-Korean
+// counter said at both ends: "2~3일" 이일에서 삼일, "1~2개월", "10~20대" 십대에서 이십대.
+void sino_range_with_counter(Chars chars, size_t start, size_t r, SpanCallback report) {
+    static constexpr std::string_view COUNTERS[] = {"일", "주", "개월", "년", "대"};
+    const size_t second_end = digit_run_end(chars, r + 1);
+    if (r - start > 3 || chars[start] == '0' || char_at(chars, r) != '~' || second_end == r + 1 ||
+        second_end - r - 1 > 3 || chars[r + 1] == '0') {
+        return;
+    }
+    for (const std::string_view unit : COUNTERS) {
+        const std::u32string written = text::decode_utf8(unit);
+        // 대 counts ages only by tens; "2~3대" counts cars.
+        const bool tens = chars[r - 1] == '0' && chars[second_end - 1] == '0';
+        if (!starts_with(chars, second_end, written) || (unit == "대" && !tens)) {
+            continue;
+        }
+        // Before 까지 the numbers are days of a month ("3~5일까지" 삼부터 오일까지).
+        const std::optional<size_t> end = particles_end(chars, second_end + written.size());
+        if (!end || starts_with(chars, second_end + written.size(), U"까지")) {
+            continue;
+        }
+        report(*end, 0, true, [&](std::string & out) {
+            out += "cardinal { integer: \"";
+            number::component(text::encode_utf8(chars.substr(start, r - start)), out);
+            out += "\" counter: \"";
+            out.append(unit).append("에서 ");
+            number::component(text::encode_utf8(chars.substr(r + 1, second_end - r - 1)), out);
+            out.append(unit);
+            out += text::encode_utf8(chars.substr(second_end + written.size(), *end - second_end - written.size()));
+            out += "\" }";
+        });
+    }
+}
+
+}  // namespace
+
 void tag(Chars chars, size_t start, SpanCallback report) {
     if (start >= chars.size()) {
         return;
@@ -374,6 +412,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     const size_t r = digit_run_end(chars, start);
     range_with_counter(chars, start, r, report);
+    sino_range_with_counter(chars, start, r, report);
     if (r - start > 2 || counter().prefix_matches(chars, r).empty()) {
         return;
     }

@@ -149,6 +149,29 @@ bool spaced_tilde_at(Chars chars, size_t p) {
            (is_ascii_digit(char_at(chars, p + 3)) || day_period_at(chars, p + 3) || price_at(chars, p + 3));
 }
 
+bool word_tilde_at(Chars chars, size_t p) {
+    // Two syllables on each side, the first word no verb's ending ("고마워~요", "좋아요~굿").
+    return char_at(chars, p) == '~' && p >= 2 && is_hangul_syllable(chars[p - 2]) && is_hangul_syllable(chars[p - 1]) &&
+           !text::among(U"요다죠네해워야지", chars[p - 1]) && is_hangul_syllable(char_at(chars, p + 1)) &&
+           is_hangul_syllable(char_at(chars, p + 2));
+}
+
+bool currency_pair_slash_at(Chars chars, size_t p) {
+    static constexpr std::u32string_view NAMES[] = {U"원", U"달러", U"엔", U"유로", U"위안", U"파운드"};
+    if (char_at(chars, p) != '/') {
+        return false;
+    }
+    const auto name_before = [&](std::u32string_view name) {
+        return p >= name.size() && chars.substr(p - name.size(), name.size()) == name &&
+               (p == name.size() || !is_hangul_syllable(chars[p - name.size() - 1]));
+    };
+    const auto name_after = [&](std::u32string_view name) {
+        return starts_with(chars, p + 1, name) && !is_hangul_syllable(char_at(chars, p + 1 + name.size()));
+    };
+    return std::any_of(std::begin(NAMES), std::end(NAMES), name_before) &&
+           std::any_of(std::begin(NAMES), std::end(NAMES), name_after);
+}
+
 bool half_spaced_tilde_at(Chars chars, size_t p) {
     return char_at(chars, p) == ' ' && char_at(chars, p + 1) == '~' && is_ascii_digit(char_at(chars, p + 2)) &&
            counted_before(chars, p);
@@ -300,10 +323,15 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
         }
     }
-    // The arrow of a route, written onto the place it leaves ("서울 → 부산" 서울에서 부산).
-    if (common::route_arrow(chars, start, is_hangul_syllable)) {
+    // The arrow of a route, written onto the place it leaves ("서울 → 부산" 서울에서 부산), and
+    // a tilde between two words ("서울~부산").
+    if (common::route_arrow(chars, start, is_hangul_syllable) || word_tilde_at(chars, start)) {
         report(start + 1, 0, false,
                [](std::string & out) { graph_utils::name_field(out, std::string(WRITTEN_ONTO).append("에서")); });
+    }
+    // The slash of a pair of currencies is a blank ("원/달러 환율" 원 달러 환율).
+    if (currency_pair_slash_at(chars, start)) {
+        report(start + 1, 0, false, [](std::string & out) { graph_utils::name_field(out, WRITTEN_ONTO); });
     }
     if (starts_with(chars, start, U"부터")) {
         report(start + 2, 0, false, writer);

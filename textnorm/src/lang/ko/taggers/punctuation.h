@@ -26,6 +26,11 @@ bool spaced_tilde_at(Chars chars, size_t p);
 // Whether the blank at p opens a tilde glued to the number after it ("3일 ~5일").
 bool half_spaced_tilde_at(Chars chars, size_t p);
 
+// Whether the tilde at p stands between two words, a route or a span ("서울~부산" 서울에서 부산).
+bool word_tilde_at(Chars chars, size_t p);
+// Whether the slash at p parts two currencies' names ("원/달러").
+bool currency_pair_slash_at(Chars chars, size_t p);
+
 // Whether the equals sign at p joins two amounts of money, an exchange rate ("1달러=1,350원",
 // "€1=1,480원").
 bool exchange_rate_at(Chars chars, size_t p);

@@ -92,7 +92,10 @@ uint32_t selection(Chars chars, size_t pos) {
     if (is_ascii_digit(c)) {
         const size_t grouped = cardinal::grouped_end(chars, pos);
         return (1u << 6 | 1u << WORD_BRANCH) | follower_branches(chars, digit_run_end(chars, pos)) |
-               (common::address_end(chars, pos) > pos || common::char_at(chars, pos + 1) == 0xFE0F ? 1u << 5 : 0) |
+               (common::address_end(chars, pos) > pos || common::char_at(chars, pos + 1) == 0xFE0F ||
+                        whitelist::discount_at(chars, pos)
+                    ? 1u << 5
+                    : 0) |
                (grouped > pos ? follower_branches(chars, grouped) : 0) |
                (measure::counted_pair_end(chars, pos) > pos ||
                         measure::unit_after_magnitude(chars, digit_run_end(chars, pos)) ||

@@ -133,6 +133,12 @@ const std::u32string & wide_first() {
 
 }  // namespace
 
+bool discount_at(Chars chars, size_t p) {
+    const char32_t tenth = common::char_at(chars, p + 2);
+    return chars[p] >= U'1' && chars[p] <= U'9' && common::char_at(chars, p + 1) == U'.' && tenth >= U'1' &&
+           tenth <= U'9' && common::char_at(chars, p + 3) == U'折' && (p == 0 || !is_ascii_digit(chars[p - 1]));
+}
+
 bool loss_sign_at(Chars chars, size_t p) {
     if (!is_minus(chars[p]) || p + 1 >= chars.size() ||
         (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1]))) ||
@@ -305,6 +311,14 @@ void spans(Chars chars, size_t p, Sink & sink) {
             t.append("name: \"");
             cardinal::just_cardinal(text::decode_utf8(std::to_string(numeral->value)), t);
             t.push_back('"');
+        });
+    }
+    if (discount_at(chars, p)) {
+        sink.offer(p + 4, 0, [&](std::string & t) {
+            std::string words;
+            digit_names(chars.substr(p, 1), words);
+            digit_names(chars.substr(p + 2, 1), words);
+            field(t, "name", words + "折");
         });
     }
     // A basement floor, B and one or two digits before F: "B1F" 地下一层.

@@ -24,6 +24,8 @@ const std::bitset<128> & first();
 // Whether a minus sign at `p` stands before an amount with no number or letter before it,
 // a loss ("−200元", "：-¥200").
 bool loss_sign_at(Chars chars, size_t p);
+// Whether a discount with a point, read by its two digits, starts at p ("8.5折" 八五折).
+bool discount_at(Chars chars, size_t p);
 
 void spans(Chars chars, size_t pos, Sink & sink);
 
