@@ -642,6 +642,14 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
+// Whether the square or cube unit [pos, end) follows an article or "par" that makes it one: "le m²",
+// "au m²", "par km²" (le mètre carré), not "en m²".
+bool per_square_unit(std::u32string_view chars, size_t pos, size_t end) {
+    static constexpr std::u32string_view ONE[] = {U"le", U"Le",  U"au", U"Au", U"du",
+                                                  U"Du", U"par", U"un", U"Un", U"chaque"};
+    return end > pos && text::among(U"\u00B2\u00B3", chars[end - 1]) && common::any_word_before(chars, pos, ONE);
+}
+
 // The article and the unit after a price, "5 € le kg", "1,50 € le km": le kilo, as "€/kg"
 // reads it, le kilomètre; la minute.
 void price_per_unit(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
@@ -1401,7 +1409,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
         if (after_round_million(chars, pos)) {
             value = with_de(value);
         }
-        if (after_number_below_two(chars, pos)) {
+        if (after_number_below_two(chars, pos) || per_square_unit(chars, pos, m.end)) {
             for (const text::Row & row : singulars().exact(value)) {
                 value = row.value;
             }
