@@ -95,7 +95,7 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
                              "vingt-trois"},
         {"Une densité de 6.02E-3 g.", "Une densité de six virgule zéro deux fois dix puissance moins trois grammes."},
         {"Une concentration de 1.5E-3 mol par litre ; 3 mol, 1 mol.",
-         "Une concentration de un virgule cinq fois dix puissance moins trois moles par litre; trois moles, une mole."},
+         "Une concentration d'un virgule cinq fois dix puissance moins trois moles par litre; trois moles, une mole."},
         // A count in thousands written short before what it counts.
         {"Il a 1.5K abonnés, 21K vues et 10K likes.",
          "Il a mille cinq cents abonnés, vingt et un mille vues et dix mille likes."},
@@ -545,6 +545,11 @@ TEST(FrenchSentences, OneBeforeAFeminineNoun) {
         {"la c. à soupe, 11/2 l", "la c. à soupe, onze demis litres"},
         // The first of every month is "premier".
         {"le 1 mai et le 1 août", "le premier mai et le premier août"},
+        // De and que lose their e before un and une; not before huit or onze.
+        {"Un prix de 1,82 €, de 1 à 3 ans, plus de 1. Il n'y a que 1 fois, de 8 ou de 11 élèves.",
+         "Un prix d'un euro quatre-vingt-deux, d'un à trois ans, plus d'un. Il n'y a qu'une fois, de huit ou de "
+         "onze élèves."},
+        {"De 1 000 € à 21 €, lorsque 1 enfant", "De mille euros à vingt et un euros, lorsqu'un enfant"},
         // Onze ends in no "un".
         {"71 personnes", "soixante et onze personnes"},
         // A rating in stars.
@@ -578,6 +583,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "deux euros quarante-neuf le kilo, loyer mille deux cents euros par "
          "mois"},
         {"12,50 €/m² et 2,5 M€", "douze euros cinquante le mètre carré et deux virgule cinq millions d'euros"},
+        // A square or cube unit after its article or "par" is one; after "en" it stays plural.
+        {"Vendu 12 € le m², 1 500 € par km², au m³ ou en cm³.",
+         "Vendu douze euros le mètre carré, mille cinq cents euros par kilomètre carré, au mètre cube ou en "
+         "centimètres cubes."},
         // The unit after its article, as after the slash.
         {"Prix : 12,50 € le kg. Tomates à 2,49 € le kg, appel à 0,35 € la min.",
          "Prix: douze euros cinquante le kilo. Tomates à deux euros quarante-neuf le kilo, appel à trente-cinq "
@@ -753,7 +762,7 @@ TEST(FrenchSentences, RatiosBesideTheirWordsAreNoClockTimes) {
         {"un mélange 1:1, 1:10 dilution", "un mélange un pour un, un pour dix dilution"},
         {"un rapport de 16:9", "un rapport de seize à neuf"},
         {"un écran 16:9 ou 4:3", "un écran seize à neuf ou quatre à trois"},
-        {"à l'échelle 1:100, une échelle de 1:50", "à l'échelle un centième, une échelle de un cinquantième"},
+        {"à l'échelle 1:100, une échelle de 1:50", "à l'échelle un centième, une échelle d'un cinquantième"},
         // Without such a word: a clock time, a score, a verse.
         {"à 1:10, score 3:1, Genèse 1:10", "à une heure dix, score trois à un, Genèse chapitre un, verset dix"},
     };
