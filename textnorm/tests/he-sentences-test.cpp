@@ -238,6 +238,8 @@ TEST(HeSentences, PrefixLetterBeforeANumber) {
         {"הוא ה-5 בתור", "הוא החמישי בתור"},
         // After the conjunction ו both letters are spoken with it.
         {"ב-2020 וב-2021, וה-3 במאי ול-5 אנשים", "באלפיים ועשרים ובאלפיים עשרים ואחת, והשלושה במאי ולחמישה אנשים"},
+        // The mark of a game's minute after its ordinal is not read.
+        {"הבקיע בדקה ה-57' והשווה בדקה ה-90+2'.", "הבקיע בדקה החמישים ושבע והשווה בדקה התשעים ועוד שתיים."},
     };
     check(cases, "he");
 }
