@@ -289,6 +289,10 @@ TEST(TrText, Scores) {
         {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
         {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},
         {"Sayfa 10-20 arası.", "Sayfa on ila yirmi arası."},
+        // Set scores in a list are scores, a rising one too; a lone rising pair stays a range.
+        {"Maçı 6-4, 3-6, 7-5 kazandı.", "Maçı altı dört, üç altı, yedi beş kazandı."},
+        {"Nadal 6-7, 7-6 ile kazandı; 3-6 yaş, sayfa 3-6, 8-10.",
+         "Nadal altı yedi, yedi altı ile kazandı; üç ila altı yaş, sayfa üç ila altı, sekiz ila on."},
         // A case suffix after the second number joins its word.
         {"3-1'lik galibiyet, maç 2-0'a döndü, 1-0'lık skor.",
          "üç birlik galibiyet, maç iki sıfıra döndü, bir sıfırlık skor."},
