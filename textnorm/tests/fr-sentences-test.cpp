@@ -990,6 +990,34 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Superficie : 75 m², 3 pièces, 2e étage avec ascenseur.",
          "Superficie: soixante-quinze mètres carrés, trois pièces, deuxième étage avec ascenseur."},
         {"Taux d'alcoolémie : 0,5 g/l.", "Taux d'alcoolémie: zéro virgule cinq gramme par litre."},
+        // A school notice, a menu, a bank letter, a timetable, a label, an address and a match.
+        {"La réunion des parents aura lieu le 14 mars 2027 à 18h30 en salle 12.",
+         "La réunion des parents aura lieu le quatorze mars deux mille vingt-sept à dix-huit heures "
+         "trente en salle douze."},
+        {"Menu du jour : entrée + plat à 14,50 €, dessert 4 €.",
+         "Menu du jour: entrée plus plat à quatorze euros cinquante, dessert quatre euros."},
+        {"Votre solde au 31/12/2026 s'élève à 1 254,36 €.",
+         "Votre solde au trente et un décembre deux mille vingt-six s'élève à mille deux cent "
+         "cinquante-quatre euros trente-six."},
+        {"Le TGV n° 6123 part à 7h42 du quai 3 et arrive à 10h15.",
+         "Le TGV numéro six mille cent vingt-trois part à sept heures quarante-deux du quai trois et "
+         "arrive à dix heures quinze."},
+        {"Poids net : 250 g. À conserver entre 2 °C et 8 °C.",
+         "Poids net: deux cent cinquante grammes. À conserver entre deux degrés Celsius et huit degrés "
+         "Celsius."},
+        {"Le taux passe de 3,5 % à 4,25 % au 1er janvier.",
+         "Le taux passe de trois virgule cinq pour cent à quatre virgule vingt-cinq pour cent au premier "
+         "janvier."},
+        {"Appelez le 01 23 45 67 89 du lundi au vendredi.",
+         "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf du lundi au "
+         "vendredi."},
+        {"Il habite au 12, rue de la Paix, 75002 Paris.",
+         "Il habite au douze, rue de la Paix, soixante-quinze mille deux Paris."},
+        {"Le XIXe siècle a vu naître le chemin de fer.", "Le dix-neuvième siècle a vu naître le chemin de fer."},
+        {"Le PSG s'est imposé 3-1 face à Lyon.", "Le PSG s'est imposé trois à un face à Lyon."},
+        {"Températures de -5 °C à 12 °C demain.",
+         "Températures de moins cinq degrés Celsius à douze degrés Celsius demain."},
+        {"Le marathon a duré 2 h 05 min.", "Le marathon a duré deux heures cinq minutes."},
     };
     check(cases, "fr");
 }

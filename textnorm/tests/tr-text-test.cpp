@@ -670,6 +670,26 @@ TEST(TrText, EverydayTexts) {
         {"Bu yıl 29 Ekim'de Cumhuriyet'in 101. yılı kutlanıyor.",
          "Bu yıl yirmi dokuz Ekim'de Cumhuriyet'in yüz birinci yılı kutlanıyor."},
         {"Dolar 34,5 liraya yükseldi.", "Dolar otuz dört virgül beş liraya yükseldi."},
+        // A school notice, a menu, a bank letter, a timetable, an address and a match.
+        {"Veli toplantısı 14 Mart 2027'de saat 18.30'da 12 numaralı salonda yapılacak.",
+         "Veli toplantısı on dört mart iki bin yirmi yedide saat on sekiz otuzda on iki numaralı "
+         "salonda yapılacak."},
+        {"Günün menüsü 145 TL, tatlı 40 TL.", "Günün menüsü yüz kırk beş lira, tatlı kırk lira."},
+        {"31.12.2026 tarihi itibarıyla hesap bakiyeniz 1.254,36 TL'dir.",
+         "otuz bir aralık iki bin yirmi altı tarihi itibarıyla hesap bakiyeniz bin iki yüz elli dört "
+         "lira otuz altı kuruştur."},
+        {"Tren 07.42'de 3. perondan kalkacak.", "Tren yedi kırk ikide üçüncü perondan kalkacak."},
+        {"Faiz oranı %3,5'ten %4,25'e yükseldi.",
+         "Faiz oranı yüzde üç virgül beşten yüzde dört virgül yirmi beşe yükseldi."},
+        {"Bizi 0212 345 67 89 numaralı telefondan arayın.",
+         "Bizi sıfır iki yüz on iki üç yüz kırk beş altmış yedi seksen dokuz numaralı "
+         "telefondan arayın."},
+        {"Adres: Atatürk Cad. No: 12, Kadıköy/İstanbul.",
+         "Adres: Atatürk caddesi numara on iki, Kadıköy, İstanbul."},
+        {"Galatasaray sahasında 3-1 kazandı.", "Galatasaray sahasında üç bir kazandı."},
+        {"Yarın sıcaklık -5 ile 12 derece arasında olacak.",
+         "Yarın sıcaklık eksi beş ile on iki derece arasında olacak."},
+        {"19. yüzyılda ilk demiryolu yapıldı.", "on dokuzuncu yüzyılda ilk demiryolu yapıldı."},
     };
     textnorm_test::check(cases, "tr");
 }
