@@ -289,6 +289,9 @@ TEST(TrText, Scores) {
         {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
         {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},
         {"Sayfa 10-20 arası.", "Sayfa on ila yirmi arası."},
+        // Hours, minutes and seconds before ile and a verb of finishing are a race time.
+        {"Maratonu 2:05:37 ile bitirdi, yarışı 1:00:09 ile tamamladı.",
+         "Maratonu iki saat beş dakika otuz yedi saniye ile bitirdi, yarışı bir saat dokuz saniye ile tamamladı."},
         // Set scores in a list are scores, a rising one too; a lone rising pair stays a range.
         {"Maçı 6-4, 3-6, 7-5 kazandı.", "Maçı altı dört, üç altı, yedi beş kazandı."},
         {"Nadal 6-7, 7-6 ile kazandı; 3-6 yaş, sayfa 3-6, 8-10.",

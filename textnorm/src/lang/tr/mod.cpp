@@ -245,11 +245,36 @@ std::optional<std::pair<size_t, std::string>> set_score(std::u32string_view char
     return std::make_pair(end, number(chars[start]) + " " + number(chars[start + 2]));
 }
 
+// A race time of hours, minutes and seconds before "ile" and a verb of finishing, "2:05:37 ile
+// bitirdi" «iki saat beş dakika otuz yedi saniye ile bitirdi»: its end and its words.
+std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view VERBS[] = {U"bitir", U"tamamla", U"koş", U"kazan"};
+    const auto digit = [&](size_t at) { return common::is_ascii_digit(common::char_at(chars, at)); };
+    const size_t end = start + 7;
+    if ((start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')) || !digit(start) ||
+        chars[start] == '0' || common::char_at(chars, start + 1) != ':' || !digit(start + 2) || !digit(start + 3) ||
+        common::char_at(chars, start + 4) != ':' || !digit(start + 5) || !digit(start + 6) || chars[start + 2] > '5' ||
+        chars[start + 5] > '5' || !common::starts_with(chars, end, U" ile ") ||
+        std::none_of(std::begin(VERBS), std::end(VERBS),
+                     [&](std::u32string_view verb) { return common::starts_with(chars, end + 5, verb); })) {
+        return std::nullopt;
+    }
+    const auto number = [&](size_t at, size_t size) {
+        const unsigned value = std::stoul(text::encode_utf8(chars.substr(at, size)));
+        return *graph_utils::cardinal(std::to_string(value));
+    };
+    // A part of zero is not said: "1:00:09" bir saat dokuz saniye.
+    std::string words = number(start, 1) + " saat";
+    words += chars.substr(start + 2, 2) == U"00" ? "" : " " + number(start + 2, 2) + " dakika";
+    words += chars.substr(start + 5, 2) == U"00" ? "" : " " + number(start + 5, 2) + " saniye";
+    return std::make_pair(end, words);
+}
+
 constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 constexpr int64_t SET_SCORE_WEIGHT = 900000;
 
-// Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», set scores, fuel
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», set scores, a race time, fuel
 // use, a pace, a coordinate, a note, a map's scale, a ratio, minutes led by a zero, two place names parted by a
 // slash or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
@@ -265,6 +290,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     }
     if (std::optional<std::pair<size_t, std::string>> set = set_score(chars, start)) {
         return set;
+    }
+    if (std::optional<std::pair<size_t, std::string>> race = race_time(chars, start)) {
+        return race;
     }
     if (std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
         return key;
