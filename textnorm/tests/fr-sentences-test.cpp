@@ -95,7 +95,7 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
                              "vingt-trois"},
         {"Une densité de 6.02E-3 g.", "Une densité de six virgule zéro deux fois dix puissance moins trois grammes."},
         {"Une concentration de 1.5E-3 mol par litre ; 3 mol, 1 mol.",
-         "Une concentration de un virgule cinq fois dix puissance moins trois moles par litre; trois moles, une mole."},
+         "Une concentration d'un virgule cinq fois dix puissance moins trois moles par litre; trois moles, une mole."},
         // A count in thousands written short before what it counts.
         {"Il a 1.5K abonnés, 21K vues et 10K likes.",
          "Il a mille cinq cents abonnés, vingt et un mille vues et dix mille likes."},
@@ -298,6 +298,10 @@ TEST(FrenchSentences, Times) {
         // An offset from universal time and its sign.
         {"Paris est à UTC+2, New York à UTC−5 et Londres à GMT+1.", "Paris est à UTC plus deux, New York à UTC moins "
                                                                    "cinq et Londres à GMT plus un."},
+        // A slash between two spans of the day's hours reads puis.
+        {"Horaires : 8h-12h / 14h-18h, 08h30-12h30 / 13h30-17h.",
+         "Horaires: huit heures à douze heures puis quatorze heures à dix-huit heures, huit heures trente à douze "
+         "heures trente puis treize heures trente à dix-sept heures."},
     };
     check(cases, "fr");
 }
@@ -545,6 +549,11 @@ TEST(FrenchSentences, OneBeforeAFeminineNoun) {
         {"la c. à soupe, 11/2 l", "la c. à soupe, onze demis litres"},
         // The first of every month is "premier".
         {"le 1 mai et le 1 août", "le premier mai et le premier août"},
+        // De and que lose their e before un and une; not before huit or onze.
+        {"Un prix de 1,82 €, de 1 à 3 ans, plus de 1. Il n'y a que 1 fois, de 8 ou de 11 élèves.",
+         "Un prix d'un euro quatre-vingt-deux, d'un à trois ans, plus d'un. Il n'y a qu'une fois, de huit ou de "
+         "onze élèves."},
+        {"De 1 000 € à 21 €, lorsque 1 enfant", "De mille euros à vingt et un euros, lorsqu'un enfant"},
         // Onze ends in no "un".
         {"71 personnes", "soixante et onze personnes"},
         // A rating in stars.
@@ -578,6 +587,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "deux euros quarante-neuf le kilo, loyer mille deux cents euros par "
          "mois"},
         {"12,50 €/m² et 2,5 M€", "douze euros cinquante le mètre carré et deux virgule cinq millions d'euros"},
+        // A square or cube unit after its article or "par" is one; after "en" it stays plural.
+        {"Vendu 12 € le m², 1 500 € par km², au m³ ou en cm³.",
+         "Vendu douze euros le mètre carré, mille cinq cents euros par kilomètre carré, au mètre cube ou en "
+         "centimètres cubes."},
         // The unit after its article, as after the slash.
         {"Prix : 12,50 € le kg. Tomates à 2,49 € le kg, appel à 0,35 € la min.",
          "Prix: douze euros cinquante le kilo. Tomates à deux euros quarante-neuf le kilo, appel à trente-cinq "
@@ -753,7 +766,7 @@ TEST(FrenchSentences, RatiosBesideTheirWordsAreNoClockTimes) {
         {"un mélange 1:1, 1:10 dilution", "un mélange un pour un, un pour dix dilution"},
         {"un rapport de 16:9", "un rapport de seize à neuf"},
         {"un écran 16:9 ou 4:3", "un écran seize à neuf ou quatre à trois"},
-        {"à l'échelle 1:100, une échelle de 1:50", "à l'échelle un centième, une échelle de un cinquantième"},
+        {"à l'échelle 1:100, une échelle de 1:50", "à l'échelle un centième, une échelle d'un cinquantième"},
         // Without such a word: a clock time, a score, a verse.
         {"à 1:10, score 3:1, Genèse 1:10", "à une heure dix, score trois à un, Genèse chapitre un, verset dix"},
     };
@@ -981,6 +994,34 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Superficie : 75 m², 3 pièces, 2e étage avec ascenseur.",
          "Superficie: soixante-quinze mètres carrés, trois pièces, deuxième étage avec ascenseur."},
         {"Taux d'alcoolémie : 0,5 g/l.", "Taux d'alcoolémie: zéro virgule cinq gramme par litre."},
+        // A school notice, a menu, a bank letter, a timetable, a label, an address and a match.
+        {"La réunion des parents aura lieu le 14 mars 2027 à 18h30 en salle 12.",
+         "La réunion des parents aura lieu le quatorze mars deux mille vingt-sept à dix-huit heures "
+         "trente en salle douze."},
+        {"Menu du jour : entrée + plat à 14,50 €, dessert 4 €.",
+         "Menu du jour: entrée plus plat à quatorze euros cinquante, dessert quatre euros."},
+        {"Votre solde au 31/12/2026 s'élève à 1 254,36 €.",
+         "Votre solde au trente et un décembre deux mille vingt-six s'élève à mille deux cent "
+         "cinquante-quatre euros trente-six."},
+        {"Le TGV n° 6123 part à 7h42 du quai 3 et arrive à 10h15.",
+         "Le TGV numéro six mille cent vingt-trois part à sept heures quarante-deux du quai trois et "
+         "arrive à dix heures quinze."},
+        {"Poids net : 250 g. À conserver entre 2 °C et 8 °C.",
+         "Poids net: deux cent cinquante grammes. À conserver entre deux degrés Celsius et huit degrés "
+         "Celsius."},
+        {"Le taux passe de 3,5 % à 4,25 % au 1er janvier.",
+         "Le taux passe de trois virgule cinq pour cent à quatre virgule vingt-cinq pour cent au premier "
+         "janvier."},
+        {"Appelez le 01 23 45 67 89 du lundi au vendredi.",
+         "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf du lundi au "
+         "vendredi."},
+        {"Il habite au 12, rue de la Paix, 75002 Paris.",
+         "Il habite au douze, rue de la Paix, soixante-quinze mille deux Paris."},
+        {"Le XIXe siècle a vu naître le chemin de fer.", "Le dix-neuvième siècle a vu naître le chemin de fer."},
+        {"Le PSG s'est imposé 3-1 face à Lyon.", "Le PSG s'est imposé trois à un face à Lyon."},
+        {"Températures de -5 °C à 12 °C demain.",
+         "Températures de moins cinq degrés Celsius à douze degrés Celsius demain."},
+        {"Le marathon a duré 2 h 05 min.", "Le marathon a duré deux heures cinq minutes."},
     };
     check(cases, "fr");
 }

@@ -146,6 +146,10 @@ TEST(RoMeasure, Readings) {
         {"1,85 m", {"unu virgulă optzeci și cinci metri"}},
         {"2,05 km", {"doi virgulă zero cinci kilometri"}},
         {"1,800 km", {"unu virgulă opt sute kilometri"}},
+        // The digits after the comma agree with a feminine or neuter unit.
+        {"10,2 s", {"zece virgulă două secunde"}},
+        {"3,12 h", {"trei virgulă douăsprezece ore"}},
+        {"4,2 l", {"patru virgulă doi litri"}},
         {"5%", {"cinci la sută"}},
         {"2,5%", {"două virgulă cinci la sută", "doi virgulă cinci la sută"}},
         {"2,75%", {"două virgulă șaptezeci și cinci la sută", "doi virgulă șaptezeci și cinci la sută"}},

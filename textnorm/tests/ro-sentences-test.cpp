@@ -796,6 +796,35 @@ TEST(RoSentences, PrintedSentences) {
         {"Temperatura maximă: 35°C.", "Temperatura maximă: treizeci și cinci de grade celsius."},
         {"Clasa a XII-a are 28 de elevi.", "Clasa a douăsprezecea are douăzeci și opt de elevi."},
         {"Cursul euro: 1 EUR = 4,97 lei.", "Cursul euro: un euro egal cu patru lei și nouăzeci și șapte de bani."},
+        // A school notice, a menu, a bank letter, a timetable, a label, an address and a match.
+        {"Ședința cu părinții va avea loc pe 14 martie 2027, la ora 18:30, în sala 12.",
+         "Ședința cu părinții va avea loc pe paisprezece martie două mii douăzeci și șapte, la "
+         "ora optsprezece și jumătate, în sala doisprezece."},
+        {"Meniul zilei costă 35 lei, iar desertul 12,50 lei.",
+         "Meniul zilei costă treizeci și cinci de lei, iar desertul doisprezece lei și cincizeci de "
+         "bani."},
+        {"Soldul contului la 31.12.2026 este de 1.254,36 lei.",
+         "Soldul contului la treizeci și unu decembrie două mii douăzeci și șase este de o mie două "
+         "sute cincizeci și patru de lei și treizeci și șase de bani."},
+        {"Trenul IR 1581 pleacă la 7:42 de la linia 3.",
+         "Trenul IR o mie cinci sute optzeci și unu pleacă la șapte și patruzeci și două de minute "
+         "de la linia trei."},
+        {"Greutate netă: 250 g. A se păstra la 2-8 °C.",
+         "Greutate netă: două sute cincizeci de grame. A se păstra la două până la opt grade "
+         "celsius."},
+        {"Dobânda crește de la 3,5% la 4,25% începând cu 1 ianuarie.",
+         "Dobânda crește de la trei virgulă cinci la sută la patru virgulă douăzeci și cinci la "
+         "sută începând cu întâi ianuarie."},
+        {"Sunați la 021 312 45 67 de luni până vineri.",
+         "Sunați la zero doi unu trei unu doi patru cinci șase șapte de luni până vineri."},
+        {"Locuiește pe str. Victoriei nr. 12, București.",
+         "Locuiește pe strada Victoriei numărul doisprezece, București."},
+        {"Steaua a câștigat cu 3-1 în fața Rapidului.", "Steaua a câștigat cu trei la unu în fața Rapidului."},
+        {"Mâine temperaturile vor fi între -5 și 12 grade.",
+         "Mâine temperaturile vor fi între minus cinci și douăsprezece grade."},
+        {"Cursa a durat 2 ore și 5 minute.", "Cursa a durat două ore și cinci minute."},
+        {"În secolul al XIX-lea s-a construit prima cale ferată.",
+         "În secolul al nouăsprezecelea s-a construit prima cale ferată."},
     };
     check(cases, "ro");
 }

@@ -289,6 +289,13 @@ TEST(TrText, Scores) {
         {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
         {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},
         {"Sayfa 10-20 arası.", "Sayfa on ila yirmi arası."},
+        // Hours, minutes and seconds before ile and a verb of finishing are a race time.
+        {"Maratonu 2:05:37 ile bitirdi, yarışı 1:00:09 ile tamamladı.",
+         "Maratonu iki saat beş dakika otuz yedi saniye ile bitirdi, yarışı bir saat dokuz saniye ile tamamladı."},
+        // Set scores in a list are scores, a rising one too; a lone rising pair stays a range.
+        {"Maçı 6-4, 3-6, 7-5 kazandı.", "Maçı altı dört, üç altı, yedi beş kazandı."},
+        {"Nadal 6-7, 7-6 ile kazandı; 3-6 yaş, sayfa 3-6, 8-10.",
+         "Nadal altı yedi, yedi altı ile kazandı; üç ila altı yaş, sayfa üç ila altı, sekiz ila on."},
         // A case suffix after the second number joins its word.
         {"3-1'lik galibiyet, maç 2-0'a döndü, 1-0'lık skor.",
          "üç birlik galibiyet, maç iki sıfıra döndü, bir sıfırlık skor."},
@@ -666,6 +673,26 @@ TEST(TrText, EverydayTexts) {
         {"Bu yıl 29 Ekim'de Cumhuriyet'in 101. yılı kutlanıyor.",
          "Bu yıl yirmi dokuz Ekim'de Cumhuriyet'in yüz birinci yılı kutlanıyor."},
         {"Dolar 34,5 liraya yükseldi.", "Dolar otuz dört virgül beş liraya yükseldi."},
+        // A school notice, a menu, a bank letter, a timetable, an address and a match.
+        {"Veli toplantısı 14 Mart 2027'de saat 18.30'da 12 numaralı salonda yapılacak.",
+         "Veli toplantısı on dört mart iki bin yirmi yedide saat on sekiz otuzda on iki numaralı "
+         "salonda yapılacak."},
+        {"Günün menüsü 145 TL, tatlı 40 TL.", "Günün menüsü yüz kırk beş lira, tatlı kırk lira."},
+        {"31.12.2026 tarihi itibarıyla hesap bakiyeniz 1.254,36 TL'dir.",
+         "otuz bir aralık iki bin yirmi altı tarihi itibarıyla hesap bakiyeniz bin iki yüz elli dört "
+         "lira otuz altı kuruştur."},
+        {"Tren 07.42'de 3. perondan kalkacak.", "Tren yedi kırk ikide üçüncü perondan kalkacak."},
+        {"Faiz oranı %3,5'ten %4,25'e yükseldi.",
+         "Faiz oranı yüzde üç virgül beşten yüzde dört virgül yirmi beşe yükseldi."},
+        {"Bizi 0212 345 67 89 numaralı telefondan arayın.",
+         "Bizi sıfır iki yüz on iki üç yüz kırk beş altmış yedi seksen dokuz numaralı "
+         "telefondan arayın."},
+        {"Adres: Atatürk Cad. No: 12, Kadıköy/İstanbul.",
+         "Adres: Atatürk caddesi numara on iki, Kadıköy, İstanbul."},
+        {"Galatasaray sahasında 3-1 kazandı.", "Galatasaray sahasında üç bir kazandı."},
+        {"Yarın sıcaklık -5 ile 12 derece arasında olacak.",
+         "Yarın sıcaklık eksi beş ile on iki derece arasında olacak."},
+        {"19. yüzyılda ilk demiryolu yapıldı.", "on dokuzuncu yüzyılda ilk demiryolu yapıldı."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -15,6 +15,7 @@
 #include "../common.h"
 #include "../punctuation.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace talvex_textnorm::lang::fr {
@@ -148,6 +149,31 @@ private:
     common::Punctuation marks_;
 };
 
+// The words with "de", "que", "lorsque" and "puisque" elided before "un" and "une", as a
+// number read after them gives them: "de un euro" as "d'un euro", "que une fois" as "qu'une fois".
+std::string elided(const std::string & words) {
+    static constexpr std::string_view ELIDED[] = {"de", "De", "que", "Que", "lorsque", "Lorsque", "puisque", "Puisque"};
+    std::string out;
+    size_t start = 0;
+    while (start < words.size()) {
+        size_t end = words.find(' ', start);
+        end = end == std::string::npos ? words.size() : end;
+        const std::string_view word(words.data() + start, end - start);
+        const size_t next_end = end < words.size() ? words.find_first_of(" .,;:!?", end + 1) : end;
+        const std::string_view next(words.data() + std::min(end + 1, words.size()),
+                                    std::min(next_end, words.size()) - std::min(end + 1, words.size()));
+        const bool elide = std::find(std::begin(ELIDED), std::end(ELIDED), word) != std::end(ELIDED) &&
+                           (next == "un" || next == "une");
+        if (elide) {
+            out.append(word.substr(0, word.size() - 1)).append("'");
+        } else {
+            out.append(word).append(end < words.size() ? " " : "");
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
 class French final : public pipeline::Grammar {
 public:
     French() : formula_({"égale", "au carré", "au cube", common::spaced_letters}, 1010000) {
@@ -161,6 +187,10 @@ public:
     const lattice::Classifier *   punct() const override { return &punct_; }
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override {
         return fr::verbalize(fields);
+    }
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override {
+        const std::optional<std::string> words = pipeline::Grammar::verbalize_split(tokens);
+        return words ? std::optional(elided(*words)) : std::nullopt;
     }
 
 private:

@@ -1316,6 +1316,26 @@ void Word::materialize(std::u32string_view chars, size_t start, lattice::Candida
     candidate.text = sign == nullptr ? text : approximate_form(*sign, text);
 }
 
+namespace {
+
+// Whether the mark at `pos` marks the minute of a game after its ordinal, "בדקה ה-57'",
+// "בדקה ה-90+2'": it is not read.
+bool minute_mark_at(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view MINUTE[] = {U"בדקה", U"הדקה", U"דקה", U"ובדקה", U"מהדקה", U"עד הדקה"};
+    if (!text::among(U"'\u2019\u2032", chars[pos])) {
+        return false;
+    }
+    size_t digits = pos;
+    while (digits > 0 && pos - digits < 6 && (common::is_ascii_digit(chars[digits - 1]) || chars[digits - 1] == '+')) {
+        --digits;
+    }
+    return digits < pos && digits >= 2 && common::is_ascii_digit(chars[digits]) && chars[digits - 2] == U'ה' &&
+           (chars[digits - 1] == '-' || chars[digits - 1] == 0x05BE) &&
+           common::any_word_before(chars, digits - 2, MINUTE);
+}
+
+}  // namespace
+
 void Marks::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (is_mark(chars[pos])) {
         out.push_back({std::string(), pos + 1, MARK_WEIGHT, 0});
@@ -1424,6 +1444,19 @@ Hebrew::Hebrew()
     classifiers_.push_back(&math_signs_);
     classifiers_.push_back(&formula_);
     classifiers_.push_back(&times_);
+}
+
+std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view chars) const {
+    std::u32string out;
+    bool dropped = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (minute_mark_at(chars, i)) {
+            dropped = true;
+        } else {
+            out.push_back(chars[i]);
+        }
+    }
+    return dropped ? std::optional(std::move(out)) : std::nullopt;
 }
 
 std::optional<std::string> Hebrew::verbalize(const tag::FieldList & fields) const {

@@ -89,6 +89,8 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(2); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &marks_; }
+    // The text without the mark of a game's minute ("בדקה ה-57'").
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
 private:

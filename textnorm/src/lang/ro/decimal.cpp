@@ -48,7 +48,7 @@ bool is_grouped(std::string_view text) {
 
 }  // namespace
 
-std::string fraction_words(std::string_view digits) {
+std::string fraction_words(std::string_view digits, uint8_t form) {
     std::string out;
     if (digits.size() >= DIGIT_BY_DIGIT) {
         for (const char c : digits) {
@@ -60,7 +60,7 @@ std::string fraction_words(std::string_view digits) {
         graph_utils::append_word(out, "zero");
         digits.remove_prefix(1);
     }
-    graph_utils::append_word(out, *graph_utils::number(digits, graph_utils::MASCULINE));
+    graph_utils::append_word(out, *graph_utils::number(digits, form));
     return out;
 }
 

@@ -94,7 +94,8 @@ void unit_readings(std::vector<std::string> & out, const Unit & u, std::string_v
                   : money::counted(zero_led ? part.substr(1) : part, u.noun.singular, u.noun.plural, u.noun.form)) {
         out.push_back(opening + *w);
     }
-    if (const std::optional<std::string> d = decimal(part, graph_utils::MASCULINE)) {
+    const uint8_t fraction_form = u.noun.form >= graph_utils::FEMININE ? graph_utils::NEUTER : graph_utils::MASCULINE;
+    if (const std::optional<std::string> d = decimal(part, graph_utils::MASCULINE, fraction_form)) {
         out.push_back(opening + *d + " " + u.noun.plural);
     }
     if (opening.empty()) {
@@ -160,7 +161,7 @@ bool glued_b(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> decimal(std::string_view text, uint8_t form) {
+std::optional<std::string> decimal(std::string_view text, uint8_t form, uint8_t fraction_form) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '.' && text[i] != ',') {
             continue;
@@ -171,7 +172,7 @@ std::optional<std::string> decimal(std::string_view text, uint8_t form) {
             continue;
         }
         if (const std::optional<std::string> whole = graph_utils::number(text.substr(0, i), form)) {
-            return *whole + " virgulă " + decimal::fraction_words(digits);
+            return *whole + " virgulă " + decimal::fraction_words(digits, fraction_form);
         }
     }
     return std::nullopt;

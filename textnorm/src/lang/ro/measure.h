@@ -2,6 +2,7 @@
 
 // Romanian quantities with a unit after the number, and percentages.
 
+#include "graph_utils.h"
 #include "money.h"
 
 #include <optional>
@@ -12,7 +13,8 @@
 namespace talvex_textnorm::lang::ro::measure {
 
 // A number with digits after its decimal separator ("doi virgulă cinci", "unu virgulă optzeci și cinci").
-std::optional<std::string> decimal(std::string_view text, uint8_t form);
+// The digits after it agree with `fraction_form` ("zece virgulă două secunde").
+std::optional<std::string> decimal(std::string_view text, uint8_t form, uint8_t fraction_form = graph_utils::MASCULINE);
 // The noun of unit `index`.
 const Noun & unit(size_t index);
 

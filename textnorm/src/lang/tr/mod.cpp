@@ -213,10 +213,68 @@ constexpr std::initializer_list<std::u32string_view> WEEKDAYS = {
 };
 
 // The id and the weight (a whitelist entry's) of a candidate read by short_marks.
+// The end of a tennis set's score at `pos`, "6-4", "7-5", "3-6": a digit, a hyphen or an en
+// dash and a digit, six or seven games for the winner; `pos` when none stands there.
+size_t set_score_end(std::u32string_view chars, size_t pos) {
+    const char32_t a = common::char_at(chars, pos);
+    const char32_t b = common::char_at(chars, pos + 2);
+    if (!common::is_ascii_digit(a) || !common::is_ascii_digit(b) || !text::among(U"-\u2013", chars[pos + 1]) ||
+        common::is_alphanumeric(common::char_at(chars, pos + 3)) ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"-\u2013", chars[pos - 1])))) {
+        return pos;
+    }
+    const char32_t most = std::max(a, b);
+    const char32_t least = std::min(a, b);
+    return (most == '6' && least <= '4') || (most == '7' && (least == '5' || least == '6')) ? pos + 3 : pos;
+}
+
+// A set's score in a list of them, "6-4, 3-6, 7-5" «altı dört, üç altı, yedi beş»: its end and
+// its two numbers, said one after the other. The comma may have a blank before it too.
+std::optional<std::pair<size_t, std::string>> set_score(std::u32string_view chars, size_t start) {
+    const size_t end = set_score_end(chars, start);
+    const size_t comma = common::char_at(chars, end) == ' ' ? end + 1 : end;
+    const bool next =
+        end > start && common::starts_with(chars, comma, U", ") && set_score_end(chars, comma + 2) > comma + 2;
+    const size_t before = start >= 3 && chars[start - 3] == ' ' ? start - 3 : start - 2;
+    const bool previous = end > start && start >= 5 && before >= 3 && chars.substr(start - 2, 2) == U", " &&
+                          set_score_end(chars, before - 3) == before;
+    if (!next && !previous) {
+        return std::nullopt;
+    }
+    const auto number = [](char32_t digit) { return *graph_utils::cardinal(std::string(1, static_cast<char>(digit))); };
+    return std::make_pair(end, number(chars[start]) + " " + number(chars[start + 2]));
+}
+
+// A race time of hours, minutes and seconds before "ile" and a verb of finishing, "2:05:37 ile
+// bitirdi" «iki saat beş dakika otuz yedi saniye ile bitirdi»: its end and its words.
+std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view VERBS[] = {U"bitir", U"tamamla", U"koş", U"kazan"};
+    const auto digit = [&](size_t at) { return common::is_ascii_digit(common::char_at(chars, at)); };
+    const size_t end = start + 7;
+    if ((start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')) || !digit(start) ||
+        chars[start] == '0' || common::char_at(chars, start + 1) != ':' || !digit(start + 2) || !digit(start + 3) ||
+        common::char_at(chars, start + 4) != ':' || !digit(start + 5) || !digit(start + 6) || chars[start + 2] > '5' ||
+        chars[start + 5] > '5' || !common::starts_with(chars, end, U" ile ") ||
+        std::none_of(std::begin(VERBS), std::end(VERBS),
+                     [&](std::u32string_view verb) { return common::starts_with(chars, end + 5, verb); })) {
+        return std::nullopt;
+    }
+    const auto number = [&](size_t at, size_t size) {
+        const unsigned value = std::stoul(text::encode_utf8(chars.substr(at, size)));
+        return *graph_utils::cardinal(std::to_string(value));
+    };
+    // A part of zero is not said: "1:00:09" bir saat dokuz saniye.
+    std::string words = number(start, 1) + " saat";
+    words += chars.substr(start + 2, 2) == U"00" ? "" : " " + number(start + 2, 2) + " dakika";
+    words += chars.substr(start + 5, 2) == U"00" ? "" : " " + number(start + 5, 2) + " saniye";
+    return std::make_pair(end, words);
+}
+
 constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
+constexpr int64_t SET_SCORE_WEIGHT = 900000;
 
-// Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», fuel
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», set scores, a race time, fuel
 // use, a pace, a coordinate, a note, a map's scale, a ratio, minutes led by a zero, two place names parted by a
 // slash or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
@@ -229,6 +287,12 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     }
     if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         return place;
+    }
+    if (std::optional<std::pair<size_t, std::string>> set = set_score(chars, start)) {
+        return set;
+    }
+    if (std::optional<std::pair<size_t, std::string>> race = race_time(chars, start)) {
+        return race;
     }
     if (std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
         return key;
@@ -443,7 +507,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         return;
     }
     if (const std::optional<std::pair<size_t, std::string>> marks = short_marks(chars, pos)) {
-        out.push_back({std::string(), marks->first, SHORT_MARKS_WEIGHT, SHORT_MARKS_ID});
+        // A set's score wins over a range of its digits.
+        const int64_t weight = set_score(chars, pos) ? SET_SCORE_WEIGHT : SHORT_MARKS_WEIGHT;
+        out.push_back({std::string(), marks->first, weight, SHORT_MARKS_ID});
     }
     for (unsigned kind = 0; kind < KIND_COUNT; ++kind) {
         const size_t first = out.size();

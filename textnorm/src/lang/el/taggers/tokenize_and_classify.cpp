@@ -636,6 +636,36 @@ number::Words coordinate(std::string_view text) {
     return written->side ? words + " " + std::string(SIDES[*written->side]) : words;
 }
 
+// A race time of hours, minutes and seconds after "σε" or "χρόνο", "σε 2:05:37": δύο ώρες,
+// πέντε λεπτά και τριάντα επτά δευτερόλεπτα; none for another text or place.
+number::Words race_duration(std::u32string_view chars, size_t p, std::string_view text) {
+    static const std::u32string_view WORDS[] = {U"σε", U"Σε", U"χρόνο", U"Χρόνο"};
+    const size_t first = text.find(':');
+    const size_t second = text.find(':', first + 1);
+    if (!word_before(chars, p, WORDS) || first == std::string_view::npos || first == 0 || first > 1 ||
+        second != first + 3 || text.size() != second + 3 || !common::all_ascii_digits(text.substr(0, first)) ||
+        !common::all_ascii_digits(text.substr(first + 1, 2)) || !common::all_ascii_digits(text.substr(second + 1)) ||
+        text[first + 1] > '5' || text[second + 1] > '5') {
+        return std::nullopt;
+    }
+    const auto counted = [](std::string_view digits, bool feminine, std::string_view one, std::string_view many) {
+        const std::string_view value = digits.size() == 2 && digits[0] == '0' ? digits.substr(1) : digits;
+        if (value == "1") {
+            return std::string(feminine ? "μία " : "ένα ") + std::string(one);
+        }
+        const std::string n = *number::cardinal(value);
+        return (feminine ? number::agree(n, false) : n) + " " + std::string(many);
+    };
+    const std::string_view hours = text.substr(0, first);
+    const std::string_view minutes = text.substr(first + 1, 2);
+    const std::string_view seconds = text.substr(second + 1);
+    if (hours == "0" || minutes == "00" || seconds == "00") {
+        return std::nullopt;
+    }
+    return counted(hours, true, "ώρα", "ώρες") + ", " + counted(minutes, false, "λεπτό", "λεπτά") + " και " +
+           counted(seconds, false, "δευτερόλεπτο", "δευτερόλεπτα");
+}
+
 // Whether the word before the amount at p governs the accusative ("στους 180 °C", "από -5 °C
 // έως 12 °C"): a masculine unit then reads βαθμούς, not βαθμοί.
 bool governs_accusative(std::u32string_view chars, size_t p) {
@@ -1341,7 +1371,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = money::money(S);
                 break;
             case TIME:
-                words = S.find(':') != std::string::npos ? time::time(S) : time::dotted_time(S);
+                words = race_duration(chars, start, S);
+                if (!words) {
+                    words = S.find(':') != std::string::npos ? time::time(S) : time::dotted_time(S);
+                }
                 if (!words) {
                     words = time::dotted_range(S);
                 }

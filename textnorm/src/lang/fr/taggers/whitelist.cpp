@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "decimals.h"
+#include "time.h"
 
 #include "../verbalizers/ordinal.h"
 
@@ -642,6 +643,14 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
+// Whether the square or cube unit [pos, end) follows an article or "par" that makes it one: "le m²",
+// "au m²", "par km²" (le mètre carré), not "en m²".
+bool per_square_unit(std::u32string_view chars, size_t pos, size_t end) {
+    static constexpr std::u32string_view ONE[] = {U"le", U"Le",  U"au", U"Au", U"du",
+                                                  U"Du", U"par", U"un", U"Un", U"chaque"};
+    return end > pos && text::among(U"\u00B2\u00B3", chars[end - 1]) && common::any_word_before(chars, pos, ONE);
+}
+
 // The article and the unit after a price, "5 € le kg", "1,50 € le km": le kilo, as "€/kg"
 // reads it, le kilomètre; la minute.
 void price_per_unit(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
@@ -672,6 +681,35 @@ void price_per_unit(std::u32string_view chars, size_t pos, std::vector<lattice::
         common::field(tag, "name", common::nbsp_for_blanks(words));
         out.push_back({std::move(tag), m.end, 1010000, 0});
     }
+}
+
+// A slash between blanks that parts two spans of clock times, "8h-12h / 14h-18h": puis.
+void slash_between_spans(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const auto span_dash = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to && k < chars.size() && chars[k] != ' '; ++k) {
+            if (chars[k] == '-' || chars[k] == U'\u2013') {
+                return k;
+            }
+        }
+        return std::u32string_view::npos;
+    };
+    if (chars[pos] != '/' || pos < 2 || chars[pos - 1] != ' ' || common::char_at(chars, pos + 1) != ' ') {
+        return;
+    }
+    size_t before = pos - 1;
+    while (before > 0 && pos - 1 - before < 12 && chars[before - 1] != ' ') {
+        --before;
+    }
+    const size_t first = span_dash(before, pos - 1);
+    const size_t second = span_dash(pos + 2, pos + 14);
+    if (first == std::u32string_view::npos || second == std::u32string_view::npos ||
+        taggers::time::clock_span_dash(chars, first) != std::optional<size_t>(before) ||
+        taggers::time::clock_span_dash(chars, second) != std::optional<size_t>(pos + 2)) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", "puis");
+    out.push_back({std::move(tag), pos + 1, 1010000, 0});
 }
 
 // A kilometre marker before its number, "au km 12": au kilomètre douze.
@@ -1363,6 +1401,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     price_per_unit(chars, pos, out);
     metres(chars, pos, out);
     milestone(chars, pos, out);
+    slash_between_spans(chars, pos, out);
     dollars_first(chars, pos, out);
     sign_first_amount(chars, pos, out);
     address(chars, pos, out);
@@ -1401,7 +1440,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
         if (after_round_million(chars, pos)) {
             value = with_de(value);
         }
-        if (after_number_below_two(chars, pos)) {
+        if (after_number_below_two(chars, pos) || per_square_unit(chars, pos, m.end)) {
             for (const text::Row & row : singulars().exact(value)) {
                 value = row.value;
             }
