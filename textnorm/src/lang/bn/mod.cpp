@@ -989,13 +989,60 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + std::string(ending) + " সমান নয়";
 }
 
+// The words after "মি." that make it metres (১০০ মি. দৌড়) and those that make it minutes
+// (১০ মি. পরে).
+constexpr std::u32string_view METRE_WORDS[] = {U"দৌড়", U"দৌড়ে", U"সাঁতার", U"সাঁতারে", U"লম্বা",
+                                               U"উঁচু",  U"গভীর", U"চওড়া",  U"দীর্ঘ",   U"প্রশস্ত"};
+constexpr std::u32string_view MINUTE_WORDS[] = {U"পরে", U"আগে", U"ধরে", U"দেরিতে", U"বিরতি", U"বাকি"};
+
+// `rewritten`, or `chars` where it is nothing, with "মি." and "লি." after a number and a blank
+// written out: মি. as মিটার or মিনিট where the word after tells which, লি. as লিটার before a
+// blank, a mark or the end.
+std::optional<std::u32string> short_units_after_number(std::u32string_view chars,
+                                                       std::optional<std::u32string> rewritten) {
+    const std::u32string_view text = rewritten ? std::u32string_view(*rewritten) : chars;
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 2 < text.size(); ++pos) {
+        if (text[pos + 2] != '.' || text[pos - 1] != ' ' ||
+            !(numbers::is_digit(text[pos - 2]) || common::is_ascii_digit(text[pos - 2]))) {
+            continue;
+        }
+        const std::u32string_view key = text.substr(pos, 2);
+        const auto among = [&](const auto & words) {
+            return text[pos + 3] == ' ' && std::any_of(std::begin(words), std::end(words), [&](std::u32string_view w) {
+                       const char32_t c = common::char_at(text, pos + 4 + w.size());
+                       return common::starts_with(text, pos + 4, w) && !is_bengali_block(c) &&
+                              !common::is_alphanumeric(c);
+                   });
+        };
+        const char32_t after = common::char_at(text, pos + 3);
+        const std::u32string_view unit = key == U"মি" && among(METRE_WORDS)    ? U"মিটার"
+                                         : key == U"মি" && among(MINUTE_WORDS) ? U"মিনিট"
+                                         : key == U"লি" && !common::is_alphanumeric(after) && !is_bengali_block(after)
+                                             ? U"লিটার"
+                                             : U"";
+        if (unit.empty()) {
+            continue;
+        }
+        out.append(text.substr(copied, pos - copied)).append(unit);
+        copied = pos + 3;
+        pos += 2;
+    }
+    if (copied == 0) {
+        return rewritten;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     std::optional<std::u32string> equations = common::letter_equals_number(
         chars, common::letter_minus_in_equations(chars, U"সমান", U"বিয়োগ", letter_words), U"সমান", letter_words, true);
-    return common::units_after_powers(chars, std::move(equations), UNITS, U"কুলম্ব");
+    return short_units_after_number(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"কুলম্ব"));
 }
 
 Bn::Bn()
