@@ -485,6 +485,22 @@ size_t code_digits_after_word(std::u32string_view chars, size_t start) {
     return 0;
 }
 
+// The places whose name alone before six digits makes them a postal code.
+constexpr std::initializer_list<std::u32string_view> PIN_PLACES = {U"কলকাতা",  U"হাওড়া",  U"শিলিগুড়ি",
+                                                                   U"Kolkata", U"Howrah", U"Siliguri"};
+
+// Where a postal code ends that stands, whole or parted by a blank, after a place at the end
+// of an address: after ঠিকানা, a colon and the place ("ঠিকানা: কলকাতা ৭০০০০১") or after one
+// of PIN_PLACES alone ("Kolkata 700001"), before a mark or the end; 0 where none stands.
+size_t address_pin_end(std::u32string_view chars, size_t start) {
+    const auto pin = common::pin_code(chars, start, PIN_PLACES, {U"ঠিকানা"}, true, 0x09E6);
+    const size_t end = pin ? pin->first : 0;
+    // The mark after it may stand apart ("৭০০০০১ ।").
+    const char32_t next = common::char_at(chars, end);
+    const char32_t after = next == ' ' ? common::char_at(chars, end + 1) : next;
+    return pin && (after == 0 || text::among(U".,;)\n\u0964", after)) ? end : 0;
+}
+
 // Below every tagger's reading of the same characters.
 constexpr int64_t CONTEXT_WEIGHT = 800000;
 
@@ -798,6 +814,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         std::string text;
         common::append_chars(text, chars.substr(start, digits));
         telephone::pin_code(text, end, out);
+    }
+    if (const size_t pin = address_pin_end(chars, start); pin > 0) {
+        std::string text;
+        common::append_chars(text, chars.substr(start, pin - start));
+        telephone::pin_code(text, pin, out);
     }
 }
 
