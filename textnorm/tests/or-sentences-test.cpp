@@ -305,6 +305,9 @@ TEST(OrSentences, DecimalAmountsAndMillionsOfACurrency) {
 TEST(OrSentences, AmountsAndMeasuresWithAnEnding) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹500ରୁ ଅଧିକ", "ପାଞ୍ଚ ଶହ ଟଙ୍କାରୁ ଅଧିକ"},
+        {"ଟ. 500", "ପାଞ୍ଚ ଶହ ଟଙ୍କା"},
+        {"ଦାମ ଟ. 1,500।", "ଦାମ ଏକ ହଜାର ପାଞ୍ଚ ଶହ ଟଙ୍କା।"},
+        {"ଟ. ୫୦.୫୦", "ପଚାଶ ଟଙ୍କା ପଚାଶ ପଇସା"},
         {"₹5 କୋଟିରୁ", "ପାଞ୍ଚ କୋଟି ଟଙ୍କାରୁ"},
         {"$100ରେ", "ଶହେ ଡଲାରରେ"},
         {"10%ରୁ ଅଧିକ", "ଦଶ ପ୍ରତିଶତରୁ ଅଧିକ"},

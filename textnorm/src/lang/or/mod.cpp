@@ -627,7 +627,8 @@ void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candid
             readings::dates(s, out);
         }
     }
-    if (s.latin || s.currency) {
+    // Odia writes the rupee ଟ. too (ଟ. 500).
+    if (s.latin || s.currency || common::starts_with(s.text, "ଟ.")) {
         readings::money(s, out);
     }
     if (ordinal_end(s.text)) {
