@@ -782,6 +782,14 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (std::optional<std::pair<size_t, std::string>> count = thousands_count(chars, start)) {
         push(out, count->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(count->second));
     }
+    // A postal code after a place name and a spaced dash, which is not said: ଭୁବନେଶ୍ୱର - 751001
+    // ଭୁବନେଶ୍ୱର ସାତ ପାଞ୍ଚ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ.
+    const auto spaced_pin = text::among(U"-\u2013", chars[start])
+                                ? common::pin_code_from_dash(chars, start, {}, {U"ଠିକଣା"}, true, 0x0B66)
+                                : std::nullopt;
+    if (const std::optional<std::string> digits = spaced_pin ? numbers::digits(spaced_pin->second) : std::nullopt) {
+        push(out, spaced_pin->first, WHITELIST_WEIGHT, readings::NUMBER_ID, *digits);
+    }
     Span s;
     // Or after a place name and a dash, at a sentence's end too: ଭୁବନେଶ୍ୱର - 751001।
     s.postal = after_word(chars, start, PIN_WORDS) || common::pin_code(chars, start, {}, {U"ଠିକଣା"}, true);
