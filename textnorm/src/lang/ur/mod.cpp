@@ -339,8 +339,12 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
         });
     }
     // A postal code after a place name and a dash, digit by digit, the dash not said: لکھنؤ -
-    // 226001۔ لکھنؤ دو دو چھ صفر صفر ایک۔
-    const auto pin = common::pin_code_from_dash(chars, pos, {U"پن کوڈ"}, {U"پتہ"}, false, 0x06F0, U'\u06D4');
+    // 226001۔ لکھنؤ دو دو چھ صفر صفر ایک۔ A Pakistani one has five digits (کراچی - 74200).
+    std::optional<std::pair<size_t, std::string>> pin =
+        common::pin_code_from_dash(chars, pos, {U"پن کوڈ"}, {U"پتہ"}, false, 0x06F0, U'\u06D4');
+    if (!pin) {
+        pin = common::pin_code_from_dash(chars, pos, {}, {}, false, 0x06F0, U'\u06D4', 5);
+    }
     if (const std::optional<std::string> digits =
             pin ? taggers::cardinal::digitwise(text::decode_utf8(pin->second)) : std::nullopt) {
         push_words(out, pin->first, [&] { return *digits; });
