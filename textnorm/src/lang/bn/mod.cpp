@@ -771,6 +771,22 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);
     push_cold_degrees(chars, start, out);
+    // A train's number after ট্রেন নং, read with its sign: নম্বর এক দুই তিন শূন্য এক.
+    const size_t train = start + 3;
+    const size_t train_end = common::starts_with(chars, start, U"নং ")
+                                 ? common::digit_run_end(with_ascii_digits(chars, train, 6), 0) + train
+                                 : 0;
+    if (train_end == train + 5 && code_digits_after_word(chars, train) == 5 &&
+        !common::is_alphanumeric(common::char_at(chars, train_end))) {
+        push_words(
+            out, train_end,
+            [&] {
+                std::string digits;
+                common::append_chars(digits, chars.substr(train, 5));
+                return "নম্বর " + numbers::digitwise(digits).value_or("");
+            },
+            telephone::PIN_WEIGHT);
+    }
     // A postal code after a place name and a dash, digit by digit, the dash not said: কলকাতা -
     // ৭০০০০১। কলকাতা সাত শূন্য শূন্য শূন্য শূন্য এক।
     if (const auto pin = common::pin_code_from_dash(chars, start, {}, {U"ঠিকানা"}, true, 0x09E6)) {
