@@ -346,6 +346,8 @@ TEST(UrSentences, SerialsVersionsAndPowers) {
         {"10^6", "دس کی طاقت چھ"},
         {"x^2", "ایکس کا مربع"},
         {"10^-3", "دس کی طاقت منفی تین"},
+        // Ten digits without a trunk zero after نمبر are no landline: no zero is said before them.
+        {"اکاؤنٹ نمبر 1234567890", "اکاؤنٹ نمبر ایک دو تین چار پانچ چھ سات آٹھ نو صفر"},
     };
     check(cases, "ur");
 }
