@@ -105,6 +105,8 @@ constexpr std::u32string_view PIN_WORDS[] = {U"ପିନ", U"ପିନ୍", U"�
 constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC"};
 // The words a train's number follows (ରାଜଧାନୀ ଏକ୍ସପ୍ରେସ 12301, ଟ୍ରେନ ନମ୍ବର 12301).
 constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U"ମେଲ", U"ଟ୍ରେନ ନମ୍ବର", U"ଟ୍ରେନ୍ ନମ୍ବର"};
+// The words an account's number follows (ଖାତା ନମ୍ବର 1234567890).
+constexpr std::u32string_view ACCOUNT_WORDS[] = {U"ଖାତା ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର", U"ଆକାଉଣ୍ଟ୍ ନମ୍ବର"};
 
 // Whether the words before `start` and its blank, with a colon or not, are one of `words`.
 template <size_t N>
@@ -795,6 +797,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     s.postal = after_word(chars, start, PIN_WORDS) || common::pin_code(chars, start, {}, {U"ଠିକଣା"}, true);
     s.bar_code = after_word(chars, start, BAR_CODE_WORDS);
     s.train = after_word(chars, start, TRAIN_WORDS);
+    s.account = after_word(chars, start, ACCOUNT_WORDS);
     size_t word_start = 0;  // byte offset of the current word in the span
     bool testing = false;
     bool unmarked = false;  // a span of marks alone reads as its marks
