@@ -667,6 +667,9 @@ void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattic
     }
 }
 
+// The words an account's number follows.
+constexpr std::initializer_list<std::u32string_view> ACCOUNT_WORDS = {U"অ্যাকাউন্ট নম্বর", U"হিসাব নম্বর"};
+
 // The words of the parts of the day, after which a time may be written with a point.
 constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"ভোর",   U"ভোরে",   U"সকাল",   U"সকালে", U"দুপুর",
                                                                   U"দুপুরে",  U"বিকাল",  U"বিকালে", U"বিকেল", U"বিকেলে",
@@ -786,6 +789,16 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
                 return "নম্বর " + numbers::digitwise(digits).value_or("");
             },
             telephone::PIN_WEIGHT);
+    }
+    // An account's number, nine digits or more: অ্যাকাউন্ট নম্বর এক দুই তিন …
+    if (common::any_word_before(chars, start, ACCOUNT_WORDS)) {
+        const std::u32string digits = with_ascii_digits(chars, start, 19);
+        const size_t end = common::digit_run_end(digits, 0);
+        if (end >= 9 && end <= 18 && !common::is_alphanumeric(common::char_at(chars, start + end))) {
+            push_words(
+                out, start + end, [&] { return *numbers::digitwise(text::encode_utf8(digits.substr(0, end))); },
+                telephone::PIN_WEIGHT);
+        }
     }
     // A postal code after a place name and a dash, digit by digit, the dash not said: কলকাতা -
     // ৭০০০০১। কলকাতা সাত শূন্য শূন্য শূন্য শূন্য এক।
