@@ -4455,15 +4455,19 @@ bool address_place(std::u32string_view chars, size_t end, std::initializer_list<
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
                                                        std::initializer_list<std::u32string_view> words,
                                                        std::initializer_list<std::u32string_view> address, bool danda,
-                                                       char32_t zero, char32_t stop) {
+                                                       char32_t zero, char32_t stop, size_t length) {
     const auto digit = [&](size_t at) { return digit_value(char_at(chars, at), zero) >= 0; };
     const auto digits_at = [&](size_t from) { return digit(from) && digit(from + 1) && digit(from + 2); };
     if (!digits_at(pos) || digit_value(chars[pos], zero) == 0) {
         return std::nullopt;
     }
-    const size_t end = digits_at(pos + 3)                                     ? pos + 6
-                       : char_at(chars, pos + 3) == ' ' && digits_at(pos + 4) ? pos + 7
-                                                                              : 0;
+    size_t whole = pos;
+    while (whole < pos + length && digit(whole)) {
+        ++whole;
+    }
+    const size_t end = whole == pos + length                                                 ? whole
+                       : length == 6 && char_at(chars, pos + 3) == ' ' && digits_at(pos + 4) ? pos + 7
+                                                                                             : 0;
     const char32_t next = char_at(chars, end);
     if (end == 0 || is_alphanumeric(next) || (next == ' ' && digit(end + 1))) {
         return std::nullopt;
@@ -5213,9 +5217,10 @@ std::optional<std::pair<std::string, size_t>> minus_before_range_word(std::u32st
 std::optional<std::pair<size_t, std::string>> pin_code_from_dash(std::u32string_view chars, size_t pos,
                                                                  std::initializer_list<std::u32string_view> words,
                                                                  std::initializer_list<std::u32string_view> address,
-                                                                 bool danda, char32_t zero, char32_t stop) {
+                                                                 bool danda, char32_t zero, char32_t stop,
+                                                                 size_t length) {
     const bool dash = text::among(U"-\u2013", char_at(chars, pos)) && char_at(chars, pos + 1) == ' ';
-    return pin_code(chars, dash ? pos + 2 : pos, words, address, danda, zero, stop);
+    return pin_code(chars, dash ? pos + 2 : pos, words, address, danda, zero, stop, length);
 }
 
 std::optional<std::u32string> day_part_for_marker(std::u32string_view chars,

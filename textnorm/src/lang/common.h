@@ -2181,11 +2181,13 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
 // that follows one of them and a colon or a street name and a comma ("முகவரி: அண்ணா சாலை,
 // சென்னை 600017"). With `danda` a danda may follow it too ("ଭୁବନେଶ୍ୱର - 751001।"), and a
 // `stop` other than 0 too ("لکھنؤ - 226001۔"). The digits may be those of the script whose zero
-// is `zero` ("কলকাতা - ৭০০০০১"). Where it ends and its six digits, in ASCII.
+// is `zero` ("কলকাতা - ৭০০০০১"). Where it ends and its six digits, in ASCII. With a `length`
+// other than six the code is that many digits, whole only (the five of "کراچی - 74200").
 std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars, size_t pos,
                                                        std::initializer_list<std::u32string_view> words,
                                                        std::initializer_list<std::u32string_view> address = {},
-                                                       bool danda = false, char32_t zero = U'0', char32_t stop = 0);
+                                                       bool danda = false, char32_t zero = U'0', char32_t stop = 0,
+                                                       size_t length = 6);
 
 // `chars` with a blank for each hyphen glued between a place name and a postal code where
 // pin_code finds them in an address ("முகவரி: சென்னை-600017" as "முகவரி: சென்னை 600017"),
@@ -2465,7 +2467,8 @@ std::optional<std::pair<std::string, size_t>> minus_before_range_word(std::u32st
 std::optional<std::pair<size_t, std::string>> pin_code_from_dash(std::u32string_view chars, size_t pos,
                                                                  std::initializer_list<std::u32string_view> words,
                                                                  std::initializer_list<std::u32string_view> address,
-                                                                 bool danda, char32_t zero = U'0', char32_t stop = 0);
+                                                                 bool danda, char32_t zero = U'0', char32_t stop = 0,
+                                                                 size_t length = 6);
 
 // A time on the twelve-hour clock before "am" or "pm" ("10:30 AM", "5 p.m."), an hour of 1 to 12
 // in ASCII digits and perhaps a colon or a point and two digits of minutes, rewritten where the

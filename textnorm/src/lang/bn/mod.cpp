@@ -485,6 +485,22 @@ size_t code_digits_after_word(std::u32string_view chars, size_t start) {
     return 0;
 }
 
+// The places whose name alone before six digits makes them a postal code.
+constexpr std::initializer_list<std::u32string_view> PIN_PLACES = {U"কলকাতা",  U"হাওড়া",  U"শিলিগুড়ি",
+                                                                   U"Kolkata", U"Howrah", U"Siliguri"};
+
+// Where a postal code ends that stands, whole or parted by a blank, after a place at the end
+// of an address: after ঠিকানা, a colon and the place ("ঠিকানা: কলকাতা ৭০০০০১") or after one
+// of PIN_PLACES alone ("Kolkata 700001"), before a mark or the end; 0 where none stands.
+size_t address_pin_end(std::u32string_view chars, size_t start) {
+    const auto pin = common::pin_code(chars, start, PIN_PLACES, {U"ঠিকানা"}, true, 0x09E6);
+    const size_t end = pin ? pin->first : 0;
+    // The mark after it may stand apart ("৭০০০০১ ।").
+    const char32_t next = common::char_at(chars, end);
+    const char32_t after = next == ' ' ? common::char_at(chars, end + 1) : next;
+    return pin && (after == 0 || text::among(U".,;)\n\u0964", after)) ? end : 0;
+}
+
 // Below every tagger's reading of the same characters.
 constexpr int64_t CONTEXT_WEIGHT = 800000;
 
@@ -651,6 +667,9 @@ void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattic
     }
 }
 
+// The words an account's number follows.
+constexpr std::initializer_list<std::u32string_view> ACCOUNT_WORDS = {U"অ্যাকাউন্ট নম্বর", U"হিসাব নম্বর"};
+
 // The words of the parts of the day, after which a time may be written with a point.
 constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"ভোর",   U"ভোরে",   U"সকাল",   U"সকালে", U"দুপুর",
                                                                   U"দুপুরে",  U"বিকাল",  U"বিকালে", U"বিকেল", U"বিকেলে",
@@ -755,6 +774,32 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);
     push_cold_degrees(chars, start, out);
+    // A train's number after ট্রেন নং, read with its sign: নম্বর এক দুই তিন শূন্য এক.
+    const size_t train = start + 3;
+    const size_t train_end = common::starts_with(chars, start, U"নং ")
+                                 ? common::digit_run_end(with_ascii_digits(chars, train, 6), 0) + train
+                                 : 0;
+    if (train_end == train + 5 && code_digits_after_word(chars, train) == 5 &&
+        !common::is_alphanumeric(common::char_at(chars, train_end))) {
+        push_words(
+            out, train_end,
+            [&] {
+                std::string digits;
+                common::append_chars(digits, chars.substr(train, 5));
+                return "নম্বর " + numbers::digitwise(digits).value_or("");
+            },
+            telephone::PIN_WEIGHT);
+    }
+    // An account's number, nine digits or more: অ্যাকাউন্ট নম্বর এক দুই তিন …
+    if (common::any_word_before(chars, start, ACCOUNT_WORDS)) {
+        const std::u32string digits = with_ascii_digits(chars, start, 19);
+        const size_t end = common::digit_run_end(digits, 0);
+        if (end >= 9 && end <= 18 && !common::is_alphanumeric(common::char_at(chars, start + end))) {
+            push_words(
+                out, start + end, [&] { return *numbers::digitwise(text::encode_utf8(digits.substr(0, end))); },
+                telephone::PIN_WEIGHT);
+        }
+    }
     // A postal code after a place name and a dash, digit by digit, the dash not said: কলকাতা -
     // ৭০০০০১। কলকাতা সাত শূন্য শূন্য শূন্য শূন্য এক।
     if (const auto pin = common::pin_code_from_dash(chars, start, {}, {U"ঠিকানা"}, true, 0x09E6)) {
@@ -798,6 +843,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         std::string text;
         common::append_chars(text, chars.substr(start, digits));
         telephone::pin_code(text, end, out);
+    }
+    if (const size_t pin = address_pin_end(chars, start); pin > 0) {
+        std::string text;
+        common::append_chars(text, chars.substr(start, pin - start));
+        telephone::pin_code(text, pin, out);
     }
 }
 
@@ -989,13 +1039,60 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + std::string(ending) + " সমান নয়";
 }
 
+// The words after "মি." that make it metres (১০০ মি. দৌড়) and those that make it minutes
+// (১০ মি. পরে).
+constexpr std::u32string_view METRE_WORDS[] = {U"দৌড়", U"দৌড়ে", U"সাঁতার", U"সাঁতারে", U"লম্বা",
+                                               U"উঁচু",  U"গভীর", U"চওড়া",  U"দীর্ঘ",   U"প্রশস্ত"};
+constexpr std::u32string_view MINUTE_WORDS[] = {U"পরে", U"আগে", U"ধরে", U"দেরিতে", U"বিরতি", U"বাকি"};
+
+// `rewritten`, or `chars` where it is nothing, with "মি." and "লি." after a number and a blank
+// written out: মি. as মিটার or মিনিট where the word after tells which, লি. as লিটার before a
+// blank, a mark or the end.
+std::optional<std::u32string> short_units_after_number(std::u32string_view chars,
+                                                       std::optional<std::u32string> rewritten) {
+    const std::u32string_view text = rewritten ? std::u32string_view(*rewritten) : chars;
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 2 < text.size(); ++pos) {
+        if (text[pos + 2] != '.' || text[pos - 1] != ' ' ||
+            !(numbers::is_digit(text[pos - 2]) || common::is_ascii_digit(text[pos - 2]))) {
+            continue;
+        }
+        const std::u32string_view key = text.substr(pos, 2);
+        const auto among = [&](const auto & words) {
+            return text[pos + 3] == ' ' && std::any_of(std::begin(words), std::end(words), [&](std::u32string_view w) {
+                       const char32_t c = common::char_at(text, pos + 4 + w.size());
+                       return common::starts_with(text, pos + 4, w) && !is_bengali_block(c) &&
+                              !common::is_alphanumeric(c);
+                   });
+        };
+        const char32_t after = common::char_at(text, pos + 3);
+        const std::u32string_view unit = key == U"মি" && among(METRE_WORDS)    ? U"মিটার"
+                                         : key == U"মি" && among(MINUTE_WORDS) ? U"মিনিট"
+                                         : key == U"লি" && !common::is_alphanumeric(after) && !is_bengali_block(after)
+                                             ? U"লিটার"
+                                             : U"";
+        if (unit.empty()) {
+            continue;
+        }
+        out.append(text.substr(copied, pos - copied)).append(unit);
+        copied = pos + 3;
+        pos += 2;
+    }
+    if (copied == 0) {
+        return rewritten;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     std::optional<std::u32string> equations = common::letter_equals_number(
         chars, common::letter_minus_in_equations(chars, U"সমান", U"বিয়োগ", letter_words), U"সমান", letter_words, true);
-    return common::units_after_powers(chars, std::move(equations), UNITS, U"কুলম্ব");
+    return short_units_after_number(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"কুলম্ব"));
 }
 
 Bn::Bn()

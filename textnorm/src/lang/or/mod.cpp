@@ -105,6 +105,8 @@ constexpr std::u32string_view PIN_WORDS[] = {U"ପିନ", U"ପିନ୍", U"�
 constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC"};
 // The words a train's number follows (ରାଜଧାନୀ ଏକ୍ସପ୍ରେସ 12301, ଟ୍ରେନ ନମ୍ବର 12301).
 constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U"ମେଲ", U"ଟ୍ରେନ ନମ୍ବର", U"ଟ୍ରେନ୍ ନମ୍ବର"};
+// The words an account's number follows (ଖାତା ନମ୍ବର 1234567890).
+constexpr std::u32string_view ACCOUNT_WORDS[] = {U"ଖାତା ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର", U"ଆକାଉଣ୍ଟ୍ ନମ୍ବର"};
 
 // Whether the words before `start` and its blank, with a colon or not, are one of `words`.
 template <size_t N>
@@ -627,7 +629,8 @@ void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candid
             readings::dates(s, out);
         }
     }
-    if (s.latin || s.currency) {
+    // Odia writes the rupee ଟ. too (ଟ. 500).
+    if (s.latin || s.currency || common::starts_with(s.text, "ଟ.")) {
         readings::money(s, out);
     }
     if (ordinal_end(s.text)) {
@@ -781,11 +784,20 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (std::optional<std::pair<size_t, std::string>> count = thousands_count(chars, start)) {
         push(out, count->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(count->second));
     }
+    // A postal code after a place name and a spaced dash, which is not said: ଭୁବନେଶ୍ୱର - 751001
+    // ଭୁବନେଶ୍ୱର ସାତ ପାଞ୍ଚ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ.
+    const auto spaced_pin = text::among(U"-\u2013", chars[start])
+                                ? common::pin_code_from_dash(chars, start, {}, {U"ଠିକଣା"}, true, 0x0B66)
+                                : std::nullopt;
+    if (const std::optional<std::string> digits = spaced_pin ? numbers::digits(spaced_pin->second) : std::nullopt) {
+        push(out, spaced_pin->first, WHITELIST_WEIGHT, readings::NUMBER_ID, *digits);
+    }
     Span s;
     // Or after a place name and a dash, at a sentence's end too: ଭୁବନେଶ୍ୱର - 751001।
     s.postal = after_word(chars, start, PIN_WORDS) || common::pin_code(chars, start, {}, {U"ଠିକଣା"}, true);
     s.bar_code = after_word(chars, start, BAR_CODE_WORDS);
     s.train = after_word(chars, start, TRAIN_WORDS);
+    s.account = after_word(chars, start, ACCOUNT_WORDS);
     size_t word_start = 0;  // byte offset of the current word in the span
     bool testing = false;
     bool unmarked = false;  // a span of marks alone reads as its marks

@@ -288,6 +288,23 @@ void push_letter_number(std::u32string_view chars, size_t pos, std::vector<latti
     }
 }
 
+// A page after a comma or an opening bracket, the short ص and a number ("جلد 2، ص 25", "(ص 25)"):
+// صفحہ پچیس.
+void push_page(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const char32_t before = pos >= 2 && chars[pos - 1] == ' ' ? chars[pos - 2] : pos >= 1 ? chars[pos - 1] : 0;
+    if (common::char_at(chars, pos) != U'ص' || common::char_at(chars, pos + 1) != ' ' ||
+        !text::among(U"\u060C,(", before)) {
+        return;
+    }
+    const size_t end = common::digit_run_end(chars, pos + 2);
+    if (end == pos + 2 || end - pos > 8 || common::is_alphanumeric(common::char_at(chars, end))) {
+        return;
+    }
+    push_words(out, end, [&] {
+        return "صفحہ " + cardinal_words(std::stoull(text::encode_utf8(chars.substr(pos + 2, end - pos - 2))));
+    });
+}
+
 // A range of amounts before a currency's word, the second above the first ("150-200 روپے"):
 // ایک سو پچاس سے دو سو روپے, no dash left between them.
 void push_amount_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
@@ -321,6 +338,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     push_day_month(chars, pos, out);
     push_letter_number(chars, pos, out);
     push_amount_range(chars, pos, out);
+    push_page(chars, pos, out);
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0);
     if (sura) {
         push_words(out, sura->end,
@@ -339,8 +357,12 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
         });
     }
     // A postal code after a place name and a dash, digit by digit, the dash not said: لکھنؤ -
-    // 226001۔ لکھنؤ دو دو چھ صفر صفر ایک۔
-    const auto pin = common::pin_code_from_dash(chars, pos, {U"پن کوڈ"}, {U"پتہ"}, false, 0x06F0, U'\u06D4');
+    // 226001۔ لکھنؤ دو دو چھ صفر صفر ایک۔ A Pakistani one has five digits (کراچی - 74200).
+    std::optional<std::pair<size_t, std::string>> pin =
+        common::pin_code_from_dash(chars, pos, {U"پن کوڈ"}, {U"پتہ"}, false, 0x06F0, U'\u06D4');
+    if (!pin) {
+        pin = common::pin_code_from_dash(chars, pos, {}, {}, false, 0x06F0, U'\u06D4', 5);
+    }
     if (const std::optional<std::string> digits =
             pin ? taggers::cardinal::digitwise(text::decode_utf8(pin->second)) : std::nullopt) {
         push_words(out, pin->first, [&] { return *digits; });
