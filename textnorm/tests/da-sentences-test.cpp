@@ -772,6 +772,16 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Ring 112 ved nødstilfælde, ring 114 for politiet.",
          "Ring et et to ved nødstilfælde, ring et et fire for politiet."},
         {"Der var 112 gæster.", "Der var hundrede og tolv gæster."},
+        {"Ring til 112 ved ulykker.", "Ring til et et to ved ulykker."},
+        {"Ved brand skal du ringe 112.", "Ved brand skal du ringe et et to."},
+        {"Ring til 12 personer.", "Ring til tolv personer."},
+        {"Max. 130 km/t på motorvejen.", "Maks et hundrede og tredive kilometer i timen på motorvejen."},
+        {"Forældremødet holdes tirsdag den 14. maj kl. 19.",
+         "Forældremødet holdes tirsdag den fjortende maj klokken nitten."},
+        {"Din saldo er 12.345,67 kr.", "Din saldo er tolv tusind trehundrede og femogfyrre kroner og syvogtres øre."},
+        {"Indhold: 500 g. Bedst før 12.03.2025.",
+         "Indhold: femhundrede gram. Bedst før tolvte marts to tusind og femogtyve."},
+        {"Huslejen stiger med 2,5 % fra 1. januar.", "Huslejen stiger med to komma fem procent fra første januar."},
     };
     textnorm_test::check(cases, "da");
 }

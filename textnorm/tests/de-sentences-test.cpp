@@ -1258,6 +1258,21 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Die Miete beträgt acht hundert fünfzig euro zuzüglich ein hundert fünfzig euro Nebenkosten."},
         {"Der Rhein ist 1.233 km lang.", "Der Rhein ist ein tausend zwei hundert drei und dreißig kilometer lang."},
         {"Die Wohnung liegt im 3. OG.", "Die Wohnung liegt im dritten obergeschoss."},
+        {"Im Notfall: Notruf 112.", "Im Notfall: Notruf eins eins zwei."},
+        {"Der Vertrag gilt für 1 bis 3 Jahre.", "Der Vertrag gilt für ein bis drei Jahre."},
+        {"Kinder von 1 bis 3 Jahren zahlen nichts.", "Kinder von eins bis drei Jahren zahlen nichts."},
+        {"Haben Sie 1 TL Zimt?", "Haben Sie einen teelöffel Zimt?"},
+        {"Ankunft in Hamburg Hbf um 16:05 Uhr.", "Ankunft in Hamburg hauptbahnhof um sechzehn uhr fünf."},
+        {"Der Unterricht beginnt um 7:45 Uhr und endet um 13:10 Uhr.",
+         "Der Unterricht beginnt um sieben uhr fünf und vierzig und endet um dreizehn uhr zehn."},
+        {"Schnitzel mit Pommes 12,90 €", "Schnitzel mit Pommes zwölf euro neunzig cent"},
+        {"Bitte überweisen Sie den Betrag bis zum 15. März.",
+         "Bitte überweisen Sie den Betrag bis zum fünfzehnten märz."},
+        {"Der ICE 578 fährt um 14:32 Uhr von Gleis 7 ab.",
+         "Der ICE fünf hundert acht und siebzig fährt um vierzehn uhr zwei und dreißig von Gleis sieben ab."},
+        {"Nehmen Sie 3-mal täglich 1 Tablette.", "Nehmen Sie drei mal täglich eine Tablette."},
+        {"Die Sprechstunde ist Mo.–Fr. von 8 bis 12 Uhr.",
+         "Die Sprechstunde ist montag bis freitag von acht bis zwölf uhr."},
     };
     check(cases, "de");
 }

@@ -79,7 +79,7 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Avoinna ma–pe 9–17, sivut 12–150.", "Avoinna maanantaista perjantaihin yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
         // A short day before a date or its hours is in the essive.
         {"Kokous pidetään ke 12.6.2024, avoinna ma–pe 9–17, la 10–14, ottelu su klo 15.",
-         "Kokous pidetään keskiviikkona kahdestoista kesäkuuta kaksituhattakaksikymmentäneljä, avoinna maanantaista "
+         "Kokous pidetään keskiviikkona kahdentenatoista kesäkuuta kaksituhattakaksikymmentäneljä, avoinna maanantaista "
          "perjantaihin yhdeksästä seitsemääntoista, lauantaina kymmenestä neljääntoista, ottelu sunnuntaina kello "
          "viisitoista."},
         {"Ke-su suljettu, maa-pe", "keskiviikosta sunnuntaihin suljettu, maa-pe"},
@@ -157,7 +157,7 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"25. joulukuuta", "kaksikymmentäviides joulukuuta"},
         // An abbreviated month after a day; its point also ends the sentence. Without a day it stays.
         {"Näyttely alkaa 3. syysk. 2023 ja päättyy 15. tammik.",
-         "Näyttely alkaa kolmas syyskuuta kaksituhattakaksikymmentäkolme ja päättyy viidestoista tammikuuta."},
+         "Näyttely alkaa kolmantena syyskuuta kaksituhattakaksikymmentäkolme ja päättyy viidentenätoista tammikuuta."},
         {"Tammik. 2024 oli kylmä.", "Tammik. kaksituhattakaksikymmentäneljä oli kylmä."},
         {"Tapahtuma on 24.12. klo 18.", "Tapahtuma on kahdeskymmenesneljäs joulukuuta kello kahdeksantoista."},
         {"500 eKr.", "viisisataa ennen ajanlaskun alkua."},
@@ -203,7 +203,7 @@ TEST(FiSentences, DatesAndClockTimes) {
         // A short day at the start of the sentence keeps its capital.
         {"La 10–14 avoinna, su klo 12 suljettu. Ke 12.6. kokous.",
          "Lauantaina kymmenestä neljääntoista avoinna, sunnuntaina kello kaksitoista suljettu. Keskiviikkona "
-         "kahdestoista kesäkuuta kokous."},
+         "kahdentenatoista kesäkuuta kokous."},
         {"10.00 am", "kymmenen aamupäivällä"},
         {"7:00 PM", "seitsemän iltapäivällä"},
         {"8.15 EEST", "kahdeksan viisitoista EEST"},
@@ -727,7 +727,7 @@ TEST(FiSentences, CarsPowersOpusesAndNightsBooked) {
 TEST(FiSentences, EverydayTexts) {
     const std::pair<const char *, const char *> cases[] = {
         {"Kokous pidetään 15.3.2024 klo 10.30.",
-         "Kokous pidetään viidestoista maaliskuuta kaksituhattakaksikymmentäneljä kello kymmenen kolmekymmentä."},
+         "Kokous pidetään viidentenätoista maaliskuuta kaksituhattakaksikymmentäneljä kello kymmenen kolmekymmentä."},
         {"Leipä maksaa 2,50 € ja maito 1,20 €.",
          "Leipä maksaa kaksi euroa viisikymmentä senttiä ja maito yksi euro kaksikymmentä senttiä."},
         {"Lämpötila nousee huomenna 25 asteeseen.",
@@ -809,7 +809,7 @@ TEST(FiSentences, EverydayTexts) {
          "HJK voitti kaksi yksi, maali syntyi seitsemännelläkymmenennelläkahdeksannella minuutilla."},
         {"Lämpötila laskee -5 asteeseen.", "Lämpötila laskee miinus viiteen asteeseen."},
         {"Kokous pidetään 12.3.2025 klo 17.",
-         "Kokous pidetään kahdestoista maaliskuuta kaksituhattakaksikymmentäviisi kello seitsemäntoista."},
+         "Kokous pidetään kahdentenatoista maaliskuuta kaksituhattakaksikymmentäviisi kello seitsemäntoista."},
         {"Hinta nousi 2,5 % 1 250 euroon.",
          "Hinta nousi kaksi pilkku viisi prosenttia tuhanteenkahteensataanviiteenkymmeneen euroon."},
         {"Tampereella on 250 000 asukasta.", "Tampereella on kaksisataaviisikymmentätuhatta asukasta."},
@@ -825,7 +825,7 @@ TEST(FiSentences, EverydayTexts) {
         {"Lämmitä uuni 200 °C:seen.", "Lämmitä uuni kahteensataan celsiusasteeseen."},
         {"Yöllä lämpötila laski -12 °C:seen, aamulla se pysyi -8 °C:ssa.",
          "Yöllä lämpötila laski miinus kahteentoista celsiusasteeseen, aamulla se pysyi miinus kahdeksassa celsiusasteessa."},
-        {"Konsertti alkaa pe 14.6. klo 20.", "Konsertti alkaa perjantaina neljästoista kesäkuuta kello kaksikymmentä."},
+        {"Konsertti alkaa pe 14.6. klo 20.", "Konsertti alkaa perjantaina neljäntenätoista kesäkuuta kello kaksikymmentä."},
         {"Sisäänpääsy maksaa 12 €/hlö.", "Sisäänpääsy maksaa kaksitoista euroa henkilöltä."},
         {"Liput 15 € / hlö, vuokra 800 € / kk.", "Liput viisitoista euroa henkilöltä, vuokra kahdeksansataa euroa kuukaudessa."},
         {"Ottelun 89. minuutilla tuli 1–0.",
@@ -870,6 +870,19 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Ota kuumeeseen 1–2 tablettia à 500 mg.",
          "Ota kuumeeseen yhdestä kahteen tablettia à viisisataa milligrammaa."},
         {"Nopeusrajoitus on 100 km/h.", "Nopeusrajoitus on sata kilometriä tunnissa."},
+        {"Itsenäisyyspäivää vietetään 6.12.", "Itsenäisyyspäivää vietetään kuudentena joulukuuta."},
+        {"Kurssi päättyy 1.7.2024.", "Kurssi päättyy ensimmäisenä heinäkuuta kaksituhattakaksikymmentäneljä."},
+        {"Tapaaminen on tiistaina 14.5. kello 18.",
+         "Tapaaminen on tiistaina neljäntenätoista toukokuuta kello kahdeksantoista."},
+        {"Ilmoittaudu viimeistään 15.5. toimistoon.",
+         "Ilmoittaudu viimeistään viidentenätoista toukokuuta toimistoon."},
+        {"Eräpäivä on 30.6.2024.", "Eräpäivä on kolmaskymmenes kesäkuuta kaksituhattakaksikymmentäneljä."},
+        {"Hätätilanteessa soita 112.", "Hätätilanteessa soita yksi yksi kaksi."},
+        {"Vanhempainilta pidetään ke 15.5. klo 18.",
+         "Vanhempainilta pidetään keskiviikkona viidentenätoista toukokuuta kello kahdeksantoista."},
+        {"Lohikeitto 12,50 €", "Lohikeitto kaksitoista euroa viisikymmentä senttiä"},
+        {"Juna lähtee klo 7.15 raiteelta 3.", "Juna lähtee kello seitsemän viisitoista raiteelta kolme."},
+        {"Kirkko rakennettiin 1700-luvulla.", "Kirkko rakennettiin tuhatseitsemänsataaluvulla."},
     };
     textnorm_test::check(cases, "fi");
 }

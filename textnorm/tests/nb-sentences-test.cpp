@@ -715,6 +715,11 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Ring 113 ved nødstilfeller, ring 110 ved brann.",
          "Ring en en tre ved nødstilfeller, ring en en null ved brann."},
         {"Ringen var 113 cm.", "Ringen var hundre og tretten centimeter."},
+        {"Kirken ble bygget på 1200-tallet.", "Kirken ble bygget på tolvhundretallet."},
+        {"Foreldremøte tirsdag 14. mai kl. 18.30.", "Foreldremøte tirsdag fjortende mai klokken atten tretti."},
+        {"Saldoen din er 12 345,67 kr.", "Saldoen din er tolv tusen tre hundre og førtifem kroner og sekstisju øre."},
+        {"Toget til Bergen går kl. 08.25 fra spor 4.", "Toget til Bergen går klokken åtte tjuefem fra spor fire."},
+        {"Innhold: 500 g. Best før 12.03.2025.", "Innhold: fem hundre gram. Best før tolvte mars to tusen og tjuefem."},
     };
     textnorm_test::check(cases, "nb");
 }

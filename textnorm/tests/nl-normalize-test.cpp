@@ -652,6 +652,15 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Openingstijden: ma-vr 9.00-17.30 uur.",
          "Openingstijden: maandag tot vrijdag negen uur tot zeventien uur dertig."},
         {"De prijs is € 2,-.", "De prijs is twee euro."},
+        {"Bel 112 bij brand of een ongeval.", "Bel een een twee bij brand of een ongeval."},
+        {"De ouderavond is op dinsdag 14 mei om 19.30 uur.",
+         "De ouderavond is op dinsdag veertien mei om negentien uur dertig."},
+        {"Biefstuk met friet € 18,95", "Biefstuk met friet achttien euro en vijfennegentig cent"},
+        {"De trein van 8.12 uur naar Utrecht vertrekt van spoor 5b.",
+         "De trein van acht uur twaalf naar Utrecht vertrekt van spoor vijf b."},
+        {"Inhoud: 750 ml. Houdbaar tot 03-2025.",
+         "Inhoud: zevenhonderdvijftig milliliter. Houdbaar tot maart tweeduizend vijfentwintig."},
+        {"Het kasteel is gebouwd in de 17e eeuw.", "Het kasteel is gebouwd in de zeventiende eeuw."},
     };
     textnorm_test::check(cases, "nl");
 }

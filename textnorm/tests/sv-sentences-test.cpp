@@ -826,6 +826,15 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Det hände på 90-talet.", "Det hände på nittiotalet."},
         {"Ring 112 vid nödsituationer, det kom 112 personer.",
          "Ring ett ett två vid nödsituationer, det kom hundratolv personer."},
+        {"Ringa 112 vid olycka.", "Ringa ett ett två vid olycka."},
+        {"Larma 112 om det brinner.", "Larma ett ett två om det brinner."},
+        {"Den första upplagan kom 1999.", "Den första upplagan kom nittonnittionio."},
+        {"Det kom 1500 personer.", "Det kom tusen femhundra personer."},
+        {"Föräldramöte tisdag den 14 maj kl. 18.30.", "Föräldramöte tisdag den fjortonde maj klockan arton trettio."},
+        {"Ditt saldo är 12 345,67 kr.", "Ditt saldo är tolvtusen trehundrafyrtiofem kronor sextiosju öre."},
+        {"Tåget mot Göteborg avgår kl. 14.05 från spår 3.",
+         "Tåget mot Göteborg avgår klockan fjorton noll fem från spår tre."},
+        {"Innehåll: 500 g. Bäst före 2025-03-12.", "Innehåll: femhundra gram. Bäst före tolfte mars tjugotjugofem."},
     };
     check(cases, "sv");
 }

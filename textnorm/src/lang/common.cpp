@@ -5432,7 +5432,7 @@ bool word_before_ends_in(std::u32string_view chars, size_t start, std::initializ
 std::optional<std::string_view> called_emergency_number(std::string_view span,
                                                         std::initializer_list<std::string_view> words,
                                                         std::initializer_list<std::string_view> numbers) {
-    const size_t blank = span.find(' ');
+    const size_t blank = span.rfind(' ');
     if (blank == std::string_view::npos ||
         std::find(words.begin(), words.end(), span.substr(0, blank)) == words.end() ||
         std::find(numbers.begin(), numbers.end(), span.substr(blank + 1)) == numbers.end()) {

@@ -2521,8 +2521,8 @@ std::optional<std::u32string> year_mark_points_after_opener(std::u32string_view 
 // street before its house number (Kungsgatan 4A, Hauptstraße 4A).
 bool word_before_ends_in(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> endings);
 
-// The digits of an emergency number after a word that calls it and one blank, or none: the
-// 112 of «Ring 112», read digit by digit.
+// The digits of an emergency number after the words that call it and one blank, or none: the
+// 112 of «Ring 112» or «Ring til 112», read digit by digit.
 std::optional<std::string_view> called_emergency_number(std::string_view span,
                                                         std::initializer_list<std::string_view> words,
                                                         std::initializer_list<std::string_view> numbers);

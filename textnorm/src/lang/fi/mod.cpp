@@ -127,6 +127,7 @@ struct Span {
     bool                after_clock;   // klo or kello and a blank stand before the span
     bool                after_divided;  // jaettuna and a blank stand before the span
     bool                after_ratio;    // a word naming a ratio and a blank stand before the span
+    bool                after_event;    // a verb of happening or a weekday stands before the span
     bool                closes_sentence;  // the span ends in a point that also ends its sentence
     bool                postal_code;  // five digits after a comma or at the start, before a place's name
     Agreement           next = Agreement::NONE;  // what the noun after a blank asks of a number
@@ -149,6 +150,17 @@ constexpr std::array<std::string_view, 1> DIVISION_WORDS = {"jaettuna"};
 // is laimennus yksi kymmeneen.
 constexpr std::array<std::string_view, 6> RATIO_WORDS = {"laimennus", "suhteessa",  "suhde",
                                                          "seos",      "mittakaava", "mittakaavassa"};
+// Words after which a date tells when a thing happens, its day in the essive: vietetään 6.12. is
+// vietetään kuudentena joulukuuta.
+constexpr std::array<std::string_view, 36> EVENT_WORDS = {
+    "vietetään",   "pidetään",    "järjestetään", "alkaa",       "alkoi",
+    "päättyy",     "päättyi",     "loppuu",       "loppui",      "syntyi",
+    "kuoli",       "tapahtui",    "avataan",      "avattiin",    "suljetaan",
+    "julkaistaan", "julkaistiin", "valmistuu",    "valmistui",   "voimaan",
+    "viimeistään", "nähdään",     "maanantaina",  "tiistaina",   "keskiviikkona",
+    "torstaina",   "perjantaina", "lauantaina",   "sunnuntaina", "ma",
+    "ti",          "ke",          "to",           "pe",          "la",
+    "su"};
 constexpr size_t LONGEST_CONTEXT_WORD = 13;
 constexpr size_t POSTAL_CODE_DIGITS = 5;
 
@@ -412,14 +424,19 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     }
     // A date's day takes the case of the word after it: 1.1.2024 alkaen is ensimmäisestä
     // tammikuuta kaksituhattakaksikymmentäneljä alkaen, 31.12. asti kolmanteenkymmenenteenensimmäiseen
-    // joulukuuta asti.
-    if ((span.next == Agreement::ELATIVE || span.next == Agreement::ILLATIVE) && !span.after_clock && !holds_dash(t)) {
+    // joulukuuta asti; after a verb of happening or a day in the essive it is in the essive:
+    // vietetään 6.12. is vietetään kuudentena joulukuuta.
+    const std::string_view day_ending = span.next == Agreement::ELATIVE    ? "stA"
+                                        : span.next == Agreement::ILLATIVE ? "en"
+                                        : span.after_event                 ? "nA"
+                                                                           : "";
+    if (!day_ending.empty() && !span.after_clock && !holds_dash(t)) {
         const std::string_view day_digits = t.substr(0, t.find('.'));
         const std::optional<std::string> words = day(day_digits) ? date(t) : std::nullopt;
-        const std::optional<std::string> inflected_day =
-            words ? ordinal_case(day_digits, span.next == Agreement::ELATIVE ? "stA" : "en") : std::nullopt;
+        const std::optional<std::string> inflected_day = words ? ordinal_case(day_digits, day_ending) : std::nullopt;
         if (inflected_day && words->find(' ') != std::string::npos) {
-            out.push_back({tag(*inflected_day + words->substr(words->find(' '))), span.end, to_weight(1.05), DATE});
+            out.push_back({tag(*inflected_day + words->substr(words->find(' '))), span.end,
+                           to_weight(embedded_number_weight(t) + 1.04), DATE});
             return;
         }
     }
@@ -630,6 +647,15 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         out.push_back(
             {tag(*digit_seq(text::encode_utf8(chars.substr(start, *code - start)))), *code, 1010000, WHITELIST});
     }
+    // So is an emergency number after its call: Soita 112 is soita yksi yksi kaksi.
+    const size_t call = start - std::min(start, common::word_before_blank(chars, start).size() + 1);
+    const size_t call_end = common::digit_run_end(chars, start);
+    if (common::called_emergency_number(text::encode_utf8(chars.substr(call, call_end - call)),
+                                        {"Soita", "soita", "Soittakaa", "soittakaa", "hätänumeroon"}, {"112"}) &&
+        !common::is_alphanumeric(common::char_at(chars, call_end))) {
+        out.push_back(
+            {tag(*digit_seq(text::encode_utf8(chars.substr(start, call_end - start)))), call_end, 1010000, WHITELIST});
+    }
     // A value between bars: |x| is itseisarvo x, |5| itseisarvo viisi.
     if (chars[start] == '|') {
         size_t bar = start + 1;
@@ -675,6 +701,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     const bool after_clock = first_digit && common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS);
     const bool after_divided = first_digit && after_word(chars, start, DIVISION_WORDS);
     const bool after_ratio = first_digit && after_word(chars, start, RATIO_WORDS);
+    const bool after_event = first_digit && after_word(chars, start, EVENT_WORDS);
     const bool after_comma = start == 0 || (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == ',');
     for (size_t e = start + 1; e <= n; ++e) {
         const char32_t c = chars[e - 1];
@@ -767,7 +794,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                                      chars[e] == ' ' && is_letter(chars[e + 1]) && !text::is_lowercase(chars[e + 1]) &&
                                      text::is_lowercase(chars[e + 2]);
             emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_street_name, after_clock,
-                  after_divided, after_ratio, c == '.' && common::sentence_ends(chars, e), postal_code,
+                  after_divided, after_ratio, after_event, c == '.' && common::sentence_ends(chars, e), postal_code,
                   numeric || first_digit || signed_digit ? agreement_at(chars, e) : Agreement::NONE},
                  out);
         }

@@ -30,7 +30,12 @@ constexpr std::array<std::pair<std::string_view, size_t>, 12> ABBREVIATIONS = {{
     {"des.", 11},
 }};
 
-constexpr std::array<Pair, 29> DECADES = {{
+constexpr std::array<Pair, 34> DECADES = {{
+    {"1000-tallet", "tusentallet"},
+    {"1100-tallet", "ellevehundretallet"},
+    {"1200-tallet", "tolvhundretallet"},
+    {"1300-tallet", "trettenhundretallet"},
+    {"1400-tallet", "fjortenhundretallet"},
     {"1500-tallet", "femtenhundretallet"},
     {"1600-tallet", "sekstenhundretallet"},
     {"1700-tallet", "syttenhundretallet"},

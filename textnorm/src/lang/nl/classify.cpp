@@ -958,6 +958,10 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
                       ABBREVIATION);
         }
     }
+    // An emergency number after its call is read digit by digit: Bel 112 is Bel een een twee.
+    if (const std::optional<std::string_view> number = common::called_emergency_number(text, {"Bel", "bel"}, {"112"})) {
+        sink.push(name(std::string(text.substr(0, blank + 1)) + *telephone::digits(*number, 3, 3)), 1.0, ABBREVIATION);
+    }
     // Particulate matter by its size in micrometres: PM2,5 is PM twee komma vijf.
     if (common::starts_with(text, "PM") && text.size() > 2 && common::is_ascii_digit(static_cast<unsigned char>(text[2])) &&
         text.find(',') != std::string_view::npos) {

@@ -282,10 +282,12 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
             std::end(COMMON_NOUNS)) {
         sink.push(d, WEIGHT - 10000, CARDINAL_ID, [] { return cardinal_tag(false, "en"); });
     }
-    // An emergency number after its call is read digit by digit: Ring 112 is Ring ett ett två.
+    // An emergency number after its call is read digit by digit: Ring 112 is Ring ett ett två, Ringa
+    // 112 Ringa ett ett två.
     const size_t call = a - std::min(a, common::word_before_blank(chars, a).size() + 1);
     if (!negative && call < a && !is_digit(common::char_at(chars, d)) &&
-        common::called_emergency_number(text::encode_utf8(chars.substr(call, d - call)), {"Ring", "ring"}, {"112"})) {
+        common::called_emergency_number(text::encode_utf8(chars.substr(call, d - call)),
+                                        {"Ring", "ring", "Ringa", "ringa", "Larma", "larma", "nödnumret"}, {"112"})) {
         const std::string digits = ascii_digits(chars.substr(a, d - a));
         sink.push(d, WEIGHT - 10000, CARDINAL_ID,
                   [&digits] { return cardinal_tag(false, number::spell_digits(digits)); });

@@ -271,9 +271,12 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
     // A year after a word that names one: år 1985 is år nittonhundraåttiofem.
     // The full stop of an abbreviation stays with its word: f. 1920, d. 1990.
     static constexpr std::u32string_view YEAR_WORDS[] = {
-        U"år",     U"året",   U"År",    U"sedan",   U"Sedan",   U"född",    U"Född",      U"föddes",  U"Föddes",
-        U"död",    U"Död",    U"dog",   U"f.",      U"d.",      U"ca",      U"Ca",        U"cirka",   U"Cirka",
-        U"byggår", U"Byggår", U"byggt", U"omkring", U"Omkring", U"byggdes", U"grundades", U"invigdes"};
+        U"år",        U"året",     U"År",     U"sedan",    U"Sedan",  U"född",    U"Född",    U"föddes",
+        U"Föddes",    U"död",      U"Död",    U"dog",      U"f.",     U"d.",      U"ca",      U"Ca",
+        U"cirka",     U"Cirka",    U"byggår", U"Byggår",   U"byggt",  U"omkring", U"Omkring", U"byggdes",
+        U"grundades", U"invigdes", U"utkom",  U"släpptes", U"skedde", U"hände"};
+    // So is one after kom or kom ut with no word after it: upplagan kom 1999.
+    static constexpr std::u32string_view CAME_WORDS[] = {U"kom", U"ut"};
     const size_t lone_run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);
     if (lone_run == 4 && (r[0] == '1' || (r[0] == '2' && r[1] == '0')) && pos >= 2 && chars[pos - 1] == ' ') {
         const size_t end = chars[pos - 2] == '.' ? pos - 2 : pos - 1;
@@ -283,7 +286,9 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
         }
         const std::u32string_view before = chars.substr(word, pos - 1 - word);
         if ((word == 0 || !is_swedish_letter(chars[word - 1])) &&
-            std::find(std::begin(YEAR_WORDS), std::end(YEAR_WORDS), before) != std::end(YEAR_WORDS)) {
+            (std::find(std::begin(YEAR_WORDS), std::end(YEAR_WORDS), before) != std::end(YEAR_WORDS) ||
+             (std::find(std::begin(CAME_WORDS), std::end(CAME_WORDS), before) != std::end(CAME_WORDS) &&
+              common::word_after(chars, pos + 4).empty()))) {
             readings.emplace_back(pos + 4, tag({{"year", *format_year(ascii(r.substr(0, 4)))}}, false));
         }
     }

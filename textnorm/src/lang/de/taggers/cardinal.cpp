@@ -324,6 +324,17 @@ std::optional<int64_t> write_h3(std::u32string_view digits, std::string & out) {
 
 namespace {
 
+// The digits from `from` below `to`, every `step`th, read one by one: 1-0-1 is eins null eins.
+std::string spoken_digits(std::u32string_view chars, size_t from, size_t to, size_t step) {
+    std::string out;
+    for (size_t k = from; k < to; k += step) {
+        const size_t digit = static_cast<size_t>(chars[k] - '0');
+        out += out.empty() ? "" : " ";
+        out += digit == 0 ? words().zero : digit == 1 ? std::string("eins") : words().digit[digit];
+    }
+    return out;
+}
+
 // Whether a country code ("+49 ") stands before `s`: the groups after it are a
 // telephone number's, not thousands.
 bool after_country_code(std::u32string_view chars, size_t s) {
@@ -516,21 +527,30 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     }
     // A lone 1 before a counted noun is its article: seit 1 Jahr is seit einem Jahr; so is one
     // joined to a count of a unit, zwischen 1 und 2 Std. zwischen einer und zwei stunden, or of a
-    // noun, zwischen 1 und 3 Jahren zwischen einem und drei Jahren.
+    // noun, zwischen 1 und 3 Jahren zwischen einem und drei Jahren; before bis and a noun it stays
+    // ein unless von opens the range: für 1 bis 3 Jahre is für ein bis drei Jahre.
     if (s == pos && m == s + 1 && chars[s] == '1') {
         std::optional<measure::Gender> gender = counted_noun_at(chars, m);
+        bool up_to_noun = false;
         for (const std::u32string_view joint : {U" und ", U" oder ", U" bis "}) {
             const size_t count = m + joint.size();
             if (!gender && chars.substr(m, joint.size()) == joint && digit_end(chars, count) > count) {
                 gender = measure::unit_gender_after(chars, digit_end(chars, count));
+                const std::optional<measure::Gender> noun =
+                    gender ? std::nullopt : counted_noun_at(chars, digit_end(chars, count), true);
+                const std::u32string_view before =
+                    chars.substr(pos - std::min<size_t>(pos, 4), std::min<size_t>(pos, 4));
+                up_to_noun = noun && joint == U" bis " && before != U"von " && before != U"Von ";
                 if (!gender && joint != U" bis ") {
-                    gender = counted_noun_at(chars, digit_end(chars, count), true);
+                    gender = noun;
                 }
             }
         }
-        if (gender) {
+        if (gender || up_to_noun) {
             sink.push(m, 1099000, [&](std::string & out) {
-                common::field(out, "name", measure::shortened("eins", *gender, measure::case_after(chars, pos)));
+                common::field(
+                    out, "name",
+                    gender ? measure::shortened("eins", *gender, measure::case_after(chars, pos)) : std::string("ein"));
             });
         }
     }
@@ -542,12 +562,7 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     const bool free_before = pos == 0 || (!is_digit(chars[pos - 1]) && chars[pos - 1] != '-');
     const bool free_after = d + 1 == chars.size() || (!common::is_alphanumeric(chars[d + 1]) && chars[d + 1] != '-');
     if (s == pos && free_before && (d - s == 4 || d - s == 6) && is_digit(chars[d]) && free_after) {
-        std::string dosage;
-        for (size_t k = s; k <= d; k += 2) {
-            const size_t digit = static_cast<size_t>(chars[k] - '0');
-            dosage += dosage.empty() ? "" : " ";
-            dosage += digit == 0 ? words().zero : digit == 1 ? std::string("eins") : words().digit[digit];
-        }
+        const std::string dosage = spoken_digits(chars, s, d + 1, 2);
         sink.push(d + 1, 1100000,
                   [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(dosage)); });
     }
@@ -557,14 +572,18 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         (chars.substr(pos - 4, 3) == U"EAN" || (pos >= 5 && chars.substr(pos - 5, 4) == U"GTIN"));
     const size_t code_end = after_code_word ? digit_end(chars, s) : s;
     if (code_end - s >= 8 && code_end - s <= 14 && !common::is_alphanumeric(common::char_at(chars, code_end))) {
-        std::string code;
-        for (size_t k = s; k < code_end; ++k) {
-            const size_t digit = static_cast<size_t>(chars[k] - '0');
-            code += code.empty() ? "" : " ";
-            code += digit == 0 ? words().zero : digit == 1 ? std::string("eins") : words().digit[digit];
-        }
+        const std::string code = spoken_digits(chars, s, code_end, 1);
         sink.push(code_end, 1090000,
                   [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(code)); });
+    }
+    // So is an emergency number after its call: Notruf 112 is Notruf eins eins zwei.
+    const size_t call = pos - std::min(pos, common::word_before_blank(chars, pos).size() + 1);
+    if (s == pos && m == s + 3 && !common::is_alphanumeric(common::char_at(chars, m)) &&
+        common::called_emergency_number(
+            text::encode_utf8(chars.substr(call, m - call)),
+            {"Notruf", "Notrufnummer", "Polizeinotruf", "wählen", "Wählen", "Wähle", "wähle"}, {"110", "112"})) {
+        const std::string number = spoken_digits(chars, s, m, 1);
+        sink.push(m, 1090000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(number)); });
     }
     // A house number or a class with one letter: 12a is "zwölf a", 5B "fünf B"; a model's
     // version may follow the capital: 2A6 is "zwei A sechs".

@@ -804,9 +804,9 @@ Case case_of_word_before(std::u32string_view chars, size_t pos) {
         U"durch", U"für",    U"gegen",   U"ohne",    U"über",     U"um",    U"nehme", U"nehmen",
         U"nimm",  U"nimmt",  U"brauche", U"braucht", U"brauchen", U"habe",  U"hat",   U"haben",
         U"hatte", U"hatten", U"kostet",  U"kosten",  U"kostete",  U"zahlt", U"zahle", U"zahlen"};
-    static constexpr std::u32string_view BEFORE_SIE[] = {U"geben",    U"fügen",     U"nehmen",   U"verwenden",
-                                                         U"gießen",   U"streuen",   U"mischen",  U"verrühren",
-                                                         U"brauchen", U"benötigen", U"schneiden"};
+    static constexpr std::u32string_view BEFORE_SIE[] = {U"geben",    U"fügen",     U"nehmen",    U"verwenden",
+                                                         U"gießen",   U"streuen",   U"mischen",   U"verrühren",
+                                                         U"brauchen", U"benötigen", U"schneiden", U"haben"};
     const std::u32string word = word_before(chars, pos);
     if (word == U"sie") {
         const std::u32string verb = word_before(chars, pos - 4);
