@@ -654,6 +654,8 @@ TEST(ItalianSentences, Ordinals) {
         {"Gol al 1', dal 60′ e al 90'.", "Gol al primo minuto, dal sessantesimo minuto e al novantesimo minuto."},
         {"Ha segnato al 45' del primo tempo", "Ha segnato al quarantacinquesimo minuto del primo tempo"},
         {"Gol all’89′, pari dall'80′.", "Gol all’ottantanovesimo minuto, pari dall'ottantesimo minuto."},
+        {"Ha segnato all'89' su rigore.", "Ha segnato all'ottantanovesimo minuto su rigore."},
+        {"Gol all'11' e dall'80'.", "Gol all'undicesimo minuto e dall'ottantesimo minuto."},
         // Minutes after a word of a duration.
         {"In ritardo di 20', cuocere per 1' e poi dopo 5'.",
          "In ritardo di venti minuti, cuocere per un minuto e poi dopo cinque minuti."},
