@@ -67,6 +67,9 @@ TEST(PortugueseText, RangesAndScores) {
         // The minute of a match after «aos».
         {"Gol aos 12' e aos 1′; Aos 45' do segundo tempo, não aos 45'x.",
          "Gol aos doze minutos e aos um minuto; Aos quarenta e cinco minutos do segundo tempo, não aos 45'x."},
+        // In a list of goals, after a player's name.
+        {"Golos: Gyökeres (23') e Pote (67').", "Golos: Gyökeres (minuto vinte e três) e Pote (minuto sessenta e sete)."},
+        {"Golos: Pote 23', 67' e 89'.", "Golos: Pote minuto vinte e três, minuto sessenta e sete e minuto oitenta e nove."},
         // An x between blanks: a score between two names or after a word of the match, else a size.
         {"Brasil 2 x 1 Argentina; venceu por 3 x 0 e o jogo está 1 x 1.",
          "Brasil dois a um Argentina; venceu por três a zero e o jogo está um a um."},

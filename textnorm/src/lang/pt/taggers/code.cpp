@@ -233,6 +233,25 @@ void second_telephone(std::u32string_view chars, size_t pos, int64_t weight, std
     out.push_back(std::move(c));
 }
 
+// The minute of a match in a list of goals, «Pote 23', 67'», «Pote (67')»: Pote minuto vinte e
+// três, minuto sessenta e sete.
+void listed_minute(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    size_t e = pos;
+    while (e < chars.size() && e - pos < 3 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == pos || chars[pos] == '0' || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        common::is_alphanumeric(common::char_at(chars, e + 1)) ||
+        text::among(U"'\"\u2032\u2033", common::char_at(chars, e + 1)) ||
+        !common::listed_minute(chars, pos, e, {U"e"}, true)) {
+        return;
+    }
+    const std::string words = cardinal::graph_digits(chars.substr(pos, e - pos))->words;
+    lattice::Candidate c{std::string(), e + 1, weight, 8};
+    common::field(c.text, "name", common::nbsp_for_blanks("minuto " + words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -244,6 +263,7 @@ void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     race_gap(chars, pos, weight_, out);
     duration(chars, pos, weight_, out);
     second_telephone(chars, pos, weight_, out);
+    listed_minute(chars, pos, weight_, out);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::code
