@@ -963,5 +963,26 @@ TEST(PortugueseText, PrintedSentences) {
         {"Ligue para o 213 456 789 ou para o 912 345 678.",
          "Ligue para o dois um três quatro cinco seis sete oito nove ou para o nove um dois três quatro cinco seis "
          "sete oito."},
+        {"Prato do dia: 8,50 € (IVA incluído).",
+         "Prato do dia: oito euros e cinquenta centavos (IVA incluído)."},
+        {"O Alfa Pendular 123 parte de Lisboa às 8h05 e chega ao Porto às 10h50.",
+         "O Alfa Pendular cento e vinte e três parte de Lisboa às oito horas e cinco e chega ao Porto às dez horas e "
+         "cinquenta."},
+        {"O saldo da sua conta em 31/12/2026 é de 1.234,56 €.",
+         "O saldo da sua conta em trinta e um de dezembro de dois mil e vinte e seis é de mil duzentos e trinta e "
+         "quatro euros e cinquenta e seis centavos."},
+        {"Conteúdo líquido: 500 g. Consumir de preferência antes de 05/2027.",
+         "Conteúdo líquido: quinhentos gramas. Consumir de preferência antes de maio de dois mil e vinte e sete."},
+        {"Ligue para o 213 456 789 de segunda a sexta, das 9h às 18h.",
+         "Ligue para o dois um três quatro cinco seis sete oito nove de segunda a sexta, das nove horas às dezoito "
+         "horas."},
+        {"Amanhã, máximas de 28 °C e mínimas de 15 °C.",
+         "Amanhã, máximas de vinte e oito graus celsius e mínimas de quinze graus celsius."},
+        {"A propina custa 45 € por aluno do 1.º ano.",
+         "A propina custa quarenta e cinco euros por aluno do primeiro ano."},
+        {"O prazo termina a 15 de março de 2027.",
+         "O prazo termina a quinze de março de dois mil e vinte e sete."},
+        {"Taxa de juro de 3,5% ao ano.",
+         "Taxa de juro de três vírgula cinco por cento ao ano."},
     });
 }
