@@ -656,6 +656,8 @@ TEST(ItalianSentences, Ordinals) {
         {"Gol all’89′, pari dall'80′.", "Gol all’ottantanovesimo minuto, pari dall'ottantesimo minuto."},
         {"Ha segnato all'89' su rigore.", "Ha segnato all'ottantanovesimo minuto su rigore."},
         {"Gol all'11' e dall'80'.", "Gol all'undicesimo minuto e dall'ottantesimo minuto."},
+        {"Gol dall’80’, poi all’89’.", "Gol dall’ottantesimo minuto, poi all’ottantanovesimo minuto."},
+        {"‘Nel 1989’ disse lui.", "‘Nel mille novecento ottantanove’ disse lui."},
         // Minutes after a word of a duration.
         {"In ritardo di 20', cuocere per 1' e poi dopo 5'.",
          "In ritardo di venti minuti, cuocere per un minuto e poi dopo cinque minuti."},
