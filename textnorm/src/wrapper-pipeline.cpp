@@ -830,6 +830,12 @@ std::string bracket_spacing(std::string_view original, std::string_view result) 
                                     }),
                      as.end());
         }
+        // So is a minute or foot mark read as its word (all'89').
+        if ((mark == '\'' || mark == U'\u2019') && as.size() != bs.size()) {
+            as.erase(std::remove_if(as.begin(), as.end(),
+                                    [&](size_t k) { return k > 0 && lang::common::is_ascii_digit(a[k - 1]); }),
+                     as.end());
+        }
         if (as.empty() || as.size() != bs.size()) {
             continue;
         }

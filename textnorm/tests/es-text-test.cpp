@@ -1130,6 +1130,26 @@ TEST(SpanishText, PrintedSentences) {
          "El Atlético empató dos a dos con goles de Griezmann (minuto treinta y cuatro) y Morata (minuto setenta y ocho)."},
         {"Hubo 1.250 asistentes, un 20 % más que en 2022.",
          "Hubo mil doscientos cincuenta asistentes, un veinte por ciento más que en dos mil veintidós."},
+        {"La reunión de padres será el martes 14 de octubre a las 17:30 h en el aula 2.",
+         "La reunión de padres será el martes catorce de octubre a las diecisiete y media en el aula dos."},
+        {"Menú del día: 12,50 € (IVA incluido).",
+         "Menú del día: doce euros cincuenta céntimos (IVA incluido)."},
+        {"El tren AVE 3142 sale de Madrid a las 8:05 y llega a Sevilla a las 10:40.",
+         "El tren AVE tres mil ciento cuarenta y dos sale de Madrid a las ocho y cinco y llega a Sevilla a las diez "
+         "y cuarenta."},
+        {"Su saldo a 31/12/2026 es de 1.234,56 €.",
+         "Su saldo a treinta y uno de diciembre de dos mil veintiséis es de mil doscientos treinta y cuatro euros "
+         "cincuenta y seis céntimos."},
+        {"Llame al 915 123 456 de lunes a viernes, de 9 a 14 h.",
+         "Llame al nueve uno cinco uno dos tres cuatro cinco seis de lunes a viernes, de nueve a catorce horas."},
+        {"El Real Madrid ganó 3-1 al Betis con dos goles en el 2.º tiempo.",
+         "El Real Madrid ganó tres a uno al Betis con dos goles en el segundo tiempo."},
+        {"Mañana, máximas de 28 °C y mínimas de 15 °C.",
+         "Mañana, máximas de veintiocho grados centígrados y mínimas de quince grados centígrados."},
+        {"La matrícula cuesta 45 € por alumno del 1.er curso.",
+         "La matrícula cuesta cuarenta y cinco euros por alumno del primer curso."},
+        {"El plazo vence el 15 de marzo de 2027.",
+         "El plazo vence el quince de marzo de dos mil veintisiete."},
     };
     expect_all(cases, std::size(cases));
 }

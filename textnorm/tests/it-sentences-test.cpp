@@ -654,6 +654,10 @@ TEST(ItalianSentences, Ordinals) {
         {"Gol al 1', dal 60′ e al 90'.", "Gol al primo minuto, dal sessantesimo minuto e al novantesimo minuto."},
         {"Ha segnato al 45' del primo tempo", "Ha segnato al quarantacinquesimo minuto del primo tempo"},
         {"Gol all’89′, pari dall'80′.", "Gol all’ottantanovesimo minuto, pari dall'ottantesimo minuto."},
+        {"Ha segnato all'89' su rigore.", "Ha segnato all'ottantanovesimo minuto su rigore."},
+        {"Gol all'11' e dall'80'.", "Gol all'undicesimo minuto e dall'ottantesimo minuto."},
+        {"Gol dall’80’, poi all’89’.", "Gol dall’ottantesimo minuto, poi all’ottantanovesimo minuto."},
+        {"‘Nel 1989’ disse lui.", "‘Nel mille novecento ottantanove’ disse lui."},
         // Minutes after a word of a duration.
         {"In ritardo di 20', cuocere per 1' e poi dopo 5'.",
          "In ritardo di venti minuti, cuocere per un minuto e poi dopo cinque minuti."},
@@ -1056,6 +1060,27 @@ TEST(ItalianSentences, PrintedSentences) {
          "Nella seconda guerra mondiale morirono milioni di persone."},
         {"Ha chiuso in 2h05'37\".", "Ha chiuso in due ore, cinque minuti e trentasette secondi."},
         {"Nel I trimestre il PIL è cresciuto.", "Nel primo trimestre il PIL è cresciuto."},
+        {"La riunione dei genitori si terrà martedì 14 ottobre alle 17:30 nell'aula 2.",
+         "La riunione dei genitori si terrà martedì quattordici ottobre alle diciassette e mezza nell'aula due."},
+        {"Menù del giorno: 12,50 € (coperto incluso).",
+         "Menù del giorno: dodici euro cinquanta centesimi (coperto incluso)."},
+        {"Il Frecciarossa 9541 parte da Milano alle 8:05 e arriva a Roma alle 11:15.",
+         "Il Frecciarossa novemila cinquecento quarantuno parte da Milano alle otto e cinque minuti e arriva a Roma "
+         "alle undici e un quarto."},
+        {"Il saldo al 31/12/2026 è di 1.234,56 €.",
+         "Il saldo al trentuno dicembre duemila ventisei è di mille duecento trentaquattro euro cinquantasei "
+         "centesimi."},
+        {"Chiamare il numero 02 1234 5678 dal lunedì al venerdì, dalle 9 alle 18.",
+         "Chiamare il numero zero due uno due tre quattro cinque sei sette otto dal lunedì al venerdì, dalle nove "
+         "alle diciotto."},
+        {"Domani massime di 28 °C e minime di 15 °C.",
+         "Domani massime di ventotto gradi celsius e minime di quindici gradi celsius."},
+        {"La quota è di 45 € per ogni alunno della 1ª classe.",
+         "La quota è di quarantacinque euro per ogni alunno della prima classe."},
+        {"La scadenza è fissata al 15 marzo 2027.",
+         "La scadenza è fissata al quindici marzo duemila ventisette."},
+        {"Tasso d'interesse del 3,5% annuo.",
+         "Tasso d'interesse del tre virgola cinque percento annuo."},
     };
     check(cases, "it");
 }

@@ -67,6 +67,9 @@ TEST(PortugueseText, RangesAndScores) {
         // The minute of a match after «aos».
         {"Gol aos 12' e aos 1′; Aos 45' do segundo tempo, não aos 45'x.",
          "Gol aos doze minutos e aos um minuto; Aos quarenta e cinco minutos do segundo tempo, não aos 45'x."},
+        // In a list of goals, after a player's name.
+        {"Golos: Gyökeres (23') e Pote (67').", "Golos: Gyökeres (minuto vinte e três) e Pote (minuto sessenta e sete)."},
+        {"Golos: Pote 23', 67' e 89'.", "Golos: Pote minuto vinte e três, minuto sessenta e sete e minuto oitenta e nove."},
         // An x between blanks: a score between two names or after a word of the match, else a size.
         {"Brasil 2 x 1 Argentina; venceu por 3 x 0 e o jogo está 1 x 1.",
          "Brasil dois a um Argentina; venceu por três a zero e o jogo está um a um."},
@@ -801,6 +804,10 @@ TEST(PortugueseText, PrintedSentences) {
          "Esta noite, menos três graus celsius em Bragança."},
         {"Mora no 3.º esquerdo, n.º 12.",
          "Mora no terceiro esquerdo, número doze."},
+        {"Rua Augusta, n.º 45, 2.º esq.", "Rua Augusta, número quarenta e cinco, segundo esquerdo."},
+        {"Av. da Liberdade, 120, 3.º Esq., Lisboa", "Avenida da Liberdade, cento e vinte, terceiro esquerdo, Lisboa"},
+        {"Mora no 1.º dto. desde 2020.", "Mora no primeiro direito desde dois mil e vinte."},
+        {"esq. e dto.", "esq. e dto."},
         {"Vieram 21 pessoas e 200 mulheres.",
          "Vieram vinte e uma pessoas e duzentas mulheres."},
         {"O leite custa 3 € o l.",
@@ -956,5 +963,26 @@ TEST(PortugueseText, PrintedSentences) {
         {"Ligue para o 213 456 789 ou para o 912 345 678.",
          "Ligue para o dois um três quatro cinco seis sete oito nove ou para o nove um dois três quatro cinco seis "
          "sete oito."},
+        {"Prato do dia: 8,50 € (IVA incluído).",
+         "Prato do dia: oito euros e cinquenta centavos (IVA incluído)."},
+        {"O Alfa Pendular 123 parte de Lisboa às 8h05 e chega ao Porto às 10h50.",
+         "O Alfa Pendular cento e vinte e três parte de Lisboa às oito horas e cinco e chega ao Porto às dez horas e "
+         "cinquenta."},
+        {"O saldo da sua conta em 31/12/2026 é de 1.234,56 €.",
+         "O saldo da sua conta em trinta e um de dezembro de dois mil e vinte e seis é de mil duzentos e trinta e "
+         "quatro euros e cinquenta e seis centavos."},
+        {"Conteúdo líquido: 500 g. Consumir de preferência antes de 05/2027.",
+         "Conteúdo líquido: quinhentos gramas. Consumir de preferência antes de maio de dois mil e vinte e sete."},
+        {"Ligue para o 213 456 789 de segunda a sexta, das 9h às 18h.",
+         "Ligue para o dois um três quatro cinco seis sete oito nove de segunda a sexta, das nove horas às dezoito "
+         "horas."},
+        {"Amanhã, máximas de 28 °C e mínimas de 15 °C.",
+         "Amanhã, máximas de vinte e oito graus celsius e mínimas de quinze graus celsius."},
+        {"A propina custa 45 € por aluno do 1.º ano.",
+         "A propina custa quarenta e cinco euros por aluno do primeiro ano."},
+        {"O prazo termina a 15 de março de 2027.",
+         "O prazo termina a quinze de março de dois mil e vinte e sete."},
+        {"Taxa de juro de 3,5% ao ano.",
+         "Taxa de juro de três vírgula cinco por cento ao ano."},
     });
 }

@@ -5491,20 +5491,23 @@ std::optional<RaceDuration> marked_duration(std::u32string_view chars, size_t po
 }
 
 bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
-                   std::initializer_list<std::u32string_view> joins) {
+                   std::initializer_list<std::u32string_view> joins, bool spaced_marks) {
     // Whether a digit and a minute mark end right before `join` that ends at `start`.
     const auto minute_before = [&](std::u32string_view join) {
         return start >= join.size() + 2 && chars.substr(start - join.size(), join.size()) == join &&
                text::among(U"'\u2032", chars[start - join.size() - 1]) &&
                is_ascii_digit(chars[start - join.size() - 2]);
     };
-    const bool bracket = start > 0 && chars[start - 1] == '(';
-    const std::u32string_view name = word_before_blank(chars, bracket ? start - 1 : start);
-    const bool after_minute =
-        minute_before(U", ") || std::any_of(joins.begin(), joins.end(), [&](std::u32string_view join) {
-            return minute_before(U" " + std::u32string(join) + U" ");
-        });
-    const size_t after = mark + 1;
+    const size_t open = spaced_marks && start > 1 && chars[start - 1] == ' ' ? start - 1 : start;
+    const bool bracket = open > 0 && chars[open - 1] == '(';
+    const std::u32string_view name = word_before_blank(chars, bracket ? open - 1 : start);
+    const bool after_minute = minute_before(U", ") || (spaced_marks && minute_before(U" , ")) ||
+                              std::any_of(joins.begin(), joins.end(), [&](std::u32string_view join) {
+                                  return minute_before(U" " + std::u32string(join) + U" ");
+                              });
+    const bool spaced_mark =
+        spaced_marks && char_at(chars, mark + 1) == ' ' && text::among(U".!?,)", char_at(chars, mark + 2));
+    const size_t after = spaced_mark ? mark + 2 : mark + 1;
     const bool closes = clause_ends(chars, after) || chars.substr(std::min(after, chars.size()), 2) == U" (" ||
                         (bracket && char_at(chars, after) == ')') || word_follows(chars, after, joins);
     return text::among(U"'\u2032", char_at(chars, mark)) && closes &&

@@ -183,8 +183,10 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
         return pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word &&
                (pos == word.size() || !common::is_alphanumeric(chars[pos - word.size() - 1]));
     };
-    const bool minute_mark = (mark == '\'' || mark == 0x2032) && e == pos + digits.size() && digits[0] != '0' &&
-                             !common::is_alphanumeric(common::char_at(chars, e + 1)) &&
+    // A typographic apostrophe marks it only after an elided article: all’89’.
+    const bool curly = mark == 0x2019 && (elided(U"all\u2019") || elided(U"dall\u2019"));
+    const bool minute_mark = (mark == '\'' || mark == 0x2032 || curly) && e == pos + digits.size() &&
+                             digits[0] != '0' && !common::is_alphanumeric(common::char_at(chars, e + 1)) &&
                              common::char_at(chars, e + 1) != '\'' &&
                              (common::word_before(chars, pos, U"al") || common::word_before(chars, pos, U"Al") ||
                               common::word_before(chars, pos, U"dal") || common::word_before(chars, pos, U"Dal") ||

@@ -233,6 +233,52 @@ void second_telephone(std::u32string_view chars, size_t pos, int64_t weight, std
     out.push_back(std::move(c));
 }
 
+// The minute of a match in a list of goals, «Pote 23', 67'», «Pote (67')»: Pote minuto vinte e
+// três, minuto sessenta e sete.
+void listed_minute(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    size_t e = pos;
+    while (e < chars.size() && e - pos < 3 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == pos || chars[pos] == '0' || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        common::is_alphanumeric(common::char_at(chars, e + 1)) ||
+        text::among(U"'\"\u2032\u2033", common::char_at(chars, e + 1)) ||
+        !common::listed_minute(chars, pos, e, {U"e"}, true)) {
+        return;
+    }
+    const std::string words = cardinal::graph_digits(chars.substr(pos, e - pos))->words;
+    lattice::Candidate c{std::string(), e + 1, weight, 8};
+    common::field(c.text, "name", common::nbsp_for_blanks("minuto " + words));
+    out.push_back(std::move(c));
+}
+
+// The side of a flat after its floor in an address, «2.º esq.», «3.º Dto.»: esquerdo, direito. A
+// point that also ends the sentence is given back.
+void flat_side(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    static constexpr std::pair<std::u32string_view, std::string_view> SIDES[] = {
+        {U"esq", "esquerdo"}, {U"Esq", "esquerdo"}, {U"dto", "direito"}, {U"Dto", "direito"}};
+    // The floor's indicator and its point, «2.º».
+    size_t mark = pos >= 3 && chars[pos - 1] == ' ' && chars[pos - 2] == U'º' ? pos - 2 : 0;
+    mark -= mark > 0 && chars[mark - 1] == '.' ? 1 : 0;
+    if (mark == 0 || !common::is_ascii_digit(chars[mark - 1]) ||
+        common::is_alphanumeric(common::char_at(chars, pos + 3))) {
+        return;
+    }
+    for (const auto & [written, side] : SIDES) {
+        if (chars.substr(pos, 3) != written) {
+            continue;
+        }
+        // The point may stand apart: «dto . desde».
+        const size_t point = common::char_at(chars, pos + 3) == ' ' ? pos + 4 : pos + 3;
+        const bool inner = common::char_at(chars, point) == '.' && common::char_at(chars, point + 1) == ' ' &&
+                           !common::sentence_ends(chars, point + 1);
+        const size_t end = inner ? point + 1 : pos + 3;
+        lattice::Candidate c{std::string(), end, weight, 9};
+        common::field(c.text, "name", std::string(side));
+        out.push_back(std::move(c));
+    }
+}
+
 }  // namespace
 
 void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -244,6 +290,8 @@ void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     race_gap(chars, pos, weight_, out);
     duration(chars, pos, weight_, out);
     second_telephone(chars, pos, weight_, out);
+    listed_minute(chars, pos, weight_, out);
+    flat_side(chars, pos, weight_, out);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::code
