@@ -4386,8 +4386,8 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
         // ("5pm M-F", "5 pm M-F")
         const std::u32string_view day_part = before.size() >= 2 ? before.substr(before.size() - 2) : U"";
-        const size_t hour_end = i > 4 ? i - 1 - day_part.size() - (before.size() == 2 ? 1 : 0) : 0;
-        const bool after_hours = ascii_digit_at(c, i - 2) ||
+        const size_t hour_end = i >= 4 ? i - 1 - day_part.size() - (before.size() == 2 ? 1 : 0) : 0;
+        const bool after_hours = (i > 1 && ascii_digit_at(c, i - 2)) ||
                                  ((day_part == U"am" || day_part == U"pm" || day_part == U"AM" || day_part == U"PM") &&
                                   hour_end > 0 && ascii_digit_at(c, hour_end - 1));
         if ((c.compare(i + 3, 1, U" ") == 0 && ascii_digit_at(c, i + 4)) || (!before.empty() && after_hours)) {
@@ -4427,13 +4427,13 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         const bool noun_after =
             c.compare(point, 2, U". ") == 0 && point + 2 < c.size() && text::is_lowercase(c[point + 2]);
         size_t count = i - 1;
-        while (count > 0 && ascii_digit_at(c, count - 1) && i - count < 4) {
+        while (count > 0 && ascii_digit_at(c, count - 1) && i - count < 3) {
             --count;
         }
         // ("5 c. per unit" may be cents.)
         static constexpr std::u32string_view LINKS[] = {U"per", U"each", U"a", U"an", U"the", U"or", U"and", U"to"};
         const bool linked = listed(LINKS, word_starting_at(c, point + 2));
-        if (!reading.empty() && noun_after && !linked && starts_free_number(c, count) && i - count <= 3) {
+        if (!reading.empty() && noun_after && !linked && starts_free_number(c, count)) {
             const bool one = (word == U"c" || word == U"pkg") && i - count == 2 && c[count] == '1';
             out += !one ? reading : word == U"c" ? "cup" : "package";
             return point + 1;

@@ -909,6 +909,7 @@ TEST(SpanishText, RatiosBesideTheirWordsAreNoClockTimes) {
 TEST(SpanishText, GoalMinutesGapsAndReferences) {
     const Case cases[] = {
         {"Goles: Morata 23', 67'.", "Goles: Morata minuto veintitrés, minuto sesenta y siete."},
+        {"Goles: Álvaro 23', Özil 67'.", "Goles: Álvaro minuto veintitrés, Özil minuto sesenta y siete."},
         {"Goles de Griezmann (34') y Morata (78').",
          "Goles de Griezmann (minuto treinta y cuatro) y Morata (minuto setenta y ocho)."},
         {"Morata 23' y 67'.", "Morata minuto veintitrés y minuto sesenta y siete."},

@@ -5306,17 +5306,26 @@ std::optional<std::u32string> rupees_before_closing_mark(std::u32string_view cha
     size_t copied = 0;
     size_t start = 0;
     while (start < chars.size()) {
+        if (!is_ascii_digit(chars[start])) {
+            ++start;
+            continue;
+        }
         const char32_t prev = start > 0 ? chars[start - 1] : U' ';
         const size_t sign_end = start - (start > 0 && prev == ' ');
+        // The sign starts a word ("HRs500/-" is no amount).
+        const auto sign_before = [&](std::u32string_view sign) {
+            return sign_end >= sign.size() && chars.substr(sign_end - sign.size(), sign.size()) == sign &&
+                   (sign_end == sign.size() || !is_alphanumeric(chars[sign_end - sign.size() - 1]));
+        };
         bool rupees = false;
         for (const std::u32string_view sign : {U"₹", U"Rs.", U"Rs"}) {
-            rupees = rupees || (sign_end >= sign.size() && chars.substr(sign_end - sign.size(), sign.size()) == sign);
+            rupees = rupees || sign_before(sign);
         }
         for (const std::u32string_view sign : signs) {
-            rupees = rupees || (sign_end >= sign.size() && chars.substr(sign_end - sign.size(), sign.size()) == sign);
+            rupees = rupees || sign_before(sign);
         }
         // A sign of letters may be glued to its digits ("ரூ500/-").
-        if (!is_ascii_digit(chars[start]) || (is_alphanumeric(prev) && !rupees)) {
+        if (is_alphanumeric(prev) && !rupees) {
             ++start;
             continue;
         }
@@ -5396,7 +5405,8 @@ std::optional<std::u32string> year_mark_points_after_opener(std::u32string_view 
                 return at == 0 || (at >= 2 && chars[at - 1] == U' ' && text::among(U".!?", chars[at - 2]));
             });
         };
-        // A month, or a day and a month, may stand between: "През май 2024 г.", "На 3 март 1878 г.".
+        // A word, or a day and a word, may stand between: a month ("През май 2024 г.", "На 3 март
+        // 1878 г.") or another noun ("В конце 2024 г.").
         size_t month = year > 0 && chars[year - 1] == U' ' ? year - 1 : 0;
         while (month > 0 && year - month < 14 && is_alphabetic(chars[month - 1])) {
             --month;
@@ -5429,16 +5439,15 @@ bool word_before_ends_in(std::u32string_view chars, size_t start, std::initializ
     });
 }
 
-std::optional<std::string_view> called_emergency_number(std::string_view span,
-                                                        std::initializer_list<std::string_view> words,
-                                                        std::initializer_list<std::string_view> numbers) {
+std::optional<std::string> called_emergency_number(std::string_view span, std::initializer_list<std::string_view> words,
+                                                   std::initializer_list<std::string_view> numbers) {
     const size_t blank = span.rfind(' ');
     if (blank == std::string_view::npos ||
         std::find(words.begin(), words.end(), span.substr(0, blank)) == words.end() ||
         std::find(numbers.begin(), numbers.end(), span.substr(blank + 1)) == numbers.end()) {
         return std::nullopt;
     }
-    return span.substr(blank + 1);
+    return std::string(span.substr(blank + 1));
 }
 
 std::optional<TimedRace> race_gap(std::u32string_view chars, size_t start,
@@ -5511,7 +5520,7 @@ bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
     const bool closes = clause_ends(chars, after) || chars.substr(std::min(after, chars.size()), 2) == U" (" ||
                         (bracket && char_at(chars, after) == ')') || word_follows(chars, after, joins);
     return text::among(U"'\u2032", char_at(chars, mark)) && closes &&
-           ((!name.empty() && name[0] >= 'A' && name[0] <= 'Z') || after_minute);
+           ((!name.empty() && is_alphabetic(name[0]) && !text::is_lowercase(name[0])) || after_minute);
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -2511,9 +2511,9 @@ std::optional<std::u32string> rupee_forms(std::u32string_view chars, char32_t ze
                                           std::initializer_list<std::u32string_view> signs);
 
 // The text with the point of `mark` ("г.") dropped after a year that one of `openers` ("В") opens
-// its sentence with, perhaps with a month or a day and a month before the year, where a blank and
-// a capital follow: "В 1812 г. Наполеон" is "В 1812 г Наполеон", for a sentence is no preposition
-// and a date alone. Nothing when the text holds none.
+// its sentence with, perhaps with a word (a month, "конце") or a day and a word before the year,
+// where a blank and a capital follow: "В 1812 г. Наполеон" is "В 1812 г Наполеон", for a sentence
+// is no preposition and a date alone. Nothing when the text holds none.
 std::optional<std::u32string> year_mark_points_after_opener(std::u32string_view chars, std::u32string_view mark,
                                                             std::initializer_list<std::u32string_view> openers);
 
@@ -2523,9 +2523,8 @@ bool word_before_ends_in(std::u32string_view chars, size_t start, std::initializ
 
 // The digits of an emergency number after the words that call it and one blank, or none: the
 // 112 of «Ring 112» or «Ring til 112», read digit by digit.
-std::optional<std::string_view> called_emergency_number(std::string_view span,
-                                                        std::initializer_list<std::string_view> words,
-                                                        std::initializer_list<std::string_view> numbers);
+std::optional<std::string> called_emergency_number(std::string_view span, std::initializer_list<std::string_view> words,
+                                                   std::initializer_list<std::string_view> numbers);
 
 // A race time of minutes and seconds at `start` as minutes_seconds_race finds it that is a gap to
 // another racer: a blank and one of `gaps` follow it, no letter after that ("a 1:32 del líder",

@@ -662,7 +662,7 @@ std::vector<Reading> readings(std::string_view text) {
         }
     }
     // So is an emergency number after its call: Ring 112 is Ring et et to, Ring til 112 Ring til et et to.
-    if (const std::optional<std::string_view> number = common::called_emergency_number(
+    if (const std::optional<std::string> number = common::called_emergency_number(
             text, {"Ring", "ring", "ringe", "Ring til", "ring til", "ringe til"}, {"112", "114"})) {
         if (const std::optional<std::string> spoken = numeric::digits(*number)) {
             out.push_back({std::string(text.substr(0, text.size() - number->size())) + *spoken, 1.01, WHITELIST});

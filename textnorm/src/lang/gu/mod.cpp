@@ -253,7 +253,8 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     // A postal code after a place name and a dash or after its word, digit by digit, the dash
     // not said, at a sentence's end too: ગાંધીનગર - 382010। ગાંધીનગર ત્રણ આઠ બે શૂન્ય એક શૂન્ય।
-    const auto pin = common::pin_code_from_dash(chars, start, {U"પિન કોડ", U"પિનકોડ", U"PIN"}, {U"સરનામું"}, true);
+    const auto pin =
+        common::pin_code_from_dash(chars, start, {U"પિન કોડ", U"પિનકોડ", U"PIN"}, {U"સરનામું"}, true, 0x0AE6);
     if (const std::optional<std::string> digits = pin ? numbers::digitwise(pin->second) : std::nullopt) {
         push_words(out, pin->first, [&] { return *digits; });
     }

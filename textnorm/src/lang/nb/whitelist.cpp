@@ -144,7 +144,7 @@ std::optional<std::string> ean(std::string_view span) {
 
 // An emergency number is read digit by digit too: «Ring 113» is «Ring en en tre».
 std::optional<std::string> emergency_number(std::string_view span) {
-    const std::optional<std::string_view> number =
+    const std::optional<std::string> number =
         common::called_emergency_number(span, {"Ring", "ring"}, {"110", "112", "113"});
     const std::optional<std::string> spoken = number ? digits(*number) : std::nullopt;
     return spoken ? std::optional<std::string>(std::string(span.substr(0, span.find(' ') + 1)) + *spoken)

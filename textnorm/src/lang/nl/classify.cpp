@@ -959,7 +959,7 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         }
     }
     // An emergency number after its call is read digit by digit: Bel 112 is Bel een een twee.
-    if (const std::optional<std::string_view> number = common::called_emergency_number(text, {"Bel", "bel"}, {"112"})) {
+    if (const std::optional<std::string> number = common::called_emergency_number(text, {"Bel", "bel"}, {"112"})) {
         sink.push(name(std::string(text.substr(0, blank + 1)) + *telephone::digits(*number, 3, 3)), 1.0, ABBREVIATION);
     }
     // Particulate matter by its size in micrometres: PM2,5 is PM twee komma vijf.

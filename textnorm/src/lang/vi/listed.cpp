@@ -113,6 +113,9 @@ const std::unordered_map<char32_t, std::vector<const Row *>> & index() {
 
 // Whether `word` is a row's written form of its own ("HCM").
 bool listed(std::u32string_view word) {
+    if (word.empty()) {
+        return false;
+    }
     const auto found = index().find(word[0]);
     return found != index().end() && std::any_of(found->second.begin(), found->second.end(),
                                                  [&](const Row * row) { return row->written == word; });

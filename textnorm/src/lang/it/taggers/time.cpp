@@ -224,7 +224,7 @@ void race(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice
 }
 
 // A duration with its marks, 2h05'37": due ore, cinque minuti e trentasette secondi.
-void marked_duration(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
+void propose_marked_duration(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
     const std::optional<common::RaceDuration> d =
         common::marked_duration(chars, p, {U"'", U"\u2032", U"\u2019"}, {U"\"", U"\u2033"});
     if (!d) {
@@ -330,7 +330,7 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     minutes_seconds(chars, p, base_, out);
     plain_minutes(chars, p, base_, out);
     race(chars, p, base_, out);
-    marked_duration(chars, p, base_, out);
+    propose_marked_duration(chars, p, base_, out);
     // Minutes (and seconds) after the hour h that ends at q: "14:30", "7:30", and with a
     // full stop, as Italian also writes the time, "alle 14.30" (two digits and no third).
     // No clock after a book of the Bible, nor inside a longer number ("45:30" is no 5:30).

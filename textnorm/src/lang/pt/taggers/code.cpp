@@ -148,7 +148,7 @@ void thousands(std::u32string_view chars, size_t pos, int64_t weight, std::vecto
 
 // A race time that is a gap to another racer, «a 1:32 do vencedor»: a um minuto e trinta e dois
 // segundos do vencedor.
-void race_gap(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+void propose_race_gap(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
     const std::optional<common::TimedRace> race = common::race_gap(
         chars, pos, {U"do líder", U"do vencedor", U"do primeiro", U"de vantagem", U"de diferença", U"de atraso"},
         {U"à", U"às", U"as"});
@@ -287,7 +287,7 @@ void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     e_notation(chars, pos, weight_, out);
     video_lines(chars, pos, weight_, out);
     thousands(chars, pos, weight_, out);
-    race_gap(chars, pos, weight_, out);
+    propose_race_gap(chars, pos, weight_, out);
     duration(chars, pos, weight_, out);
     second_telephone(chars, pos, weight_, out);
     listed_minute(chars, pos, weight_, out);
