@@ -2545,8 +2545,8 @@ std::optional<RaceDuration> marked_duration(std::u32string_view chars, size_t po
 // of goals: after a player's name (a capital first), a bracket perhaps between ("Morata 23'",
 // "Morata (78')"), or after another such minute and ", " or a blank, one of `joins` and a blank
 // ("23', 67'", "23' y 67'"); and after the mark the clause ends, a bracket opens or closes, or a
-// blank and one of `joins` follow. With `spaced_marks` a blank may stand between the bracket or
-// the mark and the minute ("Pote ( 67' )", "23' , 67' .").
+// blank and one of `joins` follow. With `spaced_marks` a blank may stand after the bracket and
+// between the mark and what follows it ("Pote ( 67' )", "23' , 67' .").
 bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
                    std::initializer_list<std::u32string_view> joins, bool spaced_marks = false);
 

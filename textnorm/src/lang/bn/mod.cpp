@@ -1060,7 +1060,8 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
         }
         const std::u32string_view key = text.substr(pos, 2);
         const auto among = [&](const auto & words) {
-            return text[pos + 3] == ' ' && std::any_of(std::begin(words), std::end(words), [&](std::u32string_view w) {
+            return common::char_at(text, pos + 3) == ' ' &&
+                   std::any_of(std::begin(words), std::end(words), [&](std::u32string_view w) {
                        const char32_t c = common::char_at(text, pos + 4 + w.size());
                        return common::starts_with(text, pos + 4, w) && !is_bengali_block(c) &&
                               !common::is_alphanumeric(c);

@@ -648,9 +648,11 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
             {tag(*digit_seq(text::encode_utf8(chars.substr(start, *code - start)))), *code, 1010000, WHITELIST});
     }
     // So is an emergency number after its call: Soita 112 is soita yksi yksi kaksi.
-    const size_t call = start - std::min(start, common::word_before_blank(chars, start).size() + 1);
     const size_t call_end = common::digit_run_end(chars, start);
-    if (common::called_emergency_number(text::encode_utf8(chars.substr(call, call_end - call)),
+    const size_t call =
+        call_end > start ? start - std::min(start, common::word_before_blank(chars, start).size() + 1) : start;
+    if (call < start &&
+        common::called_emergency_number(text::encode_utf8(chars.substr(call, call_end - call)),
                                         {"Soita", "soita", "Soittakaa", "soittakaa", "hätänumeroon"}, {"112"}) &&
         !common::is_alphanumeric(common::char_at(chars, call_end))) {
         out.push_back(

@@ -526,7 +526,6 @@ void push_dotted_clock(std::u32string_view chars, size_t start, std::vector<latt
     }
 }
 
-// The readings that hang on the characters around their span, proposed at `start`.
 // A letter's number after its label, a number over a year ("जा.क्र. 12/2024"): बारा बटे दोन
 // हजार चोवीस, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -540,6 +539,7 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     }
 }
 
+// The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {

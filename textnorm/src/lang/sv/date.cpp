@@ -275,7 +275,7 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
         U"Föddes",    U"död",      U"Död",    U"dog",      U"f.",     U"d.",      U"ca",      U"Ca",
         U"cirka",     U"Cirka",    U"byggår", U"Byggår",   U"byggt",  U"omkring", U"Omkring", U"byggdes",
         U"grundades", U"invigdes", U"utkom",  U"släpptes", U"skedde", U"hände"};
-    // So is one after kom or kom ut with no word after it: upplagan kom 1999.
+    // So is one after kom or ut (kom ut) with no word after it: upplagan kom 1999.
     static constexpr std::u32string_view CAME_WORDS[] = {U"kom", U"ut"};
     const size_t lone_run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);
     if (lone_run == 4 && (r[0] == '1' || (r[0] == '2' && r[1] == '0')) && pos >= 2 && chars[pos - 1] == ' ') {

@@ -212,7 +212,6 @@ constexpr std::initializer_list<std::u32string_view> WEEKDAYS = {
     U"perşembe",  U"Cuma",      U"cuma", U"Cumartesi", U"cumartesi", U"Pazar",    U"pazar",
 };
 
-// The id and the weight (a whitelist entry's) of a candidate read by short_marks.
 // The end of a tennis set's score at `pos`, "6-4", "7-5", "3-6": a digit, a hyphen or an en
 // dash and a digit, six or seven games for the winner; `pos` when none stands there.
 size_t set_score_end(std::u32string_view chars, size_t pos) {
@@ -235,7 +234,7 @@ std::optional<std::pair<size_t, std::string>> set_score(std::u32string_view char
     const size_t comma = common::char_at(chars, end) == ' ' ? end + 1 : end;
     const bool next =
         end > start && common::starts_with(chars, comma, U", ") && set_score_end(chars, comma + 2) > comma + 2;
-    const size_t before = start >= 3 && chars[start - 3] == ' ' ? start - 3 : start - 2;
+    const size_t before = start < 5 ? start : chars[start - 3] == ' ' ? start - 3 : start - 2;
     const bool previous = end > start && start >= 5 && before >= 3 && chars.substr(start - 2, 2) == U", " &&
                           set_score_end(chars, before - 3) == before;
     if (!next && !previous) {
@@ -270,6 +269,7 @@ std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view char
     return std::make_pair(end, words);
 }
 
+// The id and the weight (a whitelist entry's) of a candidate read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 constexpr int64_t SET_SCORE_WEIGHT = 900000;

@@ -380,7 +380,7 @@ private:
         // "(051) 2345678") is a landline however many digits and whichever first one follow.
         bool marked = false;
         if (at + k <= body.size() && common::only_ascii_digits(body.substr(at, k))) {
-            // Ten digits without a trunk zero after نمبر are an account's, no landline
+            // Digits without a trunk zero after نمبر are an account's, no landline
             // (اکاؤنٹ نمبر 1234567890).
             if (at == 0 && common::ends_with(text::trim_lattice_space(split.prefix), "نمبر")) {
                 return;
