@@ -276,9 +276,10 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         Rewrite r = space_digit_punct(text, ".!?,;:", 6);
         r = then(std::move(r), text, [](std::string_view t) {
             return unit_point_in_sentence(
-                t, {U"lb", U"lbs", U"oz", U"tsp", U"tbsp", U"ft", U"yd", U"yds", U"hr", U"hrs", U"min", U"mins", U"sec",
-                    U"secs", U"qt", U"gal", U"yrs", U"mi", U"mo"});
+                t, {U"lb",   U"lbs", U"oz",   U"tsp", U"tbsp", U"ft",  U"yd", U"yds", U"hr", U"hrs", U"min",
+                    U"mins", U"sec", U"secs", U"qt",  U"gal",  U"yrs", U"mi", U"mo",  U"yr", U"wk"});
         });
+        r = then(std::move(r), text, en_percentage_points);
         r = then(std::move(r), text, en_opening_hours);
         r = then(std::move(r), text, en_currency_codes);
         r = then(std::move(r), text, [](std::string_view t) { return blank_thousands(t, ',', false, true); });

@@ -3025,7 +3025,7 @@ Rewrite en_two_part_numbers(std::string_view text) {
     static constexpr std::u32string_view NAMING[] = {
         U"Boeing", U"Airbus", U"Cessna", U"RTX",     U"GTX",        U"RX",      U"Flight", U"flight",
         U"Room",   U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV",    U"Error",
-        U"error",  U"HTTP",   U"Xbox",   U"SR",      U"port",       U"Port"};
+        U"error",  U"HTTP",   U"Xbox",   U"SR",      U"port",       U"Port",    U"Form",   U"Forms"};
     // And abbreviations: "Rm. 204", "H.R. 3684".
     static constexpr std::u32string_view POINTED_NAMING[] = {U"Rm.", U"H.R."};
     // And words after it: "the 737 MAX", "a 404 error".
@@ -3066,11 +3066,17 @@ Rewrite en_two_part_numbers(std::string_view text) {
         // "A350-900", "Boeing 787-9": a model's variant after a dash.
         const bool dash = i + digits < c.size() && c[i + digits] == '-';
         const bool variant = digits >= 3 && dash && short_run_end(c, i + digits + 1, 3) > i + digits + 1;
-        if (digits < 3 || c[i] == '0' || !ends_free_number(c, i + digits) || (dash && !variant)) {
-            return i;
-        }
         // "Boeing 747", "Flight 370", "Room 1203", "flight LH 441": a number said in two parts.
         const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
+        // "Form 1099-NEC", "Form 1040-SR": a form's letters after its dash.
+        size_t form_end = dash && (before == U"Form" || before == U"Forms") ? i + digits + 1 : 0;
+        while (form_end != 0 && form_end < i + digits + 4 && form_end < c.size() && is_ascii_capital(c[form_end])) {
+            ++form_end;
+        }
+        const bool form_letters = form_end > i + digits + 1 && !word_at(c, form_end);
+        if (digits < 3 || c[i] == '0' || !ends_free_number(c, i + digits) || (dash && !variant && !form_letters)) {
+            return i;
+        }
         const size_t code_blank = i - 2 - before.size();  // before the airline's code, when there is one
         const bool airline = before.size() == 2 && is_ascii_capital(before[0]) && is_ascii_capital(before[1]) &&
                              i > 5 && c[code_blank] == ' ' && word_before_is(c, code_blank, U"flight");
@@ -3105,6 +3111,10 @@ Rewrite en_two_part_numbers(std::string_view text) {
             out.push_back(' ');
         }
         append_model_number(out, c, i, digits);
+        if (form_letters) {
+            out += ' ' + text::encode_utf8(std::u32string_view(c.data() + i + digits + 1, form_end - i - digits - 1));
+            return form_end;
+        }
         if (variant) {
             out.push_back(' ');
             return i + digits + 1;
@@ -5249,6 +5259,30 @@ Rewrite en_media_words(std::string_view text) {
 
 Rewrite en_short_marks(std::string_view text) {
     return rewrite_each(text, short_mark_at);
+}
+
+Rewrite en_percentage_points(std::string_view text) {
+    if (text.find(" pp.") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "rose 0.75 pp.": after a decimal, pp. is percentage points, never pages; its point ends a
+    // sentence unless a small letter, a comma or a closing bracket follows.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c.compare(i, 4, U" pp.") != 0 || word_at(c, i + 4)) {
+            return i;
+        }
+        size_t k = i;
+        while (ascii_digit_at(c, k - 1)) {
+            --k;
+        }
+        if (k == i || k < 2 || c[k - 1] != '.' || !ascii_digit_at(c, k - 2)) {
+            return i;
+        }
+        const bool inside = i + 4 < c.size() && (text::among(U",;)", c[i + 4]) ||
+                                                 (c[i + 4] == ' ' && i + 5 < c.size() && text::is_lowercase(c[i + 5])));
+        out += inside ? " percentage points" : " percentage points.";
+        return i + 4;
+    });
 }
 
 Rewrite en_signs(std::string_view text) {

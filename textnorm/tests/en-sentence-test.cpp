@@ -542,6 +542,15 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "Combine two cups flour and one cup sugar; add two large eggs and one medium onion, at five c. per unit."},
         {"Add 1 pkg. yeast, 2 pkgs. cream cheese and a 12-oz. can of corn.",
          "Add one package yeast, two packages cream cheese and a twelve ounce can of corn."},
+        {"Buy a can (12-oz.) or a bag (2-lb); it is 12-oz. The rate rose 0.75 pp. Jobs fell 1.5 pp., then 0.2 pp. "
+         "in May; see pp. 12-15 of the 350 pp. report.",
+         "Buy a can (twelve ounce) or a bag (two pound); it is twelve ounce. The rate rose zero point seven five "
+         "percentage points. Jobs fell one point five percentage points, then zero point two percentage points in "
+         "May; see pages twelve to fifteen of the three hundred and fifty pages report."},
+        {"File Form 1099-NEC and Form 1040-SR by April 15; Form 941 and Form 990-EZ too. Pay: $55,000/yr. plus "
+         "benefits, 40 hrs/wk.",
+         "File Form ten ninety nine NEC and Form ten forty SR by april fifteenth; Form nine forty one and Form "
+         "nine ninety EZ too. Pay: fifty five thousand dollars per year plus benefits, forty hours per week."},
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},

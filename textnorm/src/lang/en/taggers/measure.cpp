@@ -81,6 +81,15 @@ bool cardinal_follow(std::u32string_view chars, size_t end) {
     return hyphened || (i < chars.size() && (chars[i] == U'/' || unit_starts(chars, i)));
 }
 
+// Whether a hyphened size's unit of small letters ends its phrase, "(12-oz)", "a can, 12-oz.": it
+// reads as the size before a noun, "twelve ounce".
+bool hyphened_size_ends(std::u32string_view chars, size_t unit_start, size_t unit_end) {
+    const bool small = unit_end >= unit_start + 2 && std::all_of(chars.begin() + unit_start, chars.begin() + unit_end,
+                                                                 [](char32_t x) { return x >= U'a' && x <= U'z'; });
+    return small && (unit_end == chars.size() ||
+                     std::u32string_view(U").,;:!?]").find(chars[unit_end]) != std::u32string_view::npos);
+}
+
 // Whether the measure from `start` to `end` qualifies the noun after it, "a 5 km run", "a 3 hr
 // drive", "the 10 km run" (after "the" or "his" only a noun of the list, as "the 5 km was" goes on
 // with a verb), or is joined to its unit by a hyphen, "the 5-km run": its unit is then singular.
@@ -333,7 +342,8 @@ void measure_spans(std::u32string_view chars, size_t start, Readings & out) {
             const bool hyphened = c.end < n && chars[c.end] == U'-';
             with_units(chars, hyphened ? c.end + 1 : c.end, !record.one, [&](const auto & u) {
                 record.unit = u.record;
-                record.unit.plural = u.record.plural && !qualifies_noun(chars, start, u.end, hyphened);
+                const bool size_ends = hyphened && hyphened_size_ends(chars, c.end + 1, u.end);
+                record.unit.plural = u.record.plural && !size_ends && !qualifies_noun(chars, start, u.end, hyphened);
                 if (!hyphened || !record.unit.plural) {
                     add(u.end, c.weight + u.weight, record);
                 }
