@@ -3454,8 +3454,13 @@ Rewrite en_serial_codes(std::string_view text) {
             out += spelled.substr(1);
             return code_end;
         }
-        const bool isbn =
-            (i >= 5 && c.compare(i - 5, 5, U"ISBN ") == 0) || (i >= 6 && c.compare(i - 6, 6, U"ISBN: ") == 0);
+        // (And a drug's "NDC 0573-0150-20".)
+        const auto labelled = [&](std::u32string_view label) {
+            const size_t blank = i >= 2 && c[i - 1] == ' ' && c[i - 2] == ':' ? i - 2 : i - 1;
+            return i > label.size() && c[i - 1] == ' ' && blank >= label.size() &&
+                   c.compare(blank - label.size(), label.size(), label) == 0 && starts_word(c, blank - label.size());
+        };
+        const bool isbn = labelled(U"ISBN") || labelled(U"NDC");
         size_t number_end = i;
         while (isbn && (ascii_digit_at(c, number_end) || (number_end > i && text::among(U"-X", c[number_end])))) {
             ++number_end;
@@ -5259,6 +5264,39 @@ Rewrite en_media_words(std::string_view text) {
 
 Rewrite en_short_marks(std::string_view text) {
     return rewrite_each(text, short_mark_at);
+}
+
+Rewrite en_degree_ranges(std::string_view text) {
+    if (text.find("\u00B0") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "20°-25°C", "20°C–25°C", "70°-75°": a range of degrees with its unit written twice, read
+    // as "20-25°C".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || ascii_digit_at(c, i - 1)) {
+            return i;
+        }
+        const size_t first_end = plain_number_end(c, i);
+        if (first_end >= c.size() || c[first_end] != U'\u00B0') {
+            return i;
+        }
+        const auto scale_at = [&](size_t k) { return k < c.size() && (c[k] == 'C' || c[k] == 'F') ? c[k] : U'\0'; };
+        const char32_t first_scale = scale_at(first_end + 1);
+        const size_t dash = first_end + (first_scale ? 2 : 1);
+        if (dash >= c.size() || (c[dash] != '-' && c[dash] != U'\u2013') || !ascii_digit_at(c, dash + 1)) {
+            return i;
+        }
+        const size_t second_end = plain_number_end(c, dash + 1);
+        if (second_end >= c.size() || c[second_end] != U'\u00B0') {
+            return i;
+        }
+        const char32_t second_scale = scale_at(second_end + 1);
+        if ((first_scale && first_scale != second_scale) || word_at(c, second_end + (second_scale ? 2 : 1))) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, first_end - i)) + "-";
+        return dash + 1;
+    });
 }
 
 Rewrite en_percentage_points(std::string_view text) {

@@ -179,6 +179,8 @@ Rewrite en_flight_words(std::string_view text);
 // Signs before a number as words ("≈ 3" approximately, "±0.5" plus or minus, "< 10" less
 // than, "+5 °C" plus), per mille, the minus sign and a dash between numbers as "-", and
 // the micro sign as the unit table writes it.
+// A range of degrees with its unit written twice, "20°-25°C", as "20-25°C".
+Rewrite en_degree_ranges(std::string_view text);
 // "0.75 pp." after a decimal: percentage points.
 Rewrite en_percentage_points(std::string_view text);
 Rewrite en_signs(std::string_view text);

@@ -616,8 +616,21 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
         }
     }
 
+    // ("5 doz. The rest", "Take b.i.d. Then": the point of a word that closes a phrase ends the
+    // sentence before a capital; a title's comes before a name, "Dr. Smith".)
+    static constexpr std::u32string_view CLOSING[] = {U"etc.",   U"Inc.",   U"Ltd.",  U"Corp.", U"a.s.l.", U"p.a.",
+                                                      U"alc.",   U"mos.",   U"yrs.",  U"doz.",  U"qtr.",   U"b.i.d.",
+                                                      U"t.i.d.", U"q.i.d.", U"Ph.D.", U"A.D."};
     if (filter) {
-        table_walk(TTS_T(), start, WhitelistR::ENTRY);
+        for (const text::PrefixMatch & m : TTS_T().prefix_matches(chars, start)) {
+            const bool stop = char_at(chars, m.end, U' ') && is_capital(chars, m.end + 1) &&
+                              std::find(std::begin(CLOSING), std::end(CLOSING), chars.substr(start, m.end - start)) !=
+                                  std::end(CLOSING);
+            const size_t end = stop ? m.end - 1 : m.end;
+            if (m.end > start && lazy::keep_end(chars, end)) {
+                propose(end, WhitelistR::of(WhitelistR::ENTRY, 0, row_of(TTS_T(), m.row), 0));
+            }
+        }
     }
 
     // A lottery's draw after its name: Lotto 6/49 is six forty nine, no fraction.
