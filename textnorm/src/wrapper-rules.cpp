@@ -5299,6 +5299,32 @@ Rewrite en_degree_ranges(std::string_view text) {
     });
 }
 
+Rewrite en_dose_intervals(std::string_view text) {
+    // "q6h", "q4-6h": a dose's interval in hours, "every 6 hours", "every 4 to 6 hours".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != 'q' || !starts_word(c, i) || !ascii_digit_at(c, i + 1)) {
+            return i;
+        }
+        const size_t first_end = short_run_end(c, i + 1, 2);
+        const bool range = first_end < c.size() && c[first_end] == '-' && ascii_digit_at(c, first_end + 1);
+        const size_t hours = range ? short_run_end(c, first_end + 1, 2) : first_end;
+        if (hours >= c.size() || c[hours] != 'h' || word_at(c, hours + 1)) {
+            return i;
+        }
+        const std::u32string_view first(c.data() + i + 1, first_end - i - 1);
+        if (!range && first == U"1") {
+            out += "every hour";
+            return hours + 1;
+        }
+        out += "every " + text::encode_utf8(first);
+        if (range) {
+            out += " to " + text::encode_utf8(std::u32string_view(c.data() + first_end + 1, hours - first_end - 1));
+        }
+        out += " hours";
+        return hours + 1;
+    });
+}
+
 Rewrite en_percentage_points(std::string_view text) {
     if (text.find(" pp.") == std::string_view::npos) {
         return std::nullopt;

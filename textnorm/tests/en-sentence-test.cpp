@@ -549,11 +549,13 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "May; see pages twelve to fifteen of the three hundred and fifty pages report."},
         {"Store at 20\u00B0-25\u00B0C (68\u00B0\u201377\u00B0F); highs 70\u00B0-75\u00B0. Take 500 mg b.i.d. with "
          "food, "
-         "apply t.i.d. or q.i.d. Then rest; buy 5 doz. Eggs from Acme Inc. The label: NDC 0573-0150-20, "
+         "apply t.i.d. or q.i.d. Then rest, or 1 tab q6h, q4-6h or q1h; buy 5 doz. Eggs from Acme Inc. The label: NDC "
+         "0573-0150-20, "
          "ISBN 978-3-16-148410-0.",
          "Store at twenty to twenty five degrees Celsius (sixty eight to seventy seven degrees Fahrenheit); highs "
          "seventy to seventy five degrees. Take five hundred milligrams twice a day with food, apply three times a "
-         "day or four times a day. Then rest; buy five dozen. Eggs from Acme incorporated. The label: NDC zero five "
+         "day or four times a day. Then rest, or one tab every six hours, every four to six hours or every hour; buy "
+         "five dozen. Eggs from Acme incorporated. The label: NDC zero five "
          "seven three, zero one five zero, two zero, ISBN nine seven eight, three, one six, one four eight four one "
          "zero, zero."},
         {"File Form 1099-NEC and Form 1040-SR by April 15; Form 941 and Form 990-EZ too. Pay: $55,000/yr. plus "
