@@ -931,6 +931,10 @@ bool dialed_number_words_before(const std::u32string & c, size_t k) {
     if (word == U"is" && end > 3 && c[end - 3] == ' ') {
         return listed(WORDS, word_ending_at(c, end - 3));
     }
+    // ("Phone number: 555-1234".)
+    if (word == U"number" && end > 7 && c[end - 7] == ' ') {
+        return listed(WORDS, word_ending_at(c, end - 7));
+    }
     return listed(WORDS, word);
 }
 
@@ -5296,6 +5300,43 @@ Rewrite en_degree_ranges(std::string_view text) {
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i, first_end - i)) + "-";
         return dash + 1;
+    });
+}
+
+Rewrite en_number_sign_labels(std::string_view text) {
+    if (text.find('#') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "MLS# 12345678", "Ref #: 5531": a label's number sign apart from its number, read as "#12345678".
+    // The sign is spaced or follows a word of two letters or more ("C# 10" is the language).
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '#') {
+            return i;
+        }
+        size_t letters = 0;
+        while (letters < i && is_ascii_letter(c[i - letters - 1])) {
+            ++letters;
+        }
+        const bool glued = letters >= 2 && starts_word(c, i - letters);
+        const bool spaced = i >= 3 && c[i - 1] == ' ' && is_ascii_letter(c[i - 2]);
+        const size_t code = c.compare(i + 1, 2, U": ") == 0           ? i + 3
+                            : glued && c.compare(i + 1, 1, U" ") == 0 ? i + 2
+                                                                      : i;
+        if (code == i || !(glued || spaced) ||
+            !(ascii_digit_at(c, code) || (code < c.size() && is_ascii_capital(c[code])))) {
+            return i;
+        }
+        // ("Phone #: 555-1234": the sign's word before a telephone number, which a sign would hide.)
+        size_t digits_end = code;
+        while (ascii_digit_at(c, digits_end)) {
+            ++digits_end;
+        }
+        if (digits_end > code && c.compare(digits_end, 1, U"-") == 0 && ascii_digit_at(c, digits_end + 1)) {
+            out += glued ? " number" : "number";
+            return i + 1;
+        }
+        out += glued ? " #" : "#";
+        return code;
     });
 }
 

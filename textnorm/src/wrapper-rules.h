@@ -181,6 +181,8 @@ Rewrite en_flight_words(std::string_view text);
 // the micro sign as the unit table writes it.
 // A range of degrees with its unit written twice, "20°-25°C", as "20-25°C".
 Rewrite en_degree_ranges(std::string_view text);
+// A label's number sign apart from its number, "MLS# 123" and "Ref #: 123", as "#123".
+Rewrite en_number_sign_labels(std::string_view text);
 // A dose's interval, "q6h", as "every 6 hours".
 Rewrite en_dose_intervals(std::string_view text);
 // "0.75 pp." after a decimal: percentage points.

@@ -558,6 +558,10 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "five dozen. Eggs from Acme incorporated. The label: NDC zero five "
          "seven three, zero one five zero, two zero, ISBN nine seven eight, three, one six, one four eight four one "
          "zero, zero."},
+        {"MLS# 12345678, Ref #: 5531, Apt# 4B; Phone #: 555-1234 or Phone number 555-1234; C# 10 is out.",
+         "MLS number one two three four five six seven eight, Ref number five thousand five hundred and thirty one, "
+         "Apt number four B; Phone number: five five five, one two three four or Phone number five five five, one two "
+         "three four; C sharp ten is out."},
         {"File Form 1099-NEC and Form 1040-SR by April 15; Form 941 and Form 990-EZ too. Pay: $55,000/yr. plus "
          "benefits, 40 hrs/wk.",
          "File Form ten ninety nine NEC and Form ten forty SR by april fifteenth; Form nine forty one and Form "
