@@ -5340,6 +5340,34 @@ Rewrite en_number_sign_labels(std::string_view text) {
     });
 }
 
+Rewrite en_room_counts(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "2BR/2BA", "3 bd/2 ba": a listing's bedrooms and bathrooms, "2BR, 2BA".
+    static constexpr std::u32string_view BEDROOMS[] = {U"BR", U"bd", U"bed", U"beds"};
+    static constexpr std::u32string_view BATHROOMS[] = {U"BA", U"ba", U"bath", U"baths"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '/' || i < 3) {
+            return i;
+        }
+        size_t count_end = i;
+        while (count_end > 0 && is_ascii_letter(c[count_end - 1])) {
+            --count_end;
+        }
+        const std::u32string_view bedrooms(c.data() + count_end, i - count_end);
+        const size_t digit = count_end > 1 && c[count_end - 1] == ' ' ? count_end - 2 : count_end - 1;
+        const size_t baths = plain_number_end(c, i + 1);
+        const size_t unit = baths < c.size() && c[baths] == ' ' ? baths + 1 : baths;
+        if (!listed(BEDROOMS, bedrooms) || !ascii_digit_at(c, digit) || baths == i + 1 ||
+            !listed(BATHROOMS, word_starting_at(c, unit))) {
+            return i;
+        }
+        out += ", ";
+        return i + 1;
+    });
+}
+
 Rewrite en_dose_intervals(std::string_view text) {
     // "q6h", "q4-6h": a dose's interval in hours, "every 6 hours", "every 4 to 6 hours".
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {

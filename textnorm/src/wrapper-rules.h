@@ -183,6 +183,8 @@ Rewrite en_flight_words(std::string_view text);
 Rewrite en_degree_ranges(std::string_view text);
 // A label's number sign apart from its number, "MLS# 123" and "Ref #: 123", as "#123".
 Rewrite en_number_sign_labels(std::string_view text);
+// A listing's bedrooms and bathrooms, "2BR/2BA", as "2BR, 2BA".
+Rewrite en_room_counts(std::string_view text);
 // A dose's interval, "q6h", as "every 6 hours".
 Rewrite en_dose_intervals(std::string_view text);
 // "0.75 pp." after a decimal: percentage points.

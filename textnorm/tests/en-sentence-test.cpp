@@ -562,6 +562,8 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "MLS number one two three four five six seven eight, Ref number five thousand five hundred and thirty one, "
          "Apt number four B; Phone number: five five five, one two three four or Phone number five five five, one two "
          "three four; C sharp ten is out."},
+        {"2BR/2BA condo, 3 bd/2 ba home or 4 bed/3.5 bath.",
+         "two bedrooms, two bathrooms condo, three bedrooms, two bathrooms home or four bed, three point five bath."},
         {"File Form 1099-NEC and Form 1040-SR by April 15; Form 941 and Form 990-EZ too. Pay: $55,000/yr. plus "
          "benefits, 40 hrs/wk.",
          "File Form ten ninety nine NEC and Form ten forty SR by april fifteenth; Form nine forty one and Form "
