@@ -630,7 +630,13 @@ bool noun_in_genitive(std::u32string_view chars, size_t start) {
             return true;
         }
     }
-    return noun.substr(0, 2) == U"ال" && after_genitive_word(chars, before.start);
+    if (noun.substr(0, 2) == U"ال" && after_genitive_word(chars, before.start)) {
+        return true;
+    }
+    // A noun a construct's head governs: "في ثمانينيات القرن 20", "في عيد ميلاده الـ 80" (the
+    // head without ال after a genitive word; the noun after it with ال or a pronoun).
+    const WordBefore head = word_before(chars, before.start);
+    return !head.text.empty() && head.text.substr(0, 2) != U"ال" && after_genitive_word(chars, head.start);
 }
 
 std::string in_genitive(std::string_view words) {

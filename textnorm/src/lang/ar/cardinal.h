@@ -55,8 +55,9 @@ bool take_sign(const tag::FieldList & fields, common::Fields & cursor, std::stri
 // genitive or accusative: "من 50", "بعد 30 يوما", "يساوي 20", "< 20", "بين 30 و40".
 bool after_genitive_word(std::u32string_view chars, size_t start);
 // Whether the definite noun before `start`, which an ordinal there follows, is in the genitive:
-// after a preposition or a noun it belongs to ("في القرن", "منتصف القرن"), or with ب, ل or ك
-// joined to it ("بالقرن", "للدورة").
+// after a preposition or a noun it belongs to ("في القرن", "منتصف القرن"), with ب, ل or ك
+// joined to it ("بالقرن", "للدورة"), or after a construct's head that a preposition governs
+// ("في ثمانينيات القرن", "في عيد ميلاده").
 bool noun_in_genitive(std::u32string_view chars, size_t start);
 // Number words in the genitive: خمسون is خمسين, اثنا عشر اثني عشر, ألفان ألفين.
 std::string in_genitive(std::string_view words);
