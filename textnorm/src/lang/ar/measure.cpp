@@ -331,7 +331,9 @@ std::string number_text(std::u32string_view chars, const Path & path, std::strin
         const std::u32string_view span = chars.substr(path.number_start, path.number_end - path.number_start);
         lattice::Candidate inner = number.inner;
         if (number.kind == Number::Kind::Decimal) {
-            DECIMAL.materialize(span, 0, inner);
+            // With the words before it, which may put it in the genitive: على 52.3% اثنين وخمسين.
+            inner.end += path.number_start;
+            DECIMAL.materialize(chars.substr(0, path.number_end), path.number_start, inner);
         } else {
             FRACTION.materialize(span, 0, inner);
         }
