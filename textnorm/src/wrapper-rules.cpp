@@ -4605,10 +4605,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             return i + 1;
         }
     }
-    // "−7": the minus sign; "1939–1945", "9am–5pm", "€45–€89": a range.
+    // "−7": the minus sign; "1939–1945", "9am–5pm", "€45–€89", "$140K–$180K": a range.
     const bool amount_after = amount_at(c, i + 1);
+    const bool scaled_before = i > 1 && text::among(U"kKMB", c[i - 1]) && ascii_digit_at(c, i - 2);
     if (x == U'\u2212' ||
-        (x == U'\u2013' && i > 0 && ascii_digit_at(c, i - 1) && (ascii_digit_at(c, i + 1) || amount_after))) {
+        (x == U'\u2013' && i > 0 && ascii_digit_at(c, i - 1) && (ascii_digit_at(c, i + 1) || amount_after)) ||
+        (x == U'\u2013' && scaled_before && amount_after)) {
         out.push_back('-');
         return i + 1;
     }
@@ -5391,6 +5393,47 @@ Rewrite en_dose_intervals(std::string_view text) {
         }
         out += " hours";
         return hours + 1;
+    });
+}
+
+Rewrite en_clock_halves(std::string_view text) {
+    if (text.find(".m.") == std::string_view::npos && text.find(".M.") == std::string_view::npos &&
+        text.find_first_of("ap") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "3 p.m., then", "9 a.m.; 5 p.m.)": the half of the day's last point before a comma,
+        // a semicolon or a closing bracket goes, as it ends no sentence.
+        const bool half = i >= 3 && (c[i - 1] == 'm' || c[i - 1] == 'M') && c[i - 2] == '.' &&
+                          text::among(U"apAP", c[i - 3]) && starts_word(c, i - 3);
+        if (half && c[i] == '.' && i + 1 < c.size() && text::among(U",;)", c[i + 1])) {
+            return i + 1;
+        }
+        // "7a-3p", "11p–7a": a shift's hours, "7am-3pm".
+        if (!ascii_digit_at(c, i) || ascii_digit_at(c, i - 1) || word_at(c, i - 1)) {
+            return i;
+        }
+        const size_t first = short_run_end(c, i, 2);
+        const size_t dash = first + 1;
+        if (first == i || first >= c.size() || !text::among(U"ap", c[first]) || dash >= c.size() ||
+            !text::among(U"-\u2013", c[dash]) || !ascii_digit_at(c, dash + 1)) {
+            return i;
+        }
+        const size_t second = short_run_end(c, dash + 1, 2);
+        if (second == dash + 1 || second >= c.size() || !text::among(U"ap", c[second]) || word_at(c, second + 1)) {
+            return i;
+        }
+        // (Hours of a clock, not both a: "3a-5a" may be a section's parts.)
+        const auto hour = [&](size_t from, size_t to) {
+            const unsigned value = std::stoul(text::encode_utf8(std::u32string_view(c.data() + from, to - from)));
+            return value >= 1 && value <= 12;
+        };
+        if (!hour(i, first) || !hour(dash + 1, second) || (c[first] == 'a' && c[second] == 'a')) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, first - i + 1)) + "m-" +
+               text::encode_utf8(std::u32string_view(c.data() + dash + 1, second - dash)) + "m";
+        return second + 1;
     });
 }
 

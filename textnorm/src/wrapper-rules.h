@@ -187,6 +187,8 @@ Rewrite en_number_sign_labels(std::string_view text);
 Rewrite en_room_counts(std::string_view text);
 // A dose's interval, "q6h", as "every 6 hours".
 Rewrite en_dose_intervals(std::string_view text);
+// The half of the day: "3 p.m., then" without the point before the comma, a shift's "7a-3p" as "7am-3pm".
+Rewrite en_clock_halves(std::string_view text);
 // "0.75 pp." after a decimal: percentage points.
 Rewrite en_percentage_points(std::string_view text);
 Rewrite en_signs(std::string_view text);

@@ -564,6 +564,12 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "three four; C sharp ten is out."},
         {"2BR/2BA condo, 3 bd/2 ba home or 4 bed/3.5 bath.",
          "two bedrooms, two bathrooms condo, three bedrooms, two bathrooms home or four bed, three point five bath."},
+        {"Arrive 3:45 p.m.; tour 9 a.m.\u20135 p.m., sunrise 6:12 a.m., (9 a.m.) Then 5 p.m. Pay $140K\u2013$180K, "
+         "$1M\u2013$2M. Shifts: 7a-3p, 3p-11p, 11p\u20137a; \u00A7 3a-5a.",
+         "Arrive three forty five PM; tour nine AM to five PM, sunrise six twelve AM, (nine AM) Then five PM. Pay one "
+         "hundred and forty thousand dollars to one hundred and eighty thousand dollars, one million dollars to two "
+         "million dollars. Shifts: seven AM to three PM, three PM to eleven PM, eleven PM to seven AM; section three "
+         "a-five a."},
         {"File Form 1099-NEC and Form 1040-SR by April 15; Form 941 and Form 990-EZ too. Pay: $55,000/yr. plus "
          "benefits, 40 hrs/wk.",
          "File Form ten ninety nine NEC and Form ten forty SR by april fifteenth; Form nine forty one and Form "
