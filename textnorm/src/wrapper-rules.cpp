@@ -783,6 +783,26 @@ bool weekday_with_mark_before(const std::u32string & c, size_t k) {
     return end < k && listed_in_either_case(EN_WEEKDAY_WORDS, std::u32string(word_ending_at(c, end)));
 }
 
+// Whether a clock time follows k after " @ ", " at " or a comma: "@ 10:00", "at 5pm", ", 3 p.m.".
+bool clock_follows(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view HALVES[] = {U"am", U"pm", U"AM", U"PM", U"a.m.", U"p.m."};
+    size_t hour = k;
+    for (const std::u32string_view joint : {U" @ ", U" at ", U", ", U" , "}) {
+        if (c.compare(k, joint.size(), joint) == 0) {
+            hour = k + joint.size();
+        }
+    }
+    const size_t hour_end = hour > k ? short_run_end(c, hour, 2) : hour;
+    if (hour_end == hour) {
+        return false;
+    }
+    const size_t half = hour_end < c.size() && c[hour_end] == ' ' ? hour_end + 1 : hour_end;
+    return (c.compare(hour_end, 1, U":") == 0 && short_run_end(c, hour_end + 1, 2) == hour_end + 3) ||
+           std::any_of(std::begin(HALVES), std::end(HALVES), [&](std::u32string_view h) {
+               return c.compare(half, h.size(), h) == 0 && !word_at(c, half + h.size());
+           });
+}
+
 }  // namespace
 
 Rewrite en_month_day(std::string_view text) {
@@ -801,7 +821,10 @@ Rewrite en_month_day(std::string_view text) {
             (c[i] == '0' || (c.compare(first_end + 1, 1, U"0") == 0 && ascii_digit_at(c, first_end + 2)));
         const bool after_word = free && i > 1 && c[i - 1] == ' ' &&
                                 (date_preposition_before(c, i - 1) || weekday_with_mark_before(c, i - 1));
-        const size_t month_end = after_word || zero_led ? first_end : i;
+        // "pick-up 4/12 @ 10:00", "Meet 4/12, 3pm": a clock time after it makes a date.
+        const bool time_after =
+            first_end > i && c.compare(first_end, 1, U"/") == 0 && clock_follows(c, short_run_end(c, first_end + 1, 2));
+        const size_t month_end = after_word || zero_led || time_after ? first_end : i;
         const size_t day_end = month_end > i && month_end < c.size() && c[month_end] == '/'
                                    ? short_run_end(c, month_end + 1, 2)
                                    : 0;
