@@ -573,6 +573,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Pick-up 4/12 @ 10:00, return 4/15 at 5pm; meet 4/20, 3 p.m. Add 3/4 at 5, then 1/2, 3 cups.",
          "Pick-up april twelfth at ten o'clock, return april fifteenth at five PM; meet april twentieth, three PM. Add "
          "three quarters at five, then one half, three cups."},
+        {"He averaged 27.4 ppg, a 30 ppg scorer; 1 ppg.",
+         "He averaged twenty seven point four points per game, a "
+         "thirty point per game scorer; one point per game."},
         {"File Form 1099-NEC and Form 1040-SR by April 15; Form 941 and Form 990-EZ too. Pay: $55,000/yr. plus "
          "benefits, 40 hrs/wk.",
          "File Form ten ninety nine NEC and Form ten forty SR by april fifteenth; Form nine forty one and Form "
