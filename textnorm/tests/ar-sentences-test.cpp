@@ -118,6 +118,7 @@ TEST(ArSentences, CountsAgreeWithTheirNoun) {
         // A decimal before its unit after a preposition is in the genitive, a count after بمساحة too.
         {"حصل على 52.3% من الأصوات، شقة بمساحة 150 م2 بطول 20 مترا",
          "حصل على اثنين وخمسين وثلاثة من عشرة في المائة من الأصوات، شقة بمساحة مئة وخمسين مترا مربعا بطول عشرين مترا"},
+        {"تناول 2 قرص يوميا، ويتناول المريض 2 قرص", "تناول قرصين يوميا، ويتناول المريض قرصين"},
         // An ordinal after a noun that a construct's head governs is in the genitive.
         {"في عيد ميلاده الـ 80، وفي ثمانينيات القرن 20، وحل الفريق المركز 3",
          "في عيد ميلاده الثمانين، وفي ثمانينيات القرن العشرين، وحل الفريق المركز الثالث"},
