@@ -5393,6 +5393,37 @@ Rewrite en_room_counts(std::string_view text) {
     });
 }
 
+Rewrite en_last_digits(std::string_view text) {
+    if (text.find("ending") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "card ending in 4321", "Account ending 0042": a card's or an account's last digits one by one.
+    static constexpr std::u32string_view HOLDERS[] = {U"account", U"Account", U"acct", U"Acct",      U"card",
+                                                      U"Card",    U"Visa",    U"Amex", U"Mastercard"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || i < 8 || c[i - 1] != ' ') {
+            return i;
+        }
+        size_t ending = i - 1;
+        for (const std::u32string_view joint : {U" in", U" with"}) {
+            if (c.compare(ending - joint.size(), joint.size(), joint) == 0 && ending > joint.size()) {
+                ending -= joint.size();
+                break;
+            }
+        }
+        const size_t end = short_run_end(c, i, 4);
+        if (word_ending_at(c, ending) != U"ending" || ending < 8 || c[ending - 7] != ' ' ||
+            !listed(HOLDERS, word_ending_at(c, ending - 7)) || end < i + 2 || !ends_free_number(c, end)) {
+            return i;
+        }
+        for (size_t k = i; k < end; ++k) {
+            out += k > i ? " " : "";
+            out.push_back(static_cast<char>(c[k]));
+        }
+        return end;
+    });
+}
+
 Rewrite en_dose_intervals(std::string_view text) {
     // "q6h", "q4-6h": a dose's interval in hours, "every 6 hours", "every 4 to 6 hours".
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {

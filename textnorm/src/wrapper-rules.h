@@ -185,6 +185,8 @@ Rewrite en_degree_ranges(std::string_view text);
 Rewrite en_number_sign_labels(std::string_view text);
 // A listing's bedrooms and bathrooms, "2BR/2BA", as "2BR, 2BA".
 Rewrite en_room_counts(std::string_view text);
+// A card's or an account's last digits, "card ending in 4321", one by one.
+Rewrite en_last_digits(std::string_view text);
 // A dose's interval, "q6h", as "every 6 hours".
 Rewrite en_dose_intervals(std::string_view text);
 // The half of the day: "3 p.m., then" without the point before the comma, a shift's "7a-3p" as "7am-3pm".

@@ -470,9 +470,14 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
             std::vector<Day> a;
             if (mm.end < len) {
                 const size_t p = skip_blanks(chars, mm.end);
+                // ("APR 24.99%": a decimal is no day.)
+                const EndTest no_decimal = [&](size_t e) {
+                    return !(char_at(chars, e, U'.') && digit_at(chars, e + 1));
+                };
                 if (p > mm.end && p < len) {
-                    days_if(chars, p, ANY_END,
-                            [&](size_t e, const std::string & w, uint8_t v) { a.push_back({w, e, v}); });
+                    days_if(chars, p, no_decimal, [&](size_t e, const std::string & w, uint8_t v) {
+                        a.push_back({w, e, v});
+                    });
                 }
             }
             for (const Day & d : a) {
