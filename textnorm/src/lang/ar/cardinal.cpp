@@ -159,7 +159,7 @@ constexpr std::u32string_view GENITIVE_WORDS[] = {
     U"نهاية", U"أواخر", U"أوائل", U"أواسط", U"أصل", U"بسعر", U"بقيمة", U"بمبلغ", U"بمعدل", U"بسرعة", U"برصيد", U"بعمر",
     U"بإجمالي", U"تحت", U"فوق", U"دون", U"يوم", U"بمساحة", U"بطول", U"بعرض", U"بارتفاع", U"بوزن",
     // Verbal nouns whose count after them is theirs: "تم بيع 250 ألف نسخة" بيع مئتين وخمسين ألف.
-    U"بيع", U"شراء", U"إنتاج", U"تسجيل", U"توزيع", U"إضافة"};
+    U"بيع", U"شراء", U"إنتاج", U"تسجيل", U"توزيع", U"إضافة", U"خصم", U"سحب", U"إيداع", U"تحويل"};
 // Verbs whose object a count right after them is, in the accusative, whose forms are the
 // genitive's: "أضف 200 غرام" أضف مئتي غرام, "بلغ 20 مليون" بلغ عشرين مليونا.
 constexpr std::u32string_view ACCUSATIVE_VERBS[] = {
@@ -972,6 +972,20 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     // One and two stand after their noun, so only a count from three on takes the noun's gender;
     // a number after رقم names, it does not count ("رقم 12 لسنة 2020").
     const bool named = after_number_word(chars, start);
+    // An account's or a card's long number after رقم, or after رقم and its noun, digit by digit:
+    // "حسابك رقم 1234567890", "رقم الحساب: 1234567890".
+    const size_t label_end = start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == ':' ? start - 2 : start;
+    if (!negative && candidate.end - f >= 7 &&
+        (named || after_number_word(chars, word_before(chars, label_end).start))) {
+        std::string digits;
+        for (size_t k = f; k < candidate.end; ++k) {
+            digits += (k > f ? " " : "") + spell_cardinal(char_util::digit_value(chars[k]));
+        }
+        writer.field("integer", digits);
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
     const uint64_t n = char_util::digits_value(chars, f, candidate.end);
     const std::u32string_view noun = next_word(chars, candidate.end);
     const std::string words =
