@@ -2724,7 +2724,8 @@ Rewrite en_sub_parts(std::string_view text) {
 }
 
 Rewrite en_rate_slash(std::string_view text) {
-    static constexpr std::u32string_view PERIODS[] = {U"day", U"week", U"month", U"year", U"night", U"dose"};
+    static constexpr std::u32string_view PERIODS[] = {U"day",     U"week",   U"month",   U"year",    U"night", U"dose",
+                                                      U"serving", U"tablet", U"capsule", U"portion", U"person"};
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
     }

@@ -579,6 +579,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Account ending in 4321: APR 24.99%, due Apr 24. Your card ending 0042 paid; the season ending in 2026.",
          "Account ending in four three two one: APR twenty four point nine nine percent, due april twenty fourth. Your "
          "card ending zero zero four two paid; the season ending in twenty twenty six."},
+        {"Makes 12 servings; 250 cal/serving, 5 g/serving, 100 mg/tablet and 2 slices/person.",
+         "Makes twelve servings; two hundred and fifty calories per serving, five grams per serving, one hundred "
+         "milligrams per tablet and two slices per person."},
         {"File Form 1099-NEC and Form 1040-SR by April 15; Form 941 and Form 990-EZ too. Pay: $55,000/yr. plus "
          "benefits, 40 hrs/wk.",
          "File Form ten ninety nine NEC and Form ten forty SR by april fifteenth; Form nine forty one and Form "
