@@ -5492,6 +5492,35 @@ Rewrite en_clock_halves(std::string_view text) {
     });
 }
 
+Rewrite en_between_ranges(std::string_view text) {
+    if (text.find("etween ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "between 5-10 people", "between $5–$10", "between 5%-10%": a range after between, read with
+    // "and".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!(c.compare(i, 8, U"between ") == 0 || c.compare(i, 8, U"Between ") == 0) || !starts_word(c, i)) {
+            return i;
+        }
+        size_t k = i + 8;
+        k += k < c.size() && text::among(U"$\u20AC\u00A3", c[k]) ? 1 : 0;
+        const size_t number = k;
+        while (k < c.size() &&
+               (ascii_digit_at(c, k) || (k > number && text::among(U",.", c[k]) && ascii_digit_at(c, k + 1)))) {
+            ++k;
+        }
+        const size_t number_end = k;
+        k += k > number && k < c.size() && text::among(U"%\u00B0kKM", c[k]) ? 1 : 0;
+        const bool dash = k > number && k + 1 < c.size() && text::among(U"-\u2013", c[k]);
+        const size_t second = dash && text::among(U"$\u20AC\u00A3", c[k + 1]) ? k + 2 : k + 1;
+        if (!dash || number_end == number || !ascii_digit_at(c, second)) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, k - i)) + " and ";
+        return k + 1;
+    });
+}
+
 Rewrite en_percentage_points(std::string_view text) {
     if (text.find(" pp.") == std::string_view::npos) {
         return std::nullopt;

@@ -191,6 +191,8 @@ Rewrite en_last_digits(std::string_view text);
 Rewrite en_dose_intervals(std::string_view text);
 // The half of the day: "3 p.m., then" without the point before the comma, a shift's "7a-3p" as "7am-3pm".
 Rewrite en_clock_halves(std::string_view text);
+// A range after between, "between 5-10", as "between 5 and 10".
+Rewrite en_between_ranges(std::string_view text);
 // "0.75 pp." after a decimal: percentage points.
 Rewrite en_percentage_points(std::string_view text);
 Rewrite en_signs(std::string_view text);

@@ -582,6 +582,10 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Makes 12 servings; 250 cal/serving, 5 g/serving, 100 mg/tablet and 2 slices/person.",
          "Makes twelve servings; two hundred and fifty calories per serving, five grams per serving, one hundred "
          "milligrams per tablet and two slices per person."},
+        {"Between 5%-10% of adults, between 5-10 people, between $5\u2013$10 and between 20\u00B0-25\u00B0C; from 5-10 "
+         "days.",
+         "Between five percent and ten percent of adults, between five and ten people, between five dollars and ten "
+         "dollars and between twenty and twenty five degrees Celsius; from five to ten days."},
         {"File Form 1099-NEC and Form 1040-SR by April 15; Form 941 and Form 990-EZ too. Pay: $55,000/yr. plus "
          "benefits, 40 hrs/wk.",
          "File Form ten ninety nine NEC and Form ten forty SR by april fifteenth; Form nine forty one and Form "
