@@ -913,6 +913,8 @@ TEST(SpanishText, GoalMinutesGapsAndReferences) {
         {"Goles de Griezmann (34') y Morata (78').",
          "Goles de Griezmann (minuto treinta y cuatro) y Morata (minuto setenta y ocho)."},
         {"Morata 23' y 67'.", "Morata minuto veintitrés y minuto sesenta y siete."},
+        // A quote that opened before the name closes after the number: no minute.
+        {"Dijo 'Top 40' y se fue.", "Dijo 'Top cuarenta' y se fue."},
         {"Quedó a 1:32 del líder.", "Quedó a un minuto y treinta y dos segundos del líder."},
         {"Llegó con 0:45 de ventaja.", "Llegó con cuarenta y cinco segundos de ventaja."},
         {"Ref.: 2024/00123.", "Referencia: dos mil veinticuatro barra cero cero ciento veintitrés."},

@@ -640,8 +640,9 @@ TEST(ItalianSentences, Ordinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"La 2ª volta e il 3° posto.", "La seconda volta e il terzo posto."},
         // Before a ranked noun a degree sign marks an ordinal at any size.
-        {"Il 50° anniversario, il 38° parallelo e il 40° posto", "Il cinquantesimo anniversario, il trentottesimo "
-                                                                "parallelo e il quarantesimo posto"},
+        {"Il 50° anniversario, il 38° parallelo e il 40° posto",
+         "Il cinquantesimo anniversario, il trentottesimo "
+         "parallelo e il quarantesimo posto"},
         {"Il 10.º anno", "Il decimo anno"},
         {"Il 23º congresso e la 26ª edizione", "Il ventitreesimo congresso e la ventiseiesima edizione"},
         {"Il 21° secolo, la 11ª ora", "Il ventunesimo secolo, la undicesima ora"},
@@ -655,6 +656,7 @@ TEST(ItalianSentences, Ordinals) {
         {"Ha segnato al 45' del primo tempo", "Ha segnato al quarantacinquesimo minuto del primo tempo"},
         {"Gol all’89′, pari dall'80′.", "Gol all’ottantanovesimo minuto, pari dall'ottantesimo minuto."},
         {"Ha segnato all'89' su rigore.", "Ha segnato all'ottantanovesimo minuto su rigore."},
+        {"Ha detto 'Top 40' e basta.", "Ha detto 'Top quaranta' e basta."},
         {"Gol all'11' e dall'80'.", "Gol all'undicesimo minuto e dall'ottantesimo minuto."},
         {"Gol dall’80’, poi all’89’.", "Gol dall’ottantesimo minuto, poi all’ottantanovesimo minuto."},
         {"‘Nel 1989’ disse lui.", "‘Nel mille novecento ottantanove’ disse lui."},
@@ -663,7 +665,8 @@ TEST(ItalianSentences, Ordinals) {
          "In ritardo di venti minuti, cuocere per un minuto e poi dopo cinque minuti."},
         {"Negli ultimi 10′ e ogni 30'.", "Negli ultimi dieci minuti e ogni trenta minuti."},
         // Roman numerals; a lone I is the article and a lone X the letter.
-        {"Il XXI secolo, Papa Giovanni XXIII e Carlo V", "Il ventunesimo secolo, Papa Giovanni ventitreesimo e Carlo quinto"},
+        {"Il XXI secolo, Papa Giovanni XXIII e Carlo V",
+         "Il ventunesimo secolo, Papa Giovanni ventitreesimo e Carlo quinto"},
         {"La II guerra mondiale e la V edizione", "La seconda guerra mondiale e la quinta edizione"},
         {"I ragazzi su X, la taglia XXL, VIVA", "I ragazzi su X, la taglia XXL, VIVA"},
         {"Versione 1.2.2024b, il 32/12/2024.", "Versione uno punto due punto due zero due quattro b, il 32/12/2024."},
@@ -682,8 +685,9 @@ TEST(ItalianSentences, Ordinals) {
         // A rating in stars gives its scale when some are empty.
         {"Voto: ★★★★☆, ★☆☆☆☆ o ★★★", "Voto: quattro stelle su cinque, una stella su cinque o tre stelle"},
         // A season and an episode.
-        {"Guarda S01E05 e S10E100, non XS01E05.", "Guarda stagione uno, episodio cinque e stagione dieci, episodio cento, "
-                                                "non XS01E05."},
+        {"Guarda S01E05 e S10E100, non XS01E05.",
+         "Guarda stagione uno, episodio cinque e stagione dieci, episodio cento, "
+         "non XS01E05."},
     };
     check(cases, "it");
 }

@@ -5519,7 +5519,15 @@ bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
     const size_t after = spaced_mark ? mark + 2 : mark + 1;
     const bool closes = clause_ends(chars, after) || chars.substr(std::min(after, chars.size()), 2) == U" (" ||
                         (bracket && char_at(chars, after) == ')') || word_follows(chars, after, joins);
-    return text::among(U"'\u2032", char_at(chars, mark)) && closes &&
+    // ("'Top 40'": a quote that opened before the name closes after its number.)
+    bool quoted = false;
+    for (size_t k = start; k > 0 && start - k < 64 && !text::among(U".!?", chars[k - 1]); --k) {
+        if (text::among(U"'\u2018\u2019", chars[k - 1]) && (k == 1 || !is_alphanumeric(chars[k - 2]))) {
+            quoted = k < chars.size() && is_alphanumeric(chars[k]);
+            break;
+        }
+    }
+    return text::among(U"'\u2032", char_at(chars, mark)) && closes && !quoted &&
            ((!name.empty() && is_alphabetic(name[0]) && !text::is_lowercase(name[0])) || after_minute);
 }
 
