@@ -4839,10 +4839,14 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += argument ? " of" : "";
         return base_end;
     }
-    // "+5 °C": a temperature above zero.
+    // "+5 °C": a temperature above zero; "+9 hrs", "+3 kg": a measure added.
+    static constexpr std::u32string_view ADDED_UNITS[] = {U"h",  U"hr",  U"hrs", U"min", U"mins", U"sec", U"secs",
+                                                          U"yr", U"yrs", U"kg",  U"g",   U"lb",   U"lbs", U"oz",
+                                                          U"km", U"m",   U"cm",  U"mm",  U"mi",   U"ft",  U"mph"};
     const size_t degrees_end = x == '+' && free_before && ascii_digit_at(c, i + 1) ? plain_number_end(c, i + 1) : i;
     const size_t degree = one_blank_past(c, degrees_end);
-    if (degrees_end > i && degree < c.size() && c[degree] == U'\u00B0') {
+    const std::u32string_view unit = degrees_end > i ? word_starting_at(c, degree) : std::u32string_view();
+    if (degrees_end > i && degree < c.size() && (c[degree] == U'\u00B0' || listed(ADDED_UNITS, unit))) {
         out += "plus ";
         return i + 1;
     }

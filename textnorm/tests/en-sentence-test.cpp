@@ -586,6 +586,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "days.",
          "Between five percent and ten percent of adults, between five and ten people, between five dollars and ten "
          "dollars and between twenty and twenty five degrees Celsius; from five to ten days."},
+        {"Time difference: +9 hrs; he gained +3 kg, +5 \u00B0C; call +44 20 7946 0958.",
+         "Time difference: plus nine hours; he gained plus three kilograms, plus five degrees Celsius; call plus four "
+         "four, two zero, seven nine four six, zero nine five eight."},
         {"File Form 1099-NEC and Form 1040-SR by April 15; Form 941 and Form 990-EZ too. Pay: $55,000/yr. plus "
          "benefits, 40 hrs/wk.",
          "File Form ten ninety nine NEC and Form ten forty SR by april fifteenth; Form nine forty one and Form "
