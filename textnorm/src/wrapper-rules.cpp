@@ -4509,6 +4509,20 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " plus ";
         return i + 1;
     }
+    // "5+ yrs", "2,000+ sq ft": a count or more of a unit cut short, which is then written out.
+    static constexpr std::pair<std::u32string_view, std::string_view> MORE_UNITS[] = {
+        {U"yrs", "years"},         {U"hrs", "hours"},           {U"mins", "minutes"},
+        {U"mos", "months"},        {U"wks", "weeks"},           {U"lbs", "pounds"},
+        {U"sq ft", "square feet"}, {U"sq. ft.", "square feet"}, {U"sqft", "square feet"}};
+    if (x == '+' && i > 0 && ascii_digit_at(c, i - 1) && c.compare(i + 1, 1, U" ") == 0) {
+        for (const auto & [short_unit, unit] : MORE_UNITS) {
+            if (c.compare(i + 2, short_unit.size(), short_unit) == 0 && !word_at(c, i + 2 + short_unit.size())) {
+                out += "+ ";
+                out += unit;
+                return i + 2 + short_unit.size();
+            }
+        }
+    }
     // "30 kg+", "30°+": a measure or more.
     if (x == '+' && (i + 1 == c.size() || text::among(U" .,;:!?)", c[i + 1]))) {
         size_t unit = i;

@@ -589,6 +589,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Time difference: +9 hrs; he gained +3 kg, +5 \u00B0C; call +44 20 7946 0958.",
          "Time difference: plus nine hours; he gained plus three kilograms, plus five degrees Celsius; call plus four "
          "four, two zero, seven nine four six, zero nine five eight."},
+        {"Req. 3+ yrs of work, a 2,000+ sq ft home, 10+ lbs and 20+ people.",
+         "Req. three plus years of work, a two thousand plus square feet home, ten plus pounds and twenty plus "
+         "people."},
         {"File Form 1099-NEC and Form 1040-SR by April 15; Form 941 and Form 990-EZ too. Pay: $55,000/yr. plus "
          "benefits, 40 hrs/wk.",
          "File Form ten ninety nine NEC and Form ten forty SR by april fifteenth; Form nine forty one and Form "
