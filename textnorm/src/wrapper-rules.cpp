@@ -5514,8 +5514,8 @@ Rewrite en_between_ranges(std::string_view text) {
     if (text.find("etween ") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "between 5-10 people", "between $5–$10", "between 5%-10%": a range after between, read with
-    // "and".
+    // "between 5-10 people", "between $5–$10", "between 5%-10%", "between 9am-5pm": a range after
+    // between, read with "and".
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!(c.compare(i, 8, U"between ") == 0 || c.compare(i, 8, U"Between ") == 0) || !starts_word(c, i)) {
             return i;
@@ -5529,6 +5529,8 @@ Rewrite en_between_ranges(std::string_view text) {
         }
         const size_t number_end = k;
         k += k > number && k < c.size() && text::among(U"%\u00B0kKM", c[k]) ? 1 : 0;
+        // ("between 9am-5pm".)
+        k += k == number_end && (c.compare(k, 2, U"am") == 0 || c.compare(k, 2, U"pm") == 0) ? 2 : 0;
         const bool dash = k > number && k + 1 < c.size() && text::among(U"-\u2013", c[k]);
         const size_t second = dash && text::among(U"$\u20AC\u00A3", c[k + 1]) ? k + 2 : k + 1;
         if (!dash || number_end == number || !ascii_digit_at(c, second)) {

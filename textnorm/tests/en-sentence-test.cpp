@@ -583,9 +583,10 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "Makes twelve servings; two hundred and fifty calories per serving, five grams per serving, one hundred "
          "milligrams per tablet and two slices per person."},
         {"Between 5%-10% of adults, between 5-10 people, between $5\u2013$10 and between 20\u00B0-25\u00B0C; from 5-10 "
-         "days.",
+         "days, between 9am-5pm.",
          "Between five percent and ten percent of adults, between five and ten people, between five dollars and ten "
-         "dollars and between twenty and twenty five degrees Celsius; from five to ten days."},
+         "dollars and between twenty and twenty five degrees Celsius; from five to ten days, between nine AM and five "
+         "PM."},
         {"Time difference: +9 hrs; he gained +3 kg, +5 \u00B0C; call +44 20 7946 0958.",
          "Time difference: plus nine hours; he gained plus three kilograms, plus five degrees Celsius; call plus four "
          "four, two zero, seven nine four six, zero nine five eight."},
