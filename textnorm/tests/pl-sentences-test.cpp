@@ -156,6 +156,13 @@ TEST(PolishSentences, MoneyTexts) {
         {"10 PLN/os.", "dziesięć złotych za osobę."},
         {"100 zł/miesiąc", "sto złotych za miesiąc"},
         {"5,50 zł", "pięć złotych pięćdziesiąt groszy"},
+        {"Ceny od 2,50 zł do 3,20 zł za sztukę.",
+         "Ceny od dwóch złotych pięćdziesięciu groszy do trzech złotych dwudziestu groszy za sztukę."},
+        {"Zarobki do 7 500 zł netto.", "Zarobki do siedmiu tysięcy pięciuset złotych netto."},
+        {"Wynagrodzenie: 6 000–8 000 zł brutto.", "Wynagrodzenie: sześć tysięcy do ośmiu tysięcy złotych brutto."},
+        {"Cena za m²: 12 037 zł.", "Cena za metr kwadratowy: dwanaście tysięcy trzydzieści siedem złotych."},
+        {"Czynne w godzinach 8 do 16.", "Czynne w godzinach ósmej do szesnastej."},
+        {"Przyjmować 3 x dziennie, dzieci 1 x na dobę.", "Przyjmować trzy razy dziennie, dzieci jeden raz na dobę."},
         // A dash after the comma marks a price without grosze.
         {"Cena 20,- zł, bilet 1 500,-zł.", "Cena dwadzieścia złotych, bilet tysiąc pięćset złotych."},
         {"12,00 zł", "dwanaście złotych"},
