@@ -1,5 +1,7 @@
 #include "roman.h"
 
+#include "ordfrac.h"
+
 #include "../common.h"
 
 #include <array>
@@ -124,9 +126,14 @@ constexpr std::array<CaseNoun, 21> CASE_NOUNS = {{
     {"miesto", 'n', "miesto"},     {"vydanie", 'n', "vydanie"},     {"vyd.", 'n', "vydanie"},
 }};
 
-// "2. typu", "na 3. poschodí": an ordinal in digits before a noun of CASE_NOUNS.
+// "2. typu", "na 3. poschodí": an ordinal in digits before a noun of CASE_NOUNS, or before
+// "km" ("45. km" štyridsiaty piaty kilometer).
 Text before_case_noun(std::string_view text) {
     const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos && text.substr(blank + 1) == "km" && text[blank - 1] == '.') {
+        const Text ordinal = ordfrac::ordinal(text.substr(0, blank));
+        return ordinal ? Text(*ordinal + " kilometer") : std::nullopt;
+    }
     const int n = digits_numeral(text.substr(0, blank));
     if (blank == std::string_view::npos || n < 0) {
         return std::nullopt;

@@ -842,6 +842,21 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(feminine ? "jednou" : "jedným");
         return;
     }
+    // One before a noun in the locative singular after "po" or "pri", in the noun's gender: «po 1
+    // tablete» po jednej tablete, «po 1 roku» po jednom roku.
+    if (id / KIND_SPAN == CARDINAL && text == "1" &&
+        common::any_word_before(chars, start, std::array<std::u32string_view, 4>{U"po", U"Po", U"pri", U"Pri"})) {
+        static constexpr std::array<std::u32string_view, 9> FEMININE = {
+            U"tablete", U"kapsule", U"dávke", U"lyžičke", U"lyžici", U"hodine", U"minúte", U"strane", U"noci"};
+        static constexpr std::array<std::u32string_view, 9> OTHER = {
+            U"roku", U"dni", U"týždni", U"mesiaci", U"prípade", U"mieste", U"kole", U"poschodí", U"vrecku"};
+        const std::u32string_view after = common::word_after(chars, candidate.end);
+        const bool feminine = std::find(FEMININE.begin(), FEMININE.end(), after) != FEMININE.end();
+        if (feminine || std::find(OTHER.begin(), OTHER.end(), after) != OTHER.end()) {
+            candidate.text = name_tag(feminine ? "jednej" : "jednom");
+            return;
+        }
+    }
     // Zero, and one with no noun after it, are the numbers themselves: «x ≠ 0» x sa nerovná nule.
     if (id / KIND_SPAN == CARDINAL &&
         (text == "0" || (text == "1" && common::word_after(chars, candidate.end).empty())) &&
@@ -970,6 +985,28 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     if (id / KIND_SPAN == ROMAN) {
+        // «na 45. km» na štyridsiatom piatom kilometri, «od 45. km» od štyridsiateho piateho kilometra.
+        const bool located = common::any_word_before(
+            chars, start, std::array<std::u32string_view, 6>{U"na", U"Na", U"v", U"V", U"pri", U"Pri"});
+        const char km_case = !common::ends_with(text, ". km") ? 0 : located ? 'l' : count_case(chars, start, start);
+        const Text ordinal =
+            km_case == 'l' || km_case == 'g' ? ordfrac::ordinal(text.substr(0, text.size() - 3)) : std::nullopt;
+        if (ordinal && km_case == 'l') {
+            candidate.text = name_tag(roman::with_ending(*ordinal, "om") + " kilometri");
+            return;
+        }
+        if (ordinal) {
+            std::string words;
+            for (std::string_view word : common::split(*ordinal, ' ')) {
+                words.append(words.empty() ? "" : " ");
+                const bool soft = common::ends_with(word, "í");
+                const bool hard = common::ends_with(word, "ý");
+                const std::string_view stem = word.substr(0, word.size() - (soft || hard ? 2 : 1));
+                words.append(stem).append(soft ? "ieho" : hard ? "ého" : "eho");
+            }
+            candidate.text = name_tag(words + " kilometra");
+            return;
+        }
         if (Text words = century_in_case(chars, start, candidate.end, text)) {
             candidate.text = name_tag(*words);
             return;
