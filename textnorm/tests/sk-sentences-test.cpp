@@ -279,6 +279,9 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "je rovina."},
         {"Užívať 2-krát denne po 1 tablete, po 1 roku liečby.",
          "Užívať dvakrát denne po jednej tablete, po jednom roku liečby."},
+        {"Plný úväzok, 40 hod. týždenne. Cena za m²: 3 056 €, plocha v m².",
+         "Plný úväzok, štyridsať hodín týždenne. Cena za meter štvorcový: tritisíc päťdesiatšesť eur, plocha v metroch "
+         "štvorcových."},
         // Past 21, and before masculine and neuter nouns in the genitive and the locative.
         {"Gól v 45. minúte, postup do 16. kola, v 3. kole, z 2. polčasu, v 1. polčase; 2. kolo.",
          "Gól v štyridsiatej piatej minúte, postup do šestnásteho kola, v treťom kole, z druhého polčasu, v prvom "

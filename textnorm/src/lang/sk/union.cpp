@@ -584,7 +584,8 @@ bool in_postal_code(std::u32string_view chars, size_t start, size_t end) {
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 17> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 18> CASE_FORMS = {{
+    {"m²", {"metra štvorcového", "metru štvorcovému", "metroch štvorcových", "metrom štvorcovým"}},
     {"ul.", {"ulice", "ulici", "ulici", "ulicou"}},
     {"nám.", {"námestia", "námestiu", "námestí", "námestím"}},
     {"§", {"paragrafu", "paragrafu", "paragrafe", "paragrafom"}},
