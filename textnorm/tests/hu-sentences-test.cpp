@@ -518,6 +518,10 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
         {"A 2023/2024-es szezonban, a 2023/2024 tanévben.",
          "A kettőezer-huszonhárom - kettőezer-huszonnégyes szezonban, a kettőezer-huszonháromtól "
          "kettőezer-huszonnégyig tanévben."},
+        {"A 2024/2025. tanévben, a 2009/10. tanévben.",
+         "A kettőezer-huszonnégy-kettőezer-huszonötödik tanévben, a kettőezer-kilenc-tizedik tanévben."},
+        {"Naponta 3 x 1 tablettát, de a szoba 3 x 4 m.",
+         "Naponta háromszor egy tablettát, de a szoba háromszor négy méter."},
         {"Méret 38/40, értékelés 10/10, de 3/4 rész.",
          "Méret harmincnyolc per negyven, értékelés tíz per tíz, de három negyed rész."},
         {"A határérték ∞.", "A határérték végtelen."},
