@@ -29,7 +29,7 @@ namespace {
 // reads: a digit-led span would otherwise cross every blank to the end of the text, and
 // no reading is longer.
 constexpr size_t MAX_SPAN = 128;
-constexpr size_t MAX_BLANKS = 4;
+constexpr size_t MAX_BLANKS = 5;
 constexpr size_t MAX_ENDS = 8;
 // No reading holds more dashes that begin a word (at the span's start or after a blank)
 // than this: a reading joins at most two numbers by one range dash, each with at most one
@@ -2204,7 +2204,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     // "v 19 h." is hours before the full stop, not haléře.
     const bool hours = digit && (s.back() == 'h' || common::ends_with(view, "h.")) &&
                        datetime::whole_hours(s.back() == '.' ? view.substr(0, view.size() - 1) : view);
-    if (digit) {
+    // «35 000 – 45 000 Kč»: "000 Kč" after a digit and a blank is the end of a grouped number.
+    const bool group_tail = digit && view[0] == '0' && start >= 2 && span.chars[start - 1] == ' ' &&
+                            common::is_ascii_digit(span.chars[start - 2]);
+    if (digit && !group_tail) {
         if (!hours && !hours_per && !(top && counted_money(view, span.count_case, start, end, out)) &&
             money_shaped(view)) {
             for (const Reading & r : money::paths(view)) {
