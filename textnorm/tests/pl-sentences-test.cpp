@@ -162,6 +162,11 @@ TEST(PolishSentences, MoneyTexts) {
         {"Wynagrodzenie: 6 000–8 000 zł brutto.", "Wynagrodzenie: sześć tysięcy do ośmiu tysięcy złotych brutto."},
         {"Cena za m²: 12 037 zł.", "Cena za metr kwadratowy: dwanaście tysięcy trzydzieści siedem złotych."},
         {"Czynne w godzinach 8 do 16.", "Czynne w godzinach ósmej do szesnastej."},
+        {"Kara w wysokości 500 zł, zwrot w wysokości 2,50 zł.",
+         "Kara w wysokości pięciuset złotych, zwrot w wysokości dwóch złotych pięćdziesięciu groszy."},
+        {"Stawka 30–35 zł/h brutto.", "Stawka trzydzieści do trzydziestu pięciu złotych za godzinę brutto."},
+        {"Gole w 15. i 78. minucie, między 5. a 6. minutą.",
+         "Gole w piętnastej i siedemdziesiątej ósmej minucie, między piątą a szóstą minutą."},
         {"Przyjmować 3 x dziennie, dzieci 1 x na dobę.", "Przyjmować trzy razy dziennie, dzieci jeden raz na dobę."},
         // A dash after the comma marks a price without grosze.
         {"Cena 20,- zł, bilet 1 500,-zł.", "Cena dwadzieścia złotych, bilet tysiąc pięćset złotych."},

@@ -144,7 +144,11 @@ const std::map<std::u32string, NounForm, std::less<>> & noun_forms() {
 }  // namespace
 
 std::optional<OrdinalForm> form_before_noun(std::u32string_view chars, size_t start, size_t end) {
-    const auto found = noun_forms().find(common::word_after(chars, end));
+    auto found = noun_forms().find(common::word_after(chars, end));
+    // «w 15. i 78. minucie»: the first of two joined ordinals agrees with the noun after both.
+    if (found == noun_forms().end()) {
+        found = noun_forms().find(common::noun_after_next_ordinal(chars, end, {U"i", U"a", U"lub", U"oraz", U"albo"}));
+    }
     if (found == noun_forms().end()) {
         return std::nullopt;
     }
