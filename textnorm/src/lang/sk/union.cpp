@@ -480,7 +480,7 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 // masculine or neuter one in the genitive ('g', "100. výročia" stého, "do 16. kola") or in the
 // locative ('l', "v 3. kole" v treťom): each word of the masculine ordinal takes that ending.
 Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
-    static constexpr std::array<std::pair<std::u32string_view, char>, 71> NOUNS = {{
+    static constexpr std::array<std::pair<std::u32string_view, char>, 72> NOUNS = {{
         {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},   {U"miesto", 'n'},    {U"symfónia", 'f'},
         {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'},  {U"trieda", 'f'},    {U"symfónii", 'o'},
         {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},       {U"republiky", 'o'}, {U"cenu", 'a'},
@@ -495,7 +495,7 @@ Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::st
         {U"štvrtiny", 'o'}, {U"zmena", 'f'},      {U"zmene", 'o'},      {U"zmeny", 'o'},     {U"stranu", 'a'},
         {U"izbu", 'a'},     {U"koľaj", 'f'},      {U"štvrťroku", 'l'},  {U"polroku", 'l'},   {U"štvrťroka", 'g'},
         {U"polroka", 'g'},  {U"poschodia", 'g'},  {U"kilometri", 'l'},  {U"kilometra", 'g'}, {U"strane", 'o'},
-        {U"strany", 'o'},
+        {U"strany", 'o'},   {U"min", 'o'},
     }};
     // «v 15. a 16. storočí», «1. a 2. mája»: the first of two joined ordinals agrees with the noun after both.
     const std::u32string_view joined = common::noun_after_next_ordinal(chars, end, {U"a", U"až", U"alebo"});
@@ -1006,6 +1006,32 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words.append(stem).append(soft ? "ieho" : hard ? "ého" : "eho");
             }
             candidate.text = name_tag(words + " kilometra");
+            return;
+        }
+        // «v 15. min.» v pätnástej minúte, «do 20. min.» do dvadsiatej minúty; a final point is also the full stop.
+        // «v 15. a 78. min.»: the second of two joined ordinals takes the preposition before the first.
+        size_t head = start;
+        if (common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"a", U"až"})) {
+            const size_t word = start - 1 - (chars[start - 2] == U'ž' ? 2 : 1);
+            if (word >= 3 && chars[word - 1] == ' ' && chars[word - 2] == '.') {
+                size_t from = word - 2;
+                while (from > 0 && word - 2 - from < 3 && common::is_ascii_digit(chars[from - 1])) {
+                    --from;
+                }
+                head = from < word - 2 ? from : start;
+            }
+        }
+        const bool minute_located = common::any_word_before(
+            chars, head, std::array<std::u32string_view, 6>{U"na", U"Na", U"v", U"V", U"pri", U"Pri"});
+        const char minute_case = !common::ends_with(text, ". min.") ? 0
+                                 : minute_located                   ? 'l'
+                                                                    : count_case(chars, head, head);
+        const Text minute = minute_case == 'l' || minute_case == 'g'
+                                ? ordfrac::ordinal(text.substr(0, text.size() - std::string_view(" min.").size()))
+                                : std::nullopt;
+        if (minute) {
+            candidate.text = name_tag(roman::with_ending(*minute, "ej") + (minute_case == 'l' ? " minúte" : " minúty") +
+                                      (candidate.end == chars.size() ? "." : ""));
             return;
         }
         if (Text words = century_in_case(chars, start, candidate.end, text)) {
