@@ -913,6 +913,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Smažte dvě stě padesát gramů cibule na dvou lžících oleje asi deset minut."},
         {"Slavia porazila Plzeň 2:1, rozhodl gól v 88. minutě.",
          "Slavia porazila Plzeň dva jedna, rozhodl gól v osmdesáté osmé minutě."},
+        {"Góly v 15. a 78. min., do 20. min. nic, 3. min. byla nudná.",
+         "Góly v patnácté a sedmdesáté osmé minutě, do dvacáté minuty nic, třetí minuta byla nudná."},
         {"Mzda: 35 000 – 45 000 Kč hrubého, brigáda 180 Kč/hod.",
          "Mzda: třicet pět tisíc až čtyřicet pět tisíc korun hrubého, brigáda sto osmdesát korun za hodinu."},
         {"Cena za m²: 73 200 Kč, pokoj 1 200 Kč/den.",

@@ -1608,6 +1608,29 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                                                       (noun_case == 'i' ? " kilometrem" : " kilometru"))
                          : std::nullopt;
             }
+            // «v 15. min.» v patnácté minutě, «do 20. min.» do dvacáté minuty, «15. min.» patnáctá minuta.
+            if (noun == "min." && dotted && !is_roman) {
+                std::optional<std::string> o = ordinal::fem(*n);
+                if (!o) {
+                    return std::nullopt;
+                }
+                const bool instrumental = noun_case == 'i' || noun_case == 'a';
+                std::string out;
+                for (std::string_view word : common::split(*o, ' ')) {
+                    out.append(out.empty() ? "" : " ");
+                    if (noun_case != 0 && common::ends_with(word, "á")) {
+                        word.remove_suffix(std::string_view("á").size());
+                        out.append(word).append(instrumental ? "ou" : "é");
+                    } else {
+                        out.append(word);
+                    }
+                }
+                const std::string_view minute = noun_case == 0     ? " minuta"
+                                                : instrumental     ? (noun_case == 'i' ? " minutou" : " minutu")
+                                                : noun_case == 'g' ? " minuty"
+                                                                   : " minutě";
+                return out + std::string(minute);
+            }
             // «2. vyd.» druhé vydání.
             const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;
             for (const CaseNoun & w : ORDINAL_CASE_NOUNS) {
@@ -2286,6 +2309,13 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
         if (words && common::ends_with(*words, noun)) {
             offer(out, end, words->substr(0, words->size() - noun.size()), 2.08, ORDINAL_ID);
+        }
+        // «v 15. a 78. min.»: the minute's word is spelled out after the second.
+        if (joined_noun == U"min") {
+            if (std::optional<std::string> minute =
+                    ordinal_reading(std::string(view) + " min.", span.century_case, span.noun_case, false)) {
+                offer(out, end, minute->substr(0, minute->rfind(' ')), 2.08, ORDINAL_ID);
+            }
         }
     }
     if (!digit || span.whitespace || s.back() == '.') {
