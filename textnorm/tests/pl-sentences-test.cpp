@@ -165,6 +165,8 @@ TEST(PolishSentences, MoneyTexts) {
         {"Kara w wysokości 500 zł, zwrot w wysokości 2,50 zł.",
          "Kara w wysokości pięciuset złotych, zwrot w wysokości dwóch złotych pięćdziesięciu groszy."},
         {"Stawka 30–35 zł/h brutto.", "Stawka trzydzieści do trzydziestu pięciu złotych za godzinę brutto."},
+        {"Gole w 15. i 78. min., od 20. min. grał słabiej.",
+         "Gole w piętnastej i siedemdziesiątej ósmej minucie, od dwudziestej minuty grał słabiej."},
         {"Gole w 15. i 78. minucie, między 5. a 6. minutą.",
          "Gole w piętnastej i siedemdziesiątej ósmej minucie, między piątą a szóstą minutą."},
         {"Przyjmować 3 x dziennie, dzieci 1 x na dobę.", "Przyjmować trzy razy dziennie, dzieci jeden raz na dobę."},

@@ -170,6 +170,55 @@ void bound(const Call & call) {
     }
 }
 
+// «w 15. min.» w piętnastej minucie: "min." after an ordinal in the case of the preposition
+// before it, «do 20. min.» do dwudziestej minuty; the ordinal agrees through the table's "min".
+void ordinal_minute(const Call & call) {
+    static constexpr std::u32string_view KEY = U"min.";
+    const size_t pos = call.pos;
+    if (call.chars.substr(pos, KEY.size()) != KEY || pos < 3 || call.chars[pos - 1] != ' ' ||
+        call.chars[pos - 2] != '.' || !common::is_ascii_digit(call.chars[pos - 3])) {
+        return;
+    }
+    size_t from = pos - 3;
+    while (from > 0 && pos - 3 - from < 2 && common::is_ascii_digit(call.chars[from - 1])) {
+        --from;
+    }
+    // The first of two joined ordinals: «w 15. i 78. min.».
+    for (std::u32string_view joint : {std::u32string_view(U"i "), std::u32string_view(U"a ")}) {
+        if (from >= joint.size() + 4 && call.chars.substr(from - joint.size(), joint.size()) == joint &&
+            call.chars[from - joint.size() - 1] == ' ' && call.chars[from - joint.size() - 2] == '.') {
+            from -= joint.size() + 2;
+            while (from > 0 && common::is_ascii_digit(call.chars[from - 1])) {
+                --from;
+            }
+            break;
+        }
+    }
+    static constexpr std::array<std::pair<std::u32string_view, std::string_view>, 12> CASES = {{
+        {U"w", "minucie"},
+        {U"W", "minucie"},
+        {U"po", "minucie"},
+        {U"Po", "minucie"},
+        {U"od", "minuty"},
+        {U"Od", "minuty"},
+        {U"do", "minuty"},
+        {U"Do", "minuty"},
+        {U"około", "minuty"},
+        {U"przed", "minutą"},
+        {U"Przed", "minutą"},
+        {U"między", "minutą"},
+    }};
+    const size_t e = pos + KEY.size();
+    for (const auto & [preposition, words] : CASES) {
+        if (word_before(call.chars, from, std::array<std::u32string_view, 1>{preposition}) !=
+                std::u32string_view::npos &&
+            call.boundary(e) && !call.skipped(e)) {
+            call.propose(e == call.chars.size() ? std::string(words) + "." : std::string(words), e, call.base, 0);
+            return;
+        }
+    }
+}
+
 // "#cześć" and "@jan_kowalski": a hashtag or a handle, its word as written.
 void hashtag_or_handle(const Call & call) {
     std::string words = call.chars[call.pos] == '#' ? "hasztag " : "małpa ";
@@ -392,6 +441,7 @@ void abbreviations(const Call & call) {
         superscript_power(call);
     }
     bound(call);
+    ordinal_minute(call);
     const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
     std::string & key = call.buffer;
     for (size_t e = call.pos; e < call.chars.size() && !is_space(call.chars[e]);) {
