@@ -385,10 +385,10 @@ namespace {
 enum class RangeJoin { FromTo, Between, Count };
 
 RangeJoin range_join(std::u32string_view chars, size_t end) {
-    static constexpr std::array<std::u32string_view, 20> COUNTED_STEMS = {
-        U"tojás",  U"perc",   U"másodperc", U"óra",      U"órá",       U"nap",     U"hét",
-        U"het",    U"hónap",  U"év",        U"darab",    U"ember",     U"alkalom", U"szelet",
-        U"gerezd", U"csésze", U"kanál",     U"evőkanál", U"teáskanál", U"oldal"};
+    static constexpr std::array<std::u32string_view, 26> COUNTED_STEMS = {
+        U"tojás",     U"perc",  U"másodperc", U"óra",     U"órá",    U"nap",    U"hét",         U"het",   U"hónap",
+        U"év",        U"darab", U"ember",     U"alkalom", U"szelet", U"gerezd", U"csésze",      U"kanál", U"evőkanál",
+        U"teáskanál", U"oldal", U"tablett",   U"kapszul", U"csepp",  U"adag",   U"filmtablett", U"tasak"};
     const std::u32string_view word = common::word_after(chars, end);
     const auto starts = [word](std::u32string_view stem) { return word.substr(0, stem.size()) == stem; };
     if (starts(U"között") || word == U"közé") {
