@@ -915,6 +915,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Slavia porazila Plzeň dva jedna, rozhodl gól v osmdesáté osmé minutě."},
         {"Góly v 15. a 78. min., do 20. min. nic, 3. min. byla nudná.",
          "Góly v patnácté a sedmdesáté osmé minutě, do dvacáté minuty nic, třetí minuta byla nudná."},
+        {"Cena 1 kg je 30 Kč, cena 5 kg 130 Kč.",
+         "Cena jednoho kilogramu je třicet korun, cena pěti kilogramů sto třicet korun."},
         {"Mzda: 35 000 – 45 000 Kč hrubého, brigáda 180 Kč/hod.",
          "Mzda: třicet pět tisíc až čtyřicet pět tisíc korun hrubého, brigáda sto osmdesát korun za hodinu."},
         {"Cena za m²: 73 200 Kč, pokoj 1 200 Kč/den.",

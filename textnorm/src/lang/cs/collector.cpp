@@ -2250,9 +2250,13 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             : common::ends_with(view, " s") && mark_after(span.chars, end) ? std::string(view) + "ec"
                                                                            : std::string();
         const std::string_view measured = unit_in_full.empty() ? view : std::string_view(unit_in_full);
-        result.measure_found = (top && counted_measure(measured, span.count_case, accusative_before(span.chars, start),
-                                                       start, end, out)) ||
-                               measure_readings(measured, end, out);
+        // «Cena 1 kg» cena jednoho kilogramu: the price of a quantity takes its genitive.
+        static constexpr std::array<std::u32string_view, 2> PRICE = {U"cena", U"Cena"};
+        const char measure_case =
+            span.count_case == 0 && common::any_word_before(span.chars, start, PRICE) ? 'g' : span.count_case;
+        result.measure_found =
+            (top && counted_measure(measured, measure_case, accusative_before(span.chars, start), start, end, out)) ||
+            measure_readings(measured, end, out);
     } else if (span.vulgar_fraction) {
         // «½ kg» půl kilogramu.
         result.measure_found = measure_readings(view, end, out);
