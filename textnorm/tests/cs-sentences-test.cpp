@@ -915,6 +915,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Slavia porazila Plzeň dva jedna, rozhodl gól v osmdesáté osmé minutě."},
         {"Góly v 15. a 78. min., do 20. min. nic, 3. min. byla nudná.",
          "Góly v patnácté a sedmdesáté osmé minutě, do dvacáté minuty nic, třetí minuta byla nudná."},
+        {"Úvazek 37,5 h týdně, do 2,5 h denně; pacienti nad 65 let 1/2 tablety.",
+         "Úvazek třicet sedm celých pět hodiny týdně, do dvou celých pěti hodiny denně; pacienti nad šedesát pět let "
+         "půl tablety."},
         {"Cena 1 kg je 30 Kč, cena 5 kg 130 Kč.",
          "Cena jednoho kilogramu je třicet korun, cena pěti kilogramů sto třicet korun."},
         {"Mzda: 35 000 – 45 000 Kč hrubého, brigáda 180 Kč/hod.",

@@ -277,6 +277,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Nehoda na 45. km diaľnice, kolóna od 42. km, 3. km je rovina.",
          "Nehoda na štyridsiatom piatom kilometri diaľnice, kolóna od štyridsiateho druhého kilometra, tretí kilometer "
          "je rovina."},
+        {"Pacienti nad 65 rokov: 1/2 tablety.", "Pacienti nad šesťdesiatpäť rokov: pol tablety."},
         {"Góly v 15. a 78. min., do 3. min. nič, 5. min. bola nudná.",
          "Góly v pätnástej a sedemdesiatej ôsmej minúte, do tretej minúty nič, piata minúta bola nudná."},
         {"Užívať 2-krát denne po 1 tablete, po 1 roku liečby.",

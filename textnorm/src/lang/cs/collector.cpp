@@ -1319,9 +1319,9 @@ void mixed_fractions(std::string_view s, std::u32string_view chars, size_t end, 
 }
 
 // Nouns in the genitive singular that a half before them reads as "půl": «1/2 hodiny» půl hodiny.
-constexpr std::array<std::u32string_view, 16> HALF_NOUNS = {
-    U"hodiny", U"minuty", U"roku",  U"dne",   U"týdne", U"měsíce", U"století", U"lžičky",
-    U"lžíce",  U"hrnku",  U"šálku", U"kila",  U"litru", U"metru",  U"ceny",    U"cibule",
+constexpr std::array<std::u32string_view, 19> HALF_NOUNS = {
+    U"hodiny", U"minuty", U"roku",  U"dne",   U"týdne", U"měsíce", U"století", U"lžičky", U"lžíce", U"hrnku",
+    U"šálku",  U"kila",   U"litru", U"metru", U"ceny",  U"cibule", U"tablety", U"kapsle", U"dávky",
 };
 
 // ---- Step O: ordinals and Roman numerals ----
@@ -2188,6 +2188,14 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                 *words = genitive_hours(view.substr(0, dot)).value_or(*words);
             }
             offer(out, end, *words, 2.03, CLOCK_ID);
+        }
+        // «37,5 h týdně» třicet sedm celých pět hodiny: a decimal count of hours.
+        const std::string_view count = less_trailing_blank(view.substr(0, view.size() - 1));
+        if (const std::optional<Reading> d =
+                s.back() == 'h' && count.find(',') != std::string_view::npos ? numbers::decimal(count) : std::nullopt) {
+            const std::optional<std::string> declined =
+                span.count_case == 'g' ? declined_decimal(count, 'g') : std::nullopt;
+            offer(out, end, declined.value_or(d->words) + " hodiny", 2.03 + d->cost, MEASURE_ID);
         }
     } else if (digit && s.back() == 'h') {
         std::optional<std::string> words = datetime::whole_hours(s);

@@ -384,9 +384,9 @@ constexpr std::array<std::u32string_view, 8> FEMININE_ACCUSATIVES = {
 };
 
 // Nouns in the genitive singular that a half before them reads as "pol": «1/2 hodiny» pol hodiny.
-constexpr std::array<std::u32string_view, 16> HALF_NOUNS = {
-    U"hodiny", U"minúty",  U"roka",  U"dňa",  U"týždňa", U"mesiaca", U"storočia", U"lyžičky",
-    U"lyžice", U"hrnčeka", U"šálky", U"kila", U"litra",  U"metra",   U"ceny",     U"cibule",
+constexpr std::array<std::u32string_view, 19> HALF_NOUNS = {
+    U"hodiny", U"minúty", U"roka",  U"dňa",   U"týždňa", U"mesiaca", U"storočia", U"lyžičky", U"lyžice", U"hrnčeka",
+    U"šálky",  U"kila",   U"litra", U"metra", U"ceny",   U"cibule",  U"tablety",  U"kapsuly", U"dávky",
 };
 
 // One of a feminine noun after a preposition or a verb of the accusative: «na 1 h» na jednu hodinu,
