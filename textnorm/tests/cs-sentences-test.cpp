@@ -918,6 +918,7 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Úvazek 37,5 h týdně, do 2,5 h denně; pacienti nad 65 let 1/2 tablety.",
          "Úvazek třicet sedm celých pět hodiny týdně, do dvou celých pěti hodiny denně; pacienti nad šedesát pět let "
          "půl tablety."},
+        {"Let č. OK 650 odlétá v 10:15.", "Let číslo OK šest set padesát odlétá v deset patnáct."},
         {"Cena 1 kg je 30 Kč, cena 5 kg 130 Kč.",
          "Cena jednoho kilogramu je třicet korun, cena pěti kilogramů sto třicet korun."},
         {"Mzda: 35 000 – 45 000 Kč hrubého, brigáda 180 Kč/hod.",
