@@ -894,7 +894,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "V Praze dne patnáctého března dva tisíce dvacet čtyři, číslo jednací sto dvacet tři lomeno dva tisíce dvacet "
          "čtyři."},
         {"Čj. MV-123/2024, dopis čj. KRPA-4521/2023.",
-         "číslo jednací MV sto dvacet tři lomeno dva tisíce dvacet čtyři, dopis číslo jednací KRPA čtyři tisíce pět set "
+         "číslo jednací MV sto dvacet tři lomeno dva tisíce dvacet čtyři, dopis číslo jednací KRPA čtyři tisíce pět "
+         "set "
          "dvacet jedna lomeno dva tisíce dvacet tři."},
         // Degrees and hundreds after a preposition of the locative.
         {"Pečte při 180 °C 45–50 minut, pak při 25 °C a při 1 °C.",
@@ -912,6 +913,18 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Smažte dvě stě padesát gramů cibule na dvou lžících oleje asi deset minut."},
         {"Slavia porazila Plzeň 2:1, rozhodl gól v 88. minutě.",
          "Slavia porazila Plzeň dva jedna, rozhodl gól v osmdesáté osmé minutě."},
+        {"Góly v 15. a 78. min., do 20. min. nic, 3. min. byla nudná.",
+         "Góly v patnácté a sedmdesáté osmé minutě, do dvacáté minuty nic, třetí minuta byla nudná."},
+        {"Úvazek 37,5 h týdně, do 2,5 h denně; pacienti nad 65 let 1/2 tablety.",
+         "Úvazek třicet sedm celých pět hodiny týdně, do dvou celých pěti hodiny denně; pacienti nad šedesát pět let "
+         "půl tablety."},
+        {"Let č. OK 650 odlétá v 10:15.", "Let číslo OK šest set padesát odlétá v deset patnáct."},
+        {"Cena 1 kg je 30 Kč, cena 5 kg 130 Kč.",
+         "Cena jednoho kilogramu je třicet korun, cena pěti kilogramů sto třicet korun."},
+        {"Mzda: 35 000 – 45 000 Kč hrubého, brigáda 180 Kč/hod.",
+         "Mzda: třicet pět tisíc až čtyřicet pět tisíc korun hrubého, brigáda sto osmdesát korun za hodinu."},
+        {"Cena za m²: 73 200 Kč, pokoj 1 200 Kč/den.",
+         "Cena za metr čtvereční: sedmdesát tři tisíc dvě stě korun, pokoj tisíc dvě stě korun za den."},
         {"Nezaměstnanost klesla na 3,8 %, inflace činila 2,5 %.",
          "Nezaměstnanost klesla na tři celé osm procent, inflace činila dvě celé pět procent."},
         {"Akce platí od 1. do 30. června 2024.", "Akce platí od prvního do třicátého června dva tisíce dvacet čtyři."},

@@ -55,7 +55,7 @@ TEST(SkReadingLists, WordForms) {
                                  {"COVID-19-Delta", {{1.01, "COVID devätnásť Delta"}}},
                                  {"A-1-B-2", {}},
                                  {"5-A", {}},
-                                 {"m²", {{1.01, "m na druhú"}}},
+                                 {"m²", {{1.01, "meter štvorcový"}, {1.01, "m na druhú"}}},
                                  {"3^2", {{1.01, "tri na druhú"}}},
                                  {"3^6", {{1.01, "tri na šesť"}}},
                                  {"^2", {}},

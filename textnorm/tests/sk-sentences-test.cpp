@@ -274,6 +274,17 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Otvorte knihu na 21. stranu, hostí ubytujte na 3. izbu.",
          "Otvorte knihu na dvadsiatu prvú stranu, hostí ubytujte na tretiu izbu."},
         {"Gól padol v 8. minúte, do 20. minúty.", "Gól padol v ôsmej minúte, do dvadsiatej minúty."},
+        {"Nehoda na 45. km diaľnice, kolóna od 42. km, 3. km je rovina.",
+         "Nehoda na štyridsiatom piatom kilometri diaľnice, kolóna od štyridsiateho druhého kilometra, tretí kilometer "
+         "je rovina."},
+        {"Pacienti nad 65 rokov: 1/2 tablety.", "Pacienti nad šesťdesiatpäť rokov: pol tablety."},
+        {"Góly v 15. a 78. min., do 3. min. nič, 5. min. bola nudná.",
+         "Góly v pätnástej a sedemdesiatej ôsmej minúte, do tretej minúty nič, piata minúta bola nudná."},
+        {"Užívať 2-krát denne po 1 tablete, po 1 roku liečby.",
+         "Užívať dvakrát denne po jednej tablete, po jednom roku liečby."},
+        {"Plný úväzok, 40 hod. týždenne. Cena za m²: 3 056 €, plocha v m².",
+         "Plný úväzok, štyridsať hodín týždenne. Cena za meter štvorcový: tritisíc päťdesiatšesť eur, plocha v metroch "
+         "štvorcových."},
         // Past 21, and before masculine and neuter nouns in the genitive and the locative.
         {"Gól v 45. minúte, postup do 16. kola, v 3. kole, z 2. polčasu, v 1. polčase; 2. kolo.",
          "Gól v štyridsiatej piatej minúte, postup do šestnásteho kola, v treťom kole, z druhého polčasu, v prvom "
@@ -281,7 +292,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Vlak z 3. nástupišťa na 5. koľaji, v 2. sezóne, vo 4. týždni, v 3. ročníku.",
          "Vlak z tretieho nástupišťa na piatej koľaji, v druhej sezóne, vo štvrtom týždni, v treťom ročníku."},
         {"Vlak príde na 3. koľaj, 1. koľaj je zatvorená.", "Vlak príde na tretiu koľaj, prvá koľaj je zatvorená."},
-        {"Robí na 2. zmene, od 3. zmeny; 2. zmena začína.", "Robí na druhej zmene, od tretej zmeny; druhá zmena začína."},
+        {"Robí na 2. zmene, od 3. zmeny; 2. zmena začína.",
+         "Robí na druhej zmene, od tretej zmeny; druhá zmena začína."},
         {"Stav 3:2 po 1. tretine, gól v 2. tretine a do 4. štvrtiny.",
          "Stav tri dva po prvej tretine, gól v druhej tretine a do štvrtej štvrtiny."},
         // Money and measures after a preposition of the genitive; a decimal keeps its reading.
@@ -294,7 +306,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Pred 10 min odišiel, volal pred 30 s, o 5 min príde a trvá to 5 min.",
          "Pred desiatimi minútami odišiel, volal pred tridsiatimi sekundami, o päť minút príde a trvá to päť minút."},
         {"S 1 kamarátom a s 1 kamarátkou pred 1 rokom.", "S jedným kamarátom a s jednou kamarátkou pred jedným rokom."},
-        {"Do 5. triedy na 3. poschodí, diabetes 2. typu.", "Do piatej triedy na treťom poschodí, diabetes druhého typu."},
+        {"Do 5. triedy na 3. poschodí, diabetes 2. typu.",
+         "Do piatej triedy na treťom poschodí, diabetes druhého typu."},
         {"Obsadil 1. miesto, potom 21. miesto a na 2. mieste.",
          "Obsadil prvé miesto, potom dvadsiate prvé miesto a na druhom mieste."},
         {"Alžbeta II. vládla dlho.", "Alžbeta druhá vládla dlho."},
@@ -304,7 +317,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // A span of two clock times with a full stop or a colon.
         {"Otvorené 8.30–16.30, v sobotu 9.30-12.30.",
          "Otvorené od ôsmej tridsať do šestnástej tridsať, v sobotu od deviatej tridsať do dvanástej tridsať."},
-        {"Otvorené od 9 do 17 h, v sobotu do 12 h.", "Otvorené od deviatich do sedemnástich hodín, v sobotu do dvanástich hodín."},
+        {"Otvorené od 9 do 17 h, v sobotu do 12 h.",
+         "Otvorené od deviatich do sedemnástich hodín, v sobotu do dvanástich hodín."},
         {"Otvorené od 9.00 do 17.00 hod., o 9.00 hod. je porada.",
          "Otvorené od deviatej do sedemnástej hodiny, o deviatej hodine je porada."},
         {"Otvorené od 9 do 17 hod., v sobotu do 12 hod.",

@@ -29,7 +29,7 @@ namespace {
 // reads: a digit-led span would otherwise cross every blank to the end of the text, and
 // no reading is longer.
 constexpr size_t MAX_SPAN = 128;
-constexpr size_t MAX_BLANKS = 4;
+constexpr size_t MAX_BLANKS = 5;
 constexpr size_t MAX_ENDS = 8;
 // No reading holds more dashes that begin a word (at the span's start or after a blank)
 // than this: a reading joins at most two numbers by one range dash, each with at most one
@@ -1319,9 +1319,9 @@ void mixed_fractions(std::string_view s, std::u32string_view chars, size_t end, 
 }
 
 // Nouns in the genitive singular that a half before them reads as "půl": «1/2 hodiny» půl hodiny.
-constexpr std::array<std::u32string_view, 16> HALF_NOUNS = {
-    U"hodiny", U"minuty", U"roku",  U"dne",   U"týdne", U"měsíce", U"století", U"lžičky",
-    U"lžíce",  U"hrnku",  U"šálku", U"kila",  U"litru", U"metru",  U"ceny",    U"cibule",
+constexpr std::array<std::u32string_view, 19> HALF_NOUNS = {
+    U"hodiny", U"minuty", U"roku",  U"dne",   U"týdne", U"měsíce", U"století", U"lžičky", U"lžíce", U"hrnku",
+    U"šálku",  U"kila",   U"litru", U"metru", U"ceny",  U"cibule", U"tablety", U"kapsle", U"dávky",
 };
 
 // ---- Step O: ordinals and Roman numerals ----
@@ -1607,6 +1607,29 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 return o ? std::optional<std::string>(declined(*o, noun_case) +
                                                       (noun_case == 'i' ? " kilometrem" : " kilometru"))
                          : std::nullopt;
+            }
+            // «v 15. min.» v patnácté minutě, «do 20. min.» do dvacáté minuty, «15. min.» patnáctá minuta.
+            if (noun == "min." && dotted && !is_roman) {
+                std::optional<std::string> o = ordinal::fem(*n);
+                if (!o) {
+                    return std::nullopt;
+                }
+                const bool instrumental = noun_case == 'i' || noun_case == 'a';
+                std::string out;
+                for (std::string_view word : common::split(*o, ' ')) {
+                    out.append(out.empty() ? "" : " ");
+                    if (noun_case != 0 && common::ends_with(word, "á")) {
+                        word.remove_suffix(std::string_view("á").size());
+                        out.append(word).append(instrumental ? "ou" : "é");
+                    } else {
+                        out.append(word);
+                    }
+                }
+                const std::string_view minute = noun_case == 0     ? " minuta"
+                                                : instrumental     ? (noun_case == 'i' ? " minutou" : " minutu")
+                                                : noun_case == 'g' ? " minuty"
+                                                                   : " minutě";
+                return out + std::string(minute);
             }
             // «2. vyd.» druhé vydání.
             const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;
@@ -2166,6 +2189,14 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             }
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
+        // «37,5 h týdně» třicet sedm celých pět hodiny: a decimal count of hours.
+        const std::string_view count = less_trailing_blank(view.substr(0, view.size() - 1));
+        if (const std::optional<Reading> d =
+                s.back() == 'h' && count.find(',') != std::string_view::npos ? numbers::decimal(count) : std::nullopt) {
+            const std::optional<std::string> declined =
+                span.count_case == 'g' ? declined_decimal(count, 'g') : std::nullopt;
+            offer(out, end, declined.value_or(d->words) + " hodiny", 2.03 + d->cost, MEASURE_ID);
+        }
     } else if (digit && s.back() == 'h') {
         std::optional<std::string> words = datetime::whole_hours(s);
         if (!words && hours_per) {
@@ -2204,7 +2235,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     // "v 19 h." is hours before the full stop, not haléře.
     const bool hours = digit && (s.back() == 'h' || common::ends_with(view, "h.")) &&
                        datetime::whole_hours(s.back() == '.' ? view.substr(0, view.size() - 1) : view);
-    if (digit) {
+    // «35 000 – 45 000 Kč»: "000 Kč" after a digit and a blank is the end of a grouped number.
+    const bool group_tail = digit && view[0] == '0' && start >= 2 && span.chars[start - 1] == ' ' &&
+                            common::is_ascii_digit(span.chars[start - 2]);
+    if (digit && !group_tail) {
         if (!hours && !hours_per && !(top && counted_money(view, span.count_case, start, end, out)) &&
             money_shaped(view)) {
             for (const Reading & r : money::paths(view)) {
@@ -2224,9 +2258,13 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             : common::ends_with(view, " s") && mark_after(span.chars, end) ? std::string(view) + "ec"
                                                                            : std::string();
         const std::string_view measured = unit_in_full.empty() ? view : std::string_view(unit_in_full);
-        result.measure_found = (top && counted_measure(measured, span.count_case, accusative_before(span.chars, start),
-                                                       start, end, out)) ||
-                               measure_readings(measured, end, out);
+        // «Cena 1 kg» cena jednoho kilogramu: the price of a quantity takes its genitive.
+        static constexpr std::array<std::u32string_view, 2> PRICE = {U"cena", U"Cena"};
+        const char measure_case =
+            span.count_case == 0 && common::any_word_before(span.chars, start, PRICE) ? 'g' : span.count_case;
+        result.measure_found =
+            (top && counted_measure(measured, measure_case, accusative_before(span.chars, start), start, end, out)) ||
+            measure_readings(measured, end, out);
     } else if (span.vulgar_fraction) {
         // «½ kg» půl kilogramu.
         result.measure_found = measure_readings(view, end, out);
@@ -2283,6 +2321,13 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
         if (words && common::ends_with(*words, noun)) {
             offer(out, end, words->substr(0, words->size() - noun.size()), 2.08, ORDINAL_ID);
+        }
+        // «v 15. a 78. min.»: the minute's word is spelled out after the second.
+        if (joined_noun == U"min") {
+            if (std::optional<std::string> minute =
+                    ordinal_reading(std::string(view) + " min.", span.century_case, span.noun_case, false)) {
+                offer(out, end, minute->substr(0, minute->rfind(' ')), 2.08, ORDINAL_ID);
+            }
         }
     }
     if (!digit || span.whitespace || s.back() == '.') {

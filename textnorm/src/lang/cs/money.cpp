@@ -60,8 +60,12 @@ std::optional<std::string> with_minor(std::string_view number, const Currency & 
 
 // The units a price is given per after a slash, and their words: "25 Kč/kg" dvacet pět
 // korun za kilogram.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> PER_UNITS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> PER_UNITS = {{
     {"/h", "za hodinu"},
+    {"/hod", "za hodinu"},
+    {"/hodinu", "za hodinu"},
+    {"/den", "za den"},
+    {"/rok", "za rok"},
     {"/min", "za minutu"},
     {"/min.", "za minutu"},
     {"/kg", "za kilogram"},

@@ -539,6 +539,19 @@ TimeContext time_context(std::u32string_view chars, size_t pos) {
         context.hour_word = true;
         before = hour_word;
     }
+    // «w godzinach 8 do 16»: the hour after "do" that ends such a span.
+    if (const size_t to = context.hour_word ? std::u32string_view::npos : word_before(chars, pos, std::array{U"do"});
+        to != std::u32string_view::npos && to >= 2 && is_space(chars[to - 1]) &&
+        common::is_ascii_digit(chars[to - 2])) {
+        size_t from = to - 2;
+        while (from > 0 && to - from < 3 && common::is_ascii_digit(chars[from - 1])) {
+            --from;
+        }
+        if (word_before(chars, from, HOUR_WORDS) != std::u32string_view::npos) {
+            context.dotted = true;
+            context.hour_word = true;
+        }
+    }
     context.genitive = word_before(chars, before, HOUR_PREPOSITIONS) != std::u32string_view::npos;
     context.at = word_before(chars, before, AT_WORDS) != std::u32string_view::npos;
     context.dotted = context.dotted || context.at;
@@ -1020,7 +1033,11 @@ void times(const Call & call) {
             }
             if ((context.hour_word || (context.at && hour_follows(call.chars, e))) && !b.empty() && b.size() <= 2 &&
                 common::only_ascii_digits(b) && b[0] != '0' && digits_value(b) <= 24) {
-                if (const std::optional<std::string> hour = number_names::ordinal(b, true, context.genitive)) {
+                // «w godzinach 8 do 16» w godzinach ósmej do szesnastej, as after "od".
+                const bool span_from = context.hour_word && call.chars.substr(e, 4) == U" do " &&
+                                       common::is_ascii_digit(common::char_at(call.chars, e + 4));
+                if (const std::optional<std::string> hour =
+                        number_names::ordinal(b, true, context.genitive || span_from)) {
                     call.propose(*hour, e, call.base, 0);
                 }
             }

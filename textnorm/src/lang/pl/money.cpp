@@ -156,7 +156,8 @@ Readings eager(std::string_view scanned, bool genitive) {
         }
     }
     std::vector<std::pair<std::string_view, std::string_view>> splits;
-    if (prefix.empty() && rated.phrase.empty()) {
+    // «30–35 zł/h» trzydzieści do trzydziestu pięciu złotych za godzinę: a range may have a rate.
+    if (prefix.empty()) {
         for (std::string_view dash : RANGE_DASHES) {
             const size_t at = amount.find(dash);
             if (at != std::string_view::npos) {
@@ -169,7 +170,7 @@ Readings eager(std::string_view scanned, bool genitive) {
         const std::optional<std::string> l = numeric::grouped(left, false, false, true);
         const std::optional<std::string> r = numeric::grouped(right, false, true, true);
         if (l && r) {
-            out.push_back({*l + " do " + *r + " " + many, 0.0});
+            out.push_back({*l + " do " + *r + " " + many + std::string(rated.phrase), 0.0});
         }
     };
     for (size_t index : quantities::currency_rows(amount)) {
@@ -201,7 +202,8 @@ Readings eager(std::string_view scanned, bool genitive) {
                     continue;
                 }
                 for (const Reading & reading : quantities::amounts(*l, row)) {
-                    out.push_back({reading.text + " do " + *words + " " + other[3], reading.weight + 0.1});
+                    out.push_back({reading.text + " do " + *words + " " + other[3] + std::string(rated.phrase),
+                                   reading.weight + 0.1});
                 }
             }
         }

@@ -177,6 +177,18 @@ std::optional<std::string> grouped(std::string_view text, bool feminine, bool ge
     if (!joined) {
         return std::nullopt;
     }
+    // A grouped "7 500" is no year: its genitive reads "siedmiu tysięcy pięciuset".
+    if (genitive && joined->size() == 4 && (*joined)[0] >= '2') {
+        const std::optional<std::string> thousands =
+            number_names::cardinal_group(static_cast<uint16_t>((*joined)[0] - '0'), false, true);
+        const uint16_t rest = static_cast<uint16_t>(digits_value(std::string_view(*joined).substr(1)));
+        const std::optional<std::string> tail =
+            rest == 0 ? std::optional<std::string>("") : number_names::cardinal_group(rest, feminine, true);
+        if (!thousands || !tail) {
+            return std::nullopt;
+        }
+        return *thousands + " tysięcy" + (tail->empty() ? "" : " " + *tail);
+    }
     return genitive ? number_names::cardinal(*joined, feminine, true)
                     : number_names::grouped_cardinal(*joined, feminine);
 }

@@ -144,12 +144,27 @@ const std::map<std::u32string, NounForm, std::less<>> & noun_forms() {
 }  // namespace
 
 std::optional<OrdinalForm> form_before_noun(std::u32string_view chars, size_t start, size_t end) {
-    const auto found = noun_forms().find(common::word_after(chars, end));
+    auto found = noun_forms().find(common::word_after(chars, end));
+    // «w 15. i 78. minucie»: the first of two joined ordinals agrees with the noun after both.
+    if (found == noun_forms().end()) {
+        found = noun_forms().find(common::noun_after_next_ordinal(chars, end, {U"i", U"a", U"lub", U"oraz", U"albo"}));
+    }
     if (found == noun_forms().end()) {
         return std::nullopt;
     }
     const NounForm & noun = found->second;
-    const Cases governed = noun.cases & preposition_cases(chars, start);
+    // «w 15. i 78. min.»: the second of two joined ordinals takes the preposition before the first.
+    size_t head = start;
+    for (std::u32string_view joint : {std::u32string_view(U" i "), std::u32string_view(U" a ")}) {
+        if (start >= joint.size() + 2 && chars.substr(start - joint.size(), joint.size()) == joint &&
+            chars[start - joint.size() - 1] == '.' && common::is_ascii_digit(chars[start - joint.size() - 2])) {
+            head = start - joint.size() - 2;
+            while (head > 0 && start - head < joint.size() + 4 && common::is_ascii_digit(chars[head - 1])) {
+                --head;
+            }
+        }
+    }
+    const Cases governed = noun.cases & preposition_cases(chars, head);
     const Cases cases = governed != 0 ? governed : noun.cases;
     for (Case c : PRECEDENCE) {
         if ((cases & bit(c)) != 0) {

@@ -236,6 +236,11 @@ std::optional<std::string> major_count(std::string_view number, const Row & row)
 Readings amounts(std::string_view text, const Row & row, bool genitive) {
     Readings out;
     auto major = [&](std::string_view number) { return row[static_cast<size_t>(count_form(number))]; };
+    // «do 7 500 zł» do siedmiu tysięcy pięciuset złotych.
+    if (const std::optional<std::string> words =
+            genitive && text != "1" ? numeric::grouped(text, false, true, true) : std::nullopt) {
+        out.push_back({*words + " " + row[3], -0.3});
+    }
     if (const std::optional<std::string> words = major_count(text, row)) {
         out.push_back({*words + " " + major(text), 0.0});
     }
@@ -261,6 +266,16 @@ Readings amounts(std::string_view text, const Row & row, bool genitive) {
         if (!whole.empty() && whole[0] == '0') {
             out.push_back({minor, -0.2});
             continue;
+        }
+        // «do 3,20 zł» do trzech złotych dwudziestu groszy: after a preposition of the genitive
+        // both counts take it (one has no genitive form in the row).
+        const std::optional<std::string> whole_genitive =
+            genitive && whole != "1" && minor_digits != "1" ? numeric::grouped(whole, false, true, true) : std::nullopt;
+        const std::optional<std::string> minor_genitive =
+            whole_genitive ? numeric::grouped(minor_digits, false, true, true) : std::nullopt;
+        if (minor_genitive) {
+            out.push_back(
+                {*whole_genitive + " " + row[3] + (cents == "00" ? "" : " " + *minor_genitive + " " + row[6]), -0.3});
         }
         if (const std::optional<std::string> words = major_count(whole, row)) {
             const std::string major_text = *words + " " + major(whole);

@@ -26,8 +26,9 @@ struct Governed {
 
 // "godz.", "art.", "§", "ul.", "al." and "pok." in the case their preposition asks for: "o godzinie",
 // "do godziny", "w godzinach" (of a span: "w godz. 8–16"), "zgodnie z artykułem", "w artykule", "na
-// podstawie paragrafu", "przy ulicy", "z alei", "w pokoju", "o powierzchni", "w dniach".
-constexpr std::array<Governed, 56> GOVERNED_CASES = {{
+// podstawie paragrafu", "przy ulicy", "z alei", "w pokoju", "o powierzchni", "w dniach"; a unit
+// priced "za m²" in the accusative.
+constexpr std::array<Governed, 59> GOVERNED_CASES = {{
     {"godz.", U"o", "godzinie"},
     {"godz.", U"O", "godzinie"},
     {"godz.", U"w", "godzinach"},
@@ -84,11 +85,20 @@ constexpr std::array<Governed, 56> GOVERNED_CASES = {{
     {"pow.", U"O", "powierzchni"},
     {"dn.", U"w", "dniach"},
     {"dn.", U"W", "dniach"},
+    {"m²", U"za", "metr kwadratowy"},
+    {"m2", U"za", "metr kwadratowy"},
+    {"kg", U"za", "kilogram"},
 }};
 
 // Abbreviations that may close a sentence: their period is then also its full stop.
 constexpr std::array<std::string_view, 9> CLOSING = {"itd.",    "itp.",    "etc.",     "p.n.e.",  "n.e.",
                                                      "pn.–pt.", "pn.-pt.", "pon.–pt.", "pon.-pt."};
+
+// Whether `key` begins a key of GOVERNED_CASES.
+bool governed_prefix(std::string_view key) {
+    return std::any_of(GOVERNED_CASES.begin(), GOVERNED_CASES.end(),
+                       [&](const Governed & governed) { return common::starts_with(governed.key, key); });
+}
 
 std::optional<std::string_view> governed_case(std::string_view key, std::u32string_view chars, size_t pos) {
     for (const Governed & governed : GOVERNED_CASES) {
@@ -156,6 +166,55 @@ void bound(const Call & call) {
         if (call.chars.substr(call.pos, key.size()) == key && call.boundary(e) && !call.skipped(e) &&
             common::bound_before_number(call.chars, call.pos, e)) {
             call.propose(words, e, call.base, 0);
+        }
+    }
+}
+
+// «w 15. min.» w piętnastej minucie: "min." after an ordinal in the case of the preposition
+// before it, «do 20. min.» do dwudziestej minuty; the ordinal agrees through the table's "min".
+void ordinal_minute(const Call & call) {
+    static constexpr std::u32string_view KEY = U"min.";
+    const size_t pos = call.pos;
+    if (call.chars.substr(pos, KEY.size()) != KEY || pos < 3 || call.chars[pos - 1] != ' ' ||
+        call.chars[pos - 2] != '.' || !common::is_ascii_digit(call.chars[pos - 3])) {
+        return;
+    }
+    size_t from = pos - 3;
+    while (from > 0 && pos - 3 - from < 2 && common::is_ascii_digit(call.chars[from - 1])) {
+        --from;
+    }
+    // The first of two joined ordinals: «w 15. i 78. min.».
+    for (std::u32string_view joint : {std::u32string_view(U"i "), std::u32string_view(U"a ")}) {
+        if (from >= joint.size() + 4 && call.chars.substr(from - joint.size(), joint.size()) == joint &&
+            call.chars[from - joint.size() - 1] == ' ' && call.chars[from - joint.size() - 2] == '.') {
+            from -= joint.size() + 2;
+            while (from > 0 && common::is_ascii_digit(call.chars[from - 1])) {
+                --from;
+            }
+            break;
+        }
+    }
+    static constexpr std::array<std::pair<std::u32string_view, std::string_view>, 12> CASES = {{
+        {U"w", "minucie"},
+        {U"W", "minucie"},
+        {U"po", "minucie"},
+        {U"Po", "minucie"},
+        {U"od", "minuty"},
+        {U"Od", "minuty"},
+        {U"do", "minuty"},
+        {U"Do", "minuty"},
+        {U"około", "minuty"},
+        {U"przed", "minutą"},
+        {U"Przed", "minutą"},
+        {U"między", "minutą"},
+    }};
+    const size_t e = pos + KEY.size();
+    for (const auto & [preposition, words] : CASES) {
+        if (word_before(call.chars, from, std::array<std::u32string_view, 1>{preposition}) !=
+                std::u32string_view::npos &&
+            call.boundary(e) && !call.skipped(e)) {
+            call.propose(e == call.chars.size() ? std::string(words) + "." : std::string(words), e, call.base, 0);
+            return;
         }
     }
 }
@@ -349,6 +408,19 @@ void abbreviations(const Call & call) {
         call.propose("podzielone przez", call.pos + 1, call.base, 0);
         return;
     }
+    // «2 x dziennie» dwa razy dziennie: a dose's count of times.
+    if (call.chars[call.pos] == 'x' && call.pos >= 2 && call.chars[call.pos - 1] == ' ' &&
+        common::is_ascii_digit(call.chars[call.pos - 2]) && common::char_at(call.chars, call.pos + 1) == ' ') {
+        static constexpr std::array<std::u32string_view, 5> OFTEN = {U"dziennie", U"na", U"w", U"tygodniowo",
+                                                                     U"miesięcznie"};
+        const std::u32string_view next = common::word_after(call.chars, call.pos + 1);
+        if (std::find(OFTEN.begin(), OFTEN.end(), next) != OFTEN.end()) {
+            const bool once =
+                call.chars[call.pos - 2] == '1' && (call.pos == 2 || !common::is_ascii_digit(call.chars[call.pos - 3]));
+            call.propose(once ? "raz" : "razy", call.pos + 1, call.base, 0);
+            return;
+        }
+    }
     if (call.chars[call.pos] == '#' || call.chars[call.pos] == '@') {
         hashtag_or_handle(call);
         return;
@@ -369,12 +441,13 @@ void abbreviations(const Call & call) {
         superscript_power(call);
     }
     bound(call);
+    ordinal_minute(call);
     const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
     std::string & key = call.buffer;
     for (size_t e = call.pos; e < call.chars.size() && !is_space(call.chars[e]);) {
         call.take(e);
         ++e;
-        if (prefixes.count(key) == 0 && !common::starts_with("os.", key)) {
+        if (prefixes.count(key) == 0 && !common::starts_with("os.", key) && !governed_prefix(key)) {
             return;
         }
         if (!call.boundary(e) || call.skipped(e)) {

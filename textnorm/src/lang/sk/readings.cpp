@@ -545,6 +545,10 @@ Text marked_clock(std::string_view text) {
     if (const std::optional<unsigned> h = hour(clock)) {
         return time::unit(*h, "hodina", "hodiny", "hodín");
     }
+    // A count of hours past a day's: «40 hod. týždenne» štyridsať hodín.
+    if (clock.size() >= 2 && clock.size() <= 3 && clock[0] != '0' && common::all_ascii_digits(clock)) {
+        return time::unit(static_cast<unsigned>(std::stoul(std::string(clock))), "hodina", "hodiny", "hodín");
+    }
     // A hyphen or an en dash between the hours.
     const size_t hyphen = clock.find('-');
     const size_t dash = hyphen != std::string_view::npos ? hyphen : clock.find("–");

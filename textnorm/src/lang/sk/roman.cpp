@@ -1,5 +1,7 @@
 #include "roman.h"
 
+#include "ordfrac.h"
+
 #include "../common.h"
 
 #include <array>
@@ -124,9 +126,29 @@ constexpr std::array<CaseNoun, 21> CASE_NOUNS = {{
     {"miesto", 'n', "miesto"},     {"vydanie", 'n', "vydanie"},     {"vyd.", 'n', "vydanie"},
 }};
 
-// "2. typu", "na 3. poschodí": an ordinal in digits before a noun of CASE_NOUNS.
+// "2. typu", "na 3. poschodí": an ordinal in digits before a noun of CASE_NOUNS, or before
+// "km" or "min." ("45. km" štyridsiaty piaty kilometer).
 Text before_case_noun(std::string_view text) {
     const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos && text.substr(blank + 1) == "km" && text[blank - 1] == '.') {
+        const Text ordinal = ordfrac::ordinal(text.substr(0, blank));
+        return ordinal ? Text(*ordinal + " kilometer") : std::nullopt;
+    }
+    // "15. min." pätnásta minúta: "ý", "y" and "í" of the masculine become "á", "a" and "ia".
+    if (blank != std::string_view::npos && text.substr(blank + 1) == "min." && text[blank - 1] == '.') {
+        const Text ordinal = ordfrac::ordinal(text.substr(0, blank));
+        if (!ordinal) {
+            return std::nullopt;
+        }
+        std::string words;
+        for (std::string_view word : common::split(*ordinal, ' ')) {
+            words.append(words.empty() ? "" : " ");
+            const bool soft = common::ends_with(word, "í");
+            const bool hard = common::ends_with(word, "ý");
+            words.append(word.substr(0, word.size() - (soft || hard ? 2 : 1))).append(soft ? "ia" : hard ? "á" : "a");
+        }
+        return words + " minúta";
+    }
     const int n = digits_numeral(text.substr(0, blank));
     if (blank == std::string_view::npos || n < 0) {
         return std::nullopt;

@@ -384,9 +384,9 @@ constexpr std::array<std::u32string_view, 8> FEMININE_ACCUSATIVES = {
 };
 
 // Nouns in the genitive singular that a half before them reads as "pol": «1/2 hodiny» pol hodiny.
-constexpr std::array<std::u32string_view, 16> HALF_NOUNS = {
-    U"hodiny", U"minúty",  U"roka",  U"dňa",  U"týždňa", U"mesiaca", U"storočia", U"lyžičky",
-    U"lyžice", U"hrnčeka", U"šálky", U"kila", U"litra",  U"metra",   U"ceny",     U"cibule",
+constexpr std::array<std::u32string_view, 19> HALF_NOUNS = {
+    U"hodiny", U"minúty", U"roka",  U"dňa",   U"týždňa", U"mesiaca", U"storočia", U"lyžičky", U"lyžice", U"hrnčeka",
+    U"šálky",  U"kila",   U"litra", U"metra", U"ceny",   U"cibule",  U"tablety",  U"kapsuly", U"dávky",
 };
 
 // One of a feminine noun after a preposition or a verb of the accusative: «na 1 h» na jednu hodinu,
@@ -480,7 +480,7 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 // masculine or neuter one in the genitive ('g', "100. výročia" stého, "do 16. kola") or in the
 // locative ('l', "v 3. kole" v treťom): each word of the masculine ordinal takes that ending.
 Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
-    static constexpr std::array<std::pair<std::u32string_view, char>, 71> NOUNS = {{
+    static constexpr std::array<std::pair<std::u32string_view, char>, 72> NOUNS = {{
         {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},   {U"miesto", 'n'},    {U"symfónia", 'f'},
         {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'},  {U"trieda", 'f'},    {U"symfónii", 'o'},
         {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},       {U"republiky", 'o'}, {U"cenu", 'a'},
@@ -495,7 +495,7 @@ Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::st
         {U"štvrtiny", 'o'}, {U"zmena", 'f'},      {U"zmene", 'o'},      {U"zmeny", 'o'},     {U"stranu", 'a'},
         {U"izbu", 'a'},     {U"koľaj", 'f'},      {U"štvrťroku", 'l'},  {U"polroku", 'l'},   {U"štvrťroka", 'g'},
         {U"polroka", 'g'},  {U"poschodia", 'g'},  {U"kilometri", 'l'},  {U"kilometra", 'g'}, {U"strane", 'o'},
-        {U"strany", 'o'},
+        {U"strany", 'o'},   {U"min", 'o'},
     }};
     // «v 15. a 16. storočí», «1. a 2. mája»: the first of two joined ordinals agrees with the noun after both.
     const std::u32string_view joined = common::noun_after_next_ordinal(chars, end, {U"a", U"až", U"alebo"});
@@ -584,7 +584,8 @@ bool in_postal_code(std::u32string_view chars, size_t start, size_t end) {
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 17> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 18> CASE_FORMS = {{
+    {"m²", {"metra štvorcového", "metru štvorcovému", "metroch štvorcových", "metrom štvorcovým"}},
     {"ul.", {"ulice", "ulici", "ulici", "ulicou"}},
     {"nám.", {"námestia", "námestiu", "námestí", "námestím"}},
     {"§", {"paragrafu", "paragrafu", "paragrafe", "paragrafom"}},
@@ -842,6 +843,21 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(feminine ? "jednou" : "jedným");
         return;
     }
+    // One before a noun in the locative singular after "po" or "pri", in the noun's gender: «po 1
+    // tablete» po jednej tablete, «po 1 roku» po jednom roku.
+    if (id / KIND_SPAN == CARDINAL && text == "1" &&
+        common::any_word_before(chars, start, std::array<std::u32string_view, 4>{U"po", U"Po", U"pri", U"Pri"})) {
+        static constexpr std::array<std::u32string_view, 9> FEMININE = {
+            U"tablete", U"kapsule", U"dávke", U"lyžičke", U"lyžici", U"hodine", U"minúte", U"strane", U"noci"};
+        static constexpr std::array<std::u32string_view, 9> OTHER = {
+            U"roku", U"dni", U"týždni", U"mesiaci", U"prípade", U"mieste", U"kole", U"poschodí", U"vrecku"};
+        const std::u32string_view after = common::word_after(chars, candidate.end);
+        const bool feminine = std::find(FEMININE.begin(), FEMININE.end(), after) != FEMININE.end();
+        if (feminine || std::find(OTHER.begin(), OTHER.end(), after) != OTHER.end()) {
+            candidate.text = name_tag(feminine ? "jednej" : "jednom");
+            return;
+        }
+    }
     // Zero, and one with no noun after it, are the numbers themselves: «x ≠ 0» x sa nerovná nule.
     if (id / KIND_SPAN == CARDINAL &&
         (text == "0" || (text == "1" && common::word_after(chars, candidate.end).empty())) &&
@@ -970,6 +986,54 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     if (id / KIND_SPAN == ROMAN) {
+        // «na 45. km» na štyridsiatom piatom kilometri, «od 45. km» od štyridsiateho piateho kilometra.
+        const bool located = common::any_word_before(
+            chars, start, std::array<std::u32string_view, 6>{U"na", U"Na", U"v", U"V", U"pri", U"Pri"});
+        const char km_case = !common::ends_with(text, ". km") ? 0 : located ? 'l' : count_case(chars, start, start);
+        const Text ordinal =
+            km_case == 'l' || km_case == 'g' ? ordfrac::ordinal(text.substr(0, text.size() - 3)) : std::nullopt;
+        if (ordinal && km_case == 'l') {
+            candidate.text = name_tag(roman::with_ending(*ordinal, "om") + " kilometri");
+            return;
+        }
+        if (ordinal) {
+            std::string words;
+            for (std::string_view word : common::split(*ordinal, ' ')) {
+                words.append(words.empty() ? "" : " ");
+                const bool soft = common::ends_with(word, "í");
+                const bool hard = common::ends_with(word, "ý");
+                const std::string_view stem = word.substr(0, word.size() - (soft || hard ? 2 : 1));
+                words.append(stem).append(soft ? "ieho" : hard ? "ého" : "eho");
+            }
+            candidate.text = name_tag(words + " kilometra");
+            return;
+        }
+        // «v 15. min.» v pätnástej minúte, «do 20. min.» do dvadsiatej minúty; a final point is also the full stop.
+        // «v 15. a 78. min.»: the second of two joined ordinals takes the preposition before the first.
+        size_t head = start;
+        if (common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"a", U"až"})) {
+            const size_t word = start - 1 - (chars[start - 2] == U'ž' ? 2 : 1);
+            if (word >= 3 && chars[word - 1] == ' ' && chars[word - 2] == '.') {
+                size_t from = word - 2;
+                while (from > 0 && word - 2 - from < 3 && common::is_ascii_digit(chars[from - 1])) {
+                    --from;
+                }
+                head = from < word - 2 ? from : start;
+            }
+        }
+        const bool minute_located = common::any_word_before(
+            chars, head, std::array<std::u32string_view, 6>{U"na", U"Na", U"v", U"V", U"pri", U"Pri"});
+        const char minute_case = !common::ends_with(text, ". min.") ? 0
+                                 : minute_located                   ? 'l'
+                                                                    : count_case(chars, head, head);
+        const Text minute = minute_case == 'l' || minute_case == 'g'
+                                ? ordfrac::ordinal(text.substr(0, text.size() - std::string_view(" min.").size()))
+                                : std::nullopt;
+        if (minute) {
+            candidate.text = name_tag(roman::with_ending(*minute, "ej") + (minute_case == 'l' ? " minúte" : " minúty") +
+                                      (candidate.end == chars.size() ? "." : ""));
+            return;
+        }
         if (Text words = century_in_case(chars, start, candidate.end, text)) {
             candidate.text = name_tag(*words);
             return;

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 84> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 85> ABBREVIATIONS = {{
     {"&", "a"},
     {"≠", "sa nerovná"},
     {"∞", "nekonečno"},
@@ -96,6 +96,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 84> ABBREVIATION
     {"CO₂", "cé ó dva"},
     {"H2O", "há dva ó"},
     {"H₂O", "há dva ó"},
+    {"m²", "meter štvorcový"},
 }};
 
 bool is_letter(char32_t c) {

@@ -385,10 +385,10 @@ namespace {
 enum class RangeJoin { FromTo, Between, Count };
 
 RangeJoin range_join(std::u32string_view chars, size_t end) {
-    static constexpr std::array<std::u32string_view, 20> COUNTED_STEMS = {
-        U"tojás",  U"perc",   U"másodperc", U"óra",      U"órá",       U"nap",     U"hét",
-        U"het",    U"hónap",  U"év",        U"darab",    U"ember",     U"alkalom", U"szelet",
-        U"gerezd", U"csésze", U"kanál",     U"evőkanál", U"teáskanál", U"oldal"};
+    static constexpr std::array<std::u32string_view, 26> COUNTED_STEMS = {
+        U"tojás",     U"perc",  U"másodperc", U"óra",     U"órá",    U"nap",    U"hét",         U"het",   U"hónap",
+        U"év",        U"darab", U"ember",     U"alkalom", U"szelet", U"gerezd", U"csésze",      U"kanál", U"evőkanál",
+        U"teáskanál", U"oldal", U"tablett",   U"kapszul", U"csepp",  U"adag",   U"filmtablett", U"tasak"};
     const std::u32string_view word = common::word_after(chars, end);
     const auto starts = [word](std::u32string_view stem) { return word.substr(0, stem.size()) == stem; };
     if (starts(U"között") || word == U"közé") {
@@ -444,6 +444,27 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
         // A count of times on a label: 'naponta 2×' is "naponta kétszer".
         if (!negative && after == U'\u00D7' && !common::is_ascii_digit(common::char_at(chars, n.end + 1))) {
             sink.push(n.end + 1, w, 9, [&] { return cardinal_tag(false, times_word(spell_number(n.value, false))); });
+        }
+        // A dose: 'naponta 3 x 1 tabletta' is "háromszor egy", as '3x1' reads.
+        const size_t dose_count =
+            chars.substr(n.end, std::min<size_t>(3, chars.size() - n.end)) == U" x " ? n.end + 3 : 0;
+        if (!negative && dose_count != 0 && n.end - p <= 2) {
+            static constexpr std::u32string_view DOSES[] = {
+                U"tabletta", U"tablettát", U"filmtabletta", U"filmtablettát", U"kapszula", U"kapszulát",
+                U"csepp",    U"cseppet",   U"adag",         U"adagot",        U"tasak",    U"tasakot"};
+            const size_t count_end = common::digit_run_end(chars, dose_count);
+            const std::u32string_view noun = common::word_after(chars, count_end);
+            if (count_end > dose_count && count_end - dose_count <= 2 && chars[dose_count] != '0' &&
+                std::find(std::begin(DOSES), std::end(DOSES), noun) != std::end(DOSES)) {
+                Value count = 0;
+                for (size_t k = dose_count; k < count_end; ++k) {
+                    count = count * 10 + (chars[k] - '0');
+                }
+                sink.push(count_end, w - 1, 12, [&] {
+                    return cardinal_tag(false,
+                                        times_word(spell_number(n.value, false)) + " " + spell_number(count, false));
+                });
+            }
         }
         if (after == '-' && n.end + 1 < chars.size()) {
             std::string ending;
@@ -589,8 +610,13 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                 // «10–20. oldal» tizedik-huszadik oldal: a point before a lowercase word makes both ordinals.
                 if (!negative && !second_negative && common::char_at(chars, u.end) == '.' &&
                     common::char_at(chars, u.end + 1) == ' ' && text::is_lowercase(common::char_at(chars, u.end + 2))) {
+                    // «2024/2025. tanév», «2024/25.»: the first year of a school year stays a cardinal.
+                    const bool school_year =
+                        n.value >= 1900 && n.value < 2100 &&
+                        (u.value == n.value + 1 || (u.end - dash_end == 2 && u.value == (n.value + 1) % 100));
                     sink.push(u.end + 1, w + large_number_bonus(u.value), 11, [&] {
-                        return cardinal_tag(false, ordinal::cardinal_to_ordinal(spell_number(n.value, false)) + "-" +
+                        const std::string first = spell_number(n.value, false);
+                        return cardinal_tag(false, (school_year ? first : ordinal::cardinal_to_ordinal(first)) + "-" +
                                                        ordinal::cardinal_to_ordinal(spell_number(u.value, false)));
                     });
                 }

@@ -334,6 +334,15 @@ private:
                 report(k, with);
                 zones_after(k, with);
             });
+            // A race time's adjective: 'a 2:05:33-as idővel' két óra öt perc harminchárom másodperces.
+            for (std::u32string_view ending : {U"-as", U"-es", U"-os", U"-ös", U"-s"}) {
+                if (matches(chars_, s_end, ending) &&
+                    !common::is_alphabetic(common::char_at(chars_, s_end + ending.size()))) {
+                    ClockReading with = r2;
+                    with.suffix = "másodperces";
+                    report(s_end + ending.size(), with);
+                }
+            }
         });
     }
 
