@@ -36,6 +36,7 @@ constexpr std::array<std::u32string_view, 18> GENITIVE_WORDS = {
 // Words before a count that give it the dative, and those that give it the locative (or
 // the accusative).
 constexpr std::array<std::u32string_view, 6> DATIVE_WORDS = {U"к", U"К", U"ко", U"Ко", U"по", U"По"};
+constexpr std::array<std::u32string_view, 2> DISTRIBUTIVE_WORDS = {U"по", U"По"};
 constexpr std::array<std::u32string_view, 12> LOCATIVE_WORDS = {U"в", U"В", U"во", U"Во", U"на",  U"На",
                                                                 U"о", U"О", U"об", U"Об", U"при", U"При"};
 
@@ -49,7 +50,11 @@ struct Rank {
     std::u32string_view noun;
     unsigned form;
 };
-constexpr std::array<Rank, 6> RANKS = {{
+constexpr std::array<Rank, 10> RANKS = {{
+    {{U"с", U"С"}, U"класса", 4},
+    {{U"со", U"Со"}, U"класса", 4},
+    {{U"с", U"С"}, U"этажа", 4},
+    {{U"со", U"Со"}, U"этажа", 4},
     {{U"на", U"На"}, U"месте", 8},
     {{U"на", U"На"}, U"этаже", 8},
     {{U"на", U"На"}, U"курсе", 8},
@@ -197,11 +202,18 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
             return number::ordinal(n, rank.form);
         }
     }
+    const bool one = n % 10 == 1 && n % 100 != 11;
     if (common::any_word_before(chars, start, INSTRUMENTAL_WORDS)) {
-        return instrumental_count(n, noun);
+        // «с 2 сторон», «с 6 месяцев»: a plural noun not in the instrumental is a genitive.
+        const bool genitive = !one && !last_letter_in(noun, U"аяыиоеуюь");
+        return genitive ? std::optional<std::string>(number::cardinal(n, false, true)) : instrumental_count(n, noun);
     }
     if (common::any_word_before(chars, start, DATIVE_WORDS)) {
-        return oblique_count(n, noun, number::Case::Dative);
+        std::optional<std::string> words = oblique_count(n, noun, number::Case::Dative);
+        // «по 2 таблетки» is an accusative.
+        if (words || !common::any_word_before(chars, start, DISTRIBUTIVE_WORDS)) {
+            return words;
+        }
     }
     const bool locative = common::any_word_before(chars, start, LOCATIVE_WORDS);
     if (locative) {
@@ -209,7 +221,6 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
             return words;
         }
     }
-    const bool one = n % 10 == 1 && n % 100 != 11;
     const bool two = n % 10 == 2 && n % 100 != 12;
     const bool undeclined = among(MASCULINE_OR_UNDECLINED, noun);
     // «без 1 минуты» без одной минуты, «для 20 человек» для двадцати человек.

@@ -11,10 +11,11 @@
 namespace talvex_textnorm::lang::ru::cardinal {
 
 const std::vector<std::string_view> PREFIX_WORDS = {
-    "около",  "Около",    "более",    "Более",    "менее",     "Менее",     "больше",    "Больше", "меньше",
-    "Меньше", "свыше",    "Свыше",    "порядка",  "Порядка",   "до",        "До",        "от",     "От",
-    "из",     "Из",       "возрасте", "против",   "Против",    "выше",      "Выше",      "ниже",   "Ниже",
-    "достиг", "достигла", "достигло", "достигли", "достигнет", "достигает", "достигают",
+    "около",  "Около",  "более",    "Более",    "менее",    "Менее",     "больше",    "Больше",
+    "меньше", "Меньше", "свыше",    "Свыше",    "порядка",  "Порядка",   "до",        "До",
+    "от",     "От",     "из",       "Из",       "возрасте", "против",    "Против",    "выше",
+    "Выше",   "ниже",   "Ниже",     "старше",   "Старше",   "младше",    "Младше",    "моложе",
+    "Моложе", "достиг", "достигла", "достигло", "достигли", "достигнет", "достигает", "достигают",
 };
 
 const std::vector<std::u32string> & prefix_word_chars() {
@@ -628,6 +629,10 @@ std::string_view word_after_blank(std::string_view tail) {
 bool hour_word_follows(std::string_view tail) {
     const std::string_view word = word_after_blank(tail);
     return word == "ч" || word == "час" || word == "часа" || word == "часов";
+}
+
+bool months_word_follows(std::string_view tail) {
+    return word_after_blank(tail) == "мес";
 }
 
 bool years_word_follows(std::string_view tail) {

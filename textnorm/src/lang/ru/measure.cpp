@@ -222,11 +222,14 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
         }
     }
-    // "с 8 ч" с восьми часов: "с" before a count of hours governs the genitive.
+    // "с 8 ч" с восьми часов, "с 6 мес." с шести месяцев: "с" before a count of hours or
+    // months governs the genitive.
     if (word.empty() && (common::starts_with(text, "с ") || common::starts_with(text, "С "))) {
         const std::string_view count = text.substr(std::string_view("с ").size());
         const size_t digits = count.find_first_not_of("0123456789");
-        if (digits != 0 && digits != std::string_view::npos && cardinal::hour_word_follows(count.substr(digits))) {
+        const std::string_view tail = digits == std::string_view::npos ? "" : count.substr(digits);
+        if (digits != 0 && digits != std::string_view::npos &&
+            (cardinal::hour_word_follows(tail) || cardinal::months_word_follows(tail))) {
             word = text.substr(0, std::string_view("с").size());
             q = count;
         }

@@ -103,6 +103,7 @@ bool opens_span(std::u32string_view text) {
     }
     return i > 2 && ((text.substr(i, 4) == U" до " && i + 4 < text.size() && is_digit(text[i + 4])) ||
                      cardinal::hour_word_follows(text::encode_utf8(text.substr(i, 8))) ||
+                     cardinal::months_word_follows(text::encode_utf8(text.substr(i, 6))) ||
                      cardinal::years_word_follows(text::encode_utf8(text.substr(i, 6))));
 }
 
