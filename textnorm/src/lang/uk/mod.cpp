@@ -281,10 +281,11 @@ std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, 
 // The words of time, count and cooking a range often stands before ("2-3 дні", "3-5 робочих
 // днів", "2-3 робочі дні", "2-3 яйця"); years are left out, which often give an age ("діти від
 // 5 до 10 років").
-constexpr std::array<std::u32string_view, 27> RANGE_NOUNS = {
-    U"дні",   U"днів",   U"тижні",   U"тижнів", U"години", U"годин",   U"хвилини", U"хвилин",  U"рази",
-    U"разів", U"місяці", U"місяців", U"ночі",   U"ночей",  U"доби",    U"робочих", U"робочі",  U"осіб",
-    U"штуки", U"яйця",   U"яєць",    U"ложки",  U"ложок",  U"склянки", U"склянок", U"зубчики", U"зубчиків",
+constexpr std::array<std::u32string_view, 35> RANGE_NOUNS = {
+    U"дні",     U"днів",     U"тижні",    U"тижнів",   U"години",  U"годин",   U"хвилини", U"хвилин",  U"рази",
+    U"разів",   U"місяці",   U"місяців",  U"ночі",     U"ночей",   U"доби",    U"робочих", U"робочі",  U"осіб",
+    U"штуки",   U"яйця",     U"яєць",     U"ложки",    U"ложок",   U"склянки", U"склянок", U"зубчики", U"зубчиків",
+    U"градуси", U"градусів", U"таблетки", U"таблеток", U"капсули", U"капсул",  U"краплі",  U"крапель",
 };
 
 // A range of counts `span` at `end` before one of RANGE_NOUNS: its numbers joined by a
@@ -424,10 +425,10 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 21> GENITIVE_COUNT_WORDS = {
-    U"від",   U"Від",   U"до",    U"До",    U"близько", U"Близько", U"бл.",
-    U"Бл.",   U"віці",  U"проти", U"Проти", U"вище",    U"Вище",    U"нижче",
-    U"Нижче", U"серед", U"Серед", U"досяг", U"досягла", U"досягло", U"досягли",
+constexpr std::array<std::u32string_view, 27> GENITIVE_COUNT_WORDS = {
+    U"від",    U"Від",    U"до",    U"До",    U"близько", U"Близько", U"бл.",     U"старше",  U"Старше",
+    U"більше", U"Більше", U"менше", U"Менше", U"Бл.",     U"віці",    U"проти",   U"Проти",   U"вище",
+    U"Вище",   U"нижче",  U"Нижче", U"серед", U"Серед",   U"досяг",   U"досягла", U"досягло", U"досягли",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
@@ -491,8 +492,12 @@ constexpr std::array<std::u32string_view, 18> VERB_ENDINGS = {
     U"ує", U"ав", U"ів", U"ив", U"ла",  U"ли",  U"ти",  U"ме",  U"де",
 };
 
-// Whether a word with a verb ending and a blank stand before `start`.
-bool verb_form_before(std::u32string_view chars, size_t start) {
+// The endings of the impersonal forms a day's date often follows: "зараховано", "прийнято".
+constexpr std::array<std::u32string_view, 2> IMPERSONAL_ENDINGS = {U"но", U"то"};
+
+// Whether a word with one of `endings` and a blank stand before `start`.
+template <size_t N>
+bool ending_word_before(std::u32string_view chars, size_t start, const std::array<std::u32string_view, N> & endings) {
     if (start < 2 || chars[start - 1] != U' ') {
         return false;
     }
@@ -505,7 +510,11 @@ bool verb_form_before(std::u32string_view chars, size_t start) {
         return word.size() > e.size() && word.substr(word.size() - e.size()) == e;
     };
     return word.size() >= 3 && (begin == 0 || !common::is_alphabetic(chars[begin - 1])) &&
-           std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in);
+           std::any_of(endings.begin(), endings.end(), ends_in);
+}
+
+bool verb_form_before(std::u32string_view chars, size_t start) {
+    return ending_word_before(chars, start, VERB_ENDINGS);
 }
 
 // Whether the date at chars[start, end) tells when a thing happens (common date_of_event).
@@ -960,7 +969,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                                                    : std::nullopt;
     if (id == NUMBER_ID && (t.size() <= 3 || grouped) &&
         (after_genitive_word(chars, start) || genitive_before_years(chars, candidate.end, t))) {
-        if (const std::optional<std::string> words = cardinal::number(grouped.value_or(t), false, true)) {
+        // «до 1 години» до однієї години.
+        const bool feminine = feminine_noun_after(chars, candidate.end);
+        if (const std::optional<std::string> words = cardinal::number(grouped.value_or(t), feminine, true)) {
             candidate.text = name_tag(*words);
             return;
         }
@@ -1117,7 +1128,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
         }
     }
-    if (readings[r].cls == DATE && (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end))) {
+    // «зараховано 03.02.2025» третього лютого; a month alone, «виготовлено 03/2026», is no day.
+    const bool day = !t.empty() && common::is_ascii_digit(static_cast<unsigned char>(t[0])) &&
+                     (t.find(' ') != std::string::npos || std::count(t.begin(), t.end(), '.') == 2);
+    if (readings[r].cls == DATE && (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end) ||
+                                    (day && ending_word_before(chars, start, IMPERSONAL_ENDINGS)))) {
         if (const std::optional<std::string> genitive = families::date_in_genitive(t)) {
             candidate.text = name_tag(*genitive);
             return;
