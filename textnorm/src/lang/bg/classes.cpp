@@ -857,6 +857,29 @@ std::optional<Gender> range_unit_gender(std::u32string_view chars, size_t start,
     return std::nullopt;
 }
 
+// A count or a range of two counts in `gender`: «2-3 пъти» два до три пъти.
+std::optional<std::string> gendered_count(std::string_view text, Gender gender) {
+    const auto count = [gender](std::string_view digits) {
+        return common::all_ascii_digits(digits) && !digits.empty() && digits[0] != '0'
+                   ? graph_utils::cardinal(digits, gender)
+                   : std::nullopt;
+    };
+    const std::vector<std::pair<size_t, size_t>> dashes = numeric::dashes(text, true);
+    if (dashes.size() != 1) {
+        return count(text);
+    }
+    const std::string_view left = text.substr(0, dashes[0].first);
+    const std::string_view right = text.substr(dashes[0].first + dashes[0].second);
+    const std::optional<std::string> low = count(left);
+    const std::optional<std::string> high = low ? count(right) : low;
+    // No range runs down: «2-1 гола» is a score.
+    if (!high || left.size() > 6 || right.size() > 6 ||
+        std::stoul(std::string(left)) >= std::stoul(std::string(right))) {
+        return std::nullopt;
+    }
+    return *low + " до " + *high;
+}
+
 // «85/100 точки»: before a word for points a whole count over a scale is a score, «осемдесет и пет
 // от сто».
 constexpr std::array<std::u32string_view, 2> POINT_WORDS = {U"точки", U"точка"};
@@ -906,6 +929,14 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
             candidate.text = name_owned(std::move(*persons));
             return;
         }
+        const bool masculine = noun_after(chars, candidate.end, MASCULINE_NOUNS);
+        if (numeric::dashes(span, true).size() == 1 &&
+            (masculine || noun_after(chars, candidate.end, FEMININE_NOUNS))) {
+            if (std::optional<std::string> range = gendered_count(span, masculine ? MASCULINE : FEMININE)) {
+                candidate.text = name_owned(std::move(*range));
+                return;
+            }
+        }
         if (const std::optional<Gender> gender = range_unit_gender(chars, start, candidate.end)) {
             std::string_view digits = span;
             const bool minus = numeric::strip_minus(digits, digits);
@@ -945,9 +976,8 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
     default:
         words = day_before_span(chars, candidate.end, scratch.text);
         const bool masculine = noun_after(chars, candidate.end, MASCULINE_NOUNS);
-        if (!words && (masculine || noun_after(chars, candidate.end, FEMININE_NOUNS)) &&
-            common::all_ascii_digits(scratch.text) && scratch.text[0] != '0') {
-            words = graph_utils::cardinal(scratch.text, masculine ? MASCULINE : FEMININE);
+        if (!words && (masculine || noun_after(chars, candidate.end, FEMININE_NOUNS))) {
+            words = gendered_count(scratch.text, masculine ? MASCULINE : FEMININE);
         }
         if (!words) {
             words = readings::lazy_number(scratch.text);

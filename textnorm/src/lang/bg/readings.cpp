@@ -550,7 +550,9 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
         }
         // Without a year word only two years of four digits are a span of years: "5-10 души"
         // is a range of counts.
-        const bool years = year_word || (left.size() == 4 && right.size() == 4 && left[0] != '0' && right[0] != '0');
+        // "г" without its point between shorter counts is grams: "200-300 г брашно".
+        const bool four_digits = left.size() == 4 && right.size() == 4 && left[0] != '0' && right[0] != '0';
+        const bool years = (year_word && !(bare_g && !four_digits)) || four_digits;
         // "18–65 г." of ages: fewer than three digits on each side and no preposition before.
         const bool ages = year_word && !bare_g && before != BeforeYear::Preposition && left.size() <= 2 &&
                           right.size() <= 2 && common::all_ascii_digits(left) && common::all_ascii_digits(right);
