@@ -248,8 +248,8 @@ Live Live::start(std::u32string_view chars, size_t pos) {
                 all_cyrillic = all_cyrillic && is_cyrillic_letter(w);
                 some_letter = some_letter || is_cyrillic_letter(w) || is_latin_lookalike(w);
             }
-            // "при 40 °C" is one measure, read in the prepositional.
-            if (all_cyrillic && !lead_in && word != U"при" && word != U"При") {
+            // "при 40 °C" is one measure, read in the prepositional; "по 1 таб." one in the dative.
+            if (all_cyrillic && !lead_in && word != U"при" && word != U"При" && word != U"по" && word != U"По") {
                 s.alive[MEASURE] = false;
             }
             if (some_letter && !lead_in && s.version_lead == 0) {
@@ -312,8 +312,8 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     // The colon of a duration in hours ("1:30 ч").
     keep(MEASURE, amount || plus || c == ':' || (count == 1 && cardinal::is_sign_word(c)));
     if (c == ' ' && !so_far.empty() && cyrillic_only) {
-        keep(MEASURE, is_approximation(so_far) || so_far == U"при" || so_far == U"При" ||
-                          (span_from && so_far.size() == 1) || so_far.size() + 1 == range_lead);
+        keep(MEASURE, is_approximation(so_far) || so_far == U"при" || so_far == U"При" || so_far == U"по" ||
+                          so_far == U"По" || (span_from && so_far.size() == 1) || so_far.size() + 1 == range_lead);
     }
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
     // The plus or the minus sign of a time zone ("UTC+3", "UTC−5").
