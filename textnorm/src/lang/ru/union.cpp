@@ -998,6 +998,18 @@ std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t star
            number::cardinal(std::stoull(std::string(span.substr(3))));
 }
 
+// A shift pattern after "график", "График 5/2": "пять через два" (days on and off), no fraction.
+std::optional<std::string> work_schedule(std::u32string_view chars, size_t start, std::string_view span) {
+    static constexpr std::array<std::u32string_view, 6> SCHEDULE_WORDS = {U"график",  U"График",   U"графика",
+                                                                          U"графику", U"графиком", U"графике"};
+    if (span.size() != 3 || span[1] != '/' || span[0] < '1' || span[0] > '7' || span[2] < '1' || span[2] > '7' ||
+        !common::any_word_before(chars, start, SCHEDULE_WORDS)) {
+        return std::nullopt;
+    }
+    return number::cardinal(static_cast<uint64_t>(span[0] - '0')) + " через " +
+           number::cardinal(static_cast<uint64_t>(span[2] - '0'));
+}
+
 // A lottery's draw after its name at chars[start, end), "Лото 6/49": "шесть из сорока девяти",
 // no fraction.
 std::optional<std::string> lottery_draw(std::u32string_view chars, size_t start, size_t end) {
@@ -1258,6 +1270,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (!pair) {
         pair = lottery_draw(chars, start, candidate.end);
+    }
+    if (!pair) {
+        pair = work_schedule(chars, start, span);
     }
     if (pair) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*pair) + "\"";
