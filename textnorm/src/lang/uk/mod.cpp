@@ -42,15 +42,15 @@ constexpr int32_t RACE_ID = 13003;
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
 // range after them ("через 2–3 дні").
-constexpr std::array<std::string_view, 66> CONTEXT_WORDS = {
-    "і",      "Глава",  "глава",  "Частина", "частина", "Розділ",   "розділ",   "Том",      "том",    "Епізод",
-    "епізод", "Сезон",  "сезон",  "в",
-    "у",      "В",      "У",      "около",   "близько", "від",      "от",       "Близько",  "Від",    "до",
-    "До",     "з",      "З",      "із",      "Із",      "після",    "Після",    "на",       "На",     "о",
-    "О",      "об",     "Об",     "кінця",   "початку", "середини", "протягом", "Протягом", "версія", "Версія",
-    "версії", "Версії", "версію", "Версію",  "версією", "Версією",  "за",       "За",       "через",  "Через",
-    "Дія",    "дія",    "середина", "Середина", "початок", "Початок", "кінець", "Кінець", "наприкінці", "Наприкінці",
-    "половина", "половини",
+constexpr std::array<std::string_view, 68> CONTEXT_WORDS = {
+    "і",          "Глава",    "глава",    "Частина",  "частина",  "Розділ",   "розділ", "Том",    "том",
+    "Епізод",     "епізод",   "Сезон",    "сезон",    "в",        "у",        "В",      "У",      "около",
+    "близько",    "від",      "от",       "Близько",  "Від",      "до",       "До",     "з",      "З",
+    "із",         "Із",       "після",    "Після",    "на",       "На",       "о",      "О",      "об",
+    "Об",         "кінця",    "початку",  "середини", "протягом", "Протягом", "версія", "Версія", "версії",
+    "Версії",     "версію",   "Версію",   "версією",  "Версією",  "за",       "За",     "через",  "Через",
+    "Дія",        "дія",      "середина", "Середина", "початок",  "Початок",  "кінець", "Кінець", "наприкінці",
+    "Наприкінці", "половина", "половини", "зі",       "Зі",
 };
 constexpr std::array<std::string_view, 3> LATIN_WORDS = {"XL", "CD", "MIX"};
 
@@ -453,9 +453,9 @@ constexpr std::array<std::u32string_view, 32> ACCUSATIVE_WORDS = {
     U"Візьміть",  U"додайте",   U"Додайте",   U"покладіть",  U"Покладіть", U"налийте",    U"Налийте",    U"всипте",
 };
 
-// "з 9 до 18", "120 із 150 місць": "з" and "із" ask the genitive too, but not before a
+// "з 9 до 18", "120 із 150 місць": "з", "із" and "зі" ask the genitive too, but not before a
 // noun in the instrumental ("з 5 особами").
-constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"з", U"З", U"із", U"Із"};
+constexpr std::array<std::u32string_view, 6> FROM_WORDS = {U"з", U"З", U"із", U"Із", U"зі", U"Зі"};
 
 bool after_genitive_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) ||
@@ -541,6 +541,41 @@ const measure::Unit * whole_measure(std::string_view written) {
         key.remove_prefix(1);
     }
     return digits > 0 && digits <= 3 ? measure::find_unit(key) : nullptr;
+}
+
+// The locative of a unit of a noun and at most one adjective before it after "по одній",
+// "по одному", or empty: "чайна ложка" чайній ложці, "кілограм" кілограму.
+std::string dose_locative(const measure::Unit & unit) {
+    const size_t blank = unit.one.find(' ');
+    if (unit.one.empty() || (blank != std::string::npos && unit.one.find(' ', blank + 1) != std::string::npos)) {
+        return "";
+    }
+    using Ending = std::pair<std::string_view, std::string_view>;
+    const auto replaced = [](std::string_view word, std::initializer_list<Ending> endings) {
+        for (const auto & [ending, locative] : endings) {
+            if (common::ends_with(word, ending)) {
+                return std::string(word.substr(0, word.size() - ending.size())) + std::string(locative);
+            }
+        }
+        return std::string();
+    };
+    std::string adjective;
+    if (blank != std::string::npos) {
+        adjective = unit.feminine ? replaced(unit.one.substr(0, blank), {{"а", "ій"}})
+                                  : replaced(unit.one.substr(0, blank), {{"ий", "ому"}});
+        if (adjective.empty()) {
+            return "";
+        }
+        adjective += " ";
+    }
+    const std::string_view noun = std::string_view(unit.one).substr(blank == std::string::npos ? 0 : blank + 1);
+    // "відсоток" drops its vowel: відсотку.
+    const std::string last = unit.feminine ? replaced(noun, {{"ка", "ці"}, {"га", "зі"}, {"а", "і"}})
+                             : common::ends_with(noun, "ок") ? replaced(noun, {{"ок", "ку"}})
+                             : noun.empty() || text::among(U"аяоеіиьйуюї", text::decode_utf8(noun).back())
+                                 ? std::string()
+                                 : std::string(noun) + "у";
+    return last.empty() ? "" : adjective + last;
 }
 
 // After "з" or "із", a noun in the instrumental ("з 5 особами", "з 21 учасником") asks it of
@@ -1057,6 +1092,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A dose of one unit after "по" is locative: «по 1 табл.» по одній таблетці, «по 1 кг» по
+    // одному кілограму.
+    if (common::word_before(chars, start, U"по") || common::word_before(chars, start, U"По")) {
+        const measure::Unit * unit = common::starts_with(t, "1") ? whole_measure(t) : nullptr;
+        const std::string locative =
+            unit != nullptr && t.find_first_not_of("0123456789") == 1 ? dose_locative(*unit) : "";
+        if (!locative.empty()) {
+            candidate.text = name_tag((unit->feminine ? "одній " : "одному ") + locative);
+            return;
+        }
+    }
     if (const std::optional<std::string> words = feminine_locative_ordinal(chars, start, candidate.end)) {
         candidate.text = name_tag(*words);
         return;
@@ -1080,6 +1126,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         (accusative_noun || feminine_noun_after(chars, candidate.end))) {
         if (const std::optional<std::string> words = cardinal::number(t, true, false)) {
             candidate.text = name_tag(accusative_noun ? accusative(*words) : *words);
+            return;
+        }
+    }
+    // A shift pattern after "графік", «графік 5/2»: п'ять через два (days on and off).
+    static constexpr std::array<std::u32string_view, 6> SCHEDULE_WORDS = {U"графік",  U"Графік",   U"графіка",
+                                                                          U"графіку", U"графіком", U"графіці"};
+    if (t.size() == 3 && t[1] == '/' && t[0] >= '1' && t[0] <= '7' && t[2] >= '1' && t[2] <= '7' &&
+        common::any_word_before(chars, start, SCHEDULE_WORDS)) {
+        const std::optional<std::string> on = cardinal::number(t.substr(0, 1), false, false);
+        const std::optional<std::string> off = on ? cardinal::number(t.substr(2), false, false) : std::nullopt;
+        if (off) {
+            candidate.text = name_tag(*on + " через " + *off);
             return;
         }
     }
