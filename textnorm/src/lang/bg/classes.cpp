@@ -333,8 +333,9 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (!f.digit && context_start(first)) {
         sink.fixed(ROMAN_CLASS, 1020000, readings::roman(span));
     }
-    if (common::is_ascii_digit(first) && (common::ends_with(span, " век") || common::ends_with(span, " в.") ||
-                                          common::ends_with(span, " клас") || common::ends_with(span, " етаж"))) {
+    if (common::is_ascii_digit(first) &&
+        (common::ends_with(span, " век") || common::ends_with(span, " в.") || common::ends_with(span, " клас") ||
+         common::ends_with(span, " етаж") || common::ends_with(span, " ет."))) {
         sink.fixed(ROMAN_CLASS, 1020000, readings::century(span));
     }
     if ((common::is_ascii_digit(first) || first == 'A') && f.digit && !f.colon && f.date_chars && f.date_mark &&

@@ -299,11 +299,12 @@ std::vector<Reading> roman(std::string_view span) {
 
 std::vector<Reading> century(std::string_view span) {
     // A count would take "класа", "етажа": before the singular the number is an ordinal.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> NOUNS = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> NOUNS = {{
         {" век", " век"},
         {" в.", " век"},
         {" клас", " клас"},
         {" етаж", " етаж"},
+        {" ет.", " етаж"},
     }};
     std::vector<Reading> out;
     for (const auto & [noun, spoken] : NOUNS) {
@@ -311,6 +312,19 @@ std::vector<Reading> century(std::string_view span) {
             continue;
         }
         const std::string_view digits = span.substr(0, span.size() - noun.size());
+        // A listing's floor of the building's floors: "4/8 ет." четвърти от осем етажа.
+        const size_t slash = digits.find('/');
+        if (spoken == " етаж" && slash != std::string_view::npos && slash > 0 && slash <= 2 &&
+            digits.size() - slash - 1 <= 2 && digits.size() > slash + 1 &&
+            common::all_ascii_digits(digits.substr(0, slash)) && common::all_ascii_digits(digits.substr(slash + 1)) &&
+            std::stoul(std::string(digits.substr(0, slash))) <= std::stoul(std::string(digits.substr(slash + 1)))) {
+            const std::optional<std::string> floor = ordinal::ordinal(digits.substr(0, slash), MASCULINE);
+            const std::optional<std::string> floors = graph_utils::cardinal(digits.substr(slash + 1), MASCULINE);
+            if (floor && floors) {
+                out.push_back({*floor + " от " + *floors + (digits.substr(slash + 1) == "1" ? " етаж" : " етажа"), 0});
+            }
+            continue;
+        }
         if (!digits.empty() && digits.size() <= 2 && common::all_ascii_digits(digits) &&
             std::stoul(std::string(digits)) <= 30) {
             add(out, "", ordinal::ordinal(digits, MASCULINE), std::string(spoken), 0);
