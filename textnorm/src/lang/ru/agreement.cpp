@@ -63,6 +63,10 @@ constexpr std::array<Rank, 10> RANKS = {{
     {{U"к", U"К"}, U"числу", 6},
 }};
 
+// Forms of «занять» before a place in a ranking.
+constexpr std::array<std::u32string_view, 8> TOOK_WORDS = {U"занял",    U"заняла",   U"заняло", U"заняли",
+                                                           U"занимает", U"занимают", U"займет", U"займёт"};
+
 // After a count, "ночи" gives the hour: «в 1 ночи» в час ночи.
 constexpr std::u32string_view NIGHT = U"ночи";
 
@@ -201,6 +205,12 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
         if (noun == rank.noun && common::any_word_before(chars, start, rank.prepositions)) {
             return number::ordinal(n, rank.form);
         }
+    }
+    // «2 этаж», «3 место»: a count would take «этажа», «места», so the number is a rank; so is
+    // one after a form of «занять» («занял 1 место»).
+    const bool one_form = n % 10 == 1 && n % 100 != 11;
+    if (noun == U"этаж" || (noun == U"место" && (!one_form || common::any_word_before(chars, start, TOOK_WORDS)))) {
+        return number::ordinal(n, noun == U"этаж" ? 0 : 2);
     }
     const bool one = n % 10 == 1 && n % 100 != 11;
     if (common::any_word_before(chars, start, INSTRUMENTAL_WORDS)) {
