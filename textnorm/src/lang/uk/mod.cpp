@@ -1129,6 +1129,25 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // «2 поверх», «3 місце»: a count would take «поверхи», «місця», so the number is a rank; so is
+    // one after a form of «посісти» or «зайняти» («посів 1 місце»); else one place is «одне».
+    static constexpr std::array<std::u32string_view, 9> TOOK_WORDS = {
+        U"посів", U"посіла", U"посіли", U"посіло", U"зайняв", U"зайняла", U"зайняли", U"займає", U"займають"};
+    const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0' &&
+        (rank_noun == U"поверх" || rank_noun == U"місце")) {
+        const bool one = cardinal::count_form(t) == cardinal::ONE;
+        std::optional<std::string> words;
+        if (rank_noun == U"поверх" || !one || common::any_word_before(chars, start, TOOK_WORDS)) {
+            words = ordinal::ordinal(t, rank_noun == U"поверх" ? ordinal::MASCULINE : ordinal::NEUTER);
+        } else if ((words = cardinal::number(t, false, false)) && common::ends_with(*words, "один")) {
+            words->replace(words->size() - std::string_view("один").size(), std::string_view("один").size(), "одне");
+        }
+        if (words) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     // A shift pattern after "графік", «графік 5/2»: п'ять через два (days on and off).
     static constexpr std::array<std::u32string_view, 6> SCHEDULE_WORDS = {U"графік",  U"Графік",   U"графіка",
                                                                           U"графіку", U"графіком", U"графіці"};
