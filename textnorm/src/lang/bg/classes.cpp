@@ -7,6 +7,7 @@
 #include "measure.h"
 #include "money.h"
 #include "numeric.h"
+#include "ordinal.h"
 
 #include <algorithm>
 #include <array>
@@ -929,6 +930,19 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         if (std::optional<std::string> persons = person_count(chars, start, candidate.end, span)) {
             candidate.text = name_owned(std::move(*persons));
             return;
+        }
+        // «3 място»: a count would take «места», so the number is a rank; so is one after «на» or
+        // a form of «заема» («на 1 място», «зае 1 място»).
+        static constexpr std::array<std::u32string_view, 8> RANK_WORDS = {
+            U"на", U"На", U"зае", U"заеха", U"заема", U"заемат", U"класира", U"класираха"};
+        if (common::word_after(chars, candidate.end) == U"място" && common::all_ascii_digits(span) &&
+            span.size() <= 3 && span[0] != '0' &&
+            (span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
+             common::any_word_before(chars, start, RANK_WORDS))) {
+            if (std::optional<std::string> rank = ordinal::ordinal(span, NEUTER)) {
+                candidate.text = name_owned(std::move(*rank));
+                return;
+            }
         }
         const bool masculine = noun_after(chars, candidate.end, MASCULINE_NOUNS);
         if (numeric::dashes(span, true).size() == 1 &&
