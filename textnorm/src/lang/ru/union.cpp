@@ -1010,6 +1010,27 @@ std::optional<std::string> work_schedule(std::u32string_view chars, size_t start
            number::cardinal(static_cast<uint64_t>(span[2] - '0'));
 }
 
+// A range of school years before "классов" or "классы" at chars[.., end): «5–7 классов»
+// пятых-седьмых классов, ordinals in the plural.
+std::optional<std::string> grade_range(std::u32string_view chars, size_t end, std::string_view span) {
+    const std::u32string_view noun = common::word_after(chars, end);
+    const unsigned form = noun == U"классов" ? 9 : noun == U"классы" ? 3 : 0;
+    for (std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = span.find(dash);
+        if (form == 0 || at == std::string_view::npos || at == 0 || at > 2 || span.size() - at - dash.size() > 2 ||
+            span.size() == at + dash.size() || !common::all_ascii_digits(span.substr(0, at)) ||
+            !common::all_ascii_digits(span.substr(at + dash.size()))) {
+            continue;
+        }
+        const uint64_t low = std::stoull(std::string(span.substr(0, at)));
+        const uint64_t high = std::stoull(std::string(span.substr(at + dash.size())));
+        if (low >= 1 && low < high && high <= 11) {
+            return number::ordinal(low, form) + "-" + number::ordinal(high, form);
+        }
+    }
+    return std::nullopt;
+}
+
 // A lottery's draw after its name at chars[start, end), "Лото 6/49": "шесть из сорока девяти",
 // no fraction.
 std::optional<std::string> lottery_draw(std::u32string_view chars, size_t start, size_t end) {
@@ -1273,6 +1294,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (!pair) {
         pair = work_schedule(chars, start, span);
+    }
+    if (!pair) {
+        pair = grade_range(chars, candidate.end, span);
     }
     if (pair) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*pair) + "\"";
