@@ -153,10 +153,11 @@ std::optional<std::string> oblique_count(uint64_t n, std::u32string_view noun, n
 
 // The count n in the instrumental where the noun's ending shows that case: «с 3 яйцами» с
 // тремя яйцами, «с 1 ложкой» с одной ложкой, «с 1 яйцом» с одним яйцом; nullopt where it does not
-// or the count has a thousand.
+// or the count is whole thousands or a million or more.
 std::optional<std::string> instrumental_count(uint64_t n, std::u32string_view noun) {
     const bool one = n % 10 == 1 && n % 100 != 11;
-    if (n >= 1000) {
+    // «с 3000 участниками»: after whole thousands the noun would be a genitive, «тысячами участников».
+    if (n >= 1000000 || (n >= 1000 && n % 1000 == 0)) {
         return std::nullopt;
     }
     if (!one) {
