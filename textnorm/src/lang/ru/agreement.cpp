@@ -210,13 +210,18 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
             return number::ordinal(n, rank.form);
         }
     }
+    // A day of the month: «до 20 числа» до двадцатого числа, «по 15 число» по пятнадцатое; «2 числа»
+    // may be a count and is read as one.
+    const bool few = n % 10 >= 2 && n % 10 <= 4 && n % 100 / 10 != 1;
+    const bool one = n % 10 == 1 && n % 100 != 11;
+    if (n >= 1 && n <= 31 && ((noun == U"числа" && !few) || (noun == U"число" && !one))) {
+        return number::ordinal(n, noun == U"числа" ? 4 : 2);
+    }
     // «2 этаж», «3 место»: a count would take «этажа», «места», so the number is a rank; so is
     // one after a form of «занять» («занял 1 место»).
-    const bool one_form = n % 10 == 1 && n % 100 != 11;
-    if (noun == U"этаж" || (noun == U"место" && (!one_form || common::any_word_before(chars, start, TOOK_WORDS)))) {
+    if (noun == U"этаж" || (noun == U"место" && (!one || common::any_word_before(chars, start, TOOK_WORDS)))) {
         return number::ordinal(n, noun == U"этаж" ? 0 : 2);
     }
-    const bool one = n % 10 == 1 && n % 100 != 11;
     if (common::any_word_before(chars, start, INSTRUMENTAL_WORDS)) {
         // «с 2 сторон», «с 6 месяцев»: a plural noun not in the instrumental is a genitive; so is
         // an hour before a part of the day, «с 5 утра» с пяти утра.

@@ -1326,6 +1326,19 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
         return;
     }
+    // A day of the month after "до", "от", ...: «до 20 числа» до двадцатого числа.
+    size_t lead = 0;
+    if (common::word_after(chars, candidate.end) == U"числа" &&
+        begins_with_approximation(chars.substr(start, candidate.end - start), lead)) {
+        const std::string digits = text::encode_utf8(chars.substr(start + lead, candidate.end - start - lead));
+        if (!digits.empty() && digits.size() <= 2 && common::all_ascii_digits(digits) && digits[0] != '0' &&
+            std::stoul(digits) <= 31) {
+            const std::string words =
+                text::encode_utf8(chars.substr(start, lead)) + number::ordinal(std::stoull(digits), 4);
+            candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
+            return;
+        }
+    }
     // A count agrees with the noun after it: «на 2 ночи» на две ночи, «1 место» одно место.
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && !span.empty() && span.size() <= 12 &&
         common::all_ascii_digits(span) && (span.size() == 1 || span[0] != '0')) {
