@@ -998,6 +998,20 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A day of the month: «до 20 числа» до двадцятого числа, «по 15 число» по п'ятнадцяте; «2 числа»
+    // may be a count and is read as one unless a preposition stands before.
+    const std::u32string_view day_noun = common::word_after(chars, candidate.end);
+    if (id == NUMBER_ID && (day_noun == U"числа" || day_noun == U"число") && common::all_ascii_digits(t) &&
+        t.size() <= 2 && t[0] != '0' && std::stoul(t) <= 31) {
+        const cardinal::Count form = cardinal::count_form(t);
+        const bool rank =
+            day_noun == U"числа" ? form != cardinal::FEW || after_genitive_word(chars, start) : form != cardinal::ONE;
+        if (const std::optional<std::string> words =
+                rank ? ordinal::ordinal(t, day_noun == U"числа" ? ordinal::GENITIVE : ordinal::NEUTER) : std::nullopt) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     // A number grouped by a blank is no year: «з 1 999 до 2 500 грн».
     const std::optional<std::string> grouped = t.find(' ') != std::string::npos || t.find("\u00A0") != std::string::npos
                                                    ? cardinal::ungrouped(t)
