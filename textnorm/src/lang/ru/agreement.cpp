@@ -217,10 +217,16 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     if (n >= 1 && n <= 31 && ((noun == U"числа" && !few) || (noun == U"число" && !one))) {
         return number::ordinal(n, noun == U"числа" ? 4 : 2);
     }
-    // «2 этаж», «3 место»: a count would take «этажа», «места», so the number is a rank; so is
-    // one after a form of «занять» («занял 1 место»).
-    if (noun == U"этаж" || (noun == U"место" && (!one || common::any_word_before(chars, start, TOOK_WORDS)))) {
-        return number::ordinal(n, noun == U"этаж" ? 0 : 2);
+    // «2 этаж», «3 место», «15 тура», «в 3 туре»: a count would take «этажа», «места», «туров», a
+    // locative «турах», so the number is a rank; so is one place after a form of «занять» («занял 1
+    // место») and «2 тура» after a word that asks the genitive («после 2 тура»).
+    if (noun == U"этаж" || noun == U"тур" || noun == U"раунд" ||
+        (noun == U"место" && (!one || common::any_word_before(chars, start, TOOK_WORDS)))) {
+        return number::ordinal(n, noun == U"место" ? 2 : 0);
+    }
+    if (((noun == U"тура" || noun == U"раунда") && (!few || genitive_before(chars, start))) || noun == U"туре" ||
+        noun == U"раунде") {
+        return number::ordinal(n, noun.back() == U'а' ? 4 : 8);
     }
     if (common::any_word_before(chars, start, INSTRUMENTAL_WORDS)) {
         // «с 2 сторон», «с 6 месяцев»: a plural noun not in the instrumental is a genitive; so is
