@@ -1148,6 +1148,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 9> TOOK_WORDS = {
         U"посів", U"посіла", U"посіли", U"посіло", U"зайняв", U"зайняла", U"зайняли", U"займає", U"займають"};
     const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
+    // A round of a league: «15 туру» п'ятнадцятого туру, «у 3 турі» у третьому турі.
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 2 && t[0] != '0' &&
+        (rank_noun == U"туру" || rank_noun == U"турі")) {
+        if (const std::optional<std::string> words =
+                ordinal::ordinal(t, rank_noun == U"туру" ? ordinal::GENITIVE : ordinal::LOCATIVE)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0' &&
         (rank_noun == U"поверх" || rank_noun == U"місце")) {
         const bool one = cardinal::count_form(t) == cardinal::ONE;
