@@ -739,10 +739,10 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 23> MASCULINE_NOUNS = {
-    U"ден",  U"дни",   U"деня",   U"час",    U"часа",    U"месец", U"месеца", U"път",
-    U"пъти", U"глас",  U"гласа",  U"етаж",   U"етажа",   U"гол",   U"гола",   U"мач",
-    U"мача", U"пункт", U"пункта", U"градус", U"градуса", U"долар", U"долара",
+constexpr std::array<std::u32string_view, 25> MASCULINE_NOUNS = {
+    U"ден",    U"дни",    U"деня",    U"час",   U"часа",   U"месец", U"месеца", U"път",  U"пъти",
+    U"глас",   U"гласа",  U"етаж",    U"етажа", U"гол",    U"гола",  U"мач",    U"мача", U"пункт",
+    U"пункта", U"градус", U"градуса", U"долар", U"долара", U"кръга", U"тура",
 };
 
 // Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»
@@ -935,11 +935,13 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         // a form of «заема» («на 1 място», «зае 1 място»).
         static constexpr std::array<std::u32string_view, 8> RANK_WORDS = {
             U"на", U"На", U"зае", U"заеха", U"заема", U"заемат", U"класира", U"класираха"};
-        if (common::word_after(chars, candidate.end) == U"място" && common::all_ascii_digits(span) &&
-            span.size() <= 3 && span[0] != '0' &&
-            (span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
+        // A round is a rank before the singular too: «15 кръг» петнадесети кръг.
+        const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
+        const bool round = rank_noun == U"кръг" || rank_noun == U"тур";
+        if ((rank_noun == U"място" || round) && common::all_ascii_digits(span) && span.size() <= 3 && span[0] != '0' &&
+            (round || span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
              common::any_word_before(chars, start, RANK_WORDS))) {
-            if (std::optional<std::string> rank = ordinal::ordinal(span, NEUTER)) {
+            if (std::optional<std::string> rank = ordinal::ordinal(span, round ? MASCULINE : NEUTER)) {
                 candidate.text = name_owned(std::move(*rank));
                 return;
             }
