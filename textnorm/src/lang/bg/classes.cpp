@@ -739,20 +739,22 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 45> MASCULINE_NOUNS = {
+constexpr std::array<std::u32string_view, 49> MASCULINE_NOUNS = {
     U"ден",    U"дни",     U"деня",    U"час",      U"часа",   U"месец",   U"месеца",     U"път",         U"пъти",
     U"глас",   U"гласа",   U"етаж",    U"етажа",    U"гол",    U"гола",    U"мач",        U"мача",        U"пункт",
     U"пункта", U"градус",  U"градуса", U"долар",    U"долара", U"кръга",   U"тура",       U"процент",     U"процента",
     U"милион", U"милиона", U"милиард", U"милиарда", U"мандат", U"мандата", U"кандидат",   U"кандидата",   U"случай",
     U"случая", U"сезон",   U"сезона",  U"отбор",    U"отбора", U"човека",  U"апартамент", U"апартамента", U"броя",
+    U"гараж",  U"гаража",  U"балкон",  U"балкона",
 };
 
 // Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»
 // една таблетка, «21 минути» двадесет и една минути.
-constexpr std::array<std::u32string_view, 26> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 34> FEMININE_NOUNS = {
     U"година",   U"години",  U"минута",  U"минути",  U"седмица", U"седмици", U"секунда", U"секунди", U"таблетка",
     U"таблетки", U"капсула", U"капсули", U"лъжица",  U"лъжици",  U"чаша",    U"чаши",    U"доза",    U"дози",
-    U"стая",     U"стаи",    U"нощувка", U"нощувки", U"звезда",  U"звезди",  U"точка",   U"точки",
+    U"стая",     U"стаи",    U"нощувка", U"нощувки", U"звезда",  U"звезди",  U"точка",   U"точки",   U"спалня",
+    U"спални",   U"баня",    U"бани",    U"тераса",  U"тераси",  U"кухня",   U"кухни",
 };
 
 template <size_t N>
@@ -998,6 +1000,7 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         if (!words && (masculine || noun_after(chars, candidate.end, FEMININE_NOUNS))) {
             words = gendered_count(scratch.text, masculine ? MASCULINE : FEMININE);
         }
+
         if (!words) {
             words = readings::lazy_number(scratch.text);
         }
