@@ -210,17 +210,19 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 34> FEMININE_NOUNS = {
-    U"ніч",    U"ночі",   U"зірка",   U"зірки",   U"хвилина",  U"хвилини",  U"секунда", U"секунди", U"година",
-    U"години", U"серія",  U"серії",   U"команда", U"команди",  U"гра",      U"гри",     U"частина", U"частини",
-    U"книжка", U"книжки", U"кімната", U"кімнати", U"таблетка", U"таблетки", U"капсула", U"капсули", U"ложка",
-    U"ложки",  U"штука",  U"штуки",   U"склянка", U"склянки",  U"тисяча",   U"тисячі",
+constexpr std::array<std::u32string_view, 44> FEMININE_NOUNS = {
+    U"ніч",    U"ночі",   U"зірка",    U"зірки",    U"хвилина",  U"хвилини",  U"секунда", U"секунди", U"година",
+    U"години", U"серія",  U"серії",    U"команда",  U"команди",  U"гра",      U"гри",     U"частина", U"частини",
+    U"книжка", U"книжки", U"кімната",  U"кімнати",  U"таблетка", U"таблетки", U"капсула", U"капсули", U"ложка",
+    U"ложки",  U"штука",  U"штуки",    U"склянка",  U"склянки",  U"тисяча",   U"тисячі",  U"спальня", U"спальні",
+    U"особа",  U"особи",  U"квартира", U"квартири", U"кухня",    U"кухні",    U"дитина",  U"дитини",
 };
 
 // The same nouns in the accusative after one: «на 1 годину» на одну годину.
-constexpr std::array<std::u32string_view, 16> FEMININE_ACCUSATIVES = {
-    U"зірку",  U"хвилину", U"секунду",  U"годину",  U"серію", U"команду", U"гру",     U"частину",
-    U"книжку", U"кімнату", U"таблетку", U"капсулу", U"ложку", U"штуку",   U"склянку", U"тисячу",
+constexpr std::array<std::u32string_view, 21> FEMININE_ACCUSATIVES = {
+    U"зірку",   U"хвилину", U"секунду", U"годину",   U"серію",    U"команду", U"гру",
+    U"частину", U"книжку",  U"кімнату", U"таблетку", U"капсулу",  U"ложку",   U"штуку",
+    U"склянку", U"тисячу",  U"спальню", U"особу",    U"квартиру", U"кухню",   U"дитину",
 };
 
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
@@ -1157,11 +1159,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // Neuter nouns one often stands before: «1 ліжко» одне ліжко.
+    static constexpr std::array<std::u32string_view, 4> NEUTER_NOUNS = {U"ліжко", U"вікно", U"яйце", U"число"};
+    const bool neuter = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), rank_noun) != NEUTER_NOUNS.end();
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0' &&
-        (rank_noun == U"поверх" || rank_noun == U"місце")) {
+        (rank_noun == U"поверх" || rank_noun == U"місце" || (neuter && cardinal::count_form(t) == cardinal::ONE))) {
         const bool one = cardinal::count_form(t) == cardinal::ONE;
         std::optional<std::string> words;
-        if (rank_noun == U"поверх" || !one || common::any_word_before(chars, start, TOOK_WORDS)) {
+        if (!neuter && (rank_noun == U"поверх" || !one || common::any_word_before(chars, start, TOOK_WORDS))) {
             words = ordinal::ordinal(t, rank_noun == U"поверх" ? ordinal::MASCULINE : ordinal::NEUTER);
         } else if ((words = cardinal::number(t, false, false)) && common::ends_with(*words, "один")) {
             words->replace(words->size() - std::string_view("один").size(), std::string_view("один").size(), "одне");
