@@ -269,8 +269,12 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     if (neuter_nominative(noun) && !locative) {
         return head + "одно";
     }
-    if (feminine_nominative(noun)) {
+    // «1 ванная», «1 новая квартира»: a feminine adjective; «сутки» has no singular.
+    if (feminine_nominative(noun) || ends_with(noun, U"ая") || ends_with(noun, U"яя")) {
         return words;
+    }
+    if (noun == U"сутки") {
+        return head + "одни";
     }
     // «цена 1 акции»: after one a noun in -ы or -и is a feminine singular of the genitive,
     // dative or prepositional, which all read одной; "сутки" has no singular, "в 1 ночи" is
