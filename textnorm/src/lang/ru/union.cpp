@@ -840,6 +840,13 @@ bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
 
+// Whether the name of a tax or register number stands before `start`: «ИНН», «ОГРН», «КПП», «БИК».
+bool after_register_word(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 10> WORDS = {U"ИНН", U"ИНН:", U"ОГРН", U"ОГРН:", U"ОГРНИП",
+                                                                  U"КПП", U"КПП:", U"БИК",  U"БИК:",  U"ОКПО"};
+    return common::any_word_before(chars, start, WORDS);
+}
+
 // The chapter and verse of "Ин 3:16" at chars[start, end): "три шестнадцать".
 std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Ин", U"Мф", U"Мк", U"Лк", U"Пс", U"Быт"};
@@ -1317,8 +1324,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
     // ноль ноль.
-    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && span.size() == 6 && common::all_ascii_digits(span) &&
-        after_postal_word(chars, start)) {
+    // So is a tax or register number: «ИНН 7707083893».
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && common::all_ascii_digits(span) &&
+        ((span.size() == 6 && after_postal_word(chars, start)) ||
+         (span.size() >= 9 && span.size() <= 15 && after_register_word(chars, start)))) {
         std::string words;
         for (char c : span) {
             words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
