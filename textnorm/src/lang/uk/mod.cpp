@@ -1000,6 +1000,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A tax or register number is read digit by digit: «РНОКПП 3012345678», «ЄДРПОУ 12345678».
+    static constexpr std::array<std::u32string_view, 8> REGISTER_WORDS = {U"РНОКПП", U"РНОКПП:", U"ІПН", U"ІПН:",
+                                                                          U"ЄДРПОУ", U"ЄДРПОУ:", U"МФО", U"МФО:"};
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() >= 6 && t.size() <= 12 &&
+        common::any_word_before(chars, start, REGISTER_WORDS)) {
+        std::string words;
+        for (const char c : t) {
+            words += (words.empty() ? "" : " ") + cardinal::number(std::string_view(&c, 1), false, false).value_or("");
+        }
+        candidate.text = name_tag(words);
+        return;
+    }
     // A day of the month: «до 20 числа» до двадцятого числа, «по 15 число» по п'ятнадцяте; «2 числа»
     // may be a count and is read as one unless a preposition stands before.
     const std::u32string_view day_noun = common::word_after(chars, candidate.end);
