@@ -935,6 +935,16 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
             candidate.text = name_owned(std::move(*persons));
             return;
         }
+        // A personal or company register number is read digit by digit: «ЕИК 123456789».
+        static constexpr std::array<std::u32string_view, 6> REGISTER_WORDS = {U"ЕГН",  U"ЕГН:",    U"ЕИК",
+                                                                              U"ЕИК:", U"БУЛСТАТ", U"БУЛСТАТ:"};
+        if (common::all_ascii_digits(span) && span.size() >= 9 && span.size() <= 13 &&
+            common::any_word_before(chars, start, REGISTER_WORDS)) {
+            if (std::optional<std::string> digits = numeric::digits(span)) {
+                candidate.text = name_owned(std::move(*digits));
+                return;
+            }
+        }
         // «3 място»: a count would take «места», so the number is a rank; so is one after «на» or
         // a form of «заема» («на 1 място», «зае 1 място»).
         static constexpr std::array<std::u32string_view, 8> RANK_WORDS = {
