@@ -949,13 +949,14 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         // a form of «заема» («на 1 място», «зае 1 място»).
         static constexpr std::array<std::u32string_view, 8> RANK_WORDS = {
             U"на", U"На", U"зае", U"заеха", U"заема", U"заемат", U"класира", U"класираха"};
-        // A round is a rank before the singular too: «15 кръг» петнадесети кръг.
+        // A league's matchday is a rank before the singular too: «15 кръг» петнадесети кръг.
         const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
-        const bool round = rank_noun == U"кръг" || rank_noun == U"тур";
-        if ((rank_noun == U"място" || round) && common::all_ascii_digits(span) && span.size() <= 3 && span[0] != '0' &&
-            (round || span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
+        const bool matchday = rank_noun == U"кръг" || rank_noun == U"тур";
+        if ((rank_noun == U"място" || matchday) && common::all_ascii_digits(span) && span.size() <= 3 &&
+            span[0] != '0' &&
+            (matchday || span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
              common::any_word_before(chars, start, RANK_WORDS))) {
-            if (std::optional<std::string> rank = ordinal::ordinal(span, round ? MASCULINE : NEUTER)) {
+            if (std::optional<std::string> rank = ordinal::ordinal(span, matchday ? MASCULINE : NEUTER)) {
                 candidate.text = name_owned(std::move(*rank));
                 return;
             }

@@ -67,7 +67,7 @@ constexpr std::array<Rank, 10> RANKS = {{
 constexpr std::array<std::u32string_view, 8> TOOK_WORDS = {U"занял",    U"заняла",   U"заняло", U"заняли",
                                                            U"занимает", U"занимают", U"займет", U"займёт"};
 
-// The parts of the day after an hour: «в 5 утра».
+// The times of day after an hour: «в 5 утра».
 constexpr std::array<std::u32string_view, 4> DAY_PARTS = {U"утра", U"дня", U"вечера", U"ночи"};
 
 // After a count, "ночи" gives the hour: «в 1 ночи» в час ночи.
@@ -230,7 +230,7 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     }
     if (common::any_word_before(chars, start, INSTRUMENTAL_WORDS)) {
         // «с 2 сторон», «с 6 месяцев»: a plural noun not in the instrumental is a genitive; so is
-        // an hour before a part of the day, «с 5 утра» с пяти утра.
+        // an hour before a time of day, «с 5 утра» с пяти утра.
         const bool genitive = !one && (!last_letter_in(noun, U"аяыиоеуюь") || among(DAY_PARTS, noun));
         if (n == 1 && among(DAY_PARTS, noun)) {
             return std::string("часу");  // «с 1 ночи» с часу ночи

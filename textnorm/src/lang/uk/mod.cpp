@@ -1162,7 +1162,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 9> TOOK_WORDS = {
         U"посів", U"посіла", U"посіли", U"посіло", U"зайняв", U"зайняла", U"зайняли", U"займає", U"займають"};
     const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
-    // A round of a league: «15 туру» п'ятнадцятого туру, «у 3 турі» у третьому турі.
+    // A league's matchday: «15 туру» п'ятнадцятого туру, «у 3 турі» у третьому турі.
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 2 && t[0] != '0' &&
         (rank_noun == U"туру" || rank_noun == U"турі")) {
         if (const std::optional<std::string> words =
