@@ -109,8 +109,8 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 172u);
-    EXPECT_EQ(measure::units().size(), 48u);
+    EXPECT_EQ(rows, 175u);
+    EXPECT_EQ(measure::units().size(), 50u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "measure.h"
 #include "money.h"
 #include "numeric.h"
+#include "ordinal.h"
 
 #include <algorithm>
 #include <array>
@@ -333,8 +334,9 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (!f.digit && context_start(first)) {
         sink.fixed(ROMAN_CLASS, 1020000, readings::roman(span));
     }
-    if (common::is_ascii_digit(first) && (common::ends_with(span, " век") || common::ends_with(span, " в.") ||
-                                          common::ends_with(span, " клас") || common::ends_with(span, " етаж"))) {
+    if (common::is_ascii_digit(first) &&
+        (common::ends_with(span, " век") || common::ends_with(span, " в.") || common::ends_with(span, " клас") ||
+         common::ends_with(span, " етаж") || common::ends_with(span, " ет."))) {
         sink.fixed(ROMAN_CLASS, 1020000, readings::century(span));
     }
     if ((common::is_ascii_digit(first) || first == 'A') && f.digit && !f.colon && f.date_chars && f.date_mark &&
@@ -737,18 +739,22 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 23> MASCULINE_NOUNS = {
-    U"ден",  U"дни",   U"деня",   U"час",    U"часа",    U"месец", U"месеца", U"път",
-    U"пъти", U"глас",  U"гласа",  U"етаж",   U"етажа",   U"гол",   U"гола",   U"мач",
-    U"мача", U"пункт", U"пункта", U"градус", U"градуса", U"долар", U"долара",
+constexpr std::array<std::u32string_view, 49> MASCULINE_NOUNS = {
+    U"ден",    U"дни",     U"деня",    U"час",      U"часа",   U"месец",   U"месеца",     U"път",         U"пъти",
+    U"глас",   U"гласа",   U"етаж",    U"етажа",    U"гол",    U"гола",    U"мач",        U"мача",        U"пункт",
+    U"пункта", U"градус",  U"градуса", U"долар",    U"долара", U"кръга",   U"тура",       U"процент",     U"процента",
+    U"милион", U"милиона", U"милиард", U"милиарда", U"мандат", U"мандата", U"кандидат",   U"кандидата",   U"случай",
+    U"случая", U"сезон",   U"сезона",  U"отбор",    U"отбора", U"човека",  U"апартамент", U"апартамента", U"броя",
+    U"гараж",  U"гаража",  U"балкон",  U"балкона",
 };
 
 // Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»
 // една таблетка, «21 минути» двадесет и една минути.
-constexpr std::array<std::u32string_view, 26> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 34> FEMININE_NOUNS = {
     U"година",   U"години",  U"минута",  U"минути",  U"седмица", U"седмици", U"секунда", U"секунди", U"таблетка",
     U"таблетки", U"капсула", U"капсули", U"лъжица",  U"лъжици",  U"чаша",    U"чаши",    U"доза",    U"дози",
-    U"стая",     U"стаи",    U"нощувка", U"нощувки", U"звезда",  U"звезди",  U"точка",   U"точки",
+    U"стая",     U"стаи",    U"нощувка", U"нощувки", U"звезда",  U"звезди",  U"точка",   U"точки",   U"спалня",
+    U"спални",   U"баня",    U"бани",    U"тераса",  U"тераси",  U"кухня",   U"кухни",
 };
 
 template <size_t N>
@@ -857,6 +863,29 @@ std::optional<Gender> range_unit_gender(std::u32string_view chars, size_t start,
     return std::nullopt;
 }
 
+// A count or a range of two counts in `gender`: «2-3 пъти» два до три пъти.
+std::optional<std::string> gendered_count(std::string_view text, Gender gender) {
+    const auto count = [gender](std::string_view digits) {
+        return common::all_ascii_digits(digits) && !digits.empty() && digits[0] != '0'
+                   ? graph_utils::cardinal(digits, gender)
+                   : std::nullopt;
+    };
+    const std::vector<std::pair<size_t, size_t>> dashes = numeric::dashes(text, true);
+    if (dashes.size() != 1) {
+        return count(text);
+    }
+    const std::string_view left = text.substr(0, dashes[0].first);
+    const std::string_view right = text.substr(dashes[0].first + dashes[0].second);
+    const std::optional<std::string> low = count(left);
+    const std::optional<std::string> high = low ? count(right) : low;
+    // No range runs down: «2-1 гола» is a score.
+    if (!high || left.size() > 6 || right.size() > 6 ||
+        std::stoul(std::string(left)) >= std::stoul(std::string(right))) {
+        return std::nullopt;
+    }
+    return *low + " до " + *high;
+}
+
 // «85/100 точки»: before a word for points a whole count over a scale is a score, «осемдесет и пет
 // от сто».
 constexpr std::array<std::u32string_view, 2> POINT_WORDS = {U"точки", U"точка"};
@@ -906,6 +935,40 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
             candidate.text = name_owned(std::move(*persons));
             return;
         }
+        // A personal or company register number is read digit by digit: «ЕИК 123456789».
+        static constexpr std::array<std::u32string_view, 6> REGISTER_WORDS = {U"ЕГН",  U"ЕГН:",    U"ЕИК",
+                                                                              U"ЕИК:", U"БУЛСТАТ", U"БУЛСТАТ:"};
+        if (common::all_ascii_digits(span) && span.size() >= 9 && span.size() <= 13 &&
+            common::any_word_before(chars, start, REGISTER_WORDS)) {
+            if (std::optional<std::string> digits = numeric::digits(span)) {
+                candidate.text = name_owned(std::move(*digits));
+                return;
+            }
+        }
+        // «3 място»: a count would take «места», so the number is a rank; so is one after «на» or
+        // a form of «заема» («на 1 място», «зае 1 място»).
+        static constexpr std::array<std::u32string_view, 8> RANK_WORDS = {
+            U"на", U"На", U"зае", U"заеха", U"заема", U"заемат", U"класира", U"класираха"};
+        // A league's matchday is a rank before the singular too: «15 кръг» петнадесети кръг.
+        const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
+        const bool matchday = rank_noun == U"кръг" || rank_noun == U"тур";
+        if ((rank_noun == U"място" || matchday) && common::all_ascii_digits(span) && span.size() <= 3 &&
+            span[0] != '0' &&
+            (matchday || span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
+             common::any_word_before(chars, start, RANK_WORDS))) {
+            if (std::optional<std::string> rank = ordinal::ordinal(span, matchday ? MASCULINE : NEUTER)) {
+                candidate.text = name_owned(std::move(*rank));
+                return;
+            }
+        }
+        const bool masculine = noun_after(chars, candidate.end, MASCULINE_NOUNS);
+        if (numeric::dashes(span, true).size() == 1 &&
+            (masculine || noun_after(chars, candidate.end, FEMININE_NOUNS))) {
+            if (std::optional<std::string> range = gendered_count(span, masculine ? MASCULINE : FEMININE)) {
+                candidate.text = name_owned(std::move(*range));
+                return;
+            }
+        }
         if (const std::optional<Gender> gender = range_unit_gender(chars, start, candidate.end)) {
             std::string_view digits = span;
             const bool minus = numeric::strip_minus(digits, digits);
@@ -945,10 +1008,10 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
     default:
         words = day_before_span(chars, candidate.end, scratch.text);
         const bool masculine = noun_after(chars, candidate.end, MASCULINE_NOUNS);
-        if (!words && (masculine || noun_after(chars, candidate.end, FEMININE_NOUNS)) &&
-            common::all_ascii_digits(scratch.text) && scratch.text[0] != '0') {
-            words = graph_utils::cardinal(scratch.text, masculine ? MASCULINE : FEMININE);
+        if (!words && (masculine || noun_after(chars, candidate.end, FEMININE_NOUNS))) {
+            words = gendered_count(scratch.text, masculine ? MASCULINE : FEMININE);
         }
+
         if (!words) {
             words = readings::lazy_number(scratch.text);
         }

@@ -299,11 +299,12 @@ std::vector<Reading> roman(std::string_view span) {
 
 std::vector<Reading> century(std::string_view span) {
     // A count would take "класа", "етажа": before the singular the number is an ordinal.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> NOUNS = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> NOUNS = {{
         {" век", " век"},
         {" в.", " век"},
         {" клас", " клас"},
         {" етаж", " етаж"},
+        {" ет.", " етаж"},
     }};
     std::vector<Reading> out;
     for (const auto & [noun, spoken] : NOUNS) {
@@ -311,6 +312,19 @@ std::vector<Reading> century(std::string_view span) {
             continue;
         }
         const std::string_view digits = span.substr(0, span.size() - noun.size());
+        // A listing's floor of the building's floors: "4/8 ет." четвърти от осем етажа.
+        const size_t slash = digits.find('/');
+        if (spoken == " етаж" && slash != std::string_view::npos && slash > 0 && slash <= 2 &&
+            digits.size() - slash - 1 <= 2 && digits.size() > slash + 1 &&
+            common::all_ascii_digits(digits.substr(0, slash)) && common::all_ascii_digits(digits.substr(slash + 1)) &&
+            std::stoul(std::string(digits.substr(0, slash))) <= std::stoul(std::string(digits.substr(slash + 1)))) {
+            const std::optional<std::string> floor = ordinal::ordinal(digits.substr(0, slash), MASCULINE);
+            const std::optional<std::string> floors = graph_utils::cardinal(digits.substr(slash + 1), MASCULINE);
+            if (floor && floors) {
+                out.push_back({*floor + " от " + *floors + (digits.substr(slash + 1) == "1" ? " етаж" : " етажа"), 0});
+            }
+            continue;
+        }
         if (!digits.empty() && digits.size() <= 2 && common::all_ascii_digits(digits) &&
             std::stoul(std::string(digits)) <= 30) {
             add(out, "", ordinal::ordinal(digits, MASCULINE), std::string(spoken), 0);
@@ -550,7 +564,9 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
         }
         // Without a year word only two years of four digits are a span of years: "5-10 души"
         // is a range of counts.
-        const bool years = year_word || (left.size() == 4 && right.size() == 4 && left[0] != '0' && right[0] != '0');
+        // "г" without its point between shorter counts is grams: "200-300 г брашно".
+        const bool four_digits = left.size() == 4 && right.size() == 4 && left[0] != '0' && right[0] != '0';
+        const bool years = (year_word && !(bare_g && !four_digits)) || four_digits;
         // "18–65 г." of ages: fewer than three digits on each side and no preposition before.
         const bool ages = year_word && !bare_g && before != BeforeYear::Preposition && left.size() <= 2 &&
                           right.size() <= 2 && common::all_ascii_digits(left) && common::all_ascii_digits(right);

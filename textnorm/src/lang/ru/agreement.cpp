@@ -36,6 +36,7 @@ constexpr std::array<std::u32string_view, 18> GENITIVE_WORDS = {
 // Words before a count that give it the dative, and those that give it the locative (or
 // the accusative).
 constexpr std::array<std::u32string_view, 6> DATIVE_WORDS = {U"к", U"К", U"ко", U"Ко", U"по", U"По"};
+constexpr std::array<std::u32string_view, 2> DISTRIBUTIVE_WORDS = {U"по", U"По"};
 constexpr std::array<std::u32string_view, 12> LOCATIVE_WORDS = {U"в", U"В", U"во", U"Во", U"на",  U"На",
                                                                 U"о", U"О", U"об", U"Об", U"при", U"При"};
 
@@ -49,7 +50,11 @@ struct Rank {
     std::u32string_view noun;
     unsigned form;
 };
-constexpr std::array<Rank, 6> RANKS = {{
+constexpr std::array<Rank, 10> RANKS = {{
+    {{U"с", U"С"}, U"класса", 4},
+    {{U"со", U"Со"}, U"класса", 4},
+    {{U"с", U"С"}, U"этажа", 4},
+    {{U"со", U"Со"}, U"этажа", 4},
     {{U"на", U"На"}, U"месте", 8},
     {{U"на", U"На"}, U"этаже", 8},
     {{U"на", U"На"}, U"курсе", 8},
@@ -57,6 +62,13 @@ constexpr std::array<Rank, 6> RANKS = {{
     {{U"в", U"В"}, U"квартале", 8},
     {{U"к", U"К"}, U"числу", 6},
 }};
+
+// Forms of «занять» before a place in a ranking.
+constexpr std::array<std::u32string_view, 8> TOOK_WORDS = {U"занял",    U"заняла",   U"заняло", U"заняли",
+                                                           U"занимает", U"занимают", U"займет", U"займёт"};
+
+// The times of day after an hour: «в 5 утра».
+constexpr std::array<std::u32string_view, 4> DAY_PARTS = {U"утра", U"дня", U"вечера", U"ночи"};
 
 // After a count, "ночи" gives the hour: «в 1 ночи» в час ночи.
 constexpr std::u32string_view NIGHT = U"ночи";
@@ -144,10 +156,11 @@ std::optional<std::string> oblique_count(uint64_t n, std::u32string_view noun, n
 
 // The count n in the instrumental where the noun's ending shows that case: «с 3 яйцами» с
 // тремя яйцами, «с 1 ложкой» с одной ложкой, «с 1 яйцом» с одним яйцом; nullopt where it does not
-// or the count has a thousand.
+// or the count is whole thousands or a million or more.
 std::optional<std::string> instrumental_count(uint64_t n, std::u32string_view noun) {
     const bool one = n % 10 == 1 && n % 100 != 11;
-    if (n >= 1000) {
+    // «с 3000 участниками»: after whole thousands the noun would be a genitive, «тысячами участников».
+    if (n >= 1000000 || (n >= 1000 && n % 1000 == 0)) {
         return std::nullopt;
     }
     if (!one) {
@@ -197,11 +210,39 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
             return number::ordinal(n, rank.form);
         }
     }
+    // A day of the month: «до 20 числа» до двадцатого числа, «по 15 число» по пятнадцатое; «2 числа»
+    // may be a count and is read as one.
+    const bool few = n % 10 >= 2 && n % 10 <= 4 && n % 100 / 10 != 1;
+    const bool one = n % 10 == 1 && n % 100 != 11;
+    if (n >= 1 && n <= 31 && ((noun == U"числа" && !few) || (noun == U"число" && !one))) {
+        return number::ordinal(n, noun == U"числа" ? 4 : 2);
+    }
+    // «2 этаж», «3 место», «15 тура», «в 3 туре»: a count would take «этажа», «места», «туров», a
+    // locative «турах», so the number is a rank; so is one place after a form of «занять» («занял 1
+    // место») and «2 тура» after a word that asks the genitive («после 2 тура»).
+    if (noun == U"этаж" || noun == U"тур" || noun == U"раунд" ||
+        (noun == U"место" && (!one || common::any_word_before(chars, start, TOOK_WORDS)))) {
+        return number::ordinal(n, noun == U"место" ? 2 : 0);
+    }
+    if (((noun == U"тура" || noun == U"раунда") && (!few || genitive_before(chars, start))) || noun == U"туре" ||
+        noun == U"раунде") {
+        return number::ordinal(n, noun.back() == U'а' ? 4 : 8);
+    }
     if (common::any_word_before(chars, start, INSTRUMENTAL_WORDS)) {
-        return instrumental_count(n, noun);
+        // «с 2 сторон», «с 6 месяцев»: a plural noun not in the instrumental is a genitive; so is
+        // an hour before a time of day, «с 5 утра» с пяти утра.
+        const bool genitive = !one && (!last_letter_in(noun, U"аяыиоеуюь") || among(DAY_PARTS, noun));
+        if (n == 1 && among(DAY_PARTS, noun)) {
+            return std::string("часу");  // «с 1 ночи» с часу ночи
+        }
+        return genitive ? std::optional<std::string>(number::cardinal(n, false, true)) : instrumental_count(n, noun);
     }
     if (common::any_word_before(chars, start, DATIVE_WORDS)) {
-        return oblique_count(n, noun, number::Case::Dative);
+        std::optional<std::string> words = oblique_count(n, noun, number::Case::Dative);
+        // «по 2 таблетки» is an accusative.
+        if (words || !common::any_word_before(chars, start, DISTRIBUTIVE_WORDS)) {
+            return words;
+        }
     }
     const bool locative = common::any_word_before(chars, start, LOCATIVE_WORDS);
     if (locative) {
@@ -209,7 +250,6 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
             return words;
         }
     }
-    const bool one = n % 10 == 1 && n % 100 != 11;
     const bool two = n % 10 == 2 && n % 100 != 12;
     const bool undeclined = among(MASCULINE_OR_UNDECLINED, noun);
     // «без 1 минуты» без одной минуты, «для 20 человек» для двадцати человек.
@@ -229,8 +269,12 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     if (neuter_nominative(noun) && !locative) {
         return head + "одно";
     }
-    if (feminine_nominative(noun)) {
+    // «1 ванная», «1 новая квартира»: a feminine adjective; «сутки» has no singular.
+    if (feminine_nominative(noun) || ends_with(noun, U"ая") || ends_with(noun, U"яя")) {
         return words;
+    }
+    if (noun == U"сутки") {
+        return head + "одни";
     }
     // «цена 1 акции»: after one a noun in -ы or -и is a feminine singular of the genitive,
     // dative or prepositional, which all read одной; "сутки" has no singular, "в 1 ночи" is

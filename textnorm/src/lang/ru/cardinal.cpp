@@ -11,10 +11,11 @@
 namespace talvex_textnorm::lang::ru::cardinal {
 
 const std::vector<std::string_view> PREFIX_WORDS = {
-    "около",  "Около",    "более",    "Более",    "менее",     "Менее",     "больше",    "Больше", "меньше",
-    "Меньше", "свыше",    "Свыше",    "порядка",  "Порядка",   "до",        "До",        "от",     "От",
-    "из",     "Из",       "возрасте", "против",   "Против",    "выше",      "Выше",      "ниже",   "Ниже",
-    "достиг", "достигла", "достигло", "достигли", "достигнет", "достигает", "достигают",
+    "около",  "Около",  "более",    "Более",    "менее",    "Менее",     "больше",    "Больше",
+    "меньше", "Меньше", "свыше",    "Свыше",    "порядка",  "Порядка",   "до",        "До",
+    "от",     "От",     "из",       "Из",       "возрасте", "против",    "Против",    "выше",
+    "Выше",   "ниже",   "Ниже",     "старше",   "Старше",   "младше",    "Младше",    "моложе",
+    "Моложе", "достиг", "достигла", "достигло", "достигли", "достигнет", "достигает", "достигают",
 };
 
 const std::vector<std::u32string> & prefix_word_chars() {
@@ -312,10 +313,16 @@ void offer_prefixed(std::optional<Reading> & best, std::string_view prefix, std:
     offer(best, r);
 }
 
+// "3-комн." of a listing: трехкомнатная.
+constexpr std::string_view ROOMS_SHORT = "комн.";
+
 // The word of a compound written with digits, "3-комнатная" трехкомнатная, "10-летие"
 // десятилетие: five or more small Cyrillic letters that end as an adjective does, or as the
 // cases of "-летие" do ("к 80-летию").
 bool compound_word(std::string_view word) {
+    if (word == ROOMS_SHORT) {
+        return true;
+    }
     static constexpr std::string_view ENDINGS[] = {"ый", "ий",  "ой",  "ая",  "яя",  "ое",    "ее",    "ые",
                                                    "ие", "ого", "его", "ому", "ему", "ым",    "им",    "ых",
                                                    "их", "ую",  "юю",  "ом",  "ем",  "летия", "летию", "летии"};
@@ -607,10 +614,12 @@ std::string render(std::string_view text, const Reading & r) {
     case Kind::GenitivePlural:
         words = number::cardinal(r.graph.value, false, true);
         break;
-    case Kind::Compound:
+    case Kind::Compound: {
+        const std::string_view word = text.substr(text.find('-') + 1);
         words = (r.graph.value == 1 ? "одно" : number::fused_prefix(static_cast<unsigned>(r.graph.value))) +
-                std::string(text.substr(text.find('-') + 1));
+                std::string(word == ROOMS_SHORT ? "комнатная" : word);
         break;
+    }
     case Kind::Serial:
         words = serial_words(text, r.serial);
         break;
@@ -628,6 +637,10 @@ std::string_view word_after_blank(std::string_view tail) {
 bool hour_word_follows(std::string_view tail) {
     const std::string_view word = word_after_blank(tail);
     return word == "ч" || word == "час" || word == "часа" || word == "часов";
+}
+
+bool months_word_follows(std::string_view tail) {
+    return word_after_blank(tail) == "мес";
 }
 
 bool years_word_follows(std::string_view tail) {

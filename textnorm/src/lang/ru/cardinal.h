@@ -89,6 +89,8 @@ RangeLead range_lead(std::string_view text);
 
 // Whether a blank and an hour word ("ч", "часов") open `tail`.
 bool hour_word_follows(std::string_view tail);
+// Whether a blank and "мес" open `tail`: «с 6 мес.» с шести месяцев.
+bool months_word_follows(std::string_view tail);
 
 // Whether a blank and "лет" open `tail`: after "с" an age, «с 18 лет» с восемнадцати лет.
 bool years_word_follows(std::string_view tail);

@@ -61,12 +61,13 @@ struct Governing {
 };
 
 const Governing GOVERNING[] = {
-    {"с", 4, 4, "года", "годов"},     {"С", 4, 4, "года", "годов"},     {"до", 4, 4, "года", "годов"},
-    {"До", 4, 4, "года", "годов"},    {"от", 4, 4, "года", "годов"},    {"От", 4, 4, "года", "годов"},
-    {"после", 4, 4, "года", "годов"}, {"После", 4, 4, "года", "годов"}, {"около", 4, 4, "года", "годов"},
-    {"Около", 4, 4, "года", "годов"}, {"из", 4, 4, "года", "годов"},    {"Из", 4, 4, "года", "годов"},
-    {"к", 6, 6, "году", "годам"},     {"К", 6, 6, "году", "годам"},
-    {"на", 2, 0, "год", "годы"},      {"На", 2, 0, "год", "годы"},      {"по", 2, 0, "год", "годы"},
+    {"с", 4, 4, "года", "годов"},      {"С", 4, 4, "года", "годов"},      {"со", 4, 4, "года", "годов"},
+    {"Со", 4, 4, "года", "годов"},     {"до", 4, 4, "года", "годов"},     {"До", 4, 4, "года", "годов"},
+    {"от", 4, 4, "года", "годов"},     {"От", 4, 4, "года", "годов"},     {"после", 4, 4, "года", "годов"},
+    {"После", 4, 4, "года", "годов"},  {"около", 4, 4, "года", "годов"},  {"Около", 4, 4, "года", "годов"},
+    {"из", 4, 4, "года", "годов"},     {"Из", 4, 4, "года", "годов"},     {"к", 6, 6, "году", "годам"},
+    {"К", 6, 6, "году", "годам"},      {"ко", 6, 6, "году", "годам"},     {"Ко", 6, 6, "году", "годам"},
+    {"на", 2, 0, "год", "годы"},       {"На", 2, 0, "год", "годы"},       {"по", 2, 0, "год", "годы"},
     {"в", NO_DAY, 8, "году", "годах"}, {"В", NO_DAY, 8, "году", "годах"},
 };
 
@@ -217,7 +218,8 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         if (count >= 2 && count <= 4) {
             // "1-10 марта" is a span of days, "с первого по десятое марта"; after "с" the
             // preposition is the span's own.
-            const bool after_from = governing != nullptr && (governing->word == "с" || governing->word == "С");
+            const bool after_from = governing != nullptr && (governing->word == "с" || governing->word == "С" ||
+                                                             governing->word == "со" || governing->word == "Со");
             const bool spans = governing == nullptr || after_from;
             std::optional<uint64_t> d = number_field(pieces[0]), from;
             for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
@@ -391,12 +393,16 @@ std::optional<Parsed> parse(std::string_view text, unsigned plain_day_form = 2, 
     }
     if (g != nullptr) {
         std::optional<Parsed> parsed = parse_date(text.substr(g->word.size() + 1), g);
-        if (!parsed && (g->word == "с" || g->word == "С" || g->word == "от" || g->word == "От")) {
+        if (!parsed && (g->word == "с" || g->word == "С" || g->word == "со" || g->word == "Со" || g->word == "от" ||
+                        g->word == "От")) {
             parsed = parse_span(text.substr(g->word.size() + 1));
         }
         if (parsed) {
             std::string & first = parsed->day.empty() ? parsed->year : parsed->day;
-            first = std::string(g->word) + " " + first;
+            // "с 2 мая" со второго мая, "к 2 мая" ко второму мая.
+            const bool voiced = (g->word == "с" || g->word == "С" || g->word == "к" || g->word == "К") &&
+                                common::starts_with(first, "втор");
+            first = std::string(g->word) + (voiced ? "о " : " ") + first;
         }
         return parsed;
     }

@@ -64,6 +64,51 @@ std::string prepositional(uint64_t n) {
     return words;
 }
 
+// The dative singular of a noun of `gender`, or empty: "таблетка" таблетке, "метр" метру.
+std::string dative_noun(std::string_view word, units::Gender gender) {
+    if (gender == units::Gender::Neuter) {
+        return "";
+    }
+    for (const auto & [ending, dative] :
+         {std::pair<std::string_view, std::string_view>{"ия", "ии"}, {"а", "е"}, {"я", "е"}, {"й", "ю"}, {"ь", "ю"}}) {
+        if (common::ends_with(word, ending)) {
+            const bool feminine = gender == units::Gender::Feminine;
+            if (feminine == (ending == "й" || ending == "ь")) {
+                return "";
+            }
+            return std::string(word.substr(0, word.size() - ending.size())) + std::string(dative);
+        }
+    }
+    return gender == units::Gender::Masculine ? std::string(word) + "у" : "";
+}
+
+// The dative singular of a unit of a noun and at most one adjective before it, or empty:
+// "столовая ложка" столовой ложке, "квадратный метр" квадратному метру.
+std::string dative_one(const units::Noun & unit) {
+    const std::string & words = unit.form(units::Form::One);
+    const size_t blank = words.find(' ');
+    if (words.empty() || (blank != std::string::npos && words.find(' ', blank + 1) != std::string::npos)) {
+        return "";
+    }
+    std::string adjective;
+    if (blank != std::string::npos) {
+        const std::string_view word = std::string_view(words).substr(0, blank);
+        for (const auto & [ending, dative] :
+             {std::pair<std::string_view, std::string_view>{"ая", "ой"}, {"ый", "ому"}, {"ой", "ому"}, {"ий", "ому"}}) {
+            if (adjective.empty() && common::ends_with(word, ending) &&
+                (ending == "ая") == (unit.gender == units::Gender::Feminine)) {
+                adjective = std::string(word.substr(0, word.size() - ending.size())) + std::string(dative) + " ";
+            }
+        }
+        if (adjective.empty()) {
+            return "";
+        }
+    }
+    const std::string noun =
+        dative_noun(std::string_view(words).substr(blank == std::string::npos ? 0 : blank + 1), unit.gender);
+    return noun.empty() ? "" : adjective + noun;
+}
+
 // "1:30 ч": the hours and minutes of a duration, один час тридцать минут.
 std::optional<std::string> hours_and_minutes(std::string_view text) {
     const size_t colon = text.find(':');
@@ -222,11 +267,14 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
         }
     }
-    // "с 8 ч" с восьми часов: "с" before a count of hours governs the genitive.
+    // "с 8 ч" с восьми часов, "с 6 мес." с шести месяцев: "с" before a count of hours or
+    // months governs the genitive.
     if (word.empty() && (common::starts_with(text, "с ") || common::starts_with(text, "С "))) {
         const std::string_view count = text.substr(std::string_view("с ").size());
         const size_t digits = count.find_first_not_of("0123456789");
-        if (digits != 0 && digits != std::string_view::npos && cardinal::hour_word_follows(count.substr(digits))) {
+        const std::string_view tail = digits == std::string_view::npos ? "" : count.substr(digits);
+        if (digits != 0 && digits != std::string_view::npos &&
+            (cardinal::hour_word_follows(tail) || cardinal::months_word_follows(tail))) {
             word = text.substr(0, std::string_view("с").size());
             q = count;
         }
@@ -277,6 +325,26 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
                            " " + unit->form(units::Form::Many) + p;
                 });
             }
+        }
+    }
+    // A dose of one after "по" is dative: «по 1 таб.» по одной таблетке, «по 1 кг» по одному
+    // килограмму.
+    for (std::string_view w : {std::string_view("по "), std::string_view("По ")}) {
+        if (!common::starts_with(text, w)) {
+            continue;
+        }
+        const std::string_view q = text.substr(w.size());
+        for (const units::Noun * unit : units::unit_suffixes().matching(q)) {
+            std::string_view n_text;
+            const std::string dative = dative_one(*unit);
+            if (dative.empty() || !units::ends_with_key(q, unit->key, n_text)) {
+                continue;
+            }
+            if (n_text != "1") {
+                continue;
+            }
+            const bool feminine = unit->gender == units::Gender::Feminine;
+            best.offer(1030000, [&]() { return std::string(w) + (feminine ? "одной " : "одному ") + dative + p; });
         }
     }
     // A temperature after "при" is prepositional: «при 40 °C» при сорока градусах Цельсия.

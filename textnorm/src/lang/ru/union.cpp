@@ -103,6 +103,7 @@ bool opens_span(std::u32string_view text) {
     }
     return i > 2 && ((text.substr(i, 4) == U" до " && i + 4 < text.size() && is_digit(text[i + 4])) ||
                      cardinal::hour_word_follows(text::encode_utf8(text.substr(i, 8))) ||
+                     cardinal::months_word_follows(text::encode_utf8(text.substr(i, 6))) ||
                      cardinal::years_word_follows(text::encode_utf8(text.substr(i, 6))));
 }
 
@@ -247,8 +248,8 @@ Live Live::start(std::u32string_view chars, size_t pos) {
                 all_cyrillic = all_cyrillic && is_cyrillic_letter(w);
                 some_letter = some_letter || is_cyrillic_letter(w) || is_latin_lookalike(w);
             }
-            // "при 40 °C" is one measure, read in the prepositional.
-            if (all_cyrillic && !lead_in && word != U"при" && word != U"При") {
+            // "при 40 °C" is one measure, read in the prepositional; "по 1 таб." one in the dative.
+            if (all_cyrillic && !lead_in && word != U"при" && word != U"При" && word != U"по" && word != U"По") {
                 s.alive[MEASURE] = false;
             }
             if (some_letter && !lead_in && s.version_lead == 0) {
@@ -311,8 +312,8 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     // The colon of a duration in hours ("1:30 ч").
     keep(MEASURE, amount || plus || c == ':' || (count == 1 && cardinal::is_sign_word(c)));
     if (c == ' ' && !so_far.empty() && cyrillic_only) {
-        keep(MEASURE, is_approximation(so_far) || so_far == U"при" || so_far == U"При" ||
-                          (span_from && so_far.size() == 1) || so_far.size() + 1 == range_lead);
+        keep(MEASURE, is_approximation(so_far) || so_far == U"при" || so_far == U"При" || so_far == U"по" ||
+                          so_far == U"По" || (span_from && so_far.size() == 1) || so_far.size() + 1 == range_lead);
     }
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
     // The plus or the minus sign of a time zone ("UTC+3", "UTC−5").
@@ -839,6 +840,13 @@ bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
 
+// Whether the name of a tax or register number stands before `start`: «ИНН», «ОГРН», «КПП», «БИК».
+bool after_register_word(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 10> WORDS = {U"ИНН", U"ИНН:", U"ОГРН", U"ОГРН:", U"ОГРНИП",
+                                                                  U"КПП", U"КПП:", U"БИК",  U"БИК:",  U"ОКПО"};
+    return common::any_word_before(chars, start, WORDS);
+}
+
 // The chapter and verse of "Ин 3:16" at chars[start, end): "три шестнадцать".
 std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Ин", U"Мф", U"Мк", U"Лк", U"Пс", U"Быт"};
@@ -995,6 +1003,39 @@ std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t star
     }
     return number::cardinal(std::stoull(std::string(span.substr(0, 2)))) + " " +
            number::cardinal(std::stoull(std::string(span.substr(3))));
+}
+
+// A shift pattern after "график", "График 5/2": "пять через два" (days on and off), no fraction.
+std::optional<std::string> work_schedule(std::u32string_view chars, size_t start, std::string_view span) {
+    static constexpr std::array<std::u32string_view, 6> SCHEDULE_WORDS = {U"график",  U"График",   U"графика",
+                                                                          U"графику", U"графиком", U"графике"};
+    if (span.size() != 3 || span[1] != '/' || span[0] < '1' || span[0] > '7' || span[2] < '1' || span[2] > '7' ||
+        !common::any_word_before(chars, start, SCHEDULE_WORDS)) {
+        return std::nullopt;
+    }
+    return number::cardinal(static_cast<uint64_t>(span[0] - '0')) + " через " +
+           number::cardinal(static_cast<uint64_t>(span[2] - '0'));
+}
+
+// A range of school years before "классов" or "классы" at chars[.., end): «5–7 классов»
+// пятых-седьмых классов, ordinals in the plural.
+std::optional<std::string> grade_range(std::u32string_view chars, size_t end, std::string_view span) {
+    const std::u32string_view noun = common::word_after(chars, end);
+    const unsigned form = noun == U"классов" ? 9 : noun == U"классы" ? 3 : 0;
+    for (std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = span.find(dash);
+        if (form == 0 || at == std::string_view::npos || at == 0 || at > 2 || span.size() - at - dash.size() > 2 ||
+            span.size() == at + dash.size() || !common::all_ascii_digits(span.substr(0, at)) ||
+            !common::all_ascii_digits(span.substr(at + dash.size()))) {
+            continue;
+        }
+        const uint64_t low = std::stoull(std::string(span.substr(0, at)));
+        const uint64_t high = std::stoull(std::string(span.substr(at + dash.size())));
+        if (low >= 1 && low < high && high <= 11) {
+            return number::ordinal(low, form) + "-" + number::ordinal(high, form);
+        }
+    }
+    return std::nullopt;
 }
 
 // A lottery's draw after its name at chars[start, end), "Лото 6/49": "шесть из сорока девяти",
@@ -1258,6 +1299,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (!pair) {
         pair = lottery_draw(chars, start, candidate.end);
     }
+    if (!pair) {
+        pair = work_schedule(chars, start, span);
+    }
+    if (!pair) {
+        pair = grade_range(chars, candidate.end, span);
+    }
     if (pair) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*pair) + "\"";
         return;
@@ -1277,14 +1324,29 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
     // ноль ноль.
-    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && span.size() == 6 && common::all_ascii_digits(span) &&
-        after_postal_word(chars, start)) {
+    // So is a tax or register number: «ИНН 7707083893».
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && common::all_ascii_digits(span) &&
+        ((span.size() == 6 && after_postal_word(chars, start)) ||
+         (span.size() >= 9 && span.size() <= 15 && after_register_word(chars, start)))) {
         std::string words;
         for (char c : span) {
             words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
         }
         candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
         return;
+    }
+    // A day of the month after "до", "от", ...: «до 20 числа» до двадцатого числа.
+    size_t lead = 0;
+    if (common::word_after(chars, candidate.end) == U"числа" &&
+        begins_with_approximation(chars.substr(start, candidate.end - start), lead)) {
+        const std::string digits = text::encode_utf8(chars.substr(start + lead, candidate.end - start - lead));
+        if (!digits.empty() && digits.size() <= 2 && common::all_ascii_digits(digits) && digits[0] != '0' &&
+            std::stoul(digits) <= 31) {
+            const std::string words =
+                text::encode_utf8(chars.substr(start, lead)) + number::ordinal(std::stoull(digits), 4);
+            candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
+            return;
+        }
     }
     // A count agrees with the noun after it: «на 2 ночи» на две ночи, «1 место» одно место.
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && !span.empty() && span.size() <= 12 &&

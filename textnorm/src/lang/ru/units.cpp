@@ -274,10 +274,18 @@ std::string agree(std::string_view words, Form form, const Noun & noun) {
     } else if (noun.gender == Gender::Neuter && form == Form::One) {
         from = "один", to = "одно";
     }
+    // "сутки" has no singular: «1 сут.» одни сутки, «2 сут.» двое суток.
+    const bool days = noun.form(Form::One) == "сутки";
+    if (days && form == Form::One) {
+        from = "один", to = "одни";
+    }
     std::string out(words);
     if (!from.empty() && common::ends_with(words, from) &&
         (words.size() == from.size() || words[words.size() - from.size() - 1] == ' ')) {
         out.replace(out.size() - from.size(), from.size(), to);
+    }
+    if (days && form == Form::Few && (words == "два" || words == "три" || words == "четыре")) {
+        out = words == "два" ? "двое" : words == "три" ? "трое" : "четверо";
     }
     out.push_back(' ');
     out.append(noun.form(form));

@@ -47,13 +47,15 @@ struct Governing {
     bool             genitive;  // the minutes of a clock time
 };
 
-constexpr std::array<Governing, 18> GOVERNING = {{
+constexpr std::array<Governing, 20> GOVERNING = {{
     {"до", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
     {"До", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
     {"з", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
     {"З", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
     {"із", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
     {"Із", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"зі", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"Зі", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
     {"від", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
     {"Від", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
     {"після", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},

@@ -42,15 +42,15 @@ constexpr int32_t RACE_ID = 13003;
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
 // range after them ("через 2–3 дні").
-constexpr std::array<std::string_view, 66> CONTEXT_WORDS = {
-    "і",      "Глава",  "глава",  "Частина", "частина", "Розділ",   "розділ",   "Том",      "том",    "Епізод",
-    "епізод", "Сезон",  "сезон",  "в",
-    "у",      "В",      "У",      "около",   "близько", "від",      "от",       "Близько",  "Від",    "до",
-    "До",     "з",      "З",      "із",      "Із",      "після",    "Після",    "на",       "На",     "о",
-    "О",      "об",     "Об",     "кінця",   "початку", "середини", "протягом", "Протягом", "версія", "Версія",
-    "версії", "Версії", "версію", "Версію",  "версією", "Версією",  "за",       "За",       "через",  "Через",
-    "Дія",    "дія",    "середина", "Середина", "початок", "Початок", "кінець", "Кінець", "наприкінці", "Наприкінці",
-    "половина", "половини",
+constexpr std::array<std::string_view, 68> CONTEXT_WORDS = {
+    "і",          "Глава",    "глава",    "Частина",  "частина",  "Розділ",   "розділ", "Том",    "том",
+    "Епізод",     "епізод",   "Сезон",    "сезон",    "в",        "у",        "В",      "У",      "около",
+    "близько",    "від",      "от",       "Близько",  "Від",      "до",       "До",     "з",      "З",
+    "із",         "Із",       "після",    "Після",    "на",       "На",       "о",      "О",      "об",
+    "Об",         "кінця",    "початку",  "середини", "протягом", "Протягом", "версія", "Версія", "версії",
+    "Версії",     "версію",   "Версію",   "версією",  "Версією",  "за",       "За",     "через",  "Через",
+    "Дія",        "дія",      "середина", "Середина", "початок",  "Початок",  "кінець", "Кінець", "наприкінці",
+    "Наприкінці", "половина", "половини", "зі",       "Зі",
 };
 constexpr std::array<std::string_view, 3> LATIN_WORDS = {"XL", "CD", "MIX"};
 
@@ -210,17 +210,19 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 34> FEMININE_NOUNS = {
-    U"ніч",    U"ночі",   U"зірка",   U"зірки",   U"хвилина",  U"хвилини",  U"секунда", U"секунди", U"година",
-    U"години", U"серія",  U"серії",   U"команда", U"команди",  U"гра",      U"гри",     U"частина", U"частини",
-    U"книжка", U"книжки", U"кімната", U"кімнати", U"таблетка", U"таблетки", U"капсула", U"капсули", U"ложка",
-    U"ложки",  U"штука",  U"штуки",   U"склянка", U"склянки",  U"тисяча",   U"тисячі",
+constexpr std::array<std::u32string_view, 44> FEMININE_NOUNS = {
+    U"ніч",    U"ночі",   U"зірка",    U"зірки",    U"хвилина",  U"хвилини",  U"секунда", U"секунди", U"година",
+    U"години", U"серія",  U"серії",    U"команда",  U"команди",  U"гра",      U"гри",     U"частина", U"частини",
+    U"книжка", U"книжки", U"кімната",  U"кімнати",  U"таблетка", U"таблетки", U"капсула", U"капсули", U"ложка",
+    U"ложки",  U"штука",  U"штуки",    U"склянка",  U"склянки",  U"тисяча",   U"тисячі",  U"спальня", U"спальні",
+    U"особа",  U"особи",  U"квартира", U"квартири", U"кухня",    U"кухні",    U"дитина",  U"дитини",
 };
 
 // The same nouns in the accusative after one: «на 1 годину» на одну годину.
-constexpr std::array<std::u32string_view, 16> FEMININE_ACCUSATIVES = {
-    U"зірку",  U"хвилину", U"секунду",  U"годину",  U"серію", U"команду", U"гру",     U"частину",
-    U"книжку", U"кімнату", U"таблетку", U"капсулу", U"ложку", U"штуку",   U"склянку", U"тисячу",
+constexpr std::array<std::u32string_view, 21> FEMININE_ACCUSATIVES = {
+    U"зірку",   U"хвилину", U"секунду", U"годину",   U"серію",    U"команду", U"гру",
+    U"частину", U"книжку",  U"кімнату", U"таблетку", U"капсулу",  U"ложку",   U"штуку",
+    U"склянку", U"тисячу",  U"спальню", U"особу",    U"квартиру", U"кухню",   U"дитину",
 };
 
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
@@ -281,10 +283,11 @@ std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, 
 // The words of time, count and cooking a range often stands before ("2-3 дні", "3-5 робочих
 // днів", "2-3 робочі дні", "2-3 яйця"); years are left out, which often give an age ("діти від
 // 5 до 10 років").
-constexpr std::array<std::u32string_view, 27> RANGE_NOUNS = {
-    U"дні",   U"днів",   U"тижні",   U"тижнів", U"години", U"годин",   U"хвилини", U"хвилин",  U"рази",
-    U"разів", U"місяці", U"місяців", U"ночі",   U"ночей",  U"доби",    U"робочих", U"робочі",  U"осіб",
-    U"штуки", U"яйця",   U"яєць",    U"ложки",  U"ложок",  U"склянки", U"склянок", U"зубчики", U"зубчиків",
+constexpr std::array<std::u32string_view, 35> RANGE_NOUNS = {
+    U"дні",     U"днів",     U"тижні",    U"тижнів",   U"години",  U"годин",   U"хвилини", U"хвилин",  U"рази",
+    U"разів",   U"місяці",   U"місяців",  U"ночі",     U"ночей",   U"доби",    U"робочих", U"робочі",  U"осіб",
+    U"штуки",   U"яйця",     U"яєць",     U"ложки",    U"ложок",   U"склянки", U"склянок", U"зубчики", U"зубчиків",
+    U"градуси", U"градусів", U"таблетки", U"таблеток", U"капсули", U"капсул",  U"краплі",  U"крапель",
 };
 
 // A range of counts `span` at `end` before one of RANGE_NOUNS: its numbers joined by a
@@ -424,10 +427,10 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 21> GENITIVE_COUNT_WORDS = {
-    U"від",   U"Від",   U"до",    U"До",    U"близько", U"Близько", U"бл.",
-    U"Бл.",   U"віці",  U"проти", U"Проти", U"вище",    U"Вище",    U"нижче",
-    U"Нижче", U"серед", U"Серед", U"досяг", U"досягла", U"досягло", U"досягли",
+constexpr std::array<std::u32string_view, 27> GENITIVE_COUNT_WORDS = {
+    U"від",    U"Від",    U"до",    U"До",    U"близько", U"Близько", U"бл.",     U"старше",  U"Старше",
+    U"більше", U"Більше", U"менше", U"Менше", U"Бл.",     U"віці",    U"проти",   U"Проти",   U"вище",
+    U"Вище",   U"нижче",  U"Нижче", U"серед", U"Серед",   U"досяг",   U"досягла", U"досягло", U"досягли",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
@@ -452,9 +455,9 @@ constexpr std::array<std::u32string_view, 32> ACCUSATIVE_WORDS = {
     U"Візьміть",  U"додайте",   U"Додайте",   U"покладіть",  U"Покладіть", U"налийте",    U"Налийте",    U"всипте",
 };
 
-// "з 9 до 18", "120 із 150 місць": "з" and "із" ask the genitive too, but not before a
+// "з 9 до 18", "120 із 150 місць": "з", "із" and "зі" ask the genitive too, but not before a
 // noun in the instrumental ("з 5 особами").
-constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"з", U"З", U"із", U"Із"};
+constexpr std::array<std::u32string_view, 6> FROM_WORDS = {U"з", U"З", U"із", U"Із", U"зі", U"Зі"};
 
 bool after_genitive_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) ||
@@ -491,8 +494,12 @@ constexpr std::array<std::u32string_view, 18> VERB_ENDINGS = {
     U"ує", U"ав", U"ів", U"ив", U"ла",  U"ли",  U"ти",  U"ме",  U"де",
 };
 
-// Whether a word with a verb ending and a blank stand before `start`.
-bool verb_form_before(std::u32string_view chars, size_t start) {
+// The endings of the impersonal forms a day's date often follows: "зараховано", "прийнято".
+constexpr std::array<std::u32string_view, 2> IMPERSONAL_ENDINGS = {U"но", U"то"};
+
+// Whether a word with one of `endings` and a blank stand before `start`.
+template <size_t N>
+bool ending_word_before(std::u32string_view chars, size_t start, const std::array<std::u32string_view, N> & endings) {
     if (start < 2 || chars[start - 1] != U' ') {
         return false;
     }
@@ -505,7 +512,11 @@ bool verb_form_before(std::u32string_view chars, size_t start) {
         return word.size() > e.size() && word.substr(word.size() - e.size()) == e;
     };
     return word.size() >= 3 && (begin == 0 || !common::is_alphabetic(chars[begin - 1])) &&
-           std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in);
+           std::any_of(endings.begin(), endings.end(), ends_in);
+}
+
+bool verb_form_before(std::u32string_view chars, size_t start) {
+    return ending_word_before(chars, start, VERB_ENDINGS);
 }
 
 // Whether the date at chars[start, end) tells when a thing happens (common date_of_event).
@@ -532,6 +543,41 @@ const measure::Unit * whole_measure(std::string_view written) {
         key.remove_prefix(1);
     }
     return digits > 0 && digits <= 3 ? measure::find_unit(key) : nullptr;
+}
+
+// The locative of a unit of a noun and at most one adjective before it after "по одній",
+// "по одному", or empty: "чайна ложка" чайній ложці, "кілограм" кілограму.
+std::string dose_locative(const measure::Unit & unit) {
+    const size_t blank = unit.one.find(' ');
+    if (unit.one.empty() || (blank != std::string::npos && unit.one.find(' ', blank + 1) != std::string::npos)) {
+        return "";
+    }
+    using Ending = std::pair<std::string_view, std::string_view>;
+    const auto replaced = [](std::string_view word, std::initializer_list<Ending> endings) {
+        for (const auto & [ending, locative] : endings) {
+            if (common::ends_with(word, ending)) {
+                return std::string(word.substr(0, word.size() - ending.size())) + std::string(locative);
+            }
+        }
+        return std::string();
+    };
+    std::string adjective;
+    if (blank != std::string::npos) {
+        adjective = unit.feminine ? replaced(unit.one.substr(0, blank), {{"а", "ій"}})
+                                  : replaced(unit.one.substr(0, blank), {{"ий", "ому"}});
+        if (adjective.empty()) {
+            return "";
+        }
+        adjective += " ";
+    }
+    const std::string_view noun = std::string_view(unit.one).substr(blank == std::string::npos ? 0 : blank + 1);
+    // "відсоток" drops its vowel: відсотку.
+    const std::string last = unit.feminine ? replaced(noun, {{"ка", "ці"}, {"га", "зі"}, {"а", "і"}})
+                             : common::ends_with(noun, "ок") ? replaced(noun, {{"ок", "ку"}})
+                             : noun.empty() || text::among(U"аяоеіиьйуюї", text::decode_utf8(noun).back())
+                                 ? std::string()
+                                 : std::string(noun) + "у";
+    return last.empty() ? "" : adjective + last;
 }
 
 // After "з" or "із", a noun in the instrumental ("з 5 особами", "з 21 учасником") asks it of
@@ -954,13 +1000,41 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A tax or register number is read digit by digit: «РНОКПП 3012345678», «ЄДРПОУ 12345678».
+    static constexpr std::array<std::u32string_view, 8> REGISTER_WORDS = {U"РНОКПП", U"РНОКПП:", U"ІПН", U"ІПН:",
+                                                                          U"ЄДРПОУ", U"ЄДРПОУ:", U"МФО", U"МФО:"};
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() >= 6 && t.size() <= 12 &&
+        common::any_word_before(chars, start, REGISTER_WORDS)) {
+        std::string words;
+        for (const char c : t) {
+            words += (words.empty() ? "" : " ") + cardinal::number(std::string_view(&c, 1), false, false).value_or("");
+        }
+        candidate.text = name_tag(words);
+        return;
+    }
+    // A day of the month: «до 20 числа» до двадцятого числа, «по 15 число» по п'ятнадцяте; «2 числа»
+    // may be a count and is read as one unless a preposition stands before.
+    const std::u32string_view day_noun = common::word_after(chars, candidate.end);
+    if (id == NUMBER_ID && (day_noun == U"числа" || day_noun == U"число") && common::all_ascii_digits(t) &&
+        t.size() <= 2 && t[0] != '0' && std::stoul(t) <= 31) {
+        const cardinal::Count form = cardinal::count_form(t);
+        const bool rank =
+            day_noun == U"числа" ? form != cardinal::FEW || after_genitive_word(chars, start) : form != cardinal::ONE;
+        if (const std::optional<std::string> words =
+                rank ? ordinal::ordinal(t, day_noun == U"числа" ? ordinal::GENITIVE : ordinal::NEUTER) : std::nullopt) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     // A number grouped by a blank is no year: «з 1 999 до 2 500 грн».
     const std::optional<std::string> grouped = t.find(' ') != std::string::npos || t.find("\u00A0") != std::string::npos
                                                    ? cardinal::ungrouped(t)
                                                    : std::nullopt;
     if (id == NUMBER_ID && (t.size() <= 3 || grouped) &&
         (after_genitive_word(chars, start) || genitive_before_years(chars, candidate.end, t))) {
-        if (const std::optional<std::string> words = cardinal::number(grouped.value_or(t), false, true)) {
+        // «до 1 години» до однієї години.
+        const bool feminine = feminine_noun_after(chars, candidate.end);
+        if (const std::optional<std::string> words = cardinal::number(grouped.value_or(t), feminine, true)) {
             candidate.text = name_tag(*words);
             return;
         }
@@ -1046,6 +1120,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A dose of one unit after "по" is locative: «по 1 табл.» по одній таблетці, «по 1 кг» по
+    // одному кілограму.
+    if (common::word_before(chars, start, U"по") || common::word_before(chars, start, U"По")) {
+        const measure::Unit * unit = common::starts_with(t, "1") ? whole_measure(t) : nullptr;
+        const std::string locative =
+            unit != nullptr && t.find_first_not_of("0123456789") == 1 ? dose_locative(*unit) : "";
+        if (!locative.empty()) {
+            candidate.text = name_tag((unit->feminine ? "одній " : "одному ") + locative);
+            return;
+        }
+    }
     if (const std::optional<std::string> words = feminine_locative_ordinal(chars, start, candidate.end)) {
         candidate.text = name_tag(*words);
         return;
@@ -1069,6 +1154,49 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         (accusative_noun || feminine_noun_after(chars, candidate.end))) {
         if (const std::optional<std::string> words = cardinal::number(t, true, false)) {
             candidate.text = name_tag(accusative_noun ? accusative(*words) : *words);
+            return;
+        }
+    }
+    // «2 поверх», «3 місце»: a count would take «поверхи», «місця», so the number is a rank; so is
+    // one after a form of «посісти» or «зайняти» («посів 1 місце»); else one place is «одне».
+    static constexpr std::array<std::u32string_view, 9> TOOK_WORDS = {
+        U"посів", U"посіла", U"посіли", U"посіло", U"зайняв", U"зайняла", U"зайняли", U"займає", U"займають"};
+    const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
+    // A league's matchday: «15 туру» п'ятнадцятого туру, «у 3 турі» у третьому турі.
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 2 && t[0] != '0' &&
+        (rank_noun == U"туру" || rank_noun == U"турі")) {
+        if (const std::optional<std::string> words =
+                ordinal::ordinal(t, rank_noun == U"туру" ? ordinal::GENITIVE : ordinal::LOCATIVE)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // Neuter nouns one often stands before: «1 ліжко» одне ліжко.
+    static constexpr std::array<std::u32string_view, 4> NEUTER_NOUNS = {U"ліжко", U"вікно", U"яйце", U"число"};
+    const bool neuter = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), rank_noun) != NEUTER_NOUNS.end();
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0' &&
+        (rank_noun == U"поверх" || rank_noun == U"місце" || (neuter && cardinal::count_form(t) == cardinal::ONE))) {
+        const bool one = cardinal::count_form(t) == cardinal::ONE;
+        std::optional<std::string> words;
+        if (!neuter && (rank_noun == U"поверх" || !one || common::any_word_before(chars, start, TOOK_WORDS))) {
+            words = ordinal::ordinal(t, rank_noun == U"поверх" ? ordinal::MASCULINE : ordinal::NEUTER);
+        } else if ((words = cardinal::number(t, false, false)) && common::ends_with(*words, "один")) {
+            words->replace(words->size() - std::string_view("один").size(), std::string_view("один").size(), "одне");
+        }
+        if (words) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // A shift pattern after "графік", «графік 5/2»: п'ять через два (days on and off).
+    static constexpr std::array<std::u32string_view, 6> SCHEDULE_WORDS = {U"графік",  U"Графік",   U"графіка",
+                                                                          U"графіку", U"графіком", U"графіці"};
+    if (t.size() == 3 && t[1] == '/' && t[0] >= '1' && t[0] <= '7' && t[2] >= '1' && t[2] <= '7' &&
+        common::any_word_before(chars, start, SCHEDULE_WORDS)) {
+        const std::optional<std::string> on = cardinal::number(t.substr(0, 1), false, false);
+        const std::optional<std::string> off = on ? cardinal::number(t.substr(2), false, false) : std::nullopt;
+        if (off) {
+            candidate.text = name_tag(*on + " через " + *off);
             return;
         }
     }
@@ -1117,7 +1245,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
         }
     }
-    if (readings[r].cls == DATE && (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end))) {
+    // «зараховано 03.02.2025» третього лютого; a month alone, «виготовлено 03/2026», is no day.
+    const bool day = !t.empty() && common::is_ascii_digit(static_cast<unsigned char>(t[0])) &&
+                     (t.find(' ') != std::string::npos || std::count(t.begin(), t.end(), '.') == 2);
+    if (readings[r].cls == DATE && (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end) ||
+                                    (day && ending_word_before(chars, start, IMPERSONAL_ENDINGS)))) {
         if (const std::optional<std::string> genitive = families::date_in_genitive(t)) {
             candidate.text = name_tag(*genitive);
             return;

@@ -132,7 +132,9 @@ void compound(std::string_view text, Readings & out) {
         !common::all_ascii_digits(text.substr(0, hyphen))) {
         return;
     }
-    const std::string_view word = text.substr(hyphen + 1);
+    // "2-кімн." of a listing: двокімнатна.
+    const bool rooms = text.substr(hyphen + 1) == "кімн." || text.substr(hyphen + 1) == "кімн";
+    const std::string_view word = rooms ? std::string_view("кімнатна") : text.substr(hyphen + 1);
     size_t letters = 0;
     for (size_t i = 0; i < word.size(); ++letters) {
         const char32_t c = text::next_char(word, i);
