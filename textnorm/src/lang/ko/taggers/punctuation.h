@@ -20,6 +20,10 @@ bool open_range_at(Chars chars, size_t p);
 // ("2024. 5. 1.~5. 31.", "2024. 5. 1. ~ 5. 31.").
 bool tilde_after_date_point(Chars chars, size_t p);
 
+// Whether the tilde at p, glued or with a blank on each side, parts two days of a month
+// named before the first ("4월 21일~25일" 사월 이십일일부터 이십오일까지).
+bool tilde_in_day_range(Chars chars, size_t p);
+
 // Whether the blank at p opens a tilde with a blank on each side between two numbers or times,
 // the first a number or a counter written onto one ("09:00 ~ 18:00", "3일 ~ 5일").
 bool spaced_tilde_at(Chars chars, size_t p);
