@@ -271,7 +271,7 @@ std::optional<size_t> range_second(Chars chars, size_t r) {
     if (punctuation::half_spaced_tilde_at(chars, r)) {
         return r + 2;
     }
-    if (r < chars.size() && text::among(U"~-\u2013\u301C\uFF5E", chars[r])) {
+    if (punctuation::range_mark(char_at(chars, r))) {
         return r + 1;
     }
     return std::nullopt;

@@ -7,6 +7,11 @@
 
 namespace talvex_textnorm::lang::ko::taggers::punctuation {
 
+// Whether c parts the ends of a range: a tilde, a wave dash or a dash ("3~5", "월-금").
+inline bool range_mark(char32_t c) {
+    return text::among(U"~\u301C\uFF5E-\u2013", c);
+}
+
 // Whether 오전 or 오후 starts at p (a tilde before it reads 부터).
 bool day_period_at(Chars chars, size_t p);
 // Whether a price starts at p: a currency sign and a digit ("€89").

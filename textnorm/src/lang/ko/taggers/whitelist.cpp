@@ -338,7 +338,7 @@ size_t weekday_range_end(Chars chars, size_t start) {
         return start;
     }
     const size_t first = day_end(chars, start);
-    if (first == start || !text::among(U"~\u301C\uFF5E-\u2013", char_at(chars, first))) {
+    if (first == start || !punctuation::range_mark(char_at(chars, first))) {
         return start;
     }
     const size_t last = day_end(chars, first + 1);
