@@ -830,6 +830,11 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
             }
             continue;
         }
+        // A unit's point before a blank and a number ends a sentence ("250 g. 2-8 °C'de").
+        if (kind == MEASURE && span.back() == '.' && common::char_at(chars, end) == ' ' &&
+            common::is_ascii_digit(common::char_at(chars, end + 1))) {
+            continue;
+        }
         // A point that opens an ellipsis ends no ordinal: "5..." is beş.
         if (kind == ORDINAL && span.back() == '.' && end < chars.size() && chars[end] == '.') {
             continue;
