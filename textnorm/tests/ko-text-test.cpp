@@ -51,6 +51,8 @@ TEST(KoText, Numbers) {
         // 대 counts vehicles and machines after their name, and ranks elsewhere
         {"주차 2대 가능, 자동차 2~3대가 있다.", "주차 두대 가능, 자동차 두대에서 세대가 있다."},
         {"세계 3대 요리, 21대 국회", "세계 삼 대 요리, 이십일 대 국회"},
+        // goals count in native numbers
+        {"손흥민이 2골을 넣었다, 시즌 15골", "손흥민이 두골을 넣었다, 시즌 열다섯골"},
         {"서울에서 3개", "서울에서 세개"},
         // a particle written onto the counter keeps the native number
         {"5명이 왔다", "다섯명이 왔다"},
