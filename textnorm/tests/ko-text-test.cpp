@@ -53,6 +53,7 @@ TEST(KoText, Numbers) {
         {"세계 3대 요리, 21대 국회", "세계 삼 대 요리, 이십일 대 국회"},
         // goals count in native numbers
         {"손흥민이 2골을 넣었다, 시즌 15골", "손흥민이 두골을 넣었다, 시즌 열다섯골"},
+        {"34평형 3룸, 2룸 전세, 1룸을", "삼십사 평형 쓰리룸, 투룸 전세, 원룸을"},
         {"서울에서 3개", "서울에서 세개"},
         // a particle written onto the counter keeps the native number
         {"5명이 왔다", "다섯명이 왔다"},

@@ -447,6 +447,19 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         return;
     }
     const size_t r = digit_run_end(chars, start);
+    // A flat's rooms are counted in English ("3룸" 쓰리룸, "2룸" 투룸).
+    if (static constexpr std::string_view ROOMS[] = {"원", "투", "쓰리", "포"};
+        r == start + 1 && chars[start] >= '1' && chars[start] <= '4' && char_at(chars, r) == U'룸') {
+        if (const std::optional<size_t> end = particles_end(chars, r + 1)) {
+            report(*end, 0, true, [&](std::string & out) {
+                out += "cardinal { integer: \"";
+                out += ROOMS[chars[start] - '1'];
+                out += "\" counter: \"룸";
+                out += text::encode_utf8(chars.substr(r + 1, *end - r - 1));
+                out += "\" }";
+            });
+        }
+    }
     range_with_counter(chars, start, r, report);
     sino_range_with_counter(chars, start, r, report);
     if (r - start > 2 || counter().prefix_matches(chars, r).empty()) {
