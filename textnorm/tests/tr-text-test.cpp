@@ -383,6 +383,7 @@ TEST(TrText, SizesWithTheirUnit) {
         // A unit's point before a number ends its sentence; before a word it is the unit's.
         {"250 g. 2-8 °C'de saklayın.", "iki yüz elli gram. iki ila sekiz derecede saklayın."},
         {"250 gr. un, 2 yumurta", "iki yüz elli gram un, iki yumurta"},
+        {"Rüzgâr 25 km/sa hızla esecek.", "Rüzgâr saatte yirmi beş kilometre hızla esecek."},
         {"3 x 2,5 kg dambıl.", "üç çarpı iki virgül beş kilogram dambıl."},
         {"3 x 4 = 12", "üç çarpı dört eşittir on iki"},
         {"Hacim 2³ ve yoğunluk 10⁻³, alan x².", "Hacim iki küp ve yoğunluk on üzeri eksi üç, alan x kare."},
