@@ -54,6 +54,8 @@ TEST(KoText, Numbers) {
         // goals count in native numbers
         {"손흥민이 2골을 넣었다, 시즌 15골", "손흥민이 두골을 넣었다, 시즌 열다섯골"},
         {"34평형 3룸, 2룸 전세, 1룸을", "삼십사 평형 쓰리룸, 투룸 전세, 원룸을"},
+        {"120km/h로 달렸다, 최대 풍속 30 km/h", "시속 백이십 킬로미터로 달렸다, 최대 풍속 시속 삼십 킬로미터"},
+        {"시속 100km/h, 30~40km/h", "시속 백 킬로미터, 삼십에서 사십 킬로미터 퍼 시간"},
         {"서울에서 3개", "서울에서 세개"},
         // a particle written onto the counter keeps the native number
         {"5명이 왔다", "다섯명이 왔다"},
@@ -271,7 +273,7 @@ TEST(KoText, MoneyAndMeasures) {
         {"100 EURO, 2 USB", "백 EURO, 이 USB"},
         {"5kg", "오 킬로그램"},
         {"5 kg", "오 킬로그램"},
-        {"100km/h", "백 킬로미터 퍼 시간"},
+        {"100km/h", "시속 백 킬로미터"},
         // A unit after 만 or 억; a counter there stays a word.
         {"주행거리는 2만 km, 5만 m², 2만 명", "주행거리는 이만 킬로미터, 오만 제곱미터, 이만 명"},
         {"나이 ≥ 18, 키 ≤ 190, 무게 ≈ 5", "나이 십팔 이상, 키 백구십 이하, 무게 약 오"},
@@ -498,7 +500,7 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         {"1.2 MW 발전기, 5 GW 원전", "일점이 메가와트 발전기, 오 기가와트 원전"},
         {"발전량 3 MWh", "발전량 삼 메가와트시"},
         // An amount before a slash keeps its whole number; a measure after a number stays one.
-        {"시급 €15/h, $20/h, 10 km/h", "시급 십오 유로/h, 이십 달러/h, 십 킬로미터 퍼 시간"},
+        {"시급 €15/h, $20/h, 10 km/h", "시급 십오 유로/h, 이십 달러/h, 시속 십 킬로미터"},
         {"최대 1.5 A, 500mA 충전", "최대 일점오 암페어, 오백 밀리암페어 충전"},
         {"미세먼지 40 µg/m³, 배기량 1,598cm³",
          "미세먼지 사십 마이크로그램 퍼 세제곱미터, 배기량 천오백구십팔 세제곱센티미터"},
