@@ -228,7 +228,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"a² + b² = c²", "a 제곱 더하기 b 제곱 이퀄 c 제곱"},
         {"x³ - x² 와 40 m² 및 9.8m/s²", "x 세제곱 마이너스 x 제곱 와 사십 제곱미터 및 구점팔 미터 퍼 제곱초"},
         {"M6 × 20 나사, 30 × 20 × 10 cm", "M 육 곱하기 이십 나사, 삼십 곱하기 이십 곱하기 십 센티미터"},
-        {"후반 90+3분", "후반 구십 더하기 삼분"},
+        {"후반 90+3분", "후반 구십 플러스 삼분"},
         {"3 -5", "삼 마이너스 오"},
         {"DR. Kim", "DR. Kim"},
         // A name of two words has no reading: the text stays as written.
@@ -313,6 +313,7 @@ TEST(KoText, MoneyAndMeasures) {
         {"보잉 787기, 747편", "보잉 칠팔칠 기, 칠백사십칠 편"},
         // A plus after an age is 플러스, not 더하기; between numbers it adds.
         {"18+ 콘텐츠, 1+1", "십팔 플러스 콘텐츠, 일 더하기 일"},
+        {"후반 45+2분 동점골, 90+3분, 3+2분", "후반 사십오 플러스 이분 동점골, 구십 플러스 삼분, 삼 더하기 이분"},
         // A blood pressure before mmHg or after 혈압 reads its numbers in order.
         {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터였다."},
         {"혈압은 120/80이었다.", "혈압은 백이십에 팔십이었다."},
