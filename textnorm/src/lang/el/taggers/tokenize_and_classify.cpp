@@ -794,6 +794,15 @@ size_t range_end(std::u32string_view chars, size_t e) {
     return end > e + UNTIL.size() ? end : e;
 }
 
+// Whether the number ending at e opens a range of days of a month ("από 1 έως 5 Απριλίου"):
+// it is then a day too, πρώτη.
+bool opens_day_range(std::u32string_view chars, size_t e) {
+    const size_t end = range_end(chars, e);
+    const std::optional<std::u32string_view> month = end > e ? word_after(chars, end) : std::nullopt;
+    return month && std::any_of(date::MONTHS.begin(), date::MONTHS.end(),
+                                [&](std::string_view m) { return *month == text::decode_utf8(m); });
+}
+
 // Half before a noun agrees with it by the noun's ending: "½ στροφή" is μισή στροφή, "½ λεμόνι"
 // μισό λεμόνι, "½ τόνος" μισός τόνος; none before another word.
 std::optional<std::string_view> half_before(std::u32string_view chars, size_t e) {
@@ -1435,7 +1444,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case CARDINAL:
                 words = cardinal::all_cardinal(S);
-                if (const number::Words code = postal_code(chars, start, candidate.end, S)) {
+                if (const number::Words day = opens_day_range(chars, candidate.end) ? date::day(S) : std::nullopt) {
+                    words = day;
+                } else if (const number::Words code = postal_code(chars, start, candidate.end, S)) {
                     words = code;
                 } else if (const number::Words registry = registry_number(chars, start, S)) {
                     words = registry;
