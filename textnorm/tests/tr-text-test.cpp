@@ -384,6 +384,10 @@ TEST(TrText, SizesWithTheirUnit) {
         {"250 g. 2-8 °C'de saklayın.", "iki yüz elli gram. iki ila sekiz derecede saklayın."},
         {"250 gr. un, 2 yumurta", "iki yüz elli gram un, iki yumurta"},
         {"Rüzgâr 25 km/sa hızla esecek.", "Rüzgâr saatte yirmi beş kilometre hızla esecek."},
+        // A place in a table before a name; after a colon the point may end a sentence.
+        {"1. Galatasaray 45 puan, 2. Fenerbahçe 43 puan",
+         "birinci Galatasaray kırk beş puan, ikinci Fenerbahçe kırk üç puan"},
+        {"Oda sayısı: 3. Bina yaşı: 10.", "Oda sayısı: üç. Bina yaşı: on."},
         {"3 x 2,5 kg dambıl.", "üç çarpı iki virgül beş kilogram dambıl."},
         {"3 x 4 = 12", "üç çarpı dört eşittir on iki"},
         {"Hacim 2³ ve yoğunluk 10⁻³, alan x².", "Hacim iki küp ve yoğunluk on üzeri eksi üç, alan x kare."},
