@@ -85,10 +85,10 @@ TEST(KoMeasure, NumbersWithUnits) {
     EXPECT_EQ(spans(taggers::measure::tag, "5 kg"), (std::vector<Report>{cardinal(4, "오", "킬로그램")}));
     EXPECT_EQ(spans(taggers::measure::tag, "5mm"),
               (std::vector<Report>{cardinal(2, "오", "미터"), cardinal(3, "오", "밀리미터")}));
-    EXPECT_EQ(spans(taggers::measure::tag, "100km/h"),
-              (std::vector<Report>{cardinal(5, "백", "킬로미터"), cardinal(7, "백", "킬로미터 퍼 시간")}));
+    const Report speed = {7, 0, "speed: \"시속\" cardinal { integer: \"백\" } units: \"킬로미터\""};
+    EXPECT_EQ(spans(taggers::measure::tag, "100km/h"), (std::vector<Report>{cardinal(5, "백", "킬로미터"), speed}));
     EXPECT_EQ(spans(taggers::measure::tag, "100 km / h"),
-              (std::vector<Report>{cardinal(6, "백", "킬로미터"), cardinal(10, "백", "킬로미터 퍼 시간")}));
+              (std::vector<Report>{cardinal(6, "백", "킬로미터"), Report{10, 0, speed.text}}));
     EXPECT_EQ(spans(taggers::measure::tag, "5/h"), (std::vector<Report>{cardinal(3, "오", "퍼 시간")}));
     EXPECT_EQ(spans(taggers::measure::tag, "0kg"), (std::vector<Report>{cardinal(3, "영", "킬로그램")}));
     EXPECT_EQ(spans(taggers::measure::tag, "5seconds"), (std::vector<Report>{cardinal(2, "오", "초")}));

@@ -292,6 +292,7 @@ TEST(TrText, Scores) {
         // Hours, minutes and seconds before ile and a verb of finishing are a race time.
         {"Maratonu 2:05:37 ile bitirdi, yarışı 1:00:09 ile tamamladı.",
          "Maratonu iki saat beş dakika otuz yedi saniye ile bitirdi, yarışı bir saat dokuz saniye ile tamamladı."},
+        {"Ultra maratonu 12:05:37 ile koştu.", "Ultra maratonu on iki saat beş dakika otuz yedi saniye ile koştu."},
         // Set scores in a list are scores, a rising one too; a lone rising pair stays a range.
         {"Maçı 6-4, 3-6, 7-5 kazandı.", "Maçı altı dört, üç altı, yedi beş kazandı."},
         {"Nadal 6-7, 7-6 ile kazandı; 3-6 yaş, sayfa 3-6, 8-10.",
@@ -379,6 +380,14 @@ TEST(TrText, SizesWithTheirUnit) {
         {"Ölçüler 30x40 cm.", "Ölçüler otuz çarpı kırk santimetre."},
         {"30 x 40 cm", "otuz çarpı kırk santimetre"},
         {"Günde 2x500 mg.", "Günde iki çarpı beş yüz miligram."},
+        // A unit's point before a number ends its sentence; before a word it is the unit's.
+        {"250 g. 2-8 °C'de saklayın.", "iki yüz elli gram. iki ila sekiz derecede saklayın."},
+        {"250 gr. un, 2 yumurta", "iki yüz elli gram un, iki yumurta"},
+        {"Rüzgâr 25 km/sa hızla esecek.", "Rüzgâr saatte yirmi beş kilometre hızla esecek."},
+        // A place in a table before a name; after a colon the point may end a sentence.
+        {"1. Galatasaray 45 puan, 2. Fenerbahçe 43 puan",
+         "birinci Galatasaray kırk beş puan, ikinci Fenerbahçe kırk üç puan"},
+        {"Oda sayısı: 3. Bina yaşı: 10.", "Oda sayısı: üç. Bina yaşı: on."},
         {"3 x 2,5 kg dambıl.", "üç çarpı iki virgül beş kilogram dambıl."},
         {"3 x 4 = 12", "üç çarpı dört eşittir on iki"},
         {"Hacim 2³ ve yoğunluk 10⁻³, alan x².", "Hacim iki küp ve yoğunluk on üzeri eksi üç, alan x kare."},

@@ -2454,7 +2454,18 @@ std::optional<RaceDuration> race_duration(std::u32string_view chars, size_t pos,
         return std::nullopt;
     }
     const NumberEnd seconds = digits_at(chars, minutes.end + 1, 3, zero);
-    if (seconds.end != minutes.end + 3 || seconds.n > 59 || char_at(chars, seconds.end) != ' ') {
+    if (seconds.end != minutes.end + 3 || seconds.n > 59) {
+        return std::nullopt;
+    }
+    // With no words the time ends where a word may end, no fraction after it.
+    if (words.size() == 0) {
+        const bool fraction =
+            text::among(U".,:", char_at(chars, seconds.end)) && digit_value(char_at(chars, seconds.end + 1), zero) >= 0;
+        return word_ends(chars, seconds.end, stops) && !fraction
+                   ? std::optional<RaceDuration>(RaceDuration{hours.n, minutes.n, seconds.n, seconds.end})
+                   : std::nullopt;
+    }
+    if (char_at(chars, seconds.end) != ' ') {
         return std::nullopt;
     }
     for (const std::u32string_view word : words) {

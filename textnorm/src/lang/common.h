@@ -1348,7 +1348,8 @@ std::string around_text(const AroundReading & reading, std::string_view first, s
 // Hours, minutes and seconds of a race at `pos` before a blank and one of `words` ("2:01:09
 // में"), no clock time: one or two digits (ASCII or of the script whose zero is `zero`), then
 // two and two below 60, no digit, colon or point before, and after the word a blank, an ASCII
-// mark or one of `stops`. The end is the seconds'.
+// mark or one of `stops`; with no words, where a word may end ("σε 2:05:37."). The end is the
+// seconds'.
 struct RaceDuration {
     uint64_t hours;
     uint64_t minutes;

@@ -553,6 +553,17 @@ std::u32string_view shared_noun(std::u32string_view chars, size_t end) {
     return {};
 }
 
+// The noun after a range's second number when the text at chars[end] runs on to it: "1 עד 5
+// באפריל" counts באפריל at its first number too; nothing for another text.
+std::u32string_view range_noun(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view UNTIL = U" עד ";
+    if (chars.substr(end, UNTIL.size()) != UNTIL) {
+        return {};
+    }
+    const size_t digits = common::digit_run_end(chars, end + UNTIL.size());
+    return digits > end + UNTIL.size() ? noun_after(chars, digits) : std::u32string_view();
+}
+
 std::string plain_form(std::string_view words) {
     std::string out = "name: \"";
     out += common::nbsp_for_blanks(words);
@@ -1215,6 +1226,11 @@ void Rules::reading(std::u32string_view chars, size_t start, lattice::Candidate 
         if (kind_ == CARDINAL && id == 0 && !common::any_word_before(chars, start, AGE)) {
             if (std::optional<std::string> counted = cardinal::counting(body, noun_after(chars, candidate.end))) {
                 words = std::move(counted);
+            } else if (const std::optional<bool> ranged =
+                           cardinal::plural_is_masculine(range_noun(chars, candidate.end));
+                       ranged && cardinal::accepts_base(body)) {
+                // A range's first number takes the gender of the noun after its second.
+                words = cardinal::base_num(body, *ranged);
             } else if (const std::optional<bool> masculine =
                            cardinal::plural_is_masculine(shared_noun(chars, candidate.end));
                        masculine && cardinal::accepts_base(body)) {

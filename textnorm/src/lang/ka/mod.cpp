@@ -569,6 +569,44 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     return std::nullopt;
 }
 
+// A range and a word after it that ends in "up to" at `start` ("6-12 წლამდე"): the word says
+// the end once, so the range ends in the short number, ექვსიდან თორმეტ წლამდე. Its end and
+// words.
+std::optional<std::pair<size_t, std::string>> range_before_upto(std::u32string_view chars, size_t start) {
+    const auto digits_end = [&](size_t p) {
+        size_t e = p;
+        while (e < chars.size() && e - p < 7 && common::is_ascii_digit(chars[e])) {
+            ++e;
+        }
+        return e;
+    };
+    const size_t dash = digits_end(start);
+    if (dash == start || !text::among(U"-\u2013", common::char_at(chars, dash))) {
+        return std::nullopt;
+    }
+    const size_t end = digits_end(dash + 1);
+    if (end == dash + 1 || common::char_at(chars, end) != ' ') {
+        return std::nullopt;
+    }
+    size_t e = end + 1;
+    while (e < chars.size() && e - end <= 24 && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    static constexpr std::u32string_view UPTO = U"მდე";
+    if (e - end - 1 <= UPTO.size() || (e < chars.size() && common::is_alphabetic(chars[e])) ||
+        chars.substr(e - UPTO.size(), UPTO.size()) != UPTO) {
+        return std::nullopt;
+    }
+    const auto low = graph_utils::number(text::encode_utf8(chars.substr(start, dash - start)));
+    const auto high = graph_utils::number(text::encode_utf8(chars.substr(dash + 1, end - dash - 1)));
+    if (!low || !high) {
+        return std::nullopt;
+    }
+    return std::make_pair(e, graph_utils::glue_suffix(low->first, "დან") + " " +
+                                 graph_utils::short_number(high->first) + " " +
+                                 text::encode_utf8(chars.substr(end + 1, e - end - 1)));
+}
+
 // Fuel use at `start`, "5,5 ლ/100 კმ" ხუთი მთელი ხუთი ლიტრი ას კილომეტრზე: its end and its tag.
 std::optional<std::pair<size_t, std::string>> fuel_use(std::u32string_view chars, size_t start) {
     size_t number_end = common::digit_run_end(chars, start);
@@ -614,6 +652,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> sum = arithmetic(chars, start)) {
         out.push_back({cardinal_tag(false, sum->second), sum->first, WHITELIST_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> range = range_before_upto(chars, start)) {
+        out.push_back({cardinal_tag(false, range->second), range->first, WHITELIST_WEIGHT, WHITELIST_ID});
     }
     if (const std::optional<std::pair<size_t, std::string>> fuel = fuel_use(chars, start)) {
         out.push_back({fuel->second, fuel->first, WHITELIST_WEIGHT, WHITELIST_ID});

@@ -699,6 +699,15 @@ bool opens_word(std::u32string_view chars, size_t start) {
     return start == 0 || is_break(chars[start - 1]) || text::among(U"(\"'\u00AB\u201C", chars[start - 1]);
 }
 
+// Whether the number at `start` with its point before `end` is a place in a list or a table,
+// before a name: at the text's or a line's start or after a comma ("1. Galatasaray 45 puan,
+// 2. Fenerbahçe"); after a colon it may end a sentence ("Oda sayısı: 3. Bina yaşı: 10").
+bool list_place(std::u32string_view chars, size_t start, size_t end) {
+    const bool head =
+        start == 0 || chars[start - 1] == '\n' || (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == ',');
+    return head && end - start <= 3 && common::char_at(chars, end) == ' ' && common::sentence_ends(chars, end);
+}
+
 // Kind 12: every word end of the first run without white space, and after a sign every
 // word end of the run after the sign and its blanks.
 void word_candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out,
@@ -830,12 +839,17 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
             }
             continue;
         }
+        // A unit's point before a blank and a number ends a sentence ("250 g. 2-8 °C'de").
+        if (kind == MEASURE && span.back() == '.' && common::char_at(chars, end) == ' ' &&
+            common::is_ascii_digit(common::char_at(chars, end + 1))) {
+            continue;
+        }
         // A point that opens an ellipsis ends no ordinal: "5..." is beş.
         if (kind == ORDINAL && span.back() == '.' && end < chars.size() && chars[end] == '.') {
             continue;
         }
         if (kind == ORDINAL && common::ends_with(span, " .") &&
-            !(opens_word(chars, start) && ordinal::name_follows(chars, end))) {
+            !(opens_word(chars, start) && (ordinal::name_follows(chars, end) || list_place(chars, start, end)))) {
             continue;
         }
         size_t n = count(kind, span);

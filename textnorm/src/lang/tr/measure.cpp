@@ -174,14 +174,11 @@ std::vector<std::string> numbers(std::string_view text) {
     return out;
 }
 
-std::vector<std::string> readings(std::string_view text) {
-    if (const std::optional<Suffixed> s = case_suffix(text)) {
-        std::vector<std::string> out = readings(s->body);
-        for (std::string & r : out) {
-            r.append(s->suffix);
-        }
-        return out;
-    }
+namespace {
+
+constexpr std::string_view PER_HOUR = " bölü saat";
+
+std::vector<std::string> unit_readings(std::string_view text) {
     std::vector<std::string> out;
     rows(text, [&](const Unit & unit, std::string_view number) {
         const std::string tail = " " + unit.reading;
@@ -217,6 +214,26 @@ std::vector<std::string> readings(std::string_view text) {
             }
         });
     });
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> readings(std::string_view text) {
+    if (const std::optional<Suffixed> s = case_suffix(text)) {
+        std::vector<std::string> out = unit_readings(s->body);
+        for (std::string & r : out) {
+            r.append(s->suffix);
+        }
+        return out;
+    }
+    // A speed per hour is said per hour first: "120 km/sa" saatte yüz yirmi kilometre.
+    std::vector<std::string> out = unit_readings(text);
+    for (std::string & r : out) {
+        if (common::ends_with(r, PER_HOUR)) {
+            r = "saatte " + r.substr(0, r.size() - PER_HOUR.size());
+        }
+    }
     return out;
 }
 
@@ -260,11 +277,16 @@ std::optional<std::string> simple_tag(std::string_view text) {
         const std::string_view sign = graph_utils::minus_word(number, digits);
         if (graph_utils::is_positive(digits)) {
             std::string out = "name: \"";
+            std::string_view reading = unit.reading;
+            if (common::ends_with(reading, PER_HOUR)) {
+                out.append("saatte").append(common::NBSP);
+                reading.remove_suffix(PER_HOUR.size());
+            }
             if (!sign.empty()) {
                 out.append("eksi").append(common::NBSP);
             }
             graph_utils::append_positive(out, digits, common::NBSP);
-            out.append(common::NBSP).append(common::nbsp_for_blanks(unit.reading)).push_back('"');
+            out.append(common::NBSP).append(common::nbsp_for_blanks(reading)).push_back('"');
             return out;
         }
         bool dash = false;

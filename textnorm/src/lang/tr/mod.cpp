@@ -234,9 +234,12 @@ std::optional<std::pair<size_t, std::string>> set_score(std::u32string_view char
     const size_t comma = common::char_at(chars, end) == ' ' ? end + 1 : end;
     const bool next =
         end > start && common::starts_with(chars, comma, U", ") && set_score_end(chars, comma + 2) > comma + 2;
-    const size_t before = start < 5 ? start : chars[start - 3] == ' ' ? start - 3 : start - 2;
-    const bool previous = end > start && start >= 5 && before >= 3 && chars.substr(start - 2, 2) == U", " &&
-                          set_score_end(chars, before - 3) == before;
+    // An earlier score ends right before the comma, or before a blank and the comma.
+    bool previous = false;
+    if (end > start && start >= 5 && chars.substr(start - 2, 2) == U", ") {
+        const size_t before = chars[start - 3] == ' ' ? start - 3 : start - 2;
+        previous = before >= 3 && set_score_end(chars, before - 3) == before;
+    }
     if (!next && !previous) {
         return std::nullopt;
     }
@@ -248,25 +251,15 @@ std::optional<std::pair<size_t, std::string>> set_score(std::u32string_view char
 // bitirdi" «iki saat beş dakika otuz yedi saniye ile bitirdi»: its end and its words.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view VERBS[] = {U"bitir", U"tamamla", U"koş", U"kazan"};
-    const auto digit = [&](size_t at) { return common::is_ascii_digit(common::char_at(chars, at)); };
-    const size_t end = start + 7;
-    if ((start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')) || !digit(start) ||
-        chars[start] == '0' || common::char_at(chars, start + 1) != ':' || !digit(start + 2) || !digit(start + 3) ||
-        common::char_at(chars, start + 4) != ':' || !digit(start + 5) || !digit(start + 6) || chars[start + 2] > '5' ||
-        chars[start + 5] > '5' || !common::starts_with(chars, end, U" ile ") ||
+    const std::optional<common::RaceDuration> race = common::race_duration(chars, start, U'0', {U"ile"}, U"");
+    if (!race || (start > 0 && common::is_alphanumeric(chars[start - 1])) ||
         std::none_of(std::begin(VERBS), std::end(VERBS),
-                     [&](std::u32string_view verb) { return common::starts_with(chars, end + 5, verb); })) {
+                     [&](std::u32string_view verb) { return common::starts_with(chars, race->end + 5, verb); })) {
         return std::nullopt;
     }
-    const auto number = [&](size_t at, size_t size) {
-        const unsigned value = std::stoul(text::encode_utf8(chars.substr(at, size)));
-        return *graph_utils::cardinal(std::to_string(value));
-    };
     // A part of zero is not said: "1:00:09" bir saat dokuz saniye.
-    std::string words = number(start, 1) + " saat";
-    words += chars.substr(start + 2, 2) == U"00" ? "" : " " + number(start + 2, 2) + " dakika";
-    words += chars.substr(start + 5, 2) == U"00" ? "" : " " + number(start + 5, 2) + " saniye";
-    return std::make_pair(end, words);
+    const auto number = [](uint64_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    return std::make_pair(race->end, common::race_duration_text(*race, number, {"saat", "dakika", "saniye"}));
 }
 
 // The id and the weight (a whitelist entry's) of a candidate read by short_marks.

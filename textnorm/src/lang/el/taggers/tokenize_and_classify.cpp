@@ -637,33 +637,39 @@ number::Words coordinate(std::string_view text) {
 }
 
 // A race time of hours, minutes and seconds after "σε" or "χρόνο", "σε 2:05:37": δύο ώρες,
-// πέντε λεπτά και τριάντα επτά δευτερόλεπτα; none for another text or place.
+// πέντε λεπτά και τριάντα επτά δευτερόλεπτα, a part of zero left out; none for another text or
+// place.
 number::Words race_duration(std::u32string_view chars, size_t p, std::string_view text) {
     static const std::u32string_view WORDS[] = {U"σε", U"Σε", U"χρόνο", U"Χρόνο"};
-    const size_t first = text.find(':');
-    const size_t second = text.find(':', first + 1);
-    if (!word_before(chars, p, WORDS) || first == std::string_view::npos || first == 0 || first > 1 ||
-        second != first + 3 || text.size() != second + 3 || !common::all_ascii_digits(text.substr(0, first)) ||
-        !common::all_ascii_digits(text.substr(first + 1, 2)) || !common::all_ascii_digits(text.substr(second + 1)) ||
-        text[first + 1] > '5' || text[second + 1] > '5') {
+    const std::optional<common::RaceDuration> race = common::race_duration(chars, p, U'0', {}, U"");
+    if (!word_before(chars, p, WORDS) || !race || race->end - p != text.size()) {
         return std::nullopt;
     }
-    const auto counted = [](std::string_view digits, bool feminine, std::string_view one, std::string_view many) {
-        const std::string_view value = digits.size() == 2 && digits[0] == '0' ? digits.substr(1) : digits;
-        if (value == "1") {
+    const auto counted = [](uint64_t value, bool feminine, std::string_view one, std::string_view many) {
+        if (value == 1) {
             return std::string(feminine ? "μία " : "ένα ") + std::string(one);
         }
-        const std::string n = *number::cardinal(value);
+        const std::string n = *number::cardinal(std::to_string(value));
         return (feminine ? number::agree(n, false) : n) + " " + std::string(many);
     };
-    const std::string_view hours = text.substr(0, first);
-    const std::string_view minutes = text.substr(first + 1, 2);
-    const std::string_view seconds = text.substr(second + 1);
-    if (hours == "0" || minutes == "00" || seconds == "00") {
+    std::vector<std::string> parts;
+    if (race->hours > 0) {
+        parts.push_back(counted(race->hours, true, "ώρα", "ώρες"));
+    }
+    if (race->minutes > 0) {
+        parts.push_back(counted(race->minutes, false, "λεπτό", "λεπτά"));
+    }
+    if (race->seconds > 0) {
+        parts.push_back(counted(race->seconds, false, "δευτερόλεπτο", "δευτερόλεπτα"));
+    }
+    if (parts.size() < 2) {
         return std::nullopt;
     }
-    return counted(hours, true, "ώρα", "ώρες") + ", " + counted(minutes, false, "λεπτό", "λεπτά") + " και " +
-           counted(seconds, false, "δευτερόλεπτο", "δευτερόλεπτα");
+    std::string words = parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) {
+        words += (i + 1 == parts.size() ? " και " : ", ") + parts[i];
+    }
+    return words;
 }
 
 // Whether the word before the amount at p governs the accusative ("στους 180 °C", "από -5 °C
@@ -786,6 +792,15 @@ size_t range_end(std::u32string_view chars, size_t e) {
     }
     const size_t end = common::digit_run_end(chars, e + UNTIL.size());
     return end > e + UNTIL.size() ? end : e;
+}
+
+// Whether the number ending at e opens a range of days of a month ("από 1 έως 5 Απριλίου"):
+// it is then a day too, πρώτη.
+bool opens_day_range(std::u32string_view chars, size_t e) {
+    const size_t end = range_end(chars, e);
+    const std::optional<std::u32string_view> month = end > e ? word_after(chars, end) : std::nullopt;
+    return month && std::any_of(date::MONTHS.begin(), date::MONTHS.end(),
+                                [&](std::string_view m) { return *month == text::decode_utf8(m); });
 }
 
 // Half before a noun agrees with it by the noun's ending: "½ στροφή" is μισή στροφή, "½ λεμόνι"
@@ -1429,7 +1444,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case CARDINAL:
                 words = cardinal::all_cardinal(S);
-                if (const number::Words code = postal_code(chars, start, candidate.end, S)) {
+                if (const number::Words day = opens_day_range(chars, candidate.end) ? date::day(S) : std::nullopt) {
+                    words = day;
+                } else if (const number::Words code = postal_code(chars, start, candidate.end, S)) {
                     words = code;
                 } else if (const number::Words registry = registry_number(chars, start, S)) {
                     words = registry;

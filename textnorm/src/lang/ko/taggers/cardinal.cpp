@@ -29,7 +29,7 @@ const text::Table & native_1_39() {
 const text::Table & counter() {
     static const text::Table table = text::Table::parse(
         "개\n명\n병\n마리\n송이\n포기\n사람\n자루\n채\n켤레\n그루\n벌\n잔\n장\n권\n살\n시간\n"
-        "가지\n곳\n달\n차례\n배\n군데\n바퀴\n그릇\n번\n큰술\n작은술\n컵\n");
+        "가지\n곳\n달\n차례\n배\n군데\n바퀴\n그릇\n번\n큰술\n작은술\n컵\n대\n골\n");
     return table;
 }
 
@@ -81,6 +81,25 @@ bool after_span_of_time(Chars chars, size_t p) {
     }
     const bool haru = p >= 3 && chars[p - 3] == U'하' && chars[p - 2] == U'루' && (p == 3 || !is_syllable(chars[p - 4]));
     return haru || chars[p - 2] == U'에';
+}
+
+// A vehicle or a machine, maybe with a subject or topic particle, and one blank right before
+// `p`, after which 대 counts them ("주차 2대" 두 대); elsewhere 대 ranks or counts
+// generations ("세계 3대 요리" 삼 대, "20대" 이십 대).
+bool after_vehicle(Chars chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {
+        U"차",     U"자동차", U"차량",   U"주차",   U"버스",   U"택시",   U"트럭",   U"오토바이",   U"자전거",
+        U"비행기", U"컴퓨터", U"노트북", U"에어컨", U"냉장고", U"세탁기", U"카메라", U"엘리베이터", U"승용차"};
+    if (p < 2 || chars[p - 1] != ' ') {
+        return false;
+    }
+    const auto word_ends_at = [&](size_t e) {
+        return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+            return e >= w.size() && chars.substr(e - w.size(), w.size()) == w &&
+                   (e == w.size() || !is_syllable(chars[e - 1 - w.size()]));
+        });
+    };
+    return word_ends_at(p - 1) || (text::among(U"가는도를", chars[p - 2]) && word_ends_at(p - 2));
 }
 
 // "제" as a word of its own right before `p`.
@@ -243,27 +262,41 @@ void e_number(Chars chars, size_t n, SpanCallback report) {
 
 }  // namespace
 
+// Where the second number of a range starts after a first ending at `r`: past a tilde or a
+// dash glued, or a tilde with a blank on each side or before it ("3~5", "3-5", "3 ~ 5", "3 ~5").
+std::optional<size_t> range_second(Chars chars, size_t r) {
+    if (punctuation::spaced_tilde_at(chars, r)) {
+        return r + 3;
+    }
+    if (punctuation::half_spaced_tilde_at(chars, r)) {
+        return r + 2;
+    }
+    if (punctuation::range_mark(char_at(chars, r))) {
+        return r + 1;
+    }
+    return std::nullopt;
+}
+
 // A range of native numbers of one or two digits with its counter after the second, the
 // counter said at both ends: "4~6시간" 네시간에서 여섯시간, "3–5명", "3 ~ 5명" and "3 ~5명" 세명에서
 // 다섯명.
 void range_with_counter(Chars chars, size_t start, size_t r, SpanCallback report) {
-    const bool spaced = punctuation::spaced_tilde_at(chars, r);
-    const bool half_spaced = punctuation::half_spaced_tilde_at(chars, r);
-    const size_t second = spaced ? r + 3 : half_spaced ? r + 2 : r + 1;
-    const size_t second_end = digit_run_end(chars, second);
-    if (r - start > 2 || r >= chars.size() ||
-        !(spaced || half_spaced || text::among(U"~-\u2013\u301C\uFF5E", chars[r])) || second_end == second ||
-        second_end - second > 2) {
+    const std::optional<size_t> second = range_second(chars, r);
+    if (r - start > 2 || !second) {
+        return;
+    }
+    const size_t second_end = digit_run_end(chars, *second);
+    if (second_end == *second || second_end - *second > 2) {
         return;
     }
     for (const text::PrefixMatch & low : native_1_39().prefix_matches(chars, start)) {
-        for (const text::PrefixMatch & high : native_1_39().prefix_matches(chars, second)) {
+        for (const text::PrefixMatch & high : native_1_39().prefix_matches(chars, *second)) {
             if (low.end != r || high.end != second_end) {
                 continue;
             }
             for (const text::PrefixMatch & unit : counter().prefix_matches(chars, second_end)) {
                 const std::optional<size_t> end = particles_end(chars, unit.end);
-                if (unit.row->key == "번" || !end) {
+                if (unit.row->key == "번" || (unit.row->key == "대" && !after_vehicle(chars, start)) || !end) {
                     continue;
                 }
                 report(*end, low.row->weight + high.row->weight + unit.row->weight, true, [&](std::string & out) {
@@ -287,32 +320,35 @@ namespace {
 // A range of a few days, weeks, months or years, or of ages by decades, the Sino-Korean
 // counter said at both ends: "2~3일" 이일에서 삼일, "1~2개월", "10~20대" 십대에서 이십대.
 void sino_range_with_counter(Chars chars, size_t start, size_t r, SpanCallback report) {
-    static constexpr std::string_view COUNTERS[] = {"일", "주", "개월", "년", "대"};
-    const size_t second_end = digit_run_end(chars, r + 1);
-    if (r - start > 3 || chars[start] == '0' || char_at(chars, r) != '~' || second_end == r + 1 ||
-        second_end - r - 1 > 3 || chars[r + 1] == '0') {
+    static const std::u32string COUNTERS[] = {U"일", U"주", U"개월", U"년", U"대"};
+    const std::optional<size_t> second = range_second(chars, r);
+    if (r - start > 3 || chars[start] == '0' || !second) {
         return;
     }
-    for (const std::string_view unit : COUNTERS) {
-        const std::u32string written = text::decode_utf8(unit);
+    const size_t second_end = digit_run_end(chars, *second);
+    if (second_end == *second || second_end - *second > 3 || chars[*second] == '0') {
+        return;
+    }
+    for (const std::u32string & unit : COUNTERS) {
         // 대 counts ages only by tens; "2~3대" counts cars.
         const bool tens = chars[r - 1] == '0' && chars[second_end - 1] == '0';
-        if (!starts_with(chars, second_end, written) || (unit == "대" && !tens)) {
+        if (!starts_with(chars, second_end, unit) || (unit == U"대" && !tens)) {
             continue;
         }
         // Before 까지 the numbers are days of a month ("3~5일까지" 삼부터 오일까지).
-        const std::optional<size_t> end = particles_end(chars, second_end + written.size());
-        if (!end || starts_with(chars, second_end + written.size(), U"까지")) {
+        const std::optional<size_t> end = particles_end(chars, second_end + unit.size());
+        if (!end || starts_with(chars, second_end + unit.size(), U"까지")) {
             continue;
         }
         report(*end, 0, true, [&](std::string & out) {
             out += "cardinal { integer: \"";
             number::component(text::encode_utf8(chars.substr(start, r - start)), out);
             out += "\" counter: \"";
-            out.append(unit).append("에서 ");
-            number::component(text::encode_utf8(chars.substr(r + 1, second_end - r - 1)), out);
-            out.append(unit);
-            out += text::encode_utf8(chars.substr(second_end + written.size(), *end - second_end - written.size()));
+            const std::string written = text::encode_utf8(unit);
+            out.append(written).append("에서 ");
+            number::component(text::encode_utf8(chars.substr(*second, second_end - *second)), out);
+            out.append(written);
+            out += text::encode_utf8(chars.substr(second_end + unit.size(), *end - second_end - unit.size()));
             out += "\" }";
         });
     }
@@ -411,6 +447,19 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         return;
     }
     const size_t r = digit_run_end(chars, start);
+    // A flat's rooms are counted in English ("3룸" 쓰리룸, "2룸" 투룸).
+    if (static constexpr std::string_view ROOMS[] = {"원", "투", "쓰리", "포"};
+        r == start + 1 && chars[start] >= '1' && chars[start] <= '4' && char_at(chars, r) == U'룸') {
+        if (const std::optional<size_t> end = particles_end(chars, r + 1)) {
+            report(*end, 0, true, [&](std::string & out) {
+                out += "cardinal { integer: \"";
+                out += ROOMS[chars[start] - '1'];
+                out += "\" counter: \"룸";
+                out += text::encode_utf8(chars.substr(r + 1, *end - r - 1));
+                out += "\" }";
+            });
+        }
+    }
     range_with_counter(chars, start, r, report);
     sino_range_with_counter(chars, start, r, report);
     if (r - start > 2 || counter().prefix_matches(chars, r).empty()) {
@@ -418,7 +467,8 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     for (const text::PrefixMatch & native : native_1_39().prefix_matches(chars, start)) {
         for (const text::PrefixMatch & unit : counter().prefix_matches(chars, native.end)) {
-            if (unit.row->key == "번" && !after_span_of_time(chars, start)) {
+            if ((unit.row->key == "번" && !after_span_of_time(chars, start)) ||
+                (unit.row->key == "대" && !after_vehicle(chars, start))) {
                 continue;
             }
             const std::optional<size_t> end = particles_end(chars, unit.end);

@@ -475,6 +475,19 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     if (dd) {
         individual_day(chars, start, full_then_tail);
+        // The second day of a range of days in a month, nothing written onto it, reads 까지.
+        const size_t tilde = start >= 2 && chars[start - 1] == ' ' ? start - 2 : start - 1;
+        if (start >= 1 && punctuation::tilde_in_day_range(chars, tilde)) {
+            individual_day(chars, start, [&](size_t e, int64_t w, TagWriter writer) {
+                if (!is_hangul_syllable(char_at(chars, e))) {
+                    out(e, w - 1, [&](std::string & o) {
+                        writer(o);
+                        o.pop_back();
+                        o += "까지\"";
+                    });
+                }
+            });
+        }
     }
     if (m) {
         individual_month(chars, start, full_then_tail);

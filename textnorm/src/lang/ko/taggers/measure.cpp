@@ -1,4 +1,5 @@
 #include "measure.h"
+#include "punctuation.h"
 
 #include "cardinal.h"
 #include "decimal.h"
@@ -71,7 +72,7 @@ bool after_runway(Chars chars, size_t end) {
 
 }  // namespace
 
-Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::string_view close) {
+Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::string_view close, PerHour per_hour) {
     Spans result;
     for (const TaggedSpan & number : numbers) {
         const size_t b = skip_space(chars, number.end);
@@ -93,9 +94,19 @@ Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::
                 graph_utils::add(units, pu.end, std::move(pu.text), pu.weight);
             }
             for (const TaggedSpan & u : units) {
-                graph_utils::add(result, u.end,
-                                 std::string(open) + number.text + std::string(close) + "units: \"" + u.text + "\"",
-                                 u.weight + number.weight);
+                std::string amount = std::string(open) + number.text + std::string(close);
+                // A distance per hour is a speed said after 시속 ("120km/h" 시속 백이십 킬로미터).
+                static constexpr std::string_view PER_HOUR = " 퍼 시간";
+                const std::string_view head = std::string_view(u.text).substr(0, u.text.size() - PER_HOUR.size());
+                const bool distance =
+                    common::ends_with(u.text, PER_HOUR) && (head == "킬로미터" || head == "미터" || head == "마일");
+                if (distance && per_hour == PerHour::Speed) {
+                    amount = "speed: \"시속\" " + amount + "units: \"" + std::string(head) + "\"";
+                } else {
+                    amount +=
+                        "units: \"" + (distance && per_hour == PerHour::Dropped ? std::string(head) : u.text) + "\"";
+                }
+                graph_utils::add(result, u.end, amount, u.weight + number.weight);
             }
         }
     }
@@ -198,7 +209,14 @@ Spans tag(Chars chars, size_t start) {
         return {};
     }
     const auto follows = [&](size_t e) { return unit_follows(chars, e); };
-    Spans result = with_unit(chars, numbers_before_unit(chars, start), "cardinal { integer: \"", "\" } ");
+    // 시속 is said once, and not at the end of a range ("시속 100km/h", "30~40km/h").
+    const size_t before = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    const bool range_end = before >= 2 && punctuation::range_mark(chars[before - 1]) &&
+                           (is_ascii_digit(chars[before - 2]) || chars[before - 2] == ' ');
+    const PerHour speed = before >= 2 && chars.substr(before - 2, 2) == U"시속" ? PerHour::Dropped
+                          : range_end                                           ? PerHour::Written
+                                                                                : PerHour::Speed;
+    Spans result = with_unit(chars, numbers_before_unit(chars, start), "cardinal { integer: \"", "\" } ", speed);
     native_hours(chars, start, result);
     minutes_after_hours(chars, start, result);
     before_particle(chars, result, CARDINAL);
@@ -219,15 +237,15 @@ Spans tag(Chars chars, size_t start) {
         // A negative whole number, so that a particle after the unit follows it too ("-5℃입니다").
         if (is_minus_sign(chars[start])) {
             Spans negatives = with_unit(chars, cardinal::graph_if(chars, v, follows),
-                                        "cardinal { negative: \"true\" integer: \"", "\" } ");
+                                        "cardinal { negative: \"true\" integer: \"", "\" } ", speed);
             before_particle(chars, negatives, CARDINAL);
             for (const TaggedSpan & s : negatives) {
                 graph_utils::add(result, s.end, s.text, s.weight);
             }
         }
     }
-    Spans lists[] = {with_unit(chars, decimals, "decimal { ", " } "),
-                     with_unit(chars, fraction::graph(chars, start), "fraction { ", " } ")};
+    Spans lists[] = {with_unit(chars, decimals, "decimal { ", " } ", speed),
+                     with_unit(chars, fraction::graph(chars, start), "fraction { ", " } ", speed)};
     before_particle(chars, lists[0], DECIMAL);
     before_particle(chars, lists[1], FRACTION);
     for (const Spans & list : lists) {

@@ -20,7 +20,11 @@ bool unit_follows(Chars chars, size_t position);
 // The per-unit readings (퍼 ...) of a '/' at q.
 Spans per(Chars chars, size_t q);
 // Each number reading with every unit after it, written as open + number + close + units.
-Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::string_view close);
+// How a distance per hour reads: as it is written, as a speed after 시속, or without its hour
+// after a 시속 written before the number.
+enum class PerHour { Written, Speed, Dropped };
+Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::string_view close,
+                PerHour per_hour = PerHour::Speed);
 
 // The list tagger of the measure branch.
 Spans tag(Chars chars, size_t start);

@@ -150,10 +150,25 @@ bool spaced_tilde_at(Chars chars, size_t p) {
 }
 
 bool word_tilde_at(Chars chars, size_t p) {
+    if (char_at(chars, p) != '~' || !is_hangul_syllable(char_at(chars, p + 1)) ||
+        !is_hangul_syllable(char_at(chars, p + 2))) {
+        return false;
+    }
+    // The first place may end in a time or a number in brackets ("서울(09:00)~부산").
+    size_t e = p;
+    if (p > 0 && chars[p - 1] == ')') {
+        size_t open = p - 1;
+        while (open > 0 && p - open < 12 && chars[open - 1] != '(' && chars[open - 1] != ')') {
+            --open;
+        }
+        if (open == 0 || chars[open - 1] != '(' || !is_ascii_digit(char_at(chars, open))) {
+            return false;
+        }
+        e = open - 1;
+    }
     // Two syllables on each side, the first word no verb's ending ("고마워~요", "좋아요~굿").
-    return char_at(chars, p) == '~' && p >= 2 && is_hangul_syllable(chars[p - 2]) && is_hangul_syllable(chars[p - 1]) &&
-           !text::among(U"요다죠네해워야지", chars[p - 1]) && is_hangul_syllable(char_at(chars, p + 1)) &&
-           is_hangul_syllable(char_at(chars, p + 2));
+    return e >= 2 && is_hangul_syllable(chars[e - 2]) && is_hangul_syllable(chars[e - 1]) &&
+           !text::among(U"요다죠네해워야지", chars[e - 1]);
 }
 
 bool currency_pair_slash_at(Chars chars, size_t p) {
@@ -204,6 +219,33 @@ bool tilde_after_date_point(Chars chars, size_t p) {
     return (point == p && day == point - 1) || (month > 0 && chars[month - 1] == '.');
 }
 
+bool tilde_in_day_range(Chars chars, size_t p) {
+    if (char_at(chars, p) != '~' || p < 5) {
+        return false;
+    }
+    const bool spaced = chars[p - 1] == ' ' && char_at(chars, p + 1) == ' ';
+    const auto digits_before = [&](size_t e) {
+        size_t s = e;
+        while (s > 0 && e - s < 2 && is_ascii_digit(chars[s - 1])) {
+            --s;
+        }
+        return s;
+    };
+    // Back over "일", the day's digits, a blank, "월" and the month's digits.
+    const size_t il = spaced ? p - 1 : p;
+    if (il < 1 || chars[il - 1] != U'일') {
+        return false;
+    }
+    const size_t day = digits_before(il - 1);
+    if (day == il - 1 || day < 3 || chars[day - 1] != ' ' || chars[day - 2] != U'월' ||
+        digits_before(day - 2) == day - 2) {
+        return false;
+    }
+    const size_t next = spaced ? p + 2 : p + 1;
+    const size_t end = number_end(chars, next);
+    return end > next && end - next <= 2 && char_at(chars, end) == U'일';
+}
+
 void tag(Chars chars, size_t start, SpanCallback report) {
     // A closing bracket before the tilde ends a weekday ("4일(월)~15일(금)"), and a point before
     // it a date ("2024. 5. 1.~5. 31.").
@@ -212,7 +254,8 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     const char32_t c = char_at(chars, start);
     const auto writer = [onto, chars, start, c](std::string & out) {
         const size_t next = skip_space(chars, start + (c == ' ' ? 2 : 1));
-        const bool measured = measure_at(chars, next) || counted_at(chars, next);
+        const bool measured = (measure_at(chars, next) || counted_at(chars, next)) &&
+                              !tilde_in_day_range(chars, skip_space(chars, start));
         graph_utils::name_field(out, std::string(onto ? WRITTEN_ONTO : "").append(measured ? "에서" : "부터"));
     };
     // The wave dashes, and a tilde before a number, a time of day or a price ("20~25",

@@ -7,6 +7,11 @@
 
 namespace talvex_textnorm::lang::ko::taggers::punctuation {
 
+// Whether c parts the ends of a range: a tilde, a wave dash or a dash ("3~5", "월-금").
+inline bool range_mark(char32_t c) {
+    return text::among(U"~\u301C\uFF5E-\u2013", c);
+}
+
 // Whether 오전 or 오후 starts at p (a tilde before it reads 부터).
 bool day_period_at(Chars chars, size_t p);
 // Whether a price starts at p: a currency sign and a digit ("€89").
@@ -19,6 +24,10 @@ bool open_range_at(Chars chars, size_t p);
 // Whether the tilde at p follows a date's last point, perhaps after a blank, before a number
 // ("2024. 5. 1.~5. 31.", "2024. 5. 1. ~ 5. 31.").
 bool tilde_after_date_point(Chars chars, size_t p);
+
+// Whether the tilde at p, glued or with a blank on each side, parts two days of a month
+// named before the first ("4월 21일~25일" 사월 이십일일부터 이십오일까지).
+bool tilde_in_day_range(Chars chars, size_t p);
 
 // Whether the blank at p opens a tilde with a blank on each side between two numbers or times,
 // the first a number or a counter written onto one ("09:00 ~ 18:00", "3일 ~ 5일").

@@ -434,7 +434,7 @@ bool closes_range(Chars chars, size_t start, size_t end) {
     size_t first_end = 0;
     if (start >= 3 && punctuation::half_spaced_tilde_at(chars, start - 2)) {
         first_end = start - 2;
-    } else if (start >= 2 && text::among(U"~\u301C\uFF5E-\u2013", chars[start - 1])) {
+    } else if (start >= 2 && punctuation::range_mark(chars[start - 1])) {
         first_end = start - 1;
     } else if (start >= 4 && punctuation::spaced_tilde_at(chars, start - 3)) {
         first_end = start - 3;

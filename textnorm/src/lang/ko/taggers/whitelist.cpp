@@ -338,7 +338,7 @@ size_t weekday_range_end(Chars chars, size_t start) {
         return start;
     }
     const size_t first = day_end(chars, start);
-    if (first == start || !text::among(U"~\u301C\uFF5E-\u2013", char_at(chars, first))) {
+    if (first == start || !punctuation::range_mark(char_at(chars, first))) {
         return start;
     }
     const size_t last = day_end(chars, first + 1);
@@ -385,8 +385,14 @@ Spans tag(Chars chars, size_t start) {
     // so is one after a number with none after it ("18+").
     const bool before = start > 0 && is_ascii_digit(chars[start - 1]);
     const bool after = is_ascii_digit(char_at(chars, start + 1));
-    const bool sign = chars[start] == '+' &&
-                      ((after && (start == 0 || text::is_lattice_space(chars[start - 1]))) || (before && !after));
+    // So is the plus of a match's added time after its 45th or 90th minute ("45+2분").
+    const size_t added_end = after ? digit_run_end(chars, start + 1) : start;
+    const bool added_time = before && start >= 2 &&
+                            (chars.substr(start - 2, 2) == U"45" || chars.substr(start - 2, 2) == U"90") &&
+                            (start == 2 || !is_ascii_digit(chars[start - 3])) && added_end - start <= 2 &&
+                            text::among(U"분'\u2019", char_at(chars, added_end));
+    const bool sign = chars[start] == '+' && ((after && (start == 0 || text::is_lattice_space(chars[start - 1]))) ||
+                                              (before && !after) || added_time);
     // The minus sign before a number with none before it, a loss ("−200원"); after a digit it
     // joins a score ("3−1").
     if (chars[start] == U'\u2212' && after && !before) {

@@ -267,10 +267,16 @@ bool measure(const tag::FieldList & fields, std::string & out) {
         out.append(*units).append(" ").append(*number);
         return true;
     }
-    const std::optional<std::string> number = measure_number(f);
+    // 시속 before a speed's number ("시속 백이십 킬로미터").
+    const std::optional<std::string_view> speed =
+        named(f, fields, "speed") ? take_filled(f, "speed") : std::optional<std::string_view>("");
+    const std::optional<std::string> number = speed ? measure_number(f) : std::nullopt;
     const std::optional<std::string_view> units = number ? take_filled(f, "units") : std::nullopt;
     if (!units || !f.at_end()) {
         return false;
+    }
+    if (!speed->empty()) {
+        out.append(*speed).append(" ");
     }
     out.append(*number).append(" ").append(*units);
     return true;
