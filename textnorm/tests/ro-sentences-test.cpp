@@ -467,36 +467,43 @@ TEST(RoSentences, WordsAndAbbreviations) {
          "De exemplu mere și așa mai departe. Apoi pere și așa mai departe și prune."},
         {"Pictat cca. 1503.", "Pictat circa o mie cinci sute trei."},
         {"În anii '60 și ’80.", "În anii șaizeci și optzeci."},
-        {"O densitate de 240 loc./km² și 1 loc./km².", "O densitate de două sute patruzeci de locuitori pe kilometru "
-                                                      "pătrat și un locuitor pe kilometru pătrat."},
+        {"O densitate de 240 loc./km² și 1 loc./km².",
+         "O densitate de două sute patruzeci de locuitori pe kilometru "
+         "pătrat și un locuitor pe kilometru pătrat."},
         {"Gen. Averescu și col. Ionescu", "General Averescu și colonel Ionescu"},
         // The article of a law after a preposition that takes the genitive.
         {"Conform art. 5 alin. (2), potrivit art. 12, conform alin. (3) și în baza art. 3; din art. 4.",
-         "Conform articolului cinci alineatul (doi), potrivit articolului doisprezece, conform alineatului (trei) și în "
+         "Conform articolului cinci alineatul (doi), potrivit articolului doisprezece, conform alineatului (trei) și "
+         "în "
          "baza articolului trei; din articolul patru."},
         {"Sonata în fa♯ minor", "Sonata în fa diez minor"},
         // Heights, speeds and distances of the air and the sea.
-        {"La 35.000 ft și 250 kt, 1 NM", "La treizeci și cinci de mii de picioare și două sute cincizeci de noduri, o "
-                                         "milă marină"},
+        {"La 35.000 ft și 250 kt, 1 NM",
+         "La treizeci și cinci de mii de picioare și două sute cincizeci de noduri, o "
+         "milă marină"},
         {"Ţară şi ţară.", "Țară și țară."},
         {"casa", "casa"},
         {"XIV și XL", "XIV și XL"},
         {"„Bine” — a spus el…", "„Bine” — a spus el…"},
         // A chapter and its verses after a book of the Bible.
-        {"Citiți Ioan 3:16 și Ioan 3:16-18.", "Citiți Ioan capitolul trei, versetul șaisprezece și Ioan capitolul trei, "
-                                              "versetele de la șaisprezece la optsprezece."},
+        {"Citiți Ioan 3:16 și Ioan 3:16-18.",
+         "Citiți Ioan capitolul trei, versetul șaisprezece și Ioan capitolul trei, "
+         "versetele de la șaisprezece la optsprezece."},
         // A season and an episode.
-        {"Urmăriți S01E05 și S1E21, nu XS01E05.", "Urmăriți sezonul unu, episodul cinci și sezonul unu, episodul douăzeci "
-                                                 "și unu, nu XS01E05."},
+        {"Urmăriți S01E05 și S1E21, nu XS01E05.",
+         "Urmăriți sezonul unu, episodul cinci și sezonul unu, episodul douăzeci "
+         "și unu, nu XS01E05."},
         // An offset from universal time, spelled as after a clock time.
         {"România e la UTC+2, New York la UTC-5.", "România e la U T C plus doi, New York la U T C minus cinci."},
         // A tyre size is no fraction.
-        {"Anvelope 205/55 R16, 225/45 R17.", "Anvelope două sute cinci cincizeci și cinci R șaisprezece, două sute "
-                                             "douăzeci și cinci patruzeci și cinci R șaptesprezece."},
+        {"Anvelope 205/55 R16, 225/45 R17.",
+         "Anvelope două sute cinci cincizeci și cinci R șaisprezece, două sute "
+         "douăzeci și cinci patruzeci și cinci R șaptesprezece."},
         // A seat or a runway and its letter: no ampere, no leu.
-        {"Locul 23A, pista 27L, o siguranță de 16A și 27L.", "Locul douăzeci și trei A, pista douăzeci și șapte L, o "
-                                                             "siguranță de șaisprezece amperi și douăzeci și șapte de "
-                                                             "lei."},
+        {"Locul 23A, pista 27L, o siguranță de 16A și 27L.",
+         "Locul douăzeci și trei A, pista douăzeci și șapte L, o "
+         "siguranță de șaisprezece amperi și douăzeci și șapte de "
+         "lei."},
         // A flat or a block and its letter: no bytes.
         {"Apartamentul 4B, blocul 12B, 4 B și 4GB.",
          "Apartamentul patru B, blocul doisprezece B, patru byți și patru gigabyți."},
@@ -509,6 +516,11 @@ TEST(RoSentences, WordsAndAbbreviations) {
         // or by their capitals; a lone capital stays
         {"Program L-V 9-17, S–D închis, clasa a V-a.",
          "Program de luni până vineri de la nouă la șaptesprezece, de sâmbătă până duminică închis, clasa a cincea."},
+        {"Program S 9-13. Orar: L-V 9:00-18:00, S 10-14, D 10-12.",
+         "Program sâmbătă de la nouă la treisprezece. Orar: de luni până vineri de la nouă la optsprezece, sâmbătă de "
+         "la "
+         "zece la paisprezece, duminică de la zece la douăsprezece."},
+        {"Vitamina D 5-10 mg, clasa S 9-13.", "Vitamina D cinci până la zece miligrame, clasa S nouă la treisprezece."},
         // A rating in stars gives its scale when some are empty; more than ten stay as written.
         {"Rating: ★★★★☆, ★☆☆☆☆ sau ★★★.", "Rating: patru stele din cinci, o stea din cinci sau trei stele."},
         {"★★★★★★★★★★★★", "★★★★★★★★★★★★"},

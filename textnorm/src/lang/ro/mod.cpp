@@ -667,11 +667,31 @@ std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view cha
 // Opening hours written as hours, or one of them with its minutes, after the word or the days
 // they are for, «Program: 9-17», «luni-vineri, 8-16», «Program: 9-17:30», read whole where they
 // end: de la nouă la șaptesprezece, no score.
-std::optional<std::pair<size_t, std::string>> opening_hours(std::u32string_view chars, size_t start) {
+std::optional<std::pair<size_t, std::string>> opening_hours(std::u32string_view chars, size_t start,
+                                                            bool after_day = false) {
     static constexpr std::array<std::u32string_view, 13> OPENING_WORDS = {
         U"Program:",    U"program:",     U"Program",      U"Orar:",         U"orar:", U"Deschis", U"deschis",
         U"luni-vineri", U"luni-vineri,", U"luni-sâmbătă", U"luni-sâmbătă,", U"L-V",   U"L-V,"};
-    if (!after_word(chars, start, OPENING_WORDS)) {
+    // A day written by its capital before its hours, after the word of the hours or the hours
+    // of other days, «Program S 9-13», «L-V 9-18, S 9-13»: sâmbătă de la nouă la treisprezece.
+    const char32_t day = chars[start];
+    size_t hours_end = start > 3 && chars[start - 1] == ' ' && chars[start - 2] == ',' ? start - 2 : 0;
+    hours_end -= hours_end > 0 && chars[hours_end - 1] == ' ' ? 1 : 0;
+    bool after_hours = false;
+    for (size_t k = hours_end; k > 0 && k + 12 > hours_end && common::is_ascii_digit(chars[hours_end - 1]) &&
+                               !text::is_py_space(chars[k - 1]);
+         --k) {
+        after_hours = after_hours || graph_utils::is_dash(chars[k - 1]);
+    }
+    if ((day == 'S' || day == 'D') && common::char_at(chars, start + 1) == ' ' &&
+        common::is_ascii_digit(common::char_at(chars, start + 2)) &&
+        (after_hours || after_word(chars, start, OPENING_WORDS))) {
+        const std::optional<std::pair<size_t, std::string>> hours = opening_hours(chars, start + 2, true);
+        return hours ? std::optional(
+                           std::make_pair(hours->first, (day == 'S' ? "sâmbătă " : "duminică ") + hours->second))
+                     : std::nullopt;
+    }
+    if (!after_day && !after_word(chars, start, OPENING_WORDS)) {
         return std::nullopt;
     }
     // The minutes of the day of the hour at `at`, with ":MM" after it if any, and its end.
