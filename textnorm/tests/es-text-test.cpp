@@ -251,8 +251,9 @@ TEST(SpanishText, Fractions) {
          "La temporada dos mil veinte veintiuno y el ejercicio dos mil veintitrés veinticuatro."},
         {"2023/25", "dos mil veintitrés barra veinticinco"},
         // A number over a smaller one numbers a case or a file.
-        {"Expediente n.º 123/26 y ref. 2024/117", "Expediente número ciento veintitrés barra veintiséis y referencia "
-                                                 "dos mil veinticuatro barra ciento diecisiete"},
+        {"Expediente n.º 123/26 y ref. 2024/117",
+         "Expediente número ciento veintitrés barra veintiséis y referencia "
+         "dos mil veinticuatro barra ciento diecisiete"},
         // Two sizes.
         {"Talla 38/40, talla 21/22", "Talla treinta y ocho cuarenta, talla veintiuno veintidós"},
         // So is round the clock.
@@ -268,8 +269,12 @@ TEST(SpanishText, Fractions) {
          "Tiene ochenta y cinco sobre cien puntos, siete sobre diez puntos, tres cuartos de los puntos y Ley "
          "treinta y nueve barra dos mil quince puntos"},
         // A month and a year on a label; a month of ten to twelve only after the label.
-        {"CAD 08/2027, CAD 12/2027 y Ley 12/2015", "CAD agosto de dos mil veintisiete, CAD diciembre de dos mil "
-                                                   "veintisiete y Ley doce barra dos mil quince"},
+        {"CAD 08/2027, CAD 12/2027 y Ley 12/2015",
+         "CAD agosto de dos mil veintisiete, CAD diciembre de dos mil "
+         "veintisiete y Ley doce barra dos mil quince"},
+        // After an article, the month's name.
+        {"Se entrega antes del 05/2027; caduca el 01/2026.",
+         "Se entrega antes del mes de mayo de dos mil veintisiete; caduca el mes de enero de dos mil veintiséis."},
         // A fraction sign glued to its whole number.
         {"2½", "dos y medio"},
         {"Son 2¼, 3¾ y 1⅓.", "Son dos y un cuarto, tres y tres cuartos y uno y un tercio."},

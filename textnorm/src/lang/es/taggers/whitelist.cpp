@@ -249,7 +249,10 @@ void month_year(std::u32string_view chars, size_t pos, Sink & sink) {
                                           common::is_ascii_digit(chars[year->second + 1]))))) {
         return;
     }
-    const std::string words = std::string(MONTHS[std::stoul(month->first) - 1]) + " de " +
+    // An article takes no bare month: "antes del 05/2027", antes del mes de mayo.
+    static constexpr std::u32string_view ARTICLES[] = {U"el", U"El", U"del", U"al"};
+    const std::string words = std::string(common::any_word_before(chars, pos, ARTICLES) ? "mes de " : "") +
+                              std::string(MONTHS[std::stoul(month->first) - 1]) + " de " +
                               graph_utils::strip_cardinal_apocope(cardinal::number(year->first)->words);
     sink.push(year->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
