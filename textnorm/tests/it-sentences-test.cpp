@@ -551,13 +551,19 @@ TEST(ItalianSentences, Ranges) {
 TEST(ItalianSentences, NumericDates) {
     const std::pair<const char *, const char *> cases[] = {
         {"Il 29.12.1987 era lunedì.", "Il ventinove dicembre mille novecento ottantasette era lunedì."},
-        {"Dal 01/05/2024 al 15-05-2024.", "Dal primo maggio duemila ventiquattro al quindici maggio duemila ventiquattro."},
+        {"Dal 01/05/2024 al 15-05-2024.",
+         "Dal primo maggio duemila ventiquattro al quindici maggio duemila ventiquattro."},
         {"Il 1° gennaio.", "Il primo gennaio."},
-        {"Dal 2026-12-29 al 2027-01-01.", "Dal ventinove dicembre duemila ventisei al primo gennaio duemila ventisette."},
+        {"Dal 2026-12-29 al 2027-01-01.",
+         "Dal ventinove dicembre duemila ventisei al primo gennaio duemila ventisette."},
         {"Il 1º gennaio.", "Il primo gennaio."},
         // A month and a year, as on a label.
-        {"Da consumarsi entro 12/2027, scad. 03.2027.", "Da consumarsi entro dicembre duemila ventisette, scad. marzo "
-                                                       "duemila ventisette."},
+        {"Da consumarsi entro 12/2027, scad. 03.2027.",
+         "Da consumarsi entro dicembre duemila ventisette, scad. marzo "
+         "duemila ventisette."},
+        {"Da pagare entro il 05/2027, dal 01/2028 nel 03/2028.",
+         "Da pagare entro il mese di maggio duemila ventisette, dal mese di gennaio duemila ventotto nel mese di marzo "
+         "duemila ventotto."},
         // After a date word a day and a month, not a fraction.
         {"Il 3/4 e sabato 1/2.", "Il tre aprile e sabato primo febbraio."},
     };

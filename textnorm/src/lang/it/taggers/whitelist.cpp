@@ -603,7 +603,10 @@ void month_year(std::u32string_view chars, size_t pos, int64_t base, std::vector
          is_ascii_digit(common::char_at(chars, year->second + 1)))) {
         return;
     }
-    std::string words(MONTHS[month->first - 1]);
+    // An article takes no bare month: "entro il 05/2027", entro il mese di maggio.
+    static constexpr std::u32string_view ARTICLES[] = {U"il", U"Il", U"del", U"dal", U"Dal", U"al", U"nel", U"Nel"};
+    std::string words = common::any_word_before(chars, pos, ARTICLES) ? "mese di " : "";
+    words += MONTHS[month->first - 1];
     words.push_back(' ');
     if (!cardinal::words_into(std::to_string(year->first), words)) {
         return;
