@@ -316,8 +316,9 @@ TEST(ItalianSentences, Measures) {
         {"2,5 km", "due virgola cinque chilometri"},
         {"1,5 kg", "uno virgola cinque chilogrammi"},
         {"100 km/h", "cento chilometri per ora"},
-        {"Un rumore di 20 dB, 1 dB, un file di 500 kB", "Un rumore di venti decibel, un decibel, un file di cinquecento "
-                                                        "kilobyte"},
+        {"Un rumore di 20 dB, 1 dB, un file di 500 kB",
+         "Un rumore di venti decibel, un decibel, un file di cinquecento "
+         "kilobyte"},
         {"5/h", "cinque per ora"},
         {"5 m²", "cinque metri quadrati"},
         // The laboratory and physics; a mole is feminine.
@@ -331,6 +332,8 @@ TEST(ItalianSentences, Measures) {
         {"1 Gbit/s", "un gigabit per secondo"},
         {"3 km²", "tre chilometri quadrati"},
         {"2 m3", "due metri cubi"},
+        {"Appartamento di 85 mq, 1 mq di cantina e 10 mc d'acqua.",
+         "Appartamento di ottantacinque metri quadrati, un metro quadrato di cantina e dieci metri cubi d'acqua."},
         {"1 m²", "un metro quadrato"},
         {"3 kb", "tre kilobyte"},
         // "ha" before a word is the verb; hectares end the phrase or take "di".
@@ -455,7 +458,8 @@ TEST(ItalianSentences, Measures) {
         // A screen, but not an amount in thousands.
         {"Un televisore 4K, 8K. Costa 4K€", "Un televisore quattro K, otto K. Costa 4K€"},
         {"In 1080p o 720p", "In mille ottanta p o settecento venti p"},
-        {"È il #1, bonus x2, e #viaggio2024.", "È il numero uno, bonus per due, e hashtag viaggio duemila ventiquattro."},
+        {"È il #1, bonus x2, e #viaggio2024.",
+         "È il numero uno, bonus per due, e hashtag viaggio duemila ventiquattro."},
         {"Segui #TTS e #buon_anno", "Segui hashtag TTS e hashtag buon trattino basso anno"},
         {"Sono al lvl 5.", "Sono al livello cinque."},
         // A price for each night.
@@ -472,7 +476,8 @@ TEST(ItalianSentences, Measures) {
          "euro per litro"},
         // The unit after the price and "al".
         {"Costa 12,50 € al kg. Benzina a 1,85 € al l, 3 € al kg di mele; va al km 5.",
-         "Costa dodici euro cinquanta centesimi al chilogrammo. Benzina a un euro ottantacinque centesimi al litro, tre "
+         "Costa dodici euro cinquanta centesimi al chilogrammo. Benzina a un euro ottantacinque centesimi al litro, "
+         "tre "
          "euro al chilogrammo di mele; va al chilometro cinque."},
         // Opening days, a range of two weekdays.
         {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9",
