@@ -369,6 +369,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Vis M6 × 20, Ø 8 mm, charge max. 120 kg",
          "Vis M six fois vingt, diamètre huit millimètres, charge maximum cent "
          "vingt kilogrammes"},
+        // A lower limit before its number; after a number "min." stays minutes.
+        {"Min. -3 °C, max. 8 °C ; commande min. 20 €, pause de 10 min.",
+         "Minimum moins trois degrés Celsius, maximum huit degrés Celsius; commande minimum vingt euros, pause de dix "
+         "minutes."},
         // Sides by sides, a count of an amount times it.
         {"30 × 20 cm et 12 × 250 €", "trente par vingt centimètres et douze fois deux cent cinquante euros"},
         // An x glued to a number counts times.
@@ -420,10 +424,12 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Le la à 440 Hz, en ut# ou fa♯ mineur", "Le la à quatre cent quarante hertz, en ut dièse ou fa dièse mineur"},
         // A telephone number in pairs apart by blanks, points or dashes, or all together.
         {"Appelez le 01 23 45 67 89, le 06.12.34.56.78 ou le 0612345678.",
-         "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf, le zéro six douze trente-quatre "
+         "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf, le zéro six douze "
+         "trente-quatre "
          "cinquante-six soixante-dix-huit ou le zéro six douze trente-quatre cinquante-six soixante-dix-huit."},
         {"Le 04-05-06-07-08 et le 1234567890",
-         "Le zéro quatre zéro cinq zéro six zéro sept zéro huit et le un milliard deux cent trente-quatre millions cinq "
+         "Le zéro quatre zéro cinq zéro six zéro sept zéro huit et le un milliard deux cent trente-quatre millions "
+         "cinq "
          "cent soixante-sept mille huit cent quatre-vingt-dix"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},

@@ -63,6 +63,13 @@ bool after_number(std::u32string_view chars, size_t pos) {
     return d > 0 && cardinal::is_ascii_digit(chars[d - 1]);
 }
 
+// Whether one space and a number, signed or not, follow `end`: the
+// "min." of "min. 12 °C" is "minimum", that of "5 min." minutes.
+bool before_number(std::u32string_view chars, size_t end) {
+    const size_t digit = text::among(U"-\u2212", common::char_at(chars, end + 1)) ? end + 2 : end + 1;
+    return common::char_at(chars, end) == ' ' && cardinal::is_ascii_digit(common::char_at(chars, digit));
+}
+
 // "M." after an initial is one too: J. M. Dupont.
 bool after_initial(std::u32string_view chars, size_t pos) {
     return pos >= 3 && chars[pos - 1] == ' ' && chars[pos - 2] == '.' && chars[pos - 3] >= 'A' && chars[pos - 3] <= 'Z';
@@ -1433,7 +1440,9 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     for (const text::PrefixMatch & m : matches) {
         if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos)) ||
             (m.row->key == "s." && !after_century(chars, pos)) || (m.row->key == "v." && !before_year(chars, m.end)) ||
-            (m.row->key == "al." && !cardinal::is_ascii_digit(common::char_at(chars, m.end + 1)))) {
+            (m.row->key == "al." && !cardinal::is_ascii_digit(common::char_at(chars, m.end + 1))) ||
+            ((m.row->key == "min." || m.row->key == "Min.") &&
+             (after_number(chars, pos) || !before_number(chars, m.end)))) {
             continue;
         }
         std::string value = m.row->key == "p." && before_range(chars, m.end) ? "pages" : m.row->value;
