@@ -119,11 +119,15 @@ TEST(PortugueseText, Ordinals) {
          "aproximadamente cinquenta quilômetros"},
         // A postal code alone too; five digits and four are a telephone number.
         {"Rua Augusta, 1500, 01305-100 São Paulo; 12345-6789",
-         "Rua Augusta, mil e quinhentos, zero um três zero cinco um zero zero São Paulo; um dois três quatro cinco seis "
+         "Rua Augusta, mil e quinhentos, zero um três zero cinco um zero zero São Paulo; um dois três quatro cinco "
+         "seis "
          "sete oito nove"},
         // One of Portugal before its place; without the place, four digits and three stay.
         {"Rua Augusta 110, 1250-096 Lisboa; 1000-001",
-         "Rua Augusta cento e dez, um dois cinco zero zero nove seis Lisboa; 1000-001"},
+         "Rua Augusta cento e dez, mil duzentos e cinquenta traço zero noventa e seis Lisboa; 1000-001"},
+        {"Rua Augusta 5º Esq. 1200-195 Lisboa; 1000-001 Lisboa",
+         "Rua Augusta quinto esquerdo mil e duzentos traço cento e noventa e cinco Lisboa; mil traço zero zero um "
+         "Lisboa"},
         {"Raio X e VIVA", "Raio X e VIVA"},
         // Before a mark too, as a unit after its amount.
         {"O século XIX. João Paulo II, e 120/80 mmHg.",

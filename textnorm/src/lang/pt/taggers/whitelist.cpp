@@ -305,7 +305,7 @@ std::optional<std::string> bar_code(std::u32string_view span) {
 
 // A postal code, after its name or alone, "CEP 01305-000", "01305-000 São Paulo": CEP zero um
 // três zero cinco zero zero zero, digit by digit (a final mark kept); one of Portugal before
-// its place, "1000-001 Lisboa", too.
+// its place, "1000-001 Lisboa", by its two numbers.
 constexpr std::array<std::u32string_view, 2> POSTAL = {U"CEP", U"CEP:"};
 constexpr size_t POSTAL_CODE_SIZE = 9;
 // The size of the postal code that begins `chars` at `start`, with no letter or digit after
@@ -345,6 +345,18 @@ std::optional<std::string> postal_code(std::u32string_view span) {
         return std::nullopt;
     }
     std::string words = text::encode_utf8(code.substr(0, blank == std::u32string_view::npos ? 0 : blank));
+    // One of Portugal reads its two numbers and the dash: mil e duzentos traço cento e noventa e
+    // cinco; the zeros that lead the second said as such.
+    const std::u32string_view digits_part = code.substr(digits);
+    if (digits_part.size() == POSTAL_CODE_SIZE - 1) {
+        const std::u32string_view last = digits_part.substr(5);
+        const size_t zeros = std::min(last.find_first_not_of(U'0'), size_t{2});
+        words.append(words.empty() ? "" : " ").append(cardinal::graph(digits_part.substr(0, 4))->words + " traço");
+        for (size_t i = 0; i < zeros; ++i) {
+            words.append(" zero");
+        }
+        return words + " " + cardinal::graph(last.substr(zeros))->words + text::encode_utf8(span.substr(code.size()));
+    }
     for (char32_t c : code.substr(digits)) {
         if (c != '-') {
             words.append(words.empty() ? "" : " ").append(cardinal::digit_words()[c - '0']);
