@@ -785,7 +785,8 @@ TEST(SpanishText, Measures) {
         // A point decimal before a unit reads the unit in the plural.
         {"Mide 1.80 m y pesa 72.5 kg.", "Mide uno punto ochenta metros y pesa setenta y dos punto cinco kilogramos."},
         {"3 m²", "tres metros cuadrados"},
-        {"Llega a 85 dB en 1 ha y en 21 ha.", "Llega a ochenta y cinco decibelios en una hectárea y en veintiuna hectáreas."},
+        {"Llega a 85 dB en 1 ha y en 21 ha.",
+         "Llega a ochenta y cinco decibelios en una hectárea y en veintiuna hectáreas."},
         // "ha" before a past participle is the verb.
         {"El 5 ha salido y el 3 ha hecho 120 ha de olivar.",
          "El cinco ha salido y el tres ha hecho ciento veinte hectáreas de olivar."},
@@ -885,6 +886,9 @@ TEST(SpanishText, Measures) {
         {"1 Gbit/s o 50 Mbps", "un gigabit por segundo o cincuenta megabits por segundo"},
         // Doses by the day; prices by the minute.
         {"Máximo 4 g/día, 1 g/día", "Máximo cuatro gramos por día, un gramo por día"},
+        {"Jornada de 40 h/semana, 1 h/semana o 21 h/sem. Incorporación inmediata.",
+         "Jornada de cuarenta horas por semana, una hora por semana o veintiuna horas por semana. Incorporación "
+         "inmediata."},
         {"0,09 €/min y 25 €/noche", "nueve céntimos por minuto y veinticinco euros por noche"},
     };
     expect_all(cases, std::size(cases));

@@ -654,6 +654,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Un poste à 30 k€, 40 h/semaine, qté 3, +2,5 pts",
          "Un poste à trente mille euros, quarante heures par "
          "semaine, quantité trois, plus deux virgule cinq points"},
+        {"Poste à 35 h/sem. Urgent, ou 1 h/sem.",
+         "Poste à trente-cinq heures par semaine. Urgent, ou une heure par semaine."},
         // Per mille before a full stop.
         {"Un taux de 0,8 ‰.", "Un taux de zéro virgule huit pour mille."},
         // Litres written L and seconds; an elision is no unit.
@@ -698,8 +700,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "dix millions de kilomètres et un million cinq cent "
          "mille euros"},
         // Sound, data, land and frequencies.
-        {"20 dB, 1 dB, 5 ha, 1 ha, 440 Hz et 44,1 kHz", "vingt décibels, un décibel, cinq hectares, un hectare, quatre "
-                                                       "cent quarante hertz et quarante-quatre virgule un kilohertz"},
+        {"20 dB, 1 dB, 5 ha, 1 ha, 440 Hz et 44,1 kHz",
+         "vingt décibels, un décibel, cinq hectares, un hectare, quatre "
+         "cent quarante hertz et quarante-quatre virgule un kilohertz"},
         {"5 MB, 2 GB, 1 TB et 512 kB", "cinq mégaoctets, deux gigaoctets, un téraoctet et cinq cent douze kilooctets"},
         // Liras, roubles and Swiss francs, the sign or the code before the amount too.
         {"₺50, 1 ₺, 21 ₺, ₽100, 1 ₽, 100 RUB et CHF 10",

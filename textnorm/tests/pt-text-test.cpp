@@ -500,24 +500,28 @@ TEST(PortugueseText, Measures) {
         {"Use 3/4 l de água", "Use três quartos de litro de água"},
         {"Faz -1 °C lá fora", "Faz menos um celsius lá fora"},
         {"Um terreno de 10 m²", "Um terreno de dez metros quadrados"},
-        {"Cai a 9,81 m/s² e mede 5 µm", "Cai a nove vírgula oitenta e um metros por segundo ao quadrado e mede cinco "
-                                       "micrômetros"},
+        {"Cai a 9,81 m/s² e mede 5 µm",
+         "Cai a nove vírgula oitenta e um metros por segundo ao quadrado e mede cinco "
+         "micrômetros"},
         {"Uma taxa de 3‰", "Uma taxa de três por mil"},
         // The minus sign as the hyphen.
-        {"Faz −7 °C e deve −1.500 euros ou −1/2", "Faz menos sete graus celsius e deve menos mil e quinhentos euros ou "
-                                                 "menos um meio"},
+        {"Faz −7 °C e deve −1.500 euros ou −1/2",
+         "Faz menos sete graus celsius e deve menos mil e quinhentos euros ou "
+         "menos um meio"},
         {"Ventos de 50 km/h no litoral", "Ventos de cinquenta quilômetros por hora no litoral"},
         {"A 1 km/h ou a 120km/h", "A um quilômetro por hora ou a cento e vinte quilômetros por hora"},
         // Storage, charge, power and torque.
         {"Disco de 1 TB e 16 GB de RAM", "Disco de um terabyte e dezesseis gigabytes de RAM"},
-        {"5000 mAh, 150 cv e 250 Nm", "cinco mil miliamperes-hora, cento e cinquenta cavalos e duzentos e cinquenta "
-                                     "newtons-metro"},
+        {"5000 mAh, 150 cv e 250 Nm",
+         "cinco mil miliamperes-hora, cento e cinquenta cavalos e duzentos e cinquenta "
+         "newtons-metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco vírgula cinco litros por cem quilômetros"},
         {"Emite 110 g/km e 1 g/km", "Emite cento e dez gramas por quilômetro e um grama por quilômetro"},
         // Energy and the air; a part per million is feminine.
-        {"4,5 kWp, 415 ppm, 1 ppm e 1046 kJ", "quatro vírgula cinco quilowatts-pico, quatrocentas e quinze partes por "
-                                             "milhão, uma parte por milhão e mil e quarenta e seis quilojoules"},
+        {"4,5 kWp, 415 ppm, 1 ppm e 1046 kJ",
+         "quatro vírgula cinco quilowatts-pico, quatrocentas e quinze partes por "
+         "milhão, uma parte por milhão e mil e quarenta e seis quilojoules"},
         {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},
         {"2,5 mm², 1 mm³ e 3 dm³",
          "dois vírgula cinco milímetros quadrados, um milímetro cúbico e três decímetros cúbicos"},
@@ -528,20 +532,26 @@ TEST(PortugueseText, Measures) {
         {"Mede 1,80 m!", "Mede um vírgula oitenta metros!"},
         {"A temperatura caiu para -5 °C.", "A temperatura caiu para menos cinco graus celsius."},
         // The laboratory and physics; an atmosphere is feminine.
-        {"1 mol/L, 101,3 kPa, 1 atm e 5 mmol/l", "um mol por litro, cento e um vírgula três quilopascais, uma "
-                                                  "atmosfera e cinco milimols por litro"},
-        {"50 µL, 10 mL, 4,7 kΩ e 100 µF", "cinquenta microlitros, dez mililitros, quatro vírgula sete quilo-ohms e "
-                                          "cem microfarads"},
+        {"1 mol/L, 101,3 kPa, 1 atm e 5 mmol/l",
+         "um mol por litro, cento e um vírgula três quilopascais, uma "
+         "atmosfera e cinco milimols por litro"},
+        {"50 µL, 10 mL, 4,7 kΩ e 100 µF",
+         "cinquenta microlitros, dez mililitros, quatro vírgula sete quilo-ohms e "
+         "cem microfarads"},
         {"10 N, 1 J e 1 eV", "dez newtons, um joule e um elétron-volt"},
         // Line speeds, and a network's generation is no weight.
-        {"Plano 5G ou 4G, 1 Gbit/s ou 50 Mbps", "Plano cinco G ou quatro G, um gigabit por segundo ou cinquenta "
-                                                "megabits por segundo"},
+        {"Plano 5G ou 4G, 1 Gbit/s ou 50 Mbps",
+         "Plano cinco G ou quatro G, um gigabit por segundo ou cinquenta "
+         "megabits por segundo"},
         // A picture's dimensions and a screen, but not an amount in thousands.
         {"Um filme 3D numa TV 4K por 4K€.", "Um filme três D numa TV quatro K por 4K€."},
         {"Máximo 4 g/dia, 20 mg/ml", "Máximo quatro gramas por dia, vinte miligramas por mililitro"},
+        {"Horário de 40 h/semana ou 1 h/semana e bom salário",
+         "Horário de quarenta horas por semana ou uma hora por semana e bom salário"},
         // The ordinal mark for the degree sign, as often typed.
-        {"Febre de 38,5 ºC e 25ºC lá fora", "Febre de trinta e oito vírgula cinco graus celsius e vinte e cinco graus "
-                                           "celsius lá fora"},
+        {"Febre de 38,5 ºC e 25ºC lá fora",
+         "Febre de trinta e oito vírgula cinco graus celsius e vinte e cinco graus "
+         "celsius lá fora"},
     });
 }
 

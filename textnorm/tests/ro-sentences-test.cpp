@@ -338,6 +338,8 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Rețea cinci G de o sută de megabiți pe secundă, ping douăsprezece "
          "milisecunde."},
         {"Maximum 4 g/zi, 20 mg/ml.", "Maximum patru grame pe zi, douăzeci de miligrame pe mililitru."},
+        {"Program: 40 h/săptămână, 1 h/săptămână, 20 h/săpt. Gata.",
+         "Program: patruzeci de ore pe săptămână, o oră pe săptămână, douăzeci de ore pe săptămână. Gata."},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 și C6H12O6.",
          "doi H doi plus O doi → doi H doi O, H doi S O patru și C șase H "
@@ -393,7 +395,8 @@ TEST(RoSentences, MoneyAndMeasures) {
          "radical din șaisprezece egal cu patru, radical din doi și pi aproximativ trei "
          "virgulă paisprezece."},
         // A letter to a power; a metre squared alone stays a unit.
-        {"Dacă x² = 4 și y³ = 8, prețul pe m².", "Dacă x la pătrat egal cu patru și y la cub egal cu opt, prețul pe m²."},
+        {"Dacă x² = 4 și y³ = 8, prețul pe m².",
+         "Dacă x la pătrat egal cu patru și y la cub egal cu opt, prețul pe m²."},
         // A decimal glued to capitals; two sizes are no fraction.
         {"PM2,5 și PM10 au crescut.", "PM doi virgulă cinci și PM zece au crescut."},
         {"Rochia are mărimea 38/40, nu Mărimea 42/44.",
