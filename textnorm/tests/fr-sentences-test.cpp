@@ -656,6 +656,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "semaine, quantité trois, plus deux virgule cinq points"},
         {"Poste à 35 h/sem. Urgent, ou 1 h/sem.",
          "Poste à trente-cinq heures par semaine. Urgent, ou une heure par semaine."},
+        {"Posologie : 500 mg 3 fois/jour, ou 1 fois/jour.",
+         "Posologie: cinq cents milligrammes trois fois par jour, ou une fois par jour."},
         // Per mille before a full stop.
         {"Un taux de 0,8 ‰.", "Un taux de zéro virgule huit pour mille."},
         // Litres written L and seconds; an elision is no unit.

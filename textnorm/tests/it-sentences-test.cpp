@@ -334,6 +334,8 @@ TEST(ItalianSentences, Measures) {
         {"2 m3", "due metri cubi"},
         {"Appartamento di 85 mq, 1 mq di cantina e 10 mc d'acqua.",
          "Appartamento di ottantacinque metri quadrati, un metro quadrato di cantina e dieci metri cubi d'acqua."},
+        {"Non superare 3 g/die; 500 mg 2 volte/die, 1 volta/die.",
+         "Non superare tre grammi al giorno; cinquecento milligrammi due volte al giorno, una volta al giorno."},
         {"1 m²", "un metro quadrato"},
         {"3 kb", "tre kilobyte"},
         // "ha" before a word is the verb; hectares end the phrase or take "di".

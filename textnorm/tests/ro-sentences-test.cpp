@@ -340,6 +340,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Maximum 4 g/zi, 20 mg/ml.", "Maximum patru grame pe zi, douăzeci de miligrame pe mililitru."},
         {"Program: 40 h/săptămână, 1 h/săptămână, 20 h/săpt. Gata.",
          "Program: patruzeci de ore pe săptămână, o oră pe săptămână, douăzeci de ore pe săptămână. Gata."},
+        {"Doza: 500 mg de 2 ori/zi sau 20 ori/zi.",
+         "Doza: cinci sute de miligrame de două ori pe zi sau douăzeci de ori pe zi."},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 și C6H12O6.",
          "doi H doi plus O doi → doi H doi O, H doi S O patru și C șase H "
