@@ -548,6 +548,8 @@ TEST(PortugueseText, Measures) {
         {"Máximo 4 g/dia, 20 mg/ml", "Máximo quatro gramas por dia, vinte miligramas por mililitro"},
         {"Horário de 40 h/semana ou 1 h/semana e bom salário",
          "Horário de quarenta horas por semana ou uma hora por semana e bom salário"},
+        {"Tomar 1 comprimido de 8/8 horas, 2 de 12/12 h. Mais de 5 pessoas.",
+         "Tomar um comprimido de oito em oito horas, dois de doze em doze horas. Mais de cinco pessoas."},
         // The ordinal mark for the degree sign, as often typed.
         {"Febre de 38,5 ºC e 25ºC lá fora",
          "Febre de trinta e oito vírgula cinco graus celsius e vinte e cinco graus "

@@ -588,13 +588,35 @@ std::optional<std::string> short_days(std::u32string_view span) {
            text::encode_utf8(span.substr(span.size() - mark));
 }
 
+// A dose's interval, "de 8/8 h", "de 12/12 horas": de oito em oito horas (a final mark kept).
+bool before_interval(std::u32string_view chars, size_t start) {
+    return chars.substr(start, 3) == U"de " && graph_utils::is_ascii_digit(common::char_at(chars, start + 3));
+}
+std::optional<std::string> hours_interval(std::u32string_view span) {
+    const size_t slash = span.find('/');
+    const size_t blank = span.find(' ', 3);
+    if (!before_interval(span, 0) || slash == std::u32string_view::npos || blank == std::u32string_view::npos ||
+        slash > blank) {
+        return std::nullopt;
+    }
+    const std::u32string_view first = span.substr(3, slash - 3);
+    const size_t mark = text::among(U".,;:!?)", span.back()) ? 1 : 0;
+    const std::u32string_view unit = span.substr(blank + 1, span.size() - blank - 1 - mark);
+    if (first.size() > 2 || first != span.substr(slash + 1, blank - slash - 1) ||
+        !std::all_of(first.begin(), first.end(), graph_utils::is_ascii_digit) || (unit != U"h" && unit != U"horas")) {
+        return std::nullopt;
+    }
+    const std::string every = cardinal::graph(first)->words;
+    return "de " + every + " em " + every + " horas" + text::encode_utf8(span.substr(span.size() - mark));
+}
+
 bool Whitelist::starts(char32_t c) const {
     return is_capital(c) || c == U'\u2605' || c == '#' || c == '.' || graph_utils::is_ascii_digit(c) || c == '\'' ||
            c == 0x2019 || c == '|' ||
            std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
            std::any_of(BEFORE_BARE_UNIT.begin(), BEFORE_BARE_UNIT.end(),
                        [c](std::u32string_view w) { return w[0] == c; }) ||
-           c == 'k' || c == 'K' || c == 'x' || c == U'×' ||
+           c == 'k' || c == 'K' || c == 'x' || c == U'×' || c == 'd' ||
            std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
 
@@ -631,7 +653,7 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
                        begins_with_word(BEFORE_BARE_UNIT, chars, start) || begins_with_word(AT_MINUTE, chars, start))) {
         return 2;
     }
-    if (word_start && short_day_and_a(chars, start)) {
+    if (word_start && (short_day_and_a(chars, start) || before_interval(chars, start))) {
         return 3;
     }
     if (chars.substr(start, 3) == U"D. ") {
@@ -691,6 +713,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = postal_code(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = hours_interval(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = match_minute(span)) {
