@@ -889,6 +889,8 @@ TEST(SpanishText, Measures) {
         {"Jornada de 40 h/semana, 1 h/semana o 21 h/sem. Incorporación inmediata.",
          "Jornada de cuarenta horas por semana, una hora por semana o veintiuna horas por semana. Incorporación "
          "inmediata."},
+        {"Resultados: Real Madrid 2 - 1 Barcelona; Atlético 0 – 0 Sevilla.",
+         "Resultados: Real Madrid dos a uno Barcelona; Atlético cero a cero Sevilla."},
         {"0,09 €/min y 25 €/noche", "nueve céntimos por minuto y veinticinco euros por noche"},
     };
     expect_all(cases, std::size(cases));

@@ -658,6 +658,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "Poste à trente-cinq heures par semaine. Urgent, ou une heure par semaine."},
         {"Posologie : 500 mg 3 fois/jour, ou 1 fois/jour.",
          "Posologie: cinq cents milligrammes trois fois par jour, ou une fois par jour."},
+        {"Résultats : Lyon 2 - 1 Marseille ; Lens 0 – 0 Lille.",
+         "Résultats: Lyon deux à un Marseille; Lens zéro à zéro Lille."},
         // Per mille before a full stop.
         {"Un taux de 0,8 ‰.", "Un taux de zéro virgule huit pour mille."},
         // Litres written L and seconds; an elision is no unit.

@@ -336,6 +336,8 @@ TEST(ItalianSentences, Measures) {
          "Appartamento di ottantacinque metri quadrati, un metro quadrato di cantina e dieci metri cubi d'acqua."},
         {"Non superare 3 g/die; 500 mg 2 volte/die, 1 volta/die.",
          "Non superare tre grammi al giorno; cinquecento milligrammi due volte al giorno, una volta al giorno."},
+        {"Risultati: Inter 2 - 1 Milan; Roma 0 – 0 Lazio.",
+         "Risultati: Inter due a uno Milan; Roma zero a zero Lazio."},
         {"1 m²", "un metro quadrato"},
         {"3 kb", "tre kilobyte"},
         // "ha" before a word is the verb; hectares end the phrase or take "di".

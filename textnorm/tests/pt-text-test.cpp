@@ -550,6 +550,8 @@ TEST(PortugueseText, Measures) {
          "Horário de quarenta horas por semana ou uma hora por semana e bom salário"},
         {"Tomar 1 comprimido de 8/8 horas, 2 de 12/12 h. Mais de 5 pessoas.",
          "Tomar um comprimido de oito em oito horas, dois de doze em doze horas. Mais de cinco pessoas."},
+        {"Resultados: Sporting 3 - 0 Braga; Benfica 1 – 1 Porto. Cerca de 10 - 20 pessoas.",
+         "Resultados: Sporting três a zero Braga; Benfica um a um Porto. Cerca de dez - vinte pessoas."},
         // The ordinal mark for the degree sign, as often typed.
         {"Febre de 38,5 ºC e 25ºC lá fora",
          "Febre de trinta e oito vírgula cinco graus celsius e vinte e cinco graus "

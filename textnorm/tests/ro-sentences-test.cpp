@@ -342,6 +342,8 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Program: patruzeci de ore pe săptămână, o oră pe săptămână, douăzeci de ore pe săptămână. Gata."},
         {"Doza: 500 mg de 2 ori/zi sau 20 ori/zi.",
          "Doza: cinci sute de miligrame de două ori pe zi sau douăzeci de ori pe zi."},
+        {"Rezultate: FCSB 2 - 1 CFR; Rapid 0 – 0 Dinamo.",
+         "Rezultate: FCSB doi la unu CFR; Rapid zero la zero Dinamo."},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 și C6H12O6.",
          "doi H doi plus O doi → doi H doi O, H doi S O patru și C șase H "

@@ -1251,9 +1251,13 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
 Ro::Ro()
     : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000), classifiers_{&union_, &formula_} {}
 
-// "6,02×10²³" is read as with a spaced times sign.
+// "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
+// "FCSB 2 - 1 CFR".
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
-    return common::spaced_times_before_powers(chars);
+    const std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
+    std::optional<std::u32string> out =
+        common::spaced_times_before_powers(scores ? std::u32string_view(*scores) : chars);
+    return out ? out : scores;
 }
 
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {
