@@ -886,6 +886,7 @@ TEST(SpanishText, Measures) {
         {"1 Gbit/s o 50 Mbps", "un gigabit por segundo o cincuenta megabits por segundo"},
         // Doses by the day; prices by the minute.
         {"Máximo 4 g/día, 1 g/día", "Máximo cuatro gramos por día, un gramo por día"},
+        {"Tomar 1 sobre 2 veces/día o 1 vez/día.", "Tomar un sobre dos veces por día o una vez por día."},
         {"Jornada de 40 h/semana, 1 h/semana o 21 h/sem. Incorporación inmediata.",
          "Jornada de cuarenta horas por semana, una hora por semana o veintiuna horas por semana. Incorporación "
          "inmediata."},
