@@ -892,6 +892,9 @@ TEST(SpanishText, Measures) {
          "inmediata."},
         {"Resultados: Real Madrid 2 - 1 Barcelona; Atlético 0 – 0 Sevilla.",
          "Resultados: Real Madrid dos a uno Barcelona; Atlético cero a cero Sevilla."},
+        {"Temperaturas: máx. 25°, mín. -2°. Mín. 8°, Máx. 20°; vive en el 3° piso.",
+         "Temperaturas: máximo veinticinco grados, mínimo menos dos grados. Mínimo ocho grados, Máximo veinte grados; "
+         "vive en el tercer piso."},
         {"0,09 €/min y 25 €/noche", "nueve céntimos por minuto y veinticinco euros por noche"},
     };
     expect_all(cases, std::size(cases));
