@@ -344,6 +344,9 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Doza: cinci sute de miligrame de două ori pe zi sau douăzeci de ori pe zi."},
         {"Rezultate: FCSB 2 - 1 CFR; Rapid 0 – 0 Dinamo.",
          "Rezultate: FCSB doi la unu CFR; Rapid zero la zero Dinamo."},
+        {"Apartament 3 camere, etaj 2/4, la etajul 3/10; mănâncă 2/4 din tort.",
+         "Apartament trei camere, etaj doi din patru, la etajul trei din zece; mănâncă două sferturi din tort."},
+        {"Program 8 h/zi sau 1 h/zi.", "Program opt ore pe zi sau o oră pe zi."},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 și C6H12O6.",
          "doi H doi plus O doi → doi H doi O, H doi S O patru și C șase H "

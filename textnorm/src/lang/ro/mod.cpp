@@ -58,6 +58,7 @@ constexpr int32_t PER_ID = TIMES_TEN_ID + 1;
 constexpr int32_t MILESTONE_ID = PER_ID + 1;
 constexpr int32_t HEIGHT_ID = MILESTONE_ID + 1;
 constexpr int32_t OPENING_ID = HEIGHT_ID + 1;
+constexpr int32_t FLOOR_ID = OPENING_ID + 1;
 
 constexpr std::array<std::string_view, 46> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -810,6 +811,17 @@ std::optional<std::pair<size_t, std::string>> height(std::u32string_view chars, 
                                    *graph_utils::number(std::to_string(rest->first), graph_utils::MASCULINE));
 }
 
+// A flat's floor of the building's floors after its word, «etaj 2/4»: etaj doi din patru.
+std::optional<std::pair<size_t, std::string>> floor_of(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"etaj", U"Etaj", U"etajul", U"Etajul", U"et.", U"Et."};
+    const std::optional<common::SlashNumbers> floors = common::numbered_slash(chars, start, WORDS);
+    const std::optional<std::string> first =
+        floors ? graph_utils::number(floors->first, graph_utils::MASCULINE) : std::nullopt;
+    const std::optional<std::string> second =
+        first ? graph_utils::number(floors->second, graph_utils::MASCULINE) : std::nullopt;
+    return second ? std::optional(std::make_pair(floors->end, *first + " din " + *second)) : std::nullopt;
+}
+
 // Where a comma before `end` starts, a blank on either side of it allowed; `end` for none.
 size_t comma_before(std::u32string_view chars, size_t end) {
     const size_t comma = end > 0 && chars[end - 1] == ' ' ? end - 1 : end;
@@ -1033,6 +1045,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> o = opening_hours(chars, start)) {
         push(out, o->first, CLOCK_WEIGHT - 1, OPENING_ID);
     }
+    if (const std::optional<std::pair<size_t, std::string>> f = floor_of(chars, start)) {
+        push(out, f->first, CLOCK_WEIGHT - 1, FLOOR_ID);
+    }
     // A hashtag stays whole: #vacanta2024 hashtag vacanta două mii douăzeci și patru, as written
     // when it has no reading.
     if (const std::optional<std::pair<size_t, std::string>> tag = hashtag(chars, start)) {
@@ -1145,7 +1160,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
         id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
         id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID || id == MILESTONE_ID ||
-        id == HEIGHT_ID || id == OPENING_ID) {
+        id == HEIGHT_ID || id == OPENING_ID || id == FLOOR_ID) {
         const auto whole = id == VERSE_ID       ? verse(chars, start)
                            : id == EPISODE_ID   ? episode(chars, start)
                            : id == TYRE_ID      ? tyre(chars, start)
@@ -1164,6 +1179,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == MILESTONE_ID ? milestone(chars, start)
                            : id == HEIGHT_ID    ? height(chars, start)
                            : id == OPENING_ID   ? opening_hours(chars, start)
+                           : id == FLOOR_ID     ? floor_of(chars, start)
                                                 : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
