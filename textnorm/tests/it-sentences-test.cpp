@@ -338,6 +338,8 @@ TEST(ItalianSentences, Measures) {
          "Non superare tre grammi al giorno; cinquecento milligrammi due volte al giorno, una volta al giorno."},
         {"Risultati: Inter 2 - 1 Milan; Roma 0 – 0 Lazio.",
          "Risultati: Inter due a uno Milan; Roma zero a zero Lazio."},
+        {"Part-time 20 h/settimana, full-time 40 ore/settimana. Subito.",
+         "Part-time venti ore alla settimana, full-time quaranta ore alla settimana. Subito."},
         {"1 m²", "un metro quadrato"},
         {"3 kb", "tre kilobyte"},
         // "ha" before a word is the verb; hectares end the phrase or take "di".
