@@ -660,6 +660,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "Posologie: cinq cents milligrammes trois fois par jour, ou une fois par jour."},
         {"Résultats : Lyon 2 - 1 Marseille ; Lens 0 – 0 Lille.",
          "Résultats: Lyon deux à un Marseille; Lens zéro à zéro Lille."},
+        {"Vol AF006, départ 10h35 ; vol AF1234.",
+         "Vol AF zéro zéro six, départ dix heures trente-cinq; vol AF mille deux cent trente-quatre."},
         // Per mille before a full stop.
         {"Un taux de 0,8 ‰.", "Un taux de zéro virgule huit pour mille."},
         // Litres written L and seconds; an elision is no unit.

@@ -278,8 +278,14 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
         return;
     }
     std::string words = text::encode_utf8(chars.substr(pos, caps - pos)) + " ";
+    // Its zeros before the number said one by one: AF006, AF zéro zéro six.
+    size_t digits = from;
+    while (!decimal && digits + 1 < end && chars[digits] == '0') {
+        words += "zéro ";
+        ++digits;
+    }
     lazy::Text writer(words);
-    if (cardinal::reading_into(chars.substr(from, end - from), writer) != cardinal::NONE) {
+    if (cardinal::reading_into(chars.substr(digits, end - digits), writer) != cardinal::NONE) {
         if (decimal) {
             writer.push_str(" virgule ");
             cardinal::reading_into(chars.substr(end + 1, 1), writer);
