@@ -125,6 +125,9 @@ TEST(PortugueseText, Ordinals) {
         // One of Portugal before its place; without the place, four digits and three stay.
         {"Rua Augusta 110, 1250-096 Lisboa; 1000-001",
          "Rua Augusta cento e dez, mil duzentos e cinquenta traço zero noventa e seis Lisboa; 1000-001"},
+        {"NIF: 123456789. NIF 123 456 789 e CPF 123.456.789-09; NIF 12",
+         "NIF: um dois três quatro cinco seis sete oito nove. NIF um dois três quatro cinco seis sete oito nove e CPF "
+         "um dois três quatro cinco seis sete oito nove zero nove; NIF doze"},
         {"Rua Augusta 5º Esq. 1200-195 Lisboa; 1000-001 Lisboa",
          "Rua Augusta quinto esquerdo mil e duzentos traço cento e noventa e cinco Lisboa; mil traço zero zero um "
          "Lisboa"},

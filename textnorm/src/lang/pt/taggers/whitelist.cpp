@@ -288,6 +288,33 @@ bool begins_with_word(const std::array<std::u32string_view, N> & words, std::u32
     });
 }
 
+// A tax number after its name, "NIF 123 456 789", "CPF 123.456.789-09": NIF um dois três ...,
+// digit by digit (a final mark kept).
+constexpr std::array<std::u32string_view, 6> TAX_NUMBERS = {U"NIF", U"NIF:", U"NIPC", U"NIPC:", U"CPF", U"CPF:"};
+std::optional<std::string> tax_number(std::u32string_view span) {
+    const size_t blank = span.find(' ');
+    if (blank == std::u32string_view::npos || !begins_with_word(TAX_NUMBERS, span, 0)) {
+        return std::nullopt;
+    }
+    const size_t mark = text::among(U".,;)", span.back()) ? 1 : 0;
+    const std::u32string_view number = span.substr(blank + 1, span.size() - blank - 1 - mark);
+    std::string words = text::encode_utf8(span.substr(0, blank));
+    size_t digits = 0;
+    for (size_t i = 0; i < number.size(); ++i) {
+        if (graph_utils::is_ascii_digit(number[i])) {
+            words += " " + cardinal::digit_words()[number[i] - '0'];
+            ++digits;
+        } else if (!text::among(U" .-", number[i]) || i == 0 || i + 1 == number.size() ||
+                   !graph_utils::is_ascii_digit(number[i - 1]) || !graph_utils::is_ascii_digit(number[i + 1])) {
+            return std::nullopt;
+        }
+    }
+    if (digits != 9 && digits != 11) {
+        return std::nullopt;
+    }
+    return words + text::encode_utf8(span.substr(span.size() - mark));
+}
+
 // A bar code after its name, "EAN 5601234567890": EAN cinco seis zero um ..., digit by digit.
 std::optional<std::string> bar_code(std::u32string_view span) {
     const size_t blank = span.find(' ');
@@ -656,6 +683,10 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
     if (word_start && (short_day_and_a(chars, start) || before_interval(chars, start))) {
         return 3;
     }
+    // A tax number may group its digits by threes: "NIF 123 456 789".
+    if (word_start && begins_with_word(TAX_NUMBERS, chars, start)) {
+        return 4;
+    }
     if (chars.substr(start, 3) == U"D. ") {
         return std::max<size_t>(2, initial_words(chars, start, 64));
     }
@@ -710,6 +741,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = bar_code(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = tax_number(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = postal_code(span)) {
