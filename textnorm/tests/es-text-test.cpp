@@ -272,6 +272,11 @@ TEST(SpanishText, Fractions) {
         {"CAD 08/2027, CAD 12/2027 y Ley 12/2015",
          "CAD agosto de dos mil veintisiete, CAD diciembre de dos mil "
          "veintisiete y Ley doce barra dos mil quince"},
+        // An identity or tax number, digit by digit.
+        {"NIF: 12345678Z. DNI 12345678-Z y NIE X1234567L; NIF 123",
+         "NIF: uno dos tres cuatro cinco seis siete ocho Z. DNI uno dos tres cuatro cinco seis siete ocho Z y NIE X "
+         "uno "
+         "dos tres cuatro cinco seis siete L; NIF ciento veintitrés"},
         // After an article, the month's name.
         {"Se entrega antes del 05/2027; caduca el 01/2026.",
          "Se entrega antes del mes de mayo de dos mil veintisiete; caduca el mes de enero de dos mil veintiséis."},
