@@ -338,6 +338,9 @@ TEST(ItalianSentences, Measures) {
          "Non superare tre grammi al giorno; cinquecento milligrammi due volte al giorno, una volta al giorno."},
         {"Risultati: Inter 2 - 1 Milan; Roma 0 – 0 Lazio.",
          "Risultati: Inter due a uno Milan; Roma zero a zero Lazio."},
+        {"P.IVA 12345678901, Partita IVA: 12345678901; IVA 22%.",
+         "partita IVA uno due tre quattro cinque sei sette otto nove zero uno, Partita IVA: uno due tre quattro cinque "
+         "sei sette otto nove zero uno; IVA ventidue percento."},
         {"Part-time 20 h/settimana, full-time 40 ore/settimana. Subito.",
          "Part-time venti ore alla settimana, full-time quaranta ore alla settimana. Subito."},
         {"1 m²", "un metro quadrato"},
