@@ -347,6 +347,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Apartament 3 camere, etaj 2/4, la etajul 3/10; mănâncă 2/4 din tort.",
          "Apartament trei camere, etaj doi din patru, la etajul trei din zece; mănâncă două sferturi din tort."},
         {"Program 8 h/zi sau 1 h/zi.", "Program opt ore pe zi sau o oră pe zi."},
+        {"CNP 1850101123456, CIF 12345678, CUI: 12345678.",
+         "CNP unu opt cinci zero unu zero unu unu doi trei patru cinci șase, CIF unu doi trei patru cinci șase șapte "
+         "opt, CUI: unu doi trei patru cinci șase șapte opt."},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 și C6H12O6.",
          "doi H doi plus O doi → doi H doi O, H doi S O patru și C șase H "

@@ -59,6 +59,7 @@ constexpr int32_t MILESTONE_ID = PER_ID + 1;
 constexpr int32_t HEIGHT_ID = MILESTONE_ID + 1;
 constexpr int32_t OPENING_ID = HEIGHT_ID + 1;
 constexpr int32_t FLOOR_ID = OPENING_ID + 1;
+constexpr int32_t CODE_ID = FLOOR_ID + 1;
 
 constexpr std::array<std::string_view, 46> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -822,6 +823,21 @@ std::optional<std::pair<size_t, std::string>> floor_of(std::u32string_view chars
     return second ? std::optional(std::make_pair(floors->end, *first + " din " + *second)) : std::nullopt;
 }
 
+// A personal or a tax code after its name, «CNP 1850101123456», «CIF 12345678»: digit by digit.
+std::optional<std::pair<size_t, std::string>> personal_code(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 6> NAMES = {U"CNP", U"CNP:", U"CUI", U"CUI:", U"CIF", U"CIF:"};
+    const size_t end = common::digit_run_end(chars, start);
+    if (end < start + 6 || end > start + 13 || common::is_alphanumeric(common::char_at(chars, end)) ||
+        !after_word(chars, start, NAMES)) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (size_t i = start; i < end; ++i) {
+        graph_utils::append_word(words, graph_utils::DIGIT_WORDS[chars[i] - '0']);
+    }
+    return std::make_pair(end, words);
+}
+
 // Where a comma before `end` starts, a blank on either side of it allowed; `end` for none.
 size_t comma_before(std::u32string_view chars, size_t end) {
     const size_t comma = end > 0 && chars[end - 1] == ' ' ? end - 1 : end;
@@ -1048,6 +1064,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> f = floor_of(chars, start)) {
         push(out, f->first, CLOCK_WEIGHT - 1, FLOOR_ID);
     }
+    if (const std::optional<std::pair<size_t, std::string>> c = personal_code(chars, start)) {
+        push(out, c->first, CLOCK_WEIGHT - 1, CODE_ID);
+    }
     // A hashtag stays whole: #vacanta2024 hashtag vacanta două mii douăzeci și patru, as written
     // when it has no reading.
     if (const std::optional<std::pair<size_t, std::string>> tag = hashtag(chars, start)) {
@@ -1160,7 +1179,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
         id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
         id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID || id == MILESTONE_ID ||
-        id == HEIGHT_ID || id == OPENING_ID || id == FLOOR_ID) {
+        id == HEIGHT_ID || id == OPENING_ID || id == FLOOR_ID || id == CODE_ID) {
         const auto whole = id == VERSE_ID       ? verse(chars, start)
                            : id == EPISODE_ID   ? episode(chars, start)
                            : id == TYRE_ID      ? tyre(chars, start)
@@ -1180,6 +1199,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == HEIGHT_ID    ? height(chars, start)
                            : id == OPENING_ID   ? opening_hours(chars, start)
                            : id == FLOOR_ID     ? floor_of(chars, start)
+                           : id == CODE_ID      ? personal_code(chars, start)
                                                 : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
