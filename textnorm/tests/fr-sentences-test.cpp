@@ -662,6 +662,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "Résultats: Lyon deux à un Marseille; Lens zéro à zéro Lille."},
         {"Vol AF006, départ 10h35 ; vol AF1234.",
          "Vol AF zéro zéro six, départ dix heures trente-cinq; vol AF mille deux cent trente-quatre."},
+        {"SIRET : 123 456 789 00012 ; SIREN 123 456 789 et 12 pommes.",
+         "SIRET: un deux trois quatre cinq six sept huit neuf zéro zéro zéro un deux; SIREN un deux trois quatre cinq "
+         "six sept huit neuf et douze pommes."},
         // Per mille before a full stop.
         {"Un taux de 0,8 ‰.", "Un taux de zéro virgule huit pour mille."},
         // Litres written L and seconds; an elision is no unit.

@@ -725,6 +725,36 @@ void slash_between_spans(std::u32string_view chars, size_t pos, std::vector<latt
     out.push_back({std::move(tag), pos + 1, 1010000, 0});
 }
 
+// A company's number after its name, "SIREN 123 456 789", "SIRET : 123 456 789 00012": digit
+// by digit.
+void company_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view NAMES[] = {U"SIREN", U"SIREN:", U"SIRET", U"SIRET:"};
+    static constexpr std::string_view DIGITS[] = {"zéro", "un",  "deux", "trois", "quatre",
+                                                  "cinq", "six", "sept", "huit",  "neuf"};
+    const size_t colon = pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == ':' ? pos - 2 : pos;
+    if (!cardinal::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, colon, NAMES)) {
+        return;
+    }
+    std::string words;
+    size_t digits = 0;
+    size_t end = pos;
+    while (end < chars.size() && cardinal::is_ascii_digit(chars[end])) {
+        words.append(words.empty() ? "" : " ").append(DIGITS[chars[end] - '0']);
+        ++digits;
+        ++end;
+        if (common::char_at(chars, end) == ' ' && cardinal::is_ascii_digit(common::char_at(chars, end + 1)) &&
+            digits < 14) {
+            ++end;
+        }
+    }
+    if ((digits != 9 && digits != 14) || common::is_alphanumeric(common::char_at(chars, end))) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
 // A kilometre marker before its number, "au km 12": au kilomètre douze.
 void milestone(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     if (chars.substr(pos, 3) != U"km " || !cardinal::is_ascii_digit(common::char_at(chars, pos + 3)) ||
@@ -1414,6 +1444,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     price_per_unit(chars, pos, out);
     metres(chars, pos, out);
     milestone(chars, pos, out);
+    company_number(chars, pos, out);
     slash_between_spans(chars, pos, out);
     dollars_first(chars, pos, out);
     sign_first_amount(chars, pos, out);
