@@ -347,6 +347,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Apartament 3 camere, etaj 2/4, la etajul 3/10; mănâncă 2/4 din tort.",
          "Apartament trei camere, etaj doi din patru, la etajul trei din zece; mănâncă două sferturi din tort."},
         {"Program 8 h/zi sau 1 h/zi.", "Program opt ore pe zi sau o oră pe zi."},
+        {"Prognoza: min. 12°C, max. 25°C. Durează 5 min. Apoi pleacă.",
+         "Prognoza: minim douăsprezece grade celsius, maxim douăzeci și cinci de grade celsius. Durează cinci minute. "
+         "Apoi pleacă."},
         {"CNP 1850101123456, CIF 12345678, CUI: 12345678.",
          "CNP unu opt cinci zero unu zero unu unu doi trei patru cinci șase, CIF unu doi trei patru cinci șase șapte "
          "opt, CUI: unu doi trei patru cinci șase șapte opt."},
