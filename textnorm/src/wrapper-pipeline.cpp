@@ -93,8 +93,8 @@ Rewrite fold_fullwidth_digits(std::string_view text) {
 constexpr PowerWords EN_POWERS = {" times ", " to the power of ", " squared", " cubed", "minus "};
 constexpr PowerWords FR_POWERS = {" fois ", " puissance ", " au carré", " au cube", "moins ", U"la", true};
 constexpr PowerWords IT_POWERS = {" per ", " elevato a ", " al quadrato", " al cubo", "meno "};
-constexpr PowerWords ES_POWERS = {" por ", " elevado a ", " al cuadrado", " al cubo", "menos "};
-constexpr PowerWords PT_POWERS = {" vezes ", " elevado a ", " ao quadrado", " ao cubo", "menos "};
+constexpr PowerWords ES_POWERS = {" por ", " elevado a ", " al cuadrado", " al cubo", "menos ", U"", true};
+constexpr PowerWords PT_POWERS = {" vezes ", " elevado a ", " ao quadrado", " ao cubo", "menos ", U"", true};
 
 // The words of a language with a decimal comma whose grammar leaves arithmetic as written:
 // of its powers (none where the grammar reads them), of the signs of a sum (minus, plus,

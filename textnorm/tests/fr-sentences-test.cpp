@@ -369,6 +369,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Vis M6 × 20, Ø 8 mm, charge max. 120 kg",
          "Vis M six fois vingt, diamètre huit millimètres, charge maximum cent "
          "vingt kilogrammes"},
+        // A lower limit before its number; after a number "min." stays minutes.
+        {"Min. -3 °C, max. 8 °C ; commande min. 20 €, pause de 10 min.",
+         "Minimum moins trois degrés Celsius, maximum huit degrés Celsius; commande minimum vingt euros, pause de dix "
+         "minutes."},
         // Sides by sides, a count of an amount times it.
         {"30 × 20 cm et 12 × 250 €", "trente par vingt centimètres et douze fois deux cent cinquante euros"},
         // An x glued to a number counts times.
@@ -420,10 +424,12 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Le la à 440 Hz, en ut# ou fa♯ mineur", "Le la à quatre cent quarante hertz, en ut dièse ou fa dièse mineur"},
         // A telephone number in pairs apart by blanks, points or dashes, or all together.
         {"Appelez le 01 23 45 67 89, le 06.12.34.56.78 ou le 0612345678.",
-         "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf, le zéro six douze trente-quatre "
+         "Appelez le zéro un vingt-trois quarante-cinq soixante-sept quatre-vingt-neuf, le zéro six douze "
+         "trente-quatre "
          "cinquante-six soixante-dix-huit ou le zéro six douze trente-quatre cinquante-six soixante-dix-huit."},
         {"Le 04-05-06-07-08 et le 1234567890",
-         "Le zéro quatre zéro cinq zéro six zéro sept zéro huit et le un milliard deux cent trente-quatre millions cinq "
+         "Le zéro quatre zéro cinq zéro six zéro sept zéro huit et le un milliard deux cent trente-quatre millions "
+         "cinq "
          "cent soixante-sept mille huit cent quatre-vingt-dix"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},
@@ -648,6 +654,17 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Un poste à 30 k€, 40 h/semaine, qté 3, +2,5 pts",
          "Un poste à trente mille euros, quarante heures par "
          "semaine, quantité trois, plus deux virgule cinq points"},
+        {"Poste à 35 h/sem. Urgent, ou 1 h/sem.",
+         "Poste à trente-cinq heures par semaine. Urgent, ou une heure par semaine."},
+        {"Posologie : 500 mg 3 fois/jour, ou 1 fois/jour.",
+         "Posologie: cinq cents milligrammes trois fois par jour, ou une fois par jour."},
+        {"Résultats : Lyon 2 - 1 Marseille ; Lens 0 – 0 Lille.",
+         "Résultats: Lyon deux à un Marseille; Lens zéro à zéro Lille."},
+        {"Vol AF006, départ 10h35 ; vol AF1234.",
+         "Vol AF zéro zéro six, départ dix heures trente-cinq; vol AF mille deux cent trente-quatre."},
+        {"SIRET : 123 456 789 00012 ; SIREN 123 456 789 et 12 pommes.",
+         "SIRET: un deux trois quatre cinq six sept huit neuf zéro zéro zéro un deux; SIREN un deux trois quatre cinq "
+         "six sept huit neuf et douze pommes."},
         // Per mille before a full stop.
         {"Un taux de 0,8 ‰.", "Un taux de zéro virgule huit pour mille."},
         // Litres written L and seconds; an elision is no unit.
@@ -692,8 +709,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "dix millions de kilomètres et un million cinq cent "
          "mille euros"},
         // Sound, data, land and frequencies.
-        {"20 dB, 1 dB, 5 ha, 1 ha, 440 Hz et 44,1 kHz", "vingt décibels, un décibel, cinq hectares, un hectare, quatre "
-                                                       "cent quarante hertz et quarante-quatre virgule un kilohertz"},
+        {"20 dB, 1 dB, 5 ha, 1 ha, 440 Hz et 44,1 kHz",
+         "vingt décibels, un décibel, cinq hectares, un hectare, quatre "
+         "cent quarante hertz et quarante-quatre virgule un kilohertz"},
         {"5 MB, 2 GB, 1 TB et 512 kB", "cinq mégaoctets, deux gigaoctets, un téraoctet et cinq cent douze kilooctets"},
         // Liras, roubles and Swiss francs, the sign or the code before the amount too.
         {"₺50, 1 ₺, 21 ₺, ₽100, 1 ₽, 100 RUB et CHF 10",

@@ -316,8 +316,9 @@ TEST(ItalianSentences, Measures) {
         {"2,5 km", "due virgola cinque chilometri"},
         {"1,5 kg", "uno virgola cinque chilogrammi"},
         {"100 km/h", "cento chilometri per ora"},
-        {"Un rumore di 20 dB, 1 dB, un file di 500 kB", "Un rumore di venti decibel, un decibel, un file di cinquecento "
-                                                        "kilobyte"},
+        {"Un rumore di 20 dB, 1 dB, un file di 500 kB",
+         "Un rumore di venti decibel, un decibel, un file di cinquecento "
+         "kilobyte"},
         {"5/h", "cinque per ora"},
         {"5 m²", "cinque metri quadrati"},
         // The laboratory and physics; a mole is feminine.
@@ -331,6 +332,17 @@ TEST(ItalianSentences, Measures) {
         {"1 Gbit/s", "un gigabit per secondo"},
         {"3 km²", "tre chilometri quadrati"},
         {"2 m3", "due metri cubi"},
+        {"Appartamento di 85 mq, 1 mq di cantina e 10 mc d'acqua.",
+         "Appartamento di ottantacinque metri quadrati, un metro quadrato di cantina e dieci metri cubi d'acqua."},
+        {"Non superare 3 g/die; 500 mg 2 volte/die, 1 volta/die.",
+         "Non superare tre grammi al giorno; cinquecento milligrammi due volte al giorno, una volta al giorno."},
+        {"Risultati: Inter 2 - 1 Milan; Roma 0 – 0 Lazio.",
+         "Risultati: Inter due a uno Milan; Roma zero a zero Lazio."},
+        {"P.IVA 12345678901, Partita IVA: 12345678901; IVA 22%.",
+         "partita IVA uno due tre quattro cinque sei sette otto nove zero uno, Partita IVA: uno due tre quattro cinque "
+         "sei sette otto nove zero uno; IVA ventidue percento."},
+        {"Part-time 20 h/settimana, full-time 40 ore/settimana. Subito.",
+         "Part-time venti ore alla settimana, full-time quaranta ore alla settimana. Subito."},
         {"1 m²", "un metro quadrato"},
         {"3 kb", "tre kilobyte"},
         // "ha" before a word is the verb; hectares end the phrase or take "di".
@@ -455,7 +467,8 @@ TEST(ItalianSentences, Measures) {
         // A screen, but not an amount in thousands.
         {"Un televisore 4K, 8K. Costa 4K€", "Un televisore quattro K, otto K. Costa 4K€"},
         {"In 1080p o 720p", "In mille ottanta p o settecento venti p"},
-        {"È il #1, bonus x2, e #viaggio2024.", "È il numero uno, bonus per due, e hashtag viaggio duemila ventiquattro."},
+        {"È il #1, bonus x2, e #viaggio2024.",
+         "È il numero uno, bonus per due, e hashtag viaggio duemila ventiquattro."},
         {"Segui #TTS e #buon_anno", "Segui hashtag TTS e hashtag buon trattino basso anno"},
         {"Sono al lvl 5.", "Sono al livello cinque."},
         // A price for each night.
@@ -472,7 +485,8 @@ TEST(ItalianSentences, Measures) {
          "euro per litro"},
         // The unit after the price and "al".
         {"Costa 12,50 € al kg. Benzina a 1,85 € al l, 3 € al kg di mele; va al km 5.",
-         "Costa dodici euro cinquanta centesimi al chilogrammo. Benzina a un euro ottantacinque centesimi al litro, tre "
+         "Costa dodici euro cinquanta centesimi al chilogrammo. Benzina a un euro ottantacinque centesimi al litro, "
+         "tre "
          "euro al chilogrammo di mele; va al chilometro cinque."},
         // Opening days, a range of two weekdays.
         {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9",
@@ -551,13 +565,19 @@ TEST(ItalianSentences, Ranges) {
 TEST(ItalianSentences, NumericDates) {
     const std::pair<const char *, const char *> cases[] = {
         {"Il 29.12.1987 era lunedì.", "Il ventinove dicembre mille novecento ottantasette era lunedì."},
-        {"Dal 01/05/2024 al 15-05-2024.", "Dal primo maggio duemila ventiquattro al quindici maggio duemila ventiquattro."},
+        {"Dal 01/05/2024 al 15-05-2024.",
+         "Dal primo maggio duemila ventiquattro al quindici maggio duemila ventiquattro."},
         {"Il 1° gennaio.", "Il primo gennaio."},
-        {"Dal 2026-12-29 al 2027-01-01.", "Dal ventinove dicembre duemila ventisei al primo gennaio duemila ventisette."},
+        {"Dal 2026-12-29 al 2027-01-01.",
+         "Dal ventinove dicembre duemila ventisei al primo gennaio duemila ventisette."},
         {"Il 1º gennaio.", "Il primo gennaio."},
         // A month and a year, as on a label.
-        {"Da consumarsi entro 12/2027, scad. 03.2027.", "Da consumarsi entro dicembre duemila ventisette, scad. marzo "
-                                                       "duemila ventisette."},
+        {"Da consumarsi entro 12/2027, scad. 03.2027.",
+         "Da consumarsi entro dicembre duemila ventisette, scad. marzo "
+         "duemila ventisette."},
+        {"Da pagare entro il 05/2027, dal 01/2028 nel 03/2028.",
+         "Da pagare entro il mese di maggio duemila ventisette, dal mese di gennaio duemila ventotto nel mese di marzo "
+         "duemila ventotto."},
         // After a date word a day and a month, not a fraction.
         {"Il 3/4 e sabato 1/2.", "Il tre aprile e sabato primo febbraio."},
     };

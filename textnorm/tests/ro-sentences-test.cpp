@@ -338,6 +338,21 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Rețea cinci G de o sută de megabiți pe secundă, ping douăsprezece "
          "milisecunde."},
         {"Maximum 4 g/zi, 20 mg/ml.", "Maximum patru grame pe zi, douăzeci de miligrame pe mililitru."},
+        {"Program: 40 h/săptămână, 1 h/săptămână, 20 h/săpt. Gata.",
+         "Program: patruzeci de ore pe săptămână, o oră pe săptămână, douăzeci de ore pe săptămână. Gata."},
+        {"Doza: 500 mg de 2 ori/zi sau 20 ori/zi.",
+         "Doza: cinci sute de miligrame de două ori pe zi sau douăzeci de ori pe zi."},
+        {"Rezultate: FCSB 2 - 1 CFR; Rapid 0 – 0 Dinamo.",
+         "Rezultate: FCSB doi la unu CFR; Rapid zero la zero Dinamo."},
+        {"Apartament 3 camere, etaj 2/4, la etajul 3/10; mănâncă 2/4 din tort.",
+         "Apartament trei camere, etaj doi din patru, la etajul trei din zece; mănâncă două sferturi din tort."},
+        {"Program 8 h/zi sau 1 h/zi.", "Program opt ore pe zi sau o oră pe zi."},
+        {"Prognoza: min. 12°C, max. 25°C. Durează 5 min. Apoi pleacă.",
+         "Prognoza: minim douăsprezece grade celsius, maxim douăzeci și cinci de grade celsius. Durează cinci minute. "
+         "Apoi pleacă."},
+        {"CNP 1850101123456, CIF 12345678, CUI: 12345678.",
+         "CNP unu opt cinci zero unu zero unu unu doi trei patru cinci șase, CIF unu doi trei patru cinci șase șapte "
+         "opt, CUI: unu doi trei patru cinci șase șapte opt."},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 și C6H12O6.",
          "doi H doi plus O doi → doi H doi O, H doi S O patru și C șase H "
@@ -393,7 +408,8 @@ TEST(RoSentences, MoneyAndMeasures) {
          "radical din șaisprezece egal cu patru, radical din doi și pi aproximativ trei "
          "virgulă paisprezece."},
         // A letter to a power; a metre squared alone stays a unit.
-        {"Dacă x² = 4 și y³ = 8, prețul pe m².", "Dacă x la pătrat egal cu patru și y la cub egal cu opt, prețul pe m²."},
+        {"Dacă x² = 4 și y³ = 8, prețul pe m².",
+         "Dacă x la pătrat egal cu patru și y la cub egal cu opt, prețul pe m²."},
         // A decimal glued to capitals; two sizes are no fraction.
         {"PM2,5 și PM10 au crescut.", "PM doi virgulă cinci și PM zece au crescut."},
         {"Rochia are mărimea 38/40, nu Mărimea 42/44.",
@@ -467,36 +483,43 @@ TEST(RoSentences, WordsAndAbbreviations) {
          "De exemplu mere și așa mai departe. Apoi pere și așa mai departe și prune."},
         {"Pictat cca. 1503.", "Pictat circa o mie cinci sute trei."},
         {"În anii '60 și ’80.", "În anii șaizeci și optzeci."},
-        {"O densitate de 240 loc./km² și 1 loc./km².", "O densitate de două sute patruzeci de locuitori pe kilometru "
-                                                      "pătrat și un locuitor pe kilometru pătrat."},
+        {"O densitate de 240 loc./km² și 1 loc./km².",
+         "O densitate de două sute patruzeci de locuitori pe kilometru "
+         "pătrat și un locuitor pe kilometru pătrat."},
         {"Gen. Averescu și col. Ionescu", "General Averescu și colonel Ionescu"},
         // The article of a law after a preposition that takes the genitive.
         {"Conform art. 5 alin. (2), potrivit art. 12, conform alin. (3) și în baza art. 3; din art. 4.",
-         "Conform articolului cinci alineatul (doi), potrivit articolului doisprezece, conform alineatului (trei) și în "
+         "Conform articolului cinci alineatul (doi), potrivit articolului doisprezece, conform alineatului (trei) și "
+         "în "
          "baza articolului trei; din articolul patru."},
         {"Sonata în fa♯ minor", "Sonata în fa diez minor"},
         // Heights, speeds and distances of the air and the sea.
-        {"La 35.000 ft și 250 kt, 1 NM", "La treizeci și cinci de mii de picioare și două sute cincizeci de noduri, o "
-                                         "milă marină"},
+        {"La 35.000 ft și 250 kt, 1 NM",
+         "La treizeci și cinci de mii de picioare și două sute cincizeci de noduri, o "
+         "milă marină"},
         {"Ţară şi ţară.", "Țară și țară."},
         {"casa", "casa"},
         {"XIV și XL", "XIV și XL"},
         {"„Bine” — a spus el…", "„Bine” — a spus el…"},
         // A chapter and its verses after a book of the Bible.
-        {"Citiți Ioan 3:16 și Ioan 3:16-18.", "Citiți Ioan capitolul trei, versetul șaisprezece și Ioan capitolul trei, "
-                                              "versetele de la șaisprezece la optsprezece."},
+        {"Citiți Ioan 3:16 și Ioan 3:16-18.",
+         "Citiți Ioan capitolul trei, versetul șaisprezece și Ioan capitolul trei, "
+         "versetele de la șaisprezece la optsprezece."},
         // A season and an episode.
-        {"Urmăriți S01E05 și S1E21, nu XS01E05.", "Urmăriți sezonul unu, episodul cinci și sezonul unu, episodul douăzeci "
-                                                 "și unu, nu XS01E05."},
+        {"Urmăriți S01E05 și S1E21, nu XS01E05.",
+         "Urmăriți sezonul unu, episodul cinci și sezonul unu, episodul douăzeci "
+         "și unu, nu XS01E05."},
         // An offset from universal time, spelled as after a clock time.
         {"România e la UTC+2, New York la UTC-5.", "România e la U T C plus doi, New York la U T C minus cinci."},
         // A tyre size is no fraction.
-        {"Anvelope 205/55 R16, 225/45 R17.", "Anvelope două sute cinci cincizeci și cinci R șaisprezece, două sute "
-                                             "douăzeci și cinci patruzeci și cinci R șaptesprezece."},
+        {"Anvelope 205/55 R16, 225/45 R17.",
+         "Anvelope două sute cinci cincizeci și cinci R șaisprezece, două sute "
+         "douăzeci și cinci patruzeci și cinci R șaptesprezece."},
         // A seat or a runway and its letter: no ampere, no leu.
-        {"Locul 23A, pista 27L, o siguranță de 16A și 27L.", "Locul douăzeci și trei A, pista douăzeci și șapte L, o "
-                                                             "siguranță de șaisprezece amperi și douăzeci și șapte de "
-                                                             "lei."},
+        {"Locul 23A, pista 27L, o siguranță de 16A și 27L.",
+         "Locul douăzeci și trei A, pista douăzeci și șapte L, o "
+         "siguranță de șaisprezece amperi și douăzeci și șapte de "
+         "lei."},
         // A flat or a block and its letter: no bytes.
         {"Apartamentul 4B, blocul 12B, 4 B și 4GB.",
          "Apartamentul patru B, blocul doisprezece B, patru byți și patru gigabyți."},
@@ -509,6 +532,11 @@ TEST(RoSentences, WordsAndAbbreviations) {
         // or by their capitals; a lone capital stays
         {"Program L-V 9-17, S–D închis, clasa a V-a.",
          "Program de luni până vineri de la nouă la șaptesprezece, de sâmbătă până duminică închis, clasa a cincea."},
+        {"Program S 9-13. Orar: L-V 9:00-18:00, S 10-14, D 10-12.",
+         "Program sâmbătă de la nouă la treisprezece. Orar: de luni până vineri de la nouă la optsprezece, sâmbătă de "
+         "la "
+         "zece la paisprezece, duminică de la zece la douăsprezece."},
+        {"Vitamina D 5-10 mg, clasa S 9-13.", "Vitamina D cinci până la zece miligrame, clasa S nouă la treisprezece."},
         // A rating in stars gives its scale when some are empty; more than ten stay as written.
         {"Rating: ★★★★☆, ★☆☆☆☆ sau ★★★.", "Rating: patru stele din cinci, o stea din cinci sau trei stele."},
         {"★★★★★★★★★★★★", "★★★★★★★★★★★★"},

@@ -5542,4 +5542,42 @@ bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
            ((!name.empty() && is_alphabetic(name[0]) && !text::is_lowercase(name[0])) || after_minute);
 }
 
+std::optional<std::u32string> glue_spaced_scores(std::u32string_view chars) {
+    const auto capital = [](char32_t c) { return is_alphabetic(c) && !text::is_lowercase(c); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 4; p + 2 < chars.size(); ++p) {
+        if ((chars[p] != '-' && chars[p] != U'\u2013') || chars[p - 1] != ' ' || chars[p + 1] != ' ') {
+            continue;
+        }
+        size_t first = p - 1;
+        while (first > 0 && is_ascii_digit(chars[first - 1]) && p - 1 - first < 3) {
+            --first;
+        }
+        const size_t end = digit_run_end(chars, p + 2);
+        if (first == p - 1 || p - 1 - first > 2 || end == p + 2 || end - p - 2 > 2 || first < 2 ||
+            chars[first - 1] != ' ' || !is_alphabetic(chars[first - 2]) || char_at(chars, end) != ' ' ||
+            !capital(char_at(chars, end + 1))) {
+            continue;
+        }
+        size_t name = first - 2;
+        while (name > 0 && is_alphabetic(chars[name - 1])) {
+            --name;
+        }
+        if (!capital(chars[name])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - 1 - copied));
+        out->push_back(chars[p]);
+        copied = p + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2551,4 +2551,9 @@ std::optional<RaceDuration> marked_duration(std::u32string_view chars, size_t po
 bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
                    std::initializer_list<std::u32string_view> joins, bool spaced_marks = false);
 
+// The text with the blanks around a hyphen or an en dash dropped between the goals of a result
+// printed between its teams, each name with a capital first ("Benfica 1 - 1 Porto" as
+// "Benfica 1-1 Porto"), as the score glued reads; nothing when it holds none.
+std::optional<std::u32string> glue_spaced_scores(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

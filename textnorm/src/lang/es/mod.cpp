@@ -232,6 +232,10 @@ public:
     lattice::Shape                shape() const override { return lattice::Shape::of(0); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier *   punct() const override { return &punct_; }
+    // A result spaced between its teams reads as glued: "Real Madrid 2 - 1 Barcelona".
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::glue_spaced_scores(chars);
+    }
     const common::Punctuation &   punctuation() const { return punct_.marks(); }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

@@ -185,6 +185,10 @@ public:
     lattice::Shape                shape() const override { return lattice::Shape::of(6); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier *   punct() const override { return &punct_; }
+    // A result spaced between its teams reads as glued: "Lyon 2 - 1 Marseille".
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::glue_spaced_scores(chars);
+    }
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override {
         return fr::verbalize(fields);
     }

@@ -149,6 +149,10 @@ class It : public pipeline::Grammar {
     const lattice::Classifier * punct() const override {
         return &punct_;
     }
+    // A result spaced between its teams reads as glued: "Inter 2 - 1 Milan".
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::glue_spaced_scores(chars);
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
         return it::verbalize(fields);
     }

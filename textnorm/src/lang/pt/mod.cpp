@@ -184,7 +184,7 @@ const lattice::Classifier * Pt::punct() const {
 
 // A range of decimals after "entre", its dash given as " a ", joins its ends by "e" as a range
 // of whole numbers does ("entre 1,5 a 2,5 kg" entre um vírgula cinco e dois vírgula cinco quilos).
-std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> decimal_ranges(std::u32string_view chars) {
     std::optional<std::u32string> out;
     const auto number_end = [&](size_t p) {
         while (p < chars.size() && (common::is_ascii_digit(chars[p]) ||
@@ -220,6 +220,13 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         return whole;
     }
     return out;
+}
+
+// A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto".
+std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
+    const std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
+    std::optional<std::u32string> out = decimal_ranges(scores ? std::u32string_view(*scores) : chars);
+    return out ? out : scores;
 }
 
 bool needs_expand(const tag::Field & field) {

@@ -58,6 +58,8 @@ constexpr int32_t PER_ID = TIMES_TEN_ID + 1;
 constexpr int32_t MILESTONE_ID = PER_ID + 1;
 constexpr int32_t HEIGHT_ID = MILESTONE_ID + 1;
 constexpr int32_t OPENING_ID = HEIGHT_ID + 1;
+constexpr int32_t FLOOR_ID = OPENING_ID + 1;
+constexpr int32_t CODE_ID = FLOOR_ID + 1;
 
 constexpr std::array<std::string_view, 46> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -667,11 +669,31 @@ std::optional<std::pair<size_t, std::string>> hours_unit(std::u32string_view cha
 // Opening hours written as hours, or one of them with its minutes, after the word or the days
 // they are for, «Program: 9-17», «luni-vineri, 8-16», «Program: 9-17:30», read whole where they
 // end: de la nouă la șaptesprezece, no score.
-std::optional<std::pair<size_t, std::string>> opening_hours(std::u32string_view chars, size_t start) {
+std::optional<std::pair<size_t, std::string>> opening_hours(std::u32string_view chars, size_t start,
+                                                            bool after_day = false) {
     static constexpr std::array<std::u32string_view, 13> OPENING_WORDS = {
         U"Program:",    U"program:",     U"Program",      U"Orar:",         U"orar:", U"Deschis", U"deschis",
         U"luni-vineri", U"luni-vineri,", U"luni-sâmbătă", U"luni-sâmbătă,", U"L-V",   U"L-V,"};
-    if (!after_word(chars, start, OPENING_WORDS)) {
+    // A day written by its capital before its hours, after the word of the hours or the hours
+    // of other days, «Program S 9-13», «L-V 9-18, S 9-13»: sâmbătă de la nouă la treisprezece.
+    const char32_t day = chars[start];
+    size_t hours_end = start > 3 && chars[start - 1] == ' ' && chars[start - 2] == ',' ? start - 2 : 0;
+    hours_end -= hours_end > 0 && chars[hours_end - 1] == ' ' ? 1 : 0;
+    bool after_hours = false;
+    for (size_t k = hours_end; k > 0 && k + 12 > hours_end && common::is_ascii_digit(chars[hours_end - 1]) &&
+                               !text::is_py_space(chars[k - 1]);
+         --k) {
+        after_hours = after_hours || graph_utils::is_dash(chars[k - 1]);
+    }
+    if ((day == 'S' || day == 'D') && common::char_at(chars, start + 1) == ' ' &&
+        common::is_ascii_digit(common::char_at(chars, start + 2)) &&
+        (after_hours || after_word(chars, start, OPENING_WORDS))) {
+        const std::optional<std::pair<size_t, std::string>> hours = opening_hours(chars, start + 2, true);
+        return hours ? std::optional(
+                           std::make_pair(hours->first, (day == 'S' ? "sâmbătă " : "duminică ") + hours->second))
+                     : std::nullopt;
+    }
+    if (!after_day && !after_word(chars, start, OPENING_WORDS)) {
         return std::nullopt;
     }
     // The minutes of the day of the hour at `at`, with ":MM" after it if any, and its end.
@@ -788,6 +810,32 @@ std::optional<std::pair<size_t, std::string>> height(std::u32string_view chars, 
     }
     return std::make_pair(end, std::string(metres->first == 1 ? "un metru " : "doi metri ") +
                                    *graph_utils::number(std::to_string(rest->first), graph_utils::MASCULINE));
+}
+
+// A flat's floor of the building's floors after its word, «etaj 2/4»: etaj doi din patru.
+std::optional<std::pair<size_t, std::string>> floor_of(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"etaj", U"Etaj", U"etajul", U"Etajul", U"et.", U"Et."};
+    const std::optional<common::SlashNumbers> floors = common::numbered_slash(chars, start, WORDS);
+    const std::optional<std::string> first =
+        floors ? graph_utils::number(floors->first, graph_utils::MASCULINE) : std::nullopt;
+    const std::optional<std::string> second =
+        first ? graph_utils::number(floors->second, graph_utils::MASCULINE) : std::nullopt;
+    return second ? std::optional(std::make_pair(floors->end, *first + " din " + *second)) : std::nullopt;
+}
+
+// A personal or a tax code after its name, «CNP 1850101123456», «CIF 12345678»: digit by digit.
+std::optional<std::pair<size_t, std::string>> personal_code(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 6> NAMES = {U"CNP", U"CNP:", U"CUI", U"CUI:", U"CIF", U"CIF:"};
+    const size_t end = common::digit_run_end(chars, start);
+    if (end < start + 6 || end > start + 13 || common::is_alphanumeric(common::char_at(chars, end)) ||
+        !after_word(chars, start, NAMES)) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (size_t i = start; i < end; ++i) {
+        graph_utils::append_word(words, graph_utils::DIGIT_WORDS[chars[i] - '0']);
+    }
+    return std::make_pair(end, words);
 }
 
 // Where a comma before `end` starts, a blank on either side of it allowed; `end` for none.
@@ -1013,6 +1061,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> o = opening_hours(chars, start)) {
         push(out, o->first, CLOCK_WEIGHT - 1, OPENING_ID);
     }
+    if (const std::optional<std::pair<size_t, std::string>> f = floor_of(chars, start)) {
+        push(out, f->first, CLOCK_WEIGHT - 1, FLOOR_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> c = personal_code(chars, start)) {
+        push(out, c->first, CLOCK_WEIGHT - 1, CODE_ID);
+    }
     // A hashtag stays whole: #vacanta2024 hashtag vacanta două mii douăzeci și patru, as written
     // when it has no reading.
     if (const std::optional<std::pair<size_t, std::string>> tag = hashtag(chars, start)) {
@@ -1125,7 +1179,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
         id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
         id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID || id == MILESTONE_ID ||
-        id == HEIGHT_ID || id == OPENING_ID) {
+        id == HEIGHT_ID || id == OPENING_ID || id == FLOOR_ID || id == CODE_ID) {
         const auto whole = id == VERSE_ID       ? verse(chars, start)
                            : id == EPISODE_ID   ? episode(chars, start)
                            : id == TYRE_ID      ? tyre(chars, start)
@@ -1144,6 +1198,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == MILESTONE_ID ? milestone(chars, start)
                            : id == HEIGHT_ID    ? height(chars, start)
                            : id == OPENING_ID   ? opening_hours(chars, start)
+                           : id == FLOOR_ID     ? floor_of(chars, start)
+                           : id == CODE_ID      ? personal_code(chars, start)
                                                 : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
@@ -1231,9 +1287,13 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
 Ro::Ro()
     : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000), classifiers_{&union_, &formula_} {}
 
-// "6,02×10²³" is read as with a spaced times sign.
+// "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
+// "FCSB 2 - 1 CFR".
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
-    return common::spaced_times_before_powers(chars);
+    const std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
+    std::optional<std::u32string> out =
+        common::spaced_times_before_powers(scores ? std::u32string_view(*scores) : chars);
+    return out ? out : scores;
 }
 
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {

@@ -270,7 +270,10 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
 }  // namespace
 
 bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t start) {
+    // The point of "máx." ends no clause before its degrees: máx. 25°.
+    static constexpr std::u32string_view SHORT_WEATHER[] = {U"máx.", U"mín.", U"Máx.", U"Mín."};
     return (digits.size() == 1 || (digits.size() == 2 && digits[0] < '3')) &&
+           !common::any_word_before(chars, start, SHORT_WEATHER) &&
            !common::word_in_clause_before(chars, start,
                                           {U"temperatura", U"temperaturas", U"mínima", U"máxima", U"mínimas",
                                            U"máximas", U"mín", U"máx", U"min", U"max"});

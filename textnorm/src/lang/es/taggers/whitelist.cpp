@@ -249,9 +249,38 @@ void month_year(std::u32string_view chars, size_t pos, Sink & sink) {
                                           common::is_ascii_digit(chars[year->second + 1]))))) {
         return;
     }
-    const std::string words = std::string(MONTHS[std::stoul(month->first) - 1]) + " de " +
+    // An article takes no bare month: "antes del 05/2027", antes del mes de mayo.
+    static constexpr std::u32string_view ARTICLES[] = {U"el", U"El", U"del", U"al"};
+    const std::string words = std::string(common::any_word_before(chars, pos, ARTICLES) ? "mes de " : "") +
+                              std::string(MONTHS[std::stoul(month->first) - 1]) + " de " +
                               graph_utils::strip_cardinal_apocope(cardinal::number(year->first)->words);
     sink.push(year->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// An identity or tax number after its name, "NIF: 12345678Z", "NIE X1234567L": digit by digit,
+// its letters as written.
+void id_number(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view LABELS[] = {U"DNI", U"DNI:", U"NIF", U"NIF:", U"NIE", U"NIE:"};
+    static constexpr std::string_view DIGITS[] = {"cero",  "uno",  "dos",   "tres", "cuatro",
+                                                  "cinco", "seis", "siete", "ocho", "nueve"};
+    if (!common::any_word_before(chars, pos, LABELS)) {
+        return;
+    }
+    const bool foreign = text::among(U"XYZ", chars[pos]);
+    const size_t first = foreign ? pos + 1 : pos;
+    const size_t end = common::digit_run_end(chars, first);
+    const size_t letter = common::char_at(chars, end) == '-' ? end + 1 : end;
+    const char32_t last = common::char_at(chars, letter);
+    if (end - first != (foreign ? 7 : 8) || last < 'A' || last > 'Z' ||
+        common::is_alphanumeric(common::char_at(chars, letter + 1))) {
+        return;
+    }
+    std::string words = foreign ? text::encode_utf8(chars.substr(pos, 1)) : "";
+    for (size_t i = first; i < end; ++i) {
+        words.append(words.empty() ? "" : " ").append(DIGITS[chars[i] - '0']);
+    }
+    words.append(" ").append(text::encode_utf8(chars.substr(letter, 1)));
+    sink.push(letter + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 // A quarter or a half of a year, "Q1/2026": Q uno dos mil veintiséis, as "Q1 2026" reads.
@@ -859,6 +888,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     decade(chars, pos, sink);
     day_range(chars, pos, sink);
     month_year(chars, pos, sink);
+    id_number(chars, pos, sink);
     quarter(chars, pos, sink);
     absolute_value(chars, pos, sink);
     formula(chars, pos, sink);

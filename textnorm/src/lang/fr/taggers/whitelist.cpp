@@ -63,6 +63,13 @@ bool after_number(std::u32string_view chars, size_t pos) {
     return d > 0 && cardinal::is_ascii_digit(chars[d - 1]);
 }
 
+// Whether one space and a number, signed or not, follow `end`: the
+// "min." of "min. 12 °C" is "minimum", that of "5 min." minutes.
+bool before_number(std::u32string_view chars, size_t end) {
+    const size_t digit = text::among(U"-\u2212", common::char_at(chars, end + 1)) ? end + 2 : end + 1;
+    return common::char_at(chars, end) == ' ' && cardinal::is_ascii_digit(common::char_at(chars, digit));
+}
+
 // "M." after an initial is one too: J. M. Dupont.
 bool after_initial(std::u32string_view chars, size_t pos) {
     return pos >= 3 && chars[pos - 1] == ' ' && chars[pos - 2] == '.' && chars[pos - 3] >= 'A' && chars[pos - 3] <= 'Z';
@@ -271,8 +278,14 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
         return;
     }
     std::string words = text::encode_utf8(chars.substr(pos, caps - pos)) + " ";
+    // Its zeros before the number said one by one: AF006, AF zéro zéro six.
+    size_t digits = from;
+    while (!decimal && digits + 1 < end && chars[digits] == '0') {
+        words += "zéro ";
+        ++digits;
+    }
     lazy::Text writer(words);
-    if (cardinal::reading_into(chars.substr(from, end - from), writer) != cardinal::NONE) {
+    if (cardinal::reading_into(chars.substr(digits, end - digits), writer) != cardinal::NONE) {
         if (decimal) {
             writer.push_str(" virgule ");
             cardinal::reading_into(chars.substr(end + 1, 1), writer);
@@ -710,6 +723,36 @@ void slash_between_spans(std::u32string_view chars, size_t pos, std::vector<latt
     std::string tag;
     common::field(tag, "name", "puis");
     out.push_back({std::move(tag), pos + 1, 1010000, 0});
+}
+
+// A company's number after its name, "SIREN 123 456 789", "SIRET : 123 456 789 00012": digit
+// by digit.
+void company_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view NAMES[] = {U"SIREN", U"SIREN:", U"SIRET", U"SIRET:"};
+    static constexpr std::string_view DIGITS[] = {"zéro", "un",  "deux", "trois", "quatre",
+                                                  "cinq", "six", "sept", "huit",  "neuf"};
+    const size_t colon = pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == ':' ? pos - 2 : pos;
+    if (!cardinal::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, colon, NAMES)) {
+        return;
+    }
+    std::string words;
+    size_t digits = 0;
+    size_t end = pos;
+    while (end < chars.size() && cardinal::is_ascii_digit(chars[end])) {
+        words.append(words.empty() ? "" : " ").append(DIGITS[chars[end] - '0']);
+        ++digits;
+        ++end;
+        if (common::char_at(chars, end) == ' ' && cardinal::is_ascii_digit(common::char_at(chars, end + 1)) &&
+            digits < 14) {
+            ++end;
+        }
+    }
+    if ((digits != 9 && digits != 14) || common::is_alphanumeric(common::char_at(chars, end))) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, 1010000, 0});
 }
 
 // A kilometre marker before its number, "au km 12": au kilomètre douze.
@@ -1401,6 +1444,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     price_per_unit(chars, pos, out);
     metres(chars, pos, out);
     milestone(chars, pos, out);
+    company_number(chars, pos, out);
     slash_between_spans(chars, pos, out);
     dollars_first(chars, pos, out);
     sign_first_amount(chars, pos, out);
@@ -1433,7 +1477,9 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     for (const text::PrefixMatch & m : matches) {
         if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos)) ||
             (m.row->key == "s." && !after_century(chars, pos)) || (m.row->key == "v." && !before_year(chars, m.end)) ||
-            (m.row->key == "al." && !cardinal::is_ascii_digit(common::char_at(chars, m.end + 1)))) {
+            (m.row->key == "al." && !cardinal::is_ascii_digit(common::char_at(chars, m.end + 1))) ||
+            ((m.row->key == "min." || m.row->key == "Min.") &&
+             (after_number(chars, pos) || !before_number(chars, m.end)))) {
             continue;
         }
         std::string value = m.row->key == "p." && before_range(chars, m.end) ? "pages" : m.row->value;

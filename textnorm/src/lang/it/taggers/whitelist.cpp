@@ -583,6 +583,23 @@ void sizes(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     push_name(e, base, words, out);
 }
 
+// A VAT number after its name, "P.IVA 12345678901", "Partita IVA: 12345678901": digit by digit.
+void vat_number(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view NAMES[] = {U"IVA", U"IVA:", U"P.IVA", U"P.IVA:", U"P.Iva", U"P.Iva:"};
+    static constexpr std::string_view DIGITS[] = {"zero",   "uno", "due",   "tre",  "quattro",
+                                                  "cinque", "sei", "sette", "otto", "nove"};
+    const size_t end = common::digit_run_end(chars, pos);
+    if (end != pos + 11 || common::is_alphanumeric(common::char_at(chars, end)) ||
+        !common::any_word_before(chars, pos, NAMES)) {
+        return;
+    }
+    std::string words;
+    for (size_t i = pos; i < end; ++i) {
+        words.append(words.empty() ? "" : " ").append(DIGITS[chars[i] - '0']);
+    }
+    push_name(end, base, words, out);
+}
+
 // A month and a year of this era, as on a label, "12/2027", "03.2027": dicembre duemila
 // ventisette.
 void month_year(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
@@ -603,7 +620,10 @@ void month_year(std::u32string_view chars, size_t pos, int64_t base, std::vector
          is_ascii_digit(common::char_at(chars, year->second + 1)))) {
         return;
     }
-    std::string words(MONTHS[month->first - 1]);
+    // An article takes no bare month: "entro il 05/2027", entro il mese di maggio.
+    static constexpr std::u32string_view ARTICLES[] = {U"il", U"Il", U"del", U"dal", U"Dal", U"al", U"nel", U"Nel"};
+    std::string words = common::any_word_before(chars, pos, ARTICLES) ? "mese di " : "";
+    words += MONTHS[month->first - 1];
     words.push_back(' ');
     if (!cardinal::words_into(std::to_string(year->first), words)) {
         return;
@@ -997,6 +1017,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     telephone(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);
+    vat_number(chars, pos, base_, out);
     // A milestone before its number, "al km 45", "Km 0": al chilometro quarantacinque.
     if ((common::starts_with(chars, pos, U"km ") || common::starts_with(chars, pos, U"Km ")) &&
         is_ascii_digit(common::char_at(chars, pos + 3)) && (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) &&

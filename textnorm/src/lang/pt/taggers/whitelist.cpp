@@ -288,6 +288,33 @@ bool begins_with_word(const std::array<std::u32string_view, N> & words, std::u32
     });
 }
 
+// A tax number after its name, "NIF 123 456 789", "CPF 123.456.789-09": NIF um dois três ...,
+// digit by digit (a final mark kept).
+constexpr std::array<std::u32string_view, 6> TAX_NUMBERS = {U"NIF", U"NIF:", U"NIPC", U"NIPC:", U"CPF", U"CPF:"};
+std::optional<std::string> tax_number(std::u32string_view span) {
+    const size_t blank = span.find(' ');
+    if (blank == std::u32string_view::npos || !begins_with_word(TAX_NUMBERS, span, 0)) {
+        return std::nullopt;
+    }
+    const size_t mark = text::among(U".,;)", span.back()) ? 1 : 0;
+    const std::u32string_view number = span.substr(blank + 1, span.size() - blank - 1 - mark);
+    std::string words = text::encode_utf8(span.substr(0, blank));
+    size_t digits = 0;
+    for (size_t i = 0; i < number.size(); ++i) {
+        if (graph_utils::is_ascii_digit(number[i])) {
+            words += " " + cardinal::digit_words()[number[i] - '0'];
+            ++digits;
+        } else if (!text::among(U" .-", number[i]) || i == 0 || i + 1 == number.size() ||
+                   !graph_utils::is_ascii_digit(number[i - 1]) || !graph_utils::is_ascii_digit(number[i + 1])) {
+            return std::nullopt;
+        }
+    }
+    if (digits != 9 && digits != 11) {
+        return std::nullopt;
+    }
+    return words + text::encode_utf8(span.substr(span.size() - mark));
+}
+
 // A bar code after its name, "EAN 5601234567890": EAN cinco seis zero um ..., digit by digit.
 std::optional<std::string> bar_code(std::u32string_view span) {
     const size_t blank = span.find(' ');
@@ -305,7 +332,7 @@ std::optional<std::string> bar_code(std::u32string_view span) {
 
 // A postal code, after its name or alone, "CEP 01305-000", "01305-000 São Paulo": CEP zero um
 // três zero cinco zero zero zero, digit by digit (a final mark kept); one of Portugal before
-// its place, "1000-001 Lisboa", too.
+// its place, "1000-001 Lisboa", by its two numbers.
 constexpr std::array<std::u32string_view, 2> POSTAL = {U"CEP", U"CEP:"};
 constexpr size_t POSTAL_CODE_SIZE = 9;
 // The size of the postal code that begins `chars` at `start`, with no letter or digit after
@@ -345,6 +372,18 @@ std::optional<std::string> postal_code(std::u32string_view span) {
         return std::nullopt;
     }
     std::string words = text::encode_utf8(code.substr(0, blank == std::u32string_view::npos ? 0 : blank));
+    // One of Portugal reads its two numbers and the dash: mil e duzentos traço cento e noventa e
+    // cinco; the zeros that lead the second said as such.
+    const std::u32string_view digits_part = code.substr(digits);
+    if (digits_part.size() == POSTAL_CODE_SIZE - 1) {
+        const std::u32string_view last = digits_part.substr(5);
+        const size_t zeros = std::min(last.find_first_not_of(U'0'), size_t{2});
+        words.append(words.empty() ? "" : " ").append(cardinal::graph(digits_part.substr(0, 4))->words + " traço");
+        for (size_t i = 0; i < zeros; ++i) {
+            words.append(" zero");
+        }
+        return words + " " + cardinal::graph(last.substr(zeros))->words + text::encode_utf8(span.substr(code.size()));
+    }
     for (char32_t c : code.substr(digits)) {
         if (c != '-') {
             words.append(words.empty() ? "" : " ").append(cardinal::digit_words()[c - '0']);
@@ -576,13 +615,35 @@ std::optional<std::string> short_days(std::u32string_view span) {
            text::encode_utf8(span.substr(span.size() - mark));
 }
 
+// A dose's interval, "de 8/8 h", "de 12/12 horas": de oito em oito horas (a final mark kept).
+bool before_interval(std::u32string_view chars, size_t start) {
+    return chars.substr(start, 3) == U"de " && graph_utils::is_ascii_digit(common::char_at(chars, start + 3));
+}
+std::optional<std::string> hours_interval(std::u32string_view span) {
+    const size_t slash = span.find('/');
+    const size_t blank = span.find(' ', 3);
+    if (!before_interval(span, 0) || slash == std::u32string_view::npos || blank == std::u32string_view::npos ||
+        slash > blank) {
+        return std::nullopt;
+    }
+    const std::u32string_view first = span.substr(3, slash - 3);
+    const size_t mark = text::among(U".,;:!?)", span.back()) ? 1 : 0;
+    const std::u32string_view unit = span.substr(blank + 1, span.size() - blank - 1 - mark);
+    if (first.size() > 2 || first != span.substr(slash + 1, blank - slash - 1) ||
+        !std::all_of(first.begin(), first.end(), graph_utils::is_ascii_digit) || (unit != U"h" && unit != U"horas")) {
+        return std::nullopt;
+    }
+    const std::string every = cardinal::graph(first)->words;
+    return "de " + every + " em " + every + " horas" + text::encode_utf8(span.substr(span.size() - mark));
+}
+
 bool Whitelist::starts(char32_t c) const {
     return is_capital(c) || c == U'\u2605' || c == '#' || c == '.' || graph_utils::is_ascii_digit(c) || c == '\'' ||
            c == 0x2019 || c == '|' ||
            std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
            std::any_of(BEFORE_BARE_UNIT.begin(), BEFORE_BARE_UNIT.end(),
                        [c](std::u32string_view w) { return w[0] == c; }) ||
-           c == 'k' || c == 'K' || c == 'x' || c == U'×' ||
+           c == 'k' || c == 'K' || c == 'x' || c == U'×' || c == 'd' ||
            std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
 
@@ -619,8 +680,12 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
                        begins_with_word(BEFORE_BARE_UNIT, chars, start) || begins_with_word(AT_MINUTE, chars, start))) {
         return 2;
     }
-    if (word_start && short_day_and_a(chars, start)) {
+    if (word_start && (short_day_and_a(chars, start) || before_interval(chars, start))) {
         return 3;
+    }
+    // A tax number may group its digits by threes: "NIF 123 456 789".
+    if (word_start && begins_with_word(TAX_NUMBERS, chars, start)) {
+        return 4;
     }
     if (chars.substr(start, 3) == U"D. ") {
         return std::max<size_t>(2, initial_words(chars, start, 64));
@@ -678,7 +743,13 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     if (const std::optional<std::string> words = bar_code(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
+    if (const std::optional<std::string> words = tax_number(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
     if (const std::optional<std::string> words = postal_code(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = hours_interval(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = match_minute(span)) {

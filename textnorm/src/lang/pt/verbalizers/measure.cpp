@@ -73,7 +73,7 @@ bool feminine_unit(std::string_view units) {
     const std::string plain = common::nbsp_as_space(units);
     const std::string_view first = std::string_view(plain).substr(0, plain.find(' '));
     for (std::string_view noun : {"hora", "tonelada", "caloria", "quilocaloria", "milha", "rotação", "rotações",
-                                  "unidade", "parte", "atmosfera", "polegada"}) {
+                                  "unidade", "parte", "atmosfera", "polegada", "vez", "vezes"}) {
         if (first == noun ||
             (first.size() == noun.size() + 1 && first.substr(0, noun.size()) == noun && first.back() == 's')) {
             return true;
