@@ -1039,15 +1039,12 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + std::string(ending) + " সমান নয়";
 }
 
-// The words after "মি." that make it metres (১০০ মি. দৌড়) and those that make it minutes
-// (১০ মি. পরে).
-constexpr std::u32string_view METRE_WORDS[] = {U"দৌড়", U"দৌড়ে", U"সাঁতার", U"সাঁতারে", U"লম্বা",
-                                               U"উঁচু",  U"গভীর", U"চওড়া",  U"দীর্ঘ",   U"প্রশস্ত"};
+// The words after "মি." that make it minutes (১০ মি. পরে).
 constexpr std::u32string_view MINUTE_WORDS[] = {U"পরে", U"আগে", U"ধরে", U"দেরিতে", U"বিরতি", U"বাকি"};
 
 // `rewritten`, or `chars` where it is nothing, with "মি." and "লি." after a number and a blank
-// written out: মি. as মিটার or মিনিট where the word after tells which, লি. as লিটার before a
-// blank, a mark or the end.
+// written out before a blank, a mark or the end: মি. as মিনিট where the word after tells so and
+// as মিটার otherwise, লি. as লিটার.
 std::optional<std::u32string> short_units_after_number(std::u32string_view chars,
                                                        std::optional<std::u32string> rewritten) {
     const std::u32string_view text = rewritten ? std::u32string_view(*rewritten) : chars;
@@ -1068,16 +1065,21 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
                    });
         };
         const char32_t after = common::char_at(text, pos + 3);
-        const std::u32string_view unit = key == U"মি" && among(METRE_WORDS)    ? U"মিটার"
-                                         : key == U"মি" && among(MINUTE_WORDS) ? U"মিনিট"
-                                         : key == U"লি" && !common::is_alphanumeric(after) && !is_bengali_block(after)
-                                             ? U"লিটার"
-                                             : U"";
+        const bool bare = !common::is_alphanumeric(after) && !is_bengali_block(after);
+        const std::u32string_view unit = key == U"মি" && among(MINUTE_WORDS) ? U"মিনিট"
+                                         : key == U"মি" && bare              ? U"মিটার"
+                                         : key == U"লি" && bare              ? U"লিটার"
+                                                                             : U"";
         if (unit.empty()) {
             continue;
         }
+        // The point also ends the sentence where only blanks follow it.
+        size_t rest = pos + 3;
+        while (rest < text.size() && text[rest] == ' ') {
+            ++rest;
+        }
         out.append(text.substr(copied, pos - copied)).append(unit);
-        copied = pos + 3;
+        copied = rest == text.size() ? pos + 2 : pos + 3;
         pos += 2;
     }
     if (copied == 0) {
