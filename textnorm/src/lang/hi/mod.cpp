@@ -554,6 +554,26 @@ void push_number_sign(std::u32string_view chars, size_t start, std::vector<latti
     }
 }
 
+// Eight digits or more after "नं." are an account's or an order's, read digit by digit as
+// after नंबर ("खाता नं. 1234567890").
+void push_number_after_short_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view SIGN = U"नं. ";
+    constexpr size_t LONG_DIGITS = 8;
+    if (chars.substr(start, SIGN.size()) != SIGN || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+        return;
+    }
+    const size_t first = start + SIGN.size();
+    size_t end = first;
+    while (end < chars.size() && is_digit(chars[end])) {
+        ++end;
+    }
+    if (end - first >= LONG_DIGITS && !common::is_alphanumeric(common::char_at(chars, end))) {
+        push_words(out, end, [&] {
+            return "नंबर " + numbers::digitwise(text::encode_utf8(chars.substr(first, end - first))).value_or("");
+        });
+    }
+}
+
 // A letter's number after its label, a number over a year ("पत्रांक: 12/2024"): बारह बटा दो
 // हज़ार चौबीस, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -758,6 +778,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, figure->end, [&] { return common::figure_text(*figure, cardinal_words, letter_name); });
     }
     push_number_sign(chars, start, out);
+    push_number_after_short_sign(chars, start, out);
     push_letter_number(chars, start, out);
     push_clock_range(chars, start, out);
     push_day_part_clock(chars, start, out);
