@@ -742,6 +742,21 @@ void push_letter_number(std::u32string_view chars, size_t pos, const Context & o
     }
 }
 
+// Eight digits or more after ਨੰਬਰ or ਨੰ. are an account's or an order's, read digit by digit
+// ("ਖਾਤਾ ਨੰਬਰ 1234567890").
+void push_long_number(std::u32string_view chars, size_t pos, const Context & out) {
+    constexpr size_t LONG_DIGITS = 8;
+    size_t end = pos;
+    while (end < chars.size() && is_digit(chars[end])) {
+        ++end;
+    }
+    if (end - pos >= LONG_DIGITS && !common::is_alphanumeric(common::char_at(chars, end)) &&
+        (common::word_before(chars, pos, U"ਨੰਬਰ") || common::word_before(chars, pos, U"ਨੰ."))) {
+        out.push(end,
+                 [&] { return graph_utils::digitwise(text::encode_utf8(chars.substr(pos, end - pos))).value_or(""); });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
     if (around) {
@@ -751,6 +766,7 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     }
     push_day_month(chars, pos, out);
     push_letter_number(chars, pos, out);
+    push_long_number(chars, pos, out);
     push_cold_degrees(chars, pos, out);
     if (const std::optional<std::pair<size_t, std::string>> fiscal = date_time::fiscal_year(chars, pos)) {
         out.push(fiscal->first, [&] { return fiscal->second; });
