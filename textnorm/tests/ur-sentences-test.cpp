@@ -383,10 +383,13 @@ TEST(UrSentences, Addresses) {
         // An Indian postal code after a place name and a dash, the dash not said.
         {"لکھنؤ - 226001۔", "لکھنؤ دو دو چھ صفر صفر ایک۔"},
         {"پتہ: گومتی نگر، لکھنؤ - 226010", "پتہ: گومتی نگر، لکھنؤ دو دو چھ صفر ایک صفر"},
-        // A Pakistani one has five digits; a number after another dash stays one.
+        // A Pakistani one has five digits after a city; a number after another word and a dash stays one.
         {"کراچی - 74200", "کراچی سات چار دو صفر صفر"},
         {"لاہور - 54000۔", "لاہور پانچ چار صفر صفر صفر۔"},
         {"قیمت - 74200 روپے", "قیمت - چوہتر ہزار دو سو روپے"},
+        {"تنخواہ - 45000۔", "تنخواہ - پینتالیس ہزار۔"},
+        {"فیصل آباد - 38000۔", "فیصل آباد تین آٹھ صفر صفر صفر۔"},
+        {"کراچی - ۷۴۲۰۰۔", "کراچی سات چار دو صفر صفر۔"},
         {"گلی 3-B لاہور", "گلی تین-بی لاہور"},
         {"مکان 5 B گلی", "مکان پانچ بی گلی"},
         // A year before a postposition is no house number.

@@ -361,7 +361,14 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     std::optional<std::pair<size_t, std::string>> pin =
         common::pin_code_from_dash(chars, pos, {U"پن کوڈ"}, {U"پتہ"}, false, 0x06F0, U'\u06D4');
     if (!pin) {
-        pin = common::pin_code_from_dash(chars, pos, {}, {}, false, 0x06F0, U'\u06D4', 5);
+        // A five-digit one only after a city's name (تنخواہ - 45000 is an amount).
+        size_t place = pos;
+        for (size_t k = 0; k < 3 && place > 0 && text::among(U" -\u2013,\u060C", chars[place - 1]); ++k) {
+            --place;
+        }
+        if (taggers::measure::ends_in_city(chars, place)) {
+            pin = common::pin_code_from_dash(chars, pos, {}, {}, false, 0x06F0, U'\u06D4', 5);
+        }
     }
     if (const std::optional<std::string> digits =
             pin ? taggers::cardinal::digitwise(text::decode_utf8(pin->second)) : std::nullopt) {
