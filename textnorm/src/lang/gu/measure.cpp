@@ -719,6 +719,41 @@ void keyword_readings(std::string_view text, size_t end, std::vector<lattice::Ca
 
 }  // namespace
 
+bool holds_amount(std::string_view text) {
+    static const std::vector<std::string_view> WORDS = [] {
+        std::vector<std::string_view> words = {"ચોરસ", "ચો.ફૂટ", "ફૂટ", "મીટર", "લાખ", "કરોડ", "રૂપિયા", "રૂ."};
+        for (const Row & row : rows(units_text())) {
+            if (!(row.key.size() == 1 && common::is_ascii_letter(row.key[0]))) {
+                words.push_back(row.key);
+            }
+        }
+        return words;
+    }();
+    if (text.find("₹") != std::string_view::npos) {
+        return true;
+    }
+    const auto ends_word = [&](std::string_view rest) {
+        size_t i = 0;
+        return rest.empty() || address::boundary(text::next_char(rest, i)) ||
+               std::any_of(std::begin(CASE_ENDINGS), std::end(CASE_ENDINGS),
+                           [&](std::string_view e) { return common::starts_with(rest, e); });
+    };
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        size_t j = i;
+        if (!is_digit(c) || (i < text.size() && is_digit(text::next_char(text, j)))) {
+            continue;
+        }
+        const std::string_view rest = text.substr(i < text.size() && text[i] == ' ' ? i + 1 : i);
+        for (const std::string_view w : WORDS) {
+            if (common::starts_with(rest, w) && ends_word(rest.substr(w.size()))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void address(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, bool city_in, bool keyword_in) {
     if (city_in && !text.empty()) {
         const std::u32string ch = text::decode_utf8(text);

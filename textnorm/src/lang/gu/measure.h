@@ -40,6 +40,11 @@ std::string_view states_text();
 // `text`.
 std::optional<size_t> city_prefix_end(std::string_view text);
 
+// Whether a number before a unit or a scale word, or a rupee sign, stands in `text` ("ફ્લેટ,
+// 1200 ચો.ફૂટ, ₹45 લાખ" is a listing): an address holds none. A unit of one Latin letter may
+// be a house's letter ("12 A").
+bool holds_amount(std::string_view text);
+
 // The address candidates of a span: a place name with its postal code (`city_in`), or
 // words around an address keyword (`keyword_in`).
 void address(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, bool city_in, bool keyword_in);
