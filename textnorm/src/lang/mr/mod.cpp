@@ -695,7 +695,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         std::string & rest = buffer.text();
         common::append_chars(rest, rest_chars);
 
-        const std::optional<std::pair<size_t, size_t>> keyword = address::keyword_bounds(rest);
+        std::optional<std::pair<size_t, size_t>> keyword = address::keyword_bounds(rest);
+        if (keyword && address::holds_amount(std::string_view(rest).substr(0, keyword->second))) {
+            keyword.reset();
+        }
         const std::optional<size_t> city_end = address::city_prefix_end(rest);
         bool phone = is_digit(c0) || text::is_lattice_space(c0) || c0 == '(' || c0 == '+' || telephone::keywords().begins(rest);
         const bool first_digit = is_digit(c0);
