@@ -526,6 +526,32 @@ void push_dotted_clock(std::u32string_view chars, size_t start, std::vector<latt
     }
 }
 
+// Eight digits or more after "क्र." or "नं." are an account's or an order's, read digit by
+// digit as after क्रमांक ("खाते क्र. 1234567890").
+void push_long_number_after_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::pair<std::u32string_view, std::string_view> SIGNS[] = {{U"क्र. ", "क्रमांक"}, {U"नं. ", "नंबर"}};
+    constexpr size_t LONG_DIGITS = 8;
+    if (start > 0 && chars[start - 1] != ' ') {
+        return;
+    }
+    for (const auto & [sign, word] : SIGNS) {
+        if (chars.substr(start, sign.size()) != sign) {
+            continue;
+        }
+        const size_t first = start + sign.size();
+        size_t end = first;
+        while (end < chars.size() && is_digit(chars[end])) {
+            ++end;
+        }
+        if (end - first >= LONG_DIGITS && !common::is_alphanumeric(common::char_at(chars, end))) {
+            push_words(out, end, [&, word = word] {
+                return std::string(word) + " " +
+                       numbers::digitwise(text::encode_utf8(chars.substr(first, end - first))).value_or("");
+            });
+        }
+    }
+}
+
 // A letter's number after its label, a number over a year ("जा.क्र. 12/2024"): बारा बटे दोन
 // हजार चोवीस, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -582,6 +608,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);
     push_letter_number(chars, start, out);
+    push_long_number_after_sign(chars, start, out);
     // A postal code after a place name and a dash, digit by digit, the dash not said: पुणे -
     // 411001. पुणे चार एक एक शून्य शून्य एक.
     const auto pin = common::pin_code_from_dash(chars, start, {}, {U"पत्ता"}, true, 0x0966);
