@@ -305,17 +305,44 @@ void push_page(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
     });
 }
 
-// A range of amounts before a currency's word, the second above the first ("150-200 روپے"):
+// A range of amounts before a currency's word, the second above the first ("150-200 روپے", "50,000-70,000 روپے"):
 // ایک سو پچاس سے دو سو روپے, no dash left between them.
 void push_amount_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     constexpr std::u32string_view CURRENCIES[] = {U"روپے", U"روپیہ", U"ڈالر"};
-    const size_t dash = common::digit_run_end(chars, pos);
-    if (dash == pos || dash >= chars.size() || !common::range_dash(chars, dash, U"", U"")) {
+    // An amount's end, its digits perhaps grouped with commas ("50,000"), up to fifteen digits.
+    constexpr size_t MAX_AMOUNT = 20;
+    const auto amount_end = [&](size_t p) {
+        const size_t stop = std::min(chars.size(), p + MAX_AMOUNT);
+        size_t q = p;
+        while (q < stop && (common::is_ascii_digit(chars[q]) ||
+                            (q > p && chars[q] == ',' && common::is_ascii_digit(common::char_at(chars, q + 1))))) {
+            ++q;
+        }
+        return q;
+    };
+    const auto value = [&](size_t from, size_t to) {
+        std::string digits;
+        for (size_t k = from; k < to; ++k) {
+            if (chars[k] != ',') {
+                digits += static_cast<char>(chars[k]);
+            }
+        }
+        return digits.size() > 15 ? 0 : std::stoull(digits);
+    };
+    const size_t dash = amount_end(pos);
+    // The dash may stand between blanks ("15000 - 20000 روپے").
+    const bool spaced = common::char_at(chars, dash) == ' ' && common::char_at(chars, dash + 1) == '-' &&
+                        common::char_at(chars, dash + 2) == ' ';
+    if (dash == pos || dash >= chars.size() || (!spaced && !common::range_dash(chars, dash, U"", U""))) {
         return;
     }
-    const size_t second = common::digit_run_end(chars, dash + 1);
-    const uint64_t low = std::stoull(text::encode_utf8(chars.substr(pos, dash - pos)));
-    const uint64_t high = std::stoull(text::encode_utf8(chars.substr(dash + 1, second - dash - 1)));
+    const size_t from = spaced ? dash + 3 : dash + 1;
+    const size_t second = amount_end(from);
+    if (second == from) {
+        return;
+    }
+    const uint64_t low = value(pos, dash);
+    const uint64_t high = value(from, second);
     for (const std::u32string_view currency : CURRENCIES) {
         const size_t end = second + 1 + currency.size();
         if (low < high && common::char_at(chars, second) == ' ' && common::starts_with(chars, second + 1, currency) &&
