@@ -877,8 +877,13 @@ TEST(HiSentences, ScoresWithAnEnDash) {
 TEST(HiSentences, HalvesOfTheDay) {
     // A clock time or an hour before "am" or "pm" says the part of the day and बजे.
     const std::pair<const char *, const char *> cases[] = {
-        {"10:30 am", "सुबह साढ़े दस बजे"}, {"पार्टी 7 PM से", "पार्टी शाम सात बजे से"},
-        {"12 pm", "दोपहर बारह बजे"},    {"12:15 a.m.", "रात सवा बारह बजे"},
+        {"10:30 am", "सुबह साढ़े दस बजे"},
+        {"पार्टी 7 PM से", "पार्टी शाम सात बजे से"},
+        // A part of the day is said once.
+        {"उड़ान सुबह 10:30 AM पर है।", "उड़ान सुबह साढ़े दस पर है।"},
+        {"शाम 7 PM से", "शाम सात बजे से"},
+        {"12 pm", "दोपहर बारह बजे"},
+        {"12:15 a.m.", "रात सवा बारह बजे"},
         {"5 amps", "पाँच amps"},
     };
     check(cases, "hi");

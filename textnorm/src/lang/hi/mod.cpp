@@ -1037,9 +1037,19 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("hi-units.tsv");
-    std::optional<std::u32string> equations = common::letter_equals_number(
-        chars, common::letter_minus_in_equations(chars, U"बराबर", U"घटा", letter_words), U"बराबर", letter_words, true);
-    return common::units_after_powers(chars, std::move(equations), UNITS, U"कूलॉम");
+    // A part of the day is said once: the marker goes after one ("सुबह 10:30 AM" is "सुबह 10:30").
+    std::optional<std::u32string> day = common::day_part_for_marker(
+        chars, {U"सुबह", U"सवेरे", U"तड़के", U"दोपहर", U"शाम", U"रात"},
+        [](unsigned hour, bool before_noon) -> std::string_view {
+            const unsigned h = hour % 12;
+            return before_noon ? (h < 4 ? "रात" : "सुबह") : h < 4 ? "दोपहर" : h < 7 ? "शाम" : "रात";
+        });
+    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
+    std::optional<std::u32string> equations =
+        common::letter_equals_number(source, common::letter_minus_in_equations(source, U"बराबर", U"घटा", letter_words),
+                                     U"बराबर", letter_words, true);
+    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"कूलॉम");
+    return out ? std::move(out) : std::move(day);
 }
 
 Hindi::Hindi()

@@ -989,9 +989,18 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("mr-units.tsv");
+    // A part of the day is said once: the marker goes after one ("सकाळी 10:30 AM" is "सकाळी 10:30").
+    std::optional<std::u32string> day = common::day_part_for_marker(
+        chars, {U"सकाळी", U"पहाटे", U"दुपारी", U"संध्याकाळी", U"सायंकाळी", U"रात्री"},
+        [](unsigned hour, bool before_noon) -> std::string_view {
+            const unsigned h = hour % 12;
+            return before_noon ? (h < 4 ? "रात्री" : "सकाळी") : h < 4 ? "दुपारी" : h < 7 ? "संध्याकाळी" : "रात्री";
+        });
+    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
     std::optional<std::u32string> equations = common::letter_equals_number(
-        chars, common::letter_minus_in_equations(chars, U"बरोबर", U"वजा", letter_words), U"बरोबर", letter_words);
-    return common::units_after_powers(chars, std::move(equations), UNITS, U"कूलॉम");
+        source, common::letter_minus_in_equations(source, U"बरोबर", U"वजा", letter_words), U"बरोबर", letter_words);
+    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"कूलॉम");
+    return out ? std::move(out) : std::move(day);
 }
 
 Mr::Mr()

@@ -1017,9 +1017,18 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("pa-units.tsv");
+    // A part of the day is said once: the marker goes after one ("ਸਵੇਰੇ 10:30 AM" is "ਸਵੇਰੇ 10:30").
+    std::optional<std::u32string> day = common::day_part_for_marker(
+        chars, {U"ਸਵੇਰੇ", U"ਸਵੇਰ", U"ਤੜਕੇ", U"ਦੁਪਹਿਰ", U"ਸ਼ਾਮ", U"ਸ਼ਾਮੀਂ", U"ਰਾਤ"},
+        [](unsigned hour, bool before_noon) -> std::string_view {
+            const unsigned h = hour % 12;
+            return before_noon ? (h < 4 ? "ਰਾਤ" : "ਸਵੇਰੇ") : h < 4 ? "ਦੁਪਹਿਰ" : h < 7 ? "ਸ਼ਾਮ" : "ਰਾਤ";
+        });
+    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
     std::optional<std::u32string> equations = common::letter_equals_number(
-        chars, common::letter_minus_in_equations(chars, U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words), U"ਬਰਾਬਰ", letter_words);
-    return common::units_after_powers(chars, std::move(equations), UNITS, U"ਕੂਲੰਬ");
+        source, common::letter_minus_in_equations(source, U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words), U"ਬਰਾਬਰ", letter_words);
+    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"ਕੂਲੰਬ");
+    return out ? std::move(out) : std::move(day);
 }
 
 Pa::Pa()

@@ -612,9 +612,18 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("ur-units.tsv");
+    // A part of the day is said once: the marker goes after one ("صبح 10:30 AM" is "صبح 10:30").
+    std::optional<std::u32string> day = common::day_part_for_marker(
+        chars, {U"صبح", U"سویرے", U"دوپہر", U"سہ پہر", U"شام", U"رات"},
+        [](unsigned hour, bool before_noon) -> std::string_view {
+            const unsigned h = hour % 12;
+            return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
+        });
+    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
     std::optional<std::u32string> equations = common::letter_equals_number(
-        chars, common::letter_minus_in_equations(chars, U"برابر", U"منفی", letter_words), U"برابر", letter_words);
-    return common::units_after_powers(chars, std::move(equations), UNITS, U"کولمب");
+        source, common::letter_minus_in_equations(source, U"برابر", U"منفی", letter_words), U"برابر", letter_words);
+    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"کولمب");
+    return out ? std::move(out) : std::move(day);
 }
 
 Ur::Ur()
