@@ -554,23 +554,30 @@ void push_number_sign(std::u32string_view chars, size_t start, std::vector<latti
     }
 }
 
-// Eight digits or more after "नं." are an account's or an order's, read digit by digit as
-// after नंबर ("खाता नं. 1234567890").
+// Eight digits or more after "नं." or "PNR" are an account's, an order's or a booking's, read
+// digit by digit as after नंबर ("खाता नं. 1234567890", "PNR 4521367890").
 void push_number_after_short_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr std::u32string_view SIGN = U"नं. ";
+    constexpr std::pair<std::u32string_view, std::string_view> SIGNS[] = {
+        {U"नं. ", "नंबर"}, {U"PNR ", "PNR"}, {U"PNR: ", "PNR:"}};
     constexpr size_t LONG_DIGITS = 8;
-    if (chars.substr(start, SIGN.size()) != SIGN || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
         return;
     }
-    const size_t first = start + SIGN.size();
-    size_t end = first;
-    while (end < chars.size() && is_digit(chars[end])) {
-        ++end;
-    }
-    if (end - first >= LONG_DIGITS && !common::is_alphanumeric(common::char_at(chars, end))) {
-        push_words(out, end, [&] {
-            return "नंबर " + numbers::digitwise(text::encode_utf8(chars.substr(first, end - first))).value_or("");
-        });
+    for (const auto & [sign, word] : SIGNS) {
+        if (chars.substr(start, sign.size()) != sign) {
+            continue;
+        }
+        const size_t first = start + sign.size();
+        size_t end = first;
+        while (end < chars.size() && is_digit(chars[end])) {
+            ++end;
+        }
+        if (end - first >= LONG_DIGITS && !common::is_alphanumeric(common::char_at(chars, end))) {
+            push_words(out, end, [&, word = word] {
+                return std::string(word) + " " +
+                       numbers::digitwise(text::encode_utf8(chars.substr(first, end - first))).value_or("");
+            });
+        }
     }
 }
 

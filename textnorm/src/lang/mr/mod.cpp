@@ -526,10 +526,11 @@ void push_dotted_clock(std::u32string_view chars, size_t start, std::vector<latt
     }
 }
 
-// Eight digits or more after "क्र." or "नं." are an account's or an order's, read digit by
-// digit as after क्रमांक ("खाते क्र. 1234567890").
+// Eight digits or more after "क्र.", "नं." or "PNR" are an account's, an order's or a booking's,
+// read digit by digit as after क्रमांक ("खाते क्र. 1234567890").
 void push_long_number_after_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr std::pair<std::u32string_view, std::string_view> SIGNS[] = {{U"क्र. ", "क्रमांक"}, {U"नं. ", "नंबर"}};
+    constexpr std::pair<std::u32string_view, std::string_view> SIGNS[] = {
+        {U"क्र. ", "क्रमांक"}, {U"नं. ", "नंबर"}, {U"PNR ", "PNR"}, {U"PNR: ", "PNR:"}};
     constexpr size_t LONG_DIGITS = 8;
     if (start > 0 && chars[start - 1] != ' ') {
         return;
