@@ -5523,4 +5523,27 @@ bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
            ((!name.empty() && is_alphabetic(name[0]) && !text::is_lowercase(name[0])) || after_minute);
 }
 
+std::optional<SignedDigits> long_digits_after_sign(std::u32string_view chars, size_t start,
+                                                   std::initializer_list<std::u32string_view> signs, char32_t zero,
+                                                   size_t min_digits) {
+    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    size_t index = 0;
+    for (const std::u32string_view sign : signs) {
+        if (chars.substr(start, sign.size()) == sign) {
+            const size_t first = start + sign.size();
+            size_t end = first;
+            while (end < chars.size() && digit_value(chars[end], zero) >= 0) {
+                ++end;
+            }
+            if (end - first >= min_digits && !is_alphanumeric(char_at(chars, end))) {
+                return SignedDigits{index, first, end};
+            }
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2550,4 +2550,17 @@ std::optional<RaceDuration> marked_duration(std::u32string_view chars, size_t po
 bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
                    std::initializer_list<std::u32string_view> joins, bool spaced_marks = false);
 
+// A long number right after one of `signs` at `start` ("नं. 1234567890", "PNR 4521367890"): at
+// least `min_digits` digits, ASCII or of the script whose zero is `zero`, no letter or digit
+// before the sign or after the digits. An account's, an order's or a booking's number, read
+// digit by digit. The sign's index among `signs`, where the digits start and where they end.
+struct SignedDigits {
+    size_t sign;
+    size_t first;
+    size_t end;
+};
+std::optional<SignedDigits> long_digits_after_sign(std::u32string_view chars, size_t start,
+                                                   std::initializer_list<std::u32string_view> signs, char32_t zero,
+                                                   size_t min_digits = 8);
+
 }  // namespace talvex_textnorm::lang::common

@@ -752,6 +752,17 @@ void push_cold_degrees(std::u32string_view chars, size_t start, std::vector<latt
 }
 
 // The readings that hang on the characters around their span, proposed at `start`.
+// Eight digits or more after PNR are a booking's, read digit by digit ("PNR 4521367890").
+void push_long_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::string_view WORDS[] = {"PNR", "PNR:"};
+    if (const auto n = common::long_digits_after_sign(chars, start, {U"PNR ", U"PNR: "}, 0x09E6)) {
+        push_words(out, n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
@@ -761,6 +772,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_day_month(chars, start, out);
     push_year_after_word(chars, start, out);
+    push_long_number(chars, start, out);
     push_letter_number(chars, start, out);
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6);
     if (sura) {

@@ -238,6 +238,17 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     }
 }
 
+// Eight digits or more after PNR are a booking's, read digit by digit ("PNR 4521367890").
+void push_long_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::string_view WORDS[] = {"PNR", "PNR:"};
+    if (const auto n = common::long_digits_after_sign(chars, start, {U"PNR ", U"PNR: "}, 0x0AE6)) {
+        push_words(out, n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
@@ -247,6 +258,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_day_month(chars, start, out);
     push_letter_number(chars, start, out);
+    push_long_number(chars, start, out);
     push_cold_degrees(chars, start, out);
     if (const std::optional<std::pair<size_t, std::string>> fiscal = date::fiscal_year(chars, start)) {
         push_words(out, fiscal->first, [&] { return fiscal->second; });

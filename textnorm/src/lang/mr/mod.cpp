@@ -529,27 +529,12 @@ void push_dotted_clock(std::u32string_view chars, size_t start, std::vector<latt
 // Eight digits or more after "क्र.", "नं." or "PNR" are an account's, an order's or a booking's,
 // read digit by digit as after क्रमांक ("खाते क्र. 1234567890").
 void push_long_number_after_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr std::pair<std::u32string_view, std::string_view> SIGNS[] = {
-        {U"क्र. ", "क्रमांक"}, {U"नं. ", "नंबर"}, {U"PNR ", "PNR"}, {U"PNR: ", "PNR:"}};
-    constexpr size_t LONG_DIGITS = 8;
-    if (start > 0 && chars[start - 1] != ' ') {
-        return;
-    }
-    for (const auto & [sign, word] : SIGNS) {
-        if (chars.substr(start, sign.size()) != sign) {
-            continue;
-        }
-        const size_t first = start + sign.size();
-        size_t end = first;
-        while (end < chars.size() && is_digit(chars[end])) {
-            ++end;
-        }
-        if (end - first >= LONG_DIGITS && !common::is_alphanumeric(common::char_at(chars, end))) {
-            push_words(out, end, [&, word = word] {
-                return std::string(word) + " " +
-                       numbers::digitwise(text::encode_utf8(chars.substr(first, end - first))).value_or("");
-            });
-        }
+    constexpr std::string_view WORDS[] = {"क्रमांक", "नंबर", "PNR", "PNR:"};
+    if (const auto n = common::long_digits_after_sign(chars, start, {U"क्र. ", U"नं. ", U"PNR ", U"PNR: "}, 0x0966)) {
+        push_words(out, n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
     }
 }
 

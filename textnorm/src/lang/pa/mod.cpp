@@ -742,19 +742,15 @@ void push_letter_number(std::u32string_view chars, size_t pos, const Context & o
     }
 }
 
-// Eight digits or more after ਨੰਬਰ, ਨੰ. or PNR are an account's, an order's or a booking's, read
-// digit by digit ("ਖਾਤਾ ਨੰਬਰ 1234567890").
+// Eight digits or more after ਨੰਬਰ or PNR are an account's, an order's or a booking's, read digit
+// by digit ("ਖਾਤਾ ਨੰਬਰ 1234567890"); ਨੰ. is read so with its marker.
 void push_long_number(std::u32string_view chars, size_t pos, const Context & out) {
-    constexpr size_t LONG_DIGITS = 8;
-    size_t end = pos;
-    while (end < chars.size() && is_digit(chars[end])) {
-        ++end;
-    }
-    if (end - pos >= LONG_DIGITS && !common::is_alphanumeric(common::char_at(chars, end)) &&
-        (common::word_before(chars, pos, U"ਨੰਬਰ") || common::word_before(chars, pos, U"ਨੰ.") ||
-         common::word_before(chars, pos, U"PNR") || common::word_before(chars, pos, U"PNR:"))) {
-        out.push(end,
-                 [&] { return graph_utils::digitwise(text::encode_utf8(chars.substr(pos, end - pos))).value_or(""); });
+    constexpr std::string_view WORDS[] = {"ਨੰਬਰ", "PNR", "PNR:"};
+    if (const auto n = common::long_digits_after_sign(chars, pos, {U"ਨੰਬਰ ", U"PNR ", U"PNR: "}, 0x0A66)) {
+        out.push(n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   graph_utils::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
     }
 }
 

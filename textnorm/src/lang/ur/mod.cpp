@@ -354,6 +354,17 @@ void push_amount_range(std::u32string_view chars, size_t pos, std::vector<lattic
     }
 }
 
+// Eight digits or more after PNR are a booking's, read digit by digit ("PNR 4521367890").
+void push_long_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    constexpr std::string_view WORDS[] = {"PNR", "PNR:"};
+    if (const auto n = common::long_digits_after_sign(chars, pos, {U"PNR ", U"PNR: "}, 0x06F0)) {
+        push_words(out, n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   taggers::cardinal::digitwise(chars.substr(n->first, n->end - n->first)).value_or("");
+        });
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
@@ -364,6 +375,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     }
     push_day_month(chars, pos, out);
     push_letter_number(chars, pos, out);
+    push_long_number(chars, pos, out);
     push_amount_range(chars, pos, out);
     push_page(chars, pos, out);
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0);
