@@ -5546,4 +5546,23 @@ std::optional<SignedDigits> long_digits_after_sign(std::u32string_view chars, si
     return std::nullopt;
 }
 
+size_t four_digit_groups_end(std::u32string_view chars, size_t start, char32_t zero) {
+    const auto digit = [&](size_t i) { return i < chars.size() && digit_value(chars[i], zero) >= 0; };
+    if (start > 0 &&
+        (is_alphanumeric(chars[start - 1]) || (chars[start - 1] == ' ' && start > 1 && digit(start - 2)))) {
+        return 0;
+    }
+    size_t end = start;
+    size_t groups = 0;
+    for (size_t at = start; groups < 4 && digit(at) && digit(at + 1) && digit(at + 2) && digit(at + 3); at = end + 1) {
+        end = at + 4;
+        ++groups;
+        if (char_at(chars, end) != ' ') {
+            break;
+        }
+    }
+    const char32_t after = char_at(chars, end);
+    return groups < 3 || is_alphanumeric(after) || (after == ' ' && digit(end + 1)) ? 0 : end;
+}
+
 }  // namespace talvex_textnorm::lang::common

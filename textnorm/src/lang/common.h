@@ -2563,4 +2563,10 @@ std::optional<SignedDigits> long_digits_after_sign(std::u32string_view chars, si
                                                    std::initializer_list<std::u32string_view> signs, char32_t zero,
                                                    size_t min_digits = 8);
 
+// Digits in three or four groups of four parted by single blanks at `start` ("1234 5678 9012",
+// an Aadhaar number; "1234 5678 9012 3456", a card's), ASCII or of the script whose zero is
+// `zero`, with no letter, digit or group of digits right before or after them: a number read
+// digit by digit. Where they end, or 0.
+size_t four_digit_groups_end(std::u32string_view chars, size_t start, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -773,6 +773,18 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_day_month(chars, start, out);
     push_year_after_word(chars, start, out);
     push_long_number(chars, start, out);
+    // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
+    if (const size_t end = common::four_digit_groups_end(chars, start, 0x09E6)) {
+        push_words(out, end, [&] {
+            std::string digits;
+            for (const char32_t c : chars.substr(start, end - start)) {
+                if (c != ' ') {
+                    text::append_utf8(digits, c);
+                }
+            }
+            return numbers::digitwise(digits).value_or("");
+        });
+    }
     push_letter_number(chars, start, out);
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6);
     if (sura) {

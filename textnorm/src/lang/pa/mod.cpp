@@ -764,6 +764,18 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     push_day_month(chars, pos, out);
     push_letter_number(chars, pos, out);
     push_long_number(chars, pos, out);
+    // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
+    if (const size_t end = common::four_digit_groups_end(chars, pos, 0x0A66)) {
+        out.push(end, [&] {
+            std::string digits;
+            for (const char32_t c : chars.substr(pos, end - pos)) {
+                if (c != ' ') {
+                    text::append_utf8(digits, c);
+                }
+            }
+            return graph_utils::digitwise(digits).value_or("");
+        });
+    }
     push_cold_degrees(chars, pos, out);
     if (const std::optional<std::pair<size_t, std::string>> fiscal = date_time::fiscal_year(chars, pos)) {
         out.push(fiscal->first, [&] { return fiscal->second; });

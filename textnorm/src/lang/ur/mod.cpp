@@ -376,6 +376,18 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     push_day_month(chars, pos, out);
     push_letter_number(chars, pos, out);
     push_long_number(chars, pos, out);
+    // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
+    if (const size_t end = common::four_digit_groups_end(chars, pos, 0x06F0)) {
+        push_words(out, end, [&] {
+            std::u32string digits;
+            for (const char32_t c : chars.substr(pos, end - pos)) {
+                if (c != ' ') {
+                    digits.push_back(c);
+                }
+            }
+            return taggers::cardinal::digitwise(digits).value_or("");
+        });
+    }
     push_amount_range(chars, pos, out);
     push_page(chars, pos, out);
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0);
