@@ -262,7 +262,10 @@ public:
             }
         }
         for (const Split & split : contexts(text_, CREDIT())) {
-            if (split.body.size() >= 4 && common::only_ascii_digits(split.body)) {
+            // A card's number may stand in groups of four ("1234 5678 9012 3456").
+            const std::u32string body = text::decode_utf8(split.body);
+            if ((split.body.size() >= 4 && common::only_ascii_digits(split.body)) ||
+                (!body.empty() && common::four_digit_groups_end(body, 0, '0') == body.size())) {
                 emit(2000000, split.prefix, split.body, {}, split.suffix, false);
             }
         }
