@@ -5580,4 +5580,46 @@ std::optional<std::u32string> glue_spaced_scores(std::u32string_view chars) {
     return out;
 }
 
+std::optional<SignedDigits> long_digits_after_sign(std::u32string_view chars, size_t start,
+                                                   std::initializer_list<std::u32string_view> signs, char32_t zero,
+                                                   size_t min_digits) {
+    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    size_t index = 0;
+    for (const std::u32string_view sign : signs) {
+        if (chars.substr(start, sign.size()) == sign) {
+            const size_t first = start + sign.size();
+            size_t end = first;
+            while (end < chars.size() && digit_value(chars[end], zero) >= 0) {
+                ++end;
+            }
+            if (end - first >= min_digits && !is_alphanumeric(char_at(chars, end))) {
+                return SignedDigits{index, first, end};
+            }
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
+size_t four_digit_groups_end(std::u32string_view chars, size_t start, char32_t zero) {
+    const auto digit = [&](size_t i) { return i < chars.size() && digit_value(chars[i], zero) >= 0; };
+    if (start > 0 &&
+        (is_alphanumeric(chars[start - 1]) || (chars[start - 1] == ' ' && start > 1 && digit(start - 2)))) {
+        return 0;
+    }
+    size_t end = start;
+    size_t groups = 0;
+    for (size_t at = start; groups < 4 && digit(at) && digit(at + 1) && digit(at + 2) && digit(at + 3); at = end + 1) {
+        end = at + 4;
+        ++groups;
+        if (char_at(chars, end) != ' ') {
+            break;
+        }
+    }
+    const char32_t after = char_at(chars, end);
+    return groups < 3 || is_alphanumeric(after) || (after == ' ' && digit(end + 1)) ? 0 : end;
+}
+
 }  // namespace talvex_textnorm::lang::common

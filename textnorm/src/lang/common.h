@@ -2556,4 +2556,23 @@ bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
 // "Benfica 1-1 Porto"), as the score glued reads; nothing when it holds none.
 std::optional<std::u32string> glue_spaced_scores(std::u32string_view chars);
 
+// A long number right after one of `signs` at `start` ("नं. 1234567890", "PNR 4521367890"): at
+// least `min_digits` digits, ASCII or of the script whose zero is `zero`, no letter or digit
+// before the sign or after the digits. An account's, an order's or a booking's number, read
+// digit by digit. The sign's index among `signs`, where the digits start and where they end.
+struct SignedDigits {
+    size_t sign;
+    size_t first;
+    size_t end;
+};
+std::optional<SignedDigits> long_digits_after_sign(std::u32string_view chars, size_t start,
+                                                   std::initializer_list<std::u32string_view> signs, char32_t zero,
+                                                   size_t min_digits = 8);
+
+// Digits in three or four groups of four parted by single blanks at `start` ("1234 5678 9012",
+// an Aadhaar number; "1234 5678 9012 3456", a card's), ASCII or of the script whose zero is
+// `zero`, with no letter, digit or group of digits right before or after them: a number read
+// digit by digit. Where they end, or 0.
+size_t four_digit_groups_end(std::u32string_view chars, size_t start, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

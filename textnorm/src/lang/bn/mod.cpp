@@ -752,6 +752,17 @@ void push_cold_degrees(std::u32string_view chars, size_t start, std::vector<latt
 }
 
 // The readings that hang on the characters around their span, proposed at `start`.
+// Eight digits or more after PNR are a booking's, read digit by digit ("PNR 4521367890").
+void push_long_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::string_view WORDS[] = {"PNR", "PNR:"};
+    if (const auto n = common::long_digits_after_sign(chars, start, {U"PNR ", U"PNR: "}, 0x09E6)) {
+        push_words(out, n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
@@ -761,6 +772,19 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_day_month(chars, start, out);
     push_year_after_word(chars, start, out);
+    push_long_number(chars, start, out);
+    // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
+    if (const size_t end = common::four_digit_groups_end(chars, start, 0x09E6)) {
+        push_words(out, end, [&] {
+            std::string digits;
+            for (const char32_t c : chars.substr(start, end - start)) {
+                if (c != ' ') {
+                    text::append_utf8(digits, c);
+                }
+            }
+            return numbers::digitwise(digits).value_or("");
+        });
+    }
     push_letter_number(chars, start, out);
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6);
     if (sura) {
@@ -1039,15 +1063,12 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + std::string(ending) + " সমান নয়";
 }
 
-// The words after "মি." that make it metres (১০০ মি. দৌড়) and those that make it minutes
-// (১০ মি. পরে).
-constexpr std::u32string_view METRE_WORDS[] = {U"দৌড়", U"দৌড়ে", U"সাঁতার", U"সাঁতারে", U"লম্বা",
-                                               U"উঁচু",  U"গভীর", U"চওড়া",  U"দীর্ঘ",   U"প্রশস্ত"};
+// The words after "মি." that make it minutes (১০ মি. পরে).
 constexpr std::u32string_view MINUTE_WORDS[] = {U"পরে", U"আগে", U"ধরে", U"দেরিতে", U"বিরতি", U"বাকি"};
 
 // `rewritten`, or `chars` where it is nothing, with "মি." and "লি." after a number and a blank
-// written out: মি. as মিটার or মিনিট where the word after tells which, লি. as লিটার before a
-// blank, a mark or the end.
+// written out before a blank, a mark or the end: মি. as মিনিট where the word after tells so and
+// as মিটার otherwise, লি. as লিটার.
 std::optional<std::u32string> short_units_after_number(std::u32string_view chars,
                                                        std::optional<std::u32string> rewritten) {
     const std::u32string_view text = rewritten ? std::u32string_view(*rewritten) : chars;
@@ -1068,16 +1089,21 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
                    });
         };
         const char32_t after = common::char_at(text, pos + 3);
-        const std::u32string_view unit = key == U"মি" && among(METRE_WORDS)    ? U"মিটার"
-                                         : key == U"মি" && among(MINUTE_WORDS) ? U"মিনিট"
-                                         : key == U"লি" && !common::is_alphanumeric(after) && !is_bengali_block(after)
-                                             ? U"লিটার"
-                                             : U"";
+        const bool bare = !common::is_alphanumeric(after) && !is_bengali_block(after);
+        const std::u32string_view unit = key == U"মি" && among(MINUTE_WORDS) ? U"মিনিট"
+                                         : key == U"মি" && bare              ? U"মিটার"
+                                         : key == U"লি" && bare              ? U"লিটার"
+                                                                             : U"";
         if (unit.empty()) {
             continue;
         }
+        // The point also ends the sentence where only blanks follow it.
+        size_t rest = pos + 3;
+        while (rest < text.size() && text[rest] == ' ') {
+            ++rest;
+        }
         out.append(text.substr(copied, pos - copied)).append(unit);
-        copied = pos + 3;
+        copied = rest == text.size() ? pos + 2 : pos + 3;
         pos += 2;
     }
     if (copied == 0) {
@@ -1091,9 +1117,20 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
 
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
-    std::optional<std::u32string> equations = common::letter_equals_number(
-        chars, common::letter_minus_in_equations(chars, U"সমান", U"বিয়োগ", letter_words), U"সমান", letter_words, true);
-    return short_units_after_number(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"কুলম্ব"));
+    // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").
+    std::optional<std::u32string> day = common::day_part_for_marker(
+        chars, {U"ভোর", U"সকাল", U"দুপুর", U"বিকেল", U"বিকাল", U"সন্ধ্যা", U"রাত"},
+        [](unsigned hour, bool before_noon) -> std::string_view {
+            const unsigned h = hour % 12;
+            return before_noon ? (h < 4 ? "রাত" : "সকাল") : h < 4 ? "দুপুর" : h < 6 ? "বিকেল" : h < 7 ? "সন্ধ্যা" : "রাত";
+        });
+    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
+    std::optional<std::u32string> equations =
+        common::letter_equals_number(source, common::letter_minus_in_equations(source, U"সমান", U"বিয়োগ", letter_words),
+                                     U"সমান", letter_words, true);
+    std::optional<std::u32string> out =
+        short_units_after_number(source, common::units_after_powers(source, std::move(equations), UNITS, U"কুলম্ব"));
+    return out ? std::move(out) : std::move(day);
 }
 
 Bn::Bn()

@@ -60,6 +60,13 @@ void marked(std::string_view rest, std::string_view word, size_t end, std::vecto
     if (rest.empty()) {
         return;
     }
+    // Eight digits or more are an account's or an order's, read digit by digit.
+    if (text::decode_utf8(rest).size() >= 8) {
+        if (const std::optional<std::string> digits = numbers::digitwise(rest)) {
+            push(out, end, WEIGHT, std::string(word) + " " + *digits);
+            return;
+        }
+    }
     for (const numbers::Reading & r : numbers::graph(rest)) {
         push(out, end, r.weight + WEIGHT, std::string(word) + " " + r.text);
     }

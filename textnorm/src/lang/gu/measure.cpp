@@ -719,6 +719,47 @@ void keyword_readings(std::string_view text, size_t end, std::vector<lattice::Ca
 
 }  // namespace
 
+bool number_before_words(std::string_view text, const std::vector<std::string_view> & words,
+                         std::initializer_list<std::string_view> endings, char32_t zero) {
+    if (text.find("₹") != std::string_view::npos) {
+        return true;
+    }
+    const auto digit = [zero](char32_t c) { return common::digit_value(c, zero) >= 0; };
+    const auto ends_word = [&](std::string_view rest) {
+        size_t i = 0;
+        return rest.empty() || address::boundary(text::next_char(rest, i)) ||
+               std::any_of(endings.begin(), endings.end(),
+                           [&](std::string_view e) { return common::starts_with(rest, e); });
+    };
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        size_t j = i;
+        if (!digit(c) || (i < text.size() && digit(text::next_char(text, j)))) {
+            continue;
+        }
+        const std::string_view rest = text.substr(i < text.size() && text[i] == ' ' ? i + 1 : i);
+        for (const std::string_view w : words) {
+            if (common::starts_with(rest, w) && ends_word(rest.substr(w.size()))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool holds_amount(std::string_view text) {
+    static const std::vector<std::string_view> WORDS = [] {
+        std::vector<std::string_view> words = {"ચોરસ", "ચો.ફૂટ", "ફૂટ", "મીટર", "લાખ", "કરોડ", "રૂપિયા", "રૂ."};
+        for (const Row & row : rows(units_text())) {
+            if (!(row.key.size() == 1 && common::is_ascii_letter(row.key[0]))) {
+                words.push_back(row.key);
+            }
+        }
+        return words;
+    }();
+    return number_before_words(text, WORDS, {"ની", "નો", "ના", "નું", "ને", "માં", "થી"}, 0x0AE6);
+}
+
 void address(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, bool city_in, bool keyword_in) {
     if (city_in && !text.empty()) {
         const std::u32string ch = text::decode_utf8(text);

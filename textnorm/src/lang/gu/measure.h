@@ -7,6 +7,7 @@
 #include "../../lattice.h"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,16 @@ std::string_view states_text();
 // The byte offset after the postal code of the longest place name and code that begin
 // `text`.
 std::optional<size_t> city_prefix_end(std::string_view text);
+
+// Whether a rupee sign or a number stands in `text`, the number's digits ASCII or those of the
+// script whose zero is `zero`, right before or a blank before one of `words` that ends there
+// or goes on with one of `endings`.
+bool number_before_words(std::string_view text, const std::vector<std::string_view> & words,
+                         std::initializer_list<std::string_view> endings, char32_t zero);
+// Whether a number before a unit or a scale word, or a rupee sign, stands in `text` ("ફ્લેટ,
+// 1200 ચો.ફૂટ, ₹45 લાખ" is a listing): an address holds none. A unit of one Latin letter may
+// be a house's letter ("12 A").
+bool holds_amount(std::string_view text);
 
 // The address candidates of a span: a place name with its postal code (`city_in`), or
 // words around an address keyword (`keyword_in`).

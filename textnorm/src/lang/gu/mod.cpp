@@ -238,6 +238,17 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     }
 }
 
+// Eight digits or more after PNR are a booking's, read digit by digit ("PNR 4521367890").
+void push_long_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::string_view WORDS[] = {"PNR", "PNR:"};
+    if (const auto n = common::long_digits_after_sign(chars, start, {U"PNR ", U"PNR: "}, 0x0AE6)) {
+        push_words(out, n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
@@ -247,6 +258,19 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_day_month(chars, start, out);
     push_letter_number(chars, start, out);
+    push_long_number(chars, start, out);
+    // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
+    if (const size_t end = common::four_digit_groups_end(chars, start, 0x0AE6)) {
+        push_words(out, end, [&] {
+            std::string digits;
+            for (const char32_t c : chars.substr(start, end - start)) {
+                if (c != ' ') {
+                    text::append_utf8(digits, c);
+                }
+            }
+            return numbers::digitwise(digits).value_or("");
+        });
+    }
     push_cold_degrees(chars, start, out);
     if (const std::optional<std::pair<size_t, std::string>> fiscal = date::fiscal_year(chars, start)) {
         push_words(out, fiscal->first, [&] { return fiscal->second; });
@@ -714,7 +738,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         std::string & rest = buffer.text();
         common::append_chars(rest, rest_chars);
 
-        const std::optional<std::pair<size_t, size_t>> keyword = address::keyword_bounds(rest);
+        std::optional<std::pair<size_t, size_t>> keyword = address::keyword_bounds(rest);
+        if (keyword && measure::holds_amount(std::string_view(rest).substr(0, keyword->second))) {
+            keyword.reset();
+        }
         const std::optional<size_t> city_end = measure::city_prefix_end(rest);
 
         bool phone = false;
@@ -989,9 +1016,18 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("gu-units.tsv");
+    // A part of the day is said once: the marker goes after one ("સવારે 10:30 AM" is "સવારે 10:30").
+    std::optional<std::u32string> day = common::day_part_for_marker(
+        chars, {U"સવારે", U"બપોરે", U"સાંજે", U"રાત્રે", U"સવાર", U"બપોર", U"સાંજ", U"રાત"},
+        [](unsigned hour, bool before_noon) -> std::string_view {
+            const unsigned h = hour % 12;
+            return before_noon ? (h < 4 ? "રાત્રે" : "સવારે") : h < 4 ? "બપોરે" : h < 7 ? "સાંજે" : "રાત્રે";
+        });
+    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
     std::optional<std::u32string> equations = common::letter_equals_number(
-        chars, common::letter_minus_in_equations(chars, U"બરાબર", U"બાદ", letter_words), U"બરાબર", letter_words);
-    return common::units_after_powers(chars, std::move(equations), UNITS, U"કુલંબ");
+        source, common::letter_minus_in_equations(source, U"બરાબર", U"બાદ", letter_words), U"બરાબર", letter_words);
+    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"કુલંબ");
+    return out ? std::move(out) : std::move(day);
 }
 
 Gu::Gu()

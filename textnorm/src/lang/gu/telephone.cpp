@@ -429,6 +429,22 @@ void cards_and_pins(std::string_view span, size_t end, std::vector<lattice::Cand
         if (n < 4) {
             continue;
         }
+        // A card's or an Aadhaar number may stand in groups of four ("1234 5678 9012").
+        std::string digits;
+        if (n == 4) {
+            const std::u32string rest = text::decode_utf8(span.substr(at));
+            if (const size_t groups = common::four_digit_groups_end(rest, 0, 0x0AE6)) {
+                run_end = at + text::encode_utf8(rest.substr(0, groups)).size();
+                for (const char32_t c : rest.substr(0, groups)) {
+                    if (c != ' ') {
+                        text::append_utf8(digits, c);
+                    }
+                }
+            }
+        }
+        if (digits.empty()) {
+            digits = std::string(span.substr(at, run_end - at));
+        }
         const std::string_view before = span.substr(0, at);
         const std::string_view after = trim_blanks_end(span.substr(run_end));
         const auto tag = [&] {
@@ -436,8 +452,7 @@ void cards_and_pins(std::string_view span, size_t end, std::vector<lattice::Cand
                 return std::string();
             }
             const std::string_view tail = common::starts_with(after, " ") ? after.substr(1) : after;
-            return telephone_tag(std::nullopt,
-                                 std::string(before) + spoken(span.substr(at, run_end - at)) + " " + std::string(tail),
+            return telephone_tag(std::nullopt, std::string(before) + spoken(digits) + " " + std::string(tail),
                                  std::nullopt);
         };
         if (context(before, after, card_text())) {

@@ -554,6 +554,18 @@ void push_number_sign(std::u32string_view chars, size_t start, std::vector<latti
     }
 }
 
+// Eight digits or more after "नं." or "PNR" are an account's, an order's or a booking's, read
+// digit by digit as after नंबर ("खाता नं. 1234567890", "PNR 4521367890").
+void push_number_after_short_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::string_view WORDS[] = {"नंबर", "PNR", "PNR:"};
+    if (const auto n = common::long_digits_after_sign(chars, start, {U"नं. ", U"PNR ", U"PNR: "}, 0x0966)) {
+        push_words(out, n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
+    }
+}
+
 // A letter's number after its label, a number over a year ("पत्रांक: 12/2024"): बारह बटा दो
 // हज़ार चौबीस, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -758,6 +770,19 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, figure->end, [&] { return common::figure_text(*figure, cardinal_words, letter_name); });
     }
     push_number_sign(chars, start, out);
+    push_number_after_short_sign(chars, start, out);
+    // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
+    if (const size_t end = common::four_digit_groups_end(chars, start, 0x0966)) {
+        push_words(out, end, [&] {
+            std::string digits;
+            for (const char32_t c : chars.substr(start, end - start)) {
+                if (c != ' ') {
+                    text::append_utf8(digits, c);
+                }
+            }
+            return numbers::digitwise(digits).value_or("");
+        });
+    }
     push_letter_number(chars, start, out);
     push_clock_range(chars, start, out);
     push_day_part_clock(chars, start, out);
@@ -1016,9 +1041,19 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("hi-units.tsv");
-    std::optional<std::u32string> equations = common::letter_equals_number(
-        chars, common::letter_minus_in_equations(chars, U"बराबर", U"घटा", letter_words), U"बराबर", letter_words, true);
-    return common::units_after_powers(chars, std::move(equations), UNITS, U"कूलॉम");
+    // A part of the day is said once: the marker goes after one ("सुबह 10:30 AM" is "सुबह 10:30").
+    std::optional<std::u32string> day = common::day_part_for_marker(
+        chars, {U"सुबह", U"सवेरे", U"तड़के", U"दोपहर", U"शाम", U"रात"},
+        [](unsigned hour, bool before_noon) -> std::string_view {
+            const unsigned h = hour % 12;
+            return before_noon ? (h < 4 ? "रात" : "सुबह") : h < 4 ? "दोपहर" : h < 7 ? "शाम" : "रात";
+        });
+    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
+    std::optional<std::u32string> equations =
+        common::letter_equals_number(source, common::letter_minus_in_equations(source, U"बराबर", U"घटा", letter_words),
+                                     U"बराबर", letter_words, true);
+    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"कूलॉम");
+    return out ? std::move(out) : std::move(day);
 }
 
 Hindi::Hindi()

@@ -278,10 +278,12 @@ void fixed_digits(std::string_view span, size_t end, std::vector<lattice::Candid
 }
 
 // A tracking or an order number, eight digits or more after नंबर or another card word, is read
-// digit by digit.
+// digit by digit, as is a card's in groups of four ("कार्ड 1234 5678 9012 3456").
 void long_digits(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
     frame(span, credit(), true, [&](std::string_view number, std::string_view before, std::string_view after) {
-        if (char_count(number) >= LONG_DIGITS && all_digits(number)) {
+        const std::u32string chars = text::decode_utf8(number);
+        if ((char_count(number) >= LONG_DIGITS && all_digits(number)) ||
+            (!chars.empty() && common::four_digit_groups_end(chars, 0, 0x0966) == chars.size())) {
             emit(out, end, CARD_WEIGHT, std::nullopt, number_with_context(before, digit_words(number), after),
                  std::nullopt);
         }

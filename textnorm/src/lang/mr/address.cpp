@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "../gu/address.h"
+#include "../gu/measure.h"
 #include "../gu/mod.h"
 #include "mod.h"
 #include "numbers.h"
@@ -182,6 +183,19 @@ std::optional<std::pair<size_t, size_t>> keyword_bounds(std::string_view text) {
         }
     }
     return bounds;
+}
+
+bool holds_amount(std::string_view text) {
+    static const std::vector<std::string_view> WORDS = [] {
+        std::vector<std::string_view> words = {"चौरस", "चौ.फूट", "फूट", "मीटर", "लाख", "कोटी", "रुपये", "रु."};
+        for (const gu::Row & row : gu::rows(data("mr-units.tsv"))) {
+            if (!(row.key.size() == 1 && common::is_ascii_letter(row.key[0]))) {
+                words.push_back(row.key);
+            }
+        }
+        return words;
+    }();
+    return gu::measure::number_before_words(text, WORDS, {}, 0x0966);
 }
 
 std::optional<size_t> city_prefix_end(std::string_view text) {

@@ -19,6 +19,9 @@ void classify_keyword(std::string_view text, size_t end, std::vector<lattice::Ca
 // The byte bounds (the earliest keyword end, the farthest reach of the five words after a
 // keyword) of the address keywords among the first six words of `text`.
 std::optional<std::pair<size_t, size_t>> keyword_bounds(std::string_view text);
+// Whether a number before a unit or a scale word, or a rupee sign, stands in `text` ("फ्लॅट,
+// 1200 चौ.फूट, ₹45 लाख" is a listing): an address holds none.
+bool holds_amount(std::string_view text);
 // The length of `text` when it holds a place name as a whole word.
 std::optional<size_t> city_prefix_end(std::string_view text);
 

@@ -526,6 +526,18 @@ void push_dotted_clock(std::u32string_view chars, size_t start, std::vector<latt
     }
 }
 
+// Eight digits or more after "क्र.", "नं." or "PNR" are an account's, an order's or a booking's,
+// read digit by digit as after क्रमांक ("खाते क्र. 1234567890").
+void push_long_number_after_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::string_view WORDS[] = {"क्रमांक", "नंबर", "PNR", "PNR:"};
+    if (const auto n = common::long_digits_after_sign(chars, start, {U"क्र. ", U"नं. ", U"PNR ", U"PNR: "}, 0x0966)) {
+        push_words(out, n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
+    }
+}
+
 // A letter's number after its label, a number over a year ("जा.क्र. 12/2024"): बारा बटे दोन
 // हजार चोवीस, below the month and year the date reader makes of it.
 void push_letter_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -582,6 +594,19 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);
     push_letter_number(chars, start, out);
+    push_long_number_after_sign(chars, start, out);
+    // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
+    if (const size_t end = common::four_digit_groups_end(chars, start, 0x0966)) {
+        push_words(out, end, [&] {
+            std::string digits;
+            for (const char32_t c : chars.substr(start, end - start)) {
+                if (c != ' ') {
+                    text::append_utf8(digits, c);
+                }
+            }
+            return numbers::digitwise(digits).value_or("");
+        });
+    }
     // A postal code after a place name and a dash, digit by digit, the dash not said: पुणे -
     // 411001. पुणे चार एक एक शून्य शून्य एक.
     const auto pin = common::pin_code_from_dash(chars, start, {}, {U"पत्ता"}, true, 0x0966);
@@ -695,7 +720,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         std::string & rest = buffer.text();
         common::append_chars(rest, rest_chars);
 
-        const std::optional<std::pair<size_t, size_t>> keyword = address::keyword_bounds(rest);
+        std::optional<std::pair<size_t, size_t>> keyword = address::keyword_bounds(rest);
+        if (keyword && address::holds_amount(std::string_view(rest).substr(0, keyword->second))) {
+            keyword.reset();
+        }
         const std::optional<size_t> city_end = address::city_prefix_end(rest);
         bool phone = is_digit(c0) || text::is_lattice_space(c0) || c0 == '(' || c0 == '+' || telephone::keywords().begins(rest);
         const bool first_digit = is_digit(c0);
@@ -959,9 +987,18 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("mr-units.tsv");
+    // A part of the day is said once: the marker goes after one ("सकाळी 10:30 AM" is "सकाळी 10:30").
+    std::optional<std::u32string> day = common::day_part_for_marker(
+        chars, {U"सकाळी", U"पहाटे", U"दुपारी", U"संध्याकाळी", U"सायंकाळी", U"रात्री"},
+        [](unsigned hour, bool before_noon) -> std::string_view {
+            const unsigned h = hour % 12;
+            return before_noon ? (h < 4 ? "रात्री" : "सकाळी") : h < 4 ? "दुपारी" : h < 7 ? "संध्याकाळी" : "रात्री";
+        });
+    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
     std::optional<std::u32string> equations = common::letter_equals_number(
-        chars, common::letter_minus_in_equations(chars, U"बरोबर", U"वजा", letter_words), U"बरोबर", letter_words);
-    return common::units_after_powers(chars, std::move(equations), UNITS, U"कूलॉम");
+        source, common::letter_minus_in_equations(source, U"बरोबर", U"वजा", letter_words), U"बरोबर", letter_words);
+    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"कूलॉम");
+    return out ? std::move(out) : std::move(day);
 }
 
 Mr::Mr()

@@ -429,6 +429,9 @@ void digit_sequence(std::string_view prefix, std::string_view rest, const Words 
     while (n < r.cps.size() && is_digit(r.cps[n])) {
         ++n;
     }
+    // A card's or an Aadhaar number may stand in groups of four ("1234 5678 9012").
+    const size_t groups = common::four_digit_groups_end(r.cps, 0, 0x0966);
+    n = std::max(n, groups);
     if (n < minimum) {
         return;
     }
@@ -441,7 +444,9 @@ void digit_sequence(std::string_view prefix, std::string_view rest, const Words 
         return;
     }
     push(*ctx.out, ctx.end, weight, TELEPHONE, [&] {
-        return tag(std::nullopt, std::string(prefix) + spoken(digits) + " " + std::string(drop_space_front(s)),
+        return tag(std::nullopt,
+                   std::string(prefix) + spoken_digits_only(text::decode_utf8(digits)) + " " +
+                       std::string(drop_space_front(s)),
                    std::nullopt);
     });
 }

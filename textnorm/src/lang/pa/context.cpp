@@ -556,7 +556,10 @@ std::optional<int64_t> whitelist_read(std::string_view text, std::string * tag) 
         if (!r) {
             return std::nullopt;
         }
-        return named(tag, std::string(m.word) + " " + r->words, r->weight);
+        // Eight digits or more are an account's or an order's, read digit by digit.
+        const std::u32string digits = text::decode_utf8(rest);
+        const std::optional<std::string> each = digits.size() >= 8 ? graph_utils::digitwise(rest) : std::nullopt;
+        return named(tag, std::string(m.word) + " " + each.value_or(r->words), r->weight);
     }
     if (text[0] < 'A' || text[0] > 'Z') {
         return std::nullopt;

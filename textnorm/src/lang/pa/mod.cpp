@@ -742,6 +742,18 @@ void push_letter_number(std::u32string_view chars, size_t pos, const Context & o
     }
 }
 
+// Eight digits or more after ਨੰਬਰ or PNR are an account's, an order's or a booking's, read digit
+// by digit ("ਖਾਤਾ ਨੰਬਰ 1234567890"); ਨੰ. is read so with its marker.
+void push_long_number(std::u32string_view chars, size_t pos, const Context & out) {
+    constexpr std::string_view WORDS[] = {"ਨੰਬਰ", "PNR", "PNR:"};
+    if (const auto n = common::long_digits_after_sign(chars, pos, {U"ਨੰਬਰ ", U"PNR ", U"PNR: "}, 0x0A66)) {
+        out.push(n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   graph_utils::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
     if (around) {
@@ -751,6 +763,19 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     }
     push_day_month(chars, pos, out);
     push_letter_number(chars, pos, out);
+    push_long_number(chars, pos, out);
+    // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
+    if (const size_t end = common::four_digit_groups_end(chars, pos, 0x0A66)) {
+        out.push(end, [&] {
+            std::string digits;
+            for (const char32_t c : chars.substr(pos, end - pos)) {
+                if (c != ' ') {
+                    text::append_utf8(digits, c);
+                }
+            }
+            return graph_utils::digitwise(digits).value_or("");
+        });
+    }
     push_cold_degrees(chars, pos, out);
     if (const std::optional<std::pair<size_t, std::string>> fiscal = date_time::fiscal_year(chars, pos)) {
         out.push(fiscal->first, [&] { return fiscal->second; });
@@ -1001,9 +1026,18 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("pa-units.tsv");
+    // A part of the day is said once: the marker goes after one ("ਸਵੇਰੇ 10:30 AM" is "ਸਵੇਰੇ 10:30").
+    std::optional<std::u32string> day = common::day_part_for_marker(
+        chars, {U"ਸਵੇਰੇ", U"ਸਵੇਰ", U"ਤੜਕੇ", U"ਦੁਪਹਿਰ", U"ਸ਼ਾਮ", U"ਸ਼ਾਮੀਂ", U"ਰਾਤ"},
+        [](unsigned hour, bool before_noon) -> std::string_view {
+            const unsigned h = hour % 12;
+            return before_noon ? (h < 4 ? "ਰਾਤ" : "ਸਵੇਰੇ") : h < 4 ? "ਦੁਪਹਿਰ" : h < 7 ? "ਸ਼ਾਮ" : "ਰਾਤ";
+        });
+    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
     std::optional<std::u32string> equations = common::letter_equals_number(
-        chars, common::letter_minus_in_equations(chars, U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words), U"ਬਰਾਬਰ", letter_words);
-    return common::units_after_powers(chars, std::move(equations), UNITS, U"ਕੂਲੰਬ");
+        source, common::letter_minus_in_equations(source, U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words), U"ਬਰਾਬਰ", letter_words);
+    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"ਕੂਲੰਬ");
+    return out ? std::move(out) : std::move(day);
 }
 
 Pa::Pa()

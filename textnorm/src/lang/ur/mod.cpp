@@ -305,17 +305,44 @@ void push_page(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
     });
 }
 
-// A range of amounts before a currency's word, the second above the first ("150-200 روپے"):
+// A range of amounts before a currency's word, the second above the first ("150-200 روپے", "50,000-70,000 روپے"):
 // ایک سو پچاس سے دو سو روپے, no dash left between them.
 void push_amount_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     constexpr std::u32string_view CURRENCIES[] = {U"روپے", U"روپیہ", U"ڈالر"};
-    const size_t dash = common::digit_run_end(chars, pos);
-    if (dash == pos || dash >= chars.size() || !common::range_dash(chars, dash, U"", U"")) {
+    // An amount's end, its digits perhaps grouped with commas ("50,000"), up to fifteen digits.
+    constexpr size_t MAX_AMOUNT = 20;
+    const auto amount_end = [&](size_t p) {
+        const size_t stop = std::min(chars.size(), p + MAX_AMOUNT);
+        size_t q = p;
+        while (q < stop && (common::is_ascii_digit(chars[q]) ||
+                            (q > p && chars[q] == ',' && common::is_ascii_digit(common::char_at(chars, q + 1))))) {
+            ++q;
+        }
+        return q;
+    };
+    const auto value = [&](size_t from, size_t to) {
+        std::string digits;
+        for (size_t k = from; k < to; ++k) {
+            if (chars[k] != ',') {
+                digits += static_cast<char>(chars[k]);
+            }
+        }
+        return digits.size() > 15 ? 0 : std::stoull(digits);
+    };
+    const size_t dash = amount_end(pos);
+    // The dash may stand between blanks ("15000 - 20000 روپے").
+    const bool spaced = common::char_at(chars, dash) == ' ' && common::char_at(chars, dash + 1) == '-' &&
+                        common::char_at(chars, dash + 2) == ' ';
+    if (dash == pos || dash >= chars.size() || (!spaced && !common::range_dash(chars, dash, U"", U""))) {
         return;
     }
-    const size_t second = common::digit_run_end(chars, dash + 1);
-    const uint64_t low = std::stoull(text::encode_utf8(chars.substr(pos, dash - pos)));
-    const uint64_t high = std::stoull(text::encode_utf8(chars.substr(dash + 1, second - dash - 1)));
+    const size_t from = spaced ? dash + 3 : dash + 1;
+    const size_t second = amount_end(from);
+    if (second == from) {
+        return;
+    }
+    const uint64_t low = value(pos, dash);
+    const uint64_t high = value(from, second);
     for (const std::u32string_view currency : CURRENCIES) {
         const size_t end = second + 1 + currency.size();
         if (low < high && common::char_at(chars, second) == ' ' && common::starts_with(chars, second + 1, currency) &&
@@ -324,6 +351,17 @@ void push_amount_range(std::u32string_view chars, size_t pos, std::vector<lattic
                 return cardinal_words(low) + " سے " + cardinal_words(high) + " " + text::encode_utf8(currency);
             });
         }
+    }
+}
+
+// Eight digits or more after PNR are a booking's, read digit by digit ("PNR 4521367890").
+void push_long_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    constexpr std::string_view WORDS[] = {"PNR", "PNR:"};
+    if (const auto n = common::long_digits_after_sign(chars, pos, {U"PNR ", U"PNR: "}, 0x06F0)) {
+        push_words(out, n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   taggers::cardinal::digitwise(chars.substr(n->first, n->end - n->first)).value_or("");
+        });
     }
 }
 
@@ -337,6 +375,19 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     }
     push_day_month(chars, pos, out);
     push_letter_number(chars, pos, out);
+    push_long_number(chars, pos, out);
+    // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
+    if (const size_t end = common::four_digit_groups_end(chars, pos, 0x06F0)) {
+        push_words(out, end, [&] {
+            std::u32string digits;
+            for (const char32_t c : chars.substr(pos, end - pos)) {
+                if (c != ' ') {
+                    digits.push_back(c);
+                }
+            }
+            return taggers::cardinal::digitwise(digits).value_or("");
+        });
+    }
     push_amount_range(chars, pos, out);
     push_page(chars, pos, out);
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0);
@@ -361,7 +412,14 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     std::optional<std::pair<size_t, std::string>> pin =
         common::pin_code_from_dash(chars, pos, {U"پن کوڈ"}, {U"پتہ"}, false, 0x06F0, U'\u06D4');
     if (!pin) {
-        pin = common::pin_code_from_dash(chars, pos, {}, {}, false, 0x06F0, U'\u06D4', 5);
+        // A five-digit one only after a city's name (تنخواہ - 45000 is an amount).
+        size_t place = pos;
+        for (size_t k = 0; k < 3 && place > 0 && text::among(U" -\u2013,\u060C", chars[place - 1]); ++k) {
+            --place;
+        }
+        if (taggers::measure::ends_in_city(chars, place)) {
+            pin = common::pin_code_from_dash(chars, pos, {}, {}, false, 0x06F0, U'\u06D4', 5);
+        }
     }
     if (const std::optional<std::string> digits =
             pin ? taggers::cardinal::digitwise(text::decode_utf8(pin->second)) : std::nullopt) {
@@ -578,9 +636,18 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("ur-units.tsv");
+    // A part of the day is said once: the marker goes after one ("صبح 10:30 AM" is "صبح 10:30").
+    std::optional<std::u32string> day = common::day_part_for_marker(
+        chars, {U"صبح", U"سویرے", U"دوپہر", U"سہ پہر", U"شام", U"رات"},
+        [](unsigned hour, bool before_noon) -> std::string_view {
+            const unsigned h = hour % 12;
+            return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
+        });
+    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
     std::optional<std::u32string> equations = common::letter_equals_number(
-        chars, common::letter_minus_in_equations(chars, U"برابر", U"منفی", letter_words), U"برابر", letter_words);
-    return common::units_after_powers(chars, std::move(equations), UNITS, U"کولمب");
+        source, common::letter_minus_in_equations(source, U"برابر", U"منفی", letter_words), U"برابر", letter_words);
+    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"کولمب");
+    return out ? std::move(out) : std::move(day);
 }
 
 Ur::Ur()

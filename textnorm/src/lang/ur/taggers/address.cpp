@@ -193,10 +193,33 @@ void city_reading(std::u32string_view w, size_t end, Sink & sink) {
     }
 }
 
+// The area words a count stands before ("1200 مربع فٹ کا فلیٹ").
+constexpr std::u32string_view AREA_WORDS[] = {U"مربع فٹ", U"مربع گز", U"مربع میٹر", U"مرلہ", U"مرلے", U"کنال"};
+
+// Whether the words before a keyword end in a count and an area word, perhaps with a link.
+bool ends_in_area(std::u32string_view before) {
+    before = before.substr(0, before.find_last_not_of(U' ') + 1);
+    for (const std::u32string_view link : MEASURE_LINKS) {
+        if (before.size() > link.size() && before.substr(before.size() - link.size()) == link &&
+            before[before.size() - link.size() - 1] == ' ') {
+            before = before.substr(0, before.size() - link.size() - 1);
+            break;
+        }
+    }
+    for (const std::u32string_view area : AREA_WORDS) {
+        if (before.size() > area.size() && before.substr(before.size() - area.size()) == area &&
+            before[before.size() - area.size() - 1] == ' ') {
+            return common::ends_in_count(before.substr(0, before.size() - area.size()), 0x06F0);
+        }
+    }
+    return false;
+}
+
 // Whether the keyword at k (relative to the window) frames an address in the window.
 bool keyword_fits(std::u32string_view w, size_t k, size_t length) {
     const auto left = [&] {
-        if (k == 0 || !is_separator(w[k - 1]) || common::ends_in_count(w.substr(0, k), 0x06F0, MEASURE_LINKS)) {
+        if (k == 0 || !is_separator(w[k - 1]) || common::ends_in_count(w.substr(0, k), 0x06F0, MEASURE_LINKS) ||
+            ends_in_area(w.substr(0, k))) {
             return false;
         }
         bool all_separators = true;

@@ -197,7 +197,8 @@ public:
     void mobile_with_extension(std::string_view outer_prefix, std::string_view outer_suffix,
                                std::string_view extension, std::string_view inner_suffix,
                                std::optional<std::string_view> code, std::string_view national) {
-        if (!code && !national.empty() && national[0] == '0') {
+        const bool zero = !code && !national.empty() && national[0] == '0';
+        if (zero) {
             national.remove_prefix(1);
         }
         std::string_view mobile_code;
@@ -213,8 +214,9 @@ public:
                 common::field(out, "number_part",
                               spoken_digits(mobile_code) + spoken_digits(subscriber) + std::string(outer_suffix));
             } else {
-                common::field(out, "number_part", std::string(outer_prefix) + "صفر " + spoken_digits(mobile_code) +
-                                                      spoken_digits(subscriber) + std::string(outer_suffix));
+                common::field(out, "number_part",
+                              std::string(outer_prefix) + (zero ? "صفر " : "") + spoken_digits(mobile_code) +
+                                  spoken_digits(subscriber) + std::string(outer_suffix));
             }
             out += ' ';
             common::field(out, "extension", spoken_digits(extension) + std::string(inner_suffix));
@@ -238,8 +240,9 @@ public:
                 }
                 std::string_view code;
                 std::string_view subscriber;
+                // The trunk zero is said only where it is written ("3001234567" starts with تین).
                 if (!split.body.empty() && mobile(body, code, subscriber)) {
-                    emit(1800000, split.prefix, code, subscriber, split.suffix, true);
+                    emit(1800000, split.prefix, code, subscriber, split.suffix, split.body[0] == '0');
                 }
                 // A toll-free number is read digit by digit as a mobile number is ("1800-180-1551").
                 if (common::is_toll_free(split.body)) {
@@ -259,7 +262,10 @@ public:
             }
         }
         for (const Split & split : contexts(text_, CREDIT())) {
-            if (split.body.size() >= 4 && common::only_ascii_digits(split.body)) {
+            // A card's number may stand in groups of four ("1234 5678 9012 3456").
+            const std::u32string body = text::decode_utf8(split.body);
+            if ((split.body.size() >= 4 && common::only_ascii_digits(split.body)) ||
+                (!body.empty() && common::four_digit_groups_end(body, 0, '0') == body.size())) {
                 emit(2000000, split.prefix, split.body, {}, split.suffix, false);
             }
         }
@@ -372,8 +378,10 @@ private:
     void landline(const Split & split, size_t k) {
         std::string_view body = split.body;
         size_t at = 0;
+        bool zero = false;
         if (at < body.size() && body[at] == '0') {
             ++at;
+            zero = true;
         }
         std::string_view area;
         // A trunk zero with a mark or a bracket after the area code ("051-1234567",
@@ -401,6 +409,7 @@ private:
             if (!inside.empty() && inside[0] == '0') {
                 inside.remove_prefix(1);
                 marked = true;
+                zero = true;
             }
             if (inside.size() != k || !common::only_ascii_digits(inside)) {
                 return;
@@ -417,7 +426,7 @@ private:
             !common::only_ascii_digits(subscriber) || (subscriber[0] < '2' && !marked)) {
             return;
         }
-        emit(1900000, split.prefix, area, subscriber, split.suffix, true);
+        emit(1900000, split.prefix, area, subscriber, split.suffix, zero);
     }
 
     void bare_international() {
