@@ -302,6 +302,14 @@ bool links_to_next(std::u32string_view chars, size_t end, bool capital = false) 
         return false;
     }
     const char32_t first = chars[end + 1];
+    // A unit's symbol printed with a capital still counts: "5 Km." limang kilometro.
+    static constexpr std::u32string_view CAPITAL_UNITS[] = {U"Km", U"KM", U"Kg"};
+    for (const std::u32string_view unit : CAPITAL_UNITS) {
+        if (common::starts_with(chars, end + 1, unit) &&
+            !common::is_alphanumeric(common::char_at(chars, end + 1 + unit.size()))) {
+            return true;
+        }
+    }
     if (!((first >= 'a' && first <= 'z') || (capital && first >= 'A' && first <= 'Z'))) {
         return false;
     }
