@@ -610,13 +610,16 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     // Sentences as a school notice, a menu, a bank letter, a train timetable or a product label prints them.
     const std::pair<const char *, const char *> cases[] = {
         {"Ujian semester dimulai Senin, 10 Maret 2025 pukul 07.30 WIB.",
-         "Ujian semester dimulai Senin, sepuluh Maret dua ribu dua puluh lima pukul tujuh lewat tiga puluh menit W I B."},
+         "Ujian semester dimulai Senin, sepuluh Maret dua ribu dua puluh lima pukul tujuh lewat tiga puluh menit W I "
+         "B."},
         {"Nasi goreng spesial Rp25.000, es teh manis Rp5.000.",
          "Nasi goreng spesial dua puluh lima ribu rupiah, es teh manis lima ribu rupiah."},
         {"Saldo rekening Anda per 31/12/2024 sebesar Rp12.500.000,50.",
-         "Saldo rekening Anda per tiga puluh satu Desember dua ribu dua puluh empat sebesar dua belas juta lima ratus ribu rupiah lima puluh sen."},
+         "Saldo rekening Anda per tiga puluh satu Desember dua ribu dua puluh empat sebesar dua belas juta lima ratus "
+         "ribu rupiah lima puluh sen."},
         {"Kereta Argo Bromo berangkat dari Gambir pukul 08.15 dan tiba pukul 17.45.",
-         "Kereta Argo Bromo berangkat dari Gambir pukul delapan lewat lima belas menit dan tiba pukul tujuh belas lewat empat puluh lima menit."},
+         "Kereta Argo Bromo berangkat dari Gambir pukul delapan lewat lima belas menit dan tiba pukul tujuh belas "
+         "lewat empat puluh lima menit."},
         {"Komposisi: gula 15 g, lemak 2,5 g per 100 ml.",
          "Komposisi: gula lima belas gram, lemak dua koma lima gram per seratus mililiter."},
         {"Suhu di Jakarta diperkirakan mencapai 33°C.",
@@ -640,6 +643,9 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Transfer ke rekening satu dua tiga empat lima enam tujuh delapan sembilan nol hari ini."},
         {"Rekening 123-456-7890.", "Rekening satu dua tiga empat lima enam tujuh delapan sembilan nol."},
         {"No. Rek. 123-456-7890", "nomor rekening satu dua tiga empat lima enam tujuh delapan sembilan nol"},
+        {"No. Rek.: 123-456-7890", "nomor rekening: satu dua tiga empat lima enam tujuh delapan sembilan nol"},
+        {"Transfer Rp500.000 a.n. Budi Santoso.", "Transfer lima ratus ribu rupiah atas nama Budi Santoso."},
+        {"Libur 24 s.d. Jumat.", "Libur dua puluh empat sampai dengan Jumat."},
     };
     check(cases, "id");
 }

@@ -743,7 +743,8 @@ void Call::numbers() {
     }
     // An account number after its word, digit by digit, its hyphens unsaid: "rekening
     // 123-456-7890" rekening satu dua tiga ... nol.
-    for (std::string_view name : {"rekening ", "Rekening ", "rek. ", "Rek. "}) {
+    for (std::string_view name :
+         {"rekening ", "Rekening ", "rek. ", "Rek. ", "rekening: ", "Rekening: ", "rek.: ", "Rek.: "}) {
         const std::string_view code = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
         std::string digits;
         for (size_t i = 0; i < code.size(); ++i) {
@@ -756,8 +757,8 @@ void Call::numbers() {
         }
         const std::optional<std::string> words = digits.size() >= 6 ? number::digits(digits) : std::nullopt;
         if (words && wants(CARDINAL)) {
-            push(other::name(std::string(name == "Rekening " ? "Rekening " : "rekening ") + *words), NUMBER_COST,
-                 CARDINAL);
+            const std::string_view word = name[0] == 'R' && name[3] != '.' ? "Rekening" : "rekening";
+            push(other::name(std::string(word) + (ends_with(name, ": ") ? ": " : " ") + *words), NUMBER_COST, CARDINAL);
         }
     }
     // A service number after the name of its line, digit by digit: "hotline 1500-123" ...
