@@ -258,6 +258,10 @@ TEST(ViSentences, TelephoneNumbers) {
          "Mã bưu chính một không không không không không, có một trăm nghìn người."},
         // So is an aircraft's type after its maker.
         {"Máy bay Boeing 747, chuyến 747.", "Máy bay Boeing bảy bốn bảy, chuyến bảy trăm bốn mươi bảy."},
+        {"Chuyến bay VN123 cất cánh.", "Chuyến bay VN một hai ba cất cánh."},
+        {"Hành khách chuyến bay VJ 456 ra cửa 5.", "Hành khách chuyến bay VJ bốn năm sáu ra cửa năm."},
+        {"Chỉ số VN30 tăng 5 điểm, có 3 chuyến bay VN mỗi ngày.",
+         "Chỉ số VN ba mươi tăng năm điểm, có ba chuyến bay VN mỗi ngày."},
         // And an emergency line after a word of calling; another number stays one.
         {"Gọi 115 khi cấp cứu, tổng đài 113, gọi 116 người.",
          "Gọi một một năm khi cấp cứu, tổng đài một một ba, gọi một trăm mười sáu người."},

@@ -232,6 +232,19 @@ bool after_aircraft_maker(std::u32string_view chars, size_t p) {
     return p >= MAKER.size() && chars.substr(p - MAKER.size(), MAKER.size()) == MAKER;
 }
 
+bool after_flight_code(std::u32string_view chars, size_t p) {
+    const size_t code = p - std::min<size_t>(p, common::char_at(chars, p - 1) == U' ' ? 3 : 2);
+    const auto code_char = [&](size_t i) {
+        const char32_t c = chars[i];
+        return (c >= U'A' && c <= U'Z') || common::is_ascii_digit(c);
+    };
+    if (p < 2 || !code_char(code) || !code_char(code + 1) ||
+        (common::is_ascii_digit(chars[code]) && common::is_ascii_digit(chars[code + 1]))) {
+        return false;
+    }
+    return common::word_before_either_case(chars, code, U"chuyến bay");
+}
+
 bool long_run_at(std::u32string_view chars, size_t p) {
     if (p > 0 && digit_at(chars, p - 1)) {
         return false;
@@ -269,6 +282,16 @@ void Telephone::candidates(std::u32string_view chars, size_t position, std::vect
     if ((after_aircraft_maker(chars, position) || emergency_line_at(chars, position)) &&
         digits_at(chars, position, 3) && !digit_at(chars, position + 3)) {
         out.push_back({tag({}, spell(chars.substr(position, 3))), position + 3, WEIGHT, 0});
+        return;
+    }
+    if (after_flight_code(chars, position)) {
+        size_t end = position;
+        while (end < position + 5 && digit_at(chars, end)) {
+            ++end;
+        }
+        if (end < position + 5 && !common::is_alphanumeric(common::char_at(chars, end))) {
+            out.push_back({tag({}, spell(chars.substr(position, end - position))), end, WEIGHT, 0});
+        }
         return;
     }
     if (long_run_at(chars, position)) {

@@ -20,6 +20,9 @@ bool after_postal_word(std::u32string_view chars, size_t p);
 // Whether "Boeing" and one space end at `p`: an aircraft's type of three digits follows
 // ("Boeing 747"), read digit by digit.
 bool after_aircraft_maker(std::u32string_view chars, size_t p);
+// Whether "chuyến bay", one space and an airline's code of two capitals or digits, glued or
+// with one space, end at `p`: a flight's number follows ("chuyến bay VN123"), read digit by digit.
+bool after_flight_code(std::u32string_view chars, size_t p);
 
 // Whether a run of more than twelve digits starts at `p`, or of eight or more after "vận
 // đơn", an optional colon and one space: a barcode or a tracking number, read digit by digit
