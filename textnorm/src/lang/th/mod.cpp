@@ -1285,6 +1285,39 @@ bool place_start(std::u32string_view chars, size_t position) {
            (next < chars.size() && named(word_at(chars, next), U"จ.", U"จังหวัด"));
 }
 
+// ม. or ป. glued to a number at `position`: a school grade (ม.3, ป.6) or, after a house's
+// number, a village's หมู่ (99/1 ม.3).
+bool grade_start(std::u32string_view chars, size_t position) {
+    const char32_t letter = common::char_at(chars, position);
+    return (letter == U'ม' || letter == U'ป') && common::char_at(chars, position + 1) == U'.' &&
+           is_digit(common::char_at(chars, position + 2));
+}
+
+// The reading of a grade or a village's number that `span` from `position` is: ม.3 มอสาม,
+// ป.6 ปอหก (grades one to six), and ม. after a house's number หมู่ (เลขที่ 5 ม.3 หมู่สาม).
+std::optional<std::string> grade_words(std::u32string_view chars, size_t position, std::string_view span) {
+    constexpr std::string_view SCHOOL = "ม.";
+    constexpr std::string_view PRIMARY = "ป.";
+    const bool school = starts_with(span, SCHOOL);
+    if (!grade_start(chars, position) || !(school || starts_with(span, PRIMARY))) {
+        return std::nullopt;
+    }
+    const std::string_view digits = span.substr(SCHOOL.size());
+    const std::optional<std::string> words = number::counted(digits);
+    if (!words) {
+        return std::nullopt;
+    }
+    const bool house = position >= 2 && chars[position - 1] == U' ' && is_digit(chars[position - 2]);
+    if (school && house) {
+        return "หมู่" + *words;
+    }
+    const int grade = digits.size() == 1 ? number::digit_value(chars[position + 2]) : 0;
+    if (grade < 1 || grade > 6) {
+        return std::nullopt;
+    }
+    return std::string(school ? "มอ" : "ปอ") + *words;
+}
+
 // A title opens a word at `position`: ศ., รศ., ผศ. or น.ส. before a name (not the ศ. of พ.ศ.
 // or มศ., nor the land deed น.ส. 3), ร. before a reign's number (ร.9), a place's abbreviation,
 // or the short days of an opening week (จ.-ศ., ส.-อา.).
@@ -1299,9 +1332,10 @@ bool title_start(std::u32string_view chars, size_t position) {
            common::starts_with(chars, position, U"ผศ.") ||
            (common::starts_with(chars, position, U"น.ส.") && !digit_after(4) &&
             !(digit_after(5) && chars[position + 4] == U' ')) ||
-           (common::starts_with(chars, position, U"ร.") && digit_after(2)) || place_start(chars, position) ||
-           common::starts_with(chars, position, U"จ.-ศ.") || common::starts_with(chars, position, U"จ.-ส.") ||
-           common::starts_with(chars, position, U"จ.-อา.") || common::starts_with(chars, position, U"ส.-อา.");
+           (common::starts_with(chars, position, U"ร.") && digit_after(2)) || grade_start(chars, position) ||
+           place_start(chars, position) || common::starts_with(chars, position, U"จ.-ศ.") ||
+           common::starts_with(chars, position, U"จ.-ส.") || common::starts_with(chars, position, U"จ.-อา.") ||
+           common::starts_with(chars, position, U"ส.-อา.");
 }
 
 // `version_from` is the byte after the last code point of `span` that no version number holds
@@ -2153,6 +2187,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 push(out, end, WHITELIST_BASE + 40000, WHITELIST, *zone);
             }
         }
+        if (!is_digit(common::char_at(chars, end))) {
+            if (const std::optional<std::string> grade = grade_words(chars, position, span)) {
+                push(out, end, WHITELIST_BASE + 40000, WHITELIST, *grade);
+            }
+        }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
             (common::is_ascii_letter(c) || std::u32string_view(U"#&§№ฯ©∞≠π").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.") ||
@@ -2222,7 +2261,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                     push(out, end, 1050000, MEASURE, *power);
                 }
             }
-            if (!flags.colon) {
+            // A short unit's point glued to a number is no unit's: 5 ม.3 is a house in หมู่ 3.
+            const bool point_before_number = ends_with(span, ".") && points.size() >= 2 &&
+                                             is_thai_letter(points[points.size() - 2]) &&
+                                             is_digit(common::char_at(chars, end));
+            if (!flags.colon && !point_before_number) {
                 measures(span, flags, out, end);
                 numerals(span, flags, out, end, common::char_at(chars, end));
             }
