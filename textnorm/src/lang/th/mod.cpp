@@ -1242,6 +1242,11 @@ std::optional<std::string> version_number(std::string_view rest) {
     return words;
 }
 
+// The signs that open a listed word or a number after a sign (&, ฯลฯ, § 3, № 5).
+bool listed_sign(char32_t c) {
+    return std::u32string_view(U"#&§№ฯ©").find(c) != std::u32string_view::npos;
+}
+
 // Whether `whitelist` may read `span` (holding a caret or not): past the longest key and
 // letter code only a number sign, a version prefix or a power is read.
 bool whitelist_reach(std::string_view span, bool caret) {
@@ -2080,7 +2085,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     // once the span is neither run and no such fraction lies ahead, no later end reads.
     const bool plain_start = !flags.number_start && !flags.approx && currency_less && !flags.date_prefix &&
                              !common::is_ascii_letter(c) && !common::is_ascii_digit(c) && !roman_opener(c) &&
-                             c != U'+' && std::u32string_view(U"#&§№ฯ©@").find(c) == std::u32string_view::npos &&
+                             c != U'+' && c != U'@' && !listed_sign(c) &&
                              !common::starts_with(chars, position, U"ดร.") && !title_start(chars, position) &&
                              !common::starts_with(chars, position, U"ที่");
     const bool vulgar_ahead = (plain_start || common::is_ascii_letter(c)) &&
@@ -2193,7 +2198,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
         }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
-            (common::is_ascii_letter(c) || std::u32string_view(U"#&§№ฯ©∞≠π").find(c) != std::u32string_view::npos ||
+            (common::is_ascii_letter(c) || listed_sign(c) ||
+             std::u32string_view(U"∞≠π").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.") ||
              title_start(chars, position)) &&
             // From a digit only the short keys and powers are read.
