@@ -198,6 +198,7 @@ struct Flags {
     bool bar_code = false;
     // The span follows ห้อง as a word of its own: a room's number (ห้อง 301), no room rate.
     bool room = false;
+    bool flight = false;
     // The number the span opens follows ข้อ or มาตรา: "ข้อ 5 ก." is an item, no grams.
     bool item = false;
     // The span follows the word of a discount (ลด, ส่วนลด).
@@ -839,6 +840,21 @@ bool after_word(std::u32string_view chars, size_t position, std::u32string_view 
         --at;
     }
     return at >= word.size() && chars.substr(at - word.size(), word.size()) == word;
+}
+
+// Whether a flight's airline code, two capitals or a capital and a digit, ends at `position`
+// or before a blank there, after เที่ยวบิน or เที่ยวบินที่ (เที่ยวบิน TG102): its number is read
+// digit by digit.
+bool after_flight_code(std::u32string_view chars, size_t position) {
+    const size_t at = position - (position > 0 && chars[position - 1] == U' ' ? 1 : 0);
+    const auto code_char = [&](size_t i) {
+        return (chars[i] >= U'A' && chars[i] <= U'Z') || common::is_ascii_digit(chars[i]);
+    };
+    if (at < 2 || !code_char(at - 2) || !code_char(at - 1) ||
+        (common::is_ascii_digit(chars[at - 2]) && common::is_ascii_digit(chars[at - 1]))) {
+        return false;
+    }
+    return after_word(chars, at - 2, U"เที่ยวบิน") || after_word(chars, at - 2, U"เที่ยวบินที่");
 }
 
 // Whether the word before a blank at `position` holds แพ้ and the side it lost to
@@ -2058,6 +2074,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                    !after_word(chars, word, U"พื้นที่");
         flags.room = word == 0 || !is_thai_letter(chars[word - 1]) || numbered_room;
     }
+    flags.flight = flags.digit_start && after_flight_code(chars, position);
     flags.bar_code = std::any_of(std::begin(BAR_CODE_WORDS), std::end(BAR_CODE_WORDS),
                                  [&](std::u32string_view word) { return after_word(chars, position, word); });
     size_t number_from = position;
@@ -2154,6 +2171,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             const bool coded = (flags.postal && points.size() == 5) ||
                                (flags.dialled && points.size() >= 3 && points.size() <= 5) ||
                                (flags.room && points.size() >= 3 && points.size() <= 4) ||
+                               (flags.flight && points.size() >= 2 && points.size() <= 4) ||
                                (flags.bar_code && points.size() >= 8 && points.size() <= 14);
             if (coded && flags.digit_start && points.size() == flags.digits &&
                 !(end < chars.size() && is_digit(chars[end]))) {
