@@ -646,6 +646,13 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"No. Rek.: 123-456-7890", "nomor rekening: satu dua tiga empat lima enam tujuh delapan sembilan nol"},
         {"Transfer Rp500.000 a.n. Budi Santoso.", "Transfer lima ratus ribu rupiah atas nama Budi Santoso."},
         {"Libur 24 s.d. Jumat.", "Libur dua puluh empat sampai dengan Jumat."},
+        {"Dijual rumah 3KT 2KM harga 850 jt nego.",
+         "Dijual rumah tiga kamar tidur dua kamar mandi harga delapan ratus lima puluh juta nego."},
+        {"Rumah 3 KT, 2 KM; jarak 5 KM dari tol.", "Rumah tiga kamar tidur, dua kamar mandi; jarak lima KM dari tol."},
+        {"Penerbangan GA 123 dari Gerbang 5, QZ7510 tertunda.",
+         "Penerbangan GA satu dua tiga dari Gerbang lima, QZ tujuh ribu lima ratus sepuluh tertunda."},
+        {"Penerbangan QZ7510 tertunda, ada 3 penerbangan GA per hari.",
+         "Penerbangan QZ tujuh lima satu nol tertunda, ada tiga penerbangan GA per hari."},
     };
     check(cases, "id");
 }

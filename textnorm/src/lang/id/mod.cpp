@@ -336,10 +336,52 @@ std::optional<std::u32string> magnitudes(std::u32string_view chars) {
     return out;
 }
 
+// Whether `code` stands at `at` after a count, glued or past one blank ("3KT", "2 KM"), with
+// no letter or digit after it.
+bool counted_code_at(std::u32string_view chars, size_t at, std::u32string_view code) {
+    const size_t digit = at >= 2 && chars[at - 1] == ' ' ? at - 2 : at - 1;
+    return at >= 1 && common::starts_with(chars, at, code) && common::is_ascii_digit(chars[digit]) &&
+           !common::is_alphanumeric(common::char_at(chars, at + code.size()));
+}
+
+// A house's bathrooms right after its bedrooms: "3 KT, 2 KM" and "3KT 2KM" are kamar mandi,
+// no kilometres.
+std::optional<std::u32string> bathrooms(std::u32string_view chars) {
+    const auto next_to = [&](size_t from, size_t k) {
+        size_t count = k - (chars[k - 1] == ' ' ? 1 : 0);
+        while (count > from && common::is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        return count - from <= 3 && std::all_of(chars.begin() + from, chars.begin() + count,
+                                                [](char32_t c) { return c == ' ' || c == ',' || c == '+'; });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t bedrooms = std::u32string_view::npos;  // where the last counted KT ends
+    for (size_t k = chars.find(U'K'); k != std::u32string_view::npos; k = chars.find(U'K', k + 1)) {
+        if (counted_code_at(chars, k, U"KT")) {
+            bedrooms = k + 2;
+        } else if (bedrooms != std::u32string_view::npos && counted_code_at(chars, k, U"KM") && next_to(bedrooms, k)) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, k - copied)).append(U"kamar mandi");
+            copied = k + 2;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = magnitudes(chars);
+    if (std::optional<std::u32string> rooms = bathrooms(out ? *out : chars)) {
+        out = std::move(rooms);
+    }
     if (std::optional<std::u32string> minus =
             common::minus_for_equation_dashes(out ? *out : chars, U"sama dengan", U"\u2212")) {
         out = std::move(minus);

@@ -741,6 +741,23 @@ void Call::numbers() {
             push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
         }
     }
+    // A flight's number after its word and its airline's code, digit by digit: "penerbangan
+    // GA 123" penerbangan GA satu dua tiga.
+    for (std::string_view name : {"penerbangan ", "Penerbangan "}) {
+        const std::string_view flight = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
+        const auto code_char = [](char c) { return (c >= 'A' && c <= 'Z') || common::is_ascii_digit(c); };
+        if (flight.size() < 4 || !code_char(flight[0]) || !code_char(flight[1]) ||
+            (common::is_ascii_digit(flight[0]) && common::is_ascii_digit(flight[1]))) {
+            continue;
+        }
+        const std::string_view code = flight.substr(0, 2);
+        const std::string_view digits = flight.substr(flight[2] == ' ' ? 3 : 2);
+        const std::optional<std::string> words =
+            digits.size() <= 4 && digits.size() >= 1 ? number::digits(digits) : std::nullopt;
+        if (words && wants(CARDINAL)) {
+            push(other::name(std::string(name) + std::string(code) + " " + *words), NUMBER_COST, CARDINAL);
+        }
+    }
     // An account number after its word, digit by digit, its hyphens unsaid: "rekening
     // 123-456-7890" rekening satu dua tiga ... nol.
     for (std::string_view name :
