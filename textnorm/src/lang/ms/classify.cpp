@@ -103,6 +103,20 @@ void postcode(std::string_view t, const Step & step) {
             type.size() == 3 || variant ? number::digits(type.substr(0, 3)) : std::nullopt) {
         step.push(other::name("Boeing " + *words + (variant ? " " + *variant : "")), NUMBER_WEIGHT);
     }
+    // A flight's number after its word and its airline's code: "penerbangan MH370" MH tiga tujuh kosong.
+    for (std::string_view name : {"penerbangan ", "Penerbangan "}) {
+        const std::string_view flight = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
+        const auto code_char = [](char c) { return (c >= 'A' && c <= 'Z') || common::is_ascii_digit(c); };
+        if (flight.size() < 3 || !code_char(flight[0]) || !code_char(flight[1]) ||
+            (common::is_ascii_digit(flight[0]) && common::is_ascii_digit(flight[1]))) {
+            continue;
+        }
+        const std::string_view digits = flight.substr(flight[2] == ' ' ? 3 : 2);
+        if (const std::optional<std::string> words =
+                !digits.empty() && digits.size() <= 4 ? number::digits(digits) : std::nullopt) {
+            step.push(other::name(std::string(name) + std::string(flight.substr(0, 2)) + " " + *words), NUMBER_WEIGHT);
+        }
+    }
     for (std::string_view name : {"Poskod ", "poskod "}) {
         const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
         if (const std::optional<std::string> words = code.size() == 5 ? number::digits(code) : std::nullopt) {
