@@ -24,6 +24,10 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // Before ", laban sa" the sides part with a comma.
         {"Tinalo ng Ginebra, 102-98, laban sa San Miguel.",
          "Tinalo ng Ginebra, isang daan at dalawa, siyamnapu't walo, laban sa San Miguel."},
+        {"Nanalo ang Ginebra 102-98 laban sa San Miguel.",
+         "Nanalo ang Ginebra isang daan at dalawa, siyamnapu't walo laban sa San Miguel."},
+        {"Flight PR 102 sa Gate 5, flight 5J560 naantala.",
+         "Flight PR isa wala dalawa sa Gate lima, flight 5J lima anim wala naantala."},
         {"May 5-10 tao.", "May lima hanggang sampung tao."},
         // A dash between blanks joins them too.
         {"Mga 10 - 20 tao, iskor 2 - 1, mula 1990 – 2000.",
@@ -116,10 +120,12 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang 6.02e23 at 1e-3.",
          "Ang anim punto wala dalawang beses sampu sa kapangyarihan ng dalawampu't tatlo at isang beses sampu sa "
          "kapangyarihan ng minus tatlo."},
-        {"Ang E=mc² o E = mc², hindi a=b.", "Ang E ay katumbas ng mc kuwadrado o E ay katumbas ng mc kuwadrado, hindi a=b."},
+        {"Ang E=mc² o E = mc², hindi a=b.",
+         "Ang E ay katumbas ng mc kuwadrado o E ay katumbas ng mc kuwadrado, hindi a=b."},
         // A spaced en dash of an equation is its minus; between years a range.
         {"Ang 10 – 3 = 7 noong 1990 – 2000.",
-         "Ang sampu bawas tatlo ay katumbas ng pito noong isang libo siyam na daan at siyamnapu hanggang dalawang libo."},
+         "Ang sampu bawas tatlo ay katumbas ng pito noong isang libo siyam na daan at siyamnapu hanggang dalawang "
+         "libo."},
         // The point of the number before a power of ten is a decimal point.
         {"Ang 6.022 × 10²³ at 1:50.000",
          "Ang anim punto wala dalawa dalawa beses sampu sa kapangyarihan ng "

@@ -1308,6 +1308,29 @@ void service_number(std::u32string_view chars, size_t position, std::vector<latt
     }
 }
 
+// A flight's airline code and number after "flight", the number digit by digit: "Flight PR 102"
+// PR isa sero dalawa, "flight 5J560".
+void flight(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view FLIGHT[] = {U"Flight", U"flight", U"FLIGHT"};
+    const auto code_char = [&](size_t i) {
+        const char32_t c = common::char_at(chars, i);
+        return (c >= U'A' && c <= U'Z') || common::is_ascii_digit(c);
+    };
+    if (!code_char(position) || !code_char(position + 1) ||
+        (common::is_ascii_digit(chars[position]) && common::is_ascii_digit(chars[position + 1])) ||
+        !common::any_word_before(chars, position, FLIGHT)) {
+        return;
+    }
+    const size_t digits = position + 2 + (common::char_at(chars, position + 2) == ' ' ? 1 : 0);
+    const size_t end = common::digit_run_end(chars, digits);
+    if (end == digits || end - digits > 4 || common::is_alphanumeric(common::char_at(chars, end))) {
+        return;
+    }
+    const std::string code = text::encode_utf8(chars.substr(position, 2));
+    const std::string number = text::encode_utf8(chars.substr(digits, end - digits));
+    out.push_back({name(code + " " + *graph_utils::digit_sequence(number)), end, WHITELIST_WEIGHT, WHITELIST});
+}
+
 // "St." after a street's name, where no name of a saint follows: "Rizal St., Maynila" Rizal Street.
 void street(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const auto capital = [](char32_t c) { return c >= U'A' && c <= U'Z'; };
@@ -1344,6 +1367,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     discount(chars, position, out);
     service_number(chars, position, out);
     street(chars, position, out);
+    flight(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];
