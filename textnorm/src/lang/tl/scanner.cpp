@@ -1308,6 +1308,69 @@ void service_number(std::u32string_view chars, size_t position, std::vector<latt
     }
 }
 
+// A clock time with its half of the day from `at`, "8:00 AM", "5PM": where it ends and its
+// words, "ika-walo ng umaga", "ika-lima at tatlumpung minuto ng hapon".
+std::optional<std::pair<size_t, std::string>> marked_clock(std::u32string_view chars, size_t at) {
+    static constexpr std::u32string_view MARKS[] = {U"a.m.", U"p.m.", U"A.M.", U"P.M.", U"am", U"pm", U"AM", U"PM"};
+    size_t end = common::digit_run_end(chars, at);
+    if (end == at || end - at > 2) {
+        return std::nullopt;
+    }
+    if (common::char_at(chars, end) == ':') {
+        const size_t minutes = common::digit_run_end(chars, end + 1);
+        if (minutes - end != 3) {
+            return std::nullopt;
+        }
+        end = minutes;
+    }
+    const size_t mark_at = end + (common::char_at(chars, end) == ' ' ? 1 : 0);
+    for (const std::u32string_view mark : MARKS) {
+        const size_t mark_end = mark_at + mark.size();
+        if (!common::starts_with(chars, mark_at, mark) || common::is_alphanumeric(common::char_at(chars, mark_end))) {
+            continue;
+        }
+        const std::string clock = text::encode_utf8(chars.substr(at, end - at));
+        const std::optional<ClockParts> parts =
+            clock.find(':') == std::string::npos
+                ? std::optional<ClockParts>(ClockParts{*graph_utils::cardinal(clock), {}, {}})
+                : clock_parts(clock, ':');
+        const char * half = day_half(text::encode_utf8(mark), clock);
+        if (!parts || !half || std::stoi(clock) < 1 || std::stoi(clock) > 12) {
+            return std::nullopt;
+        }
+        std::string words = "ika-" + parts->hours;
+        if (parts->minutes) {
+            std::string minutes = *parts->minutes;
+            graph_utils::link_in_place(minutes);
+            words += " at " + minutes + " minuto";
+        }
+        return std::make_pair(mark_end, words + " " + half);
+    }
+    return std::nullopt;
+}
+
+// Two clock times with their halves of the day over a dash: "8:00 AM - 5:00 PM", "8AM-5PM"
+// ika-walo ng umaga hanggang ika-lima ng hapon.
+void marked_clock_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    if (!common::is_ascii_digit(chars[position])) {
+        return;
+    }
+    const std::optional<std::pair<size_t, std::string>> from = marked_clock(chars, position);
+    if (!from) {
+        return;
+    }
+    size_t at = from->first + (common::char_at(chars, from->first) == ' ' ? 1 : 0);
+    if (common::char_at(chars, at) != '-' && common::char_at(chars, at) != U'\u2013') {
+        return;
+    }
+    ++at;
+    at += common::char_at(chars, at) == ' ' ? 1 : 0;
+    if (const std::optional<std::pair<size_t, std::string>> to =
+            common::is_ascii_digit(common::char_at(chars, at)) ? marked_clock(chars, at) : std::nullopt) {
+        out.push_back({name(from->second + " hanggang " + to->second), to->first, TIME_WEIGHT - 1, TIME});
+    }
+}
+
 // A flight's airline code and number after "flight", the number digit by digit: "Flight PR 102"
 // PR isa sero dalawa, "flight 5J560".
 void flight(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
@@ -1368,6 +1431,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     service_number(chars, position, out);
     street(chars, position, out);
     flight(chars, position, out);
+    marked_clock_range(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];
