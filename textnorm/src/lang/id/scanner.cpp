@@ -778,6 +778,26 @@ void Call::numbers() {
             push(other::name(std::string(word) + (ends_with(name, ": ") ? ": " : " ") + *words), NUMBER_COST, CARDINAL);
         }
     }
+    // A taxpayer's number, digit by digit, its points and hyphens unsaid: "NPWP: 12.345.678.9-012.345"
+    // NPWP: satu dua ... lima.
+    for (std::string_view name : {"NPWP ", "NPWP: "}) {
+        const std::string_view code = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
+        std::string digits;
+        for (size_t i = 0; i < code.size(); ++i) {
+            const bool mark = code[i] == '.' || code[i] == '-';
+            if (!mark) {
+                digits += code[i];
+            } else if (i == 0 || i + 1 == code.size() || code[i + 1] == '.' || code[i + 1] == '-') {
+                digits.clear();
+                break;
+            }
+        }
+        const std::optional<std::string> words =
+            digits.size() >= 15 && digits.size() <= 16 ? number::digits(digits) : std::nullopt;
+        if (words && wants(CARDINAL)) {
+            push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
+        }
+    }
     // A service number after the name of its line, digit by digit: "hotline 1500-123" ...
     // satu lima nol nol satu dua tiga.
     for (std::string_view name :
