@@ -49,6 +49,11 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         // An aircraft's type digit by digit.
         {"Pesawat Boeing 737 mendarat.", "Pesawat Boeing tujuh tiga tujuh mendarat."},
         {"Penerbangan MH370 berlepas dari Pintu 5.", "Penerbangan MH tiga tujuh kosong berlepas dari Pintu lima."},
+        {"No. Akaun: 1234-5678-9012",
+         "nombor Akaun: satu dua tiga empat lima enam tujuh lapan sembilan kosong satu dua"},
+        {"No. KP 900101-14-5678, akaun 5 tahun.",
+         "nombor KP sembilan kosong kosong satu kosong satu satu empat lima enam tujuh lapan, akaun lima tahun."},
+        {"Rumah 3 bilik tidur, 1,500 kps.", "Rumah tiga bilik tidur, seribu lima ratus kaki persegi."},
         {"Penerbangan AK 6123 ditangguhkan, ada 3 penerbangan MH sehari.",
          "Penerbangan AK enam satu dua tiga ditangguhkan, ada tiga penerbangan MH sehari."},
         {"Kira 2 + 3 sahaja.", "Kira dua tambah tiga sahaja."},

@@ -117,6 +117,27 @@ void postcode(std::string_view t, const Step & step) {
             step.push(other::name(std::string(name) + std::string(flight.substr(0, 2)) + " " + *words), NUMBER_WEIGHT);
         }
     }
+    // An account's or an identity card's number, digit by digit, its hyphens unsaid: "No. Akaun:
+    // 1234-5678-9012", "No. KP: 900101-14-5678".
+    for (std::string_view name : {"akaun ", "Akaun ", "akaun: ", "Akaun: ", "KP ", "KP: "}) {
+        const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
+        std::string digits;
+        for (size_t i = 0; i < code.size(); ++i) {
+            if (code[i] != '-') {
+                digits += code[i];
+            } else if (i == 0 || i + 1 == code.size() || code[i + 1] == '-') {
+                digits.clear();
+                break;
+            }
+        }
+        const bool card = name[0] == 'K';
+        const std::optional<std::string> words =
+            card ? (digits.size() == 12 ? number::digits(digits) : std::nullopt)
+                 : (digits.size() >= 8 && digits.size() <= 16 ? number::digits(digits) : std::nullopt);
+        if (words) {
+            step.push(other::name(std::string(name) + *words), NUMBER_WEIGHT);
+        }
+    }
     for (std::string_view name : {"Poskod ", "poskod "}) {
         const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
         if (const std::optional<std::string> words = code.size() == 5 ? number::digits(code) : std::nullopt) {
