@@ -259,6 +259,8 @@ TEST(ViSentences, TelephoneNumbers) {
         // So is an aircraft's type after its maker.
         {"Máy bay Boeing 747, chuyến 747.", "Máy bay Boeing bảy bốn bảy, chuyến bảy trăm bốn mươi bảy."},
         {"Chuyến bay VN123 cất cánh.", "Chuyến bay VN một hai ba cất cánh."},
+        {"Trẻ em dưới 12 tuổi: 1 viên x 2 lần/ngày, nhà 5 x 20 m.",
+         "Trẻ em dưới mười hai tuổi: một viên nhân hai lần mỗi ngày, nhà năm nhân hai mươi mét."},
         {"Hành khách chuyến bay VJ 456 ra cửa 5.", "Hành khách chuyến bay VJ bốn năm sáu ra cửa năm."},
         {"Chỉ số VN30 tăng 5 điểm, có 3 chuyến bay VN mỗi ngày.",
          "Chỉ số VN ba mươi tăng năm điểm, có ba chuyến bay VN mỗi ngày."},
