@@ -649,6 +649,8 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"NPWP: 12.345.678.9-012.345",
          "NPWP: satu dua tiga empat lima enam tujuh delapan sembilan nol satu dua tiga empat lima"},
         {"Anak 6-12 th: ½ tablet.", "Anak enam sampai dua belas tahun: setengah tablet."},
+        {"Dewasa: 1 tablet x 3 kali sehari, ukuran 5 x 20 m.",
+         "Dewasa: satu tablet tiga kali sehari, ukuran lima kali dua puluh meter."},
         {"Dijual rumah 3KT 2KM harga 850 jt nego.",
          "Dijual rumah tiga kamar tidur dua kamar mandi harga delapan ratus lima puluh juta nego."},
         {"Rumah 3 KT, 2 KM; jarak 5 KM dari tol.", "Rumah tiga kamar tidur, dua kamar mandi; jarak lima KM dari tol."},

@@ -2550,4 +2550,10 @@ std::optional<RaceDuration> marked_duration(std::u32string_view chars, size_t po
 bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
                    std::initializer_list<std::u32string_view> joins, bool spaced_marks = false);
 
+// A dose times its count of takes, "1 viên x 2 lần", "1 tablet x 3 kali": the text with each
+// blank-parted "x" after a letter and before digits, a blank and `count_word` said as `said`,
+// or dropped when `said` is empty; nothing when there is none.
+std::optional<std::u32string> dose_times(std::u32string_view chars, std::u32string_view count_word,
+                                         std::u32string_view said);
+
 }  // namespace talvex_textnorm::lang::common

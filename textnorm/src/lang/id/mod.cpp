@@ -382,6 +382,10 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     if (std::optional<std::u32string> rooms = bathrooms(out ? *out : chars)) {
         out = std::move(rooms);
     }
+    // "1 tablet x 3 kali sehari": the x before the count of takes is unsaid.
+    if (std::optional<std::u32string> doses = common::dose_times(out ? *out : chars, U"kali", U"")) {
+        out = std::move(doses);
+    }
     if (std::optional<std::u32string> minus =
             common::minus_for_equation_dashes(out ? *out : chars, U"sama dengan", U"\u2212")) {
         out = std::move(minus);

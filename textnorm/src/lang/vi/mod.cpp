@@ -226,35 +226,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 Vi::Vi() : formula_({"bằng", "bình phương", "lập phương", nullptr, true}, 1010000), classifiers_{&union_, &formula_} {}
 
-namespace {
-
-// A dose times its count of takes, "1 viên x 2 lần/ngày": the x is said nhân.
-std::optional<std::u32string> dose_times(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t x = chars.find(U" x "); x != std::u32string_view::npos; x = chars.find(U" x ", x + 1)) {
-        const size_t digits = x + 3;
-        const size_t end = common::digit_run_end(chars, digits);
-        if (x == 0 || !common::is_alphabetic(chars[x - 1]) || end == digits ||
-            !common::starts_with(chars, end, U" lần")) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, x + 1 - copied)).append(U"nhân");
-        copied = x + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
-}  // namespace
-
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> doses = dose_times(chars);
+    // "1 viên x 2 lần/ngày": the x is said nhân.
+    const std::optional<std::u32string> doses = common::dose_times(chars, U"lần", U"nhân");
     std::optional<std::u32string> out =
         common::minus_for_equation_dashes(doses ? std::u32string_view(*doses) : chars, U"bằng", U"\u2212");
     return out ? out : doses;
