@@ -265,6 +265,8 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Kwarto sa ₱2,500/gabi.", "Kwarto sa dalawang libo limang daang piso bawat gabi."},
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Tumakbo ng 5 Km. siya.", "Tumakbo ng limang kilometro siya."},
+        {"Hangin na 65-80 kph.", "Hangin na animnapu't lima hanggang walumpung kilometro bawat oras."},
+        {"Trabaho: 8 oras/araw, tumagal ng 3 oras.", "Trabaho: walong oras kada araw, tumagal ng tatlong oras."},
         {"Bumili ng 3 Kg na bigas at 2 KM ang layo.",
          "Bumili ng tatlong kilo na bigas at dalawang kilometro ang layo."},
         {"Timbang 1.5 kg.", "Timbang isa punto limang kilo."},
