@@ -55,6 +55,7 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
          "nombor KP sembilan kosong kosong satu kosong satu satu empat lima enam tujuh lapan, akaun lima tahun."},
         {"Rumah 3 bilik tidur, 1,500 kps.", "Rumah tiga bilik tidur, seribu lima ratus kaki persegi."},
         {"Dewasa: 2 biji x 3 kali sehari.", "Dewasa: dua biji tiga kali sehari."},
+        {"Kerja 8 jam/hari, tunggu 2 jam.", "Kerja lapan jam per hari, tunggu dua jam."},
         {"Penerbangan AK 6123 ditangguhkan, ada 3 penerbangan MH sehari.",
          "Penerbangan AK enam satu dua tiga ditangguhkan, ada tiga penerbangan MH sehari."},
         {"Kira 2 + 3 sahaja.", "Kira dua tambah tiga sahaja."},
