@@ -259,6 +259,10 @@ TEST(ViSentences, TelephoneNumbers) {
         // So is an aircraft's type after its maker.
         {"Máy bay Boeing 747, chuyến 747.", "Máy bay Boeing bảy bốn bảy, chuyến bảy trăm bốn mươi bảy."},
         {"Chuyến bay VN123 cất cánh.", "Chuyến bay VN một hai ba cất cánh."},
+        {"Số tài khoản: 1234567890 tại Vietcombank.",
+         "Số tài khoản: một hai ba bốn năm sáu bảy tám chín không tại Vietcombank."},
+        {"Số CCCD: 001234567890, phí tài khoản 500 đồng.",
+         "Số CCCD: không không một hai ba bốn năm sáu bảy tám chín không, phí tài khoản năm trăm đồng."},
         {"Trẻ em dưới 12 tuổi: 1 viên x 2 lần/ngày, nhà 5 x 20 m.",
          "Trẻ em dưới mười hai tuổi: một viên nhân hai lần mỗi ngày, nhà năm nhân hai mươi mét."},
         {"Hành khách chuyến bay VJ 456 ra cửa 5.", "Hành khách chuyến bay VJ bốn năm sáu ra cửa năm."},

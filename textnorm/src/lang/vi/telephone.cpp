@@ -227,6 +227,16 @@ bool after_postal_word(std::u32string_view chars, size_t p) {
     return false;
 }
 
+bool after_account_word(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {U"tài khoản", U"STK", U"CCCD", U"CMND", U"CCCD số", U"CMND số"};
+    const size_t at = p - (p > 0 && chars[p - 1] == U' ' ? 1 : 0) - (p > 1 && chars[p - 2] == U':' ? 1 : 0);
+    return p > 0 && chars[p - 1] == U' ' &&
+           std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+               return at >= word.size() && chars.substr(at - word.size(), word.size()) == word &&
+                      (at == word.size() || !common::is_alphanumeric(chars[at - word.size() - 1]));
+           });
+}
+
 bool after_aircraft_maker(std::u32string_view chars, size_t p) {
     constexpr std::u32string_view MAKER = U"Boeing ";
     return p >= MAKER.size() && chars.substr(p - MAKER.size(), MAKER.size()) == MAKER;
@@ -283,6 +293,15 @@ void Telephone::candidates(std::u32string_view chars, size_t position, std::vect
         digits_at(chars, position, 3) && !digit_at(chars, position + 3)) {
         out.push_back({tag({}, spell(chars.substr(position, 3))), position + 3, WEIGHT, 0});
         return;
+    }
+    if (after_account_word(chars, position)) {
+        size_t end = position;
+        while (digit_at(chars, end)) {
+            ++end;
+        }
+        if (end - position >= 8 && end - position <= 16 && !common::is_alphanumeric(common::char_at(chars, end))) {
+            out.push_back({tag({}, spell(chars.substr(position, end - position))), end, LONG_RUN_WEIGHT, 0});
+        }
     }
     if (after_flight_code(chars, position)) {
         size_t end = position;

@@ -17,6 +17,9 @@ std::string spell(std::u32string_view digits);
 // Whether "bưu chính" or "bưu điện", an optional colon and one space end at `p`: a postal
 // code follows ("mã bưu chính 100000"), read digit by digit.
 bool after_postal_word(std::u32string_view chars, size_t p);
+// Whether an account's or an identity card's word ("số tài khoản", "STK", "CCCD", "CMND"), an
+// optional colon and one space end at `p`: its number of 8 to 16 digits is read digit by digit.
+bool after_account_word(std::u32string_view chars, size_t p);
 // Whether "Boeing" and one space end at `p`: an aircraft's type of three digits follows
 // ("Boeing 747"), read digit by digit.
 bool after_aircraft_maker(std::u32string_view chars, size_t p);
