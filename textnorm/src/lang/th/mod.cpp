@@ -886,7 +886,8 @@ bool after_province(std::u32string_view chars, size_t position) {
         --word;
     }
     const std::u32string_view name = chars.substr(word, position - 1 - word);
-    return name.substr(0, 2) == U"จ." || name.substr(0, 7) == U"จังหวัด" || name == U"กรุงเทพฯ" || name == U"กรุงเทพมหานคร";
+    return name.substr(0, 2) == U"จ." || name.substr(0, 7) == U"จังหวัด" || name == U"กรุงเทพฯ" ||
+           name == U"กรุงเทพมหานคร" || name == U"กทม.";
 }
 
 // The words for calling before a number.
@@ -1314,11 +1315,21 @@ bool grade_start(std::u32string_view chars, size_t position) {
            is_digit(common::char_at(chars, position + 2));
 }
 
-// The reading of a grade or a village's number that `span` from `position` is: ม.3 มอสาม,
-// ป.6 ปอหก (grades one to six), and ม. after a house's number หมู่ (เลขที่ 5 ม.3 หมู่สาม).
+// The degrees after ป. (ปริญญา): bachelor's, master's and doctor's.
+constexpr std::pair<std::string_view, std::string_view> DEGREES[] = {
+    {"ป.ตรี", "ปริญญาตรี"}, {"ป.โท", "ปริญญาโท"}, {"ป.เอก", "ปริญญาเอก"}};
+
+// The reading of a grade, a village's number or a degree that `span` from `position` is: ม.3
+// มอสาม, ป.6 ปอหก (grades one to six), ม. after a house's number หมู่ (เลขที่ 5 ม.3 หมู่สาม),
+// ป.ตรี ปริญญาตรี.
 std::optional<std::string> grade_words(std::u32string_view chars, size_t position, std::string_view span) {
     constexpr std::string_view SCHOOL = "ม.";
     constexpr std::string_view PRIMARY = "ป.";
+    for (const auto & degree : DEGREES) {
+        if (span == degree.first) {
+            return std::string(degree.second);
+        }
+    }
     const bool school = starts_with(span, SCHOOL);
     if (!grade_start(chars, position) || !(school || starts_with(span, PRIMARY))) {
         return std::nullopt;
@@ -1354,9 +1365,9 @@ bool title_start(std::u32string_view chars, size_t position) {
            (common::starts_with(chars, position, U"น.ส.") && !digit_after(4) &&
             !(digit_after(5) && chars[position + 4] == U' ')) ||
            (common::starts_with(chars, position, U"ร.") && digit_after(2)) || grade_start(chars, position) ||
-           place_start(chars, position) || common::starts_with(chars, position, U"จ.-ศ.") ||
-           common::starts_with(chars, position, U"จ.-ส.") || common::starts_with(chars, position, U"จ.-อา.") ||
-           common::starts_with(chars, position, U"ส.-อา.");
+           common::starts_with(chars, position, U"ป.") || place_start(chars, position) ||
+           common::starts_with(chars, position, U"จ.-ศ.") || common::starts_with(chars, position, U"จ.-ส.") ||
+           common::starts_with(chars, position, U"จ.-อา.") || common::starts_with(chars, position, U"ส.-อา.");
 }
 
 // `version_from` is the byte after the last code point of `span` that no version number holds
