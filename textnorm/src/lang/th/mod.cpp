@@ -1107,6 +1107,33 @@ std::optional<std::string> slash_number(std::string_view span, bool numbered) {
     return *a + "ทับ" + *b;
 }
 
+// A range from a vulgar fraction to a whole number, as a dose is given (½-1 เม็ด, ½ - 1 เม็ด):
+// where it ends and its words, เศษหนึ่งส่วนสองถึงหนึ่ง.
+std::optional<std::pair<size_t, std::string>> fraction_range(std::u32string_view chars, size_t start) {
+    if (!is_vulgar(chars[start])) {
+        return std::nullopt;
+    }
+    size_t at = start + 1 + (common::char_at(chars, start + 1) == U' ' ? 1 : 0);
+    if (!is_range_mark(common::char_at(chars, at))) {
+        return std::nullopt;
+    }
+    at += 1 + (common::char_at(chars, at + 1) == U' ' ? 1 : 0);
+    const size_t end = common::digit_run_end(chars, at);
+    const char32_t after = common::char_at(chars, end);
+    if (end == at || end - at > 2 || chars[at] == U'0' || after == U'.' || after == U'/' || is_digit(after) ||
+        is_vulgar(after)) {
+        return std::nullopt;
+    }
+    std::string glyph;
+    text::append_utf8(glyph, chars[start]);
+    const std::optional<std::string> from = fraction::fraction(glyph);
+    const std::optional<std::string> to = number::cardinal(text::encode_utf8(chars.substr(at, end - at)));
+    if (!from || !to) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *from + "ถึง" + *to);
+}
+
 // `next`: the code point after the span (0 at the end). After a digit the span's number goes
 // on ("ที่ 29" holds no "ที่ 2"), and after a range mark so do its parts (ยา 1-0-1).
 void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end,
@@ -1162,6 +1189,19 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             if (side(left) && side(right)) {
                 push(out, end, RANGE_WEIGHT, NUMBER,
                      *number::cardinal(left) + std::string(joiner) + *number::cardinal(right));
+            }
+        });
+    }
+    // A range from a fraction, as a dose is given (½-1 เม็ด, 1/2-1 เม็ด): เศษหนึ่งส่วนสองถึงหนึ่ง.
+    if ((flags.digit_start || is_vulgar(common::first_char(span))) && (flags.vulgar || flags.slash) &&
+        flags.range_marks == 1 && !digit_next) {
+        each_split(span, false, [&](std::string_view left, std::string_view right) {
+            const std::optional<std::string> a = left.empty() ? std::nullopt : fraction::fraction(left);
+            const std::optional<std::string> b = !a || right.empty()            ? std::nullopt
+                                                 : starts_nonzero_number(right) ? number::cardinal(right)
+                                                                                : fraction::fraction(right);
+            if (a && b) {
+                push(out, end, RANGE_WEIGHT, NUMBER, *a + "ถึง" + *b);
             }
         });
     }
@@ -2039,6 +2079,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (const std::optional<std::pair<size_t, std::string>> count = short_count(chars, position)) {
             push(out, count->first, CLOCK_BASE, NUMBER, count->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> dose = fraction_range(chars, position)) {
+            push(out, dose->first, RANGE_WEIGHT, NUMBER, dose->second);
         }
         if (const std::optional<std::pair<size_t, std::string>> power = power_unit(chars, position)) {
             push(out, power->first, CLOCK_BASE, MEASURE, power->second);
