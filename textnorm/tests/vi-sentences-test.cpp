@@ -259,6 +259,9 @@ TEST(ViSentences, TelephoneNumbers) {
         // So is an aircraft's type after its maker.
         {"Máy bay Boeing 747, chuyến 747.", "Máy bay Boeing bảy bốn bảy, chuyến bảy trăm bốn mươi bảy."},
         {"Chuyến bay VN123 cất cánh.", "Chuyến bay VN một hai ba cất cánh."},
+        {"Trẻ em: ½-1 viên, người lớn 1½-2 viên; từ 1/2-5/2 nghỉ.",
+         "Trẻ em: một phần hai đến một viên, người lớn một và một phần hai đến hai viên; từ ngày một tháng hai đến "
+         "ngày năm tháng hai nghỉ."},
         {"Số tài khoản: 1234567890 tại Vietcombank.",
          "Số tài khoản: một hai ba bốn năm sáu bảy tám chín không tại Vietcombank."},
         {"Số CCCD: 001234567890, phí tài khoản 500 đồng.",
