@@ -649,6 +649,8 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"NPWP: 12.345.678.9-012.345",
          "NPWP: satu dua tiga empat lima enam tujuh delapan sembilan nol satu dua tiga empat lima"},
         {"Anak 6-12 th: ½ tablet.", "Anak enam sampai dua belas tahun: setengah tablet."},
+        {"Anak: ½-1 tablet, dewasa 1½-2 tablet.",
+         "Anak: setengah sampai satu tablet, dewasa satu setengah sampai dua tablet."},
         {"Jam kerja 40 jam/minggu, 5 hari/minggu; libur 3 hari.",
          "Jam kerja empat puluh jam per minggu, lima hari per minggu; libur tiga hari."},
         {"Dewasa: 1 tablet x 3 kali sehari, ukuran 5 x 20 m.",

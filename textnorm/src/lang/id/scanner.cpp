@@ -723,6 +723,30 @@ void Call::money() {
 }
 
 void Call::numbers() {
+    // A range from a vulgar fraction, as a dose gives it: "½-1 tablet" setengah sampai satu.
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text_.find(dash);
+        if (at == std::string_view::npos || at == 0 || !numeric::is_vulgar(common::last_char(text_.substr(0, at))) ||
+            !wants(CARDINAL)) {
+            continue;
+        }
+        std::string_view left = text_.substr(0, at);
+        std::string_view right = text_.substr(at + dash.size());
+        if (ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        if (starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        const Readings lefts = numeric::fraction_tags(left);
+        const Readings rights =
+            lefts.empty() || right.empty() || right[0] == '0' ? Readings() : numeric::cardinal_tags(right);
+        if (!lefts.empty() && !rights.empty()) {
+            push(lefts[0].text + std::string(common::TOKEN_BREAK) + "name: \"sampai\"" +
+                     std::string(common::TOKEN_BREAK) + rights[0].text,
+                 NUMBER_COST, CARDINAL);
+        }
+    }
     // A postal code after its name is read digit by digit: "kode pos 12190" ... satu dua satu
     // sembilan nol.
     for (std::string_view name : {"kode pos ", "Kode pos ", "Kode Pos "}) {
