@@ -55,6 +55,8 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
          "nombor KP sembilan kosong kosong satu kosong satu satu empat lima enam tujuh lapan, akaun lima tahun."},
         {"Rumah 3 bilik tidur, 1,500 kps.", "Rumah tiga bilik tidur, seribu lima ratus kaki persegi."},
         {"Dewasa: 2 biji x 3 kali sehari.", "Dewasa: dua biji tiga kali sehari."},
+        {"Kanak-kanak: ½-1 biji, dewasa 1½-2 biji.",
+         "Kanak-kanak: setengah sampai satu biji, dewasa satu setengah sampai dua biji."},
         {"Kerja 8 jam/hari, tunggu 2 jam.", "Kerja lapan jam per hari, tunggu dua jam."},
         {"Penerbangan AK 6123 ditangguhkan, ada 3 penerbangan MH sehari.",
          "Penerbangan AK enam satu dua tiga ditangguhkan, ada tiga penerbangan MH sehari."},

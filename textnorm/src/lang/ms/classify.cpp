@@ -96,6 +96,19 @@ void ordinal(std::string_view t, const Step & step) {
 // so an aircraft's type of three digits, its variant after a hyphen read as a number: "Boeing
 // 737" Boeing tujuh tiga tujuh, "Boeing 737-800" ... tujuh lapan ratus.
 void postcode(std::string_view t, const Step & step) {
+    // A range from a vulgar fraction, as a dose gives it: "½-1 biji" setengah sampai satu.
+    const size_t dash = t.find('-');
+    if (dash != std::string_view::npos && dash > 0 && numeric::is_vulgar(common::last_char(t.substr(0, dash))) &&
+        dash + 1 < t.size() && t[dash + 1] != '0') {
+        const numeric::Readings lefts = numeric::fraction_tags(t.substr(0, dash));
+        const numeric::Readings rights =
+            lefts.empty() ? numeric::Readings() : numeric::cardinal_tags(t.substr(dash + 1));
+        if (!lefts.empty() && !rights.empty()) {
+            step.push(lefts[0].text + std::string(common::TOKEN_BREAK) + "name: \"sampai\"" +
+                          std::string(common::TOKEN_BREAK) + rights[0].text,
+                      NUMBER_WEIGHT);
+        }
+    }
     const std::string_view type = starts_with(t, "Boeing ") ? t.substr(7) : std::string_view();
     const std::optional<std::string> variant =
         type.size() > 4 && type.size() <= 7 && type[3] == '-' ? number::cardinal(type.substr(4)) : std::nullopt;
