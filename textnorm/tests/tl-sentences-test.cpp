@@ -266,6 +266,8 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Tumakbo ng 5 Km. siya.", "Tumakbo ng limang kilometro siya."},
         {"Hangin na 65-80 kph.", "Hangin na animnapu't lima hanggang walumpung kilometro bawat oras."},
+        {"Bata: ½-1 tableta, ½ tableta o ½-2.",
+         "Bata: kalahati hanggang isang tableta, kalahating tableta o kalahati hanggang dalawa."},
         {"Trabaho: 8 oras/araw, tumagal ng 3 oras.", "Trabaho: walong oras kada araw, tumagal ng tatlong oras."},
         {"Bumili ng 3 Kg na bigas at 2 KM ang layo.",
          "Bumili ng tatlong kilo na bigas at dalawang kilometro ang layo."},

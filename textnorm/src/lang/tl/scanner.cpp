@@ -1371,6 +1371,30 @@ void marked_clock_range(std::u32string_view chars, size_t position, std::vector<
     }
 }
 
+// A range from a half, as a dose gives it: "½-1 tableta" kalahati hanggang isang tableta, the
+// linker before a small word after it.
+void half_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    if (chars[position] != U'½' || common::char_at(chars, position + 1) != '-') {
+        return;
+    }
+    const size_t end = common::digit_run_end(chars, position + 2);
+    const char32_t after = common::char_at(chars, end);
+    if (end == position + 2 || end - position - 2 > 2 || chars[position + 2] == '0' || after == '.' || after == '/' ||
+        common::is_alphanumeric(after)) {
+        return;
+    }
+    std::optional<std::string> to =
+        graph_utils::cardinal(text::encode_utf8(chars.substr(position + 2, end - position - 2)));
+    if (!to) {
+        return;
+    }
+    const char32_t next = common::char_at(chars, end + 1);
+    if (after == ' ' && next >= 'a' && next <= 'z') {
+        graph_utils::link_in_place(*to);
+    }
+    out.push_back({name("kalahati hanggang " + *to), end, NUMBER_WEIGHT - 1, CARDINAL});
+}
+
 // A flight's airline code and number after "flight", the number digit by digit: "Flight PR 102"
 // PR isa sero dalawa, "flight 5J560".
 void flight(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
@@ -1432,6 +1456,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     street(chars, position, out);
     flight(chars, position, out);
     marked_clock_range(chars, position, out);
+    half_range(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];
