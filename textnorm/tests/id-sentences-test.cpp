@@ -649,6 +649,9 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"NPWP: 12.345.678.9-012.345",
          "NPWP: satu dua tiga empat lima enam tujuh delapan sembilan nol satu dua tiga empat lima"},
         {"Anak 6-12 th: ½ tablet.", "Anak enam sampai dua belas tahun: setengah tablet."},
+        {"Suhu 24°C–33°C, jarak 5 km - 10 km, suhu 24-33°C.",
+         "Suhu dua puluh empat derajat Celsius sampai tiga puluh tiga derajat Celsius, jarak lima kilometer sampai "
+         "sepuluh kilometer, suhu dua puluh empat sampai tiga puluh tiga derajat Celsius."},
         {"Anak: ½-1 tablet, dewasa 1½-2 tablet.",
          "Anak: setengah sampai satu tablet, dewasa satu setengah sampai dua tablet."},
         {"Jam kerja 40 jam/minggu, 5 hari/minggu; libur 3 hari.",

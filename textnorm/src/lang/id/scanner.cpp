@@ -99,6 +99,7 @@ private:
     void date();
     void money();
     void numbers();
+    void measure_range();
     void telephone();
     void electronic();
     void name();
@@ -177,6 +178,7 @@ void Call::run() {
     }
     if (measure_gate && wants(MEASURE) && !(first_pass() && below(1110000))) {
         quantity::measure(text_, end_, out_);
+        measure_range();
         duration();
         coordinate();
     }
@@ -719,6 +721,41 @@ void Call::money() {
                 push(std::move(tag), right_extra + (left_extra + 1.08), MONEY_RANGE);
             });
         });
+    }
+}
+
+// Two measures over a dash, each with its unit: "24°C–33°C", "5 km - 10 km" ... sampai ....
+void Call::measure_range() {
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text_.find(dash);
+        if (at == std::string_view::npos || at == 0) {
+            continue;
+        }
+        std::string_view left = text_.substr(0, at);
+        std::string_view right = text_.substr(at + dash.size());
+        if (ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        if (starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        if (left.empty() || right.empty() || !common::is_ascii_digit(static_cast<unsigned char>(left[0])) ||
+            !common::is_ascii_digit(static_cast<unsigned char>(right[0]))) {
+            continue;
+        }
+        const auto best = [](std::string_view side) {
+            std::vector<lattice::Candidate> found;
+            quantity::measure(side, side.size(), found);
+            const auto least = std::min_element(found.begin(), found.end(),
+                                                [](const auto & a, const auto & b) { return a.weight < b.weight; });
+            return least == found.end() ? std::optional<std::string>() : std::optional<std::string>(least->text);
+        };
+        const std::optional<std::string> from = best(left);
+        const std::optional<std::string> to = from ? best(right) : std::nullopt;
+        if (to) {
+            push(*from + std::string(common::TOKEN_BREAK) + "name: \"sampai\"" + std::string(common::TOKEN_BREAK) + *to,
+                 2.2, MEASURE);
+        }
     }
 }
 
