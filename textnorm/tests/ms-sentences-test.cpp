@@ -55,6 +55,9 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
          "nombor KP sembilan kosong kosong satu kosong satu satu empat lima enam tujuh lapan, akaun lima tahun."},
         {"Rumah 3 bilik tidur, 1,500 kps.", "Rumah tiga bilik tidur, seribu lima ratus kaki persegi."},
         {"Dewasa: 2 biji x 3 kali sehari.", "Dewasa: dua biji tiga kali sehari."},
+        {"Suhu 24°C–33°C, jarak 5 km - 10 km, hujan 50-70mm.",
+         "Suhu dua puluh empat darjah Celsius sampai tiga puluh tiga darjah Celsius, jarak lima kilometer sampai "
+         "sepuluh kilometer, hujan lima puluh sampai tujuh puluh milimeter."},
         {"Kanak-kanak: ½-1 biji, dewasa 1½-2 biji.",
          "Kanak-kanak: setengah sampai satu biji, dewasa satu setengah sampai dua biji."},
         {"Kerja 8 jam/hari, tunggu 2 jam.", "Kerja lapan jam per hari, tunggu dua jam."},

@@ -374,6 +374,46 @@ void measure(std::string_view t, const Step & step) {
     step.push_all(std::move(readings), NUMBER_BASE);
 }
 
+// Two measures over a dash, each with its unit: "24°C–33°C", "5 km - 10 km" ... sampai ....
+void measure_range(std::string_view t, const Step & step) {
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = t.find(dash);
+        if (at == std::string_view::npos || at == 0) {
+            continue;
+        }
+        std::string_view left = t.substr(0, at);
+        std::string_view right = t.substr(at + dash.size());
+        if (common::ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        if (starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        if (left.empty() || right.empty() || !common::is_ascii_digit(static_cast<unsigned char>(left[0])) ||
+            !common::is_ascii_digit(static_cast<unsigned char>(right[0]))) {
+            continue;
+        }
+        const auto best = [](std::string_view side) {
+            std::vector<lattice::Candidate> found;
+            measure(side, Step(found, side.size(), MEASURE));
+            const auto least = std::min_element(found.begin(), found.end(),
+                                                [](const auto & a, const auto & b) { return a.weight < b.weight; });
+            return least == found.end() ? std::optional<lattice::Candidate>()
+                                        : std::optional<lattice::Candidate>(*least);
+        };
+        const std::optional<lattice::Candidate> from = best(left);
+        const std::optional<lattice::Candidate> to = from ? best(right) : std::nullopt;
+        if (to) {
+            std::string text;
+            if (!lazy::recognizing()) {
+                text = from->text + std::string(common::TOKEN_BREAK) + "name: \"sampai\"" +
+                       std::string(common::TOKEN_BREAK) + to->text;
+            }
+            step.push(std::move(text), from->weight + to->weight);
+        }
+    }
+}
+
 // The words of one serial segment, and the cost it adds; nothing when it has none.
 std::optional<std::string> serial_segment(std::string_view s, double & cost) {
     if (std::optional<std::string> words = serial::segment(s)) {
@@ -658,6 +698,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (numeric) {
         if (unit_ready && quantity::possible_end(common::last_char(text)) && runs(MEASURE)) {
             measure(text, Step(out, end, MEASURE));
+            measure_range(text, Step(out, end, MEASURE));
             duration(text, Step(out, end, MEASURE));
         }
         if (unit_ready && runs(MEASURE)) {
