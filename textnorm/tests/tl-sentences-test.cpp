@@ -266,6 +266,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Tumakbo ng 5 Km. siya.", "Tumakbo ng limang kilometro siya."},
         {"Hangin na 65-80 kph.", "Hangin na animnapu't lima hanggang walumpung kilometro bawat oras."},
+        {"Temperatura 24°C–33°C, layo 5 km - 10 km.",
+         "Temperatura dalawampu't apat na digri Celsius hanggang tatlumpu't tatlong digri Celsius, layo limang "
+         "kilometro hanggang sampung kilometro."},
         {"Bata: ½-1 tableta, ½ tableta o ½-2.",
          "Bata: kalahati hanggang isang tableta, kalahating tableta o kalahati hanggang dalawa."},
         {"Trabaho: 8 oras/araw, tumagal ng 3 oras.", "Trabaho: walong oras kada araw, tumagal ng tatlong oras."},

@@ -1371,6 +1371,56 @@ void marked_clock_range(std::u32string_view chars, size_t position, std::vector<
     }
 }
 
+// A whole number and its unit's symbol from `at`, glued or past one blank ("24°C", "5 km"): where
+// it ends and its measure's tag.
+std::optional<std::pair<size_t, std::string>> measure_side(std::u32string_view chars, size_t at) {
+    const size_t digits = common::digit_run_end(chars, at);
+    if (digits == at || digits - at > 6 || chars[at] == '0') {
+        return std::nullopt;
+    }
+    const size_t unit = digits + (common::char_at(chars, digits) == ' ' ? 1 : 0);
+    size_t end = unit;
+    while (end < chars.size() && end - unit < 8 && chars[end] != ' ' && chars[end] != '-' && chars[end] != U'\u2013' &&
+           chars[end] != ',' && chars[end] != '.' && chars[end] != ';' && chars[end] != ')') {
+        ++end;
+    }
+    const std::string * words =
+        end > unit ? find(MEASURES_INDEX(), text::encode_utf8(chars.substr(unit, end - unit))) : nullptr;
+    const std::optional<std::string> number =
+        words && !glued_unit_only(text::encode_utf8(chars.substr(unit, end - unit)))
+            ? taggers::card(text::encode_utf8(chars.substr(at, digits - at)))
+            : std::nullopt;
+    if (!number) {
+        return std::nullopt;
+    }
+    return std::make_pair(end,
+                          "measure { " + *number + " units: \"" + unit_words(*words) + "\" preserve_order: true }");
+}
+
+// Two measures with their units over a dash: "24°C–33°C", "5 km - 10 km" ... hanggang ....
+void measure_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    if (!common::is_ascii_digit(chars[position])) {
+        return;
+    }
+    const std::optional<std::pair<size_t, std::string>> from = measure_side(chars, position);
+    if (!from) {
+        return;
+    }
+    size_t at = from->first + (common::char_at(chars, from->first) == ' ' ? 1 : 0);
+    if (common::char_at(chars, at) != '-' && common::char_at(chars, at) != U'\u2013') {
+        return;
+    }
+    ++at;
+    at += common::char_at(chars, at) == ' ' ? 1 : 0;
+    const std::optional<std::pair<size_t, std::string>> to =
+        common::is_ascii_digit(common::char_at(chars, at)) ? measure_side(chars, at) : std::nullopt;
+    if (to && !common::is_alphanumeric(common::char_at(chars, to->first))) {
+        out.push_back({from->second + std::string(common::TOKEN_BREAK) + "name: \"hanggang\"" +
+                           std::string(common::TOKEN_BREAK) + to->second,
+                       to->first, UNIT_WEIGHT, DIGITS_UNIT});
+    }
+}
+
 // A range from a half, as a dose gives it: "½-1 tableta" kalahati hanggang isang tableta, the
 // linker before a small word after it.
 void half_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
@@ -1457,6 +1507,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     flight(chars, position, out);
     marked_clock_range(chars, position, out);
     half_range(chars, position, out);
+    measure_range(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];
