@@ -652,6 +652,8 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Suhu 24°C–33°C, jarak 5 km - 10 km, suhu 24-33°C.",
          "Suhu dua puluh empat derajat Celsius sampai tiga puluh tiga derajat Celsius, jarak lima kilometer sampai "
          "sepuluh kilometer, suhu dua puluh empat sampai tiga puluh tiga derajat Celsius."},
+        {"Gol: Ciro Alves 23' dan 67', David da Silva (90').",
+         "Gol: Ciro Alves menit dua puluh tiga dan menit enam puluh tujuh, David da Silva (menit sembilan puluh)."},
         {"Anak: ½-1 tablet, dewasa 1½-2 tablet.",
          "Anak: setengah sampai satu tablet, dewasa satu setengah sampai dua tablet."},
         {"Jam kerja 40 jam/minggu, 5 hari/minggu; libur 3 hari.",

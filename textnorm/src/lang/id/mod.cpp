@@ -5,6 +5,7 @@
 #include "../common.h"
 #include "calendar.h"
 #include "lazy.h"
+#include "number.h"
 #include "numeric.h"
 #include "quantity.h"
 #include "tables.h"
@@ -213,9 +214,30 @@ bool can_span_space(std::string_view word) {
     return STARTS().count(common::ascii_lower(word)) > 0;
 }
 
+// The minute of a match in a list of goals, "Ciro 23', 67'", "Ciro (67')": menit dua puluh tiga.
+void listed_minute(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t e = pos;
+    while (e < chars.size() && e - pos < 3 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == pos || chars[pos] == '0' || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        common::is_alphanumeric(common::char_at(chars, e + 1)) ||
+        text::among(U"'\"\u2032\u2033", common::char_at(chars, e + 1)) ||
+        !common::listed_minute(chars, pos, e, {U"dan"})) {
+        return;
+    }
+    const std::optional<std::string> words = number::cardinal(text::encode_utf8(chars.substr(pos, e - pos)));
+    if (words) {
+        emit(out, e + 1, "name: \"" + common::nbsp_for_blanks("menit " + *words) + "\"", 1.0, NAME);
+    }
+}
+
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (pos >= chars.size()) {
         return;
+    }
+    if (common::is_ascii_digit(chars[pos])) {
+        listed_minute(chars, pos, out);
     }
     if (pos > 0) {
         const char32_t p = chars[pos - 1];
