@@ -262,6 +262,9 @@ TEST(ViSentences, TelephoneNumbers) {
         {"Trẻ em: ½-1 viên, người lớn 1½-2 viên; từ 1/2-5/2 nghỉ.",
          "Trẻ em: một phần hai đến một viên, người lớn một và một phần hai đến hai viên; từ ngày một tháng hai đến "
          "ngày năm tháng hai nghỉ."},
+        {"Bàn thắng: Văn Quyết 23' và 67', Quang Hải (90'); STK 2345678901.",
+         "Bàn thắng: Văn Quyết phút hai mươi ba và phút sáu mươi bảy, Quang Hải (phút chín mươi); STK hai ba bốn năm "
+         "sáu bảy tám chín không một."},
         {"Số tài khoản: 1234567890 tại Vietcombank.",
          "Số tài khoản: một hai ba bốn năm sáu bảy tám chín không tại Vietcombank."},
         {"Số CCCD: 001234567890, phí tài khoản 500 đồng.",
