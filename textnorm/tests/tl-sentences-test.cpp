@@ -266,6 +266,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Tumakbo ng 5 Km. siya.", "Tumakbo ng limang kilometro siya."},
         {"Hangin na 65-80 kph.", "Hangin na animnapu't lima hanggang walumpung kilometro bawat oras."},
+        {"Mga goal: Schröck 23', Reichelt 67', Younghusband (90').",
+         "Mga goal: Schröck minuto dalawampu't tatlo, Reichelt minuto animnapu't pito, Younghusband (minuto "
+         "siyamnapu)."},
         {"Temperatura 24°C–33°C, layo 5 km - 10 km.",
          "Temperatura dalawampu't apat na digri Celsius hanggang tatlumpu't tatlong digri Celsius, layo limang "
          "kilometro hanggang sampung kilometro."},

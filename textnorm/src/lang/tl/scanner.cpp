@@ -1421,6 +1421,25 @@ void measure_range(std::u32string_view chars, size_t position, std::vector<latti
     }
 }
 
+// The minute of a match in a list of goals, "Schröck 23', 67'": minuto dalawampu't tatlo.
+void listed_minute(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    size_t e = position;
+    while (e < chars.size() && e - position < 3 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == position || chars[position] == '0' || common::is_alphanumeric(common::char_at(chars, e + 1)) ||
+        text::among(U"'\"\u2032\u2033", common::char_at(chars, e + 1)) ||
+        !common::listed_minute(chars, position, e, {})) {
+        return;
+    }
+    const std::optional<std::string> words =
+        graph_utils::cardinal(text::encode_utf8(chars.substr(position, e - position)));
+    if (words) {
+        std::string minute = "minuto " + *words;
+        out.push_back({name(minute), e + 1, WHITELIST_WEIGHT, WHITELIST});
+    }
+}
+
 // A range from a half, as a dose gives it: "½-1 tableta" kalahati hanggang isang tableta, the
 // linker before a small word after it.
 void half_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
@@ -1507,6 +1526,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     flight(chars, position, out);
     marked_clock_range(chars, position, out);
     half_range(chars, position, out);
+    listed_minute(chars, position, out);
     measure_range(chars, position, out);
     SpanScan s;
     s.start = position;
