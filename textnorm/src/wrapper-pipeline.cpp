@@ -553,6 +553,12 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
     if (last != std::string_view::npos && last > 0 && candidate.substr(last - 1, 2) == ".\"") {
         return false;
     }
+    // Indonesian "a.n." (on behalf of) and "s.d." (up to) lead into the name or the bound after
+    // them; only at the end of the text is their point a full stop.
+    if (code == "id" && end < chars.size() &&
+        (chars.substr(start, end - start) == U"a.n." || chars.substr(start, end - start) == U"s.d.")) {
+        return false;
+    }
     size_t b = end - 2;  // the last character before the point and any blank before it
     while (b > start && text::is_py_space(chars[b])) {
         --b;

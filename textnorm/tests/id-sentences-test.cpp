@@ -610,13 +610,16 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     // Sentences as a school notice, a menu, a bank letter, a train timetable or a product label prints them.
     const std::pair<const char *, const char *> cases[] = {
         {"Ujian semester dimulai Senin, 10 Maret 2025 pukul 07.30 WIB.",
-         "Ujian semester dimulai Senin, sepuluh Maret dua ribu dua puluh lima pukul tujuh lewat tiga puluh menit W I B."},
+         "Ujian semester dimulai Senin, sepuluh Maret dua ribu dua puluh lima pukul tujuh lewat tiga puluh menit W I "
+         "B."},
         {"Nasi goreng spesial Rp25.000, es teh manis Rp5.000.",
          "Nasi goreng spesial dua puluh lima ribu rupiah, es teh manis lima ribu rupiah."},
         {"Saldo rekening Anda per 31/12/2024 sebesar Rp12.500.000,50.",
-         "Saldo rekening Anda per tiga puluh satu Desember dua ribu dua puluh empat sebesar dua belas juta lima ratus ribu rupiah lima puluh sen."},
+         "Saldo rekening Anda per tiga puluh satu Desember dua ribu dua puluh empat sebesar dua belas juta lima ratus "
+         "ribu rupiah lima puluh sen."},
         {"Kereta Argo Bromo berangkat dari Gambir pukul 08.15 dan tiba pukul 17.45.",
-         "Kereta Argo Bromo berangkat dari Gambir pukul delapan lewat lima belas menit dan tiba pukul tujuh belas lewat empat puluh lima menit."},
+         "Kereta Argo Bromo berangkat dari Gambir pukul delapan lewat lima belas menit dan tiba pukul tujuh belas "
+         "lewat empat puluh lima menit."},
         {"Komposisi: gula 15 g, lemak 2,5 g per 100 ml.",
          "Komposisi: gula lima belas gram, lemak dua koma lima gram per seratus mililiter."},
         {"Suhu di Jakarta diperkirakan mencapai 33°C.",
@@ -640,6 +643,30 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Transfer ke rekening satu dua tiga empat lima enam tujuh delapan sembilan nol hari ini."},
         {"Rekening 123-456-7890.", "Rekening satu dua tiga empat lima enam tujuh delapan sembilan nol."},
         {"No. Rek. 123-456-7890", "nomor rekening satu dua tiga empat lima enam tujuh delapan sembilan nol"},
+        {"No. Rek.: 123-456-7890", "nomor rekening: satu dua tiga empat lima enam tujuh delapan sembilan nol"},
+        {"Transfer Rp500.000 a.n. Budi Santoso.", "Transfer lima ratus ribu rupiah atas nama Budi Santoso."},
+        {"Libur 24 s.d. Jumat.", "Libur dua puluh empat sampai dengan Jumat."},
+        {"NPWP: 12.345.678.9-012.345",
+         "NPWP: satu dua tiga empat lima enam tujuh delapan sembilan nol satu dua tiga empat lima"},
+        {"Anak 6-12 th: ½ tablet.", "Anak enam sampai dua belas tahun: setengah tablet."},
+        {"Suhu 24°C–33°C, jarak 5 km - 10 km, suhu 24-33°C.",
+         "Suhu dua puluh empat derajat Celsius sampai tiga puluh tiga derajat Celsius, jarak lima kilometer sampai "
+         "sepuluh kilometer, suhu dua puluh empat sampai tiga puluh tiga derajat Celsius."},
+        {"Gol: Ciro Alves 23' dan 67', David da Silva (90').",
+         "Gol: Ciro Alves menit dua puluh tiga dan menit enam puluh tujuh, David da Silva (menit sembilan puluh)."},
+        {"Anak: ½-1 tablet, dewasa 1½-2 tablet.",
+         "Anak: setengah sampai satu tablet, dewasa satu setengah sampai dua tablet."},
+        {"Jam kerja 40 jam/minggu, 5 hari/minggu; libur 3 hari.",
+         "Jam kerja empat puluh jam per minggu, lima hari per minggu; libur tiga hari."},
+        {"Dewasa: 1 tablet x 3 kali sehari, ukuran 5 x 20 m.",
+         "Dewasa: satu tablet tiga kali sehari, ukuran lima kali dua puluh meter."},
+        {"Dijual rumah 3KT 2KM harga 850 jt nego.",
+         "Dijual rumah tiga kamar tidur dua kamar mandi harga delapan ratus lima puluh juta nego."},
+        {"Rumah 3 KT, 2 KM; jarak 5 KM dari tol.", "Rumah tiga kamar tidur, dua kamar mandi; jarak lima KM dari tol."},
+        {"Penerbangan GA 123 dari Gerbang 5, QZ7510 tertunda.",
+         "Penerbangan GA satu dua tiga dari Gerbang lima, QZ tujuh ribu lima ratus sepuluh tertunda."},
+        {"Penerbangan QZ7510 tertunda, ada 3 penerbangan GA per hari.",
+         "Penerbangan QZ tujuh lima satu nol tertunda, ada tiga penerbangan GA per hari."},
     };
     check(cases, "id");
 }

@@ -48,12 +48,28 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
          "Tonton musim dua episod lima dan musim satu episod sepuluh, kod S02E05X."},
         // An aircraft's type digit by digit.
         {"Pesawat Boeing 737 mendarat.", "Pesawat Boeing tujuh tiga tujuh mendarat."},
+        {"Penerbangan MH370 berlepas dari Pintu 5.", "Penerbangan MH tiga tujuh kosong berlepas dari Pintu lima."},
+        {"No. Akaun: 1234-5678-9012",
+         "nombor Akaun: satu dua tiga empat lima enam tujuh lapan sembilan kosong satu dua"},
+        {"No. KP 900101-14-5678, akaun 5 tahun.",
+         "nombor KP sembilan kosong kosong satu kosong satu satu empat lima enam tujuh lapan, akaun lima tahun."},
+        {"Rumah 3 bilik tidur, 1,500 kps.", "Rumah tiga bilik tidur, seribu lima ratus kaki persegi."},
+        {"Dewasa: 2 biji x 3 kali sehari.", "Dewasa: dua biji tiga kali sehari."},
+        {"Suhu 24°C–33°C, jarak 5 km - 10 km, hujan 50-70mm.",
+         "Suhu dua puluh empat darjah Celsius sampai tiga puluh tiga darjah Celsius, jarak lima kilometer sampai "
+         "sepuluh kilometer, hujan lima puluh sampai tujuh puluh milimeter."},
+        {"Kanak-kanak: ½-1 biji, dewasa 1½-2 biji.",
+         "Kanak-kanak: setengah sampai satu biji, dewasa satu setengah sampai dua biji."},
+        {"Kerja 8 jam/hari, tunggu 2 jam.", "Kerja lapan jam per hari, tunggu dua jam."},
+        {"Penerbangan AK 6123 ditangguhkan, ada 3 penerbangan MH sehari.",
+         "Penerbangan AK enam satu dua tiga ditangguhkan, ada tiga penerbangan MH sehari."},
         {"Kira 2 + 3 sahaja.", "Kira dua tambah tiga sahaja."},
         {"Ambil ½ dan 3/4.", "Ambil setengah dan tiga perempat."},
         {"Ambil 2 ¾ cawan.", "Ambil dua tiga perempat cawan."},
         {"Ambil 1 1/2 cawan.", "Ambil satu setengah cawan."},
         {"Model A4 dan x².", "Model A empat dan x kuasa dua."},
-        {"Rumus E=mc² atau E = mc², bukan a=b.", "Rumus E sama dengan mc kuasa dua atau E sama dengan mc kuasa dua, bukan a=b."},
+        {"Rumus E=mc² atau E = mc², bukan a=b.",
+         "Rumus E sama dengan mc kuasa dua atau E sama dengan mc kuasa dua, bukan a=b."},
     };
     check(cases, "ms");
 }
@@ -540,7 +556,7 @@ TEST(MsSentences, ALeafletATimetableAndANewsReport) {
         {"Tempoh rawatan ialah 5–7 hari.", "Tempoh rawatan ialah lima sampai tujuh hari."},
         {"Dos: 2 sudu teh, 3 kali sehari.", "Dos: dua sudu teh, tiga kali sehari."},
         {"Penerbangan MH370 hilang pada 8 Mac 2014.",
-         "Penerbangan MH tiga ratus tujuh puluh hilang pada lapan Mac dua ribu empat belas."},
+         "Penerbangan MH tiga tujuh kosong hilang pada lapan Mac dua ribu empat belas."},
         {"Ahmad berlari 100 meter dalam masa 10.5 saat.",
          "Ahmad berlari seratus meter dalam masa sepuluh perpuluhan lima saat."},
         {"Diskaun 20% untuk semua barangan.", "Diskaun dua puluh peratus untuk semua barangan."},

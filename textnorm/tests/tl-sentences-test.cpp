@@ -24,6 +24,14 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // Before ", laban sa" the sides part with a comma.
         {"Tinalo ng Ginebra, 102-98, laban sa San Miguel.",
          "Tinalo ng Ginebra, isang daan at dalawa, siyamnapu't walo, laban sa San Miguel."},
+        {"Nanalo ang Ginebra 102-98 laban sa San Miguel.",
+         "Nanalo ang Ginebra isang daan at dalawa, siyamnapu't walo laban sa San Miguel."},
+        {"Oras ng trabaho 8:00 AM - 5:30 PM, Lunes-Biyernes.",
+         "Oras ng trabaho ika-walo ng umaga hanggang ika-lima at tatlumpung minuto ng hapon, Lunes hanggang Biyernes."},
+        {"Bukas 8AM-5PM at 7pm–11pm.",
+         "Bukas ika-walo ng umaga hanggang ika-lima ng hapon at ika-pito ng gabi hanggang ika-labing-isa ng gabi."},
+        {"Flight PR 102 sa Gate 5, flight 5J560 naantala.",
+         "Flight PR isa wala dalawa sa Gate lima, flight 5J lima anim wala naantala."},
         {"May 5-10 tao.", "May lima hanggang sampung tao."},
         // A dash between blanks joins them too.
         {"Mga 10 - 20 tao, iskor 2 - 1, mula 1990 – 2000.",
@@ -116,10 +124,12 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang 6.02e23 at 1e-3.",
          "Ang anim punto wala dalawang beses sampu sa kapangyarihan ng dalawampu't tatlo at isang beses sampu sa "
          "kapangyarihan ng minus tatlo."},
-        {"Ang E=mc² o E = mc², hindi a=b.", "Ang E ay katumbas ng mc kuwadrado o E ay katumbas ng mc kuwadrado, hindi a=b."},
+        {"Ang E=mc² o E = mc², hindi a=b.",
+         "Ang E ay katumbas ng mc kuwadrado o E ay katumbas ng mc kuwadrado, hindi a=b."},
         // A spaced en dash of an equation is its minus; between years a range.
         {"Ang 10 – 3 = 7 noong 1990 – 2000.",
-         "Ang sampu bawas tatlo ay katumbas ng pito noong isang libo siyam na daan at siyamnapu hanggang dalawang libo."},
+         "Ang sampu bawas tatlo ay katumbas ng pito noong isang libo siyam na daan at siyamnapu hanggang dalawang "
+         "libo."},
         // The point of the number before a power of ten is a decimal point.
         {"Ang 6.022 × 10²³ at 1:50.000",
          "Ang anim punto wala dalawa dalawa beses sampu sa kapangyarihan ng "
@@ -254,6 +264,19 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Ang ₱50/kg na bigas.", "Ang limampung piso bawat kilo na bigas."},
         {"Kwarto sa ₱2,500/gabi.", "Kwarto sa dalawang libo limang daang piso bawat gabi."},
         {"Layo: 5 km.", "Layo: limang kilometro."},
+        {"Tumakbo ng 5 Km. siya.", "Tumakbo ng limang kilometro siya."},
+        {"Hangin na 65-80 kph.", "Hangin na animnapu't lima hanggang walumpung kilometro bawat oras."},
+        {"Mga goal: Schröck 23', Reichelt 67', Younghusband (90').",
+         "Mga goal: Schröck minuto dalawampu't tatlo, Reichelt minuto animnapu't pito, Younghusband (minuto "
+         "siyamnapu)."},
+        {"Temperatura 24°C–33°C, layo 5 km - 10 km.",
+         "Temperatura dalawampu't apat na digri Celsius hanggang tatlumpu't tatlong digri Celsius, layo limang "
+         "kilometro hanggang sampung kilometro."},
+        {"Bata: ½-1 tableta, ½ tableta o ½-2.",
+         "Bata: kalahati hanggang isang tableta, kalahating tableta o kalahati hanggang dalawa."},
+        {"Trabaho: 8 oras/araw, tumagal ng 3 oras.", "Trabaho: walong oras kada araw, tumagal ng tatlong oras."},
+        {"Bumili ng 3 Kg na bigas at 2 KM ang layo.",
+         "Bumili ng tatlong kilo na bigas at dalawang kilometro ang layo."},
         {"Timbang 1.5 kg.", "Timbang isa punto limang kilo."},
         {"Bilis 5km/h.", "Bilis limang kilometro kada oras."},
         {"Konsumo 3 MWh.", "Konsumo tatlong megawatt-oras."},

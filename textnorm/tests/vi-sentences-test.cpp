@@ -258,6 +258,22 @@ TEST(ViSentences, TelephoneNumbers) {
          "Mã bưu chính một không không không không không, có một trăm nghìn người."},
         // So is an aircraft's type after its maker.
         {"Máy bay Boeing 747, chuyến 747.", "Máy bay Boeing bảy bốn bảy, chuyến bảy trăm bốn mươi bảy."},
+        {"Chuyến bay VN123 cất cánh.", "Chuyến bay VN một hai ba cất cánh."},
+        {"Trẻ em: ½-1 viên, người lớn 1½-2 viên; từ 1/2-5/2 nghỉ.",
+         "Trẻ em: một phần hai đến một viên, người lớn một và một phần hai đến hai viên; từ ngày một tháng hai đến "
+         "ngày năm tháng hai nghỉ."},
+        {"Bàn thắng: Văn Quyết 23' và 67', Quang Hải (90'); STK 2345678901.",
+         "Bàn thắng: Văn Quyết phút hai mươi ba và phút sáu mươi bảy, Quang Hải (phút chín mươi); STK hai ba bốn năm "
+         "sáu bảy tám chín không một."},
+        {"Số tài khoản: 1234567890 tại Vietcombank.",
+         "Số tài khoản: một hai ba bốn năm sáu bảy tám chín không tại Vietcombank."},
+        {"Số CCCD: 001234567890, phí tài khoản 500 đồng.",
+         "Số CCCD: không không một hai ba bốn năm sáu bảy tám chín không, phí tài khoản năm trăm đồng."},
+        {"Trẻ em dưới 12 tuổi: 1 viên x 2 lần/ngày, nhà 5 x 20 m.",
+         "Trẻ em dưới mười hai tuổi: một viên nhân hai lần mỗi ngày, nhà năm nhân hai mươi mét."},
+        {"Hành khách chuyến bay VJ 456 ra cửa 5.", "Hành khách chuyến bay VJ bốn năm sáu ra cửa năm."},
+        {"Chỉ số VN30 tăng 5 điểm, có 3 chuyến bay VN mỗi ngày.",
+         "Chỉ số VN ba mươi tăng năm điểm, có ba chuyến bay VN mỗi ngày."},
         // And an emergency line after a word of calling; another number stays one.
         {"Gọi 115 khi cấp cứu, tổng đài 113, gọi 116 người.",
          "Gọi một một năm khi cấp cứu, tổng đài một một ba, gọi một trăm mười sáu người."},

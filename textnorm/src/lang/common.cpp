@@ -5622,4 +5622,27 @@ size_t four_digit_groups_end(std::u32string_view chars, size_t start, char32_t z
     return groups < 3 || is_alphanumeric(after) || (after == ' ' && digit(end + 1)) ? 0 : end;
 }
 
+std::optional<std::u32string> dose_times(std::u32string_view chars, std::u32string_view count_word,
+                                         std::u32string_view said) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t x = chars.find(U" x "); x != std::u32string_view::npos; x = chars.find(U" x ", x + 1)) {
+        const size_t digits = x + 3;
+        const size_t end = digit_run_end(chars, digits);
+        if (x == 0 || !is_alphabetic(chars[x - 1]) || end == digits || char_at(chars, end) != ' ' ||
+            !starts_with(chars, end + 1, count_word) || is_alphanumeric(char_at(chars, end + 1 + count_word.size()))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, x + 1 - copied)).append(said);
+        copied = said.empty() ? x + 3 : x + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

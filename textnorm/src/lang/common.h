@@ -2575,4 +2575,10 @@ std::optional<SignedDigits> long_digits_after_sign(std::u32string_view chars, si
 // digit by digit. Where they end, or 0.
 size_t four_digit_groups_end(std::u32string_view chars, size_t start, char32_t zero);
 
+// A dose times its count of takes, "1 viên x 2 lần", "1 tablet x 3 kali": the text with each
+// blank-parted "x" after a letter and before digits, a blank and `count_word` said as `said`,
+// or dropped when `said` is empty; nothing when there is none.
+std::optional<std::u32string> dose_times(std::u32string_view chars, std::u32string_view count_word,
+                                         std::u32string_view said);
+
 }  // namespace talvex_textnorm::lang::common

@@ -5,6 +5,7 @@
 #include "../common.h"
 #include "calendar.h"
 #include "lazy.h"
+#include "number.h"
 #include "numeric.h"
 #include "quantity.h"
 #include "tables.h"
@@ -213,9 +214,30 @@ bool can_span_space(std::string_view word) {
     return STARTS().count(common::ascii_lower(word)) > 0;
 }
 
+// The minute of a match in a list of goals, "Ciro 23', 67'", "Ciro (67')": menit dua puluh tiga.
+void listed_minute(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t e = pos;
+    while (e < chars.size() && e - pos < 3 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == pos || chars[pos] == '0' || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        common::is_alphanumeric(common::char_at(chars, e + 1)) ||
+        text::among(U"'\"\u2032\u2033", common::char_at(chars, e + 1)) ||
+        !common::listed_minute(chars, pos, e, {U"dan"})) {
+        return;
+    }
+    const std::optional<std::string> words = number::cardinal(text::encode_utf8(chars.substr(pos, e - pos)));
+    if (words) {
+        emit(out, e + 1, "name: \"" + common::nbsp_for_blanks("menit " + *words) + "\"", 1.0, NAME);
+    }
+}
+
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (pos >= chars.size()) {
         return;
+    }
+    if (common::is_ascii_digit(chars[pos])) {
+        listed_minute(chars, pos, out);
     }
     if (pos > 0) {
         const char32_t p = chars[pos - 1];
@@ -336,10 +358,56 @@ std::optional<std::u32string> magnitudes(std::u32string_view chars) {
     return out;
 }
 
+// Whether `code` stands at `at` after a count, glued or past one blank ("3KT", "2 KM"), with
+// no letter or digit after it.
+bool counted_code_at(std::u32string_view chars, size_t at, std::u32string_view code) {
+    const size_t digit = at >= 2 && chars[at - 1] == ' ' ? at - 2 : at - 1;
+    return at >= 1 && common::starts_with(chars, at, code) && common::is_ascii_digit(chars[digit]) &&
+           !common::is_alphanumeric(common::char_at(chars, at + code.size()));
+}
+
+// A house's bathrooms right after its bedrooms: "3 KT, 2 KM" and "3KT 2KM" are kamar mandi,
+// no kilometres.
+std::optional<std::u32string> bathrooms(std::u32string_view chars) {
+    const auto next_to = [&](size_t from, size_t k) {
+        size_t count = k - (chars[k - 1] == ' ' ? 1 : 0);
+        while (count > from && common::is_ascii_digit(chars[count - 1])) {
+            --count;
+        }
+        return count - from <= 3 && std::all_of(chars.begin() + from, chars.begin() + count,
+                                                [](char32_t c) { return c == ' ' || c == ',' || c == '+'; });
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t bedrooms = std::u32string_view::npos;  // where the last counted KT ends
+    for (size_t k = chars.find(U'K'); k != std::u32string_view::npos; k = chars.find(U'K', k + 1)) {
+        if (counted_code_at(chars, k, U"KT")) {
+            bedrooms = k + 2;
+        } else if (bedrooms != std::u32string_view::npos && counted_code_at(chars, k, U"KM") && next_to(bedrooms, k)) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, k - copied)).append(U"kamar mandi");
+            copied = k + 2;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = magnitudes(chars);
+    if (std::optional<std::u32string> rooms = bathrooms(out ? *out : chars)) {
+        out = std::move(rooms);
+    }
+    // "1 tablet x 3 kali sehari": the x before the count of takes is unsaid.
+    if (std::optional<std::u32string> doses = common::dose_times(out ? *out : chars, U"kali", U"")) {
+        out = std::move(doses);
+    }
     if (std::optional<std::u32string> minus =
             common::minus_for_equation_dashes(out ? *out : chars, U"sama dengan", U"\u2212")) {
         out = std::move(minus);

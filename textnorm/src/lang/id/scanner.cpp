@@ -99,6 +99,7 @@ private:
     void date();
     void money();
     void numbers();
+    void measure_range();
     void telephone();
     void electronic();
     void name();
@@ -177,6 +178,7 @@ void Call::run() {
     }
     if (measure_gate && wants(MEASURE) && !(first_pass() && below(1110000))) {
         quantity::measure(text_, end_, out_);
+        measure_range();
         duration();
         coordinate();
     }
@@ -722,7 +724,66 @@ void Call::money() {
     }
 }
 
+// Two measures over a dash, each with its unit: "24°C–33°C", "5 km - 10 km" ... sampai ....
+void Call::measure_range() {
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text_.find(dash);
+        if (at == std::string_view::npos || at == 0) {
+            continue;
+        }
+        std::string_view left = text_.substr(0, at);
+        std::string_view right = text_.substr(at + dash.size());
+        if (ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        if (starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        if (left.empty() || right.empty() || !common::is_ascii_digit(static_cast<unsigned char>(left[0])) ||
+            !common::is_ascii_digit(static_cast<unsigned char>(right[0]))) {
+            continue;
+        }
+        const auto best = [](std::string_view side) {
+            std::vector<lattice::Candidate> found;
+            quantity::measure(side, side.size(), found);
+            const auto least = std::min_element(found.begin(), found.end(),
+                                                [](const auto & a, const auto & b) { return a.weight < b.weight; });
+            return least == found.end() ? std::optional<std::string>() : std::optional<std::string>(least->text);
+        };
+        const std::optional<std::string> from = best(left);
+        const std::optional<std::string> to = from ? best(right) : std::nullopt;
+        if (to) {
+            push(*from + std::string(common::TOKEN_BREAK) + "name: \"sampai\"" + std::string(common::TOKEN_BREAK) + *to,
+                 2.2, MEASURE);
+        }
+    }
+}
+
 void Call::numbers() {
+    // A range from a vulgar fraction, as a dose gives it: "½-1 tablet" setengah sampai satu.
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text_.find(dash);
+        if (at == std::string_view::npos || at == 0 || !numeric::is_vulgar(common::last_char(text_.substr(0, at))) ||
+            !wants(CARDINAL)) {
+            continue;
+        }
+        std::string_view left = text_.substr(0, at);
+        std::string_view right = text_.substr(at + dash.size());
+        if (ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        if (starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        const Readings lefts = numeric::fraction_tags(left);
+        const Readings rights =
+            lefts.empty() || right.empty() || right[0] == '0' ? Readings() : numeric::cardinal_tags(right);
+        if (!lefts.empty() && !rights.empty()) {
+            push(lefts[0].text + std::string(common::TOKEN_BREAK) + "name: \"sampai\"" +
+                     std::string(common::TOKEN_BREAK) + rights[0].text,
+                 NUMBER_COST, CARDINAL);
+        }
+    }
     // A postal code after its name is read digit by digit: "kode pos 12190" ... satu dua satu
     // sembilan nol.
     for (std::string_view name : {"kode pos ", "Kode pos ", "Kode Pos "}) {
@@ -741,9 +802,27 @@ void Call::numbers() {
             push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
         }
     }
+    // A flight's number after its word and its airline's code, digit by digit: "penerbangan
+    // GA 123" penerbangan GA satu dua tiga.
+    for (std::string_view name : {"penerbangan ", "Penerbangan "}) {
+        const std::string_view flight = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
+        const auto code_char = [](char c) { return (c >= 'A' && c <= 'Z') || common::is_ascii_digit(c); };
+        if (flight.size() < 4 || !code_char(flight[0]) || !code_char(flight[1]) ||
+            (common::is_ascii_digit(flight[0]) && common::is_ascii_digit(flight[1]))) {
+            continue;
+        }
+        const std::string_view code = flight.substr(0, 2);
+        const std::string_view digits = flight.substr(flight[2] == ' ' ? 3 : 2);
+        const std::optional<std::string> words =
+            digits.size() <= 4 && digits.size() >= 1 ? number::digits(digits) : std::nullopt;
+        if (words && wants(CARDINAL)) {
+            push(other::name(std::string(name) + std::string(code) + " " + *words), NUMBER_COST, CARDINAL);
+        }
+    }
     // An account number after its word, digit by digit, its hyphens unsaid: "rekening
     // 123-456-7890" rekening satu dua tiga ... nol.
-    for (std::string_view name : {"rekening ", "Rekening ", "rek. ", "Rek. "}) {
+    for (std::string_view name :
+         {"rekening ", "Rekening ", "rek. ", "Rek. ", "rekening: ", "Rekening: ", "rek.: ", "Rek.: "}) {
         const std::string_view code = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
         std::string digits;
         for (size_t i = 0; i < code.size(); ++i) {
@@ -756,8 +835,28 @@ void Call::numbers() {
         }
         const std::optional<std::string> words = digits.size() >= 6 ? number::digits(digits) : std::nullopt;
         if (words && wants(CARDINAL)) {
-            push(other::name(std::string(name == "Rekening " ? "Rekening " : "rekening ") + *words), NUMBER_COST,
-                 CARDINAL);
+            const std::string_view word = name[0] == 'R' && name[3] != '.' ? "Rekening" : "rekening";
+            push(other::name(std::string(word) + (ends_with(name, ": ") ? ": " : " ") + *words), NUMBER_COST, CARDINAL);
+        }
+    }
+    // A taxpayer's number, digit by digit, its points and hyphens unsaid: "NPWP: 12.345.678.9-012.345"
+    // NPWP: satu dua ... lima.
+    for (std::string_view name : {"NPWP ", "NPWP: "}) {
+        const std::string_view code = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
+        std::string digits;
+        for (size_t i = 0; i < code.size(); ++i) {
+            const bool mark = code[i] == '.' || code[i] == '-';
+            if (!mark) {
+                digits += code[i];
+            } else if (i == 0 || i + 1 == code.size() || code[i + 1] == '.' || code[i + 1] == '-') {
+                digits.clear();
+                break;
+            }
+        }
+        const std::optional<std::string> words =
+            digits.size() >= 15 && digits.size() <= 16 ? number::digits(digits) : std::nullopt;
+        if (words && wants(CARDINAL)) {
+            push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
         }
     }
     // A service number after the name of its line, digit by digit: "hotline 1500-123" ...

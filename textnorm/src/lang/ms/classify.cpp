@@ -96,12 +96,60 @@ void ordinal(std::string_view t, const Step & step) {
 // so an aircraft's type of three digits, its variant after a hyphen read as a number: "Boeing
 // 737" Boeing tujuh tiga tujuh, "Boeing 737-800" ... tujuh lapan ratus.
 void postcode(std::string_view t, const Step & step) {
+    // A range from a vulgar fraction, as a dose gives it: "½-1 biji" setengah sampai satu.
+    const size_t dash = t.find('-');
+    if (dash != std::string_view::npos && dash > 0 && numeric::is_vulgar(common::last_char(t.substr(0, dash))) &&
+        dash + 1 < t.size() && t[dash + 1] != '0') {
+        const numeric::Readings lefts = numeric::fraction_tags(t.substr(0, dash));
+        const numeric::Readings rights =
+            lefts.empty() ? numeric::Readings() : numeric::cardinal_tags(t.substr(dash + 1));
+        if (!lefts.empty() && !rights.empty()) {
+            step.push(lefts[0].text + std::string(common::TOKEN_BREAK) + "name: \"sampai\"" +
+                          std::string(common::TOKEN_BREAK) + rights[0].text,
+                      NUMBER_WEIGHT);
+        }
+    }
     const std::string_view type = starts_with(t, "Boeing ") ? t.substr(7) : std::string_view();
     const std::optional<std::string> variant =
         type.size() > 4 && type.size() <= 7 && type[3] == '-' ? number::cardinal(type.substr(4)) : std::nullopt;
     if (const std::optional<std::string> words =
             type.size() == 3 || variant ? number::digits(type.substr(0, 3)) : std::nullopt) {
         step.push(other::name("Boeing " + *words + (variant ? " " + *variant : "")), NUMBER_WEIGHT);
+    }
+    // A flight's number after its word and its airline's code: "penerbangan MH370" MH tiga tujuh kosong.
+    for (std::string_view name : {"penerbangan ", "Penerbangan "}) {
+        const std::string_view flight = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
+        const auto code_char = [](char c) { return (c >= 'A' && c <= 'Z') || common::is_ascii_digit(c); };
+        if (flight.size() < 3 || !code_char(flight[0]) || !code_char(flight[1]) ||
+            (common::is_ascii_digit(flight[0]) && common::is_ascii_digit(flight[1]))) {
+            continue;
+        }
+        const std::string_view digits = flight.substr(flight[2] == ' ' ? 3 : 2);
+        if (const std::optional<std::string> words =
+                !digits.empty() && digits.size() <= 4 ? number::digits(digits) : std::nullopt) {
+            step.push(other::name(std::string(name) + std::string(flight.substr(0, 2)) + " " + *words), NUMBER_WEIGHT);
+        }
+    }
+    // An account's or an identity card's number, digit by digit, its hyphens unsaid: "No. Akaun:
+    // 1234-5678-9012", "No. KP: 900101-14-5678".
+    for (std::string_view name : {"akaun ", "Akaun ", "akaun: ", "Akaun: ", "KP ", "KP: "}) {
+        const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
+        std::string digits;
+        for (size_t i = 0; i < code.size(); ++i) {
+            if (code[i] != '-') {
+                digits += code[i];
+            } else if (i == 0 || i + 1 == code.size() || code[i + 1] == '-') {
+                digits.clear();
+                break;
+            }
+        }
+        const bool card = name[0] == 'K';
+        const std::optional<std::string> words =
+            card ? (digits.size() == 12 ? number::digits(digits) : std::nullopt)
+                 : (digits.size() >= 8 && digits.size() <= 16 ? number::digits(digits) : std::nullopt);
+        if (words) {
+            step.push(other::name(std::string(name) + *words), NUMBER_WEIGHT);
+        }
     }
     for (std::string_view name : {"Poskod ", "poskod "}) {
         const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
@@ -324,6 +372,46 @@ void measure(std::string_view t, const Step & step) {
         }
     }
     step.push_all(std::move(readings), NUMBER_BASE);
+}
+
+// Two measures over a dash, each with its unit: "24°C–33°C", "5 km - 10 km" ... sampai ....
+void measure_range(std::string_view t, const Step & step) {
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = t.find(dash);
+        if (at == std::string_view::npos || at == 0) {
+            continue;
+        }
+        std::string_view left = t.substr(0, at);
+        std::string_view right = t.substr(at + dash.size());
+        if (common::ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        if (starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        if (left.empty() || right.empty() || !common::is_ascii_digit(static_cast<unsigned char>(left[0])) ||
+            !common::is_ascii_digit(static_cast<unsigned char>(right[0]))) {
+            continue;
+        }
+        const auto best = [](std::string_view side) {
+            std::vector<lattice::Candidate> found;
+            measure(side, Step(found, side.size(), MEASURE));
+            const auto least = std::min_element(found.begin(), found.end(),
+                                                [](const auto & a, const auto & b) { return a.weight < b.weight; });
+            return least == found.end() ? std::optional<lattice::Candidate>()
+                                        : std::optional<lattice::Candidate>(*least);
+        };
+        const std::optional<lattice::Candidate> from = best(left);
+        const std::optional<lattice::Candidate> to = from ? best(right) : std::nullopt;
+        if (to) {
+            std::string text;
+            if (!lazy::recognizing()) {
+                text = from->text + std::string(common::TOKEN_BREAK) + "name: \"sampai\"" +
+                       std::string(common::TOKEN_BREAK) + to->text;
+            }
+            step.push(std::move(text), from->weight + to->weight);
+        }
+    }
 }
 
 // The words of one serial segment, and the cost it adds; nothing when it has none.
@@ -610,6 +698,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (numeric) {
         if (unit_ready && quantity::possible_end(common::last_char(text)) && runs(MEASURE)) {
             measure(text, Step(out, end, MEASURE));
+            measure_range(text, Step(out, end, MEASURE));
             duration(text, Step(out, end, MEASURE));
         }
         if (unit_ready && runs(MEASURE)) {

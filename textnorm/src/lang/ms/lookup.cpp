@@ -49,13 +49,16 @@ const std::array<Index, TABLE_FILES.size()> & tables() {
 // Words after which a span may cross a blank besides the words of table keys and the
 // books of the Bible: the context words of the calendar, Roman-numeral and era readings,
 // the postcode's name, the maker before an aircraft's type, the names of a surah and a runway,
-// the words a version follows and those of a discount.
-constexpr std::array<std::string_view, 53> CONTEXT_WORDS = {
-    "poskod", "boeing", "no",       "tahun",    "era",   "abad",    "pukul",   "pkl",      "jam",  "bab",  "bahagian",
-    "jilid",  "volum",  "volume",   "seksyen",  "fasal", "pasal",   "ayat",    "lampiran", "buku", "siri", "peringkat",
-    "tahap",  "fasa",   "kelas",    "semester", "suku",  "perang",  "dunia",   "sm",       "seu",  "bc",   "bce",
-    "ad",     "ce",     "eu",       "m",        "h",     "i",       "v",       "x",        "l",    "c",    "d",
-    "qs",     "surah",  "landasan", "versi",    "ios",   "android", "diskaun", "potongan", "sale",
+// the words a version follows, those of a discount, the word of a flight and its airlines' codes,
+// and the names of an account's and an identity card's number.
+constexpr std::array<std::string_view, 63> CONTEXT_WORDS = {
+    "poskod",   "boeing",   "no",    "tahun",     "era",     "abad",    "pukul",    "pkl",      "jam",
+    "bab",      "bahagian", "jilid", "volum",     "volume",  "seksyen", "fasal",    "pasal",    "ayat",
+    "lampiran", "buku",     "siri",  "peringkat", "tahap",   "fasa",    "kelas",    "semester", "suku",
+    "perang",   "dunia",    "sm",    "seu",       "bc",      "bce",     "ad",       "ce",       "eu",
+    "m",        "h",        "i",     "v",         "x",       "l",       "c",        "d",        "qs",
+    "surah",    "landasan", "versi", "ios",       "android", "diskaun", "potongan", "sale",     "penerbangan",
+    "mh",       "ak",       "od",    "fy",        "tr",      "sq",      "ga",       "akaun",    "kp",
 };
 
 // The tables whose key words start spans across a blank, the regnal table among them.

@@ -247,6 +247,10 @@ std::optional<std::u32string> day_part_ranges(std::u32string_view chars) {
 
 std::optional<std::u32string> Malay::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = day_part_ranges(chars);
+    // "2 biji x 3 kali sehari": the x before the count of takes is unsaid.
+    if (std::optional<std::u32string> doses = common::dose_times(out ? *out : chars, U"kali", U"")) {
+        out = std::move(doses);
+    }
     if (std::optional<std::u32string> minus =
             common::minus_for_equation_dashes(out ? *out : chars, U"sama dengan", U"\u2212")) {
         out = std::move(minus);

@@ -50,6 +50,10 @@ std::optional<Reading> amount(std::string_view text, int64_t decimal_weight, int
     if (std::optional<std::string> words = number::number(text)) {
         return Reading{std::move(*words), number_weight};
     }
+    // A mixed number or a fraction, as a side of a range (1½-2 ชม.).
+    if (std::optional<std::string> words = fraction::fraction(text)) {
+        return Reading{std::move(*words), number_weight};
+    }
     return std::nullopt;
 }
 

@@ -198,6 +198,7 @@ struct Flags {
     bool bar_code = false;
     // The span follows ห้อง as a word of its own: a room's number (ห้อง 301), no room rate.
     bool room = false;
+    bool flight = false;
     // The number the span opens follows ข้อ or มาตรา: "ข้อ 5 ก." is an item, no grams.
     bool item = false;
     // The span follows the word of a discount (ลด, ส่วนลด).
@@ -841,6 +842,21 @@ bool after_word(std::u32string_view chars, size_t position, std::u32string_view 
     return at >= word.size() && chars.substr(at - word.size(), word.size()) == word;
 }
 
+// Whether a flight's airline code, two capitals or a capital and a digit, ends at `position`
+// or before a blank there, after เที่ยวบิน or เที่ยวบินที่ (เที่ยวบิน TG102): its number is read
+// digit by digit.
+bool after_flight_code(std::u32string_view chars, size_t position) {
+    const size_t at = position - (position > 0 && chars[position - 1] == U' ' ? 1 : 0);
+    const auto code_char = [&](size_t i) {
+        return (chars[i] >= U'A' && chars[i] <= U'Z') || common::is_ascii_digit(chars[i]);
+    };
+    if (at < 2 || !code_char(at - 2) || !code_char(at - 1) ||
+        (common::is_ascii_digit(chars[at - 2]) && common::is_ascii_digit(chars[at - 1]))) {
+        return false;
+    }
+    return after_word(chars, at - 2, U"เที่ยวบิน") || after_word(chars, at - 2, U"เที่ยวบินที่");
+}
+
 // Whether the word before a blank at `position` holds แพ้ and the side it lost to
 // ("แพ้ญี่ปุ่น 0-2"), at most 32 characters back.
 bool lost_to_before(std::u32string_view chars, size_t position) {
@@ -870,7 +886,8 @@ bool after_province(std::u32string_view chars, size_t position) {
         --word;
     }
     const std::u32string_view name = chars.substr(word, position - 1 - word);
-    return name.substr(0, 2) == U"จ." || name.substr(0, 7) == U"จังหวัด" || name == U"กรุงเทพฯ" || name == U"กรุงเทพมหานคร";
+    return name.substr(0, 2) == U"จ." || name.substr(0, 7) == U"จังหวัด" || name == U"กรุงเทพฯ" ||
+           name == U"กรุงเทพมหานคร" || name == U"กทม.";
 }
 
 // The words for calling before a number.
@@ -1090,6 +1107,33 @@ std::optional<std::string> slash_number(std::string_view span, bool numbered) {
     return *a + "ทับ" + *b;
 }
 
+// A range from a vulgar fraction to a whole number, as a dose is given (½-1 เม็ด, ½ - 1 เม็ด):
+// where it ends and its words, เศษหนึ่งส่วนสองถึงหนึ่ง.
+std::optional<std::pair<size_t, std::string>> fraction_range(std::u32string_view chars, size_t start) {
+    if (!is_vulgar(chars[start])) {
+        return std::nullopt;
+    }
+    size_t at = start + 1 + (common::char_at(chars, start + 1) == U' ' ? 1 : 0);
+    if (!is_range_mark(common::char_at(chars, at))) {
+        return std::nullopt;
+    }
+    at += 1 + (common::char_at(chars, at + 1) == U' ' ? 1 : 0);
+    const size_t end = common::digit_run_end(chars, at);
+    const char32_t after = common::char_at(chars, end);
+    if (end == at || end - at > 2 || chars[at] == U'0' || after == U'.' || after == U'/' || is_digit(after) ||
+        is_vulgar(after)) {
+        return std::nullopt;
+    }
+    std::string glyph;
+    text::append_utf8(glyph, chars[start]);
+    const std::optional<std::string> from = fraction::fraction(glyph);
+    const std::optional<std::string> to = number::cardinal(text::encode_utf8(chars.substr(at, end - at)));
+    if (!from || !to) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *from + "ถึง" + *to);
+}
+
 // `next`: the code point after the span (0 at the end). After a digit the span's number goes
 // on ("ที่ 29" holds no "ที่ 2"), and after a range mark so do its parts (ยา 1-0-1).
 void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end,
@@ -1145,6 +1189,19 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             if (side(left) && side(right)) {
                 push(out, end, RANGE_WEIGHT, NUMBER,
                      *number::cardinal(left) + std::string(joiner) + *number::cardinal(right));
+            }
+        });
+    }
+    // A range from a fraction, as a dose is given (½-1 เม็ด, 1/2-1 เม็ด): เศษหนึ่งส่วนสองถึงหนึ่ง.
+    if ((flags.digit_start || is_vulgar(common::first_char(span))) && (flags.vulgar || flags.slash) &&
+        flags.range_marks == 1 && !digit_next) {
+        each_split(span, false, [&](std::string_view left, std::string_view right) {
+            const std::optional<std::string> a = left.empty() ? std::nullopt : fraction::fraction(left);
+            const std::optional<std::string> b = !a || right.empty()            ? std::nullopt
+                                                 : starts_nonzero_number(right) ? number::cardinal(right)
+                                                                                : fraction::fraction(right);
+            if (a && b) {
+                push(out, end, RANGE_WEIGHT, NUMBER, *a + "ถึง" + *b);
             }
         });
     }
@@ -1242,6 +1299,11 @@ std::optional<std::string> version_number(std::string_view rest) {
     return words;
 }
 
+// The signs that open a listed word or a number after a sign (&, ฯลฯ, § 3, № 5).
+bool listed_sign(char32_t c) {
+    return std::u32string_view(U"#&§№ฯ©").find(c) != std::u32string_view::npos;
+}
+
 // Whether `whitelist` may read `span` (holding a caret or not): past the longest key and
 // letter code only a number sign, a version prefix or a power is read.
 bool whitelist_reach(std::string_view span, bool caret) {
@@ -1285,6 +1347,49 @@ bool place_start(std::u32string_view chars, size_t position) {
            (next < chars.size() && named(word_at(chars, next), U"จ.", U"จังหวัด"));
 }
 
+// ม. or ป. glued to a number at `position`: a school grade (ม.3, ป.6) or, after a house's
+// number, a village's หมู่ (99/1 ม.3).
+bool grade_start(std::u32string_view chars, size_t position) {
+    const char32_t letter = common::char_at(chars, position);
+    return (letter == U'ม' || letter == U'ป') && common::char_at(chars, position + 1) == U'.' &&
+           is_digit(common::char_at(chars, position + 2));
+}
+
+// The degrees after ป. (ปริญญา): bachelor's, master's and doctor's.
+constexpr std::pair<std::string_view, std::string_view> DEGREES[] = {
+    {"ป.ตรี", "ปริญญาตรี"}, {"ป.โท", "ปริญญาโท"}, {"ป.เอก", "ปริญญาเอก"}};
+
+// The reading of a grade, a village's number or a degree that `span` from `position` is: ม.3
+// มอสาม, ป.6 ปอหก (grades one to six), ม. after a house's number หมู่ (เลขที่ 5 ม.3 หมู่สาม),
+// ป.ตรี ปริญญาตรี.
+std::optional<std::string> grade_words(std::u32string_view chars, size_t position, std::string_view span) {
+    constexpr std::string_view SCHOOL = "ม.";
+    constexpr std::string_view PRIMARY = "ป.";
+    for (const auto & degree : DEGREES) {
+        if (span == degree.first) {
+            return std::string(degree.second);
+        }
+    }
+    const bool school = starts_with(span, SCHOOL);
+    if (!grade_start(chars, position) || !(school || starts_with(span, PRIMARY))) {
+        return std::nullopt;
+    }
+    const std::string_view digits = span.substr(SCHOOL.size());
+    const std::optional<std::string> words = number::counted(digits);
+    if (!words) {
+        return std::nullopt;
+    }
+    const bool house = position >= 2 && chars[position - 1] == U' ' && is_digit(chars[position - 2]);
+    if (school && house) {
+        return "หมู่" + *words;
+    }
+    const int grade = digits.size() == 1 ? number::digit_value(chars[position + 2]) : 0;
+    if (grade < 1 || grade > 6) {
+        return std::nullopt;
+    }
+    return std::string(school ? "มอ" : "ปอ") + *words;
+}
+
 // A title opens a word at `position`: ศ., รศ., ผศ. or น.ส. before a name (not the ศ. of พ.ศ.
 // or มศ., nor the land deed น.ส. 3), ร. before a reign's number (ร.9), a place's abbreviation,
 // or the short days of an opening week (จ.-ศ., ส.-อา.).
@@ -1299,7 +1404,8 @@ bool title_start(std::u32string_view chars, size_t position) {
            common::starts_with(chars, position, U"ผศ.") ||
            (common::starts_with(chars, position, U"น.ส.") && !digit_after(4) &&
             !(digit_after(5) && chars[position + 4] == U' ')) ||
-           (common::starts_with(chars, position, U"ร.") && digit_after(2)) || place_start(chars, position) ||
+           (common::starts_with(chars, position, U"ร.") && digit_after(2)) || grade_start(chars, position) ||
+           common::starts_with(chars, position, U"ป.") || place_start(chars, position) ||
            common::starts_with(chars, position, U"จ.-ศ.") || common::starts_with(chars, position, U"จ.-ส.") ||
            common::starts_with(chars, position, U"จ.-อา.") || common::starts_with(chars, position, U"ส.-อา.");
 }
@@ -1974,6 +2080,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (const std::optional<std::pair<size_t, std::string>> count = short_count(chars, position)) {
             push(out, count->first, CLOCK_BASE, NUMBER, count->second);
         }
+        if (const std::optional<std::pair<size_t, std::string>> dose = fraction_range(chars, position)) {
+            push(out, dose->first, RANGE_WEIGHT, NUMBER, dose->second);
+        }
         if (const std::optional<std::pair<size_t, std::string>> power = power_unit(chars, position)) {
             push(out, power->first, CLOCK_BASE, MEASURE, power->second);
         }
@@ -2019,6 +2128,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                    !after_word(chars, word, U"พื้นที่");
         flags.room = word == 0 || !is_thai_letter(chars[word - 1]) || numbered_room;
     }
+    flags.flight = flags.digit_start && after_flight_code(chars, position);
     flags.bar_code = std::any_of(std::begin(BAR_CODE_WORDS), std::end(BAR_CODE_WORDS),
                                  [&](std::u32string_view word) { return after_word(chars, position, word); });
     size_t number_from = position;
@@ -2046,7 +2156,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     // once the span is neither run and no such fraction lies ahead, no later end reads.
     const bool plain_start = !flags.number_start && !flags.approx && currency_less && !flags.date_prefix &&
                              !common::is_ascii_letter(c) && !common::is_ascii_digit(c) && !roman_opener(c) &&
-                             c != U'+' && std::u32string_view(U"#&§№ฯ©@").find(c) == std::u32string_view::npos &&
+                             c != U'+' && c != U'@' && !listed_sign(c) &&
                              !common::starts_with(chars, position, U"ดร.") && !title_start(chars, position) &&
                              !common::starts_with(chars, position, U"ที่");
     const bool vulgar_ahead = (plain_start || common::is_ascii_letter(c)) &&
@@ -2115,6 +2225,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             const bool coded = (flags.postal && points.size() == 5) ||
                                (flags.dialled && points.size() >= 3 && points.size() <= 5) ||
                                (flags.room && points.size() >= 3 && points.size() <= 4) ||
+                               (flags.flight && points.size() >= 2 && points.size() <= 4) ||
                                (flags.bar_code && points.size() >= 8 && points.size() <= 14);
             if (coded && flags.digit_start && points.size() == flags.digits &&
                 !(end < chars.size() && is_digit(chars[end]))) {
@@ -2153,8 +2264,14 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 push(out, end, WHITELIST_BASE + 40000, WHITELIST, *zone);
             }
         }
+        if (!is_digit(common::char_at(chars, end))) {
+            if (const std::optional<std::string> grade = grade_words(chars, position, span)) {
+                push(out, end, WHITELIST_BASE + 40000, WHITELIST, *grade);
+            }
+        }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
-            (common::is_ascii_letter(c) || std::u32string_view(U"#&§№ฯ©∞≠π").find(c) != std::u32string_view::npos ||
+            (common::is_ascii_letter(c) || listed_sign(c) ||
+             std::u32string_view(U"∞≠π").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.") ||
              title_start(chars, position)) &&
             // From a digit only the short keys and powers are read.
@@ -2222,7 +2339,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                     push(out, end, 1050000, MEASURE, *power);
                 }
             }
-            if (!flags.colon) {
+            // A short unit's point glued to a number is no unit's: 5 ม.3 is a house in หมู่ 3.
+            const bool point_before_number = ends_with(span, ".") && points.size() >= 2 &&
+                                             is_thai_letter(points[points.size() - 2]) &&
+                                             is_digit(common::char_at(chars, end));
+            if (!flags.colon && !point_before_number) {
                 measures(span, flags, out, end);
                 numerals(span, flags, out, end, common::char_at(chars, end));
             }

@@ -302,6 +302,14 @@ bool links_to_next(std::u32string_view chars, size_t end, bool capital = false) 
         return false;
     }
     const char32_t first = chars[end + 1];
+    // A unit's symbol printed with a capital still counts: "5 Km." limang kilometro.
+    static constexpr std::u32string_view CAPITAL_UNITS[] = {U"Km", U"KM", U"Kg"};
+    for (const std::u32string_view unit : CAPITAL_UNITS) {
+        if (common::starts_with(chars, end + 1, unit) &&
+            !common::is_alphanumeric(common::char_at(chars, end + 1 + unit.size()))) {
+            return true;
+        }
+    }
     if (!((first >= 'a' && first <= 'z') || (capital && first >= 'A' && first <= 'Z'))) {
         return false;
     }
@@ -380,9 +388,9 @@ void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Cand
             candidate.text.find(" laban sa ") == std::string::npos && links_to_next(chars, candidate.end)) {
             mark_linked(candidate.text);
         }
-        // Before ", laban sa" the two sides of a score part with a comma, not a second laban sa.
+        // Before "laban sa" the two sides of a score part with a comma, not a second laban sa.
         const size_t after = candidate.end + (common::char_at(chars, candidate.end) == ' ' ? 1 : 0);
-        if (common::starts_with(chars, after, U", laban sa ")) {
+        if (common::starts_with(chars, after, U", laban sa ") || common::starts_with(chars, after, U"laban sa ")) {
             const size_t against = candidate.text.find(" laban sa ");
             if (against != std::string::npos) {
                 candidate.text.replace(against, std::string_view(" laban sa ").size(), ", ");

@@ -1308,6 +1308,185 @@ void service_number(std::u32string_view chars, size_t position, std::vector<latt
     }
 }
 
+// A clock time with its half of the day from `at`, "8:00 AM", "5PM": where it ends and its
+// words, "ika-walo ng umaga", "ika-lima at tatlumpung minuto ng hapon".
+std::optional<std::pair<size_t, std::string>> marked_clock(std::u32string_view chars, size_t at) {
+    static constexpr std::u32string_view MARKS[] = {U"a.m.", U"p.m.", U"A.M.", U"P.M.", U"am", U"pm", U"AM", U"PM"};
+    size_t end = common::digit_run_end(chars, at);
+    if (end == at || end - at > 2) {
+        return std::nullopt;
+    }
+    if (common::char_at(chars, end) == ':') {
+        const size_t minutes = common::digit_run_end(chars, end + 1);
+        if (minutes - end != 3) {
+            return std::nullopt;
+        }
+        end = minutes;
+    }
+    const size_t mark_at = end + (common::char_at(chars, end) == ' ' ? 1 : 0);
+    for (const std::u32string_view mark : MARKS) {
+        const size_t mark_end = mark_at + mark.size();
+        if (!common::starts_with(chars, mark_at, mark) || common::is_alphanumeric(common::char_at(chars, mark_end))) {
+            continue;
+        }
+        const std::string clock = text::encode_utf8(chars.substr(at, end - at));
+        const std::optional<ClockParts> parts =
+            clock.find(':') == std::string::npos
+                ? std::optional<ClockParts>(ClockParts{*graph_utils::cardinal(clock), {}, {}})
+                : clock_parts(clock, ':');
+        const char * half = day_half(text::encode_utf8(mark), clock);
+        if (!parts || !half || std::stoi(clock) < 1 || std::stoi(clock) > 12) {
+            return std::nullopt;
+        }
+        std::string words = "ika-" + parts->hours;
+        if (parts->minutes) {
+            std::string minutes = *parts->minutes;
+            graph_utils::link_in_place(minutes);
+            words += " at " + minutes + " minuto";
+        }
+        return std::make_pair(mark_end, words + " " + half);
+    }
+    return std::nullopt;
+}
+
+// Two clock times with their halves of the day over a dash: "8:00 AM - 5:00 PM", "8AM-5PM"
+// ika-walo ng umaga hanggang ika-lima ng hapon.
+void marked_clock_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    if (!common::is_ascii_digit(chars[position])) {
+        return;
+    }
+    const std::optional<std::pair<size_t, std::string>> from = marked_clock(chars, position);
+    if (!from) {
+        return;
+    }
+    size_t at = from->first + (common::char_at(chars, from->first) == ' ' ? 1 : 0);
+    if (common::char_at(chars, at) != '-' && common::char_at(chars, at) != U'\u2013') {
+        return;
+    }
+    ++at;
+    at += common::char_at(chars, at) == ' ' ? 1 : 0;
+    if (const std::optional<std::pair<size_t, std::string>> to =
+            common::is_ascii_digit(common::char_at(chars, at)) ? marked_clock(chars, at) : std::nullopt) {
+        out.push_back({name(from->second + " hanggang " + to->second), to->first, TIME_WEIGHT - 1, TIME});
+    }
+}
+
+// A whole number and its unit's symbol from `at`, glued or past one blank ("24°C", "5 km"): where
+// it ends and its measure's tag.
+std::optional<std::pair<size_t, std::string>> measure_side(std::u32string_view chars, size_t at) {
+    const size_t digits = common::digit_run_end(chars, at);
+    if (digits == at || digits - at > 6 || chars[at] == '0') {
+        return std::nullopt;
+    }
+    const size_t unit = digits + (common::char_at(chars, digits) == ' ' ? 1 : 0);
+    size_t end = unit;
+    while (end < chars.size() && end - unit < 8 && chars[end] != ' ' && chars[end] != '-' && chars[end] != U'\u2013' &&
+           chars[end] != ',' && chars[end] != '.' && chars[end] != ';' && chars[end] != ')') {
+        ++end;
+    }
+    const std::string * words =
+        end > unit ? find(MEASURES_INDEX(), text::encode_utf8(chars.substr(unit, end - unit))) : nullptr;
+    const std::optional<std::string> number =
+        words && !glued_unit_only(text::encode_utf8(chars.substr(unit, end - unit)))
+            ? taggers::card(text::encode_utf8(chars.substr(at, digits - at)))
+            : std::nullopt;
+    if (!number) {
+        return std::nullopt;
+    }
+    return std::make_pair(end,
+                          "measure { " + *number + " units: \"" + unit_words(*words) + "\" preserve_order: true }");
+}
+
+// Two measures with their units over a dash: "24°C–33°C", "5 km - 10 km" ... hanggang ....
+void measure_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    if (!common::is_ascii_digit(chars[position])) {
+        return;
+    }
+    const std::optional<std::pair<size_t, std::string>> from = measure_side(chars, position);
+    if (!from) {
+        return;
+    }
+    size_t at = from->first + (common::char_at(chars, from->first) == ' ' ? 1 : 0);
+    if (common::char_at(chars, at) != '-' && common::char_at(chars, at) != U'\u2013') {
+        return;
+    }
+    ++at;
+    at += common::char_at(chars, at) == ' ' ? 1 : 0;
+    const std::optional<std::pair<size_t, std::string>> to =
+        common::is_ascii_digit(common::char_at(chars, at)) ? measure_side(chars, at) : std::nullopt;
+    if (to && !common::is_alphanumeric(common::char_at(chars, to->first))) {
+        out.push_back({from->second + std::string(common::TOKEN_BREAK) + "name: \"hanggang\"" +
+                           std::string(common::TOKEN_BREAK) + to->second,
+                       to->first, UNIT_WEIGHT, DIGITS_UNIT});
+    }
+}
+
+// The minute of a match in a list of goals, "Schröck 23', 67'": minuto dalawampu't tatlo.
+void listed_minute(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    size_t e = position;
+    while (e < chars.size() && e - position < 3 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == position || chars[position] == '0' || common::is_alphanumeric(common::char_at(chars, e + 1)) ||
+        text::among(U"'\"\u2032\u2033", common::char_at(chars, e + 1)) ||
+        !common::listed_minute(chars, position, e, {})) {
+        return;
+    }
+    const std::optional<std::string> words =
+        graph_utils::cardinal(text::encode_utf8(chars.substr(position, e - position)));
+    if (words) {
+        std::string minute = "minuto " + *words;
+        out.push_back({name(minute), e + 1, WHITELIST_WEIGHT, WHITELIST});
+    }
+}
+
+// A range from a half, as a dose gives it: "½-1 tableta" kalahati hanggang isang tableta, the
+// linker before a small word after it.
+void half_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    if (chars[position] != U'½' || common::char_at(chars, position + 1) != '-') {
+        return;
+    }
+    const size_t end = common::digit_run_end(chars, position + 2);
+    const char32_t after = common::char_at(chars, end);
+    if (end == position + 2 || end - position - 2 > 2 || chars[position + 2] == '0' || after == '.' || after == '/' ||
+        common::is_alphanumeric(after)) {
+        return;
+    }
+    std::optional<std::string> to =
+        graph_utils::cardinal(text::encode_utf8(chars.substr(position + 2, end - position - 2)));
+    if (!to) {
+        return;
+    }
+    const char32_t next = common::char_at(chars, end + 1);
+    if (after == ' ' && next >= 'a' && next <= 'z') {
+        graph_utils::link_in_place(*to);
+    }
+    out.push_back({name("kalahati hanggang " + *to), end, NUMBER_WEIGHT - 1, CARDINAL});
+}
+
+// A flight's airline code and number after "flight", the number digit by digit: "Flight PR 102"
+// PR isa sero dalawa, "flight 5J560".
+void flight(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view FLIGHT[] = {U"Flight", U"flight", U"FLIGHT"};
+    const auto code_char = [&](size_t i) {
+        const char32_t c = common::char_at(chars, i);
+        return (c >= U'A' && c <= U'Z') || common::is_ascii_digit(c);
+    };
+    if (!code_char(position) || !code_char(position + 1) ||
+        (common::is_ascii_digit(chars[position]) && common::is_ascii_digit(chars[position + 1])) ||
+        !common::any_word_before(chars, position, FLIGHT)) {
+        return;
+    }
+    const size_t digits = position + 2 + (common::char_at(chars, position + 2) == ' ' ? 1 : 0);
+    const size_t end = common::digit_run_end(chars, digits);
+    if (end == digits || end - digits > 4 || common::is_alphanumeric(common::char_at(chars, end))) {
+        return;
+    }
+    const std::string code = text::encode_utf8(chars.substr(position, 2));
+    const std::string number = text::encode_utf8(chars.substr(digits, end - digits));
+    out.push_back({name(code + " " + *graph_utils::digit_sequence(number)), end, WHITELIST_WEIGHT, WHITELIST});
+}
+
 // "St." after a street's name, where no name of a saint follows: "Rizal St., Maynila" Rizal Street.
 void street(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const auto capital = [](char32_t c) { return c >= U'A' && c <= U'Z'; };
@@ -1344,6 +1523,11 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     discount(chars, position, out);
     service_number(chars, position, out);
     street(chars, position, out);
+    flight(chars, position, out);
+    marked_clock_range(chars, position, out);
+    half_range(chars, position, out);
+    listed_minute(chars, position, out);
+    measure_range(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];

@@ -105,8 +105,11 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
                   taggers::date::date_word_start(chars, position);
     mask[TELEPHONE] = m == U'(' || m == U'+' || m == U'0' || m == U'1' ||
                       (common::is_ascii_digit(m) && (taggers::telephone::after_postal_word(chars, position) ||
-                                                      taggers::telephone::after_aircraft_maker(chars, position) ||
-                                                      taggers::telephone::long_run_at(chars, position)));
+                                                     taggers::telephone::after_aircraft_maker(chars, position) ||
+                                                     taggers::telephone::after_flight_code(chars, position) ||
+                                                     taggers::telephone::after_account_word(chars, position) ||
+                                                     taggers::telephone::listed_minute_end(chars, position) != 0 ||
+                                                     taggers::telephone::long_run_at(chars, position)));
     mask[ELECTRONIC] = common::is_ascii_letter(m) || common::is_ascii_digit(m);
     mask[WORD] = taggers::word::is_word_char(m) || m == U'#';
     mask[ROMAN] = true;
@@ -226,7 +229,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 Vi::Vi() : formula_({"bằng", "bình phương", "lập phương", nullptr, true}, 1010000), classifiers_{&union_, &formula_} {}
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view chars) const {
-    return common::minus_for_equation_dashes(chars, U"bằng", U"\u2212");
+    // "1 viên x 2 lần/ngày": the x is said nhân.
+    const std::optional<std::u32string> doses = common::dose_times(chars, U"lần", U"nhân");
+    std::optional<std::u32string> out =
+        common::minus_for_equation_dashes(doses ? std::u32string_view(*doses) : chars, U"bằng", U"\u2212");
+    return out ? out : doses;
 }
 
 std::optional<std::string> Vi::verbalize(const FieldList & fields) const {

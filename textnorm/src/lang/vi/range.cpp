@@ -7,6 +7,7 @@
 #include "chars.h"
 #include "date.h"
 #include "decimal.h"
+#include "fraction.h"
 #include "measure.h"
 #include "money.h"
 #include "numbers.h"
@@ -162,6 +163,16 @@ void scan_any_endpoint(std::u32string_view chars, size_t position, std::vector<E
     date::Date::scan(chars, position, true, [&sink](size_t end, int64_t cost, std::string body) {
         sink.fields("date", body, end, cost);
     });
+    // A vulgar fraction or a mixed number with one, as a dose starts ("½-1 viên", "1½-2 giờ").
+    size_t glyph = position;
+    while (digit_at(chars, glyph)) {
+        ++glyph;
+    }
+    if (glyph < chars.size() && fraction::is_vulgar_fraction(chars[glyph])) {
+        fraction::scan_fraction_readings(
+            chars, position, [&sink, glyph](size_t end, int64_t) { return end == glyph + 1 && sink.fits(end); },
+            [&sink](size_t end, std::string body, int64_t cost) { sink.fields("fraction", body, end, cost); });
+    }
 }
 
 namespace {

@@ -227,9 +227,46 @@ bool after_postal_word(std::u32string_view chars, size_t p) {
     return false;
 }
 
+size_t listed_minute_end(std::u32string_view chars, size_t p) {
+    size_t e = p;
+    while (e < chars.size() && e - p < 3 && digit_at(chars, e)) {
+        ++e;
+    }
+    if (e == p || chars[p] == U'0' || (p > 0 && common::is_alphanumeric(chars[p - 1])) ||
+        common::is_alphanumeric(common::char_at(chars, e + 1)) ||
+        text::among(U"'\"\u2032\u2033", common::char_at(chars, e + 1)) ||
+        !common::listed_minute(chars, p, e, {U"và"})) {
+        return 0;
+    }
+    return e;
+}
+
+bool after_account_word(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {U"tài khoản", U"STK", U"CCCD", U"CMND", U"CCCD số", U"CMND số"};
+    const size_t at = p - (p > 0 && chars[p - 1] == U' ' ? 1 : 0) - (p > 1 && chars[p - 2] == U':' ? 1 : 0);
+    return p > 0 && chars[p - 1] == U' ' &&
+           std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+               return at >= word.size() && chars.substr(at - word.size(), word.size()) == word &&
+                      (at == word.size() || !common::is_alphanumeric(chars[at - word.size() - 1]));
+           });
+}
+
 bool after_aircraft_maker(std::u32string_view chars, size_t p) {
     constexpr std::u32string_view MAKER = U"Boeing ";
     return p >= MAKER.size() && chars.substr(p - MAKER.size(), MAKER.size()) == MAKER;
+}
+
+bool after_flight_code(std::u32string_view chars, size_t p) {
+    const size_t code = p - std::min<size_t>(p, common::char_at(chars, p - 1) == U' ' ? 3 : 2);
+    const auto code_char = [&](size_t i) {
+        const char32_t c = chars[i];
+        return (c >= U'A' && c <= U'Z') || common::is_ascii_digit(c);
+    };
+    if (p < 2 || !code_char(code) || !code_char(code + 1) ||
+        (common::is_ascii_digit(chars[code]) && common::is_ascii_digit(chars[code + 1]))) {
+        return false;
+    }
+    return common::word_before_either_case(chars, code, U"chuyến bay");
 }
 
 bool long_run_at(std::u32string_view chars, size_t p) {
@@ -269,6 +306,35 @@ void Telephone::candidates(std::u32string_view chars, size_t position, std::vect
     if ((after_aircraft_maker(chars, position) || emergency_line_at(chars, position)) &&
         digits_at(chars, position, 3) && !digit_at(chars, position + 3)) {
         out.push_back({tag({}, spell(chars.substr(position, 3))), position + 3, WEIGHT, 0});
+        return;
+    }
+    if (const size_t minute = listed_minute_end(chars, position)) {
+        const std::string digits = text::encode_utf8(chars.substr(position, minute - position));
+        std::string words;
+        if (graph_utils::spell_cardinal_digits(digits.data(), digits.size(), words)) {
+            std::string text;
+            common::field(text, "name", common::nbsp_for_blanks("phút " + words));
+            out.push_back({std::move(text), minute + 1, WEIGHT, 0});
+        }
+        return;
+    }
+    if (after_account_word(chars, position)) {
+        size_t end = position;
+        while (digit_at(chars, end)) {
+            ++end;
+        }
+        if (end - position >= 8 && end - position <= 16 && !common::is_alphanumeric(common::char_at(chars, end))) {
+            out.push_back({tag({}, spell(chars.substr(position, end - position))), end, LONG_RUN_WEIGHT, 0});
+        }
+    }
+    if (after_flight_code(chars, position)) {
+        size_t end = position;
+        while (end < position + 5 && digit_at(chars, end)) {
+            ++end;
+        }
+        if (end < position + 5 && !common::is_alphanumeric(common::char_at(chars, end))) {
+            out.push_back({tag({}, spell(chars.substr(position, end - position))), end, WEIGHT, 0});
+        }
         return;
     }
     if (long_run_at(chars, position)) {

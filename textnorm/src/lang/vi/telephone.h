@@ -17,9 +17,18 @@ std::string spell(std::u32string_view digits);
 // Whether "bưu chính" or "bưu điện", an optional colon and one space end at `p`: a postal
 // code follows ("mã bưu chính 100000"), read digit by digit.
 bool after_postal_word(std::u32string_view chars, size_t p);
+// Where the digits of a match's minute in a list of goals end when they start at `p` ("Văn
+// Quyết 23', 67'"), before the mark; 0 when none does. Read phút hai mươi ba.
+size_t listed_minute_end(std::u32string_view chars, size_t p);
+// Whether an account's or an identity card's word ("số tài khoản", "STK", "CCCD", "CMND"), an
+// optional colon and one space end at `p`: its number of 8 to 16 digits is read digit by digit.
+bool after_account_word(std::u32string_view chars, size_t p);
 // Whether "Boeing" and one space end at `p`: an aircraft's type of three digits follows
 // ("Boeing 747"), read digit by digit.
 bool after_aircraft_maker(std::u32string_view chars, size_t p);
+// Whether "chuyến bay", one space and an airline's code of two capitals or digits, glued or
+// with one space, end at `p`: a flight's number follows ("chuyến bay VN123"), read digit by digit.
+bool after_flight_code(std::u32string_view chars, size_t p);
 
 // Whether a run of more than twelve digits starts at `p`, or of eight or more after "vận
 // đơn", an optional colon and one space: a barcode or a tracking number, read digit by digit
