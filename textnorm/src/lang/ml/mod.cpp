@@ -105,7 +105,7 @@ bool letter_space(std::string_view buffer) {
         month.remove_suffix(1);
     }
     if (datetime::lookup(datetime::month_names(), month) || lexical::roman_key(buffer) || buffer == "ലോക" ||
-        buffer == "രൂ.") {
+        buffer == "രൂ." || buffer == "രൂ") {
         return true;
     }
     for (const text::Row & row : lexical::whitelist().rows) {
