@@ -5523,4 +5523,8 @@ bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
            ((!name.empty() && is_alphabetic(name[0]) && !text::is_lowercase(name[0])) || after_minute);
 }
 
+bool e_notation_code(std::string_view text, const ENotation & number) {
+    return starts_with(text, "6E") && !starts_with(text, "6E+") && number.exponent.size() == 3;
+}
+
 }  // namespace talvex_textnorm::lang::common

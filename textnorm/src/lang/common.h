@@ -2550,4 +2550,8 @@ std::optional<RaceDuration> marked_duration(std::u32string_view chars, size_t po
 bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
                    std::initializer_list<std::u32string_view> joins, bool spaced_marks = false);
 
+// Whether `text`, a number as e_notation finds it, is rather a flight of the airline coded "6E":
+// "6E", a hyphen or none and three digits ("6E-512", "6E512"), no power of ten.
+bool e_notation_code(std::string_view text, const ENotation & number);
+
 }  // namespace talvex_textnorm::lang::common
