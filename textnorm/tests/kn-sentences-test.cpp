@@ -1066,11 +1066,13 @@ TEST(KnSentences, ARangeOfClockTimesWrittenWithPoints) {
 }
 
 TEST(KnSentences, AnXBetweenOrAfterNumbers) {
-    // Between two numbers an x is times, and a size before a unit of length; glued to a count
+    // Between two numbers an x is times, and a size by a unit of length or a plot; glued to a count
     // before a word it is so many times; a formula's term keeps its x.
     const std::pair<const char *, const char *> cases[] = {
         {"1920x1080 ಪರದೆ", "ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಇಪ್ಪತ್ತು ಗುಣಿಸು ಒಂದು ಸಾವಿರದ ಎಂಬತ್ತು ಪರದೆ"},
-        {"30 x 40 ಸೈಟ್", "ಮೂವತ್ತು ಗುಣಿಸು ನಲವತ್ತು ಸೈಟ್"},
+        {"30 x 40 ಸೈಟ್", "ಮೂವತ್ತು ಬೈ ನಲವತ್ತು ಸೈಟ್"},
+        {"30x40 ಅಡಿ ನಿವೇಶನ ಮಾರಾಟಕ್ಕಿದೆ.", "ಮೂವತ್ತು ಬೈ ನಲವತ್ತು ಅಡಿ ನಿವೇಶನ ಮಾರಾಟಕ್ಕಿದೆ."},
+        {"ಸೈಟ್ 30x40.", "ಸೈಟ್ ಮೂವತ್ತು ಬೈ ನಲವತ್ತು."},
         {"2 x 3 = 6", "ಎರಡು ಗುಣಿಸು ಮೂರು ಸಮ ಆರು"},
         {"ಕೋಣೆ 4 x 5 m ಇದೆ.", "ಕೋಣೆ ನಾಲ್ಕು ಬೈ ಐದು ಮೀಟರ್ ಇದೆ."},
         {"ಗಾತ್ರ 10x20 cm", "ಗಾತ್ರ ಹತ್ತು ಬೈ ಇಪ್ಪತ್ತು ಸೆಂಟಿಮೀಟರ್"},

@@ -484,12 +484,15 @@ constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్ప
 constexpr std::u32string_view POSTPOSITIONS[] = {U"నుండి", U"నుంచి", U"వరకు", U"కంటే"};
 
 // Whether a word of Telugu letters is a noun a count stands before: a plural (గ్రాములు), its
-// oblique form (ఏళ్ల), a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం), such a
-// singular in the locative (సంవత్సరంలో) or a listed word.
+// oblique form (ఏళ్ల), a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం) and no
+// part of the day (AI 101 ఉదయం), such a singular in the locative (సంవత్సరంలో) or a listed word.
 bool counted_noun(std::u32string_view word) {
     const auto ends = [word](std::u32string_view ending) {
         return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
     };
+    if (word == U"ఉదయం" || word == U"మధ్యాహ్నం" || word == U"సాయంత్రం") {
+        return false;
+    }
     return std::find(std::begin(COUNTED_WORDS), std::end(COUNTED_WORDS), word) != std::end(COUNTED_WORDS) ||
            ends(U"లు") || ends(U"ల") || (ends(U"ం") && !ends(U"ాం")) || ends(U"ంలో");
 }
