@@ -833,11 +833,13 @@ TEST(KnSentences, BillionsWrittenBnAndTyreSizes) {
 }
 
 TEST(KnSentences, MetresAndSquareKilometresWrittenShort) {
-    // ಮೀ after a number is metres and ಚ.ಕಿ.ಮೀ. square kilometres, no letters left.
+    // ಮೀ after a number is metres and ಚ.ಕಿ.ಮೀ., ಚ.ಮೀ. and ಚ.ಅಡಿ square units, no letters left.
     const std::pair<const char *, const char *> cases[] = {
         {"ಸಮುದ್ರ ಮಟ್ಟದಿಂದ 1,920 ಮೀ ಎತ್ತರ", "ಸಮುದ್ರ ಮಟ್ಟದಿಂದ ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಇಪ್ಪತ್ತು ಮೀಟರ್ ಎತ್ತರ"},
         {"100 ಮೀ. ಓಟ", "ನೂರು ಮೀಟರ್ ಓಟ"},
         {"ವಿಸ್ತೀರ್ಣ 500 ಚ.ಕಿ.ಮೀ. ಇದೆ", "ವಿಸ್ತೀರ್ಣ ಐನೂರು ಚದರ ಕಿಲೋಮೀಟರ್ ಇದೆ"},
+        {"ಮನೆಯ ವಿಸ್ತೀರ್ಣ 1,200 ಚ.ಅಡಿ.", "ಮನೆಯ ವಿಸ್ತೀರ್ಣ ಒಂದು ಸಾವಿರದ ಇನ್ನೂರು ಚದರ ಅಡಿ."},
+        {"100 ಚ.ಮೀ. ಜಾಗ", "ನೂರು ಚದರ ಮೀಟರ್ ಜಾಗ"},
     };
     check(cases, "kn");
 }
