@@ -1065,9 +1065,9 @@ TEST(TaSentences, TimetableHoursLandlinesAndSizes) {
         {"1920x1080 திரை, 10x20 அடி அறை, 0x1F",
          "ஆயிரத்து தொள்ளாயிரத்து இருபது பெருக்கல் ஆயிரத்து எண்பது திரை, பத்துக்கு இருபது அடி அறை, பூஜ்யம் எக்ஸ் "
          "ஒன்று எப்"},
-        // So are two numbers with an x between blanks.
+        // So are two numbers with an x between blanks, but before a Tamil unit of length they are a size.
         {"அளவு 2 x 3 m", "அளவு இரண்டு பெருக்கல் மூன்று மீட்டர்"},
-        {"10 x 20 அடி அறை", "பத்து பெருக்கல் இருபது அடி அறை"},
+        {"10 x 20 அடி அறை", "பத்துக்கு இருபது அடி அறை"},
         // Glued before a unit's symbol or a Tamil unit of length, or by a plot, they are a size, the
         // first number in the dative.
         {"துணி 2x3 m", "துணி இரண்டுக்கு மூன்று மீட்டர்"},

@@ -5527,4 +5527,27 @@ bool e_notation_code(std::string_view text, const ENotation & number) {
     return starts_with(text, "6E") && !starts_with(text, "6E+") && number.exponent.size() == 3;
 }
 
+std::optional<NumberPair> spaced_times_x(std::u32string_view chars, size_t start) {
+    const size_t x = digit_run_end(chars, start) + 1;
+    if (x - 1 == start || x - 1 - start > 5 || chars[start] == '0' || char_at(chars, x - 1) != ' ' ||
+        !text::among(U"x×", char_at(chars, x)) || char_at(chars, x + 1) != ' ') {
+        return std::nullopt;
+    }
+    const size_t from = x + 2;
+    const size_t end = digit_run_end(chars, from);
+    if (end == from || end - from > 5 || chars[from] == '0' || !stands_alone(chars, start, end)) {
+        return std::nullopt;
+    }
+    return NumberPair{text::encode_utf8(chars.substr(start, x - 1 - start)),
+                      text::encode_utf8(chars.substr(from, end - from)), end};
+}
+
+bool sized_pair(std::u32string_view chars, size_t start, size_t end, std::initializer_list<std::u32string_view> plots,
+                std::initializer_list<std::u32string_view> after) {
+    return any_word_before(chars, start, plots) ||
+           (char_at(chars, end) == ' ' && std::any_of(after.begin(), after.end(), [&](std::u32string_view word) {
+                return starts_with(chars, end + 1, word);
+            }));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2554,4 +2554,12 @@ bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
 // "6E", a hyphen or none and three digits ("6E-512", "6E512"), no power of ten.
 bool e_notation_code(std::string_view text, const ENotation & number);
 
+// times_x's two numbers with an x or a times sign between blanks ("10 x 12"); the signs of a sum
+// are read elsewhere, so take it only where it is a size.
+std::optional<NumberPair> spaced_times_x(std::u32string_view chars, size_t start);
+// Whether the pair of sizes at chars[start, end) ("30x40") is a size: one of `plots` stands
+// before it, or a blank and a word that one of `after` opens follow it ("30x40 ಸೈಟ್").
+bool sized_pair(std::u32string_view chars, size_t start, size_t end, std::initializer_list<std::u32string_view> plots,
+                std::initializer_list<std::u32string_view> after);
+
 }  // namespace talvex_textnorm::lang::common

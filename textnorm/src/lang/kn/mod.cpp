@@ -719,13 +719,8 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
     }
     // Before a Kannada unit of length or after or before a plot it is a size too (30x40 ಸೈಟ್
     // ಮೂವತ್ತು ಬೈ ನಲವತ್ತು).
-    static constexpr std::u32string_view SIZED[] = {U"ಅಡಿ", U"ಮೀಟರ್", U"ಸೈಟ್", U"ನಿವೇಶನ"};
-    static constexpr std::u32string_view PLOTS[] = {U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಅಳತೆ"};
     const bool sized =
-        common::any_word_before(chars, start, PLOTS) ||
-        (common::char_at(chars, end) == ' ' && std::any_of(std::begin(SIZED), std::end(SIZED), [&](auto word) {
-             return common::starts_with(chars, end + 1, word);
-         }));
+        common::sized_pair(chars, start, end, {U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಅಳತೆ"}, {U"ಅಡಿ", U"ಮೀಟರ್", U"ಸೈಟ್", U"ನಿವೇಶನ"});
     return std::make_pair(end, other::name(*a + (sized ? " ಬೈ " : " ಗುಣಿಸು ") + *b));
 }
 

@@ -208,17 +208,22 @@ void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice:
 // Two numbers joined by an x, 1920x1080, read as with a times sign: గుణకారం; before a Telugu
 // unit of length or by a plot they are a size (30x40 స్థలం ముప్పై బై నలభై స్థలం).
 void times_x(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::NumberPair> shape = common::times_x(chars, start);
+    const auto sized_at = [chars, start](size_t end) {
+        return common::sized_pair(chars, start, end, {U"స్థలం", U"ప్లాట్", U"విస్తీర్ణం", U"సైజు"},
+                                  {U"అడుగు", U"మీటర్", U"స్థలం", U"స్థలము", U"ప్లాట్", U"గది"});
+    };
+    std::optional<common::NumberPair> shape = common::times_x(chars, start);
+    if (!shape) {
+        // Between blanks only a size: 10 x 12 అడుగులు.
+        shape = common::spaced_times_x(chars, start);
+        if (shape && !sized_at(shape->end)) {
+            return;
+        }
+    }
     if (!shape) {
         return;
     }
-    static constexpr std::u32string_view SIZED[] = {U"అడుగు", U"మీటర్", U"స్థలం", U"స్థలము", U"ప్లాట్", U"గది"};
-    static constexpr std::u32string_view PLOTS[] = {U"స్థలం", U"ప్లాట్", U"విస్తీర్ణం", U"సైజు"};
-    const bool sized = common::any_word_before(chars, start, PLOTS) ||
-                       (common::char_at(chars, shape->end) == ' ' &&
-                        std::any_of(std::begin(SIZED), std::end(SIZED), [&](std::u32string_view word) {
-                            return common::starts_with(chars, shape->end + 1, word);
-                        }));
+    const bool sized = sized_at(shape->end);
     std::string tag;
     common::field(
         tag, "name",
