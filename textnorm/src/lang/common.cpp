@@ -5550,4 +5550,46 @@ bool sized_pair(std::u32string_view chars, size_t start, size_t end, std::initia
             }));
 }
 
+std::optional<std::u32string> lakhs_per_annum(std::u32string_view chars, std::u32string_view per_year,
+                                              std::u32string_view lakh) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if ((chars[start] != U'₹' && chars[start] != 'R') || (start > 0 && is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        size_t at = start;
+        for (const std::u32string_view sign : {U"₹ ", U"₹", U"Rs. ", U"Rs.", U"Rs ", U"Rs"}) {
+            if (starts_with(chars, start, sign)) {
+                at += sign.size();
+                break;
+            }
+        }
+        size_t end = digit_run_end(chars, at);
+        if (at == start || end == at || end - at > 3) {
+            continue;
+        }
+        if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        const size_t word = end + (char_at(chars, end) == ' ');
+        if (!starts_with(chars, word, U"LPA") || is_alphanumeric(char_at(chars, word + 3))) {
+            continue;
+        }
+        out.append(chars.substr(copied, start - copied));
+        out.append(per_year);
+        out += U' ';
+        out.append(chars.substr(start, end - start));
+        out += U' ';
+        out.append(lakh);
+        copied = word + 3;
+        start = copied - 1;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

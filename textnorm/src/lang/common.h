@@ -2562,4 +2562,11 @@ std::optional<NumberPair> spaced_times_x(std::u32string_view chars, size_t start
 bool sized_pair(std::u32string_view chars, size_t start, size_t end, std::initializer_list<std::u32string_view> plots,
                 std::initializer_list<std::u32string_view> after);
 
+// The text with each pay in lakhs of rupees a year written "LPA" ("₹8 LPA", "Rs 8.5 LPA", "₹8LPA"):
+// "₹" or "Rs" and a blank if any, ASCII digits and perhaps a point and more, a blank if any and
+// "LPA" ending its word, rewritten `per_year`, a blank, the amount, a blank and `lakh` ("₹8 LPA"
+// as "సంవత్సరానికి ₹8 లక్షలు"). Nothing when the text holds none.
+std::optional<std::u32string> lakhs_per_annum(std::u32string_view chars, std::u32string_view per_year,
+                                              std::u32string_view lakh);
+
 }  // namespace talvex_textnorm::lang::common
