@@ -369,6 +369,7 @@ TEST(KnSentences, ScientificNotation) {
         {"1.5e-3", "ಒಂದು ದಶಮಾಂಶ ಐದು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಋಣ ಮೂರು"},
         {"6.02e23", "ಆರು ದಶಮಾಂಶ ಸೊನ್ನೆ ಎರಡು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಇಪ್ಪತ್ತಮೂರು"},
         {"3e8", "ಮೂರು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಎಂಟು"},
+        {"ವಿಮಾನ 6E-512 ರಾತ್ರಿ ಹೊರಡುತ್ತದೆ.", "ವಿಮಾನ ಆರು ಇ-ಐನೂರ ಹನ್ನೆರಡು ರಾತ್ರಿ ಹೊರಡುತ್ತದೆ."},
         {"e5", "ಇ ಐದು"},
     };
     check(cases, "kn");
@@ -812,6 +813,7 @@ TEST(KnSentences, LakhCroreAmounts) {
         {"₹2.5 ಲಕ್ಷ ಕೋಟಿ", "ಎರಡು ದಶಮಾಂಶ ಐದು ಲಕ್ಷ ಕೋಟಿ ರೂಪಾಯಿ"},
         // So with the scale word in Latin letters (was ಐದು ರೂಪಾಯಿ crore).
         {"₹5 crore", "ಐದು ಕೋಟಿ ರೂಪಾಯಿ"},
+        {"ಸಂಬಳ ₹8 LPA.", "ಸಂಬಳ ವರ್ಷಕ್ಕೆ ಎಂಟು ಲಕ್ಷ ರೂಪಾಯಿ."},
         {"₹1.2 Cr", "ಒಂದು ದಶಮಾಂಶ ಎರಡು ಕೋಟಿ ರೂಪಾಯಿ"},
         {"Rs. 50 lakh", "ಐವತ್ತು ಲಕ್ಷ ರೂಪಾಯಿ"},
     };
@@ -832,11 +834,13 @@ TEST(KnSentences, BillionsWrittenBnAndTyreSizes) {
 }
 
 TEST(KnSentences, MetresAndSquareKilometresWrittenShort) {
-    // ಮೀ after a number is metres and ಚ.ಕಿ.ಮೀ. square kilometres, no letters left.
+    // ಮೀ after a number is metres and ಚ.ಕಿ.ಮೀ., ಚ.ಮೀ. and ಚ.ಅಡಿ square units, no letters left.
     const std::pair<const char *, const char *> cases[] = {
         {"ಸಮುದ್ರ ಮಟ್ಟದಿಂದ 1,920 ಮೀ ಎತ್ತರ", "ಸಮುದ್ರ ಮಟ್ಟದಿಂದ ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಇಪ್ಪತ್ತು ಮೀಟರ್ ಎತ್ತರ"},
         {"100 ಮೀ. ಓಟ", "ನೂರು ಮೀಟರ್ ಓಟ"},
         {"ವಿಸ್ತೀರ್ಣ 500 ಚ.ಕಿ.ಮೀ. ಇದೆ", "ವಿಸ್ತೀರ್ಣ ಐನೂರು ಚದರ ಕಿಲೋಮೀಟರ್ ಇದೆ"},
+        {"ಮನೆಯ ವಿಸ್ತೀರ್ಣ 1,200 ಚ.ಅಡಿ.", "ಮನೆಯ ವಿಸ್ತೀರ್ಣ ಒಂದು ಸಾವಿರದ ಇನ್ನೂರು ಚದರ ಅಡಿ."},
+        {"100 ಚ.ಮೀ. ಜಾಗ", "ನೂರು ಚದರ ಮೀಟರ್ ಜಾಗ"},
     };
     check(cases, "kn");
 }
@@ -1065,11 +1069,13 @@ TEST(KnSentences, ARangeOfClockTimesWrittenWithPoints) {
 }
 
 TEST(KnSentences, AnXBetweenOrAfterNumbers) {
-    // Between two numbers an x is times, and a size before a unit of length; glued to a count
+    // Between two numbers an x is times, and a size by a unit of length or a plot; glued to a count
     // before a word it is so many times; a formula's term keeps its x.
     const std::pair<const char *, const char *> cases[] = {
         {"1920x1080 ಪರದೆ", "ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಇಪ್ಪತ್ತು ಗುಣಿಸು ಒಂದು ಸಾವಿರದ ಎಂಬತ್ತು ಪರದೆ"},
-        {"30 x 40 ಸೈಟ್", "ಮೂವತ್ತು ಗುಣಿಸು ನಲವತ್ತು ಸೈಟ್"},
+        {"30 x 40 ಸೈಟ್", "ಮೂವತ್ತು ಬೈ ನಲವತ್ತು ಸೈಟ್"},
+        {"30x40 ಅಡಿ ನಿವೇಶನ ಮಾರಾಟಕ್ಕಿದೆ.", "ಮೂವತ್ತು ಬೈ ನಲವತ್ತು ಅಡಿ ನಿವೇಶನ ಮಾರಾಟಕ್ಕಿದೆ."},
+        {"ಸೈಟ್ 30x40.", "ಸೈಟ್ ಮೂವತ್ತು ಬೈ ನಲವತ್ತು."},
         {"2 x 3 = 6", "ಎರಡು ಗುಣಿಸು ಮೂರು ಸಮ ಆರು"},
         {"ಕೋಣೆ 4 x 5 m ಇದೆ.", "ಕೋಣೆ ನಾಲ್ಕು ಬೈ ಐದು ಮೀಟರ್ ಇದೆ."},
         {"ಗಾತ್ರ 10x20 cm", "ಗಾತ್ರ ಹತ್ತು ಬೈ ಇಪ್ಪತ್ತು ಸೆಂಟಿಮೀಟರ್"},

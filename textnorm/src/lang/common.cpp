@@ -5645,4 +5645,73 @@ std::optional<std::u32string> dose_times(std::u32string_view chars, std::u32stri
     return out;
 }
 
+bool e_notation_code(std::string_view text, const ENotation & number) {
+    return starts_with(text, "6E") && !starts_with(text, "6E+") && number.exponent.size() == 3;
+}
+
+std::optional<NumberPair> spaced_times_x(std::u32string_view chars, size_t start) {
+    const size_t x = digit_run_end(chars, start) + 1;
+    if (x - 1 == start || x - 1 - start > 5 || chars[start] == '0' || char_at(chars, x - 1) != ' ' ||
+        !text::among(U"x×", char_at(chars, x)) || char_at(chars, x + 1) != ' ') {
+        return std::nullopt;
+    }
+    const size_t from = x + 2;
+    const size_t end = digit_run_end(chars, from);
+    if (end == from || end - from > 5 || chars[from] == '0' || !stands_alone(chars, start, end)) {
+        return std::nullopt;
+    }
+    return NumberPair{text::encode_utf8(chars.substr(start, x - 1 - start)),
+                      text::encode_utf8(chars.substr(from, end - from)), end};
+}
+
+bool sized_pair(std::u32string_view chars, size_t start, size_t end, std::initializer_list<std::u32string_view> plots,
+                std::initializer_list<std::u32string_view> after) {
+    return any_word_before(chars, start, plots) ||
+           (char_at(chars, end) == ' ' && std::any_of(after.begin(), after.end(), [&](std::u32string_view word) {
+                return starts_with(chars, end + 1, word);
+            }));
+}
+
+std::optional<std::u32string> lakhs_per_annum(std::u32string_view chars, std::u32string_view per_year,
+                                              std::u32string_view lakh) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if ((chars[start] != U'₹' && chars[start] != 'R') || (start > 0 && is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        size_t at = start;
+        for (const std::u32string_view sign : {U"₹ ", U"₹", U"Rs. ", U"Rs.", U"Rs ", U"Rs"}) {
+            if (starts_with(chars, start, sign)) {
+                at += sign.size();
+                break;
+            }
+        }
+        size_t end = digit_run_end(chars, at);
+        if (at == start || end == at || end - at > 3) {
+            continue;
+        }
+        if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        const size_t word = end + (char_at(chars, end) == ' ');
+        if (!starts_with(chars, word, U"LPA") || is_alphanumeric(char_at(chars, word + 3))) {
+            continue;
+        }
+        out.append(chars.substr(copied, start - copied));
+        out.append(per_year);
+        out += U' ';
+        out.append(chars.substr(start, end - start));
+        out += U' ';
+        out.append(lakh);
+        copied = word + 3;
+        start = copied - 1;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

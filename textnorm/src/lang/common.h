@@ -2581,4 +2581,23 @@ size_t four_digit_groups_end(std::u32string_view chars, size_t start, char32_t z
 std::optional<std::u32string> dose_times(std::u32string_view chars, std::u32string_view count_word,
                                          std::u32string_view said);
 
+// Whether `text`, a number as e_notation finds it, is rather a flight of the airline coded "6E":
+// "6E", a hyphen or none and three digits ("6E-512", "6E512"), no power of ten.
+bool e_notation_code(std::string_view text, const ENotation & number);
+
+// times_x's two numbers with an x or a times sign between blanks ("10 x 12"); the signs of a sum
+// are read elsewhere, so take it only where it is a size.
+std::optional<NumberPair> spaced_times_x(std::u32string_view chars, size_t start);
+// Whether the pair of sizes at chars[start, end) ("30x40") is a size: one of `plots` stands
+// before it, or a blank and a word that one of `after` opens follow it ("30x40 ಸೈಟ್").
+bool sized_pair(std::u32string_view chars, size_t start, size_t end, std::initializer_list<std::u32string_view> plots,
+                std::initializer_list<std::u32string_view> after);
+
+// The text with each pay in lakhs of rupees a year written "LPA" ("₹8 LPA", "Rs 8.5 LPA", "₹8LPA"):
+// "₹" or "Rs" and a blank if any, ASCII digits and perhaps a point and more, a blank if any and
+// "LPA" ending its word, rewritten `per_year`, a blank, the amount, a blank and `lakh` ("₹8 LPA"
+// as "సంవత్సరానికి ₹8 లక్షలు"). Nothing when the text holds none.
+std::optional<std::u32string> lakhs_per_annum(std::u32string_view chars, std::u32string_view per_year,
+                                              std::u32string_view lakh);
+
 }  // namespace talvex_textnorm::lang::common

@@ -717,7 +717,11 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
         return std::make_pair(unit_end,
                               other::name(*a + (length ? " ಬೈ " : " ಗುಣಿಸು ") + *b + " " + std::string(*unit)));
     }
-    return std::make_pair(end, other::name(*a + " ಗುಣಿಸು " + *b));
+    // Before a Kannada unit of length or after or before a plot it is a size too (30x40 ಸೈಟ್
+    // ಮೂವತ್ತು ಬೈ ನಲವತ್ತು).
+    const bool sized =
+        common::sized_pair(chars, start, end, {U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಅಳತೆ"}, {U"ಅಡಿ", U"ಮೀಟರ್", U"ಸೈಟ್", U"ನಿವೇಶನ"});
+    return std::make_pair(end, other::name(*a + (sized ? " ಬೈ " : " ಗುಣಿಸು ") + *b));
 }
 
 // A count with an x glued to it before a Kannada word, 5x ವೇಗ: ಐದು ಪಟ್ಟು, so many times; a
@@ -1238,6 +1242,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(before_noon, hour); });
+    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"ವರ್ಷಕ್ಕೆ", U"ಲಕ್ಷ")) {
+        out = std::move(pay);
+    }
     if (std::optional<std::u32string> rupees =
             common::rupee_forms(out ? *out : chars, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"}, {U"ರೂ.", U"ರೂ"})) {
         out = std::move(rupees);

@@ -798,8 +798,9 @@ void formula(std::string_view text, Analyses & out) {
 // whole part is one to three ASCII digits without a leading zero, the exponent ASCII digits.
 std::optional<std::string> e_notation(std::string_view text) {
     const std::optional<common::ENotation> parts = common::e_notation(text, 0x0CE6);
-    if (!parts || parts->whole.size() > 3 || (parts->whole.size() > 1 && parts->whole[0] == '0') ||
-        !common::all_ascii_digits(parts->whole) || !common::all_ascii_digits(parts->exponent)) {
+    if (!parts || common::e_notation_code(text, *parts) || parts->whole.size() > 3 ||
+        (parts->whole.size() > 1 && parts->whole[0] == '0') || !common::all_ascii_digits(parts->whole) ||
+        !common::all_ascii_digits(parts->exponent)) {
         return std::nullopt;
     }
     std::string words = *graph_utils::cardinal(parts->whole);

@@ -312,7 +312,8 @@ struct Quantity {
     bool        range;
 };
 
-std::vector<Quantity> quantities_of(std::string_view n) {
+// With `length` the unit after is one of length, and an x parts the sides of a size.
+std::vector<Quantity> quantities_of(std::string_view n, bool length) {
     std::vector<Quantity> out;
     const bool negative = common::strip_minus(n);
     if (const std::optional<Words> w = number::attributive(n)) {
@@ -370,7 +371,7 @@ std::vector<Quantity> quantities_of(std::string_view n) {
             }
             break;
         }
-        // A count times an amount, or a size: 2 x 500 mg, 2x3 m.
+        // A count times an amount, or a size: 2 x 500 mg, 2x3 m രണ്ട് ബൈ മൂന്ന് മീറ്റർ.
         for (const std::string_view sign : {" x ", " × ", "x", "×"}) {
             const size_t at = n.find(sign);
             if (at == std::string_view::npos) {
@@ -381,7 +382,7 @@ std::vector<Quantity> quantities_of(std::string_view n) {
             if (b) {
                 std::string tag;
                 common::TagWriter t(tag, "cardinal");
-                t.field("integer", a->words + " ഗുണം " + b->words);
+                t.field("integer", a->words + (length ? " ബൈ " : " ഗുണം ") + b->words);
                 t.close();
                 out.push_back({std::move(tag), a->penalty + b->penalty, true});
             }
@@ -574,7 +575,9 @@ void measure(std::string_view text, Readings & readings) {
                 continue;
             }
         }
-        for (const Quantity & q : quantities_of(n)) {
+        const bool length = (common::ends_with(row.value, "മീറ്റർ") && row.value != "കിലോമീറ്റർ") || row.value == "അടി" ||
+                            row.value == "ഇഞ്ച്";
+        for (const Quantity & q : quantities_of(n, length)) {
             readings.push_back({measure_tag(std::nullopt, q.tag, row.value), MEASURE_WEIGHT + q.weight + row.weight,
                                 MEASURE_ID});
             if (row.key == "km/h" && !q.range) {

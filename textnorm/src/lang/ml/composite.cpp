@@ -299,7 +299,8 @@ void tyre_size(std::string_view text, Readings & readings) {
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
 std::optional<std::string> e_notation(std::string_view text) {
     const std::optional<common::ENotation> parts = common::e_notation(text, 0x0D66);
-    const std::optional<std::string> whole = parts ? number::cardinal(parts->whole) : std::nullopt;
+    const std::optional<std::string> whole =
+        parts && !common::e_notation_code(text, *parts) ? number::cardinal(parts->whole) : std::nullopt;
     const std::optional<std::string> power = parts ? number::cardinal(parts->exponent) : std::nullopt;
     if (!whole || !power) {
         return std::nullopt;

@@ -105,7 +105,7 @@ bool letter_space(std::string_view buffer) {
         month.remove_suffix(1);
     }
     if (datetime::lookup(datetime::month_names(), month) || lexical::roman_key(buffer) || buffer == "ലോക" ||
-        buffer == "രൂ.") {
+        buffer == "രൂ." || buffer == "രൂ") {
         return true;
     }
     for (const text::Row & row : lexical::whitelist().rows) {
@@ -1229,6 +1229,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(!before_noon, hour); });
+    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"പ്രതിവർഷം", U"ലക്ഷം")) {
+        out = std::move(pay);
+    }
     if (std::optional<std::u32string> rupees =
             common::rupee_forms(out ? *out : chars, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"}, {U"രൂ.", U"രൂ"})) {
         out = std::move(rupees);

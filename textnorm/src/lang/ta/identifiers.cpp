@@ -726,7 +726,7 @@ std::optional<std::string> coordinate(std::string_view text) {
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the minus third.
 std::optional<std::string> e_notation(std::string_view text) {
     const auto parts = common::e_notation(text, 0x0BE6);
-    const auto whole = parts ? number::cardinal(parts->whole) : std::nullopt;
+    const auto whole = parts && !common::e_notation_code(text, *parts) ? number::cardinal(parts->whole) : std::nullopt;
     const auto power = parts ? number::cardinal(parts->exponent) : std::nullopt;
     if (!whole || whole->digit_by_digit || !power || power->digit_by_digit) {
         return std::nullopt;

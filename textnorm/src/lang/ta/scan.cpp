@@ -1469,13 +1469,28 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
     return std::make_pair(found->end, name_field(words));
 }
 
-// Two numbers joined by an x, 1920x1080, read as with a times sign: பெருக்கல்.
+// Two numbers joined by an x, 1920x1080, read as with a times sign: பெருக்கல்; before a Tamil
+// unit of length or by a plot they are a size (30x40 மனை முப்பதுக்கு நாற்பது மனை).
 std::optional<std::pair<size_t, std::string>> times_x(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberPair> shape = common::times_x(chars, start);
+    const auto sized_at = [chars, start](size_t end) {
+        return common::sized_pair(chars, start, end, {U"மனை", U"அளவு", U"பரப்பளவு"}, {U"அடி", U"மீட்டர்", U"மனை", U"சதுர"});
+    };
+    std::optional<common::NumberPair> shape = common::times_x(chars, start);
+    if (!shape) {
+        // Between blanks only a size: 10 x 12 அடி.
+        shape = common::spaced_times_x(chars, start);
+        if (shape && !sized_at(shape->end)) {
+            return std::nullopt;
+        }
+    }
     const auto left = shape ? number::cardinal(shape->first) : std::nullopt;
     const auto right = left ? number::cardinal(shape->second) : std::nullopt;
     if (!right) {
         return std::nullopt;
+    }
+    const bool sized = sized_at(shape->end);
+    if (sized) {
+        return std::make_pair(shape->end, name_field(number::dative_before(left->words, right->words)));
     }
     return std::make_pair(shape->end, name_field(left->words + " பெருக்கல் " + right->words));
 }

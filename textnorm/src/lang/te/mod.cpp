@@ -205,16 +205,30 @@ void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice:
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
-// Two numbers joined by an x, 1920x1080, read as with a times sign: గుణకారం.
+// Two numbers joined by an x, 1920x1080, read as with a times sign: గుణకారం; before a Telugu
+// unit of length or by a plot they are a size (30x40 స్థలం ముప్పై బై నలభై స్థలం).
 void times_x(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::NumberPair> shape = common::times_x(chars, start);
+    const auto sized_at = [chars, start](size_t end) {
+        return common::sized_pair(chars, start, end, {U"స్థలం", U"ప్లాట్", U"విస్తీర్ణం", U"సైజు"},
+                                  {U"అడుగు", U"మీటర్", U"స్థలం", U"స్థలము", U"ప్లాట్", U"గది"});
+    };
+    std::optional<common::NumberPair> shape = common::times_x(chars, start);
+    if (!shape) {
+        // Between blanks only a size: 10 x 12 అడుగులు.
+        shape = common::spaced_times_x(chars, start);
+        if (shape && !sized_at(shape->end)) {
+            return;
+        }
+    }
     if (!shape) {
         return;
     }
+    const bool sized = sized_at(shape->end);
     std::string tag;
-    common::field(tag, "name",
-                  common::nbsp_for_blanks(numbers::spell_cardinal(std::stoull(shape->first)) + " గుణకారం " +
-                                          numbers::spell_cardinal(std::stoull(shape->second))));
+    common::field(
+        tag, "name",
+        common::nbsp_for_blanks(numbers::spell_cardinal(std::stoull(shape->first)) + (sized ? " బై " : " గుణకారం ") +
+                                numbers::spell_cardinal(std::stoull(shape->second))));
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
@@ -484,12 +498,15 @@ constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్ప
 constexpr std::u32string_view POSTPOSITIONS[] = {U"నుండి", U"నుంచి", U"వరకు", U"కంటే"};
 
 // Whether a word of Telugu letters is a noun a count stands before: a plural (గ్రాములు), its
-// oblique form (ఏళ్ల), a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం), such a
-// singular in the locative (సంవత్సరంలో) or a listed word.
+// oblique form (ఏళ్ల), a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం) and no
+// part of the day (AI 101 ఉదయం), such a singular in the locative (సంవత్సరంలో) or a listed word.
 bool counted_noun(std::u32string_view word) {
     const auto ends = [word](std::u32string_view ending) {
         return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
     };
+    if (word == U"ఉదయం" || word == U"మధ్యాహ్నం" || word == U"సాయంత్రం") {
+        return false;
+    }
     return std::find(std::begin(COUNTED_WORDS), std::end(COUNTED_WORDS), word) != std::end(COUNTED_WORDS) ||
            ends(U"లు") || ends(U"ల") || (ends(U"ం") && !ends(U"ాం")) || ends(U"ంలో");
 }
@@ -1352,6 +1369,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
         [](unsigned hour, bool before_noon) { return *time::day_period(hour, before_noon); });
+    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"సంవత్సరానికి", U"లక్షలు")) {
+        out = std::move(pay);
+    }
     if (std::optional<std::u32string> rupees =
             common::rupee_forms(out ? *out : chars, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"}, {U"రూ.", U"రూ"})) {
         out = std::move(rupees);
