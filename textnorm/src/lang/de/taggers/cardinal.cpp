@@ -443,6 +443,29 @@ void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter
     tag.field("integer", integer);
 }
 
+namespace {
+
+// Whether the words before `pos` call the emergency number there, ending at `end`: Notruf 112,
+// wählen Sie 112, or a service's name where no noun follows that the number counts (Feuerwehr 112
+// anrufen, not Feuerwehr 112 Einsätze).
+bool emergency_call_before(std::u32string_view chars, size_t pos, size_t end) {
+    static constexpr std::u32string_view CALLS[] = {
+        U"Notruf",   U"Notruf:",  U"Notrufnummer",  U"Polizeinotruf", U"wählen",       U"Wählen",
+        U"Wähle",    U"wähle",    U"wählen Sie",    U"Wählen Sie",    U"rufen Sie",    U"Rufen Sie",
+        U"Rufe die", U"rufe die", U"Rufen Sie die", U"rufen Sie die", U"Notrufnummer:"};
+    static constexpr std::u32string_view SERVICES[] = {U"Feuerwehr", U"Feuerwehr:",     U"Polizei",
+                                                       U"Polizei:",  U"Rettungsdienst", U"Rettungsdienst:",
+                                                       U"Notarzt",   U"Notarzt:",       U"Rettungswagen"};
+    if (common::any_word_before(chars, pos, CALLS)) {
+        return true;
+    }
+    const char32_t next = common::char_at(chars, end) == ' ' ? common::char_at(chars, end + 1) : 0;
+    return !(next >= 'A' && next <= 'Z') && !(next >= 0xC0 && next <= 0xDE) &&
+           common::any_word_before(chars, pos, SERVICES);
+}
+
+}  // namespace
+
 bool Cardinal::may_start(char32_t c) const {
     return is_digit(c) || c == '-' || c == ':';
 }
@@ -577,11 +600,8 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
                   [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(code)); });
     }
     // So is an emergency number after its call: Notruf 112 is Notruf eins eins zwei.
-    const size_t call = pos - std::min(pos, common::word_before_blank(chars, pos).size() + 1);
     if (s == pos && m == s + 3 && !common::is_alphanumeric(common::char_at(chars, m)) &&
-        common::called_emergency_number(
-            text::encode_utf8(chars.substr(call, m - call)),
-            {"Notruf", "Notrufnummer", "Polizeinotruf", "wählen", "Wählen", "Wähle", "wähle"}, {"110", "112"})) {
+        (chars.substr(s, 3) == U"110" || chars.substr(s, 3) == U"112") && emergency_call_before(chars, s, m)) {
         const std::string number = spoken_digits(chars, s, m, 1);
         sink.push(m, 1090000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(number)); });
     }
