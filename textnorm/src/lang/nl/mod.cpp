@@ -412,6 +412,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             std::end(HALF_UNITS)) {
         out.push_back({name(one_and_half ? "anderhalve" : "een halve"), half_end, 1010000, ABBREVIATION});
     }
+    // So is 112 after the words that call it: bel bij brand 112 is bel bij brand een een twee.
+    static constexpr std::u32string_view EMERGENCY_CALLS[] = {
+        U"bij brand",   U"bij nood",   U"in nood",          U"bij noodgevallen", U"in noodgevallen",
+        U"bel direct",  U"Bel direct", U"bel meteen",       U"Bel meteen",       U"bel dan",
+        U"Bel dan",     U"bel altijd", U"Bel altijd",       U"alarmnummer",      U"noodnummer",
+        U"Alarmnummer", U"Noodnummer", U"bel onmiddellijk", U"Bel onmiddellijk"};
+    if (chars.substr(start, 3) == U"112" && (start + 3 == len || !is_letter_or_digit(chars[start + 3])) &&
+        common::any_word_before(chars, start, EMERGENCY_CALLS)) {
+        out.push_back({name("een een twee"), start + 3, 1010000, ABBREVIATION});
+    }
     // A day before its opening hours: za 10-16 uur is zaterdag tien tot zestien uur.
     static constexpr std::u32string_view SHORT_DAYS[7] = {U"ma", U"di", U"wo", U"do", U"vr", U"za", U"zo"};
     static constexpr std::string_view DAYS[7] = {"maandag", "dinsdag",  "woensdag", "donderdag",
