@@ -37,7 +37,7 @@ constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 constexpr std::array<std::string_view, 18> CROSSING_PREFIXES = {
     "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op.",
     "art.", "Art."};
-constexpr std::array<std::string_view, 55> CROSSING_WORDS = {
+constexpr std::array<std::string_view, 52> CROSSING_WORDS = {
     "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "Version", "century", "Century", "århundrede",
     "Århundrede",
     // Words before a year (i 1985, f. 1920, opført 1998, ca. 1850).
@@ -45,13 +45,10 @@ constexpr std::array<std::string_view, 55> CROSSING_WORDS = {
     "Byggeår", "ca.", "Ca.",
     // Seats and runways before a number with a letter (sæde 23A, bane 27L).
     "sæde", "Sæde", "plads", "Plads", "bane", "Bane", "landingsbane", "Landingsbane",
-    // A product code after its name (EAN 5701234567892), an emergency number after its call (Ring 112).
-    "EAN", "EAN:", "Ring", "ring", "ringe",
+    // A product code after its name (EAN 5701234567892).
+    "EAN", "EAN:",
     // Months shortened before a year (jan. 2024).
     "jan.", "feb.", "mar.", "apr.", "jun.", "jul.", "aug.", "sep.", "sept.", "okt.", "nov.", "dec."};
-
-// The calls of two words before an emergency number (Ring til 112), crossing both blanks.
-constexpr std::array<std::string_view, 3> CALLS = {"Ring til", "ring til", "ringe til"};
 
 constexpr std::array<std::string_view, 10> NEUTER_DIGITS = {"nul", "et",   "to",  "tre",  "fire",
                                                             "fem", "seks", "syv", "otte", "ni"};
@@ -93,7 +90,7 @@ bool word_crosses(std::string_view word) {
 // The first word of a span that began with a letter, before its first blank.
 bool initial_crosses(std::string_view text) {
     if (lexical::multiword_initials().count(text) != 0 || common::contains(CROSSING_WORDS, text) ||
-        is_roman_word(text) || lexical::is_bible_book(text)) {
+        common::contains(EMERGENCY_CALLS, text) || is_roman_word(text) || lexical::is_bible_book(text)) {
         return true;
     }
     for (const std::string_view prefix : CROSSING_PREFIXES) {
@@ -927,8 +924,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
         if (text::is_lattice_space(ch)) {
             const std::string_view so_far = t;
-            const bool crosses = word_rule ? word_crosses(so_far.substr(word_start)) || common::contains(CALLS, so_far)
-                                           : initial_crosses(so_far);
+            const bool crosses =
+                word_rule ? word_crosses(so_far.substr(word_start)) || common::contains(EMERGENCY_CALLS, so_far)
+                          : initial_crosses(so_far);
             if (!crosses || ++blanks > MAX_BLANKS) {
                 return;
             }
@@ -943,7 +941,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             if (!common::is_alphabetic(ch)) {
                 only_letters = false;
             }
-            const bool call = blanks == 1 && std::any_of(CALLS.begin(), CALLS.end(),
+            const bool call = blanks == 1 && std::any_of(EMERGENCY_CALLS.begin(), EMERGENCY_CALLS.end(),
                                                          [&](std::string_view c) { return common::starts_with(c, t); });
             if (blank && !call && !word_continues(std::string_view(t).substr(word_start))) {
                 return;
