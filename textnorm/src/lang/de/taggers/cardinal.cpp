@@ -551,11 +551,12 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     // A lone 1 before a counted noun is its article: seit 1 Jahr is seit einem Jahr; so is one
     // joined to a count of a unit, zwischen 1 und 2 Std. zwischen einer und zwei stunden, or of a
     // noun, zwischen 1 und 3 Jahren zwischen einem und drei Jahren; before bis and a noun it stays
-    // ein unless von opens the range: für 1 bis 3 Jahre is für ein bis drei Jahre.
+    // ein unless von opens the range: für 1 bis 3 Jahre is für ein bis drei Jahre, 1-2 Tabletten ein
+    // bis zwei Tabletten.
     if (s == pos && m == s + 1 && chars[s] == '1') {
         std::optional<measure::Gender> gender = counted_noun_at(chars, m);
         bool up_to_noun = false;
-        for (const std::u32string_view joint : {U" und ", U" oder ", U" bis "}) {
+        for (const std::u32string_view joint : {U" und ", U" oder ", U" bis ", U"-", U"\u2013"}) {
             const size_t count = m + joint.size();
             if (!gender && chars.substr(m, joint.size()) == joint && digit_end(chars, count) > count) {
                 gender = measure::unit_gender_after(chars, digit_end(chars, count));
@@ -563,8 +564,9 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
                     gender ? std::nullopt : counted_noun_at(chars, digit_end(chars, count), true);
                 const std::u32string_view before =
                     chars.substr(pos - std::min<size_t>(pos, 4), std::min<size_t>(pos, 4));
-                up_to_noun = noun && joint == U" bis " && before != U"von " && before != U"Von ";
-                if (!gender && joint != U" bis ") {
+                const bool up_to = joint == U" bis " || joint.size() == 1;
+                up_to_noun = noun && up_to && before != U"von " && before != U"Von ";
+                if (!gender && !up_to) {
                     gender = noun;
                 }
             }
