@@ -835,6 +835,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Tåget mot Göteborg avgår kl. 14.05 från spår 3.",
          "Tåget mot Göteborg avgår klockan fjorton noll fem från spår tre."},
         {"Innehåll: 500 g. Bäst före 2025-03-12.", "Innehåll: femhundra gram. Bäst före tolfte mars tjugotjugofem."},
+        {"Ta 1 tablett 2 ggr/dag.", "Ta en tablett två gånger per dag."},
+        {"Högst 3 gånger/vecka.", "Högst tre gånger per vecka."},
     };
     check(cases, "sv");
 }
