@@ -879,6 +879,8 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Juhlaa vietetään kuudentena joulukuuta. Liput ovelta kymmenen euroa."},
         {"Hinta on 14,5 euroa. Tervetuloa!", "Hinta on neljätoista pilkku viisi euroa. Tervetuloa!"},
         {"Parasta ennen 12.2025.", "Parasta ennen joulukuu kaksituhattakaksikymmentäviisi."},
+        {"Palkka 3 500–4 000 €/kk.", "Palkka kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa kuukaudessa."},
+        {"Vuokra 800-900 €/kk", "Vuokra kahdeksastasadasta yhdeksäänsataan euroa kuukaudessa"},
         {"Pii on noin 3.1415.", "Pii on noin kolme pilkku yksi neljä yksi viisi."},
         {"Ilmoittaudu viimeistään 15.5. toimistoon.",
          "Ilmoittaudu viimeistään viidentenätoista toukokuuta toimistoon."},
