@@ -654,6 +654,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"De prijs is € 2,-.", "De prijs is twee euro."},
         {"Bel 112 bij brand of een ongeval.", "Bel een een twee bij brand of een ongeval."},
         {"Bel bij brand 112.", "Bel bij brand een een twee."},
+        {"Morgen zuidwestenwind 4 Bft, aan zee 5 à 6 Bft.",
+         "Morgen zuidwestenwind vier beaufort, aan zee vijf à zes beaufort."},
         {"Bel in noodgevallen altijd het alarmnummer 112.", "Bel in noodgevallen altijd het alarmnummer een een twee."},
         {"Bij brand kwamen 112 brandweerlieden.", "Bij brand kwamen honderdtwaalf brandweerlieden."},
         {"De ouderavond is op dinsdag 14 mei om 19.30 uur.",
