@@ -773,6 +773,7 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Ring et et to ved nødstilfælde, ring et et fire for politiet."},
         {"Der var 112 gæster.", "Der var hundrede og tolv gæster."},
         {"Ring til 112 ved ulykker.", "Ring til et et to ved ulykker."},
+        {"Flyet SK 1234 til Aalborg er aflyst.", "Flyet SK et to tre fire til Aalborg er aflyst."},
         {"Ved brand skal du ringe 112.", "Ved brand skal du ringe et et to."},
         {"Ring til 12 personer.", "Ring til tolv personer."},
         {"Max. 130 km/t på motorvejen.", "Maks et hundrede og tredive kilometer i timen på motorvejen."},

@@ -5523,4 +5523,24 @@ bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
            ((!name.empty() && is_alphabetic(name[0]) && !text::is_lowercase(name[0])) || after_minute);
 }
 
+std::optional<FlightNumber> flight_number(std::u32string_view chars, size_t pos,
+                                          std::initializer_list<std::u32string_view> words,
+                                          const std::array<std::string_view, 10> & digits) {
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    const char32_t a = char_at(chars, pos), b = char_at(chars, pos + 1);
+    if (!(capital(a) && (capital(b) || is_ascii_digit(b))) && !(is_ascii_digit(a) && capital(b))) {
+        return std::nullopt;
+    }
+    const size_t from = char_at(chars, pos + 2) == ' ' ? pos + 3 : pos + 2;
+    const size_t end = digit_run_end(chars, from);
+    if (end == from || end - from > 4 || is_alphanumeric(char_at(chars, end)) || !any_word_before(chars, pos, words)) {
+        return std::nullopt;
+    }
+    std::string spoken;
+    append_chars(spoken, chars.substr(pos, 2));
+    std::string number;
+    append_chars(number, chars.substr(from, end - from));
+    return FlightNumber{spoken + " " + digit_words(number, digits), end};
+}
+
 }  // namespace talvex_textnorm::lang::common

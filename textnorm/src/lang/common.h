@@ -2550,4 +2550,16 @@ std::optional<RaceDuration> marked_duration(std::u32string_view chars, size_t po
 bool listed_minute(std::u32string_view chars, size_t start, size_t mark,
                    std::initializer_list<std::u32string_view> joins, bool spaced_marks = false);
 
+// A flight's number at `pos`: an airline's code of two capitals, or a capital and a digit,
+// then one to four ASCII digits, glued or after one blank, that no letter or digit follows, where
+// one of `words` and a blank stand before the code ("Flug LH 2034", "fly SK4123"). Its words are
+// the code and the digits one by one in `digits`, and it ends at `end`.
+struct FlightNumber {
+    std::string words;
+    size_t end;
+};
+std::optional<FlightNumber> flight_number(std::u32string_view chars, size_t pos,
+                                          std::initializer_list<std::u32string_view> words,
+                                          const std::array<std::string_view, 10> & digits);
+
 }  // namespace talvex_textnorm::lang::common

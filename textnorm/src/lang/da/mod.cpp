@@ -376,6 +376,16 @@ std::string postcode_words(std::string_view digits) {
                                      : " " + *numeric::number(digits.substr(2), true));
 }
 
+// A flight's number after its code, read digit by digit: fly SK 1234 is fly SK et to tre fire.
+constexpr int32_t FLIGHT = WHITELIST * 1000 + 904;
+constexpr int64_t FLIGHT_WEIGHT = 1010000;
+
+std::optional<common::FlightNumber> flight_at(std::u32string_view chars, size_t p) {
+    return common::flight_number(
+        chars, p, {U"fly", U"Fly", U"flyet", U"Flyet", U"flight", U"Flight", U"Fly:", U"Flight:", U"flynummer"},
+        NEUTER_DIGITS);
+}
+
 // A rating in stars of three or more: ★★★★☆ is fire ud af fem stjerner.
 constexpr int32_t STARS = WHITELIST * 1000 + 900;
 constexpr int64_t STARS_WEIGHT = 1010000;
@@ -892,6 +902,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::Stars> stars = rating_stars(chars, pos)) {
         out.push_back(lazy(stars->end, STARS_WEIGHT, STARS));
     }
+    if (const std::optional<common::FlightNumber> flight = flight_at(chars, pos)) {
+        out.push_back(lazy(flight->end, FLIGHT_WEIGHT, FLIGHT));
+    }
     if (const size_t end = named_ratio_end(chars, pos)) {
         out.push_back(lazy(end, NAMED_RATIO_WEIGHT, NAMED_RATIO));
     }
@@ -1037,6 +1050,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             words += (words.empty() ? "" : " punktum ") + numeric::number(part, false).value_or(std::string(part));
         }
         candidate.text = spoken_tag(words);
+        return;
+    }
+    if (d == FLIGHT && w == FLIGHT_WEIGHT) {
+        candidate.text = spoken_tag(flight_at(chars, start)->words);
         return;
     }
     if (d == STARS && w == STARS_WEIGHT) {

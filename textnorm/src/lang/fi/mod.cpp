@@ -591,6 +591,17 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (const std::optional<std::pair<size_t, std::string>> stars = star_rating(chars, start)) {
         out.push_back({tag(stars->second), stars->first, 1010000, WHITELIST});
     }
+    // A flight's number after its code is read digit by digit: lento AY 1234 is lento AY yksi kaksi
+    // kolme neljä.
+    static constexpr std::array<std::string_view, 10> DIGITS = {"nolla", "yksi",  "kaksi",     "kolme",     "neljä",
+                                                                "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"};
+    if (const std::optional<common::FlightNumber> flight =
+            common::flight_number(chars, start,
+                                  {U"lento", U"Lento", U"lentosi", U"Lentosi", U"lennon", U"lennolla", U"Lento:",
+                                   U"lentonumero", U"Lentonumero:"},
+                                  DIGITS)) {
+        out.push_back({tag(flight->words), flight->end, 1010000, WHITELIST});
+    }
     // A chemical formula or an ion, its symbols as written: H₂O is H kaksi O, Fe³⁺ Fe kolme plus.
     if (const std::optional<common::Formula> formula = common::chemical_formula(chars, start)) {
         std::string words = common::formula_words(

@@ -600,12 +600,18 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     // A postal code before its place, after an address's word or its street and house number,
     // is read digit by digit: «Adresse: 7011 Trondheim», «Storgata 5, 7011 Trondheim».
+    static constexpr std::array<std::string_view, 10> DIGITS = {"null", "en",   "to",  "tre",  "fire",
+                                                                "fem",  "seks", "sju", "åtte", "ni"};
     if (const size_t end = postal_code_end(chars, start)) {
-        static constexpr std::array<std::string_view, 10> DIGITS = {"null", "en",   "to",  "tre",  "fire",
-                                                                    "fem",  "seks", "sju", "åtte", "ni"};
         std::string digits;
         common::append_chars(digits, chars.substr(start, end - start));
         out.push_back({name_tag(common::digit_words(digits, DIGITS)), end, 1010000, WHITELIST});
+    }
+    // So is a flight's number after its code: «fly SK 4123» is «fly SK fire en to tre».
+    if (const std::optional<common::FlightNumber> flight = common::flight_number(
+            chars, start, {U"fly", U"Fly", U"flyet", U"Flyet", U"flight", U"Flight", U"Fly:", U"Flight:", U"Flynr.:"},
+            DIGITS)) {
+        out.push_back({name_tag(flight->words), flight->end, 1010000, WHITELIST});
     }
     // A slash between blanks in an equation divides: «10 / 2 = 5» is «ti delt på to er lik fem».
     if (common::division_slash(chars, start, U"er lik")) {

@@ -316,6 +316,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             e + 2 < len && chars[e] == '.' && is_space(chars[e + 1]) && text::is_lowercase(chars[e + 2])) {
             out.push_back({name(std::string(*measure::unit_words(word))), e + 1, 1010000, ABBREVIATION});
         }
+        // A flight's number after its code is read digit by digit: vlucht KL 1234 is vlucht KL een twee drie vier.
+        static constexpr std::array<std::string_view, 10> DIGITS = {"nul",  "een", "twee",  "drie", "vier",
+                                                                    "vijf", "zes", "zeven", "acht", "negen"};
+        if (const std::optional<common::FlightNumber> flight =
+                common::flight_number(chars, start,
+                                      {U"vlucht", U"Vlucht", U"vluchtnummer", U"Vluchtnummer", U"Vlucht:",
+                                       U"Vluchtnummer:", U"flight", U"Flight"},
+                                      DIGITS)) {
+            out.push_back({name(flight->words), flight->end, 1010000, ABBREVIATION});
+        }
         if (e == len || (is_space(chars[e]) && !opens_span(word))) {
             plain_word(word, e, out);
             return;
