@@ -706,6 +706,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Turen tar ca. 7 t og 15 min.", "Turen tar cirka sju timer og femten minutter."},
         {"Lasten er 7 t og 15 kg.", "Lasten er sju tonn og femten kilogram."},
         {"Adresse: 7011 Trondheim.", "Adresse: sju null en en Trondheim."},
+        {"Ta 1 tablett 3 ganger/dag, maks 8 tabletter/døgn.",
+         "Ta en tablett tre ganger per dag, maks åtte tabletter per døgn."},
         {"Flyet SK 4123 til Bergen går fra gate C12.", "Flyet SK fire en to tre til Bergen går fra gate C tolv."},
         {"Flyet DY1302 er forsinket, ikke SK 4123 kroner.",
          "Flyet DY en tre null to er forsinket, ikke SK fire tusen hundre og tjuetre kroner."},
