@@ -774,6 +774,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Der var 112 gæster.", "Der var hundrede og tolv gæster."},
         {"Ring til 112 ved ulykker.", "Ring til et et to ved ulykker."},
         {"Flyet SK 1234 til Aalborg er aflyst.", "Flyet SK et to tre fire til Aalborg er aflyst."},
+        {"Tag 1 tablet 3 gange/dag, højst 8 tabletter/døgn.",
+         "Tag en tablet tre gange om dagen, højst otte tabletter i døgnet."},
         {"Ved brand skal du ringe 112.", "Ved brand skal du ringe et et to."},
         {"Ring til 12 personer.", "Ring til tolv personer."},
         {"Max. 130 km/t på motorvejen.", "Maks et hundrede og tredive kilometer i timen på motorvejen."},

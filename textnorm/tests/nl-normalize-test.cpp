@@ -657,6 +657,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Vlucht KL 1234 naar Rome vertrekt van gate D7.",
          "Vlucht KL een twee drie vier naar Rome vertrekt van gate D zeven."},
         {"Uw vlucht HV5678 is vertraagd.", "Uw vlucht HV vijf zes zeven acht is vertraagd."},
+        {"Neem 1 tablet 3 keer/dag, maximaal 8 tabletten/dag.",
+         "Neem een tablet drie keer per dag, maximaal acht tabletten per dag."},
         {"Morgen zuidwestenwind 4 Bft, aan zee 5 à 6 Bft.",
          "Morgen zuidwestenwind vier beaufort, aan zee vijf à zes beaufort."},
         {"Bel in noodgevallen altijd het alarmnummer 112.", "Bel in noodgevallen altijd het alarmnummer een een twee."},

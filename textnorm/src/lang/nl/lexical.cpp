@@ -20,7 +20,11 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 94> ABBREVIATIONS = {{
+constexpr std::array<Pair, 98> ABBREVIATIONS = {{
+    {"keer/dag", "keer per dag"},
+    {"keer/week", "keer per week"},
+    {"tabletten/dag", "tabletten per dag"},
+    {"tabletten/week", "tabletten per week"},
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
