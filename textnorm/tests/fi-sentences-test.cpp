@@ -882,6 +882,7 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Lento AY 1234 Ouluun lähtee klo 7.45.",
          "Lento AY yksi kaksi kolme neljä Ouluun lähtee kello seitsemän neljäkymmentäviisi."},
         {"Lentosi AY1234 on myöhässä.", "Lentosi AY yksi kaksi kolme neljä on myöhässä."},
+        {"Ota 1 tabletti 3 kertaa/vrk.", "Ota yksi tabletti kolme kertaa vuorokaudessa."},
         {"Palkka 3 500–4 000 €/kk.", "Palkka kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa kuukaudessa."},
         {"Vuokra 800-900 €/kk", "Vuokra kahdeksastasadasta yhdeksäänsataan euroa kuukaudessa"},
         {"Pii on noin 3.1415.", "Pii on noin kolme pilkku yksi neljä yksi viisi."},
