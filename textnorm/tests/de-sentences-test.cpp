@@ -1269,6 +1269,8 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Ihr Flug LH 2034 nach München startet um 07:45 Uhr.",
          "Ihr Flug LH zwei null drei vier nach München startet um sieben uhr fünf und vierzig."},
         {"Flugnummer: EW9461", "Flugnummer: EW neun vier sechs eins"},
+        {"Höchstens 3 Tabletten/Tag einnehmen.", "Höchstens drei Tabletten pro Tag einnehmen."},
+        {"Gehalt: 4.500 € brutto/Monat.", "Gehalt: vier tausend fünf hundert euro brutto pro Monat."},
         {"Die Wirkung hält 1–2 Std. an.", "Die Wirkung hält eine bis zwei stunden an."},
         {"Kinder von 1-3 Jahren zahlen nichts.", "Kinder von eins bis drei Jahren zahlen nichts."},
         {"Haben Sie 1 TL Zimt?", "Haben Sie einen teelöffel Zimt?"},
