@@ -774,6 +774,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Der var 112 gæster.", "Der var hundrede og tolv gæster."},
         {"Ring til 112 ved ulykker.", "Ring til et et to ved ulykker."},
         {"Flyet SK 1234 til Aalborg er aflyst.", "Flyet SK et to tre fire til Aalborg er aflyst."},
+        {"Lejlighed, 3 vær., 85 m². 1 vær. er ledigt.",
+         "Lejlighed, tre værelser, femogfirs kvadratmeter. et værelse er ledigt."},
         {"Tag 1 tablet 3 gange/dag, højst 8 tabletter/døgn.",
          "Tag en tablet tre gange om dagen, højst otte tabletter i døgnet."},
         {"Ved brand skal du ringe 112.", "Ved brand skal du ringe et et to."},
