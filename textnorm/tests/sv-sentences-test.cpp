@@ -837,6 +837,7 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Innehåll: 500 g. Bäst före 2025-03-12.", "Innehåll: femhundra gram. Bäst före tolfte mars tjugotjugofem."},
         {"Ta 1 tablett 2 ggr/dag.", "Ta en tablett två gånger per dag."},
         {"Flyget SK 1234 till Luleå är försenat.", "Flyget SK ett två tre fyra till Luleå är försenat."},
+        {"Trea om 3 r.o.k. på 78 kvm. Ring oss.", "Trea om tre rum och kök på sjuttioåtta kvadratmeter. Ring oss."},
         {"Högst 3 gånger/vecka.", "Högst tre gånger per vecka."},
     };
     check(cases, "sv");
