@@ -1269,6 +1269,8 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Ihr Flug LH 2034 nach München startet um 07:45 Uhr.",
          "Ihr Flug LH zwei null drei vier nach München startet um sieben uhr fünf und vierzig."},
         {"Flugnummer: EW9461", "Flugnummer: EW neun vier sechs eins"},
+        {"Bitte geben Sie Ihre Steuernummer 21/815/08150 an.",
+         "Bitte geben Sie Ihre Steuernummer zwei eins strich acht eins fünf strich null acht eins fünf null an."},
         {"Höchstens 3 Tabletten/Tag einnehmen.", "Höchstens drei Tabletten pro Tag einnehmen."},
         {"Gehalt: 4.500 € brutto/Monat.", "Gehalt: vier tausend fünf hundert euro brutto pro Monat."},
         {"Die Wirkung hält 1–2 Std. an.", "Die Wirkung hält eine bis zwei stunden an."},

@@ -601,6 +601,23 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         sink.push(code_end, 1090000,
                   [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(code)); });
     }
+    // So is a tax number after its name, its slashes read strich: Steuernummer: 123/456/78901 is
+    // Steuernummer: eins zwei drei strich vier fünf sechs strich sieben acht neun null eins.
+    static constexpr std::u32string_view TAX_NUMBER_WORDS[] = {U"Steuernummer", U"Steuernummer:", U"St.-Nr.",
+                                                               U"St.-Nr.:",     U"Steuer-Nr.",    U"Steuer-Nr.:"};
+    if (s == pos && common::any_word_before(chars, pos, TAX_NUMBER_WORDS)) {
+        std::string spoken = spoken_digits(chars, s, m, 1);
+        size_t e = m;
+        while (e + 1 < chars.size() && chars[e] == '/' && is_digit(chars[e + 1])) {
+            const size_t next = digit_end(chars, e + 1);
+            spoken += " strich " + spoken_digits(chars, e + 1, next, 1);
+            e = next;
+        }
+        if (e > m && !common::is_alphanumeric(common::char_at(chars, e))) {
+            sink.push(e, 1090000,
+                      [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(spoken)); });
+        }
+    }
     // So is an emergency number after its call: Notruf 112 is Notruf eins eins zwei.
     if (s == pos && m == s + 3 && !common::is_alphanumeric(common::char_at(chars, m)) &&
         (chars.substr(s, 3) == U"110" || chars.substr(s, 3) == U"112") && emergency_call_before(chars, s, m)) {
