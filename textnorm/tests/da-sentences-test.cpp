@@ -774,6 +774,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Der var 112 gæster.", "Der var hundrede og tolv gæster."},
         {"Ring til 112 ved ulykker.", "Ring til et et to ved ulykker."},
         {"Flyet SK 1234 til Aalborg er aflyst.", "Flyet SK et to tre fire til Aalborg er aflyst."},
+        {"Dit CPR-nr. 010185-1234 står på brevet.",
+         "Dit CPR-nr. nul et nul et otte fem et to tre fire står på brevet."},
         {"Lejlighed, 3 vær., 85 m². 1 vær. er ledigt.",
          "Lejlighed, tre værelser, femogfirs kvadratmeter. et værelse er ledigt."},
         {"Tag 1 tablet 3 gange/dag, højst 8 tabletter/døgn.",

@@ -706,6 +706,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Turen tar ca. 7 t og 15 min.", "Turen tar cirka sju timer og femten minutter."},
         {"Lasten er 7 t og 15 kg.", "Lasten er sju tonn og femten kilogram."},
         {"Adresse: 7011 Trondheim.", "Adresse: sju null en en Trondheim."},
+        {"Bruk KID-nummer: 1234567890123 ved betaling til org.nr. 123 456 789.",
+         "Bruk KID-nummer: en to tre fire fem seks sju åtte ni null en to tre ved betaling til org.nr. en to tre fire "
+         "fem seks sju åtte ni."},
         {"Ta 1 tablett 3 ganger/dag, maks 8 tabletter/døgn.",
          "Ta en tablett tre ganger per dag, maks åtte tabletter per døgn."},
         {"Flyet SK 4123 til Bergen går fra gate C12.", "Flyet SK fire en to tre til Bergen går fra gate C tolv."},

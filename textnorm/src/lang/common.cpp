@@ -5543,4 +5543,34 @@ std::optional<FlightNumber> flight_number(std::u32string_view chars, size_t pos,
     return FlightNumber{spoken + " " + digit_words(number, digits), end};
 }
 
+std::optional<IdentifierDigits> identifier_digits(std::u32string_view chars, size_t pos,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const std::array<std::string_view, 10> & digits) {
+    if (!is_ascii_digit(char_at(chars, pos)) || !any_word_before(chars, pos, words)) {
+        return std::nullopt;
+    }
+    std::string spoken;
+    size_t count = 0;
+    size_t end = pos;
+    while (true) {
+        const size_t group = digit_run_end(chars, end);
+        for (size_t k = end; k < group; ++k) {
+            if (!spoken.empty()) {
+                spoken += ' ';
+            }
+            spoken += digits[static_cast<size_t>(chars[k] - '0')];
+        }
+        count += group - end;
+        end = group;
+        if (!text::among(U" -./", char_at(chars, end)) || !is_ascii_digit(char_at(chars, end + 1))) {
+            break;
+        }
+        ++end;
+    }
+    if (count < 4 || is_alphanumeric(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    return IdentifierDigits{spoken, end};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2562,4 +2562,16 @@ std::optional<FlightNumber> flight_number(std::u32string_view chars, size_t pos,
                                           std::initializer_list<std::u32string_view> words,
                                           const std::array<std::string_view, 10> & digits);
 
+// An identifier's digits at `pos` after one of `words` and a blank ("Org.nr. 123 456 789",
+// "KID-nummer: 1234567890123"): four digits or more, in groups joined by single blanks, dashes,
+// points or slashes, that no letter or digit follows. Their words, the digits one by one in
+// `digits` with a blank for each mark, and their end.
+struct IdentifierDigits {
+    std::string words;
+    size_t end;
+};
+std::optional<IdentifierDigits> identifier_digits(std::u32string_view chars, size_t pos,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const std::array<std::string_view, 10> & digits);
+
 }  // namespace talvex_textnorm::lang::common

@@ -386,6 +386,18 @@ std::optional<common::FlightNumber> flight_at(std::u32string_view chars, size_t 
         NEUTER_DIGITS);
 }
 
+// So is an identifier after its name: CPR-nr. 010185-1234 is CPR-nr. nul et et nul otte fem et to tre fire.
+constexpr int32_t IDENTIFIER = WHITELIST * 1000 + 905;
+constexpr int64_t IDENTIFIER_WEIGHT = 1010000;
+
+std::optional<common::IdentifierDigits> identifier_at(std::u32string_view chars, size_t p) {
+    return common::identifier_digits(chars, p,
+                                     {U"CPR-nr.", U"CPR-nr", U"CPR-nummer", U"CPR:", U"CPR-nr.:", U"CVR-nr.", U"CVR-nr",
+                                      U"CVR-nummer", U"CVR:", U"Kontonr.", U"kontonr.", U"Kontonr.:", U"Kontonummer",
+                                      U"kontonummer", U"Kontonummer:", U"Reg.nr.", U"reg.nr."},
+                                     NEUTER_DIGITS);
+}
+
 // A rating in stars of three or more: ★★★★☆ is fire ud af fem stjerner.
 constexpr int32_t STARS = WHITELIST * 1000 + 900;
 constexpr int64_t STARS_WEIGHT = 1010000;
@@ -905,6 +917,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::FlightNumber> flight = flight_at(chars, pos)) {
         out.push_back(lazy(flight->end, FLIGHT_WEIGHT, FLIGHT));
     }
+    if (const std::optional<common::IdentifierDigits> id = identifier_at(chars, pos)) {
+        out.push_back(lazy(id->end, IDENTIFIER_WEIGHT, IDENTIFIER));
+    }
     if (const size_t end = named_ratio_end(chars, pos)) {
         out.push_back(lazy(end, NAMED_RATIO_WEIGHT, NAMED_RATIO));
     }
@@ -1050,6 +1065,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             words += (words.empty() ? "" : " punktum ") + numeric::number(part, false).value_or(std::string(part));
         }
         candidate.text = spoken_tag(words);
+        return;
+    }
+    if (d == IDENTIFIER && w == IDENTIFIER_WEIGHT) {
+        candidate.text = spoken_tag(identifier_at(chars, start)->words);
         return;
     }
     if (d == FLIGHT && w == FLIGHT_WEIGHT) {

@@ -613,6 +613,31 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             DIGITS)) {
         out.push_back({name_tag(flight->words), flight->end, 1010000, WHITELIST});
     }
+    // So is an identifier after its name: «Org.nr. 123 456 789» is «Org.nr. en to tre fire fem seks sju åtte ni».
+    if (const std::optional<common::IdentifierDigits> id = common::identifier_digits(chars, start,
+                                                                                     {U"Org.nr.",
+                                                                                      U"org.nr.",
+                                                                                      U"Org.nr.:",
+                                                                                      U"Organisasjonsnummer",
+                                                                                      U"organisasjonsnummer",
+                                                                                      U"Organisasjonsnummer:",
+                                                                                      U"KID",
+                                                                                      U"KID:",
+                                                                                      U"KID-nummer",
+                                                                                      U"KID-nummer:",
+                                                                                      U"KID-nr.",
+                                                                                      U"Kontonummer",
+                                                                                      U"kontonummer",
+                                                                                      U"Kontonummer:",
+                                                                                      U"Kontonr.",
+                                                                                      U"kontonr.",
+                                                                                      U"Kontonr.:",
+                                                                                      U"Fødselsnummer",
+                                                                                      U"fødselsnummer",
+                                                                                      U"Fødselsnummer:"},
+                                                                                     DIGITS)) {
+        out.push_back({name_tag(id->words), id->end, 1010000, WHITELIST});
+    }
     // A slash between blanks in an equation divides: «10 / 2 = 5» is «ti delt på to er lik fem».
     if (common::division_slash(chars, start, U"er lik")) {
         out.push_back({name_tag("delt på"), start + 1, 1010000, WHITELIST});
