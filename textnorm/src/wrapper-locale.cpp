@@ -450,6 +450,32 @@ bool period_is_ordinal(const std::u32string & c, size_t i, size_t j, size_t p, s
     return hu_ordinal_context(std::u32string_view(c.data() + begin, end - begin));
 }
 
+// Whether the point at j after the number i..j ends a day and a month ("14.5.") before a
+// capital: Finnish writes the date's point alone at the end of a sentence ("on 14.5. Tervetuloa"),
+// and the grammar gives the sentence's point back.
+bool day_month_before_capital(const std::u32string & c, size_t i, size_t j, std::string_view code) {
+    if (code != "fi" || j - i > 2 || i < 2 || c[i - 1] != '.' || j + 2 >= c.size() || !text::is_py_space(c[j + 1]) ||
+        (!(c[j + 2] >= 'A' && c[j + 2] <= 'Z') && !(c[j + 2] >= 0xC0 && c[j + 2] <= 0xDE))) {
+        return false;
+    }
+    size_t d = i - 1;
+    while (d > 0 && i - 1 - d < 3 && text::is_digit(c[d - 1])) {
+        --d;
+    }
+    if (d == i - 1 || i - 1 - d > 2 || (d > 0 && (text::is_digit(c[d - 1]) || c[d - 1] == '.' || c[d - 1] == ','))) {
+        return false;
+    }
+    const auto value = [&](size_t from, size_t to) {
+        unsigned v = 0;
+        for (size_t k = from; k < to; ++k) {
+            v = v * 10 + digit_value(c[k]);
+        }
+        return v;
+    };
+    const unsigned day = value(d, i - 1), month = value(i, j);
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12;
+}
+
 std::u32string ordinal_pass(const std::u32string & c, std::string_view code) {
     const size_t n = c.size();
     std::u32string out;
@@ -499,7 +525,8 @@ std::u32string ordinal_pass(const std::u32string & c, std::string_view code) {
             i = p;
             continue;
         }
-        out.push_back(period_is_ordinal(c, i, j, p, code) ? ORDINAL_MARK : U'.');
+        out.push_back(period_is_ordinal(c, i, j, p, code) || day_month_before_capital(c, i, j, code) ? ORDINAL_MARK
+                                                                                                     : U'.');
         i = j + 1;
     }
     return out;

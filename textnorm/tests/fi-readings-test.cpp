@@ -71,7 +71,7 @@ TEST(FiMoney, Readings) {
         {"$10-$20", {"kymmenestä kahteenkymmeneen dollaria"}},
         {"5–8 kr", {"viidestä kahdeksaan kruunua"}},
         {"1000–1500 €", {"tuhannesta tuhanteenviiteensataan euroa"}},
-        {"10-20 €/h", {}},
+        {"10-20 €/h", {"kymmenestä kahteenkymmeneen euroa tunnissa"}},
         {"5 €/h", {"viisi euroa tunnissa"}},
         {"-5 €/kk", {"miinus viisi euroa kuukaudessa"}},
         {"(5 €)", {"(viisi euroa)"}},

@@ -835,6 +835,13 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Tåget mot Göteborg avgår kl. 14.05 från spår 3.",
          "Tåget mot Göteborg avgår klockan fjorton noll fem från spår tre."},
         {"Innehåll: 500 g. Bäst före 2025-03-12.", "Innehåll: femhundra gram. Bäst före tolfte mars tjugotjugofem."},
+        {"Ta 1 tablett 2 ggr/dag.", "Ta en tablett två gånger per dag."},
+        {"Betala till bankgiro 123-4567 med OCR-nummer 1234567890.",
+         "Betala till bankgiro ett två tre fyra fem sex sju med OCR-nummer ett två tre fyra fem sex sju åtta nio "
+         "noll."},
+        {"Flyget SK 1234 till Luleå är försenat.", "Flyget SK ett två tre fyra till Luleå är försenat."},
+        {"Trea om 3 r.o.k. på 78 kvm. Ring oss.", "Trea om tre rum och kök på sjuttioåtta kvadratmeter. Ring oss."},
+        {"Högst 3 gånger/vecka.", "Högst tre gånger per vecka."},
     };
     check(cases, "sv");
 }

@@ -5714,4 +5714,54 @@ std::optional<std::u32string> lakhs_per_annum(std::u32string_view chars, std::u3
     return out;
 }
 
+std::optional<FlightNumber> flight_number(std::u32string_view chars, size_t pos,
+                                          std::initializer_list<std::u32string_view> words,
+                                          const std::array<std::string_view, 10> & digits) {
+    const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    const char32_t a = char_at(chars, pos), b = char_at(chars, pos + 1);
+    if (!(capital(a) && (capital(b) || is_ascii_digit(b))) && !(is_ascii_digit(a) && capital(b))) {
+        return std::nullopt;
+    }
+    const size_t from = char_at(chars, pos + 2) == ' ' ? pos + 3 : pos + 2;
+    const size_t end = digit_run_end(chars, from);
+    if (end == from || end - from > 4 || is_alphanumeric(char_at(chars, end)) || !any_word_before(chars, pos, words)) {
+        return std::nullopt;
+    }
+    std::string spoken;
+    append_chars(spoken, chars.substr(pos, 2));
+    std::string number;
+    append_chars(number, chars.substr(from, end - from));
+    return FlightNumber{spoken + " " + digit_words(number, digits), end};
+}
+
+std::optional<IdentifierDigits> identifier_digits(std::u32string_view chars, size_t pos,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const std::array<std::string_view, 10> & digits) {
+    if (!is_ascii_digit(char_at(chars, pos)) || !any_word_before(chars, pos, words)) {
+        return std::nullopt;
+    }
+    std::string spoken;
+    size_t count = 0;
+    size_t end = pos;
+    while (true) {
+        const size_t group = digit_run_end(chars, end);
+        for (size_t k = end; k < group; ++k) {
+            if (!spoken.empty()) {
+                spoken += ' ';
+            }
+            spoken += digits[static_cast<size_t>(chars[k] - '0')];
+        }
+        count += group - end;
+        end = group;
+        if (!text::among(U" -./", char_at(chars, end)) || !is_ascii_digit(char_at(chars, end + 1))) {
+            break;
+        }
+        ++end;
+    }
+    if (count < 4 || is_alphanumeric(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    return IdentifierDigits{spoken, end};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2600,4 +2600,28 @@ bool sized_pair(std::u32string_view chars, size_t start, size_t end, std::initia
 std::optional<std::u32string> lakhs_per_annum(std::u32string_view chars, std::u32string_view per_year,
                                               std::u32string_view lakh);
 
+// A flight's number at `pos`: an airline's code of two capitals, or a capital and a digit,
+// then one to four ASCII digits, glued or after one blank, that no letter or digit follows, where
+// one of `words` and a blank stand before the code ("Flug LH 2034", "fly SK4123"). Its words are
+// the code and the digits one by one in `digits`, and it ends at `end`.
+struct FlightNumber {
+    std::string words;
+    size_t end;
+};
+std::optional<FlightNumber> flight_number(std::u32string_view chars, size_t pos,
+                                          std::initializer_list<std::u32string_view> words,
+                                          const std::array<std::string_view, 10> & digits);
+
+// An identifier's digits at `pos` after one of `words` and a blank ("Org.nr. 123 456 789",
+// "KID-nummer: 1234567890123"): four digits or more, in groups joined by single blanks, dashes,
+// points or slashes, that no letter or digit follows. Their words, the digits one by one in
+// `digits` with a blank for each mark, and their end.
+struct IdentifierDigits {
+    std::string words;
+    size_t end;
+};
+std::optional<IdentifierDigits> identifier_digits(std::u32string_view chars, size_t pos,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  const std::array<std::string_view, 10> & digits);
+
 }  // namespace talvex_textnorm::lang::common

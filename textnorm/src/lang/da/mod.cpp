@@ -37,7 +37,7 @@ constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 constexpr std::array<std::string_view, 18> CROSSING_PREFIXES = {
     "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op.",
     "art.", "Art."};
-constexpr std::array<std::string_view, 55> CROSSING_WORDS = {
+constexpr std::array<std::string_view, 52> CROSSING_WORDS = {
     "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "Version", "century", "Century", "århundrede",
     "Århundrede",
     // Words before a year (i 1985, f. 1920, opført 1998, ca. 1850).
@@ -45,13 +45,10 @@ constexpr std::array<std::string_view, 55> CROSSING_WORDS = {
     "Byggeår", "ca.", "Ca.",
     // Seats and runways before a number with a letter (sæde 23A, bane 27L).
     "sæde", "Sæde", "plads", "Plads", "bane", "Bane", "landingsbane", "Landingsbane",
-    // A product code after its name (EAN 5701234567892), an emergency number after its call (Ring 112).
-    "EAN", "EAN:", "Ring", "ring", "ringe",
+    // A product code after its name (EAN 5701234567892).
+    "EAN", "EAN:",
     // Months shortened before a year (jan. 2024).
     "jan.", "feb.", "mar.", "apr.", "jun.", "jul.", "aug.", "sep.", "sept.", "okt.", "nov.", "dec."};
-
-// The calls of two words before an emergency number (Ring til 112), crossing both blanks.
-constexpr std::array<std::string_view, 3> CALLS = {"Ring til", "ring til", "ringe til"};
 
 constexpr std::array<std::string_view, 10> NEUTER_DIGITS = {"nul", "et",   "to",  "tre",  "fire",
                                                             "fem", "seks", "syv", "otte", "ni"};
@@ -93,7 +90,7 @@ bool word_crosses(std::string_view word) {
 // The first word of a span that began with a letter, before its first blank.
 bool initial_crosses(std::string_view text) {
     if (lexical::multiword_initials().count(text) != 0 || common::contains(CROSSING_WORDS, text) ||
-        is_roman_word(text) || lexical::is_bible_book(text)) {
+        common::contains(EMERGENCY_CALLS, text) || is_roman_word(text) || lexical::is_bible_book(text)) {
         return true;
     }
     for (const std::string_view prefix : CROSSING_PREFIXES) {
@@ -377,6 +374,28 @@ std::string postcode_words(std::string_view digits) {
     }
     return first + (digits[2] == '0' ? " nul " + *numeric::number(digits.substr(3), true)
                                      : " " + *numeric::number(digits.substr(2), true));
+}
+
+// A flight's number after its code, read digit by digit: fly SK 1234 is fly SK et to tre fire.
+constexpr int32_t FLIGHT = WHITELIST * 1000 + 904;
+constexpr int64_t FLIGHT_WEIGHT = 1010000;
+
+std::optional<common::FlightNumber> flight_at(std::u32string_view chars, size_t p) {
+    return common::flight_number(
+        chars, p, {U"fly", U"Fly", U"flyet", U"Flyet", U"flight", U"Flight", U"Fly:", U"Flight:", U"flynummer"},
+        NEUTER_DIGITS);
+}
+
+// So is an identifier after its name: CPR-nr. 010185-1234 is CPR-nr. nul et et nul otte fem et to tre fire.
+constexpr int32_t IDENTIFIER = WHITELIST * 1000 + 905;
+constexpr int64_t IDENTIFIER_WEIGHT = 1010000;
+
+std::optional<common::IdentifierDigits> identifier_at(std::u32string_view chars, size_t p) {
+    return common::identifier_digits(chars, p,
+                                     {U"CPR-nr.", U"CPR-nr", U"CPR-nummer", U"CPR:", U"CPR-nr.:", U"CVR-nr.", U"CVR-nr",
+                                      U"CVR-nummer", U"CVR:", U"Kontonr.", U"kontonr.", U"Kontonr.:", U"Kontonummer",
+                                      U"kontonummer", U"Kontonummer:", U"Reg.nr.", U"reg.nr."},
+                                     NEUTER_DIGITS);
 }
 
 // A rating in stars of three or more: ★★★★☆ is fire ud af fem stjerner.
@@ -895,6 +914,12 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::Stars> stars = rating_stars(chars, pos)) {
         out.push_back(lazy(stars->end, STARS_WEIGHT, STARS));
     }
+    if (const std::optional<common::FlightNumber> flight = flight_at(chars, pos)) {
+        out.push_back(lazy(flight->end, FLIGHT_WEIGHT, FLIGHT));
+    }
+    if (const std::optional<common::IdentifierDigits> id = identifier_at(chars, pos)) {
+        out.push_back(lazy(id->end, IDENTIFIER_WEIGHT, IDENTIFIER));
+    }
     if (const size_t end = named_ratio_end(chars, pos)) {
         out.push_back(lazy(end, NAMED_RATIO_WEIGHT, NAMED_RATIO));
     }
@@ -927,8 +952,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
         if (text::is_lattice_space(ch)) {
             const std::string_view so_far = t;
-            const bool crosses = word_rule ? word_crosses(so_far.substr(word_start)) || common::contains(CALLS, so_far)
-                                           : initial_crosses(so_far);
+            const bool crosses =
+                word_rule ? word_crosses(so_far.substr(word_start)) || common::contains(EMERGENCY_CALLS, so_far)
+                          : initial_crosses(so_far);
             if (!crosses || ++blanks > MAX_BLANKS) {
                 return;
             }
@@ -943,7 +969,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             if (!common::is_alphabetic(ch)) {
                 only_letters = false;
             }
-            const bool call = blanks == 1 && std::any_of(CALLS.begin(), CALLS.end(),
+            const bool call = blanks == 1 && std::any_of(EMERGENCY_CALLS.begin(), EMERGENCY_CALLS.end(),
                                                          [&](std::string_view c) { return common::starts_with(c, t); });
             if (blank && !call && !word_continues(std::string_view(t).substr(word_start))) {
                 return;
@@ -1039,6 +1065,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             words += (words.empty() ? "" : " punktum ") + numeric::number(part, false).value_or(std::string(part));
         }
         candidate.text = spoken_tag(words);
+        return;
+    }
+    if (d == IDENTIFIER && w == IDENTIFIER_WEIGHT) {
+        candidate.text = spoken_tag(identifier_at(chars, start)->words);
+        return;
+    }
+    if (d == FLIGHT && w == FLIGHT_WEIGHT) {
+        candidate.text = spoken_tag(flight_at(chars, start)->words);
         return;
     }
     if (d == STARS && w == STARS_WEIGHT) {

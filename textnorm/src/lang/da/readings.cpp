@@ -662,10 +662,11 @@ std::vector<Reading> readings(std::string_view text) {
         }
     }
     // So is an emergency number after its call: Ring 112 is Ring et et to, Ring til 112 Ring til et et to.
-    if (const std::optional<std::string> number = common::called_emergency_number(
-            text, {"Ring", "ring", "ringe", "Ring til", "ring til", "ringe til"}, {"112", "114"})) {
-        if (const std::optional<std::string> spoken = numeric::digits(*number)) {
-            out.push_back({std::string(text.substr(0, text.size() - number->size())) + *spoken, 1.01, WHITELIST});
+    const size_t last_blank = text.rfind(' ');
+    const std::string_view number = last_blank == std::string_view::npos ? "" : text.substr(last_blank + 1);
+    if (common::contains(EMERGENCY_CALLS, text.substr(0, last_blank)) && (number == "112" || number == "114")) {
+        if (const std::optional<std::string> spoken = numeric::digits(number)) {
+            out.push_back({std::string(text.substr(0, last_blank + 1)) + *spoken, 1.01, WHITELIST});
         }
     }
     if (std::optional<std::string> place = coordinate(text)) {

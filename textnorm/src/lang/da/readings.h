@@ -5,6 +5,7 @@
 
 #include "graph_utils.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ struct Reading {
     double      weight;  // 1.1 for 1100000
     uint32_t    kind;
 };
+
+// The calls before an emergency number, read digit by digit after them (Ring 112, Ring til 112).
+inline constexpr std::array<std::string_view, 6> EMERGENCY_CALLS = {"Ring",     "ring",     "ringe",
+                                                                    "Ring til", "ring til", "ringe til"};
 
 std::vector<Reading> readings(std::string_view text);
 

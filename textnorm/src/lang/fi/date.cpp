@@ -133,6 +133,24 @@ std::optional<std::string> numeric_date(std::string_view text, char separator) {
     return out + " " + *year_words;
 }
 
+// A month and a year after its point, as on a package: 12.2025 is joulukuu
+// kaksituhattakaksikymmentäviisi.
+std::optional<std::string> month_and_year(std::string_view text) {
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos || text.size() != point + 5 ||
+        (text[point + 1] != '1' && text[point + 1] != '2') || (text[point + 1] == '1' && text[point + 2] != '9') ||
+        (text[point + 1] == '2' && text[point + 2] != '0')) {
+        return std::nullopt;
+    }
+    const unsigned month = small_value(text.substr(0, point));
+    const std::optional<std::string> year =
+        common::all_ascii_digits(text.substr(point + 1)) ? number_words(text.substr(point + 1)) : std::nullopt;
+    if (month < 1 || month > 12 || !year) {
+        return std::nullopt;
+    }
+    return std::string(MONTH_STEMS[month - 1]) + "kuu " + *year;
+}
+
 std::optional<std::string> day_and_month(std::string_view text) {
     const size_t blank = text.find(' ');
     if (blank == std::string_view::npos || common::ends_with(text, " ")) {
@@ -273,6 +291,9 @@ std::optional<std::string> date(std::string_view text) {
         }
     }
     if (std::optional<std::string> words = day_and_month(text)) {
+        return words;
+    }
+    if (std::optional<std::string> words = month_and_year(text)) {
         return words;
     }
     if (std::optional<std::string> words = era_year(text)) {

@@ -137,6 +137,14 @@ struct Span {
 // point of an abbreviated month (15. tammik.).
 constexpr std::array<std::string_view, 6> CLOSING_ABBREVIATIONS = {"jne.", "tms.", "etc.", "ym.", "yms.", "sis. alv."};
 
+// Whether `text` is a day and a month in digits with their points alone: 14.5.
+bool is_day_month(std::string_view text) {
+    const size_t point = text.find('.');
+    return point >= 1 && point <= 2 && text.size() >= point + 3 && text.size() <= point + 4 && text.back() == '.' &&
+           common::all_ascii_digits(text.substr(0, point)) &&
+           common::all_ascii_digits(text.substr(point + 1, text.size() - point - 2));
+}
+
 // Words after which 23A is a seat or a school class, no current: paikka 23A, luokka 9A.
 constexpr std::array<std::string_view, 13> SEAT_WORDS = {"paikka",   "paikan",     "paikalla",   "paikalle", "paikat",
                                                          "istuin",   "istuimella", "istuimelle", "luokka",   "luokan",
@@ -435,8 +443,11 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         const std::optional<std::string> words = day(day_digits) ? date(t) : std::nullopt;
         const std::optional<std::string> inflected_day = words ? ordinal_case(day_digits, day_ending) : std::nullopt;
         if (inflected_day && words->find(' ') != std::string::npos) {
-            out.push_back({tag(*inflected_day + words->substr(words->find(' '))), span.end,
-                           to_weight(embedded_number_weight(t) + 1.04), DATE});
+            std::string reading = tag(*inflected_day + words->substr(words->find(' ')));
+            if (span.closes_sentence && is_day_month(t)) {
+                reading.append(common::TOKEN_BREAK).append(tag("."));
+            }
+            out.push_back({std::move(reading), span.end, to_weight(embedded_number_weight(t) + 1.04), DATE});
             return;
         }
     }
@@ -445,8 +456,9 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         if (span.after_clock && r.id == DATE && t.find_first_not_of("0123456789.") == std::string_view::npos) {
             continue;
         }
-        const bool closing =
-            r.id == WHITELIST ? common::contains(CLOSING_ABBREVIATIONS, t) : r.id == DATE && common::ends_with(t, "k.");
+        // So may a day and a month (on 14.5. Tervetuloa).
+        const bool closing = r.id == WHITELIST ? common::contains(CLOSING_ABBREVIATIONS, t)
+                                               : r.id == DATE && (common::ends_with(t, "k.") || is_day_month(t));
         if (closing && span.closes_sentence) {
             r.tag.append(common::TOKEN_BREAK).append(tag("."));
         }
@@ -578,6 +590,17 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     }
     if (const std::optional<std::pair<size_t, std::string>> stars = star_rating(chars, start)) {
         out.push_back({tag(stars->second), stars->first, 1010000, WHITELIST});
+    }
+    // A flight's number after its code is read digit by digit: lento AY 1234 is lento AY yksi kaksi
+    // kolme neljä.
+    static constexpr std::array<std::string_view, 10> DIGITS = {"nolla", "yksi",  "kaksi",     "kolme",     "neljä",
+                                                                "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"};
+    if (const std::optional<common::FlightNumber> flight =
+            common::flight_number(chars, start,
+                                  {U"lento", U"Lento", U"lentosi", U"Lentosi", U"lennon", U"lennolla", U"Lento:",
+                                   U"lentonumero", U"Lentonumero:"},
+                                  DIGITS)) {
+        out.push_back({tag(flight->words), flight->end, 1010000, WHITELIST});
     }
     // A chemical formula or an ion, its symbols as written: H₂O is H kaksi O, Fe³⁺ Fe kolme plus.
     if (const std::optional<common::Formula> formula = common::chemical_formula(chars, start)) {

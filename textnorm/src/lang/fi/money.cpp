@@ -213,7 +213,18 @@ std::vector<Spoken> money_variants(std::string_view text, bool wrapped) {
             const std::string_view amount = text.substr(0, text.size() - rate.suffix.size());
             std::string_view unsigned_amount = amount;
             cut_sign(unsigned_amount);
+            // A range keeps its cases before the rate: 10–20 €/kk is kymmenestä kahteenkymmeneen
+            // euroa kuukaudessa.
             if (holds_dash(unsigned_amount)) {
+                std::vector<Spoken> ranges;
+                for (const std::string_view dash : DASHES) {
+                    if (const std::optional<Split> parts = split_first(amount, dash)) {
+                        add_ranges(parts->left, parts->right, ranges);
+                    }
+                }
+                for (const Spoken & r : ranges) {
+                    out.push_back({r.text + " " + std::string(rate.word), r.penalty});
+                }
                 continue;
             }
             for (const Spoken & r : money_variants(amount, false)) {

@@ -147,6 +147,39 @@ bool title_numeral_at(std::u32string_view chars, size_t p) {
     return e - p >= 2 && e - p <= LONGEST && readings::is_title_numeral(text::encode_utf8(chars.substr(p, e - p)));
 }
 
+// The end of four digits at `p` that are a postal code: a blank and a place's name with a capital
+// follow, and before them stand an address's word and a colon, or a house number and a comma; or 0.
+size_t postal_code_end(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view ADDRESS_WORDS[] = {U"Adresse:", U"adresse:", U"Postadresse:",
+                                                            U"Besøksadresse:", U"Leveringsadresse:"};
+    const size_t end = p + 4;
+    const char32_t place = common::char_at(chars, end + 1);
+    if (common::digit_run_end(chars, p) != end || common::char_at(chars, end) != U' ' ||
+        !((place >= U'A' && place <= U'Z') || place == U'Æ' || place == U'Ø' || place == U'Å')) {
+        return 0;
+    }
+    if (common::any_word_before(chars, p, ADDRESS_WORDS)) {
+        return end;
+    }
+    // A street's name, a blank and a house number of one to three digits, perhaps with a letter:
+    // «Storgata 5B, 7011 Trondheim».
+    if (p < 2 || chars[p - 1] != U' ' || chars[p - 2] != U',') {
+        return 0;
+    }
+    // (The comma may stand apart from its number: «5 , 7011».)
+    size_t digits_end = p > 2 && chars[p - 3] == U' ' ? p - 3 : p - 2;
+    if (digits_end > 0 && common::is_ascii_letter(chars[digits_end - 1])) {
+        --digits_end;
+    }
+    size_t digits_start = digits_end;
+    while (digits_start > 0 && digits_end - digits_start < 4 && common::is_ascii_digit(chars[digits_start - 1])) {
+        --digits_start;
+    }
+    const bool house = digits_start < digits_end && digits_end - digits_start <= 3 && digits_start >= 2 &&
+                       chars[digits_start - 1] == U' ' && common::is_alphabetic(chars[digits_start - 2]);
+    return house ? end : 0;
+}
+
 struct Flags {
     bool digits_only = true;
     bool digit_seen = false;
@@ -564,6 +597,46 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
                 out.push_back({prefix_tag(word, c.text), c.end, c.weight + 1050000, c.id});
             }
         }
+    }
+    // A postal code before its place, after an address's word or its street and house number,
+    // is read digit by digit: «Adresse: 7011 Trondheim», «Storgata 5, 7011 Trondheim».
+    static constexpr std::array<std::string_view, 10> DIGITS = {"null", "en",   "to",  "tre",  "fire",
+                                                                "fem",  "seks", "sju", "åtte", "ni"};
+    if (const size_t end = postal_code_end(chars, start)) {
+        std::string digits;
+        common::append_chars(digits, chars.substr(start, end - start));
+        out.push_back({name_tag(common::digit_words(digits, DIGITS)), end, 1010000, WHITELIST});
+    }
+    // So is a flight's number after its code: «fly SK 4123» is «fly SK fire en to tre».
+    if (const std::optional<common::FlightNumber> flight = common::flight_number(
+            chars, start, {U"fly", U"Fly", U"flyet", U"Flyet", U"flight", U"Flight", U"Fly:", U"Flight:", U"Flynr.:"},
+            DIGITS)) {
+        out.push_back({name_tag(flight->words), flight->end, 1010000, WHITELIST});
+    }
+    // So is an identifier after its name: «Org.nr. 123 456 789» is «Org.nr. en to tre fire fem seks sju åtte ni».
+    if (const std::optional<common::IdentifierDigits> id = common::identifier_digits(chars, start,
+                                                                                     {U"Org.nr.",
+                                                                                      U"org.nr.",
+                                                                                      U"Org.nr.:",
+                                                                                      U"Organisasjonsnummer",
+                                                                                      U"organisasjonsnummer",
+                                                                                      U"Organisasjonsnummer:",
+                                                                                      U"KID",
+                                                                                      U"KID:",
+                                                                                      U"KID-nummer",
+                                                                                      U"KID-nummer:",
+                                                                                      U"KID-nr.",
+                                                                                      U"Kontonummer",
+                                                                                      U"kontonummer",
+                                                                                      U"Kontonummer:",
+                                                                                      U"Kontonr.",
+                                                                                      U"kontonr.",
+                                                                                      U"Kontonr.:",
+                                                                                      U"Fødselsnummer",
+                                                                                      U"fødselsnummer",
+                                                                                      U"Fødselsnummer:"},
+                                                                                     DIGITS)) {
+        out.push_back({name_tag(id->words), id->end, 1010000, WHITELIST});
     }
     // A slash between blanks in an equation divides: «10 / 2 = 5» is «ti delt på to er lik fem».
     if (common::division_slash(chars, start, U"er lik")) {

@@ -174,7 +174,7 @@ size_t leading_digits(std::string_view text, size_t most) {
     return e;
 }
 
-// Hours written with t or h and the minutes after them (1 t 30 min, 2h 15m), or hours with
+// Hours written with t or h and the minutes after them (1 t 30 min, 2h 15m, 7 t og 15 min), or hours with
 // t before siden (2 t siden): t is no tonn there.
 std::optional<std::string> duration(std::string_view span) {
     const size_t h = leading_digits(span, 3);
@@ -183,9 +183,14 @@ std::optional<std::string> duration(std::string_view span) {
         return std::nullopt;
     }
     const std::optional<std::string> hours = measure::amount_and_unit(span.substr(0, h), "h");
-    const std::string_view rest = span.substr(u + 2);
+    std::string_view rest = span.substr(u + 2);
     if (span[u] == 't' && rest == "siden") {
         return *hours + " siden";
+    }
+    // The minutes may be joined by og: 7 t og 15 min.
+    const bool joined = common::starts_with(rest, "og ");
+    if (joined) {
+        rest.remove_prefix(3);
     }
     const size_t m = leading_digits(rest, 2);
     std::string_view unit = rest.substr(m);
@@ -195,7 +200,7 @@ std::optional<std::string> duration(std::string_view span) {
     if (m == 0 || (unit != "min" && unit != "m")) {
         return std::nullopt;
     }
-    return *hours + " " + *measure::amount_and_unit(rest.substr(0, m), "min");
+    return *hours + (joined ? " og " : " ") + *measure::amount_and_unit(rest.substr(0, m), "min");
 }
 
 // Whether `word` may be a title before `numeral`: it starts with a capital, and in capitals

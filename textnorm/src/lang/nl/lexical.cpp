@@ -20,7 +20,14 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 94> ABBREVIATIONS = {{
+constexpr std::array<Pair, 101> ABBREVIATIONS = {{
+    {"slpk.", "slaapkamers"},
+    {"woonopp.", "woonoppervlakte"},
+    {"Woonopp.", "Woonoppervlakte"},
+    {"keer/dag", "keer per dag"},
+    {"keer/week", "keer per week"},
+    {"tabletten/dag", "tabletten per dag"},
+    {"tabletten/week", "tabletten per week"},
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},

@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 128> UNITS = {{
+constexpr std::array<Pair, 129> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -94,6 +94,7 @@ constexpr std::array<Pair, 128> UNITS = {{
     {"ft", "voet"},
     {"mi", "mijl"},
     {"kn", "knopen"},
+    {"Bft", "beaufort"},
     {"NM", "zeemijl"},
     {"bpm", "slagen per minuut"},
     {"mAh", "milliamp\xC3\xA8re-uur"},

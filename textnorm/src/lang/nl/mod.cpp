@@ -316,6 +316,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             e + 2 < len && chars[e] == '.' && is_space(chars[e + 1]) && text::is_lowercase(chars[e + 2])) {
             out.push_back({name(std::string(*measure::unit_words(word))), e + 1, 1010000, ABBREVIATION});
         }
+        // A flight's number after its code is read digit by digit: vlucht KL 1234 is vlucht KL een twee drie vier.
+        static constexpr std::array<std::string_view, 10> DIGITS = {"nul",  "een", "twee",  "drie", "vier",
+                                                                    "vijf", "zes", "zeven", "acht", "negen"};
+        if (const std::optional<common::FlightNumber> flight =
+                common::flight_number(chars, start,
+                                      {U"vlucht", U"Vlucht", U"vluchtnummer", U"Vluchtnummer", U"Vlucht:",
+                                       U"Vluchtnummer:", U"flight", U"Flight"},
+                                      DIGITS)) {
+            out.push_back({name(flight->words), flight->end, 1010000, ABBREVIATION});
+        }
         if (e == len || (is_space(chars[e]) && !opens_span(word))) {
             plain_word(word, e, out);
             return;
@@ -411,6 +421,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         std::find(std::begin(HALF_UNITS), std::end(HALF_UNITS), common::word_after(chars, half_end)) !=
             std::end(HALF_UNITS)) {
         out.push_back({name(one_and_half ? "anderhalve" : "een halve"), half_end, 1010000, ABBREVIATION});
+    }
+    // So is 112 after the words that call it: bel bij brand 112 is bel bij brand een een twee.
+    static constexpr std::u32string_view EMERGENCY_CALLS[] = {
+        U"bij brand",   U"bij nood",   U"in nood",          U"bij noodgevallen", U"in noodgevallen",
+        U"bel direct",  U"Bel direct", U"bel meteen",       U"Bel meteen",       U"bel dan",
+        U"Bel dan",     U"bel altijd", U"Bel altijd",       U"alarmnummer",      U"noodnummer",
+        U"Alarmnummer", U"Noodnummer", U"bel onmiddellijk", U"Bel onmiddellijk"};
+    if (chars.substr(start, 3) == U"112" && (start + 3 == len || !is_letter_or_digit(chars[start + 3])) &&
+        common::any_word_before(chars, start, EMERGENCY_CALLS)) {
+        out.push_back({name("een een twee"), start + 3, 1010000, ABBREVIATION});
     }
     // A day before its opening hours: za 10-16 uur is zaterdag tien tot zestien uur.
     static constexpr std::u32string_view SHORT_DAYS[7] = {U"ma", U"di", U"wo", U"do", U"vr", U"za", U"zo"};

@@ -130,6 +130,60 @@ void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A flight's number after its code is read digit by digit: flyg SK 1234 is flyg SK ett två tre fyra.
+void flight(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"noll", "ett", "två", "tre",  "fyra",
+                                                                "fem",  "sex", "sju", "åtta", "nio"};
+    const std::optional<common::FlightNumber> found = common::flight_number(
+        chars, pos, {U"flyg", U"Flyg", U"flyget", U"Flyget", U"flight", U"Flight", U"Flight:", U"Flyg:", U"flygnummer"},
+        DIGITS);
+    if (!found) {
+        return;
+    }
+    const std::string words = found->words;
+    sink.push(found->end, WHITELIST_WEIGHT, WHITELIST_ID,
+              [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// So is an identifier after its name: Bankgiro 123-4567 is Bankgiro ett två tre fyra fem sex sju.
+void identifier(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"noll", "ett", "två", "tre",  "fyra",
+                                                                "fem",  "sex", "sju", "åtta", "nio"};
+    const std::optional<common::IdentifierDigits> found = common::identifier_digits(chars, pos,
+                                                                                    {U"Personnummer",
+                                                                                     U"personnummer",
+                                                                                     U"Personnummer:",
+                                                                                     U"Personnr",
+                                                                                     U"personnr",
+                                                                                     U"Personnr:",
+                                                                                     U"Bankgiro",
+                                                                                     U"bankgiro",
+                                                                                     U"Bankgiro:",
+                                                                                     U"Plusgiro",
+                                                                                     U"plusgiro",
+                                                                                     U"Plusgiro:",
+                                                                                     U"OCR",
+                                                                                     U"OCR:",
+                                                                                     U"OCR-nummer",
+                                                                                     U"OCR-nummer:",
+                                                                                     U"Kontonummer",
+                                                                                     U"kontonummer",
+                                                                                     U"Kontonummer:",
+                                                                                     U"Organisationsnummer",
+                                                                                     U"organisationsnummer",
+                                                                                     U"Organisationsnummer:",
+                                                                                     U"Org.nr",
+                                                                                     U"org.nr",
+                                                                                     U"Org.nr:"},
+                                                                                    DIGITS);
+    if (!found) {
+        return;
+    }
+    const std::string words = found->words;
+    sink.push(found->end, WHITELIST_WEIGHT, WHITELIST_ID,
+              [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // An age and up: 18+ is "arton plus".
 void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t plus = digits_end(chars, pos, 2);
@@ -564,6 +618,8 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     part_of_whole(chars, pos, sink);
     episode(chars, pos, sink);
     age_and_up(chars, pos, sink);
+    flight(chars, pos, sink);
+    identifier(chars, pos, sink);
     grouped_and_up(chars, pos, sink);
     range_compound(chars, pos, sink);
     // The full stop of an abbreviation that ends a text after other words, or of a word that

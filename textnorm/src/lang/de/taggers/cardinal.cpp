@@ -443,6 +443,29 @@ void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter
     tag.field("integer", integer);
 }
 
+namespace {
+
+// Whether the words before `pos` call the emergency number there, ending at `end`: Notruf 112,
+// wählen Sie 112, or a service's name where no noun follows that the number counts (Feuerwehr 112
+// anrufen, not Feuerwehr 112 Einsätze).
+bool emergency_call_before(std::u32string_view chars, size_t pos, size_t end) {
+    static constexpr std::u32string_view CALLS[] = {
+        U"Notruf",   U"Notruf:",  U"Notrufnummer",  U"Polizeinotruf", U"wählen",       U"Wählen",
+        U"Wähle",    U"wähle",    U"wählen Sie",    U"Wählen Sie",    U"rufen Sie",    U"Rufen Sie",
+        U"Rufe die", U"rufe die", U"Rufen Sie die", U"rufen Sie die", U"Notrufnummer:"};
+    static constexpr std::u32string_view SERVICES[] = {U"Feuerwehr", U"Feuerwehr:",     U"Polizei",
+                                                       U"Polizei:",  U"Rettungsdienst", U"Rettungsdienst:",
+                                                       U"Notarzt",   U"Notarzt:",       U"Rettungswagen"};
+    if (common::any_word_before(chars, pos, CALLS)) {
+        return true;
+    }
+    const char32_t next = common::char_at(chars, end) == ' ' ? common::char_at(chars, end + 1) : 0;
+    return !(next >= 'A' && next <= 'Z') && !(next >= 0xC0 && next <= 0xDE) &&
+           common::any_word_before(chars, pos, SERVICES);
+}
+
+}  // namespace
+
 bool Cardinal::may_start(char32_t c) const {
     return is_digit(c) || c == '-' || c == ':';
 }
@@ -528,11 +551,12 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     // A lone 1 before a counted noun is its article: seit 1 Jahr is seit einem Jahr; so is one
     // joined to a count of a unit, zwischen 1 und 2 Std. zwischen einer und zwei stunden, or of a
     // noun, zwischen 1 und 3 Jahren zwischen einem und drei Jahren; before bis and a noun it stays
-    // ein unless von opens the range: für 1 bis 3 Jahre is für ein bis drei Jahre.
+    // ein unless von opens the range: für 1 bis 3 Jahre is für ein bis drei Jahre, 1-2 Tabletten ein
+    // bis zwei Tabletten.
     if (s == pos && m == s + 1 && chars[s] == '1') {
         std::optional<measure::Gender> gender = counted_noun_at(chars, m);
         bool up_to_noun = false;
-        for (const std::u32string_view joint : {U" und ", U" oder ", U" bis "}) {
+        for (const std::u32string_view joint : {U" und ", U" oder ", U" bis ", U"-", U"\u2013"}) {
             const size_t count = m + joint.size();
             if (!gender && chars.substr(m, joint.size()) == joint && digit_end(chars, count) > count) {
                 gender = measure::unit_gender_after(chars, digit_end(chars, count));
@@ -540,8 +564,9 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
                     gender ? std::nullopt : counted_noun_at(chars, digit_end(chars, count), true);
                 const std::u32string_view before =
                     chars.substr(pos - std::min<size_t>(pos, 4), std::min<size_t>(pos, 4));
-                up_to_noun = noun && joint == U" bis " && before != U"von " && before != U"Von ";
-                if (!gender && joint != U" bis ") {
+                const bool up_to = joint == U" bis " || joint.size() == 1;
+                up_to_noun = noun && up_to && before != U"von " && before != U"Von ";
+                if (!gender && !up_to) {
                     gender = noun;
                 }
             }
@@ -576,12 +601,26 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         sink.push(code_end, 1090000,
                   [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(code)); });
     }
+    // So is a tax number after its name, its slashes read strich: Steuernummer: 123/456/78901 is
+    // Steuernummer: eins zwei drei strich vier fünf sechs strich sieben acht neun null eins.
+    static constexpr std::u32string_view TAX_NUMBER_WORDS[] = {U"Steuernummer", U"Steuernummer:", U"St.-Nr.",
+                                                               U"St.-Nr.:",     U"Steuer-Nr.",    U"Steuer-Nr.:"};
+    if (s == pos && common::any_word_before(chars, pos, TAX_NUMBER_WORDS)) {
+        std::string spoken = spoken_digits(chars, s, m, 1);
+        size_t e = m;
+        while (e + 1 < chars.size() && chars[e] == '/' && is_digit(chars[e + 1])) {
+            const size_t next = digit_end(chars, e + 1);
+            spoken += " strich " + spoken_digits(chars, e + 1, next, 1);
+            e = next;
+        }
+        if (e > m && !common::is_alphanumeric(common::char_at(chars, e))) {
+            sink.push(e, 1090000,
+                      [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(spoken)); });
+        }
+    }
     // So is an emergency number after its call: Notruf 112 is Notruf eins eins zwei.
-    const size_t call = pos - std::min(pos, common::word_before_blank(chars, pos).size() + 1);
     if (s == pos && m == s + 3 && !common::is_alphanumeric(common::char_at(chars, m)) &&
-        common::called_emergency_number(
-            text::encode_utf8(chars.substr(call, m - call)),
-            {"Notruf", "Notrufnummer", "Polizeinotruf", "wählen", "Wählen", "Wähle", "wähle"}, {"110", "112"})) {
+        (chars.substr(s, 3) == U"110" || chars.substr(s, 3) == U"112") && emergency_call_before(chars, s, m)) {
         const std::string number = spoken_digits(chars, s, m, 1);
         sink.push(m, 1090000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(number)); });
     }

@@ -1037,6 +1037,16 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         !text::is_lowercase(chars[pos + 4]) && !after_number) {
         sink.push(pos + 3, 1010000, [&](std::string & out) { common::field(out, "name", "sankt"); });
     }
+    // A flight's number after its code is read digit by digit: Flug LH 2034 is Flug LH zwei null drei vier.
+    static constexpr std::array<std::string_view, 10> DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
+                                                                "fünf", "sechs", "sieben", "acht", "neun"};
+    if (const std::optional<common::FlightNumber> flight = common::flight_number(
+            chars, pos,
+            {U"Flug", U"Flug:", U"Flugnummer", U"Flugnummer:", U"Flugnr.", U"Flug-Nr.", U"Flight", U"Flight:"},
+            DIGITS)) {
+        const std::string words = common::nbsp_for_blanks(flight->words);
+        sink.push(flight->end, 1010000, [&](std::string & out) { common::field(out, "name", words); });
+    }
     for (const auto & row : BEFORE_NUMBER) {
         const size_t end = pos + row.first.size();
         if (chars.substr(pos, row.first.size()) == row.first && end + 1 < chars.size() && chars[end] == ' ' &&
