@@ -406,6 +406,7 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Pociąg odjeżdża o 7:45.", "Pociąg odjeżdża o siódmej czterdzieści pięć."},
         {"od 9:00 do 17:30", "od dziewiątej zero zero do siedemnastej trzydzieści"},
         {"około 12:00", "około dwunastej zero zero"},
+        {"Sklep czynny do 24:00.", "Sklep czynny do dwudziestej czwartej zero zero."},
         {"Wróć o 00:00.", "Wróć o północy."},
         {"o 10:00-12:00", "o dziesiątej zero zero do dwunastej zero zero"},
         {"Dworzec 7:45", "Dworzec siódma czterdzieści pięć"},
@@ -423,7 +424,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Należy spożyć do 15.03.2025 r., zawartość 500 ml.",
          "Należy spożyć do piętnastego marca dwa tysiące dwudziestego piątego roku, zawartość pięćset mililitrów."},
         {"W nocy temperatura spadnie do -8°C, sklep czynny w godzinach 8–16.",
-         "W nocy temperatura spadnie do minus ośmiu stopni Celsjusza, sklep czynny w godzinach od ósmej do szesnastej."},
+         "W nocy temperatura spadnie do minus ośmiu stopni Celsjusza, sklep czynny w godzinach od ósmej do "
+         "szesnastej."},
         // A full hour after "o" goes without its minutes.
         {"Spotkanie o 10:00 w sali 5.", "Spotkanie o dziesiątej w sali pięć."},
         {"Zbiórka o 7.00, wyjazd o 7:15. O 8:00 rano start.",
@@ -449,7 +451,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Piecz w 180°C, przechowuj przy 21 °C, mroź w -5°C.",
          "Piecz w stu osiemdziesięciu stopniach Celsjusza, przechowuj przy dwudziestu jeden stopniach Celsjusza, "
          "mroź w minus pięciu stopniach Celsjusza."},
-        {"W 1°C woda nie zamarza, przy -1 °C tak.", "W jednym stopniu Celsjusza woda nie zamarza, przy minus jednym stopniu Celsjusza tak."},
+        {"W 1°C woda nie zamarza, przy -1 °C tak.",
+         "W jednym stopniu Celsjusza woda nie zamarza, przy minus jednym stopniu Celsjusza tak."},
         {"od 5 kg do 10 kg", "od pięciu kilogramów do dziesięciu kilogramów"},
         {"od 1,5 do 2,5 l", "od jednego przecinek pięciu do dwóch przecinek pięciu litra"},
         {"do 3,2 mld zł", "do trzech przecinek dwóch miliarda złotych"},

@@ -779,7 +779,9 @@ std::optional<std::string> time_core(std::string_view text, bool genitive) {
             return std::nullopt;
         }
     }
-    if (hours.empty() || hours.size() > 2 || !common::only_ascii_digits(hours) || digits_value(hours) > 23) {
+    // «do 24:00» closes a day: the hour 24 comes only with no minutes.
+    if (hours.empty() || hours.size() > 2 || !common::only_ascii_digits(hours) ||
+        digits_value(hours) > (minutes == "00" && !seconds ? 24U : 23U)) {
         return std::nullopt;
     }
     const unsigned h = digits_value(hours);
@@ -1046,7 +1048,8 @@ void times(const Call & call) {
         const std::string_view hours = std::string_view(b).substr(0, colon);
         const std::string_view minutes = std::string_view(b).substr(colon + 1);
         if (common::only_ascii_digits(hours) && common::only_ascii_digits(minutes)) {
-            if (hours.size() <= 2 && minutes.size() == 2 && digits_value(hours) <= 23) {
+            if (hours.size() <= 2 && minutes.size() == 2 &&
+                (digits_value(hours) <= 23 || (b == "24:00" && context.genitive && !context.race))) {
                 // «przebiegł poniżej 1:50» poniżej jeden pięćdziesiąt: the figures as a runner says them.
                 const std::optional<std::string> first = number_names::cardinal(hours, false, false);
                 const std::optional<std::string> accusative = context.accusative ? accusative_clock(b) : std::nullopt;
