@@ -364,7 +364,7 @@ TEST(SkSentences, ParagraphsAndDoses) {
 
 TEST(SkSentences, WholeHoursBeforeTheHourMark) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Večera o 19 h, stretnutie o 2 hod.", "Večera o devätnásť hodín, stretnutie o dve hodiny."},
+        {"Večera o 19 h, stretnutie o 2 hod.", "Večera o devätnástej hodine, stretnutie o dve hodiny."},
         {"Otvorené po-pi 9-18 h.", "Otvorené od pondelka do piatku deväť až osemnásť hodín."},
         {"Príď o 18.30 h.", "Príď o osemnástej tridsať."},
         // After o, do, od, po, na and the like a point parts a clock time.

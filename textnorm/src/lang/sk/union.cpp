@@ -831,6 +831,21 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
         }
     }
+    // An afternoon or evening hour after "o" is a time of day: «o 19 h» o devätnástej hodine; "o 2 h"
+    // may be an amount.
+    if (id / KIND_SPAN == TIME &&
+        common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"o", U"O"})) {
+        for (std::string_view mark : {" h", " hod", " hod."}) {
+            const std::string_view hour =
+                common::ends_with(text, mark) ? std::string_view(text).substr(0, text.size() - mark.size()) : "";
+            if (hour.size() == 2 && hour >= "13" && hour <= "23" && common::only_ascii_digits(hour)) {
+                if (Text words = time::after_o(std::string(hour) + ".00" + std::string(mark))) {
+                    candidate.text = name_tag(*words);
+                    return;
+                }
+            }
+        }
+    }
     // One after a preposition of the instrumental in the gender of its noun: «s 1 kamarátkou»
     // s jednou, «s 1 kamarátom» s jedným.
     if (id / KIND_SPAN == CARDINAL && text == "1" && count_case(chars, start, candidate.end) == 'i') {
