@@ -119,6 +119,8 @@ TEST(CsSentences, ReadingClasses) {
         {"0,50 €", "padesát centů"},
         {"$5k", "pět tisíc dolarů"},
         {"150 Kč/h", "sto padesát korun za hodinu"},
+        {"Mzda od 180 Kč/h, ubytování do 1 Kč/noc.",
+         "Mzda od sto osmdesáti korun za hodinu, ubytování do jedné koruny za noc."},
         {"12 Kč 50 h", "dvanáct korun padesát haléřů"},
         {"-5 Kč", "mínus pět korun"},
         {"Cena ¥100 a 2 500 ¥, 1 ¥ a 3 ¥.", "Cena sto jenů a dva tisíce pět set jenů, jeden jen a tři jeny."},

@@ -1033,6 +1033,25 @@ std::string genitive_one(const money::Currency & currency) {
 // `count_case`: the case a preposition before the span gives; after one of the genitive
 // the amount is declined.
 bool counted_money(std::string_view s, char count_case, size_t start, size_t end, Candidates & out) {
+    // «od 180 Kč/h» od sto osmdesáti korun za hodinu.
+    if (const auto rate = count_case == 'g' ? money::per_unit(s) : std::nullopt) {
+        for (const money::CurrencyEntry & e : money::walk(rate->first)) {
+            const std::string_view price = rate->first;
+            const std::string_view digits = common::ends_with(price, e.key) && price.size() > e.key.size()
+                                                ? less_trailing_blank(price.substr(0, price.size() - e.key.size()))
+                                                : std::string_view();
+            const std::optional<std::string> words = !counted_amount(digits) ? std::nullopt
+                                                     : digits == "1"
+                                                         ? std::optional<std::string>(genitive_one(*e.currency))
+                                                         : declined_count(digits, 'g');
+            if (words) {
+                offer(out, end,
+                      *words + (digits == "1" ? "" : " " + e.currency->many) + " " + std::string(rate->second), 2.05,
+                      MONEY_ID);
+                return true;
+            }
+        }
+    }
     for (const money::CurrencyEntry & e : money::walk(s)) {
         std::string_view digits;
         if (common::starts_with(s, e.key) && s.size() > e.key.size()) {

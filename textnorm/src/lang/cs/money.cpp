@@ -222,6 +222,15 @@ constexpr std::array<ScaleWord, 18> SCALE_WORDS = {{
 
 }  // namespace
 
+std::optional<std::pair<std::string_view, std::string_view>> per_unit(std::string_view text) {
+    for (const auto & [unit, words] : PER_UNITS) {
+        if (text.size() > unit.size() && common::ends_with(text, unit)) {
+            return std::pair{less_trailing_blank(text.substr(0, text.size() - unit.size())), words};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> scaled_count(std::string_view number, std::string_view scale) {
     const ScaleWord * word = nullptr;
     for (const ScaleWord & w : SCALE_WORDS) {
@@ -413,11 +422,9 @@ std::optional<std::string> base(std::string_view text) {
             }
         }
     }
-    for (const auto & [unit, words] : PER_UNITS) {
-        if (text.size() > unit.size() && common::ends_with(text, unit)) {
-            if (std::optional<std::string> r = base(less_trailing_blank(text.substr(0, text.size() - unit.size())))) {
-                return *r + " " + std::string(words);
-            }
+    if (const std::optional<std::pair<std::string_view, std::string_view>> rate = per_unit(text)) {
+        if (std::optional<std::string> r = base(rate->first)) {
+            return *r + " " + std::string(rate->second);
         }
     }
     const char last = text.back();

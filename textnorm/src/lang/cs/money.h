@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::cs::money {
@@ -50,6 +51,8 @@ bool may_cross_space(std::string_view word);
 std::optional<std::string> scaled_count(std::string_view number, std::string_view scale);
 // An amount with a scale word before the currency: «2,5 miliardy Kč», «3 mil. €».
 std::optional<std::string> scaled_amount(std::string_view text);
+// The price before a rate and the rate's words: "25 Kč/kg" is "25 Kč" za kilogram.
+std::optional<std::pair<std::string_view, std::string_view>> per_unit(std::string_view text);
 std::optional<std::string> base(std::string_view text);
 Readings                   paths(std::string_view text);
 
