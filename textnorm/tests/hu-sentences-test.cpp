@@ -331,7 +331,6 @@ TEST(HuSentences, EverydayMessages) {
         {"32-én", "harminckettő én"},
         {"A határidő 12. 29-én jár le.", "A határidő december huszonkilencedikén jár le."},
         {"2026. 12. 29.", "kettőezer-huszonhat december huszonkilencedike."},
-        {"Zárva (XII. 3.) lesz.", "Zárva (december harmadika) lesz."},
         {"12. fejezet", "tizenkettedik fejezet"},
         // Times, multipliers and amounts.
         {"Kezdés 9.00, indulás 7.30.", "Kezdés kilenc óra, indulás hét óra harminc perc."},

@@ -324,11 +324,6 @@ private:
                 if (!is_day_token_char(chars_[j - 1])) {
                     break;
                 }
-                // «(XII. 3.)»: the day takes its point before a closing bracket.
-                if (common::char_at(chars_, j) == '.' && common::char_at(chars_, j + 1) == ')' &&
-                    common::is_ascii_digit(chars_[j - 1])) {
-                    continue;
-                }
                 if (const std::optional<std::string_view> form = day_form(d, j)) {
                     const std::optional<unsigned> year = year_;
                     const std::string_view        day = *form;
