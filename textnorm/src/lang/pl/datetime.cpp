@@ -580,7 +580,10 @@ bool hour_follows(std::u32string_view chars, size_t end) {
 // The words of the clock time "H:MM" in `context`; after "o" a full hour goes without its
 // minutes: "o 10:00" o dziesiątej.
 std::optional<std::string> clock_words(std::string_view clock, const TimeContext & context) {
-    std::optional<std::string> words = datetime::time_core(clock, context.genitive);
+    // «do 24:00» closes a day.
+    std::optional<std::string> words =
+        clock == "24:00" ? number_names::ordinal("24", true, context.genitive).value() + " zero zero"
+                         : datetime::time_core(clock, context.genitive);
     if (words && context.at && common::ends_with(clock, ":00") && digits_value(clock.substr(0, clock.size() - 3)) > 0) {
         words->resize(words->size() - std::string_view(" zero zero").size());
     }
@@ -779,9 +782,7 @@ std::optional<std::string> time_core(std::string_view text, bool genitive) {
             return std::nullopt;
         }
     }
-    // «do 24:00» closes a day: the hour 24 comes only with no minutes.
-    if (hours.empty() || hours.size() > 2 || !common::only_ascii_digits(hours) ||
-        digits_value(hours) > (minutes == "00" && !seconds ? 24U : 23U)) {
+    if (hours.empty() || hours.size() > 2 || !common::only_ascii_digits(hours) || digits_value(hours) > 23) {
         return std::nullopt;
     }
     const unsigned h = digits_value(hours);
