@@ -833,7 +833,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // An afternoon or evening hour after "o" is a time of day: «o 19 h» o devätnástej hodine; "o 2 h"
     // may be an amount.
-    if (id / KIND_SPAN == TIME &&
+    if ((id / KIND_SPAN == TIME || id / KIND_SPAN == MEASURE) &&
         common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"o", U"O"})) {
         for (std::string_view mark : {" h", " hod", " hod."}) {
             const std::string_view hour =
