@@ -413,9 +413,9 @@ void materialize_money(std::u32string_view chars, size_t start, lattice::Candida
             if (!quantities::integer(number)) {
                 continue;
             }
-            if (genitive && number != "1") {
-                if (const std::optional<std::string> words = numeric::grouped(number, false, true, true)) {
-                    candidate.text = name_tag(prefix + *words + " " + row[3] + std::string(rated.phrase));
+            if (genitive) {
+                if (const std::optional<std::string> words = quantities::genitive_amount(number, row, false)) {
+                    candidate.text = name_tag(prefix + *words + std::string(rated.phrase));
                     return;
                 }
             }

@@ -233,13 +233,25 @@ std::optional<std::string> major_count(std::string_view number, const Row & row)
     return numeric::grouped(number, false, false, true);
 }
 
+std::optional<std::string> genitive_amount(std::string_view number, const Row & row, bool minor) {
+    const size_t column = minor ? 8 : 7;
+    if (number == "1") {
+        if (row.size() <= column || row[column].empty()) {
+            return std::nullopt;
+        }
+        const std::string_view noun = std::string_view(row[minor ? 4 : 1]).substr(0, row[minor ? 4 : 1].find(' '));
+        return (common::ends_with(noun, "a") ? "jednej " : "jednego ") + row[column];
+    }
+    const std::optional<std::string> words = numeric::grouped(number, false, true, true);
+    return words ? std::optional<std::string>(*words + " " + row[minor ? 6 : 3]) : std::nullopt;
+}
+
 Readings amounts(std::string_view text, const Row & row, bool genitive) {
     Readings out;
     auto major = [&](std::string_view number) { return row[static_cast<size_t>(count_form(number))]; };
     // «do 7 500 zł» do siedmiu tysięcy pięciuset złotych.
-    if (const std::optional<std::string> words =
-            genitive && text != "1" ? numeric::grouped(text, false, true, true) : std::nullopt) {
-        out.push_back({*words + " " + row[3], -0.3});
+    if (const std::optional<std::string> words = genitive ? genitive_amount(text, row, false) : std::nullopt) {
+        out.push_back({*words, -0.3});
     }
     if (const std::optional<std::string> words = major_count(text, row)) {
         out.push_back({*words + " " + major(text), 0.0});
@@ -268,14 +280,13 @@ Readings amounts(std::string_view text, const Row & row, bool genitive) {
             continue;
         }
         // «do 3,20 zł» do trzech złotych dwudziestu groszy: after a preposition of the genitive
-        // both counts take it (one has no genitive form in the row).
+        // both counts take it.
         const std::optional<std::string> whole_genitive =
-            genitive && whole != "1" && minor_digits != "1" ? numeric::grouped(whole, false, true, true) : std::nullopt;
+            genitive ? genitive_amount(whole, row, false) : std::nullopt;
         const std::optional<std::string> minor_genitive =
-            whole_genitive ? numeric::grouped(minor_digits, false, true, true) : std::nullopt;
+            whole_genitive ? genitive_amount(minor_digits, row, true) : std::nullopt;
         if (minor_genitive) {
-            out.push_back(
-                {*whole_genitive + " " + row[3] + (cents == "00" ? "" : " " + *minor_genitive + " " + row[6]), -0.3});
+            out.push_back({*whole_genitive + (cents == "00" ? "" : " " + *minor_genitive), -0.3});
         }
         if (const std::optional<std::string> words = major_count(whole, row)) {
             const std::string major_text = *words + " " + major(whole);

@@ -52,6 +52,10 @@ bool unit_prefix(std::string_view text);
 // The words of a whole count of the currency `row`, euro being neuter: "1 €" jedno euro.
 std::optional<std::string> major_count(std::string_view number, const Row & row);
 
+// A count of the currency `row` (of its minor unit with `minor`) in the genitive with its
+// noun: "pięciu złotych"; one takes the genitive singular of columns 7 and 8, "jednego złotego".
+std::optional<std::string> genitive_amount(std::string_view number, const Row & row, bool minor);
+
 // A plain integer of 1 to 12 digits or one grouped by '.', ' ' or U+00A0.
 bool integer(std::string_view text);
 
