@@ -353,6 +353,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"CNP 1850101123456, CIF 12345678, CUI: 12345678.",
          "CNP unu opt cinci zero unu zero unu unu doi trei patru cinci șase, CIF unu doi trei patru cinci șase șapte "
          "opt, CUI: unu doi trei patru cinci șase șapte opt."},
+        {"CUI: RO12345678, CIF RO1234567.",
+         "CUI: R O unu doi trei patru cinci șase șapte opt, CIF R O unu doi trei patru cinci șase șapte."},
         // Chemical formulas and ions; codes keep their reading.
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 și C6H12O6.",
          "doi H doi plus O doi → doi H doi O, H doi S O patru și C șase H "

@@ -823,16 +823,19 @@ std::optional<std::pair<size_t, std::string>> floor_of(std::u32string_view chars
     return second ? std::optional(std::make_pair(floors->end, *first + " din " + *second)) : std::nullopt;
 }
 
-// A personal or a tax code after its name, «CNP 1850101123456», «CIF 12345678»: digit by digit.
+// A personal or a tax code after its name, «CNP 1850101123456», «CIF 12345678»: digit by digit;
+// a tax code may start with the country's letters, «CUI: RO12345678» R O unu doi….
 std::optional<std::pair<size_t, std::string>> personal_code(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::u32string_view, 6> NAMES = {U"CNP", U"CNP:", U"CUI", U"CUI:", U"CIF", U"CIF:"};
-    const size_t end = common::digit_run_end(chars, start);
-    if (end < start + 6 || end > start + 13 || common::is_alphanumeric(common::char_at(chars, end)) ||
+    const bool country = chars.substr(start, 2) == U"RO";
+    const size_t digits = country ? start + 2 : start;
+    const size_t end = common::digit_run_end(chars, digits);
+    if (end < digits + 6 || end > digits + 13 || common::is_alphanumeric(common::char_at(chars, end)) ||
         !after_word(chars, start, NAMES)) {
         return std::nullopt;
     }
-    std::string words;
-    for (size_t i = start; i < end; ++i) {
+    std::string words = country ? "R O" : "";
+    for (size_t i = digits; i < end; ++i) {
         graph_utils::append_word(words, graph_utils::DIGIT_WORDS[chars[i] - '0']);
     }
     return std::make_pair(end, words);
