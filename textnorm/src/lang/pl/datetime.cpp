@@ -581,9 +581,9 @@ bool hour_follows(std::u32string_view chars, size_t end) {
 // minutes: "o 10:00" o dziesiątej.
 std::optional<std::string> clock_words(std::string_view clock, const TimeContext & context) {
     // «do 24:00» closes a day.
-    std::optional<std::string> words =
-        clock == "24:00" ? number_names::ordinal("24", true, context.genitive).value() + " zero zero"
-                         : datetime::time_core(clock, context.genitive);
+    std::optional<std::string> words = clock == "24:00"
+                                           ? number_names::ordinal("24", true, context.genitive).value() + " zero zero"
+                                           : datetime::time_core(clock, context.genitive);
     if (words && context.at && common::ends_with(clock, ":00") && digits_value(clock.substr(0, clock.size() - 3)) > 0) {
         words->resize(words->size() - std::string_view(" zero zero").size());
     }

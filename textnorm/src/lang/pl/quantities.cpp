@@ -281,8 +281,7 @@ Readings amounts(std::string_view text, const Row & row, bool genitive) {
         }
         // «do 3,20 zł» do trzech złotych dwudziestu groszy: after a preposition of the genitive
         // both counts take it.
-        const std::optional<std::string> whole_genitive =
-            genitive ? genitive_amount(whole, row, false) : std::nullopt;
+        const std::optional<std::string> whole_genitive = genitive ? genitive_amount(whole, row, false) : std::nullopt;
         const std::optional<std::string> minor_genitive =
             whole_genitive ? genitive_amount(minor_digits, row, true) : std::nullopt;
         if (minor_genitive) {
