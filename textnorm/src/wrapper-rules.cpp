@@ -822,8 +822,17 @@ Rewrite en_month_day(std::string_view text) {
         const bool after_word = free && i > 1 && c[i - 1] == ' ' &&
                                 (date_preposition_before(c, i - 1) || weekday_with_mark_before(c, i - 1));
         // "pick-up 4/12 @ 10:00", "Meet 4/12, 3pm": a clock time after it makes a date.
-        const bool time_after =
-            first_end > i && c.compare(first_end, 1, U"/") == 0 && clock_follows(c, short_run_end(c, first_end + 1, 2));
+        // ("ate 1/2 at 5pm": a half, a third, a quarter or an eighth stays a fraction unless "@"
+        // comes before the time.)
+        const size_t slashed_end =
+            first_end > i && c.compare(first_end, 1, U"/") == 0 ? short_run_end(c, first_end + 1, 2) : first_end;
+        const std::u32string_view denominator(c.data() + first_end + 1,
+                                              slashed_end > first_end ? slashed_end - first_end - 1 : 0);
+        const bool fraction_like =
+            (denominator == U"2" || denominator == U"3" || denominator == U"4" || denominator == U"8") &&
+            c[i] < denominator[0] && first_end == i + 1;
+        const bool time_after = slashed_end > first_end + 1 && clock_follows(c, slashed_end) &&
+                                (!fraction_like || c.compare(slashed_end, 3, U" @ ") == 0);
         const size_t month_end = after_word || zero_led || time_after ? first_end : i;
         const size_t day_end = month_end > i && month_end < c.size() && c[month_end] == '/'
                                    ? short_run_end(c, month_end + 1, 2)
@@ -4856,7 +4865,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     // "+5 °C": a temperature above zero; "+9 hrs", "+3 kg": a measure added.
     static constexpr std::u32string_view ADDED_UNITS[] = {U"h",  U"hr",  U"hrs", U"min", U"mins", U"sec", U"secs",
                                                           U"yr", U"yrs", U"kg",  U"g",   U"lb",   U"lbs", U"oz",
-                                                          U"km", U"m",   U"cm",  U"mm",  U"mi",   U"ft",  U"mph"};
+                                                          U"km", U"cm",  U"mm",  U"mi",  U"ft",   U"mph"};
     const size_t degrees_end = x == '+' && free_before && ascii_digit_at(c, i + 1) ? plain_number_end(c, i + 1) : i;
     const size_t degree = one_blank_past(c, degrees_end);
     const std::u32string_view unit = degrees_end > i ? word_starting_at(c, degree) : std::u32string_view();
@@ -5444,6 +5453,9 @@ Rewrite en_last_digits(std::string_view text) {
 }
 
 Rewrite en_dose_intervals(std::string_view text) {
+    if (text.find('q') == std::string_view::npos) {
+        return std::nullopt;
+    }
     // "q6h", "q4-6h": a dose's interval in hours, "every 6 hours", "every 4 to 6 hours".
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (c[i] != 'q' || !starts_word(c, i) || !ascii_digit_at(c, i + 1)) {
@@ -5470,15 +5482,26 @@ Rewrite en_dose_intervals(std::string_view text) {
 }
 
 Rewrite en_clock_halves(std::string_view text) {
+    // A half of the day with its points, or a digit before a or p.
+    const auto digit_before_half = [&] {
+        for (size_t k = text.find_first_of("ap"); k != std::string_view::npos; k = text.find_first_of("ap", k + 1)) {
+            if (k > 0 && text[k - 1] >= '0' && text[k - 1] <= '9') {
+                return true;
+            }
+        }
+        return false;
+    };
     if (text.find(".m.") == std::string_view::npos && text.find(".M.") == std::string_view::npos &&
-        text.find_first_of("ap") == std::string_view::npos) {
+        !digit_before_half()) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         // "3 p.m., then", "9 a.m.; 5 p.m.)": the half of the day's last point before a comma,
         // a semicolon or a closing bracket goes, as it ends no sentence.
-        const bool half = i >= 3 && (c[i - 1] == 'm' || c[i - 1] == 'M') && c[i - 2] == '.' &&
-                          text::among(U"apAP", c[i - 3]) && starts_word(c, i - 3);
+        // ("The P.M., who": a half of the day comes after its hour.)
+        const bool half = i >= 4 && (c[i - 1] == 'm' || c[i - 1] == 'M') && c[i - 2] == '.' &&
+                          text::among(U"apAP", c[i - 3]) &&
+                          (ascii_digit_at(c, i - 4) || (c[i - 4] == ' ' && ascii_digit_at(c, i - 5)));
         if (half && c[i] == '.' && i + 1 < c.size() && text::among(U",;)", c[i + 1])) {
             return i + 1;
         }
@@ -5534,6 +5557,18 @@ Rewrite en_between_ranges(std::string_view text) {
         const bool dash = k > number && k + 1 < c.size() && text::among(U"-\u2013", c[k]);
         const size_t second = dash && text::among(U"$\u20AC\u00A3", c[k + 1]) ? k + 2 : k + 1;
         if (!dash || number_end == number || !ascii_digit_at(c, second)) {
+            return i;
+        }
+        // ("between 2024-05-01 and …", "between 2019-20 and 2021-22", "between 555-1234 and …": a
+        // date, a season or a telephone number, each one of the two.)
+        size_t second_end = second;
+        while (ascii_digit_at(c, second_end)) {
+            ++second_end;
+        }
+        const bool telephone = number_end - number == 3 && second_end - second == 4 && second == k + 1;
+        const size_t after_and = c.compare(second_end, 5, U" and ") == 0 ? second_end + 5 : second_end;
+        const bool other_range = after_and > second_end && (ascii_digit_at(c, after_and) || amount_at(c, after_and));
+        if (telephone || c.compare(second_end, 1, U"-") == 0 || other_range) {
             return i;
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i, k - i)) + " and ";

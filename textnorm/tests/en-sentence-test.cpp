@@ -593,6 +593,13 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Req. 3+ yrs of work, a 2,000+ sq ft home, 10+ lbs and 20+ people.",
          "Req. three plus years of work, a two thousand plus square feet home, ten plus pounds and twenty plus "
          "people."},
+        // A date, a season or a telephone number after between stays whole; a fraction before a
+        // clock time stays a fraction; a Prime Minister keeps his points.
+        {"Dates between 2024-05-01 and 2024-06-01 are open. I ate 1/2 at 5pm; meet 1/2 @ 5pm. The P.M., who spoke, "
+         "left at 3p.m., then $10 m, +2 m.",
+         "Dates between may first twenty twenty four and june first twenty twenty four are open. I ate one half at "
+         "five PM; meet january second at five PM. The P.M., who spoke, left at three PM, then ten million dollars, "
+         "plus two m."},
         {"File Form 1099-NEC and Form 1040-SR by April 15; Form 941 and Form 990-EZ too. Pay: $55,000/yr. plus "
          "benefits, 40 hrs/wk.",
          "File Form ten ninety nine NEC and Form ten forty SR by april fifteenth; Form nine forty one and Form "

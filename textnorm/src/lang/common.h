@@ -2615,7 +2615,7 @@ std::optional<FlightNumber> flight_number(std::u32string_view chars, size_t pos,
 // An identifier's digits at `pos` after one of `words` and a blank ("Org.nr. 123 456 789",
 // "KID-nummer: 1234567890123"): four digits or more, in groups joined by single blanks, dashes,
 // points or slashes, that no letter or digit follows. Their words, the digits one by one in
-// `digits` with a blank for each mark, and their end.
+// `digits` with a blank between each two (the marks unsaid), and their end.
 struct IdentifierDigits {
     std::string words;
     size_t end;

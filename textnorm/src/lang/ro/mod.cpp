@@ -679,10 +679,10 @@ std::optional<std::pair<size_t, std::string>> opening_hours(std::u32string_view 
     const char32_t day = chars[start];
     size_t hours_end = start > 3 && chars[start - 1] == ' ' && chars[start - 2] == ',' ? start - 2 : 0;
     hours_end -= hours_end > 0 && chars[hours_end - 1] == ' ' ? 1 : 0;
+    // (The other day's hours end in a digit and hold a dash: "9-18".)
     bool after_hours = false;
-    for (size_t k = hours_end; k > 0 && k + 12 > hours_end && common::is_ascii_digit(chars[hours_end - 1]) &&
-                               !text::is_py_space(chars[k - 1]);
-         --k) {
+    const bool digit_before = hours_end > 0 && common::is_ascii_digit(chars[hours_end - 1]);
+    for (size_t k = hours_end; digit_before && k > 0 && k + 12 > hours_end && !text::is_py_space(chars[k - 1]); --k) {
         after_hours = after_hours || graph_utils::is_dash(chars[k - 1]);
     }
     if ((day == 'S' || day == 'D') && common::char_at(chars, start + 1) == ' ' &&
