@@ -64,8 +64,9 @@ constexpr std::array<Rank, 10> RANKS = {{
 }};
 
 // Forms of «занять» before a place in a ranking.
-constexpr std::array<std::u32string_view, 8> TOOK_WORDS = {U"занял",    U"заняла",   U"заняло", U"заняли",
-                                                           U"занимает", U"занимают", U"займет", U"займёт"};
+constexpr std::array<std::u32string_view, 16> TOOK_WORDS = {
+    U"занял", U"заняла", U"заняло", U"заняли", U"занимает", U"занимают", U"займет", U"займёт",
+    U"Занял", U"Заняла", U"Заняло", U"Заняли", U"Занимает", U"Занимают", U"Займет", U"Займёт"};
 
 // The times of day after an hour: «в 5 утра».
 constexpr std::array<std::u32string_view, 4> DAY_PARTS = {U"утра", U"дня", U"вечера", U"ночи"};
