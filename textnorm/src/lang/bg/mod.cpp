@@ -58,6 +58,10 @@ void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // «5 − 3», «10 – 3 = 7» пет минус три.
     if (common::minus_sign_between(chars, start) || minus_dash(chars, start)) {
         candidate.text.append("минус");
+    } else if (chars[start] == '+' && start > 0 && chars[start - 1] == ' ' &&
+               common::char_at(chars, start + 1) == ' ') {
+        // «наем + депозит» наем плюс депозит.
+        candidate.text.append("плюс");
     } else if (division_at(chars, start)) {
         // «10 / 2 = 5» десет делено на две е равно на пет.
         candidate.text.append(common::nbsp_for_blanks("делено на"));
