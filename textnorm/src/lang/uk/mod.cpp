@@ -38,6 +38,7 @@ constexpr int32_t MINUS_ID = 13000;
 constexpr int32_t DIVIDED_ID = 13001;
 constexpr int32_t E_NOTATION_ID = 13002;
 constexpr int32_t RACE_ID = 13003;
+constexpr int32_t QUARTER_ID = 13004;
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -206,6 +207,33 @@ std::optional<std::string> e_notation_words(std::u32string_view span) {
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id) {
     out.push_back({std::string(), end, weight, id});
+}
+
+// The end of a quarter of a year at `p`, "1 кв." before a year ("1 кв. 2026 р."); `p` when none.
+size_t quarter_end(std::u32string_view chars, size_t p) {
+    if (p + 12 > chars.size() || chars[p] < '1' || chars[p] > '4' || chars.substr(p + 1, 5) != U" кв. " ||
+        !common::all_ascii_digits(text::encode_utf8(chars.substr(p + 6, 4))) || chars.substr(p + 10, 2) != U" р" ||
+        (p + 12 < chars.size() && chars[p + 12] != U'.' && chars[p + 12] != U'о')) {
+        return p;
+    }
+    return p + 5;
+}
+
+// A quarter in the case its preposition asks: «за 1 кв.» за перший квартал, «у 2 кв.» у другому
+// кварталі, «з 3 кв.» з третього кварталу.
+std::string quarter_words(std::u32string_view chars, size_t p) {
+    static constexpr std::array<std::u32string_view, 4> IN = {U"у", U"У", U"в", U"В"};
+    static constexpr std::array<std::u32string_view, 14> OF = {U"з",     U"З",     U"із",       U"Із",      U"зі",
+                                                               U"Зі",    U"до",    U"До",       U"від",     U"Від",
+                                                               U"після", U"Після", U"протягом", U"Протягом"};
+    const std::string digit(1, static_cast<char>(chars[p]));
+    if (common::any_word_before(chars, p, IN)) {
+        return *ordinal::ordinal(digit, ordinal::LOCATIVE) + " кварталі";
+    }
+    if (common::any_word_before(chars, p, OF)) {
+        return *ordinal::ordinal(digit, ordinal::GENITIVE) + " кварталу";
+    }
+    return *ordinal::ordinal(digit, ordinal::MASCULINE) + " квартал";
 }
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
@@ -794,6 +822,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, true)) {
         push(out, race->end, SIGN_WEIGHT, RACE_ID);
     }
+    if (const size_t end = quarter_end(chars, p); end > p) {
+        push(out, end, SIGN_WEIGHT, QUARTER_ID);
+    }
     const size_t n = chars.size();
     size_t limit = n;
     const char32_t first = chars[p];
@@ -920,6 +951,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                                                                                  U"Від", U"при", U"При"};
     if (span == U"∞" && common::any_word_before(chars, start, INFINITY_PREPOSITIONS)) {
         candidate.text = name_tag("нескінченності");
+        return;
+    }
+    if (id == QUARTER_ID) {
+        candidate.text = name_tag(quarter_words(chars, start));
         return;
     }
     if (id == RACE_ID) {
