@@ -1061,6 +1061,21 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // The first day of a range of days: «з 1 по 15 число» з першого по п'ятнадцяте число.
+    static constexpr std::array<std::u32string_view, 4> FROM = {U"з", U"З", U"від", U"Від"};
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 2 && t[0] != '0' && std::stoul(t) <= 31 &&
+        common::any_word_before(chars, start, FROM)) {
+        const std::u32string_view to = chars.substr(candidate.end, 4);
+        size_t day = candidate.end + 4;
+        while (day < chars.size() && day < candidate.end + 6 && common::is_ascii_digit(chars[day])) {
+            ++day;
+        }
+        const std::u32string_view noun = common::word_after(chars, day);
+        if ((to == U" по " || to == U" до ") && day > candidate.end + 4 && (noun == U"число" || noun == U"числа")) {
+            candidate.text = name_tag(*ordinal::ordinal(t, ordinal::GENITIVE));
+            return;
+        }
+    }
     // A number grouped by a blank is no year: «з 1 999 до 2 500 грн».
     const std::optional<std::string> grouped = t.find(' ') != std::string::npos || t.find("\u00A0") != std::string::npos
                                                    ? cardinal::ungrouped(t)
