@@ -842,8 +842,9 @@ bool after_postal_word(std::u32string_view chars, size_t start) {
 
 // Whether the name of a tax or register number stands before `start`: «ИНН», «ОГРН», «КПП», «БИК».
 bool after_register_word(std::u32string_view chars, size_t start) {
-    static constexpr std::array<std::u32string_view, 10> WORDS = {U"ИНН", U"ИНН:", U"ОГРН", U"ОГРН:", U"ОГРНИП",
-                                                                  U"КПП", U"КПП:", U"БИК",  U"БИК:",  U"ОКПО"};
+    static constexpr std::array<std::u32string_view, 14> WORDS = {U"ИНН", U"ИНН:", U"ОГРН", U"ОГРН:", U"ОГРНИП",
+                                                                  U"КПП", U"КПП:", U"БИК",  U"БИК:",  U"ОКПО",
+                                                                  U"л/с", U"л/с:", U"Л/с",  U"Л/с:"};
     return common::any_word_before(chars, start, WORDS);
 }
 
