@@ -1036,10 +1036,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     // A tax or register number is read digit by digit: «РНОКПП 3012345678», «ЄДРПОУ 12345678».
+    // So is an account of eight digits or more: «Особовий рахунок 1234567890».
     static constexpr std::array<std::u32string_view, 8> REGISTER_WORDS = {U"РНОКПП", U"РНОКПП:", U"ІПН", U"ІПН:",
                                                                           U"ЄДРПОУ", U"ЄДРПОУ:", U"МФО", U"МФО:"};
+    static constexpr std::array<std::u32string_view, 2> ACCOUNT_WORDS = {U"рахунок", U"рахунок:"};
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() >= 6 && t.size() <= 12 &&
-        common::any_word_before(chars, start, REGISTER_WORDS)) {
+        (common::any_word_before(chars, start, REGISTER_WORDS) ||
+         (t.size() >= 8 && common::any_word_before(chars, start, ACCOUNT_WORDS)))) {
         std::string words;
         for (const char c : t) {
             words += (words.empty() ? "" : " ") + cardinal::number(std::string_view(&c, 1), false, false).value_or("");
