@@ -39,6 +39,7 @@ constexpr int32_t DIVIDED_ID = 13001;
 constexpr int32_t E_NOTATION_ID = 13002;
 constexpr int32_t RACE_ID = 13003;
 constexpr int32_t QUARTER_ID = 13004;
+constexpr int32_t FLOOR_ID = 13005;
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -217,6 +218,49 @@ size_t quarter_end(std::u32string_view chars, size_t p) {
         return p;
     }
     return p + 5;
+}
+
+// The end of a floor and its number at `p`, "5 пов." or "5/9 пов." (a floor of a house of nine); `p`
+// when none. The point is left to a sentence that ends there.
+size_t floor_end(std::u32string_view chars, size_t p) {
+    const auto digits_end = [&chars](size_t from) {
+        size_t i = from;
+        while (i < chars.size() && i - from < 3 && common::is_ascii_digit(chars[i])) {
+            ++i;
+        }
+        return i > from && i - from <= 2 && chars[from] != '0' ? i : from;
+    };
+    size_t i = digits_end(p);
+    if (i == p) {
+        return p;
+    }
+    if (common::char_at(chars, i) == '/') {
+        const size_t of = digits_end(i + 1);
+        if (of == i + 1) {
+            return p;
+        }
+        i = of;
+    }
+    // "будинок 9 пов." counts the floors of a house.
+    static constexpr std::array<std::u32string_view, 2> HOUSES = {U"будинок", U"Будинок"};
+    if (chars.substr(i, 5) != U" пов." || (i + 5 < chars.size() && common::is_alphanumeric(chars[i + 5])) ||
+        common::any_word_before(chars, p, HOUSES)) {
+        return p;
+    }
+    return common::sentence_ends(chars, i + 5) ? i + 4 : i + 5;
+}
+
+// A floor, on it after "на": «5/9 пов.» п'ятий поверх з дев'яти, «на 2 пов.» на другому поверсі.
+std::string floor_words(std::u32string_view span, bool on) {
+    const std::string text = text::encode_utf8(span);
+    const size_t slash = text.find('/');
+    const std::string floor = text.substr(0, std::min(slash, text.find(' ')));
+    std::string words =
+        *ordinal::ordinal(floor, on ? ordinal::LOCATIVE : ordinal::MASCULINE) + (on ? " поверсі" : " поверх");
+    if (slash != std::string::npos) {
+        words += " з " + cardinal::number(text.substr(slash + 1, text.find(' ') - slash - 1), false, true).value_or("");
+    }
+    return words;
 }
 
 // A quarter in the case its preposition asks: «за 1 кв.» за перший квартал, «у 2 кв.» у другому
@@ -825,6 +869,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const size_t end = quarter_end(chars, p); end > p) {
         push(out, end, SIGN_WEIGHT, QUARTER_ID);
     }
+    if (const size_t end = floor_end(chars, p); end > p) {
+        push(out, end, SIGN_WEIGHT, FLOOR_ID);
+    }
     const size_t n = chars.size();
     size_t limit = n;
     const char32_t first = chars[p];
@@ -951,6 +998,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                                                                                  U"Від", U"при", U"При"};
     if (span == U"∞" && common::any_word_before(chars, start, INFINITY_PREPOSITIONS)) {
         candidate.text = name_tag("нескінченності");
+        return;
+    }
+    if (id == FLOOR_ID) {
+        static constexpr std::array<std::u32string_view, 2> ON = {U"на", U"На"};
+        candidate.text = name_tag(floor_words(span, common::any_word_before(chars, start, ON)));
         return;
     }
     if (id == QUARTER_ID) {
