@@ -626,6 +626,27 @@ std::optional<std::string> long_with(std::u32string_view chars, size_t start) {
     return chars[start] == U'с' ? "със" : "Със";
 }
 
+// The words before a register number, and before a customer's number of eight digits or more.
+constexpr std::array<std::u32string_view, 6> REGISTER_WORDS = {U"ЕГН",  U"ЕГН:",    U"ЕИК",
+                                                               U"ЕИК:", U"БУЛСТАТ", U"БУЛСТАТ:"};
+constexpr std::array<std::u32string_view, 4> NUMBER_WORDS = {U"номер", U"номер:", U"Номер", U"Номер:"};
+
+// The end of a register or customer's number at `start` read digit by digit ("ЕГН 8001010000",
+// "Клиентски номер 1234567890"), even one no count reads; `start` when none.
+size_t register_number_end(std::u32string_view chars, size_t start) {
+    size_t end = start;
+    while (end < chars.size() && end - start < 14 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    const size_t length = end - start;
+    if (length < 8 || length > 13 || (end < chars.size() && common::is_alphanumeric(chars[end])) ||
+        !((length >= 9 && common::any_word_before(chars, start, REGISTER_WORDS)) ||
+          common::any_word_before(chars, start, NUMBER_WORDS))) {
+        return start;
+    }
+    return end;
+}
+
 // A listing's floor of the building's floors after "ет." at `start`, "ет. 4/8": етаж четвърти от осем,
 // and where it ends.
 std::optional<std::pair<std::string, size_t>> floor_of_floors(std::u32string_view chars, size_t start) {
@@ -671,6 +692,11 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     }
     if (std::optional<std::pair<std::string, size_t>> floor = floor_of_floors(chars, start)) {
         out.push_back({name_owned(common::nbsp_for_blanks(floor->first)), floor->second, 1010000, SYMBOL_CLASS});
+    }
+    if (const size_t end = register_number_end(chars, start); end > start) {
+        if (std::optional<std::string> digits = numeric::digits(text::encode_utf8(chars.substr(start, end - start)))) {
+            out.push_back({name_owned(std::move(*digits)), end, 1010000, SYMBOL_CLASS});
+        }
     }
     const size_t e = common::e_notation_end(chars, start);
     if (std::optional<std::string> words =
@@ -975,8 +1001,6 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
             return;
         }
         // A personal or company register number is read digit by digit: «ЕИК 123456789».
-        static constexpr std::array<std::u32string_view, 6> REGISTER_WORDS = {U"ЕГН",  U"ЕГН:",    U"ЕИК",
-                                                                              U"ЕИК:", U"БУЛСТАТ", U"БУЛСТАТ:"};
         if (common::all_ascii_digits(span) && span.size() >= 9 && span.size() <= 13 &&
             common::any_word_before(chars, start, REGISTER_WORDS)) {
             if (std::optional<std::string> digits = numeric::digits(span)) {

@@ -216,7 +216,12 @@ std::vector<Reading> symbols(std::string_view span) {
             continue;
         }
         const bool paragraph = prefix == "§";
-        std::optional<std::string> n = numeric::number(rest_after(span, prefix), NEUTER);
+        // A customer's number of eight digits or more is read digit by digit (classes.cpp).
+        const std::string_view rest = rest_after(span, prefix);
+        if ((prefix == "номер" || prefix == "Номер") && rest.size() >= 8 && common::all_ascii_digits(rest)) {
+            continue;
+        }
+        std::optional<std::string> n = numeric::number(rest, NEUTER);
         if (const std::vector<Reading> l = n ? std::vector<Reading>() : lettered(rest_after(span, prefix)); !l.empty()) {
             n = l[0].text;  // "№ 12а"
         }
