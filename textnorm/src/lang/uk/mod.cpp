@@ -1280,11 +1280,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 4> NEUTER_NOUNS = {U"ліжко", U"вікно", U"яйце", U"число"};
     const bool neuter = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), rank_noun) != NEUTER_NOUNS.end();
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0' &&
-        (rank_noun == U"поверх" || rank_noun == U"місце" || (neuter && cardinal::count_form(t) == cardinal::ONE))) {
+        (rank_noun == U"поверх" || rank_noun == U"місце" || rank_noun == U"тур" ||
+         (neuter && cardinal::count_form(t) == cardinal::ONE))) {
         const bool one = cardinal::count_form(t) == cardinal::ONE;
+        // «5 тур» п'ятий тур: a count would take «тури», «турів»; «1 тур» may be a count.
+        const bool round = rank_noun == U"тур";
         std::optional<std::string> words;
-        if (!neuter && (rank_noun == U"поверх" || !one || common::any_word_before(chars, start, TOOK_WORDS))) {
-            words = ordinal::ordinal(t, rank_noun == U"поверх" ? ordinal::MASCULINE : ordinal::NEUTER);
+        if (round && one) {
+            words = cardinal::number(t, false, false);
+        } else if (!neuter &&
+                   (rank_noun == U"поверх" || round || !one || common::any_word_before(chars, start, TOOK_WORDS))) {
+            words = ordinal::ordinal(t, rank_noun == U"місце" ? ordinal::NEUTER : ordinal::MASCULINE);
         } else if ((words = cardinal::number(t, false, false)) && common::ends_with(*words, "один")) {
             words->replace(words->size() - std::string_view("один").size(), std::string_view("один").size(), "одне");
         }
