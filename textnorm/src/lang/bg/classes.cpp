@@ -626,12 +626,77 @@ std::optional<std::string> long_with(std::u32string_view chars, size_t start) {
     return chars[start] == U'с' ? "със" : "Със";
 }
 
+// The words before a register number, and before a customer's number of eight digits or more.
+constexpr std::array<std::u32string_view, 6> REGISTER_WORDS = {U"ЕГН",  U"ЕГН:",    U"ЕИК",
+                                                               U"ЕИК:", U"БУЛСТАТ", U"БУЛСТАТ:"};
+constexpr std::array<std::u32string_view, 4> NUMBER_WORDS = {U"номер", U"номер:", U"Номер", U"Номер:"};
+
+// The end of a register or customer's number at `start` read digit by digit ("ЕГН 8001010000",
+// "Клиентски номер 1234567890"), even one no count reads; `start` when none.
+size_t register_number_end(std::u32string_view chars, size_t start) {
+    size_t end = start;
+    while (end < chars.size() && end - start < 14 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    const size_t length = end - start;
+    if (length < 8 || length > 13 || (end < chars.size() && common::is_alphanumeric(chars[end])) ||
+        !((length >= 9 && common::any_word_before(chars, start, REGISTER_WORDS)) ||
+          common::any_word_before(chars, start, NUMBER_WORDS))) {
+        return start;
+    }
+    return end;
+}
+
+// A listing's floor of the building's floors after "ет." at `start`, "ет. 4/8": етаж четвърти от осем,
+// and where it ends.
+std::optional<std::pair<std::string, size_t>> floor_of_floors(std::u32string_view chars, size_t start) {
+    const std::u32string_view word = chars.substr(start, 4);
+    if (word != U"ет. " && word != U"Ет. ") {
+        return std::nullopt;
+    }
+    const auto digits_end = [&chars](size_t from) {
+        size_t i = from;
+        while (i < chars.size() && i - from < 3 && common::is_ascii_digit(chars[i])) {
+            ++i;
+        }
+        return i;
+    };
+    const size_t slash = digits_end(start + 4);
+    if (slash == start + 4 || slash - start - 4 > 2 || common::char_at(chars, slash) != '/') {
+        return std::nullopt;
+    }
+    const size_t end = digits_end(slash + 1);
+    if (end == slash + 1 || end - slash - 1 > 2 || (end < chars.size() && !boundary(chars[end])) ||
+        common::char_at(chars, end) == '/') {
+        return std::nullopt;
+    }
+    const std::string floor = text::encode_utf8(chars.substr(start + 4, slash - start - 4));
+    const std::string floors = text::encode_utf8(chars.substr(slash + 1, end - slash - 1));
+    if (floor[0] == '0' || floors[0] == '0' || std::stoul(floor) > std::stoul(floors)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> a = ordinal::ordinal(floor, MASCULINE);
+    const std::optional<std::string> b = graph_utils::cardinal(floors, MASCULINE);
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return std::pair<std::string, size_t>{(chars[start] == U'Е' ? "Етаж " : "етаж ") + *a + " от " + *b, end};
+}
+
 void Classes::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
     }
     if (std::optional<std::string> word = long_with(chars, start)) {
         out.push_back({name_owned(std::move(*word)), start + 1, FALLBACK_WEIGHT - 1, WORD_CLASS});
+    }
+    if (std::optional<std::pair<std::string, size_t>> floor = floor_of_floors(chars, start)) {
+        out.push_back({name_owned(common::nbsp_for_blanks(floor->first)), floor->second, 1010000, SYMBOL_CLASS});
+    }
+    if (const size_t end = register_number_end(chars, start); end > start) {
+        if (std::optional<std::string> digits = numeric::digits(text::encode_utf8(chars.substr(start, end - start)))) {
+            out.push_back({name_owned(std::move(*digits)), end, 1010000, SYMBOL_CLASS});
+        }
     }
     const size_t e = common::e_notation_end(chars, start);
     if (std::optional<std::string> words =
@@ -936,8 +1001,6 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
             return;
         }
         // A personal or company register number is read digit by digit: «ЕИК 123456789».
-        static constexpr std::array<std::u32string_view, 6> REGISTER_WORDS = {U"ЕГН",  U"ЕГН:",    U"ЕИК",
-                                                                              U"ЕИК:", U"БУЛСТАТ", U"БУЛСТАТ:"};
         if (common::all_ascii_digits(span) && span.size() >= 9 && span.size() <= 13 &&
             common::any_word_before(chars, start, REGISTER_WORDS)) {
             if (std::optional<std::string> digits = numeric::digits(span)) {

@@ -37,6 +37,34 @@ bool division_at(std::u32string_view chars, size_t start) {
     return common::division_slash(chars, start, U"е равно на");
 }
 
+// `text` with "в" said "във" before a word that starts with в or ф and "с" said "със" before one
+// that starts with с or з: «в 2-ри клас» във втори клас, «с 7-ми» със седми.
+std::string long_prepositions(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (size_t i = 0; i <= text.size();) {
+        const size_t blank = std::min(text.find(' ', i), text.size());
+        const std::string_view word = text.substr(i, blank - i);
+        out.append(word);
+        if (blank == text.size()) {
+            break;
+        }
+        // A letter of a spelled run is no word: "www" в в в.
+        const std::string_view next = text.substr(blank + 1);
+        const bool letter = std::min(next.find(' '), next.size()) <= 2;
+        if (!letter && (word == "в" || word == "В") &&
+            (common::starts_with(next, "в") || common::starts_with(next, "ф"))) {
+            out.append("ъв");
+        } else if (!letter && (word == "с" || word == "С") &&
+                   (common::starts_with(next, "с") || common::starts_with(next, "з"))) {
+            out.append("ъс");
+        }
+        out.push_back(' ');
+        i = blank + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 void Punct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -58,6 +86,10 @@ void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // «5 − 3», «10 – 3 = 7» пет минус три.
     if (common::minus_sign_between(chars, start) || minus_dash(chars, start)) {
         candidate.text.append("минус");
+    } else if (chars[start] == '+' && start > 0 && chars[start - 1] == ' ' &&
+               common::char_at(chars, start + 1) == ' ') {
+        // «наем + депозит» наем плюс депозит.
+        candidate.text.append("плюс");
     } else if (division_at(chars, start)) {
         // «10 / 2 = 5» десет делено на две е равно на пет.
         candidate.text.append(common::nbsp_for_blanks("делено на"));
@@ -91,8 +123,9 @@ std::optional<std::string> Bulgarian::verbalize(const tag::FieldList & fields) c
 }
 
 std::optional<std::string> Bulgarian::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
-    return common::names_or_first_orderings(tokens,
-                                            [this](const tag::FieldList & fields) { return verbalize(fields); });
+    const std::optional<std::string> words =
+        common::names_or_first_orderings(tokens, [this](const tag::FieldList & fields) { return verbalize(fields); });
+    return words ? std::optional<std::string>(long_prepositions(*words)) : std::nullopt;
 }
 
 const pipeline::Grammar & grammar() {

@@ -216,7 +216,12 @@ std::vector<Reading> symbols(std::string_view span) {
             continue;
         }
         const bool paragraph = prefix == "§";
-        std::optional<std::string> n = numeric::number(rest_after(span, prefix), NEUTER);
+        // A customer's number of eight digits or more is read digit by digit (classes.cpp).
+        const std::string_view rest = rest_after(span, prefix);
+        if ((prefix == "номер" || prefix == "Номер") && rest.size() >= 8 && common::all_ascii_digits(rest)) {
+            continue;
+        }
+        std::optional<std::string> n = numeric::number(rest, NEUTER);
         if (const std::vector<Reading> l = n ? std::vector<Reading>() : lettered(rest_after(span, prefix)); !l.empty()) {
             n = l[0].text;  // "№ 12а"
         }
@@ -432,10 +437,12 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
     std::string_view stripped = span;
     bool year_word = false;
     bool bare_g = false;
-    for (std::string_view word : {"година", "г.", "г"}) {
+    bool years = false;  // "год.", which no gram shares: "над 12 год." над дванадесет години
+    for (std::string_view word : {"година", "г.", "г", "год."}) {
         if (measure::before_suffix(span, word, stripped)) {
             year_word = true;
             bare_g = word == "г";
+            years = word == "год.";
             break;
         }
         stripped = span;
@@ -545,7 +552,7 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
     // "г" without its point after fewer than four digits is grams: "250 г брашно"; with its
     // point too, unless a preposition or "на" stands before (BeforeYear).
     const bool short_year = stripped.size() < 4 && common::all_ascii_digits(stripped);
-    if (year_word && !bare_g && short_year && before == BeforeYear::Na && stripped.size() <= 2) {
+    if (year_word && !bare_g && short_year && (before == BeforeYear::Na || years) && stripped.size() <= 2) {
         add(out, "", numeric::number(stripped, FEMININE), stripped == "1" ? " година" : " години", 0.98);
     } else if (year_word && !(bare_g && stripped.size() != 4) && (!short_year || before == BeforeYear::Preposition)) {
         add(out, "", ordinal::ordinal(stripped, FEMININE), " година", 0.98);

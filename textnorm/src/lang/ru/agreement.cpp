@@ -64,8 +64,9 @@ constexpr std::array<Rank, 10> RANKS = {{
 }};
 
 // Forms of «занять» before a place in a ranking.
-constexpr std::array<std::u32string_view, 8> TOOK_WORDS = {U"занял",    U"заняла",   U"заняло", U"заняли",
-                                                           U"занимает", U"занимают", U"займет", U"займёт"};
+constexpr std::array<std::u32string_view, 16> TOOK_WORDS = {
+    U"занял", U"заняла", U"заняло", U"заняли", U"занимает", U"занимают", U"займет", U"займёт",
+    U"Занял", U"Заняла", U"Заняло", U"Заняли", U"Занимает", U"Занимают", U"Займет", U"Займёт"};
 
 // The times of day after an hour: «в 5 утра».
 constexpr std::array<std::u32string_view, 4> DAY_PARTS = {U"утра", U"дня", U"вечера", U"ночи"};
@@ -216,6 +217,20 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     const bool one = n % 10 == 1 && n % 100 != 11;
     if (n >= 1 && n <= 31 && ((noun == U"числа" && !few) || (noun == U"число" && !one))) {
         return number::ordinal(n, noun == U"числа" ? 4 : 2);
+    }
+    // One person after a preposition of the accusative is animate: «на 1 человека» на одного человека,
+    // «за 21 кандидата» за двадцать одного.
+    static constexpr std::array<std::u32string_view, 6> ACCUSATIVE_WORDS = {U"за", U"За", U"на", U"На", U"про", U"Про"};
+    static constexpr std::array<std::u32string_view, 21> PERSONS = {
+        U"человека", U"ребёнка",    U"ребенка",      U"кандидата",   U"пассажира",  U"гостя",    U"участника",
+        U"игрока",   U"сотрудника", U"пользователя", U"студента",    U"ученика",    U"пациента", U"туриста",
+        U"клиента",  U"покупателя", U"работника",    U"специалиста", U"посетителя", U"депутата", U"зрителя"};
+    if (one && among(PERSONS, noun) && common::any_word_before(chars, start, ACCUSATIVE_WORDS)) {
+        std::string words = number::cardinal(n);
+        if (common::ends_with(words, "один")) {
+            words.replace(words.size() - std::string_view("один").size(), std::string_view("один").size(), "одного");
+            return words;
+        }
     }
     // «2 этаж», «3 место», «15 тура», «в 3 туре»: a count would take «этажа», «места», «туров», a
     // locative «турах», so the number is a rank; so is one place after a form of «занять» («занял 1

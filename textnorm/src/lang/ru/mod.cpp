@@ -106,6 +106,31 @@ std::optional<std::string_view> lone_words(const tag::FieldList & fields, std::s
     return words && !words->empty() ? words : std::nullopt;
 }
 
+// `text` with "с", "к" and "в" said "со", "ко" and "во" before a number's "второй" ("с второго этажа" со
+// второго) and "с" before "ста" ("с ста рублей" со ста).
+std::string voice_prepositions(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (size_t i = 0; i <= text.size();) {
+        const size_t blank = std::min(text.find(' ', i), text.size());
+        const std::string_view word = text.substr(i, blank - i);
+        out.append(word);
+        if (blank == text.size()) {
+            break;
+        }
+        const std::string_view next = text.substr(blank + 1);
+        const bool with = word == "с" || word == "С";
+        const bool hundred = common::starts_with(next, "ста") && (next.size() == 6 || next[6] == ' ' || next[6] == ',');
+        if ((with || word == "к" || word == "К" || word == "в" || word == "В") &&
+            (common::starts_with(next, "втор") || (with && hundred))) {
+            out.append("о");
+        }
+        out.push_back(' ');
+        i = blank + 1;
+    }
+    return out;
+}
+
 std::optional<std::string> shortcut(const tag::FieldList & inner) {
     if (inner.size() != 1) {
         return std::nullopt;
@@ -203,7 +228,7 @@ std::optional<std::string> Russian::verbalize_split(const std::vector<tag::Field
         }
         out.append(*words);
     }
-    return out;
+    return voice_prepositions(out);
 }
 
 std::string resolve_marked_phrase(std::string_view phrase, const units::Noun & noun) {

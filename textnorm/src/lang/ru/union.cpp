@@ -842,8 +842,9 @@ bool after_postal_word(std::u32string_view chars, size_t start) {
 
 // Whether the name of a tax or register number stands before `start`: «ИНН», «ОГРН», «КПП», «БИК».
 bool after_register_word(std::u32string_view chars, size_t start) {
-    static constexpr std::array<std::u32string_view, 10> WORDS = {U"ИНН", U"ИНН:", U"ОГРН", U"ОГРН:", U"ОГРНИП",
-                                                                  U"КПП", U"КПП:", U"БИК",  U"БИК:",  U"ОКПО"};
+    static constexpr std::array<std::u32string_view, 14> WORDS = {U"ИНН", U"ИНН:", U"ОГРН", U"ОГРН:", U"ОГРНИП",
+                                                                  U"КПП", U"КПП:", U"БИК",  U"БИК:",  U"ОКПО",
+                                                                  U"л/с", U"л/с:", U"Л/с",  U"Л/с:"};
     return common::any_word_before(chars, start, WORDS);
 }
 
@@ -1245,7 +1246,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if ((id <= -1 && id >= whitelist::AVERAGE_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::FLOOR_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {

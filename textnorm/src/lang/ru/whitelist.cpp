@@ -346,6 +346,37 @@ const BuildingPart * building_part_at(std::u32string_view chars, size_t pos) {
     return nullptr;
 }
 
+// The end of a floor and its number at `pos`, "5 эт." or "5/9 эт." (a floor of a house of nine); `pos`
+// when none. The point is left to a sentence that ends there.
+size_t floor_end(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/' || chars[pos - 1] == ',' ||
+                    chars[pos - 1] == '.')) {
+        return pos;
+    }
+    size_t i = pos;
+    while (i < chars.size() && i - pos < 2 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    if (i == pos || chars[pos] == '0') {
+        return pos;
+    }
+    if (i + 1 < chars.size() && chars[i] == '/' && common::is_ascii_digit(chars[i + 1]) && chars[i + 1] != '0') {
+        const size_t of = i + 1;
+        i = of;
+        while (i < chars.size() && i - of < 2 && common::is_ascii_digit(chars[i])) {
+            ++i;
+        }
+    }
+    // "дом 9 эт." counts the floors of a house.
+    static constexpr std::array<std::u32string_view, 4> HOUSES = {U"дом", U"Дом", U"здание", U"Здание"};
+    const size_t form = noun_case(chars, pos);
+    if (chars.substr(i, 4) != U" эт." || !ends_word(chars, i + 4) || (form != 0 && form != 4) ||
+        common::any_word_before(chars, pos, HOUSES)) {
+        return pos;
+    }
+    return common::sentence_ends(chars, i + 4) ? i + 3 : i + 4;
+}
+
 // The end of one to five digits at `pos` not led by 0; `pos` when none.
 size_t count_end(std::u32string_view chars, size_t pos) {
     size_t i = pos;
@@ -569,6 +600,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     if (const BuildingPart * part = building_part_at(chars, pos)) {
         out.push_back({"", pos + part->key.size(), FIRST_WEIGHT - 10000, BUILDING_ID});
     }
+    if (const size_t floor = floor_end(chars, pos); floor > pos) {
+        out.push_back({"", floor, FIRST_WEIGHT - 10000, FLOOR_ID});
+    }
     if (const size_t slashed = slashed_end(chars, pos); slashed > pos) {
         out.push_back({"", slashed, FIRST_WEIGHT - 10000, SLASHED_ID});
     }
@@ -647,6 +681,17 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
                 day_in_accusative(chars, start)) {
                 reading.replace(reading.size() - 2, 2, "у");
             }
+            // A table or a chapter in the case of its preposition: "см. табл. 2" смотри таблицу два,
+            // "в гл. 3" в главе три.
+            static constexpr std::string_view CITED[][6] = {
+                {"таблица", "таблицы", "таблице", "таблицей", "таблице", "таблицу"},
+                {"глава", "главы", "главе", "главой", "главе", "главу"},
+            };
+            for (const auto & forms : CITED) {
+                if (reading == forms[0]) {
+                    reading = forms[noun_case(chars, start)];
+                }
+            }
             return "name: \"" + reading + "\"";
         }
     }
@@ -698,6 +743,20 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
                  (letter > 0 ? count(after.substr(0, letter)) : std::string());
         if (letter < after.size()) {
             words += (letter > 0 ? " " : "") + text::encode_utf8(after.substr(letter));
+        }
+        return "name: \"" + common::nbsp_for_blanks(words) + "\"";
+    }
+    if (id == FLOOR_ID) {
+        const size_t slash = span.find('/'), digits = span.find(' ');
+        // "на 5 эт." на пятом этаже.
+        const bool on = noun_case(chars, start) == 4;
+        std::string words =
+            number::ordinal(std::stoull(text::encode_utf8(span.substr(0, std::min(slash, digits)))), on ? 8 : 0) +
+            (on ? " этаже" : " этаж");
+        if (slash != std::u32string_view::npos) {
+            words +=
+                " из " + number::cardinal(std::stoull(text::encode_utf8(span.substr(slash + 1, digits - slash - 1))),
+                                          false, true);
         }
         return "name: \"" + common::nbsp_for_blanks(words) + "\"";
     }

@@ -59,9 +59,11 @@ constexpr int32_t BUILDING_ID = -17;
 // The id of a number, a slash and a number or a letter after "№" or a part of an address ("№
 // 12/345" номер двенадцать дробь триста сорок пять).
 constexpr int32_t SLASHED_ID = -18;
-// The id of "ср." before a noun whose gender is sure ("Ср. температура" средняя), the last of
-// the whitelist's.
+// The id of "ср." before a noun whose gender is sure ("Ср. температура" средняя).
 constexpr int32_t AVERAGE_ID = -19;
+// The id of a floor after its number, the last of the whitelist's: "5 эт." пятый этаж, "5/9 эт." пятый
+// этаж из девяти.
+constexpr int32_t FLOOR_ID = -20;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").

@@ -38,6 +38,8 @@ constexpr int32_t MINUS_ID = 13000;
 constexpr int32_t DIVIDED_ID = 13001;
 constexpr int32_t E_NOTATION_ID = 13002;
 constexpr int32_t RACE_ID = 13003;
+constexpr int32_t QUARTER_ID = 13004;
+constexpr int32_t FLOOR_ID = 13005;
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -206,6 +208,76 @@ std::optional<std::string> e_notation_words(std::u32string_view span) {
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id) {
     out.push_back({std::string(), end, weight, id});
+}
+
+// The end of a quarter of a year at `p`, "1 кв." before a year ("1 кв. 2026 р."); `p` when none.
+size_t quarter_end(std::u32string_view chars, size_t p) {
+    if (p + 12 > chars.size() || chars[p] < '1' || chars[p] > '4' || chars.substr(p + 1, 5) != U" кв. " ||
+        !common::all_ascii_digits(text::encode_utf8(chars.substr(p + 6, 4))) || chars.substr(p + 10, 2) != U" р" ||
+        (p + 12 < chars.size() && chars[p + 12] != U'.' && chars[p + 12] != U'о')) {
+        return p;
+    }
+    return p + 5;
+}
+
+// The end of a floor and its number at `p`, "5 пов." or "5/9 пов." (a floor of a house of nine); `p`
+// when none. The point is left to a sentence that ends there.
+size_t floor_end(std::u32string_view chars, size_t p) {
+    const auto digits_end = [&chars](size_t from) {
+        size_t i = from;
+        while (i < chars.size() && i - from < 3 && common::is_ascii_digit(chars[i])) {
+            ++i;
+        }
+        return i > from && i - from <= 2 && chars[from] != '0' ? i : from;
+    };
+    size_t i = digits_end(p);
+    if (i == p) {
+        return p;
+    }
+    if (common::char_at(chars, i) == '/') {
+        const size_t of = digits_end(i + 1);
+        if (of == i + 1) {
+            return p;
+        }
+        i = of;
+    }
+    // "будинок 9 пов." counts the floors of a house.
+    static constexpr std::array<std::u32string_view, 2> HOUSES = {U"будинок", U"Будинок"};
+    if (chars.substr(i, 5) != U" пов." || (i + 5 < chars.size() && common::is_alphanumeric(chars[i + 5])) ||
+        common::any_word_before(chars, p, HOUSES)) {
+        return p;
+    }
+    return common::sentence_ends(chars, i + 5) ? i + 4 : i + 5;
+}
+
+// A floor, on it after "на": «5/9 пов.» п'ятий поверх з дев'яти, «на 2 пов.» на другому поверсі.
+std::string floor_words(std::u32string_view span, bool on) {
+    const std::string text = text::encode_utf8(span);
+    const size_t slash = text.find('/');
+    const std::string floor = text.substr(0, std::min(slash, text.find(' ')));
+    std::string words =
+        *ordinal::ordinal(floor, on ? ordinal::LOCATIVE : ordinal::MASCULINE) + (on ? " поверсі" : " поверх");
+    if (slash != std::string::npos) {
+        words += " з " + cardinal::number(text.substr(slash + 1, text.find(' ') - slash - 1), false, true).value_or("");
+    }
+    return words;
+}
+
+// A quarter in the case its preposition asks: «за 1 кв.» за перший квартал, «у 2 кв.» у другому
+// кварталі, «з 3 кв.» з третього кварталу.
+std::string quarter_words(std::u32string_view chars, size_t p) {
+    static constexpr std::array<std::u32string_view, 4> IN = {U"у", U"У", U"в", U"В"};
+    static constexpr std::array<std::u32string_view, 14> OF = {U"з",     U"З",     U"із",       U"Із",      U"зі",
+                                                               U"Зі",    U"до",    U"До",       U"від",     U"Від",
+                                                               U"після", U"Після", U"протягом", U"Протягом"};
+    const std::string digit(1, static_cast<char>(chars[p]));
+    if (common::any_word_before(chars, p, IN)) {
+        return *ordinal::ordinal(digit, ordinal::LOCATIVE) + " кварталі";
+    }
+    if (common::any_word_before(chars, p, OF)) {
+        return *ordinal::ordinal(digit, ordinal::GENITIVE) + " кварталу";
+    }
+    return *ordinal::ordinal(digit, ordinal::MASCULINE) + " квартал";
 }
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
@@ -794,6 +866,12 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, true)) {
         push(out, race->end, SIGN_WEIGHT, RACE_ID);
     }
+    if (const size_t end = quarter_end(chars, p); end > p) {
+        push(out, end, SIGN_WEIGHT, QUARTER_ID);
+    }
+    if (const size_t end = floor_end(chars, p); end > p) {
+        push(out, end, SIGN_WEIGHT, FLOOR_ID);
+    }
     const size_t n = chars.size();
     size_t limit = n;
     const char32_t first = chars[p];
@@ -922,6 +1000,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag("нескінченності");
         return;
     }
+    if (id == FLOOR_ID) {
+        static constexpr std::array<std::u32string_view, 2> ON = {U"на", U"На"};
+        candidate.text = name_tag(floor_words(span, common::any_word_before(chars, start, ON)));
+        return;
+    }
+    if (id == QUARTER_ID) {
+        candidate.text = name_tag(quarter_words(chars, start));
+        return;
+    }
     if (id == RACE_ID) {
         candidate.text =
             name_tag(race_words(*common::timed_race(chars, start, true),
@@ -1001,10 +1088,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     // A tax or register number is read digit by digit: «РНОКПП 3012345678», «ЄДРПОУ 12345678».
+    // So is an account of eight digits or more: «Особовий рахунок 1234567890».
     static constexpr std::array<std::u32string_view, 8> REGISTER_WORDS = {U"РНОКПП", U"РНОКПП:", U"ІПН", U"ІПН:",
                                                                           U"ЄДРПОУ", U"ЄДРПОУ:", U"МФО", U"МФО:"};
+    static constexpr std::array<std::u32string_view, 2> ACCOUNT_WORDS = {U"рахунок", U"рахунок:"};
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() >= 6 && t.size() <= 12 &&
-        common::any_word_before(chars, start, REGISTER_WORDS)) {
+        (common::any_word_before(chars, start, REGISTER_WORDS) ||
+         (t.size() >= 8 && common::any_word_before(chars, start, ACCOUNT_WORDS)))) {
         std::string words;
         for (const char c : t) {
             words += (words.empty() ? "" : " ") + cardinal::number(std::string_view(&c, 1), false, false).value_or("");
@@ -1023,6 +1113,21 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (const std::optional<std::string> words =
                 rank ? ordinal::ordinal(t, day_noun == U"числа" ? ordinal::GENITIVE : ordinal::NEUTER) : std::nullopt) {
             candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // The first day of a range of days: «з 1 по 15 число» з першого по п'ятнадцяте число.
+    static constexpr std::array<std::u32string_view, 4> FROM = {U"з", U"З", U"від", U"Від"};
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 2 && t[0] != '0' && std::stoul(t) <= 31 &&
+        common::any_word_before(chars, start, FROM)) {
+        const std::u32string_view to = chars.substr(candidate.end, 4);
+        size_t day = candidate.end + 4;
+        while (day < chars.size() && day < candidate.end + 6 && common::is_ascii_digit(chars[day])) {
+            ++day;
+        }
+        const std::u32string_view noun = common::word_after(chars, day);
+        if ((to == U" по " || to == U" до ") && day > candidate.end + 4 && (noun == U"число" || noun == U"числа")) {
+            candidate.text = name_tag(*ordinal::ordinal(t, ordinal::GENITIVE));
             return;
         }
     }
@@ -1175,11 +1280,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 4> NEUTER_NOUNS = {U"ліжко", U"вікно", U"яйце", U"число"};
     const bool neuter = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), rank_noun) != NEUTER_NOUNS.end();
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0' &&
-        (rank_noun == U"поверх" || rank_noun == U"місце" || (neuter && cardinal::count_form(t) == cardinal::ONE))) {
+        (rank_noun == U"поверх" || rank_noun == U"місце" || rank_noun == U"тур" ||
+         (neuter && cardinal::count_form(t) == cardinal::ONE))) {
         const bool one = cardinal::count_form(t) == cardinal::ONE;
+        // «5 тур» п'ятий тур: a count would take «тури», «турів»; «1 тур» may be a count.
+        const bool round = rank_noun == U"тур";
         std::optional<std::string> words;
-        if (!neuter && (rank_noun == U"поверх" || !one || common::any_word_before(chars, start, TOOK_WORDS))) {
-            words = ordinal::ordinal(t, rank_noun == U"поверх" ? ordinal::MASCULINE : ordinal::NEUTER);
+        if (round && one) {
+            words = cardinal::number(t, false, false);
+        } else if (!neuter &&
+                   (rank_noun == U"поверх" || round || !one || common::any_word_before(chars, start, TOOK_WORDS))) {
+            words = ordinal::ordinal(t, rank_noun == U"місце" ? ordinal::NEUTER : ordinal::MASCULINE);
         } else if ((words = cardinal::number(t, false, false)) && common::ends_with(*words, "один")) {
             words->replace(words->size() - std::string_view("один").size(), std::string_view("один").size(), "одне");
         }
