@@ -78,6 +78,8 @@ TEST(PortugueseText, RangesAndScores) {
         // Minutes listed after «aos» read alike.
         {"Marcou golos aos 23' e 87', e aos 90'.",
          "Marcou golos aos vinte e três minutos e oitenta e sete minutos, e aos noventa minutos."},
+        // A rate written with a slash before a mark.
+        {"Trabalho 40 h/semana. Tomar 3 vezes/dia.", "Trabalho quarenta horas por semana. Tomar três vezes por dia."},
         // An apostrophe after a number that is no minute is kept.
         {"Ele disse 'Top 40' e saiu; mede 6' de altura.", "Ele disse 'Top quarenta' e saiu; mede seis' de altura."},
         // An x between blanks: a score between two names or after a word of the match, else a size.
