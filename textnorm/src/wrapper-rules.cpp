@@ -5957,6 +5957,8 @@ Rewrite pt_trail_punct(std::string_view text) {
             return !w.empty() && (w.size() <= 3 || (w.size() == 4 && vowels <= 1)) &&
                    w.find(U'.') == std::u32string_view::npos;
         };
+        // A rate may count times or a week: "3 vezes/dia.", "40 h/semana.".
+        const auto rate_word = [&](std::u32string_view w) { return short_word(w) || w == U"vezes" || w == U"semana"; };
         const bool mixed_case = word.size() == 4 && std::any_of(word.begin(), word.end(), text::is_lowercase) &&
                                 std::any_of(word.begin(), word.end(), is_ascii_capital);
         // A month written short after its day keeps its point ("3 jan.").
@@ -5967,7 +5969,7 @@ Rewrite pt_trail_punct(std::string_view text) {
         const bool unit = after_number && !month &&
                           (slash == std::u32string_view::npos
                                ? short_word(word) || mixed_case  // "mmHg"
-                               : short_word(word.substr(0, slash)) && short_word(word.substr(slash + 1)));
+                               : rate_word(word.substr(0, slash)) && rate_word(word.substr(slash + 1)));
         // A Roman numeral of two letters or more ("século XIX.", "Ato II,"), or of one after a
         // name or a century ("D. João V,", "Pio X.", "século V.").
         const bool name_before = previous.size() >= 3 && is_ascii_capital(previous[0]) &&

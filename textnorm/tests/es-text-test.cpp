@@ -877,6 +877,10 @@ TEST(SpanishText, Measures) {
          "dos coma cinco millones de euros, un millón de euros y cinco mil millones de dólares"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco coma cinco litros cada cien kilómetros"},
+        {"Salario: 20.000 € brutos x 14 pagas; mesa de 2 x 1 m.",
+         "Salario: veinte mil euros brutos en catorce pagas; mesa de dos por un metro."},
+        {"Tomar 500 mg/8 h y 1 mg/24h.",
+         "Tomar quinientos miligramos cada ocho horas y un miligramo cada veinticuatro horas."},
         // The digits after a point take no unit of their own.
         {"Motor 2.0 L, agua 1,5 L y 1.000 m", "Motor dos punto cero litros, agua uno coma cinco litros y mil metros"},
         {"250 kcal y 21 kcal", "doscientas cincuenta kilocalorías y veintiuna kilocalorías"},

@@ -443,10 +443,11 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
 TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"Mme Dupont", "Madame Dupont"},
-        {"M. Durand, MM. les députés et le Dr Martin",
-         "monsieur Durand, messieurs les députés et le Docteur Martin"},
+        {"M. Durand, MM. les députés et le Dr Martin", "monsieur Durand, messieurs les députés et le Docteur Martin"},
         {"J. M. Dupont", "J. M. Dupont"},
         {"Voir p. 23, chap. 3, vol. 2, fig. 4.", "Voir page vingt-trois, chapitre trois, volume deux, figure quatre."},
+        {"Un livre de 250 p. et une note de 2 p., voir p. 3.",
+         "Un livre de deux cent cinquante pages et une note de deux pages, voir page trois."},
         // Pages of a range, and a kilometre marker before its number.
         {"Voir p. 45-47, p. 12 ; au km 12, 5 km plus loin.",
          "Voir pages quarante-cinq à quarante-sept, page douze; au kilomètre douze, cinq kilomètres plus loin."},
@@ -461,20 +462,24 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Un écran 8K. 300K vues, 4K€", "Un écran huit K. trois cent mille vues, 4K€"},
         {"En 1080p ou 720p", "En mille quatre-vingts p ou sept cent vingt p"},
         // Music, games and opening hours.
-        {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
-        {"C'est le #1, bonus x2, et #voyage2024.", "C'est le numéro un, bonus fois deux, et hashtag voyage deux mille vingt-quatre."},
+        {"Sonate en do# mineur, op. 27, en si♭ majeur.",
+         "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
+        {"C'est le #1, bonus x2, et #voyage2024.",
+         "C'est le numéro un, bonus fois deux, et hashtag voyage deux mille vingt-quatre."},
         {"Le № 7 et le №12", "Le numéro sept et le numéro douze"},
         {"Je suis lvl 5.", "Je suis niveau cinq."},
         {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche."},
-        {"Un match en 1v1, ouvert 24h/24 et 7j/7.", "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "
-                                                    "et sept jours sur sept."},
+        {"Un match en 1v1, ouvert 24h/24 et 7j/7.",
+         "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "
+         "et sept jours sur sept."},
         // A rating in stars, the empty ones giving its scale.
         {"Note : ★★★★☆, ★☆☆☆☆ ou ★★★", "Note: quatre étoiles sur cinq, une étoile sur cinq ou trois étoiles"},
         {"Le Loto 6/49 ou EuroJackpot 5/50, pas 6/49.",
          "Le Loto six sur quarante-neuf ou EuroJackpot cinq sur cinquante, pas six quarante-neuvièmes."},
         // A season and an episode.
-        {"Regardez S01E05 et S10E100, pas XS01E05.", "Regardez saison un, épisode cinq et saison dix, épisode cent, pas "
-                                                   "XS01E05."},
+        {"Regardez S01E05 et S10E100, pas XS01E05.",
+         "Regardez saison un, épisode cinq et saison dix, épisode cent, pas "
+         "XS01E05."},
         // A Roman numeral after a name or a word is a cardinal; a lone X is the letter.
         {"Louis XIV et Élisabeth II", "Louis quatorze et Élisabeth deux"},
         // Any numeral after a volume or a chapter written short.
@@ -482,14 +487,17 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Acte II, scène 3.", "Acte deux, scène trois."},
         {"Malcolm X", "Malcolm X"},
         // A lone V after a name or a title; the letter after an article.
-        {"Henri V, Rocky V et GTA V, mais le V de la victoire", "Henri cinq, Rocky cinq et GTA cinq, mais le V de la "
-                                                               "victoire"},
+        {"Henri V, Rocky V et GTA V, mais le V de la victoire",
+         "Henri cinq, Rocky cinq et GTA cinq, mais le V de la "
+         "victoire"},
         // Opening days, a range of two weekdays.
-        {"Ouvert lun-ven, Lun–Sam et mardi-jeudi, pas lun-ven9", "Ouvert lundi au vendredi, lundi au samedi et mardi au "
-                                                              "jeudi, pas lun-ven9"},
+        {"Ouvert lun-ven, Lun–Sam et mardi-jeudi, pas lun-ven9",
+         "Ouvert lundi au vendredi, lundi au samedi et mardi au "
+         "jeudi, pas lun-ven9"},
         // A tyre size is no fraction.
-        {"Pneus 205/55 R16, 225/45 R17.", "Pneus deux cent cinq cinquante-cinq R seize, deux cent vingt-cinq quarante-cinq "
-                                          "R dix-sept."},
+        {"Pneus 205/55 R16, 225/45 R17.",
+         "Pneus deux cent cinq cinquante-cinq R seize, deux cent vingt-cinq quarante-cinq "
+         "R dix-sept."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         // So does a score before its points; a share of them stays a fraction.
@@ -497,10 +505,12 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "Il a quatre-vingt-cinq sur cent points, sept sur dix points et les trois quarts des points"},
         {"x tend vers ∞", "x tend vers infini"},
         // Chemical formulas and ions; codes keep their reading.
-        {"2 H₂ + O₂ → 2 H₂O, H2SO4 et C6H12O6", "deux H deux plus O deux → deux H deux O, H deux S O quatre et C six H "
-                                                "douze O six"},
-        {"Fe³⁺, Cl⁻ et SO₄²⁻, MP3 et S01E05", "Fe trois plus, Cl moins et S O quatre deux moins, MP trois et saison "
-                                             "un, épisode cinq"},
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 et C6H12O6",
+         "deux H deux plus O deux → deux H deux O, H deux S O quatre et C six H "
+         "douze O six"},
+        {"Fe³⁺, Cl⁻ et SO₄²⁻, MP3 et S01E05",
+         "Fe trois plus, Cl moins et S O quatre deux moins, MP trois et saison "
+         "un, épisode cinq"},
         {"Ventes B2B et P2P", "Ventes B2B et P2P"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| et a|b|c", "valeur absolue de x inférieur à trois, valeur absolue de moins cinq et a|b|c"},
@@ -508,23 +518,28 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Au Q1/2026 et au H2/2025.", "Au Q un deux mille vingt-six et au H deux deux mille vingt-cinq."},
         {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
         // Capitals glued to a number, one decimal after it.
-        {"Les particules PM2,5 et PM10, la route A4, B5", "Les particules PM deux virgule cinq et PM dix, la route A "
-                                                        "quatre, B cinq"},
+        {"Les particules PM2,5 et PM10, la route A4, B5",
+         "Les particules PM deux virgule cinq et PM dix, la route A "
+         "quatre, B cinq"},
         // A bar code after its name, digit by digit.
-        {"EAN 4006381333931, EAN: 40063813 et EAN 12", "EAN quatre zéro zéro six trois huit un trois trois trois neuf "
-                                                      "trois un, EAN: quatre zéro zéro six trois huit un trois et EAN "
-                                                      "douze"},
+        {"EAN 4006381333931, EAN: 40063813 et EAN 12",
+         "EAN quatre zéro zéro six trois huit un trois trois trois neuf "
+         "trois un, EAN: quatre zéro zéro six trois huit un trois et EAN "
+         "douze"},
         // A file or a number sign before a slash: no fraction.
-        {"Réf. n° 2024/117, dossier 123/26.", "Référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "
-                                             "cent vingt-trois barre vingt-six."},
+        {"Réf. n° 2024/117, dossier 123/26.",
+         "Référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "
+         "cent vingt-trois barre vingt-six."},
         {"Réf. : 123, réf. 45.", "Référence: cent vingt-trois, référence quarante-cinq."},
         // A zero before either number is said, also after a colon.
         {"Réf. : 2024/00123, réf.: 2024/117, dossier 123/045.",
-         "Référence: deux mille vingt-quatre barre zéro zéro cent vingt-trois, référence: deux mille vingt-quatre barre "
+         "Référence: deux mille vingt-quatre barre zéro zéro cent vingt-trois, référence: deux mille vingt-quatre "
+         "barre "
          "cent dix-sept, dossier cent vingt-trois barre zéro quarante-cinq."},
         // Our and your reference, and a dash between its parts.
-        {"N/Réf. 2024-15, V/réf. : 2024/117.", "Notre référence deux mille vingt-quatre tiret quinze, Votre "
-                                               "référence: deux mille vingt-quatre barre cent dix-sept."},
+        {"N/Réf. 2024-15, V/réf. : 2024/117.",
+         "Notre référence deux mille vingt-quatre tiret quinze, Votre "
+         "référence: deux mille vingt-quatre barre cent dix-sept."},
         // An avenue and a paragraph of a law; "al." before no number is no paragraph.
         {"Il habite au 5, av. Victor-Hugo, né en 52 av. J.-C.",
          "Il habite au cinq, avenue Victor-Hugo, né en cinquante-deux avant Jésus-Christ."},

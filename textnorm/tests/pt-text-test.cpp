@@ -53,13 +53,16 @@ TEST(PortugueseText, RangesAndScores) {
         {"de 10-12 pessoas", "de dez a doze pessoas"},
         // After «entre» the ends are joined by «e».
         {"entre 100-200 reais", "entre cem e duzentos reais"},
-        {"Fica entre 5-10 km daqui; entre 2-3 kg.", "Fica entre cinco e dez quilômetros daqui; entre dois e três quilos."},
-        {"Entre 10–20 pessoas, entre 1990-2000", "Entre dez e vinte pessoas, entre mil novecentos e noventa e dois mil"},
+        {"Fica entre 5-10 km daqui; entre 2-3 kg.",
+         "Fica entre cinco e dez quilômetros daqui; entre dois e três quilos."},
+        {"Entre 10–20 pessoas, entre 1990-2000",
+         "Entre dez e vinte pessoas, entre mil novecentos e noventa e dois mil"},
         {"Pesa entre 1,5-2,5 kg. Entre 0,5-1,5 litros por dia, de 1,5-2,5 kg.",
          "Pesa entre um vírgula cinco e dois vírgula cinco quilos. Entre zero vírgula cinco e um vírgula cinco litros "
          "por dia, de um vírgula cinco a dois vírgula cinco quilos."},
         // A unit glued to the range.
-        {"Subiu entre 10-20% e caiu entre 5-10km.", "Subiu entre dez e vinte por cento e caiu entre cinco e dez quilômetros."},
+        {"Subiu entre 10-20% e caiu entre 5-10km.",
+         "Subiu entre dez e vinte por cento e caiu entre cinco e dez quilômetros."},
         {"de 1990-2000", "de mil novecentos e noventa a dois mil"},
         {"O jogo ficou 2-0", "O jogo ficou dois a zero"},
         // A colon before one digit is a score.
@@ -68,8 +71,17 @@ TEST(PortugueseText, RangesAndScores) {
         {"Gol aos 12' e aos 1′; Aos 45' do segundo tempo, não aos 45'x.",
          "Gol aos doze minutos e aos um minuto; Aos quarenta e cinco minutos do segundo tempo, não aos 45'x."},
         // In a list of goals, after a player's name.
-        {"Golos: Gyökeres (23') e Pote (67').", "Golos: Gyökeres (minuto vinte e três) e Pote (minuto sessenta e sete)."},
-        {"Golos: Pote 23', 67' e 89'.", "Golos: Pote minuto vinte e três, minuto sessenta e sete e minuto oitenta e nove."},
+        {"Golos: Gyökeres (23') e Pote (67').",
+         "Golos: Gyökeres (minuto vinte e três) e Pote (minuto sessenta e sete)."},
+        {"Golos: Pote 23', 67' e 89'.",
+         "Golos: Pote minuto vinte e três, minuto sessenta e sete e minuto oitenta e nove."},
+        // Minutes listed after «aos» read alike.
+        {"Marcou golos aos 23' e 87', e aos 90'.",
+         "Marcou golos aos vinte e três minutos e oitenta e sete minutos, e aos noventa minutos."},
+        // A rate written with a slash before a mark.
+        {"Trabalho 40 h/semana. Tomar 3 vezes/dia.", "Trabalho quarenta horas por semana. Tomar três vezes por dia."},
+        // An apostrophe after a number that is no minute is kept.
+        {"Ele disse 'Top 40' e saiu; mede 6' de altura.", "Ele disse 'Top quarenta' e saiu; mede seis' de altura."},
         // An x between blanks: a score between two names or after a word of the match, else a size.
         {"Brasil 2 x 1 Argentina; venceu por 3 x 0 e o jogo está 1 x 1.",
          "Brasil dois a um Argentina; venceu por três a zero e o jogo está um a um."},

@@ -87,6 +87,21 @@ void pages(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WEIGHT, 3, [&](std::string & out) { out += name_tag(many ? "p\xC3\xA1ginas" : "p\xC3\xA1gina"); });
 }
 
+// The x of a yearly pay split in payments: "x 14 pagas", en catorce pagas.
+void in_payments(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != 'x' || (pos > 0 && chars[pos - 1] != ' ') || common::char_at(chars, pos + 1) != ' ') {
+        return;
+    }
+    size_t e = pos + 2;
+    while (e < chars.size() && e - pos < 5 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == pos + 2 || !common::starts_with(chars, e, U" pagas")) {
+        return;
+    }
+    sink.push(pos + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag("en"); });
+}
+
 // A root sign glued to a number: "√16", raíz cuadrada de dieciséis; "∛27".
 void root(std::u32string_view chars, size_t pos, Sink & sink) {
     if (chars[pos] != U'√' && chars[pos] != U'∛') {
@@ -872,6 +887,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     sum(chars, pos, sink);
     sign_and_number(chars, pos, sink);
     pages(chars, pos, sink);
+    in_payments(chars, pos, sink);
     root(chars, pos, sink);
     bar_code(chars, pos, sink);
     sizes(chars, pos, sink);

@@ -1482,7 +1482,10 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
              (after_number(chars, pos) || !before_number(chars, m.end)))) {
             continue;
         }
-        std::string value = m.row->key == "p." && before_range(chars, m.end) ? "pages" : m.row->value;
+        // A count of pages takes the plural: 250 p., deux cent cinquante pages.
+        const bool pages =
+            before_range(chars, m.end) || (after_number(chars, pos) && !after_number_below_two(chars, pos));
+        std::string value = m.row->key == "p." && pages ? "pages" : m.row->value;
         if (after_round_million(chars, pos)) {
             value = with_de(value);
         }

@@ -563,6 +563,13 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
                                    whitelist::name_tag(left->words + " contra " + right->words), left->adjust})
                              : std::nullopt;
     }
+    // A number and an apostrophe that is no minute, «'Top 40'», «6'»: quarenta' (the mark kept).
+    if (chars.size() >= 2 && chars.size() <= 5 && chars.back() == '\'' &&
+        ascii_digits(chars.substr(0, chars.size() - 1))) {
+        const std::optional<Words> w = graph_digits(chars.substr(0, chars.size() - 1));
+        return w ? std::optional(graph_utils::Tagged{whitelist::name_tag(w->words + "'"), w->adjust + 1000})
+                 : std::nullopt;
+    }
     const bool negative = !chars.empty() && graph_utils::is_minus(chars[0]);
     std::optional<Words> w = graph(negative ? chars.substr(1) : chars);
     if (!w && !negative) {
@@ -601,7 +608,7 @@ size_t Cardinal::word_limit(std::u32string_view chars, size_t start) const {
                    : 0;
     }
     if (word.find(U'+') != std::u32string_view::npos || word.find(U'v') != std::u32string_view::npos ||
-        word.find(U':') != std::u32string_view::npos) {
+        word.find(U':') != std::u32string_view::npos || word.find(U'\'') != std::u32string_view::npos) {
         return 1;
     }
     if (graph_utils::numeric_words(chars, start, 1) != 1) {

@@ -247,8 +247,17 @@ void listed_minute(std::u32string_view chars, size_t pos, int64_t weight, std::v
         return;
     }
     const std::string words = cardinal::graph_digits(chars.substr(pos, e - pos))->words;
+    // After a minute read after «aos», "aos 23' e 87'": e oitenta e sete minutos.
+    size_t k = pos;
+    while (k > 0 && pos - k < 40 && text::among(U"0123456789'\u2032, e", chars[k - 1])) {
+        --k;
+    }
+    const bool after_aos = k >= 3 && (chars.substr(k - 3, 3) == U"aos" || chars.substr(k - 3, 3) == U"Aos") &&
+                           (k == 3 || !common::is_alphanumeric(chars[k - 4]));
     lattice::Candidate c{std::string(), e + 1, weight, 8};
-    common::field(c.text, "name", common::nbsp_for_blanks("minuto " + words));
+    common::field(
+        c.text, "name",
+        common::nbsp_for_blanks(after_aos ? words + (words == "um" ? " minuto" : " minutos") : "minuto " + words));
     out.push_back(std::move(c));
 }
 
