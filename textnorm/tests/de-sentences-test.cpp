@@ -590,6 +590,8 @@ TEST(GermanSentences, ReferencesAndLaw) {
         {"vgl. Kap. 3, Abb. 4 in Bd. 2, 2. Aufl.",
          "vergleiche kapitel drei, abbildung vier in band zwei, zweite auflage."},
         {"Art. 12 GG, S. 12–15, Ziff. 3", "artikel zwölf GG, seite zwölf bis fünfzehn, ziffer drei"},
+        {"Max. 3 Tabletten/Tag, Min. 18 Jahre; das ist Max.",
+         "maximal drei Tabletten pro Tag, mindestens achtzehn Jahre; das ist Max."},
         // After a paragraph of a law S. is Satz.
         {"§ 823 Abs. 1 S. 2 BGB", "paragraf acht hundert drei und zwanzig absatz eins satz zwei BGB"},
         {"vgl. Joh 3,16 und Ps. 23,1", "vergleiche johannes drei vers sechzehn und psalm drei und zwanzig vers eins"},
@@ -1051,7 +1053,7 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"Wasser H₂O, CO₂ und H2SO4, Ionen Fe³⁺ und Cl⁻, Grippe H1N1.",
          "Wasser H zwei O, C O zwei und H zwei S O vier, Ionen Fe drei plus und Cl minus, Grippe H eins N eins."},
         {"Verdünnung 1:10, Mischungsverhältnis 1:4", "Verdünnung eins zu zehn, Mischungsverhältnis eins zu vier"},
-        {"Max. 4 g/Tag, max. 3 Tabletten", "Max. vier gramm pro tag, maximal drei Tabletten"},
+        {"Max. 4 g/Tag, max. 3 Tabletten", "maximal vier gramm pro tag, maximal drei Tabletten"},
         // Amounts joined by signs between blanks, the tax by its name.
         {"netto 100 € + MwSt. 19 € = 119 €",
          "netto ein hundert euro plus Mehrwertsteuer neunzehn euro gleich ein hundert neunzehn euro"},
