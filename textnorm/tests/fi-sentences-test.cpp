@@ -367,6 +367,7 @@ TEST(FiSentences, ElectronicFormsAndWhitelist) {
         {"info@yle.fi", "i n f o miuku mauku y l e piste fi"},
         {"v2.1", "versio kaksi piste yksi"},
         {"Päivitä iOS 14.2 nyt.", "Päivitä iOS neljätoista piste kaksi nyt."},
+        {"Asenna versio 1.2024 nyt.", "Asenna versio yksi piste kaksituhattakaksikymmentäneljä nyt."},
         {"klo 12", "kello kaksitoista"},
         {"esim. talo", "esimerkiksi talo"},
         {"Esim. omenat, päärynät jne.", "esimerkiksi omenat, päärynät ja niin edelleen."},
