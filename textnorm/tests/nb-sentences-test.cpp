@@ -57,6 +57,9 @@ TEST(NbSentences, ReadingClasses) {
         {"12:00", "tolv"},
         {"kl. 7", "klokken sju"},
         {"klokken 14.30", "klokken fjorten tretti"},
+        // After a clock time, ankomst 09.10. is a time; alone it stays a date.
+        {"Avgang kl. 07:45 fra Oslo, ankomst 09.10.", "Avgang klokken sju førtifem fra Oslo, ankomst ni ti."},
+        {"Ankomst 09.10. og avreise 12.10.", "Ankomst niende oktober og avreise tolvte oktober."},
         {"7 pm", "sju ettermiddag"},
         {"7:30 a.m.", "sju tretti formiddag."},
         {"14:30 UTC+1", "fjorten tretti u t c pluss en"},
@@ -161,7 +164,8 @@ TEST(NbSentences, ReadingClasses) {
         {"Det kostet ₺50, ₴100, 500 ₹ og CHF 10.",
          "Det kostet femti tyrkiske lire, hundre ukrainske hryvnia, fem hundre indiske rupier og ti sveitsiske franc."},
         // One of a currency takes the singular, and pund is neuter.
-        {"Det kostet 1 ₺, ₴1, 1 SEK og £1.", "Det kostet en tyrkisk lire, en ukrainsk hryvnia, en svensk krone og ett pund."},
+        {"Det kostet 1 ₺, ₴1, 1 SEK og £1.",
+         "Det kostet en tyrkisk lire, en ukrainsk hryvnia, en svensk krone og ett pund."},
         {"Løypa er 1 mi og 26,2 mi", "Løypa er en engelsk mil og tjueseks komma to engelske mil"},
         {"20 \xC2\xB0"
          "C",
