@@ -388,6 +388,8 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
         {"Salaris € 45.000–55.000 per jaar, € 40–50 per dag",
          "Salaris vijfenveertigduizend tot vijfenvijftigduizend "
          "euro per jaar, veertig tot vijftig euro per dag"},
+        {"Huur € 1.450 p/m, salaris € 3.000 p/m bruto.",
+         "Huur veertienhonderdvijftig euro per maand, salaris drieduizend euro per maand bruto."},
         {"De norm voor NO₂ is 40 µg/m³, nitraat 5 mg/l.",
          "De norm voor N O twee is veertig microgram per kubieke meter, nitraat vijf milligram per liter."},
         {"De norm voor PM2,5 is 25 µg/m³, voor PM10 40 µg/m³.",
