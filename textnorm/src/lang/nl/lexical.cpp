@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 102> ABBREVIATIONS = {{
+constexpr std::array<Pair, 103> ABBREVIATIONS = {{
     {"slpk.", "slaapkamers"},
     {"woonopp.", "woonoppervlakte"},
     {"Woonopp.", "Woonoppervlakte"},
@@ -111,6 +111,7 @@ constexpr std::array<Pair, 102> ABBREVIATIONS = {{
     {"\xCF\x80", "pi"},
     {"p.j.", "per jaar"},
     {"p/m", "per maand"},
+    {"o.b.o.", "of best bod"},
     {"max.", "maximaal"},
     {"incl.", "inclusief"},
     {"excl.", "exclusief"},
