@@ -291,13 +291,15 @@ TEST(GermanSentences, Times) {
          "Der Lauf dauerte zwei stunden fünf minuten sieben und dreißig sekunden."},
         {"Er brauchte 1:45 Std. und ruhte.", "Er brauchte eine stunde fünf und vierzig minuten und ruhte."},
         {"Sieger in 2:05:12 h vor Müller (2:06:30 h).",
-         "Sieger in zwei stunden fünf minuten zwölf sekunden vor Müller (zwei stunden sechs minuten dreißig sekunden)."},
+         "Sieger in zwei stunden fünf minuten zwölf sekunden vor Müller (zwei stunden sechs minuten dreißig "
+         "sekunden)."},
         {"Das Lied dauert 2:30 Minuten.", "Das Lied dauert zwei minuten dreißig sekunden."},
         // Seconds with decimals, and min as the word of the minutes.
         {"Er lief 2:03,45 min.", "Er lief zwei minuten drei komma vier fünf sekunden."},
         // A race time with hundredths needs no word.
         {"Er lief 1:23,45 und sie 12:03,4.",
-         "Er lief eine minute drei und zwanzig komma vier fünf sekunden und sie zwölf minuten drei komma vier sekunden."},
+         "Er lief eine minute drei und zwanzig komma vier fünf sekunden und sie zwölf minuten drei komma vier "
+         "sekunden."},
         // Minutes and seconds after a verb of running or swimming, one of a unit in the dative after in.
         {"Er lief 1:23.", "Er lief eine minute drei und zwanzig sekunden."},
         {"Er lief 1:23, sie 1:25.",
@@ -326,6 +328,9 @@ TEST(GermanSentences, Times) {
         {"Mo–Fr 9–18 Uhr, Sa 10–14 Uhr, So: 11 Uhr; So 20 Leute kamen.",
          "montag bis freitag neun bis achtzehn uhr, samstag zehn bis vierzehn uhr, sonntag: elf uhr; So zwanzig Leute "
          "kamen."},
+        // A TV guide's time after a day is no score.
+        {"Sa 20:15 ZDF: Tatort; das Spiel endete 2:1.",
+         "Sa zwanzig uhr fünfzehn ZDF: Tatort; das Spiel endete zwei zu eins."},
         {"Geöffnet von 8.30 bis 18.00 Uhr.", "Geöffnet von acht uhr dreißig bis achtzehn uhr."},
         {"Sprechstunde 8.30-12 Uhr", "Sprechstunde acht uhr dreißig bis zwölf uhr"},
         {"Es steht 2:1.", "Es steht zwei zu eins."},
