@@ -487,6 +487,8 @@ TEST(DaSentences, EventsMapsAndAviation) {
         {"Bygget 300 f.Kr., 147 m o.h., Inv.nr. 12, 250 kr. pr. person",
          "Bygget trehundrede før Kristus, et hundrede og syvogfyrre meter over havet, inventarnummer tolv, "
          "tohundrede og halvtreds kroner per person"},
+        {"Reg.nr. 1234, kontonr. 12345678",
+         "registreringsnummer et to tre fire, kontonummer et to tre fire fem seks syv otte"},
         // Initials are no web address; a host name still is.
         {"H.C. Andersen på dr.dk", "H.C. Andersen på d r punktum d k"},
         {"UTC+2, UTC−5, GMT-10, en F-16 og en AK-47",
@@ -494,14 +496,16 @@ TEST(DaSentences, EventsMapsAndAviation) {
         {"Et 55\"-tv og en 15,6\"-bærbar", "Et femoghalvtreds tommer tv og en femten komma seks tommer bærbar"},
         {"Han sagde \"5\"-ere", "Han sagde \"5\"-ere"},
         // Years after Født and ca.; a count after ca. stays one.
-        {"Født 1950, malet ca. 1850, ca. 15 km", "Født nitten hundrede og halvtreds, malet cirka atten hundrede og "
-                                                 "halvtreds, cirka femten kilometer"},
+        {"Født 1950, malet ca. 1850, ca. 15 km",
+         "Født nitten hundrede og halvtreds, malet cirka atten hundrede og "
+         "halvtreds, cirka femten kilometer"},
         {"15 kn, 12 sm, kl. 1430", "femten knob, tolv sømil, klokken fjorten tredive"},
         {"137 indbyggere/km²", "hundrede og syvogtredive indbyggere per kvadratkilometer"},
         {"sæde 23A, Bane 27L, 5 L", "sæde treogtyve A, Bane syvogtyve L, fem liter"},
         // A coordinate and its direction; a leading zero of the minutes is no word.
-        {"55°40′N 12°04′Ø, 30° hældning", "femoghalvtreds grader fyrre minutter nord tolv grader fire minutter øst, "
-                                          "tredive grader hældning"},
+        {"55°40′N 12°04′Ø, 30° hældning",
+         "femoghalvtreds grader fyrre minutter nord tolv grader fire minutter øst, "
+         "tredive grader hældning"},
         // Without a direction an angle needs its minutes.
         {"Vinklen 12°34′56″ eller 12°34′, ikke 45°.",
          "Vinklen tolv grader fireogtredive minutter seksoghalvtreds sekunder eller tolv grader fireogtredive "

@@ -291,13 +291,15 @@ TEST(GermanSentences, Times) {
          "Der Lauf dauerte zwei stunden fünf minuten sieben und dreißig sekunden."},
         {"Er brauchte 1:45 Std. und ruhte.", "Er brauchte eine stunde fünf und vierzig minuten und ruhte."},
         {"Sieger in 2:05:12 h vor Müller (2:06:30 h).",
-         "Sieger in zwei stunden fünf minuten zwölf sekunden vor Müller (zwei stunden sechs minuten dreißig sekunden)."},
+         "Sieger in zwei stunden fünf minuten zwölf sekunden vor Müller (zwei stunden sechs minuten dreißig "
+         "sekunden)."},
         {"Das Lied dauert 2:30 Minuten.", "Das Lied dauert zwei minuten dreißig sekunden."},
         // Seconds with decimals, and min as the word of the minutes.
         {"Er lief 2:03,45 min.", "Er lief zwei minuten drei komma vier fünf sekunden."},
         // A race time with hundredths needs no word.
         {"Er lief 1:23,45 und sie 12:03,4.",
-         "Er lief eine minute drei und zwanzig komma vier fünf sekunden und sie zwölf minuten drei komma vier sekunden."},
+         "Er lief eine minute drei und zwanzig komma vier fünf sekunden und sie zwölf minuten drei komma vier "
+         "sekunden."},
         // Minutes and seconds after a verb of running or swimming, one of a unit in the dative after in.
         {"Er lief 1:23.", "Er lief eine minute drei und zwanzig sekunden."},
         {"Er lief 1:23, sie 1:25.",
@@ -326,6 +328,9 @@ TEST(GermanSentences, Times) {
         {"Mo–Fr 9–18 Uhr, Sa 10–14 Uhr, So: 11 Uhr; So 20 Leute kamen.",
          "montag bis freitag neun bis achtzehn uhr, samstag zehn bis vierzehn uhr, sonntag: elf uhr; So zwanzig Leute "
          "kamen."},
+        // A TV guide's time after a day is no score.
+        {"Sa 20:15 ZDF: Tatort; das Spiel endete 2:1.",
+         "Sa zwanzig uhr fünfzehn ZDF: Tatort; das Spiel endete zwei zu eins."},
         {"Geöffnet von 8.30 bis 18.00 Uhr.", "Geöffnet von acht uhr dreißig bis achtzehn uhr."},
         {"Sprechstunde 8.30-12 Uhr", "Sprechstunde acht uhr dreißig bis zwölf uhr"},
         {"Es steht 2:1.", "Es steht zwei zu eins."},
@@ -590,6 +595,8 @@ TEST(GermanSentences, ReferencesAndLaw) {
         {"vgl. Kap. 3, Abb. 4 in Bd. 2, 2. Aufl.",
          "vergleiche kapitel drei, abbildung vier in band zwei, zweite auflage."},
         {"Art. 12 GG, S. 12–15, Ziff. 3", "artikel zwölf GG, seite zwölf bis fünfzehn, ziffer drei"},
+        {"Max. 3 Tabletten/Tag, Min. 18 Jahre; das ist Max.",
+         "maximal drei Tabletten pro Tag, mindestens achtzehn Jahre; das ist Max."},
         // After a paragraph of a law S. is Satz.
         {"§ 823 Abs. 1 S. 2 BGB", "paragraf acht hundert drei und zwanzig absatz eins satz zwei BGB"},
         {"vgl. Joh 3,16 und Ps. 23,1", "vergleiche johannes drei vers sechzehn und psalm drei und zwanzig vers eins"},
@@ -1051,7 +1058,7 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"Wasser H₂O, CO₂ und H2SO4, Ionen Fe³⁺ und Cl⁻, Grippe H1N1.",
          "Wasser H zwei O, C O zwei und H zwei S O vier, Ionen Fe drei plus und Cl minus, Grippe H eins N eins."},
         {"Verdünnung 1:10, Mischungsverhältnis 1:4", "Verdünnung eins zu zehn, Mischungsverhältnis eins zu vier"},
-        {"Max. 4 g/Tag, max. 3 Tabletten", "Max. vier gramm pro tag, maximal drei Tabletten"},
+        {"Max. 4 g/Tag, max. 3 Tabletten", "maximal vier gramm pro tag, maximal drei Tabletten"},
         // Amounts joined by signs between blanks, the tax by its name.
         {"netto 100 € + MwSt. 19 € = 119 €",
          "netto ein hundert euro plus Mehrwertsteuer neunzehn euro gleich ein hundert neunzehn euro"},

@@ -183,8 +183,9 @@ TEST(FiElectronic, Forms) {
         {"yle.f", NONE},
         {"yle.fi.", NONE},
         {"www.yle.fi", "w w w piste y l e piste f i"},
-        {"https://yle.fi/a?b=1", "h t t p s kaksoispiste kauttaviiva kauttaviiva y l e piste f i kauttaviiva a "
-                                 "kysymysmerkki b on yksi"},
+        {"https://yle.fi/a?b=1",
+         "h t t p s kaksoispiste kauttaviiva kauttaviiva y l e piste f i kauttaviiva a "
+         "kysymysmerkki b on yksi"},
         {"www.", NONE},
         {"1.2.3", "yksi piste kaksi piste kolme"},
         {"v2.1", "versio kaksi piste yksi"},
@@ -197,6 +198,8 @@ TEST(FiElectronic, Forms) {
         {"saapuu 14.30", NONE},
         {"syntyi 5.5.1980", NONE},
         {"nousi 1.250", NONE},
+        // After versio itself they are.
+        {"Versio 12.2025", "Versio kaksitoista piste kaksituhattakaksikymmentäviisi"},
     };
     for (const auto & [written, words] : cases) {
         EXPECT_EQ(or_none(fi::electronic(written)), words) << written;

@@ -76,20 +76,28 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Suhde 1:100.", "Suhde yksi sataan."},
         {"Noin 5-10 henkeä.", "Noin viidestä kymmeneen henkeä."},
         // A range that runs up reads from the first count to the second.
-        {"Avoinna ma–pe 9–17, sivut 12–150.", "Avoinna maanantaista perjantaihin yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
+        {"Avoinna ma–pe 9–17, sivut 12–150.",
+         "Avoinna maanantaista perjantaihin yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
+        // Counts grouped by blanks are no years.
+        {"Palkka 3 500–4 000 euroa kuukaudessa, vuosina 1990–2000.",
+         "Palkka kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa kuukaudessa, vuosina "
+         "tuhatyhdeksänsataayhdeksänkymmentä viiva kaksituhatta."},
         // A short day before a date or its hours is in the essive.
         {"Kokous pidetään ke 12.6.2024, avoinna ma–pe 9–17, la 10–14, ottelu su klo 15.",
-         "Kokous pidetään keskiviikkona kahdentenatoista kesäkuuta kaksituhattakaksikymmentäneljä, avoinna maanantaista "
+         "Kokous pidetään keskiviikkona kahdentenatoista kesäkuuta kaksituhattakaksikymmentäneljä, avoinna "
+         "maanantaista "
          "perjantaihin yhdeksästä seitsemääntoista, lauantaina kymmenestä neljääntoista, ottelu sunnuntaina kello "
          "viisitoista."},
         {"Ke-su suljettu, maa-pe", "keskiviikosta sunnuntaihin suljettu, maa-pe"},
         {"Elokuva on 16+, ei C++", "Elokuva on kuusitoista plus, ei C++"},
         {"Latauksia 10 000+ ja arvioita 100+.", "Latauksia kymmenentuhatta plus ja arvioita sata plus."},
         {"Matsi 1v1 tai 5v5, ei 1v05", "Matsi yksi vastaan yksi tai viisi vastaan viisi, ei 1v05"},
-        {"Lotto 7/40 tai Eurojackpot 5/50", "Lotto seitsemän neljästäkymmenestä tai Eurojackpot viisi viidestäkymmenestä"},
+        {"Lotto 7/40 tai Eurojackpot 5/50",
+         "Lotto seitsemän neljästäkymmenestä tai Eurojackpot viisi viidestäkymmenestä"},
         {"Portti B12, kone A320, ei X05", "Portti B kaksitoista, kone A kolmesataakaksikymmentä, ei X05"},
         {"Matka-aika 2h 15m, sitten 1 h 1 min ja 15 m kävelyä",
-         "Matka-aika kaksi tuntia viisitoista minuuttia, sitten yksi tunti yksi minuutti ja viisitoista metriä kävelyä"},
+         "Matka-aika kaksi tuntia viisitoista minuuttia, sitten yksi tunti yksi minuutti ja viisitoista metriä "
+         "kävelyä"},
         // After a number "v." counts years and "kk" months; before one "v." is vuonna.
         {"Lapsi 1 v. ja 2 kk, lapsille 3–6 v., sopimus 5 v. ajaksi; syntyi v. 1990.",
          "Lapsi yksi vuosi ja kaksi kuukautta, lapsille kolmesta kuuteen vuotta, sopimus viisi vuotta ajaksi; syntyi "
@@ -367,6 +375,7 @@ TEST(FiSentences, ElectronicFormsAndWhitelist) {
         {"info@yle.fi", "i n f o miuku mauku y l e piste fi"},
         {"v2.1", "versio kaksi piste yksi"},
         {"Päivitä iOS 14.2 nyt.", "Päivitä iOS neljätoista piste kaksi nyt."},
+        {"Asenna versio 1.2024 nyt.", "Asenna versio yksi piste kaksituhattakaksikymmentäneljä nyt."},
         {"klo 12", "kello kaksitoista"},
         {"esim. talo", "esimerkiksi talo"},
         {"Esim. omenat, päärynät jne.", "esimerkiksi omenat, päärynät ja niin edelleen."},

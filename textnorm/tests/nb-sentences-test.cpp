@@ -57,6 +57,9 @@ TEST(NbSentences, ReadingClasses) {
         {"12:00", "tolv"},
         {"kl. 7", "klokken sju"},
         {"klokken 14.30", "klokken fjorten tretti"},
+        // After a clock time, ankomst 09.10. is a time; alone it stays a date.
+        {"Avgang kl. 07:45 fra Oslo, ankomst 09.10.", "Avgang klokken sju førtifem fra Oslo, ankomst ni ti."},
+        {"Ankomst 09.10. og avreise 12.10.", "Ankomst niende oktober og avreise tolvte oktober."},
         {"7 pm", "sju ettermiddag"},
         {"7:30 a.m.", "sju tretti formiddag."},
         {"14:30 UTC+1", "fjorten tretti u t c pluss en"},
@@ -161,7 +164,8 @@ TEST(NbSentences, ReadingClasses) {
         {"Det kostet ₺50, ₴100, 500 ₹ og CHF 10.",
          "Det kostet femti tyrkiske lire, hundre ukrainske hryvnia, fem hundre indiske rupier og ti sveitsiske franc."},
         // One of a currency takes the singular, and pund is neuter.
-        {"Det kostet 1 ₺, ₴1, 1 SEK og £1.", "Det kostet en tyrkisk lire, en ukrainsk hryvnia, en svensk krone og ett pund."},
+        {"Det kostet 1 ₺, ₴1, 1 SEK og £1.",
+         "Det kostet en tyrkisk lire, en ukrainsk hryvnia, en svensk krone og ett pund."},
         {"Løypa er 1 mi og 26,2 mi", "Løypa er en engelsk mil og tjueseks komma to engelske mil"},
         {"20 \xC2\xB0"
          "C",
@@ -423,13 +427,18 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
 TEST(NbSentences, EventsMapsLivesAndCharts) {
     const std::pair<const char *, const char *> cases[] = {
         // A day and a month with a slash after a day of the week or den; a lone fraction stays one.
-        {"Lør 14/6 kl. 19, den 14/6 og 3/4", "lørdag fjortende juni klokken nitten, den fjortende juni og tre "
-                                              "fjerdedeler"},
+        {"Lør 14/6 kl. 19, den 14/6 og 3/4",
+         "lørdag fjortende juni klokken nitten, den fjortende juni og tre "
+         "fjerdedeler"},
         // Years after Født, død and ca.; a count after ca. stays one.
-        {"Født 1950, død 1890, malt ca. 1850, ca. 15 kr", "Født nitten femti, død atten nitti, malt cirka atten femti, "
-                                                          "cirka femten kroner"},
-        {"Galdhøpiggen er 2469 moh., Inv.nr. 12", "Galdhøpiggen er to tusen fire hundre og sekstini meter over havet, "
-                                                  "inventarnummer tolv"},
+        {"Født 1950, død 1890, malt ca. 1850, ca. 15 kr",
+         "Født nitten femti, død atten nitti, malt cirka atten femti, "
+         "cirka femten kroner"},
+        {"Galdhøpiggen er 2469 moh., Inv.nr. 12",
+         "Galdhøpiggen er to tusen fire hundre og sekstini meter over havet, "
+         "inventarnummer tolv"},
+        {"Ring tlf. 22 33 44 55 i dag, Tlf. 22 33 44 55",
+         "Ring telefon tjueto trettitre førtifire femtifem i dag, telefon tjueto trettitre førtifire femtifem"},
         // A compound after nr.; the words after it keep their readings.
         {"en nr. 1-hit, nr. 5 og 5 kr", "en nummer en hit, nummer fem og fem kroner"},
         {"UTC+2, UTC−5 og GMT-10", "UTC pluss to, UTC minus fem og GMT minus ti"},
@@ -438,14 +447,16 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         {"Kl. 0600 begynte det, kl. 1430, 15 kn", "klokken seks begynte det, klokken fjorten tretti, femten knop"},
         {"17 innbyggere/km²", "sytten innbyggere per kvadratkilometer"},
         // An inch mark before a compound's hyphen, but not a closing quote.
-        {"En 55\"-TV, en 15,6\"-laptop, han sa \"5\"-ere", "En femtifem tommer TV, en femten komma seks tommer "
-                                                           "laptop, han sa \"5\"-ere"},
+        {"En 55\"-TV, en 15,6\"-laptop, han sa \"5\"-ere",
+         "En femtifem tommer TV, en femten komma seks tommer "
+         "laptop, han sa \"5\"-ere"},
         {"sete 23A, Rullebane 27L, en 16A sikring", "sete tjuetre A, Rullebane tjuesju L, en seksten ampere sikring"},
         {"Ta buss 5A, linje 31E eller trikk 11B; 10A er strømmen",
          "Ta buss fem A, linje trettien E eller trikk elleve B; ti ampere er strømmen"},
         // A coordinate and its direction; a leading zero of the minutes is no word.
-        {"59°54′N 10°04′Ø, 30° helning", "femtini grader femtifire minutter nord ti grader fire minutter øst, tretti "
-                                         "grader helning"},
+        {"59°54′N 10°04′Ø, 30° helning",
+         "femtini grader femtifire minutter nord ti grader fire minutter øst, tretti "
+         "grader helning"},
         // Without a direction an angle needs its minutes.
         {"Vinkelen 12°34′56″ eller 12°34′, ikke 45°.",
          "Vinkelen tolv grader trettifire minutter femtiseks sekunder eller tolv grader trettifire minutter, ikke "

@@ -388,6 +388,13 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
         {"Salaris € 45.000–55.000 per jaar, € 40–50 per dag",
          "Salaris vijfenveertigduizend tot vijfenvijftigduizend "
          "euro per jaar, veertig tot vijftig euro per dag"},
+        {"Huur € 1.450 p/m, salaris € 3.000 p/m bruto.",
+         "Huur veertienhonderdvijftig euro per maand, salaris drieduizend euro per maand bruto."},
+        {"Te koop: fiets, z.g.a.n., € 150 o.b.o.",
+         "Te koop: fiets, zo goed als nieuw, honderdvijftig euro of best bod."},
+        // After a short day a dotted time is a clock time.
+        {"Za 20.30 NPO 1: Journaal, di 9.15 spreekuur",
+         "Za twintig uur dertig NPO een: Journaal, di negen uur vijftien spreekuur"},
         {"De norm voor NO₂ is 40 µg/m³, nitraat 5 mg/l.",
          "De norm voor N O twee is veertig microgram per kubieke meter, nitraat vijf milligram per liter."},
         {"De norm voor PM2,5 is 25 µg/m³, voor PM10 40 µg/m³.",

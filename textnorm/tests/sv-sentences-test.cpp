@@ -614,6 +614,7 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
         {"Solceller på 4,5 kWp och 4 kWp, partiklar PM2,5 och PM10",
          "Solceller på fyra komma fem kilowatt peak och fyra kilowatt peak, partiklar PM två komma fem och PM tio"},
         {"Arbetstid 40 h/vecka, 1 tim/vecka", "Arbetstid fyrtio timmar i veckan, en timme i veckan"},
+        {"Heltid 40 tim/v, deltid 1 tim/v", "Heltid fyrtio timmar per vecka, deltid en timme per vecka"},
         // A bar code after EAN is read digit by digit; a number alone keeps its value.
         {"EAN 4006381333931, 1000000000000", "EAN fyra noll noll sex tre åtta ett tre tre tre nio tre ett, en biljon"},
         // A range with a decimal comma needs no unit; a version keeps its point.

@@ -209,8 +209,10 @@ std::optional<std::string> electronic(std::string_view text) {
     }
     const size_t blank = text.find(' ');
     const std::string_view name = text.substr(0, blank);
-    if (blank != std::string_view::npos && (is_product_name(name) || name == "versio" || name == "version") &&
-        !dotted_quantity(text.substr(blank + 1))) {
+    // After versio itself even 12.2025 is a version.
+    const bool version_word = name == "versio" || name == "Versio" || name == "version" || name == "Version";
+    if (blank != std::string_view::npos && (is_product_name(name) || version_word) &&
+        (version_word || !dotted_quantity(text.substr(blank + 1)))) {
         if (const std::optional<std::string> words = version_numbers(text.substr(blank + 1), 2)) {
             return std::string(text.substr(0, blank)) + " " + *words;
         }

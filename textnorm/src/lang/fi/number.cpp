@@ -283,9 +283,24 @@ std::optional<Spoken> compound(std::string_view text) {
     return Spoken{first + *number_words(last) + std::string(word), 0.0};
 }
 
+// Whether `text` is a count grouped in thousands by blanks, which no year is: 3 500, 12 000.
+bool blank_grouped(std::string_view text) {
+    const size_t blank = text.find(' ');
+    if (blank == 0 || blank > 3 || blank == std::string_view::npos || text[0] == '0') {
+        return false;
+    }
+    for (size_t i = blank; i < text.size(); i += 4) {
+        if (text[i] != ' ' || i + 4 > text.size() || !common::only_ascii_digits(text.substr(i + 1, 3))) {
+            return false;
+        }
+    }
+    return common::only_ascii_digits(text.substr(0, blank));
+}
+
 // Two counts of up to three digits joined by a dash read from the first to the second:
-// 9–17 is yhdeksästä seitsemääntoista. Years keep the dash; a count that runs down is a score.
-// With a sign the ends may also be joined by dots: -3...+4 is miinus kolmesta plus neljään.
+// 9–17 is yhdeksästä seitsemääntoista, and so do counts grouped by blanks (3 500–4 000). Years
+// keep the dash; a count that runs down is a score. With a sign the ends may also be joined by
+// dots: -3...+4 is miinus kolmesta plus neljään.
 std::optional<Spoken> count_range(std::string_view text) {
     std::string_view from = text;
     const std::string_view from_sign = cut_range_sign(from);
@@ -298,6 +313,15 @@ std::optional<Spoken> count_range(std::string_view text) {
         std::string_view right = parts->right;
         const std::string_view to_sign = cut_range_sign(right);
         const bool unsigned_ends = from_sign.empty() && to_sign.empty();
+        if (unsigned_ends && common::contains(DASHES, mark) && (blank_grouped(left) || blank_grouped(right)) &&
+            (blank_grouped(left) || (left.size() <= 3 && common::only_ascii_digits(left) && left[0] != '0')) &&
+            (blank_grouped(right) || (right.size() <= 3 && common::only_ascii_digits(right) && right[0] != '0'))) {
+            const std::optional<Spoken> first = number(left);
+            const std::optional<Spoken> last = number(right);
+            if (first && last) {
+                return Spoken{range_words(first->text, last->text, from_sign, to_sign), -0.01};
+            }
+        }
         if (left.empty() || right.empty() || left.size() > 3 || right.size() > 3 || !common::only_ascii_digits(left) ||
             !common::only_ascii_digits(right) || left[0] == '0' || right[0] == '0' ||
             (unsigned_ends && (common::is_score(left, right) || !common::contains(DASHES, mark)))) {

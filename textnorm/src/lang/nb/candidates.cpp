@@ -76,6 +76,20 @@ constexpr std::u32string_view CURRENCY_SIGNS =
 constexpr std::array<std::u32string_view, 4> CLOCK_WORDS = {U"klokka", U"Klokka", U"klokken", U"Klokken"};
 constexpr std::array<std::u32string_view, 4> CLOCK_VERBS = {U"er", U"var", U"ble", U"blir"};
 
+// Words of a timetable after which 09.10. is a time when a clock time stands shortly before:
+// Avgang kl. 07:45, ankomst 09.10.
+constexpr std::array<std::u32string_view, 4> TIMETABLE_WORDS = {U"ankomst", U"Ankomst", U"avgang", U"Avgang"};
+
+bool timetable_clock_before(std::u32string_view chars, size_t pos) {
+    if (!common::any_word_before(chars, pos, TIMETABLE_WORDS)) {
+        return false;
+    }
+    const size_t from = pos > 80 ? pos - 80 : 0;
+    const std::u32string_view window = chars.substr(from, pos - from);
+    return window.find(U"kl. ") != std::u32string_view::npos || window.find(U"kl ") != std::u32string_view::npos ||
+           window.find(U"klokka ") != std::u32string_view::npos;
+}
+
 // Words before a version, which is no date though it has a day's and a month's shape (iOS 17.2.).
 constexpr std::array<std::u32string_view, 5> VERSION_NAMES = {U"iOS", U"Android", U"macOS", U"versjon", U"Versjon"};
 
@@ -673,7 +687,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     s.digit = common::is_ascii_digit(first);
     s.numeric = s.digit || first == U'-' || first == 0x2212;
     s.signed_start = s.numeric || first == 0xB1;
-    s.after_clock = s.digit && common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS);
+    s.after_clock = s.digit && (common::clock_word_before(chars, start, CLOCK_WORDS, CLOCK_VERBS) ||
+                                timetable_clock_before(chars, start));
     s.after_version = s.digit && common::any_word_before(chars, start, VERSION_NAMES);
     s.text_start = start == 0;
     s.at = start;

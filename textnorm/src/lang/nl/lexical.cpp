@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 101> ABBREVIATIONS = {{
+constexpr std::array<Pair, 103> ABBREVIATIONS = {{
     {"slpk.", "slaapkamers"},
     {"woonopp.", "woonoppervlakte"},
     {"Woonopp.", "Woonoppervlakte"},
@@ -110,6 +110,8 @@ constexpr std::array<Pair, 101> ABBREVIATIONS = {{
     {"\xE2\x88\x9E", "oneindig"},
     {"\xCF\x80", "pi"},
     {"p.j.", "per jaar"},
+    {"p/m", "per maand"},
+    {"o.b.o.", "of best bod"},
     {"max.", "maximaal"},
     {"incl.", "inclusief"},
     {"excl.", "exclusief"},

@@ -302,7 +302,9 @@ Readings parse(std::string_view text) {
 }
 
 std::optional<std::u32string> clock_points_as_colons(std::u32string_view chars) {
-    static constexpr std::u32string_view WORDS[] = {U"om", U"van", U"tot", U"vanaf", U"tussen", U"rond", U"omstreeks"};
+    // A short day too, as a TV guide writes it (za 20.30); zo may be the word zo.
+    static constexpr std::u32string_view WORDS[] = {U"om", U"van", U"tot", U"vanaf", U"tussen", U"rond", U"omstreeks",
+                                                    U"ma", U"di",  U"wo",  U"do",    U"vr",     U"za"};
     // A decimal before one of these is no time: "van 2.50 euro".
     static constexpr std::u32string_view COUNTED[] = {U"euro", U"procent", U"cent", U"dollar", U"miljoen", U"miljard"};
     std::u32string out;

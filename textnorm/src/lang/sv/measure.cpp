@@ -149,7 +149,10 @@ void unit_and_per(std::u32string_view chars, std::string_view word, size_t e, in
         }
         for (const bool neuter : {false, true}) {
             match_units(chars, s, neuter, [&](const text::Row & row, size_t end) {
-                callback(UnitRecipe{word, std::string_view(row.value), end, x + row.weight});
+                // Hours per v are per week: 40 tim/v is fyrtio timmar per vecka.
+                const bool week = row.key == "v" && (word == "timme" || word == "timmar");
+                callback(UnitRecipe{word, week ? std::string_view("vecka") : std::string_view(row.value), end,
+                                    x + row.weight});
             });
         }
     }

@@ -154,6 +154,14 @@ std::u32string_view time_word_before(std::u32string_view chars, size_t pos) {
     return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS) ? word : std::u32string_view{};
 }
 
+// Whether a weekday shortened to two letters stands before `pos`, as a TV guide writes it:
+// Sa 20:15 ZDF. A lone So may be the word so.
+bool short_day_before(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view DAYS[] = {U"Mo",  U"Di",  U"Mi",  U"Do",  U"Fr",  U"Sa", U"Mo.",
+                                                   U"Di.", U"Mi.", U"Do.", U"Fr.", U"Sa.", U"So."};
+    return common::any_word_before(chars, pos, DAYS);
+}
+
 // Whether hours and minutes at `s` without the Uhr word are a clock time. With a colon:
 // after a word such as um, with minutes from 00 to 09 (14:05), or with minutes above the
 // hours (7:45), but a 1 before them is a scale (1:50); a falling pair may be a score
@@ -176,7 +184,8 @@ bool bare_clock(std::u32string_view chars, size_t start, size_t s, unsigned hour
             return false;
         }
         const unsigned m = minutes.value_or(0);
-        return !word.empty() || chars[s + 1] == '0' || (m > hours && !(s == start + 1 && hours == 1));
+        return !word.empty() || short_day_before(chars, start) || chars[s + 1] == '0' ||
+               (m > hours && !(s == start + 1 && hours == 1));
     }
     if (word.empty() || word == U"und") {
         return false;

@@ -48,9 +48,9 @@ const std::vector<char32_t> & first_chars() {
 // Abbreviations read so only before a blank and a number: S. 23 is Seite, while S. alone
 // may be an initial and Art. a word at the end of a sentence.
 constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
-    {U"S.", "seite"},  {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"},
-    {U"Ps.", "psalm"}, {U"Ps", "psalm"},     {U"Op.", "opus"},     {U"op.", "opus"},
-    {U"Gr.", "größe"}, {U"Fn.", "fußnote"},  {U"Tab.", "tabelle"}, {U"min.", "mindestens"}};
+    {U"S.", "seite"},     {U"Art.", "artikel"},    {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}, {U"Ps.", "psalm"},
+    {U"Ps", "psalm"},     {U"Op.", "opus"},        {U"op.", "opus"},     {U"Gr.", "größe"},      {U"Fn.", "fußnote"},
+    {U"Tab.", "tabelle"}, {U"min.", "mindestens"}, {U"Max.", "maximal"}, {U"Min.", "mindestens"}};
 
 // The words before NK that make it the Nebenkosten of a rent.
 constexpr std::u32string_view BEFORE_NK[] = {U"€ ", U"zzgl. ", U"inkl. "};
