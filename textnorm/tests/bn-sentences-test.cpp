@@ -889,6 +889,7 @@ TEST(BnSentences, RupeesInLakhsAndCrores) {
     // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
     const std::pair<const char *, const char *> cases[] = {
         {"₹1.2 Cr চুক্তি", "এক দশমিক দুই কোটি রুপি চুক্তি"},
+        {"বেতন ₹8 LPA", "বেতন বার্ষিক আট লাখ রুপি"},
         {"Rs. 1,500 crore", "এক হাজার পাঁচশো কোটি রুপি"},
         {"₹5 lakh", "পাঁচ লাখ রুপি"},
     };

@@ -1130,7 +1130,14 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U"সমান", letter_words, true);
     std::optional<std::u32string> out =
         short_units_after_number(source, common::units_after_powers(source, std::move(equations), UNITS, U"কুলম্ব"));
-    return out ? std::move(out) : std::move(day);
+    if (!out) {
+        out = std::move(day);
+    }
+    // A pay written "LPA" is lakhs of rupees a year.
+    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"বার্ষিক", U"লাখ")) {
+        out = std::move(pay);
+    }
+    return out;
 }
 
 Bn::Bn()
