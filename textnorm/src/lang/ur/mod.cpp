@@ -20,6 +20,7 @@
 #include "verbalize.h"
 
 #include <algorithm>
+#include <array>
 
 namespace talvex_textnorm::lang::ur {
 
@@ -387,6 +388,21 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
             }
             return taggers::cardinal::digitwise(digits).value_or("");
         });
+    }
+    // An identity card's number with its name, digit by digit, its dashes not said: شناختی کارڈ نمبر
+    // 35202-1234567-1. The name is taken along, whose کارڈ would start a card's number.
+    static constexpr std::array<std::string_view, 10> DIGITS = {"صفر",  "ایک", "دو",  "تین", "چار",
+                                                                "پانچ", "چھ",  "سات", "آٹھ", "نو"};
+    for (const std::u32string_view label : {U"شناختی کارڈ نمبر: ", U"شناختی کارڈ نمبر ", U"CNIC: ", U"CNIC نمبر "}) {
+        if (!common::starts_with(chars, pos, label)) {
+            continue;
+        }
+        const size_t at = pos + label.size();
+        if (const std::optional<common::IdentifierDigits> id =
+                common::identifier_digits(chars, at, {label.substr(0, label.size() - 1)}, DIGITS)) {
+            push_words(out, id->end, [&] { return text::encode_utf8(chars.substr(pos, label.size())) + id->words; });
+        }
+        break;
     }
     push_amount_range(chars, pos, out);
     push_page(chars, pos, out);
