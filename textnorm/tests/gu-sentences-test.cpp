@@ -127,6 +127,7 @@ TEST(GuSentences, NumbersWithAttachedPostpositions) {
 TEST(GuSentences, ListedWords) {
     const std::pair<const char *, const char *> cases[] = {
         {"ડૉ. શાહ", "ડૉક્ટર શાહ"},
+        {"ભારત vs ઓસ્ટ્રેલિયા", "ભારત વિરુદ્ધ ઓસ્ટ્રેલિયા"},
         {"શ્રી. પટેલ", "શ્રીમાન પટેલ"},
         {"દા.ત.", "દાખલા તરીકે"},
         {"No. 5", "નંબર પાંચ"},

@@ -119,6 +119,8 @@ TEST(HiSentences, OrdinalEndingsWrittenApart) {
 TEST(HiSentences, ListedWordsAndInitials) {
     const std::pair<const char *, const char *> cases[] = {
         {"डॉ. शर्मा आए", "डॉक्टर शर्मा आए"},
+        {"भारत vs ऑस्ट्रेलिया, 14 जनवरी", "भारत बनाम ऑस्ट्रेलिया, चौदह जनवरी"},
+        {"भारत vs. ऑस्ट्रेलिया", "भारत बनाम ऑस्ट्रेलिया"},
         {"राम & श्याम", "राम और श्याम"},
         {"™", "ट्रेडमार्क"},
         {"U.S.A.", "USA"},

@@ -271,6 +271,7 @@ TEST(MrSentences, DayRangesBeforeAMonthReadWithTe) {
 TEST(MrSentences, ListedWordsAndSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"डॉ. पाटील", "डॉक्टर पाटील"},
+        {"भारत vs ऑस्ट्रेलिया", "भारत विरुद्ध ऑस्ट्रेलिया"},
         {"दि. 15/08/2024 रोजी", "दिनांक पंधरा ऑगस्ट दोन हजार चोवीस रोजी"},
         {"श्री. देशमुख आले.", "श्रीयुत देशमुख आले."},
         {"ह.भ.प. महाराज", "हरिभक्त परायण महाराज"},
