@@ -490,6 +490,8 @@ TEST(BnSentences, SerialCodesAndPowers) {
 TEST(BnSentences, AbbreviationsAndMarkedNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"ডা.", "ডাক্তার"},
+        {"ডাঃ রায়ের সাথে সাক্ষাৎ", "ডাক্তার রায়ের সাথে সাক্ষাৎ"},
+        {"ভারত vs. বাংলাদেশ, ১৪ জানুয়ারি", "ভারত বনাম বাংলাদেশ, চৌদ্দ জানুয়ারি"},
         {"বি.দ্র.", "বিশেষ দ্রষ্টব্য"},
         {"U.S.A.", "U S A"},
         {"U. S. A", "U S A"},

@@ -297,6 +297,7 @@ TEST(PaSentences, DatesAndTimes) {
 TEST(PaSentences, AbbreviationsRomanNumeralsCodesAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਡਾ. ਸਿੰਘ", "ਡਾਕਟਰ ਸਿੰਘ"},
+        {"ਭਾਰਤ vs ਆਸਟ੍ਰੇਲੀਆ", "ਭਾਰਤ ਬਨਾਮ ਆਸਟ੍ਰੇਲੀਆ"},
         {"ਨੰ. 5", "ਨੰਬਰ ਪੰਜ"},
         {"# 12", "ਨੰਬਰ ਬਾਰਾਂ"},
         {"U.S.A.", "USA"},
