@@ -322,6 +322,9 @@ TEST(BnSentences, BengaliSpeedAndCelsiusAbbreviations) {
         {"সর্বোচ্চ তাপমাত্রা ৩৪° সে. এবং সর্বনিম্ন ২৬° সে.।",
          "সর্বোচ্চ তাপমাত্রা চৌত্রিশ ডিগ্রী সেলসিয়াস এবং সর্বনিম্ন ছাব্বিশ ডিগ্রী সেলসিয়াস।"},
         {"তাপমাত্রা ৩০°সে. থাকবে", "তাপমাত্রা ত্রিশ ডিগ্রী সেলসিয়াস থাকবে"},
+        {"তাপমাত্রা ৩৪°সে.।", "তাপমাত্রা চৌত্রিশ ডিগ্রী সেলসিয়াস।"},
+        {"তাপমাত্রা ৩৪°সেলসিয়াস।", "তাপমাত্রা চৌত্রিশ ডিগ্রী সেলসিয়াস।"},
+        {"৩৪°সে., আর্দ্রতা ৮০%", "চৌত্রিশ ডিগ্রী সেলসিয়াস, আর্দ্রতা আশি শতাংশ"},
         {"-৫°সে", "মাইনাস পাঁচ ডিগ্রী সেলসিয়াস"},
         {"তাপমাত্রা -২°C থাকবে।", "তাপমাত্রা মাইনাস দুই ডিগ্রী সেলসিয়াস থাকবে।"},
         // A temperature below zero written with the word for degrees is said with মাইনাস too.
@@ -488,6 +491,8 @@ TEST(BnSentences, SerialCodesAndPowers) {
 TEST(BnSentences, AbbreviationsAndMarkedNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"ডা.", "ডাক্তার"},
+        {"ডাঃ রায়ের সাথে সাক্ষাৎ", "ডাক্তার রায়ের সাথে সাক্ষাৎ"},
+        {"ভারত vs. বাংলাদেশ, ১৪ জানুয়ারি", "ভারত বনাম বাংলাদেশ, চৌদ্দ জানুয়ারি"},
         {"বি.দ্র.", "বিশেষ দ্রষ্টব্য"},
         {"U.S.A.", "U S A"},
         {"U. S. A", "U S A"},
@@ -889,6 +894,7 @@ TEST(BnSentences, RupeesInLakhsAndCrores) {
     // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
     const std::pair<const char *, const char *> cases[] = {
         {"₹1.2 Cr চুক্তি", "এক দশমিক দুই কোটি রুপি চুক্তি"},
+        {"বেতন ₹8 LPA", "বেতন বার্ষিক আট লাখ রুপি"},
         {"Rs. 1,500 crore", "এক হাজার পাঁচশো কোটি রুপি"},
         {"₹5 lakh", "পাঁচ লাখ রুপি"},
     };

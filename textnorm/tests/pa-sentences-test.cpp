@@ -82,6 +82,7 @@ TEST(PaSentences, MoneyMeasuresAndTelephones) {
         {"$5.50", "ਪੰਜ ਡਾਲਰ ਪੰਜਾਹ ਸੈਂਟ"},
         {"$5.05", "ਪੰਜ ਦਸ਼ਮਲਵ ਸਿਫ਼ਰ ਪੰਜ ਡਾਲਰ"},
         {"₹5 ਲੱਖ", "ਪੰਜ ਲੱਖ ਰੁਪਏ"},
+        {"ਤਨਖਾਹ ₹8 LPA", "ਤਨਖਾਹ ਸਾਲਾਨਾ ਅੱਠ ਲੱਖ ਰੁਪਏ"},
         // The mark that closes a written amount is not said.
         {"ਕੀਮਤ ₹1,499/-", "ਕੀਮਤ ਇੱਕ ਹਜ਼ਾਰ ਚਾਰ ਸੌ ਨੜ੍ਹਿੰਨਵੇ ਰੁਪਏ"},
         {"ਰੁ. 500/- ਭਰੋ", "ਪੰਜ ਸੌ ਰੁਪਏ ਭਰੋ"},
@@ -296,6 +297,7 @@ TEST(PaSentences, DatesAndTimes) {
 TEST(PaSentences, AbbreviationsRomanNumeralsCodesAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਡਾ. ਸਿੰਘ", "ਡਾਕਟਰ ਸਿੰਘ"},
+        {"ਭਾਰਤ vs ਆਸਟ੍ਰੇਲੀਆ", "ਭਾਰਤ ਬਨਾਮ ਆਸਟ੍ਰੇਲੀਆ"},
         {"ਨੰ. 5", "ਨੰਬਰ ਪੰਜ"},
         {"# 12", "ਨੰਬਰ ਬਾਰਾਂ"},
         {"U.S.A.", "USA"},

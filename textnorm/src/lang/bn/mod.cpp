@@ -1068,14 +1068,15 @@ constexpr std::u32string_view MINUTE_WORDS[] = {U"পরে", U"আগে", U"�
 
 // `rewritten`, or `chars` where it is nothing, with "মি." and "লি." after a number and a blank
 // written out before a blank, a mark or the end: মি. as মিনিট where the word after tells so and
-// as মিটার otherwise, লি. as লিটার.
+// as মিটার otherwise, লি. as লিটার; "°সে." glued to a number loses its point (৩৪°সে.।).
 std::optional<std::u32string> short_units_after_number(std::u32string_view chars,
                                                        std::optional<std::u32string> rewritten) {
     const std::u32string_view text = rewritten ? std::u32string_view(*rewritten) : chars;
     std::u32string out;
     size_t copied = 0;
     for (size_t pos = 2; pos + 2 < text.size(); ++pos) {
-        if (text[pos + 2] != '.' || text[pos - 1] != ' ' ||
+        const bool degree = text[pos - 1] == U'°';
+        if (text[pos + 2] != '.' || (text[pos - 1] != ' ' && !degree) ||
             !(numbers::is_digit(text[pos - 2]) || common::is_ascii_digit(text[pos - 2]))) {
             continue;
         }
@@ -1090,10 +1091,11 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
         };
         const char32_t after = common::char_at(text, pos + 3);
         const bool bare = !common::is_alphanumeric(after) && !is_bengali_block(after);
-        const std::u32string_view unit = key == U"মি" && among(MINUTE_WORDS) ? U"মিনিট"
-                                         : key == U"মি" && bare              ? U"মিটার"
-                                         : key == U"লি" && bare              ? U"লিটার"
-                                                                             : U"";
+        const std::u32string_view unit = degree ? (key == U"সে" && bare ? U"সে" : U"")
+                                         : key == U"মি" && among(MINUTE_WORDS) ? U"মিনিট"
+                                         : key == U"মি" && bare                ? U"মিটার"
+                                         : key == U"লি" && bare                ? U"লিটার"
+                                                                               : U"";
         if (unit.empty()) {
             continue;
         }
@@ -1130,7 +1132,14 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U"সমান", letter_words, true);
     std::optional<std::u32string> out =
         short_units_after_number(source, common::units_after_powers(source, std::move(equations), UNITS, U"কুলম্ব"));
-    return out ? std::move(out) : std::move(day);
+    if (!out) {
+        out = std::move(day);
+    }
+    // A pay written "LPA" is lakhs of rupees a year.
+    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"বার্ষিক", U"লাখ")) {
+        out = std::move(pay);
+    }
+    return out;
 }
 
 Bn::Bn()

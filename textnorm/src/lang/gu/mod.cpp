@@ -1027,7 +1027,14 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> equations = common::letter_equals_number(
         source, common::letter_minus_in_equations(source, U"બરાબર", U"બાદ", letter_words), U"બરાબર", letter_words);
     std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"કુલંબ");
-    return out ? std::move(out) : std::move(day);
+    if (!out) {
+        out = std::move(day);
+    }
+    // A pay written "LPA" is lakhs of rupees a year.
+    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"વાર્ષિક", U"લાખ")) {
+        out = std::move(pay);
+    }
+    return out;
 }
 
 Gu::Gu()

@@ -1053,7 +1053,14 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
         common::letter_equals_number(source, common::letter_minus_in_equations(source, U"बराबर", U"घटा", letter_words),
                                      U"बराबर", letter_words, true);
     std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"कूलॉम");
-    return out ? std::move(out) : std::move(day);
+    if (!out) {
+        out = std::move(day);
+    }
+    // A pay written "LPA" is lakhs of rupees a year.
+    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"प्रति वर्ष", U"लाख")) {
+        out = std::move(pay);
+    }
+    return out;
 }
 
 Hindi::Hindi()

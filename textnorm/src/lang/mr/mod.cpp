@@ -998,7 +998,14 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> equations = common::letter_equals_number(
         source, common::letter_minus_in_equations(source, U"बरोबर", U"वजा", letter_words), U"बरोबर", letter_words);
     std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"कूलॉम");
-    return out ? std::move(out) : std::move(day);
+    if (!out) {
+        out = std::move(day);
+    }
+    // A pay written "LPA" is lakhs of rupees a year.
+    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"वार्षिक", U"लाख")) {
+        out = std::move(pay);
+    }
+    return out;
 }
 
 Mr::Mr()

@@ -1037,7 +1037,14 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> equations = common::letter_equals_number(
         source, common::letter_minus_in_equations(source, U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words), U"ਬਰਾਬਰ", letter_words);
     std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"ਕੂਲੰਬ");
-    return out ? std::move(out) : std::move(day);
+    if (!out) {
+        out = std::move(day);
+    }
+    // A pay written "LPA" is lakhs of rupees a year.
+    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"ਸਾਲਾਨਾ", U"ਲੱਖ")) {
+        out = std::move(pay);
+    }
+    return out;
 }
 
 Pa::Pa()

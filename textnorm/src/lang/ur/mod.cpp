@@ -20,6 +20,7 @@
 #include "verbalize.h"
 
 #include <algorithm>
+#include <array>
 
 namespace talvex_textnorm::lang::ur {
 
@@ -388,6 +389,21 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
             return taggers::cardinal::digitwise(digits).value_or("");
         });
     }
+    // An identity card's number with its name, digit by digit, its dashes not said: شناختی کارڈ نمبر
+    // 35202-1234567-1. The name is taken along, whose کارڈ would start a card's number.
+    static constexpr std::array<std::string_view, 10> DIGITS = {"صفر",  "ایک", "دو",  "تین", "چار",
+                                                                "پانچ", "چھ",  "سات", "آٹھ", "نو"};
+    for (const std::u32string_view label : {U"شناختی کارڈ نمبر: ", U"شناختی کارڈ نمبر ", U"CNIC: ", U"CNIC نمبر "}) {
+        if (!common::starts_with(chars, pos, label)) {
+            continue;
+        }
+        const size_t at = pos + label.size();
+        if (const std::optional<common::IdentifierDigits> id =
+                common::identifier_digits(chars, at, {label.substr(0, label.size() - 1)}, DIGITS)) {
+            push_words(out, id->end, [&] { return text::encode_utf8(chars.substr(pos, label.size())) + id->words; });
+        }
+        break;
+    }
     push_amount_range(chars, pos, out);
     push_page(chars, pos, out);
     const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0);
@@ -647,7 +663,14 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> equations = common::letter_equals_number(
         source, common::letter_minus_in_equations(source, U"برابر", U"منفی", letter_words), U"برابر", letter_words);
     std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"کولمب");
-    return out ? std::move(out) : std::move(day);
+    if (!out) {
+        out = std::move(day);
+    }
+    // A pay written "LPA" is lakhs of rupees a year.
+    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"سالانہ", U"لاکھ")) {
+        out = std::move(pay);
+    }
+    return out;
 }
 
 Ur::Ur()
