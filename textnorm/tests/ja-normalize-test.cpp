@@ -87,6 +87,7 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         {"3−1", "三−一"},
         {"10-20%の割引", "十から二十パーセントの割引"},
         {"3-1で勝った", "三対一で勝った"},
+        {"浦和 2-1 鹿島、ガンバ大阪 0-0 川崎", "浦和二対一鹿島、ガンバ大阪零対零川崎"},
         {"COVID-19の流行", "COVID-十九の流行"},
         // A date keeps one separator; a dash between rising decimals before a counted word is a
         // range, between falling ones it stays.
