@@ -1051,6 +1051,16 @@ std::string law_case(std::u32string_view chars, size_t p, const std::string & wo
                                                                         : NUMBER;
         return std::string(name) + words.substr(NUMBER.size());
     }
+    // A doctor's title too: "τον Δρ. Παπαδόπουλο" τον γιατρό, "του Δρ." του γιατρού.
+    static const std::u32string_view TO_THE[] = {U"στον", U"Στον"};
+    static const std::u32string_view OF_THE[] = {U"στου", U"Στου"};
+    constexpr std::string_view DOCTOR = "γιατρός";
+    if (words == DOCTOR || common::starts_with(words, std::string(DOCTOR) + " ")) {
+        const std::string_view name = word_before(chars, p, ACCUSATIVE) || word_before(chars, p, TO_THE) ? "γιατρό"
+                                      : word_before(chars, p, GENITIVE) || word_before(chars, p, OF_THE) ? "γιατρού"
+                                                                                                         : DOCTOR;
+        return std::string(name) + words.substr(DOCTOR.size());
+    }
     return words;
 }
 
