@@ -159,6 +159,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Jarak 5 km. lalu kami pulang.", "Jarak lima kilometer lalu kami pulang."},
         {"Gol: Safawi 23', Faisal 67'", "Gol: Safawi minit dua puluh tiga, Faisal minit enam puluh tujuh"},
         {"Safawi (67') menjaringkan gol.", "Safawi (minit enam puluh tujuh) menjaringkan gol."},
+        {"Temujanji tarikh 12/1 di klinik.", "Temujanji tarikh dua belas Januari di klinik."},
         {"Tunggu 5 min. lagi.", "Tunggu lima minit lagi."},
         {"Jika x ≠ 0 maka a ≠ b.", "Jika x tidak sama dengan kosong maka a tidak sama dengan b."},
         // A spaced en dash of an equation is its minus; between years a range.

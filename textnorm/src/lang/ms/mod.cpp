@@ -84,10 +84,11 @@ bool after_ratio_word(std::u32string_view chars, size_t at) {
     return common::ratio_word_near(chars, at, at, {U"nisbah", U"cairkan", U"perbandingan"});
 }
 
-// Whether a day of the week or "pada" stands before `at` ("Rabu (12/6)", "pada 12/3"); after
+// Whether a day of the week, "tarikh" or "pada" stands before `at` ("Rabu (12/6)", "pada 12/3"); after
 // "pada" a half, a third or a quarter stays a fraction ("pada 1/2 harga").
 bool after_day_word(std::u32string_view chars, size_t at) {
-    if (common::weekday_before(chars, at, {U"isnin", U"selasa", U"rabu", U"khamis", U"jumaat", U"sabtu", U"ahad"})) {
+    if (common::weekday_before(chars, at, {U"isnin", U"selasa", U"rabu", U"khamis", U"jumaat", U"sabtu", U"ahad"}) ||
+        common::word_before_either_case(chars, at, U"tarikh")) {
         return true;
     }
     const char32_t over = common::char_at(chars, at + 2);
