@@ -248,6 +248,10 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
             r = unit_point_in_sentence(text, {U"min", U"sec"});
         } else if (code == "ru") {
             r = unit_point_in_sentence(text, {U"мин", U"сек"});
+        } else if (code_in(code, {"id", "ms"})) {
+            r = unit_point_in_sentence(text, {U"min", U"mnt", U"dtk"});
+        } else if (code == "tl") {
+            r = unit_point_in_sentence(text, {U"min", U"seg"});
         }
         if (code_in(code, {"fi", "da", "nb"})) {
             r = then(std::move(r), text, day_month_final_point);

@@ -219,6 +219,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
     const std::pair<const char *, const char *> cases[] = {
         {"Jaraknya 5 km dari sini.", "Jaraknya lima kilometer dari sini."},
         {"Jaraknya 5km dari sini.", "Jaraknya lima kilometer dari sini."},
+        {"Jaraknya 5 km. lalu kami pulang.", "Jaraknya lima kilometer lalu kami pulang."},
+        {"Tunggu 5 mnt. lalu masuk.", "Tunggu lima menit lalu masuk."},
+        {"Kontrol tanggal 12/1, lalu pada 5/2 dan pada 1/2 harga.",
+         "Kontrol tanggal dua belas Januari, lalu pada lima Februari dan pada setengah harga."},
         {"Berat 2,5 kg saja.", "Berat dua koma lima kilogram saja."},
         {"Berat ½ kg saja.", "Berat setengah kilogram saja."},
         {"Tambahkan 2 sdm gula dan 1/2 sdt garam.", "Tambahkan dua sendok makan gula dan setengah sendok teh garam."},

@@ -87,6 +87,7 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         {"3−1", "三−一"},
         {"10-20%の割引", "十から二十パーセントの割引"},
         {"3-1で勝った", "三対一で勝った"},
+        {"浦和 2-1 鹿島、ガンバ大阪 0-0 川崎", "浦和二対一鹿島、ガンバ大阪零対零川崎"},
         {"COVID-19の流行", "COVID-十九の流行"},
         // A date keeps one separator; a dash between rising decimals before a counted word is a
         // range, between falling ones it stays.
@@ -441,7 +442,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"血圧は120/80mmHgだった。", "血圧は百二十の八十水銀柱ミリメートルだった。"},
         {"血圧は120/80です。血圧の薬を1/2錠", "血圧は百二十の八十です。血圧の薬を二分の一錠"},
         {"20cm²の紙", "二十平方センチメートルの紙"},
-        {"最高100km/hで走る", "最高百キロメートル毎時で走る"},
+        {"最高100km/hで走る", "最高時速百キロで走る"},
+        {"時速 120 km/h、1.5km/h", "時速百二十キロ、一点五キロメートル毎時"},
         {"24h営業", "二十四時間営業"},
         {"10m走", "十メートル走"},
         {"2GBのメモリ", "二ギガバイトのメモリ"},

@@ -156,10 +156,16 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Harga RM5-RM10 seorang.", "Harga lima ringgit hingga sepuluh ringgit seorang."},
         {"Bajet RM5-7 juta.", "Bajet lima hingga tujuh juta ringgit."},
         {"Jarak 5 km lagi.", "Jarak lima kilometer lagi."},
+        {"Jarak 5 km. lalu kami pulang.", "Jarak lima kilometer lalu kami pulang."},
+        {"Gol: Safawi 23', Faisal 67'", "Gol: Safawi minit dua puluh tiga, Faisal minit enam puluh tujuh"},
+        {"Safawi (67') menjaringkan gol.", "Safawi (minit enam puluh tujuh) menjaringkan gol."},
+        {"Temujanji tarikh 12/1 di klinik.", "Temujanji tarikh dua belas Januari di klinik."},
+        {"Tunggu 5 min. lagi.", "Tunggu lima minit lagi."},
         {"Jika x ≠ 0 maka a ≠ b.", "Jika x tidak sama dengan kosong maka a tidak sama dengan b."},
         // A spaced en dash of an equation is its minus; between years a range.
         {"Kira 10 – 3 = 7 dan 2,5 – 1,5 = 1 pada 1990 – 2000.",
-         "Kira sepuluh tolak tiga sama dengan tujuh dan dua perpuluhan lima tolak satu perpuluhan lima sama dengan satu pada "
+         "Kira sepuluh tolak tiga sama dengan tujuh dan dua perpuluhan lima tolak satu perpuluhan lima sama dengan "
+         "satu pada "
          "seribu sembilan ratus sembilan puluh sampai dua ribu."},
         {"Jarak 12 Km lagi, di Km 57.", "Jarak dua belas kilometer lagi, di kilometer lima puluh tujuh."},
         {"Berat 1.5kg sahaja.", "Berat satu perpuluhan lima kilogram sahaja."},

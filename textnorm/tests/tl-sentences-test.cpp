@@ -265,6 +265,8 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Kwarto sa ₱2,500/gabi.", "Kwarto sa dalawang libo limang daang piso bawat gabi."},
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Tumakbo ng 5 Km. siya.", "Tumakbo ng limang kilometro siya."},
+        {"Tumakbo ng 5 km. siya ay pagod.", "Tumakbo ng limang kilometro siya ay pagod."},
+        {"Maghintay ng 5 min. siya.", "Maghintay ng limang minuto siya."},
         {"Hangin na 65-80 kph.", "Hangin na animnapu't lima hanggang walumpung kilometro bawat oras."},
         {"Mga goal: Schröck 23', Reichelt 67', Younghusband (90').",
          "Mga goal: Schröck minuto dalawampu't tatlo, Reichelt minuto animnapu't pito, Younghusband (minuto "

@@ -388,6 +388,7 @@ TEST(TrText, SizesWithTheirUnit) {
         {"1. Galatasaray 45 puan, 2. Fenerbahçe 43 puan",
          "birinci Galatasaray kırk beş puan, ikinci Fenerbahçe kırk üç puan"},
         {"Oda sayısı: 3. Bina yaşı: 10.", "Oda sayısı: üç. Bina yaşı: on."},
+        {"Puan durumu: 1. Galatasaray 45 puan", "Puan durumu: birinci Galatasaray kırk beş puan"},
         {"3 x 2,5 kg dambıl.", "üç çarpı iki virgül beş kilogram dambıl."},
         {"3 x 4 = 12", "üç çarpı dört eşittir on iki"},
         {"Hacim 2³ ve yoğunluk 10⁻³, alan x².", "Hacim iki küp ve yoğunluk on üzeri eksi üç, alan x kare."},

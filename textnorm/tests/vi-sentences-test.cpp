@@ -262,6 +262,10 @@ TEST(ViSentences, TelephoneNumbers) {
         {"Trẻ em: ½-1 viên, người lớn 1½-2 viên; từ 1/2-5/2 nghỉ.",
          "Trẻ em: một phần hai đến một viên, người lớn một và một phần hai đến hai viên; từ ngày một tháng hai đến "
          "ngày năm tháng hai nghỉ."},
+        {"Uống 1/2-1 viên, trẻ nhỏ 1/4-1/2 viên.",
+         "Uống một phần hai đến một viên, trẻ nhỏ một phần tư đến một phần hai viên."},
+        {"Hóa đơn kỳ 12/2026, tuần 3/2021.",
+         "Hóa đơn kỳ mười hai năm hai nghìn hai mươi sáu, tuần ba năm hai nghìn hai mươi mốt."},
         {"Bàn thắng: Văn Quyết 23' và 67', Quang Hải (90'); STK 2345678901.",
          "Bàn thắng: Văn Quyết phút hai mươi ba và phút sáu mươi bảy, Quang Hải (phút chín mươi); STK hai ba bốn năm "
          "sáu bảy tám chín không một."},

@@ -640,6 +640,52 @@ std::optional<std::pair<size_t, std::string>> weekday_date(std::u32string_view c
     return std::make_pair(date->end, *day + " " + std::string(*month));
 }
 
+// A day and a month before a clock time ("ב-3.4 בשעה 20:00", "3.4 ב-20:00"): their end and their
+// words, שלושה באפריל.
+std::optional<std::pair<size_t, std::string>> clock_date(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view CLOCKS[] = {U" בשעה ", U" ב-", U" ב"};
+    static constexpr std::u32string_view PREFIXES = U"ובלמה";
+    // Its prefix letters, a hyphen perhaps after them, are joined to the day ("ב-3.4" בשלושה באפריל).
+    size_t digits = start;
+    while (digits < chars.size() && digits - start < 2 && PREFIXES.find(chars[digits]) != std::u32string_view::npos) {
+        ++digits;
+    }
+    const std::u32string_view prefix = chars.substr(start, digits - start);
+    if (digits > start && common::char_at(chars, digits) == '-') {
+        ++digits;
+    }
+    const auto ascii_end = [&](size_t at) {
+        while (common::is_ascii_digit(common::char_at(chars, at))) {
+            ++at;
+        }
+        return at;
+    };
+    const size_t mark = ascii_end(digits);
+    const size_t end = common::char_at(chars, mark) == '.' ? ascii_end(mark + 1) : mark;
+    if (mark == digits || mark - digits > 2 || end <= mark + 1 || end - mark > 3 || chars[digits] == '0' ||
+        (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.'))) {
+        return std::nullopt;
+    }
+    const int day = std::stoi(text::encode_utf8(chars.substr(digits, mark - digits)));
+    const int month = std::stoi(text::encode_utf8(chars.substr(mark + 1, end - mark - 1)));
+    const auto clock_after = [&](std::u32string_view word) {
+        const size_t at = end + word.size();
+        const size_t colon = common::digit_run_end(chars, at);
+        return common::starts_with(chars, end, word) && colon > at && colon - at <= 2 &&
+               common::char_at(chars, colon) == ':' && common::is_ascii_digit(common::char_at(chars, colon + 1));
+    };
+    if (day < 1 || day > 31 || month < 1 || month > 12 ||
+        std::none_of(std::begin(CLOCKS), std::end(CLOCKS), clock_after)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = date::day(std::to_string(day));
+    const std::optional<std::string_view> name = date::month(std::to_string(month));
+    if (!words || !name) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, text::encode_utf8(prefix) + *words + " " + std::string(*name));
+}
+
 // A weekday's letter at `start` after יום or ימים and their prefix letters ("ביום ו'"), or two
 // with a dash between ("בימים ב'-ד'"): its end and the weekday's name, שישי, שני עד רביעי.
 std::optional<std::pair<size_t, std::string>> weekday_letter(std::u32string_view chars, size_t start) {
@@ -699,6 +745,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     }
     if (std::optional<std::pair<size_t, std::string>> day = weekday_letter(chars, start)) {
         return day;
+    }
+    if (std::optional<std::pair<size_t, std::string>> date = clock_date(chars, start)) {
+        return date;
     }
     const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
     const auto best = [](const Readings & readings) {

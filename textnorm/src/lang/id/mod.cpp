@@ -183,7 +183,17 @@ bool after_ratio_word(std::u32string_view chars, size_t pos) {
 }
 
 bool after_weekday(std::u32string_view chars, size_t pos) {
-    return common::weekday_before(chars, pos, {U"senin", U"selasa", U"rabu", U"kamis", U"jumat", U"sabtu", U"minggu"});
+    if (common::weekday_before(chars, pos, {U"senin", U"selasa", U"rabu", U"kamis", U"jumat", U"sabtu", U"minggu"}) ||
+        common::word_before_either_case(chars, pos, U"tanggal") ||
+        common::word_before_either_case(chars, pos, U"tgl.")) {
+        return true;
+    }
+    // After "pada" a half, a third or a quarter stays a fraction ("pada 1/2 harga").
+    const char32_t over = common::char_at(chars, pos + 2);
+    const bool small_fraction = common::char_at(chars, pos + 1) == '/' && common::char_at(chars, pos) >= U'1' &&
+                                common::char_at(chars, pos) < over && over <= U'4' &&
+                                !common::is_ascii_digit(common::char_at(chars, pos + 3));
+    return common::word_before_either_case(chars, pos, U"pada") && !small_fraction;
 }
 
 bool after_result_verb(std::u32string_view chars, size_t start, size_t end) {

@@ -62,7 +62,7 @@ enum Id : int32_t {
 // Whether a word of a ratio and a blank end at `pos` ("perbandingan 1:10", "encerkan 1:10"):
 // the colon pair after it is a ratio, no clock time.
 bool after_ratio_word(std::u32string_view chars, size_t pos);
-// Whether a day of the week stands before `pos` ("Rabu (12/6)").
+// Whether a day of the week, "tanggal" or "pada" stands before `pos` ("Rabu (12/6)", "tanggal 12/1").
 bool after_weekday(std::u32string_view chars, size_t pos);
 // Whether the pair at chars[start, end) is a match's result after its verb ("kalah 0-2 dari
 // Jepang"): a rising pair is a score too.

@@ -55,6 +55,7 @@ enum Id : int32_t {
     ELECTRONIC = 12000,
     SERIAL = 13000,
     NAME = 14000,
+    MINUTE = 15000,
 };
 
 // Appends the readings of the whole `text` as candidates ending at `end`: every step in

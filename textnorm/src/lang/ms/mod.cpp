@@ -7,6 +7,7 @@
 #include "classify.h"
 #include "lazy.h"
 #include "lookup.h"
+#include "number.h"
 #include "verbalize.h"
 
 #include <algorithm>
@@ -83,10 +84,11 @@ bool after_ratio_word(std::u32string_view chars, size_t at) {
     return common::ratio_word_near(chars, at, at, {U"nisbah", U"cairkan", U"perbandingan"});
 }
 
-// Whether a day of the week or "pada" stands before `at` ("Rabu (12/6)", "pada 12/3"); after
+// Whether a day of the week, "tarikh" or "pada" stands before `at` ("Rabu (12/6)", "pada 12/3"); after
 // "pada" a half, a third or a quarter stays a fraction ("pada 1/2 harga").
 bool after_day_word(std::u32string_view chars, size_t at) {
-    if (common::weekday_before(chars, at, {U"isnin", U"selasa", U"rabu", U"khamis", U"jumaat", U"sabtu", U"ahad"})) {
+    if (common::weekday_before(chars, at, {U"isnin", U"selasa", U"rabu", U"khamis", U"jumaat", U"sabtu", U"ahad"}) ||
+        common::word_before_either_case(chars, at, U"tarikh")) {
         return true;
     }
     const char32_t over = common::char_at(chars, at + 2);
@@ -117,6 +119,30 @@ bool power_of_ten_follows(std::u32string_view chars, size_t at) {
            text::among(U"^⁻⁰¹²³⁴⁵⁶⁷⁸⁹", chars[ten + 2]);
 }
 
+// The end of the minute of a match in a list of goals at `pos`, past its mark ("Safawi 23', 67'",
+// "Safawi (67')"), else 0.
+size_t listed_minute_end(std::u32string_view chars, size_t pos) {
+    size_t e = pos;
+    while (e < chars.size() && e - pos < 3 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == pos || chars[pos] == '0' || common::is_alphanumeric(common::char_at(chars, e + 1)) ||
+        text::among(U"'\"\u2032\u2033", common::char_at(chars, e + 1)) ||
+        !common::listed_minute(chars, pos, e, {U"dan"})) {
+        return 0;
+    }
+    return e + 1;
+}
+
+// The minute's reading: minit dua puluh tiga.
+std::string minute_tag(std::u32string_view digits) {
+    std::string tag;
+    if (const std::optional<std::string> words = number::cardinal(text::encode_utf8(digits))) {
+        common::field(tag, "name", common::nbsp_for_blanks("minit " + *words));
+    }
+    return tag;
+}
+
 }  // namespace
 
 const common::Punctuation & marks() {
@@ -131,6 +157,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (common::is_alphanumeric(before) || !is_boundary(before)) {
             return;
         }
+    }
+    if (const size_t minute = common::is_ascii_digit(chars[position]) ? listed_minute_end(chars, position) : 0) {
+        out.push_back({std::string(), minute, common::to_weight(1.0), MINUTE});
     }
     ScanBuffer buffer;
     std::string & span = buffer.text();
@@ -180,6 +209,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (candidate.id == NAME) {
         candidate.text.clear();
         common::field(candidate.text, "name", span);
+        return;
+    }
+    if (candidate.id == MINUTE) {
+        candidate.text = minute_tag(span_chars.substr(0, span_chars.size() - 1));
         return;
     }
     Scan scan;

@@ -701,10 +701,16 @@ bool opens_word(std::u32string_view chars, size_t start) {
 
 // Whether the number at `start` with its point before `end` is a place in a list or a table,
 // before a name: at the text's or a line's start or after a comma ("1. Galatasaray 45 puan,
-// 2. Fenerbahçe"); after a colon it may end a sentence ("Oda sayısı: 3. Bina yaşı: 10").
+// 2. Fenerbahçe") or after a standings label and a colon ("Puan durumu: 1. Galatasaray"); after
+// another colon it may end a sentence ("Oda sayısı: 3. Bina yaşı: 10").
 bool list_place(std::u32string_view chars, size_t start, size_t end) {
-    const bool head =
-        start == 0 || chars[start - 1] == '\n' || (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == ',');
+    static constexpr std::u32string_view LABELS[] = {U"Puan durumu", U"puan durumu", U"Puan tablosu", U"puan tablosu",
+                                                     U"Sıralama",    U"sıralama",    U"Sıralaması",   U"sıralaması",
+                                                     U"Klasman",     U"klasman"};
+    const auto label = [&](std::u32string_view word) { return common::word_colon_before(chars, start, word); };
+    const bool head = start == 0 || chars[start - 1] == '\n' ||
+                      (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == ',') ||
+                      std::any_of(std::begin(LABELS), std::end(LABELS), label);
     return head && end - start <= 3 && common::char_at(chars, end) == ' ' && common::sentence_ends(chars, end);
 }
 

@@ -650,6 +650,16 @@ void Scan::numeric(size_t start) const {
     if (after_word(c, start, U"quý") && c[start] >= U'1' && c[start] <= U'4' && char_at(c, start + 1, U'/')) {
         quarter_year(start + 2, DAYS[c[start] - U'0']);
     }
+    // A week or a term and its year: "tuần 3/2021" tuần ba năm ..., "kỳ 2/2020" kỳ hai năm ....
+    static constexpr std::u32string_view COUNTED_OVER_YEAR[] = {U"tuần", U"Tuần", U"kỳ", U"Kỳ", U"kì", U"Kì"};
+    if (c[start] != U'0' && std::any_of(std::begin(COUNTED_OVER_YEAR), std::end(COUNTED_OVER_YEAR),
+                                        [&](std::u32string_view word) { return after_word(c, start, word); })) {
+        const size_t slash = digit_at(c, start + 1) ? start + 2 : start + 1;
+        const size_t n = slash == start + 2 ? (c[start] - U'0') * 10 + (c[start + 1] - U'0') : c[start] - U'0';
+        if (char_at(c, slash, U'/') && n < DAYS.size()) {
+            quarter_year(slash + 1, DAYS[n]);
+        }
+    }
     // A month and its year from 1900 to 2099 alone: "3/2021" reads "tháng ba năm ...". A
     // number after a word that counts something else over the year ("tuần 3/2021", "kỳ 2/2020")
     // or one that goes on after the year ("12/2020/QH14") is no month; one after "tỉ lệ", and

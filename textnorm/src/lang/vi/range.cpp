@@ -173,6 +173,14 @@ void scan_any_endpoint(std::u32string_view chars, size_t position, std::vector<E
             chars, position, [&sink, glyph](size_t end, int64_t) { return end == glyph + 1 && sink.fits(end); },
             [&sink](size_t end, std::string body, int64_t cost) { sink.fields("fraction", body, end, cost); });
     }
+    // A half, a third or a quarter with a slash, as a dose starts or ends ("1/2-1 viên", "1/4-1/2 viên").
+    if (glyph == position + 1 && char_at(chars, glyph, U'/') && !digit_at(chars, glyph + 2) &&
+        chars[position] >= U'1' && common::char_at(chars, glyph + 1) > chars[position] &&
+        common::char_at(chars, glyph + 1) <= U'4') {
+        fraction::scan_fraction_readings(
+            chars, position, [&sink, glyph](size_t end, int64_t) { return end == glyph + 2 && sink.fits(end); },
+            [&sink](size_t end, std::string body, int64_t cost) { sink.fields("fraction", body, end, cost); });
+    }
 }
 
 namespace {

@@ -384,6 +384,15 @@ number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view 
     if (!minute || (!added.empty() && (added[0] != '+' || added.size() > 3))) {
         return std::nullopt;
     }
+    // A minute in a list of goals is the minute of the game: "Παπαδόπουλος 23'" εικοστό τρίτο λεπτό;
+    // after a word of time taken it stays minutes ("Διάρκεια 30'.").
+    static const std::u32string_view SPANS[] = {U"Διάρκεια",  U"Χρόνος",       U"Αναμονή", U"Διάλειμμα",
+                                                U"Ετοιμασία", U"Προετοιμασία", U"Ψήσιμο",  U"Μαγείρεμα"};
+    if (added.empty() && !word_before(chars, p, SPANS) && common::listed_minute(chars, p, p + digits, {U"και"})) {
+        if (const number::Words place = number::ordinal(std::stoul(std::string(count)), "ο")) {
+            return in_phase(*place + " λεπτό");
+        }
+    }
     if (!word_before(chars, p, WORDS)) {
         return added.empty() ? in_phase(*minute + (count == "1" ? " λεπτό" : " λεπτά")) : std::nullopt;
     }
@@ -1041,6 +1050,16 @@ std::string law_case(std::u32string_view chars, size_t p, const std::string & wo
                                       : word_before(chars, p, GENITIVE) ? "αριθμού"
                                                                         : NUMBER;
         return std::string(name) + words.substr(NUMBER.size());
+    }
+    // A doctor's title too: "τον Δρ. Παπαδόπουλο" τον γιατρό, "του Δρ." του γιατρού.
+    static const std::u32string_view TO_THE[] = {U"στον", U"Στον"};
+    static const std::u32string_view OF_THE[] = {U"στου", U"Στου"};
+    constexpr std::string_view DOCTOR = "γιατρός";
+    if (words == DOCTOR || common::starts_with(words, std::string(DOCTOR) + " ")) {
+        const std::string_view name = word_before(chars, p, ACCUSATIVE) || word_before(chars, p, TO_THE) ? "γιατρό"
+                                      : word_before(chars, p, GENITIVE) || word_before(chars, p, OF_THE) ? "γιατρού"
+                                                                                                         : DOCTOR;
+        return std::string(name) + words.substr(DOCTOR.size());
     }
     return words;
 }

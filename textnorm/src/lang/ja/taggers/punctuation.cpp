@@ -334,6 +334,11 @@ bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
 // counter, chapter or lot follows them ("1-3月", "第1-3章", "1-2号").
 bool between_team_names(std::u32string_view chars, size_t start, size_t end) {
     const auto name_at = [&](size_t k) { return name_char(cardinal::char_at(chars, k)); };
+    // The names may stand a blank away on both sides ("浦和 2-1 鹿島").
+    if (start >= 3 && chars[start - 1] == ' ' && cardinal::char_at(chars, end) == ' ') {
+        --start;
+        ++end;
+    }
     return start >= 2 && name_at(start - 1) && name_at(start - 2) && chars[start - 1] != U'第' && name_at(end) &&
            name_at(end + 1) && (!counted_at(chars, end) || cardinal::starts_with(chars, end, U"日本")) &&
            !text::among(U"章号条番巻話区組部期節位点戦勝敗丁棟列線", chars[end]);

@@ -136,6 +136,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         unit::basement(chars, p, UNIT_WEIGHT, sink);
         unit::stars(chars, p, UNIT_WEIGHT, sink);
         unit::pace(chars, p, UNIT_WEIGHT, sink);
+        unit::speed(chars, p, UNIT_WEIGHT, sink);
         break;
     case PHONE:
         phone::run(chars, p, PHONE_WEIGHT, sink);

@@ -251,6 +251,23 @@ template <class S> void pace(std::u32string_view chars, size_t p, int64_t weight
     });
 }
 
+template <class S>
+void speed(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const size_t whole = cardinal::digit_run_end(chars, p);
+    const size_t unit = cardinal::char_at(chars, whole) == ' ' ? whole + 1 : whole;
+    if (whole == p || whole - p > 3 || (p > 0 && cardinal::is_ascii_digit(chars[p - 1])) ||
+        (p > 0 && (chars[p - 1] == '.' || chars[p - 1] == ',')) || !cardinal::starts_with(chars, unit, U"km/h") ||
+        common::is_ascii_letter(cardinal::char_at(chars, unit + 4))) {
+        return;
+    }
+    const bool named = common::word_shortly_before(chars, p, U"時速", 1);
+    sink.push(unit + 4, weight, 0, [&](std::string & out) {
+        std::string name = named ? "" : "時速";
+        cardinal::spell_into(chars.substr(p, whole - p), name);
+        common::field(out, "name", name + "キロ");
+    });
+}
+
 template void run<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void run<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void currency<Spans>(std::u32string_view, size_t, int64_t, Spans &);
@@ -263,5 +280,7 @@ template void stars<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void stars<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void pace<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void pace<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void speed<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void speed<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::unit

@@ -38,5 +38,8 @@ template <class S> void stars(std::u32string_view chars, size_t p, int64_t weigh
 
 // A pace, minutes and seconds per kilometre ("5:20/km"), read as runners say it (キロ五分二十秒).
 template <class S> void pace(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// A speed in kilometres an hour ("120km/h"), read as it is said (時速百二十キロ).
+template <class S>
+void speed(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::unit
