@@ -455,7 +455,7 @@ bool period_is_ordinal(const std::u32string & c, size_t i, size_t j, size_t p, s
 // and the grammar gives the sentence's point back.
 bool day_month_before_capital(const std::u32string & c, size_t i, size_t j, std::string_view code) {
     if (code != "fi" || j - i > 2 || i < 2 || c[i - 1] != '.' || j + 2 >= c.size() || !text::is_py_space(c[j + 1]) ||
-        (!(c[j + 2] >= 'A' && c[j + 2] <= 'Z') && !(c[j + 2] >= 0xC0 && c[j + 2] <= 0xDE))) {
+        (!(c[j + 2] >= 'A' && c[j + 2] <= 'Z') && !(c[j + 2] >= 0xC0 && c[j + 2] <= 0xDE && c[j + 2] != 0xD7))) {
         return false;
     }
     size_t d = i - 1;
@@ -464,6 +464,12 @@ bool day_month_before_capital(const std::u32string & c, size_t i, size_t j, std:
     }
     if (d == i - 1 || i - 1 - d > 2 || (d > 0 && (text::is_digit(c[d - 1]) || c[d - 1] == '.' || c[d - 1] == ','))) {
         return false;
+    }
+    // ("klo 12.05. Sitten": a clock time.)
+    for (const std::u32string_view clock : {U"klo ", U"Klo ", U"kello ", U"Kello "}) {
+        if (d >= clock.size() && c.compare(d - clock.size(), clock.size(), clock) == 0) {
+            return false;
+        }
     }
     const auto value = [&](size_t from, size_t to) {
         unsigned v = 0;

@@ -887,6 +887,7 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Juhlaa vietetään 6.12. Liput ovelta 10 €.",
          "Juhlaa vietetään kuudentena joulukuuta. Liput ovelta kymmenen euroa."},
         {"Hinta on 14,5 euroa. Tervetuloa!", "Hinta on neljätoista pilkku viisi euroa. Tervetuloa!"},
+        {"Lähdemme klo 12.05. Sitten syömme.", "Lähdemme kello kaksitoista nolla viisi. Sitten syömme."},
         {"Parasta ennen 12.2025.", "Parasta ennen joulukuu kaksituhattakaksikymmentäviisi."},
         {"Lento AY 1234 Ouluun lähtee klo 7.45.",
          "Lento AY yksi kaksi kolme neljä Ouluun lähtee kello seitsemän neljäkymmentäviisi."},
