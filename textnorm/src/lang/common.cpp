@@ -5622,6 +5622,16 @@ size_t four_digit_groups_end(std::u32string_view chars, size_t start, char32_t z
     return groups < 3 || is_alphanumeric(after) || (after == ' ' && digit(end + 1)) ? 0 : end;
 }
 
+std::u32string without_blanks(std::u32string_view chars) {
+    std::u32string out;
+    for (const char32_t c : chars) {
+        if (c != ' ') {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 std::optional<std::u32string> dose_times(std::u32string_view chars, std::u32string_view count_word,
                                          std::u32string_view said) {
     std::optional<std::u32string> out;

@@ -598,13 +598,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
     if (const size_t end = common::four_digit_groups_end(chars, start, 0x0966)) {
         push_words(out, end, [&] {
-            std::string digits;
-            for (const char32_t c : chars.substr(start, end - start)) {
-                if (c != ' ') {
-                    text::append_utf8(digits, c);
-                }
-            }
-            return numbers::digitwise(digits).value_or("");
+            return numbers::digitwise(text::encode_utf8(common::without_blanks(chars.substr(start, end - start)))).value_or("");
         });
     }
     // A postal code after a place name and a dash, digit by digit, the dash not said: पुणे -

@@ -767,13 +767,7 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
     if (const size_t end = common::four_digit_groups_end(chars, pos, 0x0A66)) {
         out.push(end, [&] {
-            std::string digits;
-            for (const char32_t c : chars.substr(pos, end - pos)) {
-                if (c != ' ') {
-                    text::append_utf8(digits, c);
-                }
-            }
-            return graph_utils::digitwise(digits).value_or("");
+            return graph_utils::digitwise(text::encode_utf8(common::without_blanks(chars.substr(pos, end - pos)))).value_or("");
         });
     }
     push_cold_degrees(chars, pos, out);

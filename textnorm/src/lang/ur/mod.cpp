@@ -380,13 +380,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
     if (const size_t end = common::four_digit_groups_end(chars, pos, 0x06F0)) {
         push_words(out, end, [&] {
-            std::u32string digits;
-            for (const char32_t c : chars.substr(pos, end - pos)) {
-                if (c != ' ') {
-                    digits.push_back(c);
-                }
-            }
-            return taggers::cardinal::digitwise(digits).value_or("");
+            return taggers::cardinal::digitwise(common::without_blanks(chars.substr(pos, end - pos))).value_or("");
         });
     }
     // An identity card's number with its name, digit by digit, its dashes not said: شناختی کارڈ نمبر
