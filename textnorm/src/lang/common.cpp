@@ -5632,6 +5632,18 @@ std::u32string without_blanks(std::u32string_view chars) {
     return out;
 }
 
+std::string without_inner_dashes(std::string_view code) {
+    std::string out;
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (code[i] != '-') {
+            out += code[i];
+        } else if (i == 0 || i + 1 == code.size() || code[i + 1] == '-') {
+            return {};
+        }
+    }
+    return out;
+}
+
 std::optional<std::u32string> dose_times(std::u32string_view chars, std::u32string_view count_word,
                                          std::u32string_view said) {
     std::optional<std::u32string> out;

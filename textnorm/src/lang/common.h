@@ -2576,6 +2576,9 @@ std::optional<SignedDigits> long_digits_after_sign(std::u32string_view chars, si
 size_t four_digit_groups_end(std::u32string_view chars, size_t start, char32_t zero);
 // The characters of `chars` without its blanks: the digits of "1234 5678 9012".
 std::u32string without_blanks(std::u32string_view chars);
+// The characters of `code` without the single dashes between them ("1234-5678-9012"); empty where
+// a dash leads, ends it or follows another.
+std::string without_inner_dashes(std::string_view code);
 
 // A dose times its count of takes, "1 viên x 2 lần", "1 tablet x 3 kali": the text with each
 // blank-parted "x" after a letter and before digits, a blank and `count_word` said as `said`,

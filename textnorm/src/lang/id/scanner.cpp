@@ -824,15 +824,7 @@ void Call::numbers() {
     for (std::string_view name :
          {"rekening ", "Rekening ", "rek. ", "Rek. ", "rekening: ", "Rekening: ", "rek.: ", "Rek.: "}) {
         const std::string_view code = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
-        std::string digits;
-        for (size_t i = 0; i < code.size(); ++i) {
-            if (code[i] != '-') {
-                digits += code[i];
-            } else if (i == 0 || i + 1 == code.size() || code[i + 1] == '-') {
-                digits.clear();
-                break;
-            }
-        }
+        const std::string digits = common::without_inner_dashes(code);
         const std::optional<std::string> words = digits.size() >= 6 ? number::digits(digits) : std::nullopt;
         if (words && wants(CARDINAL)) {
             const std::string_view word = name[0] == 'R' && name[3] != '.' ? "Rekening" : "rekening";

@@ -134,15 +134,7 @@ void postcode(std::string_view t, const Step & step) {
     // 1234-5678-9012", "No. KP: 900101-14-5678".
     for (std::string_view name : {"akaun ", "Akaun ", "akaun: ", "Akaun: ", "KP ", "KP: "}) {
         const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
-        std::string digits;
-        for (size_t i = 0; i < code.size(); ++i) {
-            if (code[i] != '-') {
-                digits += code[i];
-            } else if (i == 0 || i + 1 == code.size() || code[i + 1] == '-') {
-                digits.clear();
-                break;
-            }
-        }
+        const std::string digits = common::without_inner_dashes(code);
         const bool card = name[0] == 'K';
         const std::optional<std::string> words =
             card ? (digits.size() == 12 ? number::digits(digits) : std::nullopt)
