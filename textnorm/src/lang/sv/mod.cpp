@@ -130,6 +130,11 @@ void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// Words of digits read one by one, up to `end`.
+void push_digit_words(Sink & sink, size_t end, const std::string & words) {
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // A flight's number after its code is read digit by digit: flyg SK 1234 is flyg SK ett två tre fyra.
 void flight(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"noll", "ett", "två", "tre",  "fyra",
@@ -137,12 +142,9 @@ void flight(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::FlightNumber> found = common::flight_number(
         chars, pos, {U"flyg", U"Flyg", U"flyget", U"Flyget", U"flight", U"Flight", U"Flight:", U"Flyg:", U"flygnummer"},
         DIGITS);
-    if (!found) {
-        return;
+    if (found) {
+        push_digit_words(sink, found->end, found->words);
     }
-    const std::string words = found->words;
-    sink.push(found->end, WHITELIST_WEIGHT, WHITELIST_ID,
-              [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
 // So is an identifier after its name: Bankgiro 123-4567 is Bankgiro ett två tre fyra fem sex sju.
@@ -176,12 +178,9 @@ void identifier(std::u32string_view chars, size_t pos, Sink & sink) {
                                                                                      U"org.nr",
                                                                                      U"Org.nr:"},
                                                                                     DIGITS);
-    if (!found) {
-        return;
+    if (found) {
+        push_digit_words(sink, found->end, found->words);
     }
-    const std::string words = found->words;
-    sink.push(found->end, WHITELIST_WEIGHT, WHITELIST_ID,
-              [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
 // An age and up: 18+ is "arton plus".
