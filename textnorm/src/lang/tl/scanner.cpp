@@ -1349,6 +1349,16 @@ std::optional<std::pair<size_t, std::string>> marked_clock(std::u32string_view c
     return std::nullopt;
 }
 
+// Where what follows a hyphen or an en dash at `at` starts, past a blank on either side; 0 when
+// none stands there.
+size_t after_dash(std::u32string_view chars, size_t at) {
+    at += common::char_at(chars, at) == ' ' ? 1 : 0;
+    if (common::char_at(chars, at) != '-' && common::char_at(chars, at) != U'\u2013') {
+        return 0;
+    }
+    return at + 1 + (common::char_at(chars, at + 1) == ' ' ? 1 : 0);
+}
+
 // Two clock times with their halves of the day over a dash: "8:00 AM - 5:00 PM", "8AM-5PM"
 // ika-walo ng umaga hanggang ika-lima ng hapon.
 void marked_clock_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
@@ -1359,12 +1369,10 @@ void marked_clock_range(std::u32string_view chars, size_t position, std::vector<
     if (!from) {
         return;
     }
-    size_t at = from->first + (common::char_at(chars, from->first) == ' ' ? 1 : 0);
-    if (common::char_at(chars, at) != '-' && common::char_at(chars, at) != U'\u2013') {
+    const size_t at = after_dash(chars, from->first);
+    if (at == 0) {
         return;
     }
-    ++at;
-    at += common::char_at(chars, at) == ' ' ? 1 : 0;
     if (const std::optional<std::pair<size_t, std::string>> to =
             common::is_ascii_digit(common::char_at(chars, at)) ? marked_clock(chars, at) : std::nullopt) {
         out.push_back({name(from->second + " hanggang " + to->second), to->first, TIME_WEIGHT - 1, TIME});
@@ -1406,12 +1414,10 @@ void measure_range(std::u32string_view chars, size_t position, std::vector<latti
     if (!from) {
         return;
     }
-    size_t at = from->first + (common::char_at(chars, from->first) == ' ' ? 1 : 0);
-    if (common::char_at(chars, at) != '-' && common::char_at(chars, at) != U'\u2013') {
+    const size_t at = after_dash(chars, from->first);
+    if (at == 0) {
         return;
     }
-    ++at;
-    at += common::char_at(chars, at) == ' ' ? 1 : 0;
     const std::optional<std::pair<size_t, std::string>> to =
         common::is_ascii_digit(common::char_at(chars, at)) ? measure_side(chars, at) : std::nullopt;
     if (to && !common::is_alphanumeric(common::char_at(chars, to->first))) {
