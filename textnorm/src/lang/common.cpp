@@ -5694,8 +5694,9 @@ bool sized_pair(std::u32string_view chars, size_t start, size_t end, std::initia
             }));
 }
 
-std::optional<std::u32string> lakhs_per_annum(std::u32string_view chars, std::u32string_view per_year,
-                                              std::u32string_view lakh) {
+std::optional<std::u32string> lakhs_per_annum(std::u32string_view original, std::optional<std::u32string> rewritten,
+                                              std::u32string_view per_year, std::u32string_view lakh) {
+    const std::u32string_view chars = rewritten ? std::u32string_view(*rewritten) : original;
     std::u32string out;
     size_t copied = 0;
     for (size_t start = 0; start < chars.size(); ++start) {
@@ -5730,7 +5731,7 @@ std::optional<std::u32string> lakhs_per_annum(std::u32string_view chars, std::u3
         start = copied - 1;
     }
     if (copied == 0) {
-        return std::nullopt;
+        return rewritten;
     }
     out.append(chars.substr(copied));
     return out;

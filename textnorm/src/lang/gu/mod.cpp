@@ -1025,9 +1025,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
         out = std::move(day);
     }
     // A pay written "LPA" is lakhs of rupees a year.
-    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"વાર્ષિક", U"લાખ")) {
-        out = std::move(pay);
-    }
+    out = common::lakhs_per_annum(chars, std::move(out), U"વાર્ષિક", U"લાખ");
     return out;
 }
 

@@ -1051,9 +1051,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
         out = std::move(day);
     }
     // A pay written "LPA" is lakhs of rupees a year.
-    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"प्रति वर्ष", U"लाख")) {
-        out = std::move(pay);
-    }
+    out = common::lakhs_per_annum(chars, std::move(out), U"प्रति वर्ष", U"लाख");
     return out;
 }
 

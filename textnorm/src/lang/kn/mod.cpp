@@ -1242,9 +1242,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(before_noon, hour); });
-    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"ವರ್ಷಕ್ಕೆ", U"ಲಕ್ಷ")) {
-        out = std::move(pay);
-    }
+    out = common::lakhs_per_annum(chars, std::move(out), U"ವರ್ಷಕ್ಕೆ", U"ಲಕ್ಷ");
     if (std::optional<std::u32string> rupees =
             common::rupee_forms(out ? *out : chars, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"}, {U"ರೂ.", U"ರೂ"})) {
         out = std::move(rupees);

@@ -1229,9 +1229,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(!before_noon, hour); });
-    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"പ്രതിവർഷം", U"ലക്ഷം")) {
-        out = std::move(pay);
-    }
+    out = common::lakhs_per_annum(chars, std::move(out), U"പ്രതിവർഷം", U"ലക്ഷം");
     if (std::optional<std::u32string> rupees =
             common::rupee_forms(out ? *out : chars, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"}, {U"രൂ.", U"രൂ"})) {
         out = std::move(rupees);

@@ -1035,9 +1035,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
         out = std::move(day);
     }
     // A pay written "LPA" is lakhs of rupees a year.
-    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"ਸਾਲਾਨਾ", U"ਲੱਖ")) {
-        out = std::move(pay);
-    }
+    out = common::lakhs_per_annum(chars, std::move(out), U"ਸਾਲਾਨਾ", U"ਲੱਖ");
     return out;
 }
 

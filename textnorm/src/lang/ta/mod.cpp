@@ -310,9 +310,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"},
         [](unsigned hour, bool before_noon) { return date_time::day_period(!before_noon, hour); });
-    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"ஆண்டுக்கு", U"லட்சம்")) {
-        out = std::move(pay);
-    }
+    out = common::lakhs_per_annum(chars, std::move(out), U"ஆண்டுக்கு", U"லட்சம்");
     if (std::optional<std::u32string> rupees =
             common::rupee_forms(out ? *out : chars, U'\u0BE6', {U"லட்சம்", U"லட்சம்", U"கோடி", U"கோடி"}, {U"ரூ.", U"ரூ"})) {
         out = std::move(rupees);

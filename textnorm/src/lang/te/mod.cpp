@@ -1369,9 +1369,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
         [](unsigned hour, bool before_noon) { return *time::day_period(hour, before_noon); });
-    if (std::optional<std::u32string> pay = common::lakhs_per_annum(out ? *out : chars, U"సంవత్సరానికి", U"లక్షలు")) {
-        out = std::move(pay);
-    }
+    out = common::lakhs_per_annum(chars, std::move(out), U"సంవత్సరానికి", U"లక్షలు");
     if (std::optional<std::u32string> rupees =
             common::rupee_forms(out ? *out : chars, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"}, {U"రూ.", U"రూ"})) {
         out = std::move(rupees);
