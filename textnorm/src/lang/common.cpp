@@ -642,6 +642,23 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
+std::optional<std::pair<std::string_view, std::string_view>> sides_of_dash(std::string_view text,
+                                                                           std::string_view dash) {
+    const size_t at = text.find(dash);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view left = text.substr(0, at);
+    std::string_view right = text.substr(at + dash.size());
+    if (ends_with(left, " ")) {
+        left.remove_suffix(1);
+    }
+    if (starts_with(right, " ")) {
+        right.remove_prefix(1);
+    }
+    return std::make_pair(left, right);
+}
+
 bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_view connector,
                           const std::array<std::string_view, 12> & months) {
     if (chars.substr(std::min(end, chars.size()), connector.size()) != connector) {

@@ -165,6 +165,11 @@ std::optional<std::string> speak_unjoined(const std::vector<tag::FieldList> & to
 // are separators, empty pieces included).
 std::vector<std::string_view> split(std::string_view text, char separator);
 
+// The two sides of `text` around its first `dash`, each without the blank next to the dash ("5 km - 10
+// km" is "5 km" and "10 km"); nothing where `text` holds no `dash`.
+std::optional<std::pair<std::string_view, std::string_view>> sides_of_dash(std::string_view text,
+                                                                           std::string_view dash);
+
 // Appends the code points as UTF-8, ASCII ones without a call.
 inline void append_chars(std::string & out, std::u32string_view chars) {
     for (char32_t c : chars) {

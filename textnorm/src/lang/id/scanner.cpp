@@ -693,18 +693,11 @@ void Call::money() {
         return;
     }
     for (const std::string_view dash : {"-", "\u2013"}) {
-        const size_t at = text_.find(dash);
-        if (at == std::string_view::npos) {
+        const auto sides = common::sides_of_dash(text_, dash);
+        if (!sides) {
             continue;
         }
-        std::string_view left = text_.substr(0, at);
-        std::string_view right = text_.substr(at + dash.size());
-        if (ends_with(left, " ")) {
-            left.remove_suffix(1);
-        }
-        if (starts_with(right, " ")) {
-            right.remove_prefix(1);
-        }
+        const std::string_view left = sides->first, right = sides->second;
         const auto signed_start = [](std::string_view s) {
             return starts_with(s, "-") || starts_with(s, "~") || starts_with(s, "\u00B1") || starts_with(s, "\u2212");
         };
@@ -727,18 +720,11 @@ void Call::money() {
 // Two measures over a dash, each with its unit: "24°C–33°C", "5 km - 10 km" ... sampai ....
 void Call::measure_range() {
     for (const std::string_view dash : {"-", "\u2013"}) {
-        const size_t at = text_.find(dash);
-        if (at == std::string_view::npos || at == 0) {
+        const auto sides = common::sides_of_dash(text_, dash);
+        if (!sides) {
             continue;
         }
-        std::string_view left = text_.substr(0, at);
-        std::string_view right = text_.substr(at + dash.size());
-        if (ends_with(left, " ")) {
-            left.remove_suffix(1);
-        }
-        if (starts_with(right, " ")) {
-            right.remove_prefix(1);
-        }
+        const std::string_view left = sides->first, right = sides->second;
         if (left.empty() || right.empty() || !common::is_ascii_digit(static_cast<unsigned char>(left[0])) ||
             !common::is_ascii_digit(static_cast<unsigned char>(right[0]))) {
             continue;

@@ -224,18 +224,11 @@ void and_over(std::string_view t, const Step & step) {
 
 void money_range(std::string_view t, const Step & step) {
     for (std::string_view dash : {"-", "\u2013"}) {
-        const size_t at = t.find(dash);
-        if (at == std::string_view::npos) {
+        const auto sides = common::sides_of_dash(t, dash);
+        if (!sides) {
             continue;
         }
-        std::string_view left = t.substr(0, at);
-        std::string_view right = t.substr(at + dash.size());
-        if (common::ends_with(left, " ")) {
-            left.remove_suffix(1);
-        }
-        if (starts_with(right, " ")) {
-            right.remove_prefix(1);
-        }
+        const std::string_view left = sides->first, right = sides->second;
         const numeric::Readings lefts = quantity::money(left);
         const numeric::Readings rights = lefts.empty() ? numeric::Readings() : quantity::money(right);
         for (const numeric::Reading & a : lefts) {
@@ -369,18 +362,11 @@ void measure(std::string_view t, const Step & step) {
 // Two measures over a dash, each with its unit: "24°C–33°C", "5 km - 10 km" ... sampai ....
 void measure_range(std::string_view t, const Step & step) {
     for (const std::string_view dash : {"-", "\u2013"}) {
-        const size_t at = t.find(dash);
-        if (at == std::string_view::npos || at == 0) {
+        const auto sides = common::sides_of_dash(t, dash);
+        if (!sides) {
             continue;
         }
-        std::string_view left = t.substr(0, at);
-        std::string_view right = t.substr(at + dash.size());
-        if (common::ends_with(left, " ")) {
-            left.remove_suffix(1);
-        }
-        if (starts_with(right, " ")) {
-            right.remove_prefix(1);
-        }
+        const std::string_view left = sides->first, right = sides->second;
         if (left.empty() || right.empty() || !common::is_ascii_digit(static_cast<unsigned char>(left[0])) ||
             !common::is_ascii_digit(static_cast<unsigned char>(right[0]))) {
             continue;
