@@ -5754,7 +5754,7 @@ std::optional<std::u32string> lakhs_per_annum(std::u32string_view original, std:
     return out;
 }
 
-std::optional<FlightNumber> flight_number(std::u32string_view chars, size_t pos,
+std::optional<DigitWords> flight_number(std::u32string_view chars, size_t pos,
                                           std::initializer_list<std::u32string_view> words,
                                           const std::array<std::string_view, 10> & digits) {
     const auto capital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
@@ -5771,10 +5771,10 @@ std::optional<FlightNumber> flight_number(std::u32string_view chars, size_t pos,
     append_chars(spoken, chars.substr(pos, 2));
     std::string number;
     append_chars(number, chars.substr(from, end - from));
-    return FlightNumber{spoken + " " + digit_words(number, digits), end};
+    return DigitWords{spoken + " " + digit_words(number, digits), end};
 }
 
-std::optional<IdentifierDigits> identifier_digits(std::u32string_view chars, size_t pos,
+std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t pos,
                                                   std::initializer_list<std::u32string_view> words,
                                                   const std::array<std::string_view, 10> & digits) {
     if (!is_ascii_digit(char_at(chars, pos)) || !any_word_before(chars, pos, words)) {
@@ -5801,7 +5801,7 @@ std::optional<IdentifierDigits> identifier_digits(std::u32string_view chars, siz
     if (count < 4 || is_alphanumeric(char_at(chars, end))) {
         return std::nullopt;
     }
-    return IdentifierDigits{spoken, end};
+    return DigitWords{spoken, end};
 }
 
 }  // namespace talvex_textnorm::lang::common

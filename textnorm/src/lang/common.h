@@ -2614,11 +2614,11 @@ std::optional<std::u32string> lakhs_per_annum(std::u32string_view original, std:
 // then one to four ASCII digits, glued or after one blank, that no letter or digit follows, where
 // one of `words` and a blank stand before the code ("Flug LH 2034", "fly SK4123"). Its words are
 // the code and the digits one by one in `digits`, and it ends at `end`.
-struct FlightNumber {
+struct DigitWords {
     std::string words;
     size_t end;
 };
-std::optional<FlightNumber> flight_number(std::u32string_view chars, size_t pos,
+std::optional<DigitWords> flight_number(std::u32string_view chars, size_t pos,
                                           std::initializer_list<std::u32string_view> words,
                                           const std::array<std::string_view, 10> & digits);
 
@@ -2626,11 +2626,7 @@ std::optional<FlightNumber> flight_number(std::u32string_view chars, size_t pos,
 // "KID-nummer: 1234567890123"): four digits or more, in groups joined by single blanks, dashes,
 // points or slashes, that no letter or digit follows. Their words, the digits one by one in
 // `digits` with a blank between each two (the marks unsaid), and their end.
-struct IdentifierDigits {
-    std::string words;
-    size_t end;
-};
-std::optional<IdentifierDigits> identifier_digits(std::u32string_view chars, size_t pos,
+std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t pos,
                                                   std::initializer_list<std::u32string_view> words,
                                                   const std::array<std::string_view, 10> & digits);
 

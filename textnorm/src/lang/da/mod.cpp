@@ -380,7 +380,7 @@ std::string postcode_words(std::string_view digits) {
 constexpr int32_t FLIGHT = WHITELIST * 1000 + 904;
 constexpr int64_t FLIGHT_WEIGHT = 1010000;
 
-std::optional<common::FlightNumber> flight_at(std::u32string_view chars, size_t p) {
+std::optional<common::DigitWords> flight_at(std::u32string_view chars, size_t p) {
     return common::flight_number(
         chars, p, {U"fly", U"Fly", U"flyet", U"Flyet", U"flight", U"Flight", U"Fly:", U"Flight:", U"flynummer"},
         NEUTER_DIGITS);
@@ -390,7 +390,7 @@ std::optional<common::FlightNumber> flight_at(std::u32string_view chars, size_t 
 constexpr int32_t IDENTIFIER = WHITELIST * 1000 + 905;
 constexpr int64_t IDENTIFIER_WEIGHT = 1010000;
 
-std::optional<common::IdentifierDigits> identifier_at(std::u32string_view chars, size_t p) {
+std::optional<common::DigitWords> identifier_at(std::u32string_view chars, size_t p) {
     return common::identifier_digits(chars, p,
                                      {U"CPR-nr.", U"CPR-nr", U"CPR-nummer", U"CPR:", U"CPR-nr.:", U"CVR-nr.", U"CVR-nr",
                                       U"CVR-nummer", U"CVR:", U"Kontonr.", U"kontonr.", U"Kontonr.:", U"Kontonummer",
@@ -914,10 +914,10 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::Stars> stars = rating_stars(chars, pos)) {
         out.push_back(lazy(stars->end, STARS_WEIGHT, STARS));
     }
-    if (const std::optional<common::FlightNumber> flight = flight_at(chars, pos)) {
+    if (const std::optional<common::DigitWords> flight = flight_at(chars, pos)) {
         out.push_back(lazy(flight->end, FLIGHT_WEIGHT, FLIGHT));
     }
-    if (const std::optional<common::IdentifierDigits> id = identifier_at(chars, pos)) {
+    if (const std::optional<common::DigitWords> id = identifier_at(chars, pos)) {
         out.push_back(lazy(id->end, IDENTIFIER_WEIGHT, IDENTIFIER));
     }
     if (const size_t end = named_ratio_end(chars, pos)) {

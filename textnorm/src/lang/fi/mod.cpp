@@ -595,7 +595,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     // kolme neljä.
     static constexpr std::array<std::string_view, 10> DIGITS = {"nolla", "yksi",  "kaksi",     "kolme",     "neljä",
                                                                 "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"};
-    if (const std::optional<common::FlightNumber> flight =
+    if (const std::optional<common::DigitWords> flight =
             common::flight_number(chars, start,
                                   {U"lento", U"Lento", U"lentosi", U"Lentosi", U"lennon", U"lennolla", U"Lento:",
                                    U"lentonumero", U"Lentonumero:"},

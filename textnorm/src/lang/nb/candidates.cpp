@@ -622,13 +622,13 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         out.push_back({name_tag(common::digit_words(digits, DIGITS)), end, 1010000, WHITELIST});
     }
     // So is a flight's number after its code: «fly SK 4123» is «fly SK fire en to tre».
-    if (const std::optional<common::FlightNumber> flight = common::flight_number(
+    if (const std::optional<common::DigitWords> flight = common::flight_number(
             chars, start, {U"fly", U"Fly", U"flyet", U"Flyet", U"flight", U"Flight", U"Fly:", U"Flight:", U"Flynr.:"},
             DIGITS)) {
         out.push_back({name_tag(flight->words), flight->end, 1010000, WHITELIST});
     }
     // So is an identifier after its name: «Org.nr. 123 456 789» is «Org.nr. en to tre fire fem seks sju åtte ni».
-    if (const std::optional<common::IdentifierDigits> id = common::identifier_digits(chars, start,
+    if (const std::optional<common::DigitWords> id = common::identifier_digits(chars, start,
                                                                                      {U"Org.nr.",
                                                                                       U"org.nr.",
                                                                                       U"Org.nr.:",

@@ -319,7 +319,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         // A flight's number after its code is read digit by digit: vlucht KL 1234 is vlucht KL een twee drie vier.
         static constexpr std::array<std::string_view, 10> DIGITS = {"nul",  "een", "twee",  "drie", "vier",
                                                                     "vijf", "zes", "zeven", "acht", "negen"};
-        if (const std::optional<common::FlightNumber> flight =
+        if (const std::optional<common::DigitWords> flight =
                 common::flight_number(chars, start,
                                       {U"vlucht", U"Vlucht", U"vluchtnummer", U"Vluchtnummer", U"Vlucht:",
                                        U"Vluchtnummer:", U"flight", U"Flight"},

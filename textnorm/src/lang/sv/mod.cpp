@@ -139,7 +139,7 @@ void push_digit_words(Sink & sink, size_t end, const std::string & words) {
 void flight(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"noll", "ett", "två", "tre",  "fyra",
                                                                 "fem",  "sex", "sju", "åtta", "nio"};
-    const std::optional<common::FlightNumber> found = common::flight_number(
+    const std::optional<common::DigitWords> found = common::flight_number(
         chars, pos, {U"flyg", U"Flyg", U"flyget", U"Flyget", U"flight", U"Flight", U"Flight:", U"Flyg:", U"flygnummer"},
         DIGITS);
     if (found) {
@@ -151,7 +151,7 @@ void flight(std::u32string_view chars, size_t pos, Sink & sink) {
 void identifier(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"noll", "ett", "två", "tre",  "fyra",
                                                                 "fem",  "sex", "sju", "åtta", "nio"};
-    const std::optional<common::IdentifierDigits> found = common::identifier_digits(chars, pos,
+    const std::optional<common::DigitWords> found = common::identifier_digits(chars, pos,
                                                                                     {U"Personnummer",
                                                                                      U"personnummer",
                                                                                      U"Personnummer:",

@@ -392,7 +392,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
             continue;
         }
         const size_t at = pos + label.size();
-        if (const std::optional<common::IdentifierDigits> id =
+        if (const std::optional<common::DigitWords> id =
                 common::identifier_digits(chars, at, {label.substr(0, label.size() - 1)}, DIGITS)) {
             push_words(out, id->end, [&] { return text::encode_utf8(chars.substr(pos, label.size())) + id->words; });
         }

@@ -1040,7 +1040,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     // A flight's number after its code is read digit by digit: Flug LH 2034 is Flug LH zwei null drei vier.
     static constexpr std::array<std::string_view, 10> DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
                                                                 "fünf", "sechs", "sieben", "acht", "neun"};
-    if (const std::optional<common::FlightNumber> flight = common::flight_number(
+    if (const std::optional<common::DigitWords> flight = common::flight_number(
             chars, pos,
             {U"Flug", U"Flug:", U"Flugnummer", U"Flugnummer:", U"Flugnr.", U"Flug-Nr.", U"Flight", U"Flight:"},
             DIGITS)) {
