@@ -805,6 +805,25 @@ bool clock_follows(const std::u32string & c, size_t k) {
 
 }  // namespace
 
+// Whether an expiry word ends before the number at i ("exp 06/25", "Expires: 06/25").
+bool expiry_before(const std::u32string & c, size_t i) {
+    static constexpr std::u32string_view WORDS[] = {U"exp", U"expires", U"expiry", U"expiration"};
+    const auto lowered = [&](size_t k) {
+        std::u32string word(word_ending_at(c, k));
+        std::transform(word.begin(), word.end(), word.begin(),
+                       [](char32_t x) { return is_ascii_capital(x) ? x + 32 : x; });
+        return word;
+    };
+    size_t k = i > 0 && c[i - 1] == ' ' ? i - 1 : i;
+    k = k > 0 && text::among(U":.", c[k - 1]) ? k - 1 : k;
+    const std::u32string word = lowered(k);
+    // "Expiry date: 03/26", "Valid thru 12/28" ("open thru 12/28" is a day).
+    const std::u32string before =
+        k > word.size() + 1 && c[k - word.size() - 1] == ' ' ? lowered(k - word.size() - 1) : U"";
+    return listed(WORDS, word) || (word == U"date" && listed(WORDS, before)) ||
+           (word == U"thru" && (before == U"valid" || before == U"good"));
+}
+
 Rewrite en_month_day(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
@@ -813,7 +832,9 @@ Rewrite en_month_day(std::string_view text) {
     std::string out;
     bool changed = false;
     for (size_t i = 0; i < c.size(); ++i) {
-        const bool free = ascii_digit_at(c, i) && (i == 0 || c[i - 1] == ' ' || c[i - 1] == '(');
+        // ("exp 06/25" is a month and a year.)
+        const bool free =
+            ascii_digit_at(c, i) && (i == 0 || c[i - 1] == ' ' || c[i - 1] == '(') && !expiry_before(c, i);
         const size_t first_end = free ? short_run_end(c, i, 2) : i;
         // "quoting 15/03", "see 05/12": a zero before the day or the month makes a date after any word.
         const bool zero_led =
@@ -2732,6 +2753,54 @@ Rewrite en_sub_parts(std::string_view text) {
     });
 }
 
+// The kind of amount a unit measures (1 mass, 2 volume, 3 length) and whether it is metric, or 0.
+int amount_kind(std::u32string_view unit, bool & metric) {
+    static constexpr std::u32string_view METRIC[][5] = {
+        {U"g", U"kg"}, {U"ml", U"mL", U"l", U"L", U"cl"}, {U"mm", U"cm", U"m", U"km"}};
+    static constexpr std::u32string_view IMPERIAL[][6] = {{U"oz", U"lb", U"lbs"},
+                                                          {U"fl oz", U"cup", U"cups", U"pt", U"pint", U"pints"},
+                                                          {U"in", U"ft", U"yd", U"mi", U"miles", U"\""}};
+    for (int kind = 0; kind < 3; ++kind) {
+        metric = listed(METRIC[kind], unit);
+        if (metric || listed(IMPERIAL[kind], unit)) {
+            return kind + 1;
+        }
+    }
+    return 0;
+}
+
+// The unit written at k ("fl oz" as one), or "".
+std::u32string_view unit_starting_at(const std::u32string & c, size_t k) {
+    if (c.compare(k, 5, U"fl oz") == 0 && !word_at(c, k + 5)) {
+        return std::u32string_view(c.data() + k, 5);
+    }
+    size_t end = k;
+    while (end < c.size() && (is_ascii_letter(c[end]) || (end == k && c[end] == '"'))) {
+        ++end;
+    }
+    return word_at(c, end) ? std::u32string_view() : std::u32string_view(c.data() + k, end - k);
+}
+
+// Whether the slash at i parts one amount written in two systems: "200g/7oz", "250 ml/8 fl oz"
+// ("250mg/5ml" is a rate, "5g/100g" an amount per amount).
+bool amount_in_two_systems(const std::u32string & c, size_t i) {
+    size_t unit_start = i;
+    while (unit_start > 0 && is_ascii_letter(c[unit_start - 1])) {
+        --unit_start;
+    }
+    if (unit_start >= 3 && c.compare(unit_start - 3, 3, U"fl ") == 0) {
+        unit_start -= 3;
+    }
+    const size_t number_end = unit_start > 0 && c[unit_start - 1] == ' ' ? unit_start - 1 : unit_start;
+    const size_t number = one_blank_past(c, i + 1);
+    const size_t next_unit = one_blank_past(c, plain_number_end(c, number));
+    bool metric = false, next_metric = false;
+    const int kind = number_end > 0 && ascii_digit_at(c, number_end - 1) && ascii_digit_at(c, number)
+                         ? amount_kind(std::u32string_view(c.data() + unit_start, i - unit_start), metric)
+                         : 0;
+    return kind != 0 && amount_kind(unit_starting_at(c, next_unit), next_metric) == kind && metric != next_metric;
+}
+
 Rewrite en_rate_slash(std::string_view text) {
     static constexpr std::u32string_view PERIODS[] = {U"day",     U"week",   U"month",   U"year",    U"night", U"dose",
                                                       U"serving", U"tablet", U"capsule", U"portion", U"person"};
@@ -2739,6 +2808,10 @@ Rewrite en_rate_slash(std::string_view text) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] == '/' && amount_in_two_systems(c, i)) {
+            out += ", ";
+            return one_blank_past(c, i + 1);
+        }
         if (c[i] != '/' || i == 0 || !word_at(c, i - 1)) {
             return i;
         }
@@ -3861,7 +3934,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         }
         const bool ends =
             !word_at(c, k) && !(k < c.size() && c[k] == '/') && !(k + 1 < c.size() && c[k] == '.' && word_at(c, k + 1));
-        if (parts >= 2 && ends) {
+        // "28 IU/L": units per liter after a number.
+        const bool per_liter =
+            i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && c[k - 1] == 'L' && c[k - 2] == '/';
+        if (parts >= 2 && ends && !per_liter) {
             out += runs;
             return k;
         }
@@ -4887,9 +4963,17 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     return i;
 }
 
+// Whether "10^" or "10" and a superscript at i follows a number, a blank and a times sign
+// glued to it ("4.5 x10^12").
+bool power_of_ten_glued_to_sign(const std::u32string & c, size_t i) {
+    return i >= 3 && i + 2 < c.size() && text::among(U"x\u00D7", c[i - 1]) && c[i - 2] == ' ' &&
+           ascii_digit_at(c, i - 3) && c[i] == '1' && c[i + 1] == '0' &&
+           (c[i + 2] == '^' || superscript_end(c, i + 2) > i + 2);
+}
+
 // What number_powers writes for the number or letter at i (the position after it), or i.
 size_t power_at(const std::u32string & c, size_t i, std::string & out, char32_t decimal, const PowerWords & words) {
-    const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
+    const bool number_start = ascii_digit_at(c, i) && (starts_free_number(c, i) || power_of_ten_glued_to_sign(c, i));
     const size_t end = number_start ? plain_number_end(c, i, decimal) : i;
     const auto copy = [&](size_t to) { out += text::encode_utf8(std::u32string_view(c.data() + i, to - i)); };
     // "1.5e-3", "6.02E23": a number in scientific notation.
@@ -4911,8 +4995,10 @@ size_t power_at(const std::u32string & c, size_t i, std::string & out, char32_t 
         out += text::encode_utf8(std::u32string_view(c.data() + exponent_digits, exponent_end - exponent_digits));
         return exponent_end;
     }
-    // "3 × 10^8", "4 x 10⁶": times a power of ten, not dimensions.
-    const size_t ten = end > i ? times_sign_end(c, end) : end;
+    // "3 × 10^8", "4 x 10⁶", "4.5 x10^12": times a power of ten, not dimensions.
+    const size_t ten = end > i && power_of_ten_glued_to_sign(c, end + 2) ? end + 2
+                       : end > i                                         ? times_sign_end(c, end)
+                                                                         : end;
     if (ten > end && ten + 2 < c.size() && c[ten] == '1' && c[ten + 1] == '0' &&
         (c[ten + 2] == '^' || superscript_end(c, ten + 2) > ten + 2)) {
         copy(end);
@@ -5637,6 +5723,13 @@ Rewrite en_month_year(std::string_view text) {
         const bool year_digits = (dotted || slashed) && short_run_end(c, year, 4) == year + 4 &&
                                  (c.compare(year, 2, U"19") == 0 || c.compare(year, 2, U"20") == 0);
         const unsigned month = month_end == i + 2 ? two_digit_value(c, i) : month_end == i + 1 ? digit_value(c[i]) : 0;
+        // "exp 06/25", "Expiry date: 12/27": a card's month and the year's last two digits.
+        if (slashed && month >= 1 && month <= 12 && short_run_end(c, year, 2) == year + 2 &&
+            ends_free_number(c, year + 2) && c.compare(year + 2, 1, U"/") != 0 && expiry_before(c, i)) {
+            out.append(EN_MONTHS[month - 1]).append(" 20");
+            out += text::encode_utf8(std::u32string_view(c.data() + year, 2));
+            return year + 2;
+        }
         const std::u32string_view after = word_starting_at(c, year + 5);
         const bool seconds = year + 4 < c.size() && c[year + 4] == ' ' &&
                              (after == U"s" || after == U"sec" || after == U"second" || after == U"seconds");

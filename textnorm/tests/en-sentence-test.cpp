@@ -542,6 +542,19 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "Combine two cups flour and one cup sugar; add two large eggs and one medium onion, at five c. per unit."},
         {"Add 1 pkg. yeast, 2 pkgs. cream cheese and a 12-oz. can of corn.",
          "Add one package yeast, two packages cream cheese and a twelve ounce can of corn."},
+        {"Add 1 (14.5-oz.) can tomatoes, 200g/7oz flour and 250 ml/8 fl oz milk; 250mg/5ml and 5g/100g are rates. "
+         "Card exp 06/25, Expiry date: 03/26, Valid thru 12/28; open thru 12/28.",
+         "Add one (fourteen point five ounce) can tomatoes, two hundred grams, seven ounces flour and two hundred and "
+         "fifty milliliters, eight fluid ounces milk; two hundred and fifty milligrams per five milliliters and five "
+         "grams per one hundred grams are rates. Card exp june twenty twenty five, Expiry date: march twenty twenty "
+         "six, Valid thru december twenty twenty eight; open thru december twenty eighth."},
+        {"ALT 32 U/L, AST 28 IU/L, TSH 2.1 mIU/L, Na 140 mEq/L, creatinine 88 \u00B5mol/L, B12 350 pg/mL, eGFR >90 "
+         "mL/min/1.73m\u00B2, RBC 4.5 x10^12/L; 1000 IU daily. Play 3 AC/DC songs.",
+         "ALT thirty two units per liter, AST twenty eight international units per liter, TSH two point one milli "
+         "international units per liter, Na one hundred and forty milliequivalents per liter, creatinine eighty eight "
+         "micromoles per liter, B twelve three hundred and fifty picograms per milliliter, eGFR greater than ninety "
+         "milliliters per minute per one point seven three square meters, RBC four point five times ten to the power "
+         "of twelve per liter; one thousand international units daily. Play three AC DC songs."},
         {"Buy a can (12-oz.) or a bag (2-lb); it is 12-oz. The rate rose 0.75 pp. Jobs fell 1.5 pp., then 0.2 pp. "
          "in May; see pp. 12-15 of the 350 pp. report.",
          "Buy a can (twelve ounce) or a bag (two pound); it is twelve ounce. The rate rose zero point seven five "

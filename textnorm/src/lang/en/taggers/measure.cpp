@@ -299,10 +299,14 @@ void measure_spans(std::u32string_view chars, size_t start, Readings & out) {
             MeasureR record;
             record.kind = MeasureR::DECIMAL;
             record.dec = d.record;
-            with_units(chars, d.end, true, [&](const auto & u) {
+            const bool hyphened = d.end < n && chars[d.end] == U'-';  // "a 14.5-oz. can"
+            with_units(chars, hyphened ? d.end + 1 : d.end, true, [&](const auto & u) {
                 record.unit = u.record;
-                record.unit.plural = !qualifies_noun(chars, start, u.end, false);
-                add(u.end, d.weight + u.weight, record);
+                const bool size_ends = hyphened && hyphened_size_ends(chars, d.end + 1, u.end);
+                record.unit.plural = !size_ends && !qualifies_noun(chars, start, u.end, hyphened);
+                if (!hyphened || !record.unit.plural) {
+                    add(u.end, d.weight + u.weight, record);
+                }
             });
             if (negative) {
                 continue;
