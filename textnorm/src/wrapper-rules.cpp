@@ -805,6 +805,11 @@ bool clock_follows(const std::u32string & c, size_t k) {
 
 }  // namespace
 
+// English weekdays written short and in full.
+constexpr std::pair<std::u32string_view, std::string_view> EN_DAYS[] = {
+    {U"Mon", "Monday"},     {U"Tue", "Tuesday"}, {U"Tues", "Tuesday"}, {U"Wed", "Wednesday"}, {U"Thu", "Thursday"},
+    {U"Thurs", "Thursday"}, {U"Fri", "Friday"},  {U"Sat", "Saturday"}, {U"Sun", "Sunday"}};
+
 // Whether an expiry word ends before the number at i ("exp 06/25", "Expires: 06/25").
 bool expiry_before(const std::u32string & c, size_t i) {
     static constexpr std::u32string_view WORDS[] = {U"exp", U"expires", U"expiry", U"expiration"};
@@ -873,15 +878,11 @@ Rewrite en_month_day(std::string_view text) {
             continue;
         }
         // "Fri 3/5": the day's name in full before the month's.
-        static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
-            {U"Mon", "Monday"},    {U"Tue", "Tuesday"},  {U"Tues", "Tuesday"},
-            {U"Wed", "Wednesday"}, {U"Thu", "Thursday"}, {U"Thurs", "Thursday"},
-            {U"Fri", "Friday"},    {U"Sat", "Saturday"}, {U"Sun", "Sunday"}};
         // ("Sun., 3/9": its point goes with it.)
         const size_t comma = i > 2 && c[i - 2] == ',' ? 1 : 0;
         const size_t point = i > 2 + comma && c[i - 2 - comma] == '.' ? 1 : 0;
         const std::u32string_view before = i > 0 ? word_ending_at(c, i - 1 - comma - point) : U"";
-        if (const std::string_view day_name = words_for(DAYS, before); !day_name.empty()) {
+        if (const std::string_view day_name = words_for(EN_DAYS, before); !day_name.empty()) {
             out.replace(out.size() - before.size() - point - comma - 1, before.size() + point, day_name);
         }
         if (day_first) {
@@ -2390,7 +2391,18 @@ bool file_number_at(const std::u32string & c, size_t i) {
     };
     const size_t slash = short_run_end(c, i, 4);
     const bool year_part = slash > i && slash < c.size() && c[slash] == '/' && (year_at(i) || year_at(slash + 1));
-    return year_part && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
+    // "Regulation (EU) 2016/679": the body that made it in brackets after the noun.
+    static constexpr std::u32string_view BODIES[] = {U"(EU)", U"(EC)", U"(EEC)"};
+    size_t noun_end = i - 1;
+    for (const std::u32string_view body : BODIES) {
+        if (noun_end > body.size() + 1 && c.compare(noun_end - body.size(), body.size(), body) == 0 &&
+            c[noun_end - body.size() - 1] == ' ') {
+            noun_end -= body.size() + 1;
+        }
+    }
+    // ("Regulation (EC) No 1907/2006")
+    const std::u32string_view noun = word_ending_at(c, noun_end);
+    return year_part && (noun == U"No" || listed_in_either_case(NUMBERED, std::u32string(noun)));
 }
 
 }  // namespace
@@ -2556,6 +2568,19 @@ Rewrite en_reference_words(std::string_view text) {
             }
             parts.emplace_back(at, part_end);
             at = part_end < c.size() && c[part_end] == '/' ? part_end + 1 : part_end;
+        }
+        // "Directive 2009/48/EC": the body that made it last.
+        const size_t last = parts.empty() ? 0 : parts.back().second;
+        const size_t body_end = c.compare(last, 3, U"/EC") == 0 || c.compare(last, 3, U"/EU") == 0 ? last + 3
+                                : c.compare(last, 4, U"/EEC") == 0                                 ? last + 4
+                                                                                                   : last;
+        if (parts.size() >= 2 && body_end > last && !word_at(c, body_end)) {
+            for (const auto & [from, to] : parts) {
+                out += from == i ? "" : " slash ";
+                out += text::encode_utf8(std::u32string_view(c.data() + from, to - from));
+            }
+            out += " slash " + text::encode_utf8(std::u32string_view(c.data() + last + 1, body_end - last - 1));
+            return body_end;
         }
         if (parts.size() >= 2 && ends_free_number(c, parts.back().second) &&
             c.compare(parts.back().second, 1, U"/") != 0) {
@@ -2811,6 +2836,21 @@ Rewrite en_rate_slash(std::string_view text) {
         if (c[i] == '/' && amount_in_two_systems(c, i)) {
             out += ", ";
             return one_blank_past(c, i + 1);
+        }
+        // "Sat/Sun", "Mon/Wed/Fri": the days one after another.
+        const std::u32string_view day = c[i] == '/' ? word_ending_at(c, i) : U"";
+        const std::u32string_view next_day = c[i] == '/' ? word_starting_at(c, i + 1) : U"";
+        const size_t next_end = i + 1 + next_day.size();
+        const std::string_view next_name = words_for(EN_DAYS, next_day);
+        if (!words_for(EN_DAYS, day).empty() && !next_name.empty()) {
+            const size_t from = i - day.size();
+            if (from == 0 || c[from - 1] != '/') {
+                out.replace(out.size() - day.size(), day.size(), words_for(EN_DAYS, day));
+            }
+            const bool last = !(next_end < c.size() && c[next_end] == '/' &&
+                                !words_for(EN_DAYS, word_starting_at(c, next_end + 1)).empty());
+            out.append(last ? " and " : ", ").append(next_name);
+            return next_end;
         }
         if (c[i] != '/' || i == 0 || !word_at(c, i - 1)) {
             return i;
@@ -4125,12 +4165,22 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         append_count(out, c, end + 1, end + 3);
         return end + 3;
     }
-    // "2h 30m": minutes after hours.
+    // "2h 30m", "2h 05m", "3h 15m 20s": minutes after hours, and seconds after them.
     const size_t minutes = end > i && end < c.size() && c[end] == 'h' && end + 1 < c.size() && c[end + 1] == ' '
                                ? short_run_end(c, end + 2, 2)
                                : 0;
     if (minutes > end + 2 && minutes < c.size() && c[minutes] == 'm' && !word_at(c, minutes + 1)) {
-        return with(minutes, "min", minutes + 1);
+        with(end + 2, "", end + 2);
+        append_count(out, c, end + 2, minutes);
+        out += "min";
+        const size_t seconds = minutes + 1 < c.size() && c[minutes + 1] == ' ' ? short_run_end(c, minutes + 2, 2) : 0;
+        if (seconds > minutes + 2 && seconds < c.size() && c[seconds] == 's' && !word_at(c, seconds + 1)) {
+            out += " ";
+            append_count(out, c, minutes + 2, seconds);
+            out += "sec";
+            return seconds + 1;
+        }
+        return minutes + 1;
     }
     // "2-3pm": two hours of a range before the half of the day.
     const size_t second_end =

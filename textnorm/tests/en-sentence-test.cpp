@@ -120,6 +120,9 @@ TEST(EnglishSentences, EverydayShapes) {
          "Sun: bright and hot."},
         {"Open Sat & Sun, Tue and Thu 10-4; he sat & ate. Sat and waited.",
          "Open Saturday and Sunday, Tuesday and Thursday ten to four; he sat and ate. Sat and waited."},
+        {"Buses Sat/Sun, Mon/Wed/Fri; the sun/moon. It took 2h 05m, the run 3h 15m 20s.",
+         "Buses Saturday and Sunday, Monday, Wednesday and Friday; the sun slash moon. It took two hours five "
+         "minutes, the run three hours fifteen minutes twenty seconds."},
         {"Sent Sun, 5 Jun 2024; due Mon, Jan 6; in The Sun, 5 June; Sun, 5 people came.",
          "Sent Sunday, the fifth of june twenty twenty four; due Monday, january sixth; in The Sun, the fifth of "
          "june; Sun, five people came."},
@@ -687,6 +690,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Law 15/2020, Case No. 12/2020 and Regulation 2016/679; in case 1/2 fail; best before 12/2025.",
          "Law fifteen slash twenty twenty, Case number twelve slash twenty twenty and Regulation twenty sixteen slash "
          "six hundred and seventy nine; in case one half fail; best before december twenty twenty five."},
+        {"Regulation (EU) 2016/679, Regulation (EC) No 1907/2006 and Directive 2009/48/EC apply.",
+         "Regulation (EU) twenty sixteen slash six hundred and seventy nine, Regulation (EC) No nineteen oh seven "
+         "slash two thousand six and Directive two thousand nine slash forty eight slash EC apply."},
         {"Order ISBN 978-3-16-148410-0 or ISBN: 0-306-40615-2; ISBN 12; CVE-2021-44228.",
          "Order ISBN nine seven eight, three, one six, one four eight four one zero, zero or ISBN: zero, three zero "
          "six, four zero six one five, two; ISBN twelve; CVE twenty twenty one four four two two eight."},
