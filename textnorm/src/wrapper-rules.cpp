@@ -2806,9 +2806,10 @@ std::u32string_view unit_starting_at(const std::u32string & c, size_t k) {
     return word_at(c, end) ? std::u32string_view() : std::u32string_view(c.data() + k, end - k);
 }
 
-// Whether the slash at i parts one amount written in two systems: "200g/7oz", "250 ml/8 fl oz"
-// ("250mg/5ml" is a rate, "5g/100g" an amount per amount).
+// Whether the slash at i parts one amount written in two systems, "200g/7oz", "250 ml/8 fl oz",
+// or two settings in one unit, "2.4GHz/5GHz" ("250mg/5ml" is a rate, "5g/100g" an amount per amount).
 bool amount_in_two_systems(const std::u32string & c, size_t i) {
+    static constexpr std::u32string_view SETTINGS[] = {U"GHz", U"MHz", U"Hz", U"W", U"kW", U"V", U"mAh"};
     size_t unit_start = i;
     while (unit_start > 0 && is_ascii_letter(c[unit_start - 1])) {
         --unit_start;
@@ -2819,11 +2820,13 @@ bool amount_in_two_systems(const std::u32string & c, size_t i) {
     const size_t number_end = unit_start > 0 && c[unit_start - 1] == ' ' ? unit_start - 1 : unit_start;
     const size_t number = one_blank_past(c, i + 1);
     const size_t next_unit = one_blank_past(c, plain_number_end(c, number));
+    const bool numbers = number_end > 0 && ascii_digit_at(c, number_end - 1) && ascii_digit_at(c, number);
+    const std::u32string_view unit(c.data() + unit_start, i - unit_start);
+    const std::u32string_view next = unit_starting_at(c, next_unit);
     bool metric = false, next_metric = false;
-    const int kind = number_end > 0 && ascii_digit_at(c, number_end - 1) && ascii_digit_at(c, number)
-                         ? amount_kind(std::u32string_view(c.data() + unit_start, i - unit_start), metric)
-                         : 0;
-    return kind != 0 && amount_kind(unit_starting_at(c, next_unit), next_metric) == kind && metric != next_metric;
+    const int kind = numbers ? amount_kind(unit, metric) : 0;
+    return (kind != 0 && amount_kind(next, next_metric) == kind && metric != next_metric) ||
+           (numbers && unit == next && listed(SETTINGS, unit));
 }
 
 Rewrite en_rate_slash(std::string_view text) {
@@ -4008,6 +4011,27 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             out += "% to ";
             return next;
         }
+    }
+    // "802.11ax": the wireless standard, its letters spelled.
+    if (number_start && c.compare(i, 6, U"802.11") == 0 && !ascii_digit_at(c, i + 6)) {
+        size_t letters_end = i + 6;
+        while (letters_end < i + 8 && letters_end < c.size() && c[letters_end] >= 'a' && c[letters_end] <= 'z') {
+            ++letters_end;
+        }
+        if (!word_at(c, letters_end)) {
+            out += "eight oh two dot eleven";
+            for (size_t k = i + 6; k < letters_end; ++k) {
+                out += k == i + 6 ? " " : "";
+                out.push_back(static_cast<char>(c[k] - 32));
+            }
+            return letters_end;
+        }
+    }
+    // "$999/£849/€949": one price in two currencies.
+    const auto currency = [&](size_t k) { return k < c.size() && text::among(U"$\u00A3\u20AC\u00A5\u20B9", c[k]); };
+    if (count_end > i && currency(i - 1) && c.compare(count_end, 1, U"/") == 0 && currency(count_end + 1) &&
+        ascii_digit_at(c, count_end + 2)) {
+        return with(count_end, ", ", count_end + 1);
     }
     // "2/$5": a price for so many.
     if (end > i && end + 2 < c.size() && c[end] == '/' && c[end + 1] == '$' && ascii_digit_at(c, end + 2)) {

@@ -120,6 +120,11 @@ TEST(EnglishSentences, EverydayShapes) {
          "Sun: bright and hot."},
         {"Open Sat & Sun, Tue and Thu 10-4; he sat & ate. Sat and waited.",
          "Open Saturday and Sunday, Tuesday and Thursday ten to four; he sat and ate. Sat and waited."},
+        {"Price: $999/\u00A3849/\u20AC949, now $9.99/\u00A38.49. Wi-Fi 802.11ax on 2.4GHz/5GHz; 5V/12V, 65W/100W.",
+         "Price: nine hundred and ninety nine dollars, eight hundred and forty nine pounds, nine hundred and forty "
+         "nine euros, now nine dollars ninety nine cents, eight pounds forty nine pence. Wi-Fi eight oh two dot "
+         "eleven AX on two point four gigahertz, five gigahertz; five volts, twelve volts, sixty five watts, one "
+         "hundred watts."},
         {"Buses Sat/Sun, Mon/Wed/Fri; the sun/moon. It took 2h 05m, the run 3h 15m 20s.",
          "Buses Saturday and Sunday, Monday, Wednesday and Friday; the sun slash moon. It took two hours five "
          "minutes, the run three hours fifteen minutes twenty seconds."},
