@@ -180,7 +180,48 @@ const lattice::Classifier * Arabic::punct() const {
     return &ar::punct();
 }
 
+namespace {
+
+// "القضية رقم 245/2023", "القانون 15/2020": a case's or a law's number and its year, written
+// as "245 لسنة 2023" is.
+std::optional<std::u32string> with_year_word(std::u32string_view chars) {
+    static constexpr std::u32string_view NOUNS[] = {U"رقم",  U"القضية",  U"قضية",  U"الدعوى",  U"القرار",
+                                                    U"قرار", U"القانون", U"قانون", U"المرسوم", U"مرسوم"};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        size_t slash = i;
+        while (slash < chars.size() && slash < i + 6 && common::is_ascii_digit(chars[slash])) {
+            ++slash;
+        }
+        const size_t year = slash + 1;
+        const bool shape = slash > i && i > 1 && chars[i - 1] == ' ' && year + 4 <= chars.size() &&
+                           chars[slash] == '/' && (chars.substr(year, 2) == U"19" || chars.substr(year, 2) == U"20") &&
+                           std::all_of(chars.begin() + year, chars.begin() + year + 4, common::is_ascii_digit) &&
+                           char_util::right_edge(chars, year + 4);
+        size_t word = i - 1;
+        while (shape && word > 0 && !char_util::is_boundary(chars[word - 1])) {
+            --word;
+        }
+        if (shape &&
+            std::find(std::begin(NOUNS), std::end(NOUNS), chars.substr(word, i - 1 - word)) != std::end(NOUNS)) {
+            out.append(chars.substr(i, slash - i)).append(U" لسنة ").append(chars.substr(year, 4));
+            i = year + 3;
+            changed = true;
+        } else {
+            out.push_back(chars[i]);
+        }
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
+    const std::optional<std::u32string> years = with_year_word(chars);
+    if (years) {
+        chars = *years;
+    }
     const auto arabic = [](char32_t c) {
         return (c >= 0x660 && c <= 0x669) || c == 0x66B || c == 0x66C || (c >= 0x6F0 && c <= 0x6F9);
     };
@@ -189,7 +230,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         any = any || arabic(c);
     }
     if (!any) {
-        return std::nullopt;
+        return years;
     }
     std::u32string out(chars);
     for (char32_t & c : out) {
