@@ -262,6 +262,10 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
             const char32_t decimal = point ? '.' : ',';
             r = then(std::move(r), text, [&](std::string_view t) { return number_times(t, decimal, *times); });
         }
+        if (code == "ar") {
+            // "غرفة 3×4 م" ثلاثة في أربعة: a size, where "3 × 4 = 12" is a product.
+            r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, '.', " في ", " ضرب "); });
+        }
         return then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
     }
     if (code == "de") {

@@ -1157,8 +1157,9 @@ size_t times_sign_end(const std::u32string & c, size_t k) {
 
 // Whether a unit measures a dose (a mass or a volume), not a length.
 bool dose_unit(std::u32string_view unit) {
-    static constexpr std::u32string_view UNITS[] = {U"mg", U"g", U"kg", U"mcg",     U"ml",       U"mL",
-                                                    U"l",  U"L", U"IU", U"tablets", U"capsules", U"drops"};
+    static constexpr std::u32string_view UNITS[] = {U"mg",  U"g",  U"kg", U"mcg",     U"ml",       U"mL",
+                                                    U"l",   U"L",  U"IU", U"tablets", U"capsules", U"drops",
+                                                    U"ملغ", U"مغ", U"مل", U"غ"};
     return listed(UNITS, unit);
 }
 
@@ -2927,6 +2928,36 @@ Rewrite en_decimal_ranges(std::string_view text) {
     });
 }
 
+namespace {
+
+// A superscript digit's value, or -1.
+int superscript_digit(char32_t x) {
+    switch (x) {
+        case U'\u2070':
+            return 0;
+        case U'\u00B9':
+            return 1;
+        case U'\u00B2':
+            return 2;
+        case U'\u00B3':
+            return 3;
+        default:
+            return x >= U'\u2074' && x <= U'\u2079' ? static_cast<int>(x - U'\u2070') : -1;
+    }
+}
+
+// The end of a run of superscript digits from k, after a superscript minus if any.
+size_t superscript_end(const std::u32string & c, size_t k) {
+    size_t end = k < c.size() && c[k] == U'\u207B' ? k + 1 : k;
+    const size_t digits = end;
+    while (end < c.size() && superscript_digit(c[end]) >= 0) {
+        ++end;
+    }
+    return end > digits ? end : k;
+}
+
+}  // namespace
+
 Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times) {
     if (text.find('=') != std::string_view::npos) {
         return std::nullopt;  // a product that equals something is the math reading's
@@ -2935,7 +2966,10 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
         const auto number_end = [&](size_t k) { return plain_number_end(c, k, decimal); };
         const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? number_end(i) : i;
         const size_t next = end > i ? times_sign_end(c, end) : end;
-        if (next == end) {
+        // ("1.5 × 10⁻³" is a power of ten.)
+        const bool power = c.compare(next, 2, U"10") == 0 && next + 2 < c.size() &&
+                           (c[next + 2] == '^' || superscript_end(c, next + 2) > next + 2);
+        if (next == end || power) {
             return i;
         }
         size_t chain_end = number_end(next);
@@ -4221,32 +4255,6 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         return with(i + 1, c[i + 1] == '+' ? " plus" : c[i + 1] == '*' ? " star" : " minus", i + 2);
     }
     return i;
-}
-
-// A superscript digit's value, or -1.
-int superscript_digit(char32_t x) {
-    switch (x) {
-        case U'\u2070':
-            return 0;
-        case U'\u00B9':
-            return 1;
-        case U'\u00B2':
-            return 2;
-        case U'\u00B3':
-            return 3;
-        default:
-            return x >= U'\u2074' && x <= U'\u2079' ? static_cast<int>(x - U'\u2070') : -1;
-    }
-}
-
-// The end of a run of superscript digits from k, after a superscript minus if any.
-size_t superscript_end(const std::u32string & c, size_t k) {
-    size_t end = k < c.size() && c[k] == U'\u207B' ? k + 1 : k;
-    const size_t digits = end;
-    while (end < c.size() && superscript_digit(c[end]) >= 0) {
-        ++end;
-    }
-    return end > digits ? end : k;
 }
 
 // The squared, cubed or power words and the exponent [from, to), written with ASCII digits
