@@ -975,13 +975,26 @@ namespace {
 
 // Whether the words before the blank at k ask for a number to dial or key in: "Call 911",
 // "PIN: 4321", "my PIN is 4321", "code 212".
-bool dialed_number_words_before(const std::u32string & c, size_t k) {
+bool dialed_number_words_before(const std::u32string & c, size_t k, int chained = 0) {
     static constexpr std::u32string_view WORDS[] = {
         U"call",  U"Call", U"dial",     U"Dial", U"ring",      U"Ring",      U"PIN",
         U"code",  U"Code", U"passcode", U"OTP",  U"extension", U"Extension", U"phone",
         U"Phone", U"tel",  U"Tel",      U"text", U"Text",      U"fax",       U"Fax"};
     const size_t end = k > 0 && c[k - 1] == ':' ? k - 1 : k;
     const std::u32string_view word = word_ending_at(c, end);
+    // "Call between 555-1234 and 555-9999", "call 555-1234 or 555-9999".
+    if (word == U"between" && end > 8 && c[end - 8] == ' ') {
+        return listed(WORDS, word_ending_at(c, end - 8));
+    }
+    const size_t blank = end > word.size() + 12 ? end - word.size() - 1 : 0;
+    // (The comma before it may be set apart from the number.)
+    const size_t comma = blank > 0 && c[blank - 1] == ',' ? (c[blank - 2] == ' ' ? 2 : 1) : 0;
+    const size_t number = blank - comma - 8;
+    if ((word == U"and" || word == U"or") && chained < 4 && blank > 0 && c[blank] == ' ' && c[number - 1] == ' ' &&
+        short_run_end(c, number, 3) == number + 3 && c[number + 3] == '-' &&
+        short_run_end(c, number + 4, 4) == number + 8) {
+        return dialed_number_words_before(c, number - 1, chained + 1);
+    }
     if (word == U"is" && end > 3 && c[end - 3] == ' ') {
         return listed(WORDS, word_ending_at(c, end - 3));
     }
@@ -4549,6 +4562,9 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const bool decimal_pence = point && pounds + 1 < pence && starts_free_number(c, pounds) && !word_at(c, i + 1);
     const bool per = i + 2 < c.size() && c[i + 1] == '/' && is_ascii_letter(c[i + 2]);
     const bool whole_pence = after_digit && per && starts_free_number(c, pence);
+    if (decimal_pence && !per && pounds > 0 && c[pounds - 1] == U'\u00A3') {
+        return i + 1;  // "£3.50p": the pence said once
+    }
     if (decimal_pence || whole_pence) {
         out += per ? " pence per " : " pence";
         return per ? i + 2 : i + 1;
@@ -5733,7 +5749,10 @@ Rewrite en_between_ranges(std::string_view text) {
         while (ascii_digit_at(c, second_end)) {
             ++second_end;
         }
-        const bool telephone = number_end - number == 3 && second_end - second == 4 && second == k + 1;
+        // (No exchange starts with 0 or 1, and round hundreds to round thousands are a range.)
+        const bool round = c.compare(number + 1, 2, U"00") == 0 && c.compare(second + 1, 3, U"000") == 0;
+        const bool telephone =
+            number_end - number == 3 && second_end - second == 4 && second == k + 1 && c[number] >= '2' && !round;
         const size_t after_and = c.compare(second_end, 5, U" and ") == 0 ? second_end + 5 : second_end;
         const bool other_range = after_and > second_end && (ascii_digit_at(c, after_and) || amount_at(c, after_and));
         if (telephone || c.compare(second_end, 1, U"-") == 0 || other_range) {

@@ -450,6 +450,12 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
          "Tickets: twenty five pounds per adult, twelve pounds fifty pence per child, five dollars per hour; Apollo "
          "eleven, Super Bowl fifty seven, Rocky four; three hours ago \u00B7 one point four thousand comments."},
         {"Call 555-0123 ext. 45.", "Call five five five, zero one two three extension forty five."},
+        {"Call between 555-1234 and 555-9999, or 555-2345 or 555-3456; we need 100-1000 or 200-5000 people, between "
+         "100-1000 guests. Price \u00A33.50p, 53.35p/kWh.",
+         "Call between five five five, one two three four and five five five, nine nine nine nine, or five five "
+         "five, two three four five or five five five, three four five six; we need one hundred to one thousand or "
+         "two hundred to five thousand people, between one hundred and one thousand guests. Price three pounds fifty "
+         "pence, fifty three point three five pence per kilowatt hour."},
         // A number written onto an emoji is read; a word written onto one stays.
         {"\U0001F525"
          "5 stars, top 10\U0001F525\U0001F525, \U0001F44D\U0001F3FB"
