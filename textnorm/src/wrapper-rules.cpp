@@ -4111,13 +4111,16 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const bool word_before =
             from > 1 && c[from - 1] == ' ' && listed(TEMPERATURE_WORDS, word_ending_at(c, from - 1));
         const bool below_zero = lead < i && !range && starts_word(c, lead);  // "It's -2C"
-        if (word_before || below_zero || c.compare(end + 1, 4, U" fan") == 0) {
-            // "180C/gas 4", "200C/180C fan": an oven's settings apart, as with the degree sign.
-            const size_t next = end + 2;
-            const size_t digits_end = short_run_end(c, next, 3);
-            const bool slash = c.compare(end + 1, 1, U"/") == 0;
-            if (slash && digits_end > next && digits_end < c.size() && text::among(U"CF", c[digits_end]) &&
-                !word_at(c, digits_end + 1)) {
+        // "180C/gas 4", "200C/180C fan": an oven's settings apart, as with the degree sign.
+        const size_t next = end + 2;
+        const size_t digits_end = short_run_end(c, next, 3);
+        const bool slash = c.compare(end + 1, 1, U"/") == 0;
+        const bool second = slash && digits_end > next && digits_end < c.size() && text::among(U"CF", c[digits_end]) &&
+                            !word_at(c, digits_end + 1);
+        const bool oven =
+            second && (c.compare(digits_end + 1, 4, U" fan") == 0 || c.compare(digits_end + 1, 4, U"/gas") == 0);
+        if (word_before || below_zero || oven || c.compare(end + 1, 4, U" fan") == 0) {
+            if (second) {
                 with(end, "\u00B0C, ", next);
                 out += text::encode_utf8(std::u32string_view(c.data() + next, digits_end - next)) + "\u00B0";
                 text::append_utf8(out, c[digits_end]);
@@ -4125,6 +4128,22 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             }
             return slash && c.compare(next, 4, U"gas ") == 0 ? with(end, "\u00B0C, ", next)
                                                              : with(end, "\u00B0C", end + 1);
+        }
+    }
+    // "Q1-Q5", "A1–A4", "B2-C1": a range of labelled items.
+    if (text::among(U"-\u2013", c[i]) && i > 1 && ascii_digit_at(c, i - 1)) {
+        const std::u32string_view first = word_ending_at(c, i), last = word_starting_at(c, i + 1);
+        const size_t letters = std::find_if(first.begin(), first.end(), is_ascii_digit) - first.begin();
+        const bool labelled =
+            letters >= 1 && letters <= 2 && first.size() - letters <= 3 &&
+            std::all_of(first.begin(), first.begin() + letters, is_ascii_capital) &&
+            std::all_of(first.begin() + letters, first.end(), is_ascii_digit) && last.size() > letters &&
+            last.size() - letters <= 3 &&
+            (last.substr(0, letters) == first.substr(0, letters) || (letters == 1 && is_ascii_capital(last[0]))) &&
+            std::all_of(last.begin() + letters, last.end(), is_ascii_digit);
+        if (labelled && starts_word(c, i - first.size())) {
+            out += " to ";
+            return i + 1;
         }
     }
     // "160C fan/gas 3": the fan oven's setting, then the gas mark.
@@ -5183,6 +5202,10 @@ bool equals_after_sum(const std::u32string & c, size_t k) {
             }
             other_sign = true;
             continue;
+        }
+        // ("Boundaries: 7 = 68/100, 4 = 40/100": a label's colon or a comma and a blank end the sum.)
+        if (text::among(U":,", x) && c[p] == ' ') {
+            break;
         }
         other_sign = other_sign || text::among(U"-\u2212\u00D7*/\u00F7:", x);
         if (!(is_ascii_digit(x) || text::among(U" +-\u2212\u00D7*/\u00F7:().,%\u00B2\u00B3", x))) {

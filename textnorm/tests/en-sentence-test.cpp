@@ -125,6 +125,10 @@ TEST(EnglishSentences, EverydayShapes) {
          "nine euros, now nine dollars ninety nine cents, eight pounds forty nine pence. Wi-Fi eight oh two dot "
          "eleven AX on two point four gigahertz, five gigahertz; five volts, twelve volts, sixty five watts, one "
          "hundred watts."},
+        {"Grade boundaries: 7 = 68/100, 4 = 40/100. Answer Q1-Q5 at B2-C1 level; COVID-19. Oven 200C/180C fan/gas 6.",
+         "Grade boundaries: seven equals sixty eight out of one hundred, four equals forty out of one hundred. Answer "
+         "Q one to Q five at B two to C one level; COVID-nineteen. Oven two hundred degrees Celsius, one hundred and "
+         "eighty degrees Celsius fan, gas six."},
         {"Buses Sat/Sun, Mon/Wed/Fri; the sun/moon. It took 2h 05m, the run 3h 15m 20s.",
          "Buses Saturday and Sunday, Monday, Wednesday and Friday; the sun slash moon. It took two hours five "
          "minutes, the run three hours fifteen minutes twenty seconds."},
