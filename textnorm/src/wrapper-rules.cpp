@@ -2300,8 +2300,9 @@ Rewrite en_scores(std::string_view text) {
         const bool alone = end == c.size() || (mark < c.size() && text::among(U".,;:!?)", c[mark]));
         // "Metacritic 92/100.": a mark out of a hundred ("1/100" stays a hundredth).
         const bool centile = scale == "100" && slash - i == 2 && c[i] != '0' && alone;
-        static constexpr std::u32string_view NUMBERED[] = {U"track", U"disc", U"episode", U"part",    U"page",
-                                                           U"slide", U"step", U"day",     U"chapter", U"photo"};
+        static constexpr std::u32string_view NUMBERED[] = {
+            U"track",   U"disc",  U"episode", U"part",  U"page", U"slide",    U"step", U"day",
+            U"chapter", U"photo", U"lap",     U"round", U"game", U"question", U"week", U"stage"};
         const bool numbered =
             i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
         // "England were 245/6", "India 320/4 (45 overs)", "Australia 350/8 declared": a batting

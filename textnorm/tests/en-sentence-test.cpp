@@ -297,6 +297,9 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "out of ten, scored fourteen fifty out of sixteen hundred and an A star in Maths."},
         {"He scored 8 / 10 and she got 17 / 20; 10 / 2 = 5.",
          "He scored eight out of ten and she got seventeen out of twenty; ten divided by two equals five."},
+        {"Lap 37/58, round 3/12 and week 4/52; LeBron: 32 pts, 8 reb, 11 ast.",
+         "Lap thirty seven of fifty eight, round three of twelve and week four of fifty two; LeBron: thirty two "
+         "points, eight rebounds, eleven assists."},
         {"The score was 8/10, my grade is 3/4; the score was 287/6 after 50 overs.",
          "The score was eight out of ten, my grade is three out of four; the score was two hundred and eighty seven "
          "for six after fifty overs."},
