@@ -215,12 +215,113 @@ std::optional<std::u32string> with_year_word(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+bool is_dash_at(std::u32string_view chars, size_t k) {
+    return k < chars.size() && (chars[k] == '-' || chars[k] == U'\u2013');
+}
+
+// "راتب 8,000-10,000 ريال": the groups' commas of a range's numbers dropped, as the range reads
+// plain digits.
+std::optional<std::u32string> grouped_range_plain(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size();) {
+        size_t end = i;
+        while (end < chars.size() && end < i + 3 && common::is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        size_t groups = 0;
+        const bool starts = end > i && (i == 0 || !common::is_ascii_digit(chars[i - 1]));
+        while (starts && end + 3 < chars.size() && chars[end] == ',' &&
+               std::all_of(chars.begin() + end + 1, chars.begin() + end + 4, common::is_ascii_digit) &&
+               !(end + 4 < chars.size() && common::is_ascii_digit(chars[end + 4]))) {
+            end += 4;
+            ++groups;
+        }
+        // (A dash glued to both numbers or with a blank on both sides.)
+        const auto digit = [&](size_t k) { return k < chars.size() && common::is_ascii_digit(chars[k]); };
+        const auto blank = [&](size_t k) { return k < chars.size() && chars[k] == ' '; };
+        const bool dash_after = (is_dash_at(chars, end) && digit(end + 1)) ||
+                                (blank(end) && is_dash_at(chars, end + 1) && blank(end + 2) && digit(end + 3));
+        const bool dash_before = (i > 1 && is_dash_at(chars, i - 1) && digit(i - 2)) ||
+                                 (i > 3 && blank(i - 1) && is_dash_at(chars, i - 2) && blank(i - 3) && digit(i - 4));
+        const bool in_range = groups > 0 && (dash_after || dash_before);
+        if (!in_range) {
+            out.push_back(chars[i]);
+            ++i;
+            continue;
+        }
+        for (size_t k = i; k < end; ++k) {
+            if (chars[k] != ',') {
+                out.push_back(chars[k]);
+            }
+        }
+        i = end;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "يفتح 9 ص - 5 م", "الساعة 5 م": the hours' marks of the morning and the evening written out
+// ("5 م" alone stays five metres).
+std::optional<std::u32string> clock_marks(std::u32string_view chars) {
+    static constexpr std::u32string_view MORNING = U"صباحاً", EVENING = U"مساءً", CLOCK = U"الساعة ";
+    std::u32string out;
+    bool changed = false;
+    bool morning_before = false;  // a morning's mark in the range just read
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool starts = common::is_ascii_digit(chars[i]) && (i == 0 || !common::is_ascii_digit(chars[i - 1])) &&
+                            (i == 0 || chars[i - 1] != ':');
+        size_t end = i;
+        while (starts && end < chars.size() && end < i + 2 && common::is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        if (end > i && end + 2 < chars.size() && chars[end] == ':' && common::is_ascii_digit(chars[end + 1]) &&
+            common::is_ascii_digit(chars[end + 2])) {
+            end += 3;
+        }
+        const size_t mark = end < chars.size() && chars[end] == ' ' ? end + 1 : end;
+        const char32_t letter = end > i && mark < chars.size() ? chars[mark] : 0;
+        const bool alone = letter != 0 && char_util::right_edge(chars, mark + 1);
+        const bool clock_before = i >= CLOCK.size() && chars.substr(i - CLOCK.size(), CLOCK.size()) == CLOCK;
+        const bool morning = alone && letter == U'ص';
+        const bool evening = alone && letter == U'م' && (clock_before || morning_before);
+        if (morning || evening) {
+            out.append(chars.substr(i, end - i)).push_back(' ');
+            out.append(morning ? MORNING : EVENING);
+            morning_before = morning;
+            i = mark;
+            changed = true;
+            continue;
+        }
+        // The range goes on over blanks, a dash and إلى or حتى.
+        const size_t joint = common::starts_with(chars, i, U"إلى") || common::starts_with(chars, i, U"حتى") ? 3
+                             : chars[i] == ' ' || is_dash_at(chars, i)                                      ? 1
+                                                                                                            : 0;
+        morning_before = morning_before && joint > 0;
+        if (morning_before && is_dash_at(chars, i)) {
+            // ("9 ص - 5 م" من التاسعة إلى الخامسة, not minus five.)
+            out += i > 0 && chars[i - 1] == ' ' ? U"إلى" : U" إلى";
+            out += i + 1 < chars.size() && chars[i + 1] == ' ' ? U"" : U" ";
+            changed = true;
+            continue;
+        }
+        out.append(chars.substr(i, std::max<size_t>(joint, 1)));
+        i += joint > 1 ? joint - 1 : 0;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> years = with_year_word(chars);
-    if (years) {
-        chars = *years;
+    std::optional<std::u32string> rewritten;
+    for (const auto rewrite : {&with_year_word, &grouped_range_plain, &clock_marks}) {
+        if (std::optional<std::u32string> next = rewrite(rewritten ? std::u32string_view(*rewritten) : chars)) {
+            rewritten = std::move(next);
+        }
+    }
+    if (rewritten) {
+        chars = *rewritten;
     }
     const auto arabic = [](char32_t c) {
         return (c >= 0x660 && c <= 0x669) || c == 0x66B || c == 0x66C || (c >= 0x6F0 && c <= 0x6F9);
@@ -230,7 +331,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         any = any || arabic(c);
     }
     if (!any) {
-        return years;
+        return rewritten;
     }
     std::u32string out(chars);
     for (char32_t & c : out) {
