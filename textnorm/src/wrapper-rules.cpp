@@ -2855,6 +2855,13 @@ Rewrite en_rate_slash(std::string_view text) {
             out += ", ";
             return one_blank_past(c, i + 1);
         }
+        // "UK 8/EU 36": a size in another country's numbers.
+        static constexpr std::u32string_view SIZE_SYSTEMS[] = {U"UK", U"EU", U"US", U"IT", U"FR", U"JP"};
+        if (c[i] == '/' && i > 0 && ascii_digit_at(c, i - 1) && listed(SIZE_SYSTEMS, word_starting_at(c, i + 1)) &&
+            c.compare(i + 3, 1, U" ") == 0 && ascii_digit_at(c, i + 4)) {
+            out += ", ";
+            return i + 1;
+        }
         // "Sat/Sun", "Mon/Wed/Fri": the days one after another.
         const std::u32string_view day = c[i] == '/' ? word_ending_at(c, i) : U"";
         const std::u32string_view next_day = c[i] == '/' ? word_starting_at(c, i + 1) : U"";

@@ -297,6 +297,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "out of ten, scored fourteen fifty out of sixteen hundred and an A star in Maths."},
         {"He scored 8 / 10 and she got 17 / 20; 10 / 2 = 5.",
          "He scored eight out of ten and she got seventeen out of twenty; ten divided by two equals five."},
+        {"Size UK 8/EU 36; shoe size UK 9/US 10/EU 43.",
+         "Size UK eight, EU thirty six; shoe size UK nine, US ten, EU forty three."},
         {"Lap 37/58, round 3/12 and week 4/52; LeBron: 32 pts, 8 reb, 11 ast.",
          "Lap thirty seven of fifty eight, round three of twelve and week four of fifty two; LeBron: thirty two "
          "points, eight rebounds, eleven assists."},
