@@ -1056,6 +1056,40 @@ size_t digit_groups_after_number(const std::u32string & c, size_t k) {
 
 }  // namespace
 
+// The end of an account's number in groups of up to four capitals and digits at k after
+// "IBAN" ("IBAN GB29 NWBK 6016 1331 9268 19"), or 0.
+size_t iban_end(const std::u32string & c, size_t k) {
+    const size_t label = k > 1 && c[k - 2] == ':' ? k - 2 : k - 1;
+    if (k < 5 || c[k - 1] != ' ' || word_ending_at(c, label) != U"IBAN" || !is_ascii_capital(c[k]) ||
+        !is_ascii_capital(c[k + 1]) || !ascii_digit_at(c, k + 2) || !ascii_digit_at(c, k + 3)) {
+        return 0;
+    }
+    size_t end = k;
+    for (size_t group = k; group < c.size() && group < k + 42;) {
+        size_t group_end = group;
+        while (group_end < c.size() && group_end < group + 4 &&
+               (is_ascii_capital(c[group_end]) || ascii_digit_at(c, group_end))) {
+            ++group_end;
+        }
+        if (group_end == group || word_at(c, group_end)) {
+            break;
+        }
+        end = group_end;
+        // (Only the last group may be shorter.)
+        group = group_end - group == 4 && c.compare(group_end, 1, U" ") == 0 ? group_end + 1 : c.size();
+    }
+    return end;
+}
+
+// Whether a bank's sort code stands before k ("Sort code 12-34-56", "sort code: 12-34-56").
+bool sort_code_at(const std::u32string & c, size_t k) {
+    const size_t label = k > 1 && c[k - 2] == ':' ? k - 2 : k - 1;
+    return k >= 10 && c[k - 1] == ' ' && word_ending_at(c, label) == U"code" && label > 5 && c[label - 5] == ' ' &&
+           (word_ending_at(c, label - 5) == U"sort" || word_ending_at(c, label - 5) == U"Sort") &&
+           short_run_end(c, k, 2) == k + 2 && c.compare(k + 2, 1, U"-") == 0 && short_run_end(c, k + 3, 2) == k + 5 &&
+           c.compare(k + 5, 1, U"-") == 0 && short_run_end(c, k + 6, 2) == k + 8 && !word_at(c, k + 8);
+}
+
 Rewrite en_dialed_numbers(std::string_view text) {
     const std::u32string c = text::decode_utf8(text);
     std::string out;
@@ -1079,6 +1113,25 @@ Rewrite en_dialed_numbers(std::string_view text) {
             ascii_digit_at(c, after_zero)) {
             out.push_back(' ');
             i = after_zero - 1;
+            changed = true;
+            continue;
+        }
+        // "IBAN GB29 NWBK 6016 …": each character, group by group.
+        if (const size_t end = iban_end(c, i); end != 0) {
+            for (size_t g = i; g < end; g += 5) {
+                out += g > i ? ", " : "";
+                spell(g, std::min(g + 4, end));
+            }
+            i = end - 1;
+            changed = true;
+            continue;
+        }
+        // "Sort code 12-34-56": three pairs.
+        if (sort_code_at(c, i)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, 2)) + " ";
+            out += text::encode_utf8(std::u32string_view(c.data() + i + 3, 2)) + " ";
+            out += text::encode_utf8(std::u32string_view(c.data() + i + 6, 2));
+            i += 7;
             changed = true;
             continue;
         }

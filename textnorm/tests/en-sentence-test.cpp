@@ -297,6 +297,9 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "out of ten, scored fourteen fifty out of sixteen hundred and an A star in Maths."},
         {"He scored 8 / 10 and she got 17 / 20; 10 / 2 = 5.",
          "He scored eight out of ten and she got seventeen out of twenty; ten divided by two equals five."},
+        {"IBAN GB29 NWBK 6016 1331 9268 19, sort code 12-34-56; the code 12-34-56.",
+         "IBAN G B two nine, N W B K, six zero one six, one three three one, nine two six eight, one nine, sort code "
+         "twelve thirty four fifty six; the code twelve-thirty four-fifty six."},
         {"Size UK 8/EU 36; shoe size UK 9/US 10/EU 43.",
          "Size UK eight, EU thirty six; shoe size UK nine, US ten, EU forty three."},
         {"Lap 37/58, round 3/12 and week 4/52; LeBron: 32 pts, 8 reb, 11 ast.",
