@@ -130,6 +130,9 @@ TEST(GermanSentences, NumericDatesKeepTheirDots) {
 TEST(GermanSentences, OrdinalsTakeTheEndingOfTheWordBefore) {
     const std::pair<const char *, const char *> cases[] = {
         {"Am 3. Mai 2024 war Wahl.", "Am dritten mai zwei tausend vier und zwanzig war Wahl."},
+        {"Frei ab 01.04.", "Frei ab erstem april."},
+        {"Termin 02.05.", "Termin zweiter mai."},
+        {"Gemäß Abschnitt 4.1.", "Gemäß Abschnitt vier punkt eins."},
         {"Wir sehen uns am 24.12.", "Wir sehen uns am vier und zwanzigsten dezember."},
         {"Vom 3. bis 5. Mai ist zu.", "Vom dritten bis fünften mai ist zu."},
         {"Seit dem 1. Januar gilt das.", "Seit dem ersten januar gilt das."},
@@ -331,6 +334,8 @@ TEST(GermanSentences, Times) {
         // A TV guide's time after a day is no score.
         {"Sa 20:15 ZDF: Tatort; das Spiel endete 2:1.",
          "Sa zwanzig uhr fünfzehn ZDF: Tatort; das Spiel endete zwei zu eins."},
+        {"So 20:15 Tatort", "So zwanzig uhr fünfzehn Tatort"},
+        {"So 20:15 gewann Kiel.", "So zwanzig zu fünfzehn gewann Kiel."},
         {"Geöffnet von 8.30 bis 18.00 Uhr.", "Geöffnet von acht uhr dreißig bis achtzehn uhr."},
         {"Sprechstunde 8.30-12 Uhr", "Sprechstunde acht uhr dreißig bis zwölf uhr"},
         {"Es steht 2:1.", "Es steht zwei zu eins."},
