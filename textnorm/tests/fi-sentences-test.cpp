@@ -82,6 +82,9 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Palkka 3 500–4 000 euroa kuukaudessa, vuosina 1990–2000.",
          "Palkka kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa kuukaudessa, vuosina "
          "tuhatyhdeksänsataayhdeksänkymmentä viiva kaksituhatta."},
+        {"Hinta 3 500-4 000 euroa, 2 000-3 000 asukasta; soita 09-123 4567.",
+         "Hinta kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa, kahdestatuhannesta kolmeentuhanteen "
+         "asukasta; soita nolla yhdeksän yksi kaksi kolme neljä viisi kuusi seitsemän."},
         // A short day before a date or its hours is in the essive.
         {"Kokous pidetään ke 12.6.2024, avoinna ma–pe 9–17, la 10–14, ottelu su klo 15.",
          "Kokous pidetään keskiviikkona kahdentenatoista kesäkuuta kaksituhattakaksikymmentäneljä, avoinna "

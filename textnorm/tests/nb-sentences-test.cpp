@@ -318,8 +318,11 @@ TEST(NbSentences, GroupedThousandsReadAsTheirValue) {
 // as a number and a grouped thousand.
 TEST(NbSentences, MobileNumbersInThreeGroups) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mobil: 912 34 567.", "Mobil: ni hundre og tolv trettifire fem hundre og sekstisju."},
-        {"Ring 412 05 067 nå", "Ring fire hundre og tolv null fem null sekstisju nå"},
+        {"Mobil: 912 34 567.", "Mobil: ni en to trettifire fem seks sju."},
+        {"Ring 412 05 067 nå", "Ring fire en to null fem null seks sju nå"},
+        {"Ring tlf. 41234567 nå.", "Ring telefon førtien tjuetre førtifem sekstisju nå."},
+        {"Det kostet 22334455 kroner.",
+         "Det kostet tjueto millioner tre hundre og trettifire tusen fire hundre og femtifem kroner."},
         {"Det kom 12 345 tilskuere.", "Det kom tolv tusen tre hundre og førtifem tilskuere."},
         {"123 456 789", "hundre og tjuetre millioner fire hundre og femtiseks tusen sju hundre og åttini"},
     };
