@@ -604,6 +604,8 @@ TEST(GermanSentences, ReferencesAndLaw) {
          "maximal drei Tabletten pro Tag, mindestens achtzehn Jahre; das ist Max."},
         // After a paragraph of a law S. is Satz.
         {"§ 823 Abs. 1 S. 2 BGB", "paragraf acht hundert drei und zwanzig absatz eins satz zwei BGB"},
+        {"Das Urteil (Az. 5 StR 12/21) ist rechtskräftig.",
+         "Das Urteil (aktenzeichen fünf StR zwölf strich ein und zwanzig) ist rechtskräftig."},
         {"vgl. Joh 3,16 und Ps. 23,1", "vergleiche johannes drei vers sechzehn und psalm drei und zwanzig vers eins"},
         {"Ps 23 mit 100 PS", "psalm drei und zwanzig mit ein hundert PS"},
         {"St. Pauli, Frankfurt a. M. etc.", "sankt Pauli, Frankfurt am main et cetera."},
@@ -613,7 +615,7 @@ TEST(GermanSentences, ReferencesAndLaw) {
         // A court's chamber and register before a file number are letters, no unit.
         {"Aktenzeichen: 3 K 123/24", "Aktenzeichen: drei K ein hundert drei und zwanzig strich vier und zwanzig"},
         {"Az. 1 BvR 2017/21, um 3 K wärmer",
-         "Az. eins BvR zwei tausend siebzehn strich ein und zwanzig, um drei kelvin wärmer"},
+         "aktenzeichen eins BvR zwei tausend siebzehn strich ein und zwanzig, um drei kelvin wärmer"},
     };
     check(cases, "de");
 }
@@ -1013,6 +1015,11 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"Bei 1 atm, also 101,3 kPa.", "Bei einer atmosphäre, also ein hundert eins komma drei kilopascal."},
         {"Glukose 5 mmol/l, dazu 10 mL Wasser und 50 µL Probe.",
          "Glukose fünf millimol pro liter, dazu zehn milliliter Wasser und fünfzig mikroliter Probe."},
+        {"Hämoglobin 14,2 g/dl, Cholesterin 190 mg/dL; 2 dl Milch.",
+         "Hämoglobin vierzehn komma zwei gramm pro deziliter, Cholesterin ein hundert neunzig milligramm pro "
+         "deziliter; "
+         "zwei deziliter Milch."},
+        {"Akku 56 Wh, 5000 mAh.", "Akku sechs und fünfzig wattstunden, fünf tausend milliamperestunden."},
         {"Ein Widerstand von 4,7 kΩ und 100 µF.",
          "Ein Widerstand von vier komma sieben kiloohm und ein hundert mikrofarad."},
         {"Die Kraft beträgt 10 N, die Energie 1 eV.", "Die Kraft beträgt zehn newton, die Energie ein elektronvolt."},
