@@ -635,6 +635,9 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         {"Ta den var 3-4:e dag", "Ta den var tredje till fjärde dag"},
         {"Bäst före 08/2027 och 12/2026.", "Bäst före augusti tjugotjugosju och december tjugotjugosex."},
         {"Ett motstånd på 4,7 kΩ och 100 µF", "Ett motstånd på fyra komma sju kiloohm och hundra mikrofarad"},
+        {"Glukos 5,4 mmol/l (referens 3,9-5,5 mmol/l), kreatinin 80 µmol/l.",
+         "Glukos fem komma fyra millimol per liter (referens tre komma nio till fem komma fem millimol per liter), "
+         "kreatinin åttio mikromol per liter."},
         {"Kraften är 10 N, med fiber 1 Gbit/s", "Kraften är tio newton, med fiber en gigabit per sekund"},
         // A power in raised digits, the times sign before it.
         {"Det är 6,022 × 10²³ per mol och 1,6 × 10⁻¹⁹ C.",
