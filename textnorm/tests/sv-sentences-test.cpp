@@ -629,6 +629,8 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
     const std::pair<const char *, const char *> cases[] = {
         // A range of ordinals marks its last number only.
         {"En tablett var 4–6:e timme", "En tablett var fjärde till sjätte timme"},
+        {"Skrivningen är den 12/3 kl 8-13 i sal B, tanken rymmer 3 kl.",
+         "Skrivningen är den tolfte mars klockan åtta till tretton i sal B, tanken rymmer tre kiloliter."},
         // min after an ordinal is one minute.
         {"Bussen går var 15:e min, annars var 10:e minut och om 5 min.",
          "Bussen går var femtonde minut, annars var tionde minut och om fem minuter."},

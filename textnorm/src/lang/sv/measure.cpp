@@ -218,6 +218,11 @@ void units(std::u32string_view chars, size_t start, bool neuter, bool plural, co
             if (matched.key == "\"" && common::quote_open(chars, pos)) {
                 return;
             }
+            // kl before hours is klockan: den 12/3 kl 8.
+            if (matched.key == "kl" && common::char_at(chars, end) == ' ' &&
+                common::is_ascii_digit(common::char_at(chars, end + 1))) {
+                return;
+            }
             const text::Row & row = minutes && matched.key == "m" ? MINUTE : matched;
             if (!plural) {
                 unit_and_per(chars, row.value, end, row.weight, callback);
