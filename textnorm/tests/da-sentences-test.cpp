@@ -575,6 +575,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
          "atmosfære"},
         {"5 mmol/l, 50 µL og 20 mg/ml",
          "fem millimol per liter, halvtreds mikroliter og tyve milligram per milliliter"},
+        {"Kreatinin 80 µmol/l, langtidsblodsukker 48 mmol/mol.",
+         "Kreatinin firs mikromol per liter, langtidsblodsukker otteogfyrre millimol per mol."},
         {"4,7 kΩ, 100 µF, 10 N og 1 eV",
          "fire komma syv kiloohm, et hundrede mikrofarad, ti newton og en elektronvolt"},
         // A power in raised digits takes an ordinal, the times sign before it.
