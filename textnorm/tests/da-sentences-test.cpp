@@ -577,6 +577,8 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
          "fem millimol per liter, halvtreds mikroliter og tyve milligram per milliliter"},
         {"Kreatinin 80 µmol/l, langtidsblodsukker 48 mmol/mol.",
          "Kreatinin firs mikromol per liter, langtidsblodsukker otteogfyrre millimol per mol."},
+        {"Hb 14 g/dl, kolesterol 190 mg/dl.",
+         "Hb fjorten gram per deciliter, kolesterol et hundrede og halvfems milligram per deciliter."},
         {"4,7 kΩ, 100 µF, 10 N og 1 eV",
          "fire komma syv kiloohm, et hundrede mikrofarad, ti newton og en elektronvolt"},
         // A power in raised digits takes an ordinal, the times sign before it.
