@@ -628,6 +628,9 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"5 mmol/l, 50 µL, 4 g/vrk ja 101,3 kPa",
          "viisi millimoolia litrassa, viisikymmentä mikrolitraa, neljä grammaa vuorokaudessa ja satayksi pilkku "
          "kolme kilopascalia"},
+        {"Hemoglobiini 140 g/l, kreatiniini 80 µmol/l, ALAT 30 U/l.",
+         "Hemoglobiini sataneljäkymmentä grammaa litrassa, kreatiniini kahdeksankymmentä mikromoolia litrassa, ALAT "
+         "kolmekymmentä yksikköä litrassa."},
         {"4,7 kΩ, 100 µF, 10 N ja 1 eV",
          "neljä pilkku seitsemän kilo-ohmia, sata mikrofaradia, kymmenen newtonia ja "
          "yksi elektronivoltti"},
