@@ -654,6 +654,11 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"1 tabletti 4–6 tunnin välein, 2–3 päivän päästä",
          "yksi tabletti neljän kuuden tunnin välein, kahden kolmen "
          "päivän päästä"},
+        {"Bussi 15 min välein, 10–15 min välein yöllä; paista 1,5 h ajan ja 10 min.",
+         "Bussi viidentoista minuutin välein, kymmenen viidentoista minuutin välein yöllä; paista yhden pilkku viiden "
+         "tunnin ajan ja kymmenen minuuttia."},
+        {"Auto on ajettu 120 tkm, lepää 2 vrk ajan.",
+         "Auto on ajettu satakaksikymmentä tuhatta kilometriä, lepää kahden vuorokauden ajan."},
         {"Pätee |x| = 3, a|b jää.", "Pätee itseisarvo x on yhtä kuin kolme, a|b jää."},
     };
     textnorm_test::check(cases, "fi");
