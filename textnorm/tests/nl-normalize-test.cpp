@@ -315,6 +315,7 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Volgens art. 6:162 BW en Artikel 3:12 BW",
          "Volgens artikel zes honderdtweeënzestig BW en artikel drie twaalf BW"},
         {"Art. 3 lid 2 Sr.", "artikel drie lid twee Sr."},
+        {"Op grond van art. 3:40 lid 1 BW.", "Op grond van artikel drie veertig lid een BW."},
         {"Zie artikel 12 om 14:30 uur.", "Zie artikel twaalf om veertien uur dertig."},
         // An act or a file numbered within its year, or a number before a year, reads as two
         // numbers; a season or a financial year is a range of years; a month before its year and
