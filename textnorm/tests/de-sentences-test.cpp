@@ -606,6 +606,8 @@ TEST(GermanSentences, ReferencesAndLaw) {
         {"§ 823 Abs. 1 S. 2 BGB", "paragraf acht hundert drei und zwanzig absatz eins satz zwei BGB"},
         {"Das Urteil (Az. 5 StR 12/21) ist rechtskräftig.",
          "Das Urteil (aktenzeichen fünf StR zwölf strich ein und zwanzig) ist rechtskräftig."},
+        {"Das Gericht verwies auf Rn. 25 des Urteils.",
+         "Das Gericht verwies auf randnummer fünf und zwanzig des Urteils."},
         {"vgl. Joh 3,16 und Ps. 23,1", "vergleiche johannes drei vers sechzehn und psalm drei und zwanzig vers eins"},
         {"Ps 23 mit 100 PS", "psalm drei und zwanzig mit ein hundert PS"},
         {"St. Pauli, Frankfurt a. M. etc.", "sankt Pauli, Frankfurt am main et cetera."},
