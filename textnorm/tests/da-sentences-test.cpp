@@ -670,6 +670,8 @@ TEST(DaSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Inflationen var 2,4 pct. i maj.", "Inflationen var to komma fire procent i maj."},
         {"Ledigheden faldt til 2,9 pct. i 4. kvt. 2023.",
          "Ledigheden faldt til to komma ni procent i fjerde kvartal to tusind og treogtyve."},
+        {"Huslejen er 8.500 kr. pr. md., bindingsperiode 6 mdr.",
+         "Huslejen er otte tusind femhundrede kroner per måned, bindingsperiode seks måneder."},
         {"FCK vandt 3-1 over Brøndby.", "FCK vandt tre et over Brøndby."},
         {"I morgen bliver det mellem -5 og 3 grader.", "I morgen bliver det mellem minus fem og tre grader."},
         {"Ring til os på 33 12 34 56.", "Ring til os på treogtredive tolv fireogtredive seksoghalvtreds."},
