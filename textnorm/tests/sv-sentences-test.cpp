@@ -631,6 +631,8 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         {"En tablett var 4–6:e timme", "En tablett var fjärde till sjätte timme"},
         {"Skrivningen är den 12/3 kl 8-13 i sal B, tanken rymmer 3 kl.",
          "Skrivningen är den tolfte mars klockan åtta till tretton i sal B, tanken rymmer tre kiloliter."},
+        {"Bindningstid 24 mån, hyra 12 000 kr per mån. Öppet 10-18 mån, tis.",
+         "Bindningstid tjugofyra månader, hyra tolvtusen kronor per månad. Öppet tio till arton mån, tisdag."},
         // min after an ordinal is one minute.
         {"Bussen går var 15:e min, annars var 10:e minut och om 5 min.",
          "Bussen går var femtonde minut, annars var tionde minut och om fem minuter."},
