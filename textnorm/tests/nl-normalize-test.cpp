@@ -140,6 +140,8 @@ TEST(NlNormalize, ScoresRangesOfHoursAndScaledAmounts) {
         {"Za 10-14 uur geopend.", "zaterdag tien tot veertien uur geopend."},
         // Shortened scale words after an amount.
         {"De omzet was \xE2\x82\xAC 3,2 mld.", "De omzet was drie komma twee miljard euro."},
+        {"Looptijd 1 mnd, daarna 24 mnd; huur \xE2\x82\xAC 1.250 per mnd.",
+         "Looptijd een maand, daarna vierentwintig maanden; huur twaalfhonderdvijftig euro per maand."},
         {"De omzet was \xE2\x82\xAC 3,5 mld. in 2023.",
          "De omzet was drie komma vijf miljard euro in tweeduizend drieëntwintig."},
         {"Het kost €2bn, de rest $3m en $1m.",

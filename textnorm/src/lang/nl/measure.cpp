@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 137> UNITS = {{
+constexpr std::array<Pair, 138> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -152,6 +152,7 @@ constexpr std::array<Pair, 137> UNITS = {{
     {"h", "uur"},
     {"u", "uur"},
     {"uur", "uur"},
+    {"mnd", "maanden"},
     {"\xC2\xA2", "cent"},
     {"ct", "cent"},
     {"\xE2\x80\xB0", "promille"},
@@ -230,6 +231,7 @@ std::string_view singular(std::string_view words) {
     return words == "minuten"                   ? "minuut"
            : words == "seconden"                ? "seconde"
            : words == "milliseconden"           ? "milliseconde"
+           : words == "maanden"                 ? "maand"
            : words == "internationale eenheden" ? "internationale eenheid"
                                                 : words;
 }
