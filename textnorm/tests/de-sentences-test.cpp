@@ -1022,6 +1022,7 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "deziliter; "
          "zwei deziliter Milch."},
         {"Akku 56 Wh, 5000 mAh.", "Akku sechs und fünfzig wattstunden, fünf tausend milliamperestunden."},
+        {"Miete 850 € mtl. zzgl. NK", "Miete acht hundert fünfzig euro monatlich zuzüglich nebenkosten"},
         {"Ein Widerstand von 4,7 kΩ und 100 µF.",
          "Ein Widerstand von vier komma sieben kiloohm und ein hundert mikrofarad."},
         {"Die Kraft beträgt 10 N, die Energie 1 eV.", "Die Kraft beträgt zehn newton, die Energie ein elektronvolt."},
