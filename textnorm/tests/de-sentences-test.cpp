@@ -333,8 +333,8 @@ TEST(GermanSentences, Times) {
          "kamen."},
         // A TV guide's time after a day is no score.
         {"Sa 20:15 ZDF: Tatort; das Spiel endete 2:1.",
-         "Sa zwanzig uhr fünfzehn ZDF: Tatort; das Spiel endete zwei zu eins."},
-        {"So 20:15 Tatort", "So zwanzig uhr fünfzehn Tatort"},
+         "samstag zwanzig uhr fünfzehn ZDF: Tatort; das Spiel endete zwei zu eins."},
+        {"So 20:15 Tatort, Fr 9:30 Yoga", "sonntag zwanzig uhr fünfzehn Tatort, freitag neun uhr dreißig Yoga"},
         {"So 20:15 gewann Kiel.", "So zwanzig zu fünfzehn gewann Kiel."},
         {"Geöffnet von 8.30 bis 18.00 Uhr.", "Geöffnet von acht uhr dreißig bis achtzehn uhr."},
         {"Sprechstunde 8.30-12 Uhr", "Sprechstunde acht uhr dreißig bis zwölf uhr"},
