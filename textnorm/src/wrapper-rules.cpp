@@ -6098,6 +6098,19 @@ bool de_number_after_word(const std::u32string & c, size_t start) {
     return !listed(BECOMES, word_ending_at(c, start - 1)) && !after_de_article(c, start);
 }
 
+// Whether two digits of a month at `month`, after a point and two digits of a day, make a
+// date such as 01.04. or 24.12. whose point the sentence's end shares.
+bool de_day_month_at(const std::u32string & c, size_t month) {
+    if (month < 3 || c[month - 1] != '.' || !ascii_digit_at(c, month + 1) || ascii_digit_at(c, month + 2) ||
+        !ascii_digit_at(c, month - 3) || !ascii_digit_at(c, month - 2) ||
+        (month > 3 && (is_word_char(c[month - 4]) || c[month - 4] == '.'))) {
+        return false;
+    }
+    const unsigned d = (c[month - 3] - '0') * 10 + (c[month - 2] - '0');
+    const unsigned m = (c[month] - '0') * 10 + (c[month + 1] - '0');
+    return d >= 1 && d <= 31 && m >= 1 && m <= 12;
+}
+
 }  // namespace
 
 Rewrite de_final_period(std::string_view text) {
@@ -6128,7 +6141,8 @@ Rewrite de_final_period(std::string_view text) {
         }
         // (A number of three digits or more is de_long_period's.)
         const bool short_number = i + 1 - start < 3;
-        if (k == n || (short_number && k > marks_end && de_sentence_opener(c, k) && de_number_after_word(c, start))) {
+        if ((k == n && !de_day_month_at(c, start)) ||
+            (short_number && k > marks_end && de_sentence_opener(c, k) && de_number_after_word(c, start))) {
             out += " .";
             ++i;
         }

@@ -130,6 +130,9 @@ TEST(GermanSentences, NumericDatesKeepTheirDots) {
 TEST(GermanSentences, OrdinalsTakeTheEndingOfTheWordBefore) {
     const std::pair<const char *, const char *> cases[] = {
         {"Am 3. Mai 2024 war Wahl.", "Am dritten mai zwei tausend vier und zwanzig war Wahl."},
+        {"Frei ab 01.04.", "Frei ab erstem april."},
+        {"Termin 02.05.", "Termin zweiter mai."},
+        {"Gemäß Abschnitt 4.1.", "Gemäß Abschnitt vier punkt eins."},
         {"Wir sehen uns am 24.12.", "Wir sehen uns am vier und zwanzigsten dezember."},
         {"Vom 3. bis 5. Mai ist zu.", "Vom dritten bis fünften mai ist zu."},
         {"Seit dem 1. Januar gilt das.", "Seit dem ersten januar gilt das."},
@@ -330,7 +333,9 @@ TEST(GermanSentences, Times) {
          "kamen."},
         // A TV guide's time after a day is no score.
         {"Sa 20:15 ZDF: Tatort; das Spiel endete 2:1.",
-         "Sa zwanzig uhr fünfzehn ZDF: Tatort; das Spiel endete zwei zu eins."},
+         "samstag zwanzig uhr fünfzehn ZDF: Tatort; das Spiel endete zwei zu eins."},
+        {"So 20:15 Tatort, Fr 9:30 Yoga", "sonntag zwanzig uhr fünfzehn Tatort, freitag neun uhr dreißig Yoga"},
+        {"So 20:15 gewann Kiel.", "So zwanzig zu fünfzehn gewann Kiel."},
         {"Geöffnet von 8.30 bis 18.00 Uhr.", "Geöffnet von acht uhr dreißig bis achtzehn uhr."},
         {"Sprechstunde 8.30-12 Uhr", "Sprechstunde acht uhr dreißig bis zwölf uhr"},
         {"Es steht 2:1.", "Es steht zwei zu eins."},
@@ -599,6 +604,10 @@ TEST(GermanSentences, ReferencesAndLaw) {
          "maximal drei Tabletten pro Tag, mindestens achtzehn Jahre; das ist Max."},
         // After a paragraph of a law S. is Satz.
         {"§ 823 Abs. 1 S. 2 BGB", "paragraf acht hundert drei und zwanzig absatz eins satz zwei BGB"},
+        {"Das Urteil (Az. 5 StR 12/21) ist rechtskräftig.",
+         "Das Urteil (aktenzeichen fünf StR zwölf strich ein und zwanzig) ist rechtskräftig."},
+        {"Das Gericht verwies auf Rn. 25 des Urteils.",
+         "Das Gericht verwies auf randnummer fünf und zwanzig des Urteils."},
         {"vgl. Joh 3,16 und Ps. 23,1", "vergleiche johannes drei vers sechzehn und psalm drei und zwanzig vers eins"},
         {"Ps 23 mit 100 PS", "psalm drei und zwanzig mit ein hundert PS"},
         {"St. Pauli, Frankfurt a. M. etc.", "sankt Pauli, Frankfurt am main et cetera."},
@@ -608,7 +617,7 @@ TEST(GermanSentences, ReferencesAndLaw) {
         // A court's chamber and register before a file number are letters, no unit.
         {"Aktenzeichen: 3 K 123/24", "Aktenzeichen: drei K ein hundert drei und zwanzig strich vier und zwanzig"},
         {"Az. 1 BvR 2017/21, um 3 K wärmer",
-         "Az. eins BvR zwei tausend siebzehn strich ein und zwanzig, um drei kelvin wärmer"},
+         "aktenzeichen eins BvR zwei tausend siebzehn strich ein und zwanzig, um drei kelvin wärmer"},
     };
     check(cases, "de");
 }
@@ -1008,6 +1017,12 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
         {"Bei 1 atm, also 101,3 kPa.", "Bei einer atmosphäre, also ein hundert eins komma drei kilopascal."},
         {"Glukose 5 mmol/l, dazu 10 mL Wasser und 50 µL Probe.",
          "Glukose fünf millimol pro liter, dazu zehn milliliter Wasser und fünfzig mikroliter Probe."},
+        {"Hämoglobin 14,2 g/dl, Cholesterin 190 mg/dL; 2 dl Milch.",
+         "Hämoglobin vierzehn komma zwei gramm pro deziliter, Cholesterin ein hundert neunzig milligramm pro "
+         "deziliter; "
+         "zwei deziliter Milch."},
+        {"Akku 56 Wh, 5000 mAh.", "Akku sechs und fünfzig wattstunden, fünf tausend milliamperestunden."},
+        {"Miete 850 € mtl. zzgl. NK", "Miete acht hundert fünfzig euro monatlich zuzüglich nebenkosten"},
         {"Ein Widerstand von 4,7 kΩ und 100 µF.",
          "Ein Widerstand von vier komma sieben kiloohm und ein hundert mikrofarad."},
         {"Die Kraft beträgt 10 N, die Energie 1 eV.", "Die Kraft beträgt zehn newton, die Energie ein elektronvolt."},

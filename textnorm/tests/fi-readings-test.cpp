@@ -98,7 +98,8 @@ TEST(FiMeasure, SimpleMeasures) {
     for (const char * refused : {"5 km ", "05 km", "5  km", "km", "5 hlö", "5"}) {
         EXPECT_FALSE(fi::simple_measure(refused)) << refused;
     }
-    EXPECT_EQ(fi::unit_final_index().at(U'm'), (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6, 24, 81, 82, 83, 84, 101}));
+    EXPECT_EQ(fi::unit_final_index().at(U'm'),
+              (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6, 24, 81, 82, 83, 84, 101, 132}));
 }
 
 TEST(FiDate, Forms) {

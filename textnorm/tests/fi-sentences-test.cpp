@@ -82,6 +82,9 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Palkka 3 500–4 000 euroa kuukaudessa, vuosina 1990–2000.",
          "Palkka kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa kuukaudessa, vuosina "
          "tuhatyhdeksänsataayhdeksänkymmentä viiva kaksituhatta."},
+        {"Hinta 3 500-4 000 euroa, 2 000-3 000 asukasta; soita 09-123 4567.",
+         "Hinta kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa, kahdestatuhannesta kolmeentuhanteen "
+         "asukasta; soita nolla yhdeksän yksi kaksi kolme neljä viisi kuusi seitsemän."},
         // A short day before a date or its hours is in the essive.
         {"Kokous pidetään ke 12.6.2024, avoinna ma–pe 9–17, la 10–14, ottelu su klo 15.",
          "Kokous pidetään keskiviikkona kahdentenatoista kesäkuuta kaksituhattakaksikymmentäneljä, avoinna "
@@ -625,6 +628,9 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"5 mmol/l, 50 µL, 4 g/vrk ja 101,3 kPa",
          "viisi millimoolia litrassa, viisikymmentä mikrolitraa, neljä grammaa vuorokaudessa ja satayksi pilkku "
          "kolme kilopascalia"},
+        {"Hemoglobiini 140 g/l, kreatiniini 80 µmol/l, ALAT 30 U/l.",
+         "Hemoglobiini sataneljäkymmentä grammaa litrassa, kreatiniini kahdeksankymmentä mikromoolia litrassa, ALAT "
+         "kolmekymmentä yksikköä litrassa."},
         {"4,7 kΩ, 100 µF, 10 N ja 1 eV",
          "neljä pilkku seitsemän kilo-ohmia, sata mikrofaradia, kymmenen newtonia ja "
          "yksi elektronivoltti"},
@@ -648,6 +654,11 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"1 tabletti 4–6 tunnin välein, 2–3 päivän päästä",
          "yksi tabletti neljän kuuden tunnin välein, kahden kolmen "
          "päivän päästä"},
+        {"Bussi 15 min välein, 10–15 min välein yöllä; paista 1,5 h ajan ja 10 min.",
+         "Bussi viidentoista minuutin välein, kymmenen viidentoista minuutin välein yöllä; paista yhden pilkku viiden "
+         "tunnin ajan ja kymmenen minuuttia."},
+        {"Auto on ajettu 120 tkm, lepää 2 vrk ajan.",
+         "Auto on ajettu satakaksikymmentä tuhatta kilometriä, lepää kahden vuorokauden ajan."},
         {"Pätee |x| = 3, a|b jää.", "Pätee itseisarvo x on yhtä kuin kolme, a|b jää."},
     };
     textnorm_test::check(cases, "fi");

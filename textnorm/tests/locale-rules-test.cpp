@@ -729,6 +729,10 @@ TEST(GermanRules, Periods) {
         {"am 3. Mai", "am 3. Mai", "am 3. Mai"},
         {"am 24. Dezember", "am 24. Dezember", "am 24. Dezember"},
         {"Seite 12.", "Seite 12 .", "Seite 12."},
+        // A day and month of two digits each keep the point the sentence's end shares.
+        {"Frei ab 01.04.", "Frei ab 01.04.", "Frei ab 01.04."},
+        {"Abschnitt 4.1.", "Abschnitt 4.1 .", "Abschnitt 4.1."},
+        {"Kosten 12.50.", "Kosten 12.50 .", "Kosten 12.50."},
         {"Seite 12.)", "Seite 12 .)", "Seite 12.)"},
         {"Seite 12. ", "Seite 12 . ", "Seite 12. "},
         {"abc123. x", "abc123. x", "abc123 . x"},

@@ -318,8 +318,11 @@ TEST(NbSentences, GroupedThousandsReadAsTheirValue) {
 // as a number and a grouped thousand.
 TEST(NbSentences, MobileNumbersInThreeGroups) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mobil: 912 34 567.", "Mobil: ni hundre og tolv trettifire fem hundre og sekstisju."},
-        {"Ring 412 05 067 nå", "Ring fire hundre og tolv null fem null sekstisju nå"},
+        {"Mobil: 912 34 567.", "Mobil: ni en to trettifire fem seks sju."},
+        {"Ring 412 05 067 nå", "Ring fire en to null fem null seks sju nå"},
+        {"Ring tlf. 41234567 nå.", "Ring telefon førtien tjuetre førtifem sekstisju nå."},
+        {"Det kostet 22334455 kroner.",
+         "Det kostet tjueto millioner tre hundre og trettifire tusen fire hundre og femtifem kroner."},
         {"Det kom 12 345 tilskuere.", "Det kom tolv tusen tre hundre og førtifem tilskuere."},
         {"123 456 789", "hundre og tjuetre millioner fire hundre og femtiseks tusen sju hundre og åttini"},
     };
@@ -522,16 +525,21 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"Samtaler koster 0,09 kr/min.", "Samtaler koster ni øre per minutt."},
         {"Godtgjørelse 0,30 kr/km og 2 kr/min", "Godtgjørelse tretti øre per kilometer og to kroner per minutt"},
         // A range of ordinals, each with its point.
-        {"En tablett hver 4.–6. time, 4.-6. klasse", "En tablett hver fjerde til sjette time, fjerde til sjette klasse"},
+        {"En tablett hver 4.–6. time, 4.-6. klasse",
+         "En tablett hver fjerde til sjette time, fjerde til sjette klasse"},
         // min after an ordinal is one minute.
         {"Bussen går hvert 15. min, ellers hvert 10. minutt og om 5 min.",
          "Bussen går hvert femtende minutt, ellers hvert tiende minutt og om fem minutter."},
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem prosent per år fra i dag"},
         // An even split is two halves.
         {"Sjansen er 50/50, fordelt 50/50.", "Sjansen er femti femti, fordelt femti femti."},
-        {"Ping 12 ms og 1 ms ved 101,3 kPa og 1 atm", "Ping tolv millisekunder og ett millisekund ved hundre og en komma "
-                                                      "tre kilopascal og en atmosfære"},
+        {"Ping 12 ms og 1 ms ved 101,3 kPa og 1 atm",
+         "Ping tolv millisekunder og ett millisekund ved hundre og en komma "
+         "tre kilopascal og en atmosfære"},
         {"5 mmol/l, 50 µL og 20 mg/ml", "fem millimol per liter, femti mikroliter og tjue milligram per milliliter"},
+        {"Hemoglobin 14,2 g/dl, kreatinin 80 µmol/l, kolesterol 190 mg/dl.",
+         "Hemoglobin fjorten komma to gram per desiliter, kreatinin åtti mikromol per liter, kolesterol hundre og "
+         "nitti milligram per desiliter."},
         {"4,7 kΩ, 100 µF, 10 N og 1 eV", "fire komma sju kiloohm, hundre mikrofarad, ti newton og en elektronvolt"},
         // Particulate matter before an ending.
         {"PM2,5-nivået og PM2,5en steg", "PM to komma fem nivået og PM to komma fem en steg"},

@@ -140,6 +140,10 @@ TEST(NlNormalize, ScoresRangesOfHoursAndScaledAmounts) {
         {"Za 10-14 uur geopend.", "zaterdag tien tot veertien uur geopend."},
         // Shortened scale words after an amount.
         {"De omzet was \xE2\x82\xAC 3,2 mld.", "De omzet was drie komma twee miljard euro."},
+        {"Looptijd 1 mnd, daarna 24 mnd; huur \xE2\x82\xAC 1.250 per mnd.",
+         "Looptijd een maand, daarna vierentwintig maanden; huur twaalfhonderdvijftig euro per maand."},
+        {"De omzet was \xE2\x82\xAC 3,5 mld. in 2023.",
+         "De omzet was drie komma vijf miljard euro in tweeduizend drieëntwintig."},
         {"Het kost €2bn, de rest $3m en $1m.",
          "Het kost twee miljard euro, de rest drie miljoen dollar en een miljoen dollar."},
         {"De deal van €1,5bn ging niet door.", "De deal van een komma vijf miljard euro ging niet door."},
@@ -312,6 +316,8 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         // An article of a code in its book is no clock time.
         {"Volgens art. 6:162 BW en Artikel 3:12 BW",
          "Volgens artikel zes honderdtweeënzestig BW en artikel drie twaalf BW"},
+        {"Art. 3 lid 2 Sr.", "artikel drie lid twee Sr."},
+        {"Op grond van art. 3:40 lid 1 BW.", "Op grond van artikel drie veertig lid een BW."},
         {"Zie artikel 12 om 14:30 uur.", "Zie artikel twaalf om veertien uur dertig."},
         // An act or a file numbered within its year, or a number before a year, reads as two
         // numbers; a season or a financial year is a range of years; a month before its year and
@@ -424,6 +430,10 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
         {"Glucose 5 mmol/l, 0,1 mol/L en 50 µL monster, 20 mg/ml",
          "Glucose vijf millimol per liter, nul komma een mol per liter en vijftig microliter monster, twintig "
          "milligram per milliliter"},
+        {"Kreatinine 80 µmol/l, glycohemoglobine 48 mmol/mol, Hb 13,5 g/dl, cholesterol 190 mg/dl",
+         "Kreatinine tachtig micromol per liter, glycohemoglobine achtenveertig millimol per mol, Hb dertien komma "
+         "vijf gram "
+         "per deciliter, cholesterol honderdnegentig milligram per deciliter"},
         {"Een weerstand van 4,7 kΩ, 100 µF en 10 N bij 1 atm",
          "Een weerstand van vier komma zeven kiloohm, honderd microfarad en tien newton bij een atmosfeer"},
         // Four digits and two capitals that are no postcode: a dose and a unit.

@@ -419,7 +419,7 @@ TEST(SvTime, ReadingsAtAPosition) {
     EXPECT_EQ(module_text(sv::time::classify, U"14.00–16.00", {11, 1090000, 300}),
               "time { hours: \"fjorton\" minutes: \"noll\" } } tokens { name: \"till\" } tokens { "
               "time { hours: \"sexton\" minutes: \"noll\" }");
-    EXPECT_EQ(pushed(sv::time::classify, U"kl 14-16"), (T{{5, 1100000, 400}}));
+    EXPECT_EQ(pushed(sv::time::classify, U"kl 14-16"), (T{{8, 1090000, 300}, {5, 1100000, 400}}));
     const std::pair<std::u32string_view, size_t> ends[] = {
         {U"14.30.15", 5}, {U"14:30:15", 8}, {U"kl. 14:30.15", 9}, {U"14:30.15", 5}, {U"kl 14.3", 5},
         {U"kl 14 CET", 9}, {U"kl 14  CET", 5}, {U"14:30  CET", 10},

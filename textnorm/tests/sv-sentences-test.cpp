@@ -629,12 +629,19 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
     const std::pair<const char *, const char *> cases[] = {
         // A range of ordinals marks its last number only.
         {"En tablett var 4–6:e timme", "En tablett var fjärde till sjätte timme"},
+        {"Skrivningen är den 12/3 kl 8-13 i sal B, tanken rymmer 3 kl.",
+         "Skrivningen är den tolfte mars klockan åtta till tretton i sal B, tanken rymmer tre kiloliter."},
+        {"Bindningstid 24 mån, hyra 12 000 kr per mån. Öppet 10-18 mån, tis.",
+         "Bindningstid tjugofyra månader, hyra tolvtusen kronor per månad. Öppet tio till arton mån, tisdag."},
         // min after an ordinal is one minute.
         {"Bussen går var 15:e min, annars var 10:e minut och om 5 min.",
          "Bussen går var femtonde minut, annars var tionde minut och om fem minuter."},
         {"Ta den var 3-4:e dag", "Ta den var tredje till fjärde dag"},
         {"Bäst före 08/2027 och 12/2026.", "Bäst före augusti tjugotjugosju och december tjugotjugosex."},
         {"Ett motstånd på 4,7 kΩ och 100 µF", "Ett motstånd på fyra komma sju kiloohm och hundra mikrofarad"},
+        {"Glukos 5,4 mmol/l (referens 3,9-5,5 mmol/l), kreatinin 80 µmol/l.",
+         "Glukos fem komma fyra millimol per liter (referens tre komma nio till fem komma fem millimol per liter), "
+         "kreatinin åttio mikromol per liter."},
         {"Kraften är 10 N, med fiber 1 Gbit/s", "Kraften är tio newton, med fiber en gigabit per sekund"},
         // A power in raised digits, the times sign before it.
         {"Det är 6,022 × 10²³ per mol och 1,6 × 10⁻¹⁹ C.",

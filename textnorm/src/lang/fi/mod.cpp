@@ -319,6 +319,31 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
             return;
         }
     }
+    // A time unit's symbol before välein and the like is a noun in the genitive: 10 min välein is
+    // kymmenen minuutin välein, 1,5 h kuluttua yhden pilkku viiden tunnin kuluttua.
+    if (span.next == Agreement::POSTPOSITION) {
+        static constexpr std::pair<std::string_view, std::string_view> UNITS[] = {
+            {" min", "minuutin"},    {" h", "tunnin"},  {" s", "sekunnin"}, {" sek", "sekunnin"},
+            {" vrk", "vuorokauden"}, {" pv", "päivän"}, {" vk", "viikon"},  {" kk", "kuukauden"}};
+        for (const auto & [symbol, genitive] : UNITS) {
+            if (!common::ends_with(t, symbol)) {
+                continue;
+            }
+            const std::string_view number = t.substr(0, t.size() - symbol.size());
+            const size_t en_dash = number.find("–");
+            const size_t dash = en_dash != std::string_view::npos ? en_dash : number.find('-');
+            const size_t after = dash + (en_dash != std::string_view::npos ? std::string_view("–").size() : 1);
+            const std::optional<std::string> first =
+                genitive_words(dash == std::string_view::npos ? number : number.substr(0, dash));
+            const std::optional<std::string> last =
+                dash == std::string_view::npos ? std::optional<std::string>("") : genitive_words(number.substr(after));
+            if (first && last) {
+                out.push_back({tag(*first + (last->empty() ? "" : " " + *last) + " " + std::string(genitive)), span.end,
+                               to_weight(1.05), GENITIVE});
+                return;
+            }
+        }
+    }
     if ((common::is_ascii_digit(span.first) || span.first == '-' || span.first == U'\u2212') && simple_measure(t)) {
         out.push_back(lazy(span.end, 1100000, MEASURE));
         return;

@@ -745,6 +745,10 @@ Agreement agreement_before(std::string_view word) {
     if (word == "alkaen" || word == "lähtien") {
         return Agreement::ELATIVE;
     }
+    static constexpr std::string_view POSTPOSITIONS[] = {"välein", "ajan", "kuluttua", "päästä", "aikana", "sisällä"};
+    if (std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), word) != std::end(POSTPOSITIONS)) {
+        return Agreement::POSTPOSITION;
+    }
     if (word == "asti" || word == "saakka" || word == "mennessä") {
         return Agreement::ILLATIVE;
     }

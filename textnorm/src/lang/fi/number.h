@@ -49,7 +49,8 @@ std::optional<std::string> illative_words(std::string_view text);
 // `words` with each numeral in the elative or the illative, words that are no numeral as
 // written: kaksi pilkku viisi is kahteen pilkku viiteen.
 std::optional<std::string> inflected(std::string_view words, bool elative);
-// How a number agrees with the noun after it: 5 minuutin kuluttua takes the genitive, and
+// How a number agrees with the noun after it: 5 minuutin kuluttua takes the genitive (and so
+// does a time unit's symbol before välein, kuluttua and the like: 10 min välein), and
 // in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive; a date's day before
 // alkaen takes the elative, before asti or mennessä the illative; before yöksi a count takes the
 // translative.
@@ -64,7 +65,8 @@ enum class Agreement {
     ILLATIVE_COUNT,
     INESSIVE_COUNT,
     ELATIVE_COUNT,
-    ADESSIVE_COUNT
+    ADESSIVE_COUNT,
+    POSTPOSITION
 };
 Agreement agreement_before(std::string_view word);
 // The words of a number in the local case a noun after it asks for (the *_COUNT kinds):

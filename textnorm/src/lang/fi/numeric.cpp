@@ -542,6 +542,12 @@ void telephone(std::string_view text, std::vector<Reading> & out) {
     if (digits < 7 || digits > 15 || number_value(text)) {
         return;
     }
+    // So are two such numbers at a dash, a range: 3 500-4 000.
+    const size_t dash = text.find('-');
+    if (dash != std::string_view::npos && dash > 0 && text[0] != '0' && dash + 1 < text.size() &&
+        text[dash + 1] != '0' && number_value(text.substr(0, dash)) && number_value(text.substr(dash + 1))) {
+        return;
+    }
     if (text[0] == '(') {
         const size_t close = text.find(')');
         if (close == std::string_view::npos || !common::only_ascii_digits(text.substr(1, close - 1))) {

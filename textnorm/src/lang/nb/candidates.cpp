@@ -316,6 +316,18 @@ void Boundary::lazy_cardinals(uint64_t value) {
 }
 
 void Boundary::digit_string() {
+    // Eight digits after a word for a telephone are its number, said in pairs: «tlf. 22334455»
+    // is «telefon tjueto trettitre førtifire femtifem».
+    static constexpr std::u32string_view PHONE_WORDS[] = {U"tlf.",   U"Tlf.",    U"tlf",      U"Tlf",   U"tlf:",
+                                                          U"Tlf:",   U"telefon", U"Telefon",  U"mobil", U"Mobil",
+                                                          U"mobil:", U"Mobil:",  U"Telefon:", U"Ring",  U"ring"};
+    if (span_.size() == 8 && span_[0] != '0' && common::any_word_before(chars_, start_.at, PHONE_WORDS)) {
+        const std::vector<std::string_view> pairs = {span_.substr(0, 2), span_.substr(2, 2), span_.substr(4, 2),
+                                                     span_.substr(6, 2)};
+        if (const std::optional<std::string> n = telephone::norwegian(pairs, 4)) {
+            push(*n, 1020000, TELEPHONE);
+        }
+    }
     if (span_.size() > 1 && span_[0] == '0') {
         push_lazy(1, 1070000, CARDINAL);
     } else if (span_.size() > 15) {

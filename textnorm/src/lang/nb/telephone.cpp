@@ -142,13 +142,13 @@ Readings parse(std::string_view text) {
         }
     }
     // Mobile numbers, which open with 4 or 9, are written in groups of three, two and three
-    // digits (912 34 567).
+    // digits, the threes said digit by digit (912 34 567 is ni en to trettifire fem seks sju).
     if (count == 3 && pieces[0].size() == 3 && (pieces[0][0] == '4' || pieces[0][0] == '9') && pieces[1].size() == 2 && pieces[2].size() == 3 &&
         common::only_ascii_digits(pieces[0]) && common::only_ascii_digits(pieces[1]) &&
         common::only_ascii_digits(pieces[2])) {
-        const std::optional<std::string> first = group_three(pieces[0]);
+        const std::optional<std::string> first = basic::digits(pieces[0]);
         const std::optional<std::string> second = group(pieces[1]);
-        const std::optional<std::string> third = group_three(pieces[2]);
+        const std::optional<std::string> third = basic::digits(pieces[2]);
         if (first && second && third) {
             out.push_back({*first + " " + *second + " " + *third, 0.0});
         }

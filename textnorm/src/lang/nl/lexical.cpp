@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 103> ABBREVIATIONS = {{
+constexpr std::array<Pair, 104> ABBREVIATIONS = {{
     {"slpk.", "slaapkamers"},
     {"woonopp.", "woonoppervlakte"},
     {"Woonopp.", "Woonoppervlakte"},
@@ -63,6 +63,7 @@ constexpr std::array<Pair, 103> ABBREVIATIONS = {{
     {"Hfst.", "hoofdstuk"},
     {"p.", "pagina"},
     {"art.", "artikel"},
+    {"Art.", "artikel"},
     {"par.", "paragraaf"},
     {"fig.", "figuur"},
     {"tab.", "tabel"},

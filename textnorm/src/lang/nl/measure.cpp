@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 129> UNITS = {{
+constexpr std::array<Pair, 138> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -78,6 +78,14 @@ constexpr std::array<Pair, 129> UNITS = {{
     {"mol/L", "mol per liter"},
     {"mmol/l", "millimol per liter"},
     {"mmol/L", "millimol per liter"},
+    {"\xC2\xB5mol/l", "micromol per liter"},
+    {"\xC2\xB5mol/L", "micromol per liter"},
+    {"\xCE\xBCmol/l", "micromol per liter"},
+    {"\xCE\xBCmol/L", "micromol per liter"},
+    {"mmol/mol", "millimol per mol"},
+    {"g/dl", "gram per deciliter"},
+    {"mg/dl", "milligram per deciliter"},
+    {"mg/dL", "milligram per deciliter"},
     {"mg/ml", "milligram per milliliter"},
     {"g/dag", "gram per dag"},
     {"mg/dag", "milligram per dag"},
@@ -144,6 +152,7 @@ constexpr std::array<Pair, 129> UNITS = {{
     {"h", "uur"},
     {"u", "uur"},
     {"uur", "uur"},
+    {"mnd", "maanden"},
     {"\xC2\xA2", "cent"},
     {"ct", "cent"},
     {"\xE2\x80\xB0", "promille"},
@@ -222,6 +231,7 @@ std::string_view singular(std::string_view words) {
     return words == "minuten"                   ? "minuut"
            : words == "seconden"                ? "seconde"
            : words == "milliseconden"           ? "milliseconde"
+           : words == "maanden"                 ? "maand"
            : words == "internationale eenheden" ? "internationale eenheid"
                                                 : words;
 }

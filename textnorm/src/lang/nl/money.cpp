@@ -212,8 +212,10 @@ Readings scaled(std::string_view number, const std::string & unit) {
     for (const Reading & r : numeric::integer(value)) {
         out.push_back({r.text + tail, r.cost});
     }
+    // Without the decimal's own class weight, as the integer has none: «€ 3,5 mld. in 2023»
+    // beats drie euro en vijftig cent and the word.
     for (const Reading & r : numeric::decimal(value)) {
-        out.push_back({r.text + tail, r.cost});
+        out.push_back({r.text + tail, r.cost - 0.99});
     }
     return out;
 }

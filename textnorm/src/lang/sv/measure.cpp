@@ -218,6 +218,21 @@ void units(std::u32string_view chars, size_t start, bool neuter, bool plural, co
             if (matched.key == "\"" && common::quote_open(chars, pos)) {
                 return;
             }
+            // mån after a range of hours is måndag: Öppet 10-18 mån, tis.
+            if (matched.key == "mån") {
+                size_t k = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+                while (k > 0 && common::is_ascii_digit(chars[k - 1])) {
+                    --k;
+                }
+                if (k < start && k > 0 && (chars[k - 1] == '-' || chars[k - 1] == U'\u2013')) {
+                    return;
+                }
+            }
+            // kl before hours is klockan: den 12/3 kl 8.
+            if (matched.key == "kl" && common::char_at(chars, end) == ' ' &&
+                common::is_ascii_digit(common::char_at(chars, end + 1))) {
+                return;
+            }
             const text::Row & row = minutes && matched.key == "m" ? MINUTE : matched;
             if (!plural) {
                 unit_and_per(chars, row.value, end, row.weight, callback);

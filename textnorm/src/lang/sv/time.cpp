@@ -280,7 +280,8 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         if (!single && !(second && second->prefix.empty() && has_minutes(chars, s))) {
             second.reset();
         }
-        if (!second && single && single->prefix.empty() && has_minutes(chars, pos)) {
+        // After kl the other end may be a whole hour too: kl 8-13.
+        if (!second && single && (!single->prefix.empty() || has_minutes(chars, pos))) {
             second = bare_hour(chars, s);
         }
         if (second) {

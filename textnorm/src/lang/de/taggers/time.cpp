@@ -162,6 +162,17 @@ bool short_day_before(std::u32string_view chars, size_t pos) {
     return common::any_word_before(chars, pos, DAYS);
 }
 
+// Whether So before hours of two digits at `pos` is Sunday: a capital or the end follows
+// the time (So 20:15 Tatort), where after the word so a verb goes on (so 20:15 gewonnen).
+bool sunday_before(std::u32string_view chars, size_t pos) {
+    const size_t e = pos + 5;
+    if (!common::word_before(chars, pos, U"So") || !is_digit(common::char_at(chars, pos + 1)) || e > chars.size()) {
+        return false;
+    }
+    const char32_t next = common::char_at(chars, e + 1);
+    return e == chars.size() || (chars[e] == ' ' && common::is_alphabetic(next) && !text::is_lowercase(next));
+}
+
 // Whether hours and minutes at `s` without the Uhr word are a clock time. With a colon:
 // after a word such as um, with minutes from 00 to 09 (14:05), or with minutes above the
 // hours (7:45), but a 1 before them is a scale (1:50); a falling pair may be a score
@@ -184,8 +195,8 @@ bool bare_clock(std::u32string_view chars, size_t start, size_t s, unsigned hour
             return false;
         }
         const unsigned m = minutes.value_or(0);
-        return !word.empty() || short_day_before(chars, start) || chars[s + 1] == '0' ||
-               (m > hours && !(s == start + 1 && hours == 1));
+        return !word.empty() || short_day_before(chars, start) || (s == start + 2 && sunday_before(chars, start)) ||
+               chars[s + 1] == '0' || (m > hours && !(s == start + 1 && hours == 1));
     }
     if (word.empty() || word == U"und") {
         return false;

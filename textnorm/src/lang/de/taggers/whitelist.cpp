@@ -222,6 +222,30 @@ void weekday_before_hours(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// A day before a clock time, as a TV guide writes it: Sa 20:15 ZDF is
+// "samstag zwanzig uhr fünfzehn ZDF". So needs a capital or the end after the time, where the
+// word so goes on with a small letter.
+void weekday_before_clock(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto day = weekday_at(chars, pos, false);
+    const size_t h = day ? day->second + 1 : 0;
+    if (!day || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || common::char_at(chars, day->second) != ' ' ||
+        !cardinal::is_digit(common::char_at(chars, h))) {
+        return;
+    }
+    const size_t c = cardinal::is_digit(common::char_at(chars, h + 1)) ? h + 2 : h + 1;
+    const size_t e = c + 3;
+    if (common::char_at(chars, c) != ':' || !cardinal::is_digit(common::char_at(chars, c + 1)) ||
+        !cardinal::is_digit(common::char_at(chars, c + 2)) || cardinal::is_digit(common::char_at(chars, e))) {
+        return;
+    }
+    const char32_t next = common::char_at(chars, e + 1);
+    const bool capital = common::char_at(chars, e) == ' ' && common::is_alphabetic(next) && !text::is_lowercase(next);
+    if (day->first == "sonntag" && e != chars.size() && !capital) {
+        return;
+    }
+    sink.push(day->second, 1010000, [&](std::string & out) { common::field(out, "name", std::string(day->first)); });
+}
+
 // A sign glued to a number that follows no word: +50 XP is "plus fünfzig XP", #1 "nummer eins".
 void number_sign(std::u32string_view chars, size_t pos, Sink & sink) {
     if ((chars[pos] != '+' && chars[pos] != '#') || pos + 1 >= chars.size() || !cardinal::is_digit(chars[pos + 1]) ||
@@ -958,6 +982,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     weekday_range(chars, pos, sink);
     weekday_before_date(chars, pos, sink);
     weekday_before_hours(chars, pos, sink);
+    weekday_before_clock(chars, pos, sink);
     following_page(chars, pos, sink);
     street(chars, pos, sink);
     episode(chars, pos, sink);
