@@ -805,6 +805,31 @@ bool clock_follows(const std::u32string & c, size_t k) {
 
 }  // namespace
 
+// A date written "12/03/2024" at k: its two first numbers and its end, or an end of 0.
+struct NumericDate {
+    unsigned first = 0, second = 0;
+    size_t end = 0;
+};
+
+NumericDate numeric_date_at(const std::u32string & c, size_t k) {
+    NumericDate date;
+    const size_t first_end = ascii_digit_at(c, k) && starts_free_number(c, k) ? short_run_end(c, k, 2) : k;
+    const size_t second_end =
+        first_end > k && c.compare(first_end, 1, U"/") == 0 ? short_run_end(c, first_end + 1, 2) : 0;
+    const size_t year_end =
+        second_end > first_end + 1 && c.compare(second_end, 1, U"/") == 0 ? short_run_end(c, second_end + 1, 4) : 0;
+    if (year_end != second_end + 5 || !ends_free_number(c, year_end) || c.compare(year_end, 1, U"/") == 0) {
+        return date;
+    }
+    const auto value = [&](size_t from, size_t to) {
+        return to - from == 2 ? two_digit_value(c, from) : digit_value(c[from]);
+    };
+    date.first = value(k, first_end);
+    date.second = value(first_end + 1, second_end);
+    date.end = year_end;
+    return date;
+}
+
 // English weekdays written short and in full.
 constexpr std::pair<std::u32string_view, std::string_view> EN_DAYS[] = {
     {U"Mon", "Monday"},     {U"Tue", "Tuesday"}, {U"Tues", "Tuesday"}, {U"Wed", "Wednesday"}, {U"Thu", "Thursday"},
@@ -5890,6 +5915,50 @@ Rewrite en_equals(std::string_view text) {
         return std::nullopt;
     }
     return rewrite_each(text, equals_at);
+}
+
+Rewrite en_numeric_date_ranges(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "01/01/2025 - 31/01/2025", "12/03/2024 to 15/03/2024": a range of two dates read in one
+    // order, the day's first where either date has a first number above twelve, the month's first
+    // where either has a second one; the dash between them is "to".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const NumericDate from = numeric_date_at(c, i);
+        static constexpr std::u32string_view JOINTS[] = {U" - ", U" \u2013 ", U"-", U"\u2013", U" to "};
+        size_t next = 0;
+        for (const std::u32string_view joint : JOINTS) {
+            next = next == 0 && from.end != 0 && c.compare(from.end, joint.size(), joint) == 0 ? from.end + joint.size()
+                                                                                               : next;
+        }
+        const NumericDate to = next != 0 ? numeric_date_at(c, next) : NumericDate();
+        const auto valid = [](unsigned a, unsigned b) {
+            return a >= 1 && b >= 1 && a <= 31 && b <= 31 && (a <= 12 || b <= 12);
+        };
+        if (to.end == 0 || !valid(from.first, from.second) || !valid(to.first, to.second)) {
+            return i;
+        }
+        const bool day_first = from.first > 12 || to.first > 12;
+        const bool month_first = from.second > 12 || to.second > 12;
+        const auto write = [&](const NumericDate & date, size_t start) {
+            const std::string year = text::encode_utf8(std::u32string_view(c.data() + date.end - 4, 4));
+            if (day_first) {
+                out += std::to_string(date.first) + " " + std::string(EN_MONTHS[date.second - 1]) + " " + year;
+            } else if (month_first) {
+                out += std::string(EN_MONTHS[date.first - 1]) + " " + std::to_string(date.second) + " " + year;
+            } else {
+                out += text::encode_utf8(std::u32string_view(c.data() + start, date.end - start));
+            }
+        };
+        if (day_first && month_first) {
+            return i;
+        }
+        write(from, i);
+        out += " to ";
+        write(to, next);
+        return to.end;
+    });
 }
 
 Rewrite en_month_year(std::string_view text) {

@@ -297,6 +297,12 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "out of ten, scored fourteen fifty out of sixteen hundred and an A star in Maths."},
         {"He scored 8 / 10 and she got 17 / 20; 10 / 2 = 5.",
          "He scored eight out of ten and she got seventeen out of twenty; ten divided by two equals five."},
+        {"Statement period 01/01/2025 - 31/01/2025, from 12/03/2024 to 15/03/2024, 03/12/2024-03/15/2024 or "
+         "01/02/2025 \u2013 03/02/2025.",
+         "Statement period the first of january twenty twenty five to the thirty first of january twenty twenty "
+         "five, from the twelfth of march twenty twenty four to the fifteenth of march twenty twenty four, march "
+         "twelfth twenty twenty four to march fifteenth twenty twenty four or january second twenty twenty five to "
+         "march second twenty twenty five."},
         {"IBAN GB29 NWBK 6016 1331 9268 19, sort code 12-34-56; the code 12-34-56.",
          "IBAN G B two nine, N W B K, six zero one six, one three three one, nine two six eight, one nine, sort code "
          "twelve thirty four fifty six; the code twelve-thirty four-fifty six."},
