@@ -5961,6 +5961,38 @@ Rewrite en_numeric_date_ranges(std::string_view text) {
     });
 }
 
+// Whether a month's name or its short form starts at k ("Jan", "Sept.", "March").
+bool month_name_at(const std::u32string & c, size_t k) {
+    const std::string word = text::encode_utf8(word_starting_at(c, k));
+    return std::any_of(std::begin(EN_MONTHS), std::end(EN_MONTHS), [&](std::string_view month) {
+        return word == month || ((word.size() == 3 || word == "Sept") && month.substr(0, word.size()) == word);
+    });
+}
+
+Rewrite en_written_date_ranges(std::string_view text) {
+    if (text.find(" - ") == std::string_view::npos && text.find(" \u2013 ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "1 Jan 2025 - 31 Jan 2025", "1 Jan - 31 Jan", "Jan 1 - Jan 31": a range of dates, its dash "to".
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t next = c.compare(i, 3, U" - ") == 0 ? i + 3 : c.compare(i, 3, U" \u2013 ") == 0 ? i + 3 : 0;
+        if (next == 0) {
+            return i;
+        }
+        const bool year = i > 5 && short_run_end(c, i - 4, 4) == i && c[i - 5] == ' ';
+        const bool month_before = month_name_before(c, i + 1) || (year && month_name_before(c, i - 4));
+        const size_t day_end = short_run_end(c, next, 2);
+        const bool date_after =
+            (day_end > next && c.compare(day_end, 1, U" ") == 0 && month_name_at(c, day_end + 1)) ||
+            (month_name_at(c, next) && ascii_digit_at(c, next + word_starting_at(c, next).size() + 1));
+        if (!month_before || !date_after) {
+            return i;
+        }
+        out += " to ";
+        return next;
+    });
+}
+
 Rewrite en_month_year(std::string_view text) {
     if (text.find_first_of("/.") == std::string_view::npos) {
         return std::nullopt;

@@ -79,6 +79,7 @@ Rewrite en_colon_pairs(std::string_view text);
 // A month and a day with a slash after "on", "by", "since" and the like ("on 12/25")
 // become the month's name and the day.
 Rewrite en_numeric_date_ranges(std::string_view text);
+Rewrite en_written_date_ranges(std::string_view text);
 Rewrite en_month_day(std::string_view text);
 Rewrite en_month_year(std::string_view text);
 Rewrite en_currency_after_amount(std::string_view text);

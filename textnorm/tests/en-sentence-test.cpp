@@ -303,6 +303,10 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "five, from the twelfth of march twenty twenty four to the fifteenth of march twenty twenty four, march "
          "twelfth twenty twenty four to march fifteenth twenty twenty four or january second twenty twenty five to "
          "march second twenty twenty five."},
+        {"From 1 Jan 2025 - 31 Jan 2025, 1 Jan \u2013 31 Jan or Sept. 3 - Oct 5; in May - 3 people came.",
+         "From the first of january twenty twenty five to the thirty first of january twenty twenty five, the first "
+         "of january to the thirty first of january or september third to october fifth; in May - three people "
+         "came."},
         {"IBAN GB29 NWBK 6016 1331 9268 19, sort code 12-34-56; the code 12-34-56.",
          "IBAN G B two nine, N W B K, six zero one six, one three three one, nine two six eight, one nine, sort code "
          "twelve thirty four fifty six; the code twelve-thirty four-fifty six."},
