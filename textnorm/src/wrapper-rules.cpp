@@ -4145,6 +4145,27 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return next;
         }
     }
+    // "Python 3.11+", "iOS 17.2+": a version or later.
+    if (count_end > end && c.compare(count_end, 1, U"+") == 0 && !word_at(c, count_end + 1) &&
+        !ascii_digit_at(c, count_end + 1) && i > 1 && c[i - 1] == ' ' && is_ascii_letter(c[i - 2])) {
+        return with(count_end, " plus", count_end + 1);
+    }
+    // "SHA-256", "AES-128": a cipher's bits said as pairs.
+    static constexpr std::u32string_view CIPHERS[] = {U"SHA", U"AES", U"RSA"};
+    if (number_start && end == i + 3 && i >= 4 && c[i - 1] == '-' && listed(CIPHERS, word_ending_at(c, i - 1)) &&
+        ends_free_number(c, end) && c.compare(end, 1, U"/") != 0) {
+        out.pop_back();
+        out += " ";
+        out.push_back(static_cast<char>(c[i]));
+        out += " ";
+        return i + 1;
+    }
+    // "HTTP/2", "HTTP/1.1": the protocol's version.
+    if (number_start && i >= 5 && c.compare(i - 5, 5, U"HTTP/") == 0) {
+        out.pop_back();
+        out += " ";
+        return i;
+    }
     // "802.11ax": the wireless standard, its letters spelled.
     if (number_start && c.compare(i, 6, U"802.11") == 0 && !ascii_digit_at(c, i + 6)) {
         size_t letters_end = i + 6;

@@ -307,6 +307,9 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "From the first of january twenty twenty five to the thirty first of january twenty twenty five, the first "
          "of january to the thirty first of january or september third to october fifth; in May - three people "
          "came."},
+        {"Needs Python 3.11+ or iOS 17.2+, HTTP/2 or HTTP/1.1, SHA-256 and AES-128; rated 4.5+ stars.",
+         "Needs Python three point eleven plus or iOS seventeen point two plus, HTTP two or HTTP one point one, SHA "
+         "two fifty six and AES one twenty eight; rated four point five plus stars."},
         {"IBAN GB29 NWBK 6016 1331 9268 19, sort code 12-34-56; the code 12-34-56.",
          "IBAN G B two nine, N W B K, six zero one six, one three three one, nine two six eight, one nine, sort code "
          "twelve thirty four fifty six; the code twelve-thirty four-fifty six."},
