@@ -3785,13 +3785,14 @@ Rewrite en_money_before_noun(std::string_view text) {
     static constexpr std::pair<char32_t, std::string_view> CURRENCIES[] = {
         {'$', "dollar"}, {U'\u20AC', "euro"}, {U'\u00A3', "pound"}};
     static constexpr std::u32string_view NOUNS[] = {
-        U"bill",    U"bills",    U"note",     U"notes",    U"coin",     U"coins",       U"fee",        U"fine",
-        U"bet",     U"tip",      U"ticket",   U"tickets",  U"voucher",  U"gift",        U"charge",     U"bonus",
-        U"deposit", U"donation", U"discount", U"credit",   U"budget",   U"raise",       U"surcharge",  U"bottle",
-        U"meal",    U"haircut",  U"item",     U"salary",   U"prize",    U"loan",        U"grant",      U"payment",
-        U"reward",  U"deal",     U"deals",    U"contract", U"project",  U"investment",  U"settlement", U"package",
-        U"fund",    U"lawsuit",  U"bid",      U"offer",    U"takeover", U"acquisition", U"renovation", U"expansion",
-        U"bailout", U"jackpot",  U"question"};
+        U"bill",      U"bills",    U"note",     U"notes",    U"coin",     U"coins",       U"fee",        U"fine",
+        U"bet",       U"tip",      U"ticket",   U"tickets",  U"voucher",  U"gift",        U"charge",     U"bonus",
+        U"deposit",   U"donation", U"discount", U"credit",   U"budget",   U"raise",       U"surcharge",  U"bottle",
+        U"meal",      U"haircut",  U"item",     U"salary",   U"prize",    U"loan",        U"grant",      U"payment",
+        U"reward",    U"deal",     U"deals",    U"contract", U"project",  U"investment",  U"settlement", U"package",
+        U"fund",      U"lawsuit",  U"bid",      U"offer",    U"takeover", U"acquisition", U"renovation", U"expansion",
+        U"bailout",   U"jackpot",  U"question", U"house",    U"flat",     U"property",    U"mansion",    U"apartment",
+        U"penthouse", U"car",      U"transfer", U"deficit",  U"scheme",   U"upgrade",     U"makeover"};
     static constexpr std::pair<std::u32string_view, std::string_view> SCALES[] = {
         {U" million", " million"}, {U" billion", " billion"}, {U" trillion", " trillion"}, {U"m", " million"},
         {U"M", " million"},        {U"bn", " billion"},       {U"B", " billion"},          {U"k", " thousand"},

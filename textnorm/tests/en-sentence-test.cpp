@@ -307,6 +307,9 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "From the first of january twenty twenty five to the thirty first of january twenty twenty five, the first "
          "of january to the thirty first of january or september third to october fifth; in May - three people "
          "came."},
+        {"The \u00A31.5m house, the \u00A380m transfer and their $300k flat; he took $500 home.",
+         "The one point five million pound house, the eighty million pound transfer and their three hundred "
+         "thousand dollar flat; he took five hundred dollars home."},
         {"Needs Python 3.11+ or iOS 17.2+, HTTP/2 or HTTP/1.1, SHA-256 and AES-128; rated 4.5+ stars.",
          "Needs Python three point eleven plus or iOS seventeen point two plus, HTTP two or HTTP one point one, SHA "
          "two fifty six and AES one twenty eight; rated four point five plus stars."},
