@@ -170,9 +170,9 @@ constexpr std::u32string_view ACCUSATIVE_VERBS[] = {
     U"اخبز", U"اطبخ",  U"يبعد",   U"تبعد", U"تناول", U"تناولي", U"تناولوا", U"يتناول", U"تتناول"};
 
 // The nouns after which a number is its rank: القرن 20, الطابق 3.
-constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن",  U"الدقيقة", U"المركز", U"الطابق", U"المرتبة",
-                                                U"الجولة", U"الطبعة",  U"الصف",   U"الموسم", U"الحلقة",
-                                                U"الدورة", U"الفصل",   U"الجزء",  U"المجلد"};
+constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن",  U"الدقيقة", U"المركز", U"الطابق", U"المرتبة", U"الجولة",
+                                                U"الطبعة", U"الصف",    U"الموسم", U"الحلقة", U"الدورة",  U"الفصل",
+                                                U"الجزء",  U"المجلد",  U"المادة", U"الفقرة", U"البند"};
 
 // The chapter and verse at `pos` after a book of the Bible ("يوحنا 3:16") or after the
 // name of a sura that follows سورة ("سورة البقرة 2:255").
@@ -839,8 +839,13 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     // "القرن 20" القرن العشرون, "في الدقيقة 45" في الدقيقة الخامسة والأربعين.
     const size_t noun_end = start - (start >= 1 && chars[start - 1] == ' ' ? 1 : 0);
     const std::u32string_view ranked = noun_end == start ? std::u32string_view() : chars.substr(0, noun_end);
+    // ("للمادة 15": ل before ال writes لل.)
     const auto ranks = [&](std::u32string_view noun) {
-        return ranked.size() >= noun.size() && ranked.substr(ranked.size() - noun.size()) == noun;
+        const std::u32string after_li = U"لل" + std::u32string(noun.substr(2));
+        const auto ends_in = [&](std::u32string_view tail) {
+            return ranked.size() >= tail.size() && ranked.substr(ranked.size() - tail.size()) == tail;
+        };
+        return ends_in(noun) || ends_in(after_li);
     };
     if (!negative && std::any_of(std::begin(RANKED_NOUNS), std::end(RANKED_NOUNS), ranks)) {
         std::string key;
