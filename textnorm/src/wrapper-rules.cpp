@@ -3563,7 +3563,13 @@ Rewrite en_currency_codes(std::string_view text) {
         // "USD 500", "USD500": the code before the amount.
         const std::string_view before = words_for(CODES, std::u32string_view(c.data() + i, 3));
         const size_t amount = c.compare(i + 3, 1, U" ") == 0 ? i + 4 : i + 3;
-        if (!before.empty() && ascii_digit_at(c, amount)) {
+        // ("INR 2.5", "target INR 2-3": a clotting ratio, below ten with one decimal at most and no
+        // scale after it.)
+        const size_t amount_end = plain_number_end(c, amount);
+        const bool small = amount_end == amount + 1 || (amount_end == amount + 3 && c[amount + 1] == '.');
+        const bool ratio = c.compare(i, 3, U"INR") == 0 && small &&
+                           !(amount_end + 1 < c.size() && c[amount_end] == ' ' && is_ascii_letter(c[amount_end + 1]));
+        if (!before.empty() && ascii_digit_at(c, amount) && !ratio) {
             out += before;
             return amount;
         }

@@ -590,6 +590,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "fifty milliliters, eight fluid ounces milk; two hundred and fifty milligrams per five milliliters and five "
          "grams per one hundred grams are rates. Card exp june twenty twenty five, Expiry date: march twenty twenty "
          "six, Valid thru december twenty twenty eight; open thru december twenty eighth."},
+        {"INR 2.5, target INR 2-3; vitamin D 75 nmol/L; INR 2.50, INR 500 and INR 5 lakh.",
+         "INR two point five, target INR two to three; vitamin D seventy five nanomoles per liter; two rupees fifty "
+         "paise, five hundred rupees and five lakh rupees."},
         {"ALT 32 U/L, AST 28 IU/L, TSH 2.1 mIU/L, Na 140 mEq/L, creatinine 88 \u00B5mol/L, B12 350 pg/mL, eGFR >90 "
          "mL/min/1.73m\u00B2, RBC 4.5 x10^12/L; 1000 IU daily. Play 3 AC/DC songs.",
          "ALT thirty two units per liter, AST twenty eight international units per liter, TSH two point one milli "
