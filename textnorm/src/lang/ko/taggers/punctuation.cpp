@@ -254,7 +254,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     const char32_t c = char_at(chars, start);
     const auto writer = [onto, chars, start, c](std::string & out) {
         const size_t next = skip_space(chars, start + (c == ' ' ? 2 : 1));
-        const bool measured = (measure_at(chars, next) || counted_at(chars, next)) &&
+        // A day with its weekday before the tilde starts a span of days ("4일(월)~15일(금)" 부터).
+        const bool weekday = start > 0 && text::among(U")\uFF09", chars[start - 1]);
+        const bool measured = (measure_at(chars, next) || counted_at(chars, next)) && !weekday &&
                               !tilde_in_day_range(chars, skip_space(chars, start));
         graph_utils::name_field(out, std::string(onto ? WRITTEN_ONTO : "").append(measured ? "에서" : "부터"));
     };
