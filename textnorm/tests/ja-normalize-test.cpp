@@ -177,6 +177,7 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         // pair is a score whichever way it runs.
         {"日本は1-3でブラジルに敗れた。0-2で惜敗、2-3で負けた", "日本は一対三でブラジルに敗れた。零対二で惜敗、二対三で負けた"},
         {"巨人3-2阪神、ヤクルト2-5広島", "巨人三対二阪神、ヤクルト二対五広島"},
+        {"東京 2-3 名古屋、鹿島1-2名古屋", "東京二対三名古屋、鹿島一対二名古屋"},
         {"1-3で勝った、1-3ページ、1-3年生、東京1-3区", "一対三で勝った、一から三ページ、一から三年生、東京一-三区"},
         // A result after the second team's name.
         {"日本2-1ドイツで勝利した。日本3-0カナダで快勝", "日本二対一ドイツで勝利した。日本三対零カナダで快勝"},
