@@ -367,6 +367,18 @@ number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view 
     static const std::u32string_view WORDS[] = {U"στο", U"Στο"};
     // The mark may be the Greek one, the tonos or the numeral sign: "στο 57΄".
     static constexpr std::string_view MARKS[] = {"'", "′", "΄", "ʹ"};
+    // Stoppage time with an ordinal ending after στο: "στο 45+2ο λεπτό" σαράντα πέντε συν δύο.
+    static constexpr std::string_view ENDING = "ο";
+    const size_t plus = text.find('+');
+    if (plus != std::string_view::npos && text.size() > plus + ENDING.size() &&
+        text.substr(text.size() - ENDING.size()) == ENDING && word_before(chars, p, WORDS)) {
+        const std::string_view count = text.substr(0, plus);
+        const std::string_view added = text.substr(plus + 1, text.size() - plus - 1 - ENDING.size());
+        if (common::small_digits_value(count, 3) > 0 && common::small_digits_value(added, 2) > 0) {
+            const number::Words minute = number::cardinal(count), extra = number::cardinal(added);
+            return minute && extra ? in_phase(*minute + " συν " + *extra) : std::nullopt;
+        }
+    }
     size_t digits = std::string_view::npos;
     size_t mark = 0;
     for (const std::string_view m : MARKS) {
