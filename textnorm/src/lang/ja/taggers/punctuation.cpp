@@ -340,8 +340,9 @@ bool between_team_names(std::u32string_view chars, size_t start, size_t end) {
         ++end;
     }
     return start >= 2 && name_at(start - 1) && name_at(start - 2) && chars[start - 1] != U'第' && name_at(end) &&
-           name_at(end + 1) && (!counted_at(chars, end) || cardinal::starts_with(chars, end, U"日本") ||
-                                    cardinal::starts_with(chars, end, U"名古屋")) &&
+           name_at(end + 1) &&
+           (!counted_at(chars, end) || cardinal::starts_with(chars, end, U"日本") ||
+            cardinal::starts_with(chars, end, U"名古屋")) &&
            !text::among(U"章号条番巻話区組部期節位点戦勝敗丁棟列線", chars[end]);
 }
 
