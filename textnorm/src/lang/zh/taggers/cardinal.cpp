@@ -418,6 +418,15 @@ size_t digit_string_end(Chars chars, size_t at) {
     if (run - at == 4 && !decimal && starts_with(chars, run, U"财年")) {
         return run;
     }
+    // A year in the brackets of a document's or a case's number: "国发〔2023〕12号",
+    // "（2023）京01民初123号".
+    const bool year = run - at == 4 && !decimal && at > 0 && run < chars.size() &&
+                      (chars.substr(at, 2) == U"19" || chars.substr(at, 2) == U"20");
+    if (year && ((chars[at - 1] == U'〔' && chars[run] == U'〕') ||
+                 (text::among(U"（(", chars[at - 1]) && text::among(U"）)", chars[run]) &&
+                  is_ideograph(common::char_at(chars, run + 1))))) {
+        return run;
+    }
     return run - at > 16 ? run : at;
 }
 
