@@ -1031,6 +1031,12 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if ((kind_ == MEASURE || kind_ == DECIMAL) && seat_at(chars, pos)) {
         return;
     }
+    // A court file's number, its serial, month and year, is no date: "ת"פ 1234-05-23".
+    static constexpr std::u32string_view FILES[] = {U"ת\"פ", U"ת״פ",   U"ע\"פ", U"ע״פ",   U"ע\"א", U"ע״א",  U"רע\"א",
+                                                    U"רע״א", U"בג\"ץ", U"בג״ץ", U"עת\"מ", U"עת״מ", U"ת\"ק", U"ת״ק"};
+    if (kind_ == DATE && common::any_word_before(chars, pos, FILES)) {
+        return;
+    }
     const size_t q = body_start(chars, pos);
     if (q == chars.size() ? kind_ != WHITELIST : !starts(chars, pos, q)) {
         prefixed_candidates(chars, pos, out);
