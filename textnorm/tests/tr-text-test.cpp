@@ -500,9 +500,9 @@ TEST(TrText, PlansLaboratoryAndPhysics) {
         {"Basınç 1 atm, 50 µL, kan şekeri 5 mmol/L, şurup 20 mg/ml, D vitamini 1000 IU, ping 12 ms.",
          "Basınç bir atmosfer, elli mikrolitre, kan şekeri beş milimol bölü litre, şurup yirmi miligram bölü "
          "mililitre, D vitamini bin uluslararası ünite, ping on iki milisaniye."},
-        {"Glukoz 95 mg/dL, hemoglobin 13,5 g/dL, kreatinin 80 µmol/L, ALT 35 U/L.",
+        {"Glukoz 95 mg/dL, hemoglobin 13,5 g/dL, kreatinin 80 µmol/L, ALT 35 U/L, Hb 135 g/L.",
          "Glukoz doksan beş miligram bölü desilitre, hemoglobin on üç virgül beş gram bölü desilitre, kreatinin "
-         "seksen mikromol bölü litre, ALT otuz beş ünite bölü litre."},
+         "seksen mikromol bölü litre, ALT otuz beş ünite bölü litre, Hb yüz otuz beş gram bölü litre."},
         {"Işık hızı 3 × 10⁸, Avogadro 6,022 × 10²³.",
          "Işık hızı üç çarpı on üzeri sekiz, Avogadro altı virgül sıfır yirmi iki çarpı on üzeri yirmi üç."},
         {"IMDb 8.7/10, tarih 12.05.1990.", "IMDb sekiz virgül yedi bölü on, tarih on iki mayıs bin dokuz yüz doksan."},

@@ -618,7 +618,9 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
     const std::pair<const char *, const char *> cases[] = {
         // Units of the laboratory and of physics; mmol is no millimetre.
         {"5mmol/L，101.3kPa即1 atm，加入50µL", "五毫摩尔每升，一百零一点三千帕即一标准大气压，加入五十微升"},
-        {"4.7kΩ电阻，100µF电容，10N的力，5J的能量，1eV", "四点七千欧电阻，一百微法电容，十牛顿的力，五焦耳的能量，一电子伏特"},
+        {"肌酐80μmol/L，尿酸420µmol/L", "肌酐八十微摩尔每升，尿酸四百二十微摩尔每升"},
+        {"4.7kΩ电阻，100µF电容，10N的力，5J的能量，1eV",
+         "四点七千欧电阻，一百微法电容，十牛顿的力，五焦耳的能量，一电子伏特"},
         // A decimal before a power of ten is read whole.
         {"6.022×10²³，1.6×10⁻¹⁹", "六点零二二乘十的二十三次方，一点六乘十的负十九次方"},
         // A number in e-notation, beside words or alone.
@@ -626,7 +628,8 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"1.5E+03", "一点五乘以十的三次方"},
         {"30x40厘米", "三十乘四十厘米"},
         // A year and its month on a label; a date and a season stay.
-        {"有效期至2027/08，2027/12/29，2023/24财年", "有效期至二零二七年八月，二零二七年十二月二十九日，二零二三到二四财年"},
+        {"有效期至2027/08，2027/12/29，2023/24财年",
+         "有效期至二零二七年八月，二零二七年十二月二十九日，二零二三到二四财年"},
         // A denominator in groups of thousands.
         {"中奖概率为1/13,983,816", "中奖概率为一千三百九十八万三千八百一十六分之一"},
         // A price per kilometre or hour.
