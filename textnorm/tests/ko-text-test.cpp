@@ -276,6 +276,8 @@ TEST(KoText, MoneyAndMeasures) {
         {"100km/h", "시속 백 킬로미터"},
         // A unit after 만 or 억; a counter there stays a word.
         {"주행거리는 2만 km, 5만 m², 2만 명", "주행거리는 이만 킬로미터, 오만 제곱미터, 이만 명"},
+        {"주행거리 3.2만km, 1.5만 km를 달린 2,000cc 차량, HbA1c 6.5%",
+         "주행거리 삼점이만 킬로미터, 일점오만 킬로미터를 달린 이천 씨씨 차량, 에이치비에이원씨 육점오 퍼센트"},
         {"나이 ≥ 18, 키 ≤ 190, 무게 ≈ 5", "나이 십팔 이상, 키 백구십 이하, 무게 약 오"},
         // An age after a bound takes it after 세; a century or a particle after 세 leaves the sign.
         {"≥18세 관람가, (≤12세).", "십팔 세 이상 관람가, (십이 세 이하)."},
