@@ -166,6 +166,8 @@ TEST(TrText, OrdinalsBeforeNames) {
     const std::pair<const char *, const char *> cases[] = {
         {"2. Dünya Savaşı 1945'te bitti.", "ikinci Dünya Savaşı bin dokuz yüz kırk beşte bitti."},
         {"19. Yüzyıl'da sanayi gelişti.", "on dokuzuncu Yüzyıl'da sanayi gelişti."},
+        {"Yargıtay 3. Hukuk Dairesi ve 12. Ceza Dairesi, Bakırköy 2. Aile Mahkemesi",
+         "Yargıtay üçüncü Hukuk Dairesi ve on ikinci Ceza Dairesi, Bakırköy ikinci Aile Mahkemesi"},
         {"21. Yüzyılın başında", "yirmi birinci Yüzyılın başında"},
         {"Takım 3. Lig'e düştü.", "Takım üçüncü Lig'e düştü."},
         {"1. Bölüm: Giriş", "birinci Bölüm: Giriş"},
