@@ -523,12 +523,13 @@ number::Words seat_number(std::u32string_view chars, size_t p, std::string_view 
 // Two numbers over a slash after the word that names them, no fraction: a lottery's draw
 // ("Λόττο 6/49" έξι από σαράντα εννέα), a blood pressure ("πίεση 120/80" εκατόν είκοσι με
 // ογδόντα) or a law or decision and its year ("νόμος 15/2020" δεκαπέντε του δύο χιλιάδες
-// είκοσι, "υπ' αριθμ. 1234/2020"), or a mark and its scale ("βαθμός 18/20" δεκαοκτώ στα είκοσι).
+// είκοσι, "υπ' αριθμ. 1234/2020", "ΑΠ 1234/2023"), or a mark and its scale ("βαθμός 18/20" δεκαοκτώ στα είκοσι).
 number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
     static const std::u32string_view LOTTERIES[] = {U"Λόττο", U"Λότο", U"Τζόκερ", U"Lotto", U"Eurojackpot"};
     static const std::u32string_view PRESSURES[] = {U"πίεση", U"Πίεση", U"πίεσης", U"Πίεσης"};
-    static const std::u32string_view LAWS[] = {U"νόμος", U"Νόμος",  U"νόμου", U"Νόμου", U"νόμο",
-                                               U"Νόμο",  U"αριθμ.", U"πρωτ.", U"Πρωτ."};
+    static const std::u32string_view LAWS[] = {U"νόμος", U"Νόμος",   U"νόμου",   U"Νόμου",    U"νόμο",
+                                               U"Νόμο",  U"αριθμ.",  U"πρωτ.",   U"Πρωτ.",    U"ΑΠ",
+                                               U"ΣτΕ",   U"απόφαση", U"Απόφαση", U"απόφασης", U"Απόφασης"};
     static const std::u32string_view GRADES[] = {U"βαθμός", U"Βαθμός",     U"βαθμό",
                                                  U"Βαθμό",  U"βαθμολογία", U"Βαθμολογία"};
     std::string_view joiner = " από ";
