@@ -1019,6 +1019,13 @@ int64_t one_noun_weight(std::u32string_view chars, size_t end) {
     return WORD_WEIGHT + 1000000 - (end < chars.size() && is_mark(chars[end]) ? MARK_WEIGHT : 0);
 }
 
+// Whether the abbreviation of a court's file stands before `pos` ("בג"ץ 1234/22", "ת"פ 1234-05-23").
+bool after_court_file(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view FILES[] = {U"ת\"פ",  U"ת״פ",  U"ע\"א",  U"ע״א",  U"רע\"א", U"רע״א",
+                                                    U"בג\"ץ", U"בג״ץ", U"עת\"מ", U"עת״מ", U"ת\"ק",  U"ת״ק"};
+    return common::any_word_before(chars, pos, FILES);
+}
+
 void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (pos > 0 && !is_boundary(chars[pos - 1])) {
         return;
@@ -1032,9 +1039,7 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         return;
     }
     // A court file's number, its serial, month and year, is no date: "ת"פ 1234-05-23".
-    static constexpr std::u32string_view FILES[] = {U"ת\"פ", U"ת״פ",   U"ע\"פ", U"ע״פ",   U"ע\"א", U"ע״א",  U"רע\"א",
-                                                    U"רע״א", U"בג\"ץ", U"בג״ץ", U"עת\"מ", U"עת״מ", U"ת\"ק", U"ת״ק"};
-    if (kind_ == DATE && common::any_word_before(chars, pos, FILES)) {
+    if (kind_ == DATE && after_court_file(chars, pos)) {
         return;
     }
     const size_t q = body_start(chars, pos);
@@ -1307,6 +1312,20 @@ void Rules::reading(std::u32string_view chars, size_t start, lattice::Candidate 
     if (kind_ == ORDINAL) {
         if (const std::optional<std::string> feminine = feminine_ordinal(chars, start)) {
             candidate.text = plain_form("ה" + *feminine);
+            return;
+        }
+    }
+    // A court file's number and year are no fraction: "בג"ץ 1234/22" ... סלאש עשרים ושתיים.
+    if (kind_ == FRACTION && sign == nullptr && after_court_file(chars, start)) {
+        const size_t slash = body.find('/');
+        const std::optional<std::string> number =
+            slash == std::string_view::npos ? std::nullopt : cardinal::base_num(body.substr(0, slash), false);
+        const std::optional<std::string> year =
+            number && common::only_ascii_digits(body.substr(slash + 1)) && body.size() - slash <= 5
+                ? cardinal::base_num(body.substr(slash + 1), false)
+                : std::nullopt;
+        if (year) {
+            candidate.text = plain_form(*number + " סלאש " + *year);
             return;
         }
     }
