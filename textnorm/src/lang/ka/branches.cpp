@@ -676,7 +676,7 @@ void Dispatch::measure() {
                 continue;
             }
             numeric::Cost integer = numeric::all_number_cost(digits);
-            if (!integer.accepted && context::e_notation_words(digits)) {
+            if (!integer.accepted && (context::e_notation_words(digits) || numeric::unit_fraction_words(digits))) {
                 integer = {true, 0};
             }
             // A blood pressure: two numbers joined by a slash before mmHg.
@@ -726,6 +726,11 @@ void Dispatch::measure() {
             if (const std::optional<std::string> product =
                     words ? std::nullopt : context::e_notation_words(n.substr(sign))) {
                 words = Reading(*product, 0);
+            }
+            // A fraction of the unit: "1/2 კგ" ნახევარი კილოგრამი.
+            if (const std::optional<std::string> part =
+                    words || sign > 0 ? std::nullopt : numeric::unit_fraction_words(n)) {
+                words = Reading(*part, 0);
             }
             if (words) {
                 for (const std::string & unit : whole_units) {
