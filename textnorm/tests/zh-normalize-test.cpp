@@ -620,6 +620,7 @@ TEST(ChineseNormalize, ReadsLaboratoryPhysicsLabelsAndLotteryTexts) {
         {"5mmol/L，101.3kPa即1 atm，加入50µL", "五毫摩尔每升，一百零一点三千帕即一标准大气压，加入五十微升"},
         {"肌酐80μmol/L，尿酸420µmol/L", "肌酐八十微摩尔每升，尿酸四百二十微摩尔每升"},
         {"面粉1/2 kg，牛奶3/4L", "面粉二分之一千克，牛奶四分之三升"},
+        {"准考证号：2024010123，考号2024001", "准考证号：二零二四零一零一二三，考号二零二四零零一"},
         {"4.7kΩ电阻，100µF电容，10N的力，5J的能量，1eV",
          "四点七千欧电阻，一百微法电容，十牛顿的力，五焦耳的能量，一电子伏特"},
         // A decimal before a power of ten is read whole.
