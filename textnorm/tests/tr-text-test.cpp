@@ -166,6 +166,8 @@ TEST(TrText, OrdinalsBeforeNames) {
     const std::pair<const char *, const char *> cases[] = {
         {"2. Dünya Savaşı 1945'te bitti.", "ikinci Dünya Savaşı bin dokuz yüz kırk beşte bitti."},
         {"19. Yüzyıl'da sanayi gelişti.", "on dokuzuncu Yüzyıl'da sanayi gelişti."},
+        {"Başvurular 01.07.2024-15.07.2024 tarihleri arasında",
+         "Başvurular bir temmuz iki bin yirmi dört ila on beş temmuz iki bin yirmi dört tarihleri arasında"},
         {"Yargıtay 3. Hukuk Dairesi ve 12. Ceza Dairesi, Bakırköy 2. Aile Mahkemesi",
          "Yargıtay üçüncü Hukuk Dairesi ve on ikinci Ceza Dairesi, Bakırköy ikinci Aile Mahkemesi"},
         {"21. Yüzyılın başında", "yirmi birinci Yüzyılın başında"},
