@@ -1146,14 +1146,19 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
     // A date holding a slash is day/month[/year], of digits and a month word: no third slash
     // and no blank after one. No date holds more than three words (day, month and year, or a
     // year and a two-word era), four with a sign word before it.
+    // Two dates joined by a dash hold four ("1/7/2024-15/7/2024").
     size_t slashes = 0;
+    size_t most_slashes = 2;
     size_t words = 0;
     for (size_t i = pos; i < limit; ++i) {
         const char32_t c = chars[i];
         if (kind_ == MONEY && money::is_symbol(c) && ++symbols > 2 * money::symbols_per_sign()) {
             return;
         }
-        if (kind_ == DATE && ((c == '/' && ++slashes > 2) || (c == ' ' && slashes > 0))) {
+        if (kind_ == DATE && slashes == 2 && (c == '-' || c == U'–')) {
+            most_slashes = 4;
+        }
+        if (kind_ == DATE && ((c == '/' && ++slashes > most_slashes) || (c == ' ' && slashes > 0))) {
             return;
         }
         if (kind_ == DATE && c != ' ' && (i == pos || chars[i - 1] == ' ') && ++words > 4) {
