@@ -1127,6 +1127,32 @@ void Dispatch::date() {
                                                           graph_utils::glue_suffix(*r, "მდე"))));
         }
     }
+    // Two full dates joined by a dash: "01.07.2024-15.07.2024" is ... ივლისიდან ... თხუთმეტ ივლისამდე.
+    const auto full_date = [&](std::string_view side, std::string_view ending) -> std::optional<std::string> {
+        for (const char separator : {'.', '/'}) {
+            const size_t first = side.find(separator);
+            const size_t second = first == std::string_view::npos ? first : side.find(separator, first + 1);
+            if (second == std::string_view::npos) {
+                continue;
+            }
+            const auto d = datetime::day(side.substr(0, first));
+            const auto month = lookup(Table::MONTH_NUMBERS, side.substr(first + 1, second - first - 1));
+            const auto y = year(side.substr(second + 1));
+            if (d && month && y) {
+                const std::string m = month_with_ending(*month, ending);
+                return *y + " წლის " + (graph_utils::takes_short_number(m) ? graph_utils::short_number(*d) : *d) + " " +
+                       m;
+            }
+        }
+        return std::nullopt;
+    };
+    if (at != std::string_view::npos && ys.mark.empty()) {
+        const auto from = full_date(h.substr(0, at), "დან");
+        const auto to = from ? full_date(h.substr(at + width), "მდე") : std::nullopt;
+        if (to) {
+            texts.push_back(phrase_name(*from + " " + *to));
+        }
+    }
     push_fixed(texts, 1.07, DATE_ID);
 }
 
