@@ -244,6 +244,7 @@ bool is_range_dash(std::u32string_view chars, size_t p) {
            (c == '-' && (counted_after(chars, p) || price || between_years(chars, p)) &&
             between_rising_numbers(chars, p)) ||
            ((c == '-' || c == U'–' || c == '~') && (between_clock_times(chars, p) || between_slash_pairs(chars, p))) ||
+           (text::among(U"-–—~", c) && common::mark_between_full_dates(chars, p)) ||
            ((c == '-' || c == U'–') &&
             (between_weekdays(chars, p) || (cardinal::after_counted_number(chars, p) && digit_at(chars, p + 1))));
 }
