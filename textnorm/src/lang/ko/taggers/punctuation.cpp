@@ -342,7 +342,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         const bool times = a > 0 && chars[a - 1] == ':' && char_at(chars, d) == ':';
         // A rising pair of a match's result is a score too ("1-4로 패했다" 일 대 사로).
         const bool result = start - a <= 2 && d - start - 1 <= 2 && score_word_near(chars, a, d);
-        if (dose) {
+        // In a model's code after a letter the dash is unsaid ("i7-1360P" i 칠 천삼백육십 P).
+        const bool code = a > 0 && common::is_ascii_letter(chars[a - 1]);
+        if (code) {
+            report(start + 1, 0, false, [](std::string & out) { graph_utils::name_field(out, WRITTEN_ONTO); });
+        } else if (dose) {
             report(start + 1, 0, false, graph_utils::cross("name: \",\""));
         } else if (result) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
