@@ -5804,4 +5804,48 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
     return DigitWords{spoken, end};
 }
 
+bool mark_between_full_dates(std::u32string_view chars, size_t pos) {
+    const auto run_back = [&](size_t e) {
+        size_t b = e;
+        while (b > 0 && e - b < 5 && is_ascii_digit(chars[b - 1])) {
+            --b;
+        }
+        return b;
+    };
+    const auto run_on = [&](size_t b) {
+        size_t e = b;
+        while (e < chars.size() && e - b < 5 && is_ascii_digit(chars[e])) {
+            ++e;
+        }
+        return e;
+    };
+    const auto short_run = [](size_t b, size_t e) { return e > b && e - b <= 2; };
+    // Back over the day, its mark, the month, the same mark and the year.
+    const size_t day = run_back(pos);
+    const char32_t mark = day > 0 ? chars[day - 1] : 0;
+    if (!short_run(day, pos) || (mark != '/' && mark != '.')) {
+        return false;
+    }
+    const size_t month = run_back(day - 1);
+    if (!short_run(month, day - 1) || month == 0 || chars[month - 1] != mark) {
+        return false;
+    }
+    const size_t year = run_back(month - 1);
+    if (month - 1 - year != 4 || (year > 0 && (is_ascii_digit(chars[year - 1]) || chars[year - 1] == mark))) {
+        return false;
+    }
+    // On over the year, the month and the day after the mark.
+    const size_t y = run_on(pos + 1);
+    if (y != pos + 5 || char_at(chars, y) != mark) {
+        return false;
+    }
+    const size_t m = run_on(y + 1);
+    if (!short_run(y + 1, m) || char_at(chars, m) != mark) {
+        return false;
+    }
+    const size_t d = run_on(m + 1);
+    return short_run(m + 1, d) && !is_ascii_digit(char_at(chars, d)) &&
+           !(char_at(chars, d) == mark && is_ascii_digit(char_at(chars, d + 1)));
+}
+
 }  // namespace talvex_textnorm::lang::common

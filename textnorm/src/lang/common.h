@@ -2630,4 +2630,9 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
                                                   std::initializer_list<std::u32string_view> words,
                                                   const std::array<std::string_view, 10> & digits);
 
+// Whether the mark at `pos` stands between two dates of a year of four digits, a month and a
+// day of one or two, each joined by slashes or by points ("2024/7/1-2024/7/15",
+// "2024.07.01—2024.07.15"), with no digit or such mark around them.
+bool mark_between_full_dates(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common

@@ -147,6 +147,33 @@ void numeric(Readings & out, std::string_view text) {
     }
 }
 
+// Two full dates joined by a dash: "01.07.2024-15.07.2024" ... עד ...
+void date_range(Readings & out, std::string_view text) {
+    const auto words = [](std::string_view side) -> std::optional<std::string> {
+        for (const std::string_view separator : {std::string_view("/"), std::string_view(".")}) {
+            const std::vector<std::string_view> parts = split(side, separator);
+            if (parts.size() == 3 && parts[2].size() == 4) {
+                const std::optional<std::string_view> m = month(parts[1]);
+                const std::optional<std::string> y = m ? year(parts[2]) : std::nullopt;
+                const std::optional<std::string> d = y ? day(parts[0]) : std::nullopt;
+                if (d) {
+                    return *d + " " + std::string(*m) + " " + *y;
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    for (const std::string_view dash : {"-", "–"}) {
+        if (const auto sides = common::sides_of_dash(text, dash)) {
+            const std::optional<std::string> from = words(sides->first);
+            const std::optional<std::string> to = from ? words(sides->second) : std::nullopt;
+            if (to) {
+                add(out, *from + " עד " + *to, NUMERIC_WEIGHT);
+            }
+        }
+    }
+}
+
 void spaced(Readings & out, std::string_view text) {
     if (text.empty() || text.front() == ' ' || text.back() == ' ') {
         return;
@@ -291,6 +318,7 @@ const std::vector<std::string_view> * matching_words(std::string_view text) {
 Readings readings(std::string_view text) {
     Readings out;
     numeric(out, text);
+    date_range(out, text);
     spaced(out, text);
     year_ranges(out, text);
     eras(out, text);

@@ -1019,6 +1019,13 @@ int64_t one_noun_weight(std::u32string_view chars, size_t end) {
     return WORD_WEIGHT + 1000000 - (end < chars.size() && is_mark(chars[end]) ? MARK_WEIGHT : 0);
 }
 
+// Whether the abbreviation of a court's file stands before `pos` ("בג"ץ 1234/22", "ת"פ 1234-05-23").
+bool after_court_file(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view FILES[] = {U"ת\"פ",  U"ת״פ",  U"ע\"א",  U"ע״א",  U"רע\"א", U"רע״א",
+                                                    U"בג\"ץ", U"בג״ץ", U"עת\"מ", U"עת״מ", U"ת\"ק",  U"ת״ק"};
+    return common::any_word_before(chars, pos, FILES);
+}
+
 void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (pos > 0 && !is_boundary(chars[pos - 1])) {
         return;
@@ -1029,6 +1036,10 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
     }
     if ((kind_ == MEASURE || kind_ == DECIMAL) && seat_at(chars, pos)) {
+        return;
+    }
+    // A court file's number, its serial, month and year, is no date: "ת"פ 1234-05-23".
+    if (kind_ == DATE && after_court_file(chars, pos)) {
         return;
     }
     const size_t q = body_start(chars, pos);
@@ -1135,14 +1146,19 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
     // A date holding a slash is day/month[/year], of digits and a month word: no third slash
     // and no blank after one. No date holds more than three words (day, month and year, or a
     // year and a two-word era), four with a sign word before it.
+    // Two dates joined by a dash hold four ("1/7/2024-15/7/2024").
     size_t slashes = 0;
+    size_t most_slashes = 2;
     size_t words = 0;
     for (size_t i = pos; i < limit; ++i) {
         const char32_t c = chars[i];
         if (kind_ == MONEY && money::is_symbol(c) && ++symbols > 2 * money::symbols_per_sign()) {
             return;
         }
-        if (kind_ == DATE && ((c == '/' && ++slashes > 2) || (c == ' ' && slashes > 0))) {
+        if (kind_ == DATE && slashes == 2 && (c == '-' || c == U'–')) {
+            most_slashes = 4;
+        }
+        if (kind_ == DATE && ((c == '/' && ++slashes > most_slashes) || (c == ' ' && slashes > 0))) {
             return;
         }
         if (kind_ == DATE && c != ' ' && (i == pos || chars[i - 1] == ' ') && ++words > 4) {
@@ -1301,6 +1317,20 @@ void Rules::reading(std::u32string_view chars, size_t start, lattice::Candidate 
     if (kind_ == ORDINAL) {
         if (const std::optional<std::string> feminine = feminine_ordinal(chars, start)) {
             candidate.text = plain_form("ה" + *feminine);
+            return;
+        }
+    }
+    // A court file's number and year are no fraction: "בג"ץ 1234/22" ... סלאש עשרים ושתיים.
+    if (kind_ == FRACTION && sign == nullptr && after_court_file(chars, start)) {
+        const size_t slash = body.find('/');
+        const std::optional<std::string> number =
+            slash == std::string_view::npos ? std::nullopt : cardinal::base_num(body.substr(0, slash), false);
+        const std::optional<std::string> year =
+            number && common::only_ascii_digits(body.substr(slash + 1)) && body.size() - slash <= 5
+                ? cardinal::base_num(body.substr(slash + 1), false)
+                : std::nullopt;
+        if (year) {
+            candidate.text = plain_form(*number + " סלאש " + *year);
             return;
         }
     }

@@ -676,7 +676,7 @@ void Dispatch::measure() {
                 continue;
             }
             numeric::Cost integer = numeric::all_number_cost(digits);
-            if (!integer.accepted && context::e_notation_words(digits)) {
+            if (!integer.accepted && (context::e_notation_words(digits) || numeric::unit_fraction_words(digits))) {
                 integer = {true, 0};
             }
             // A blood pressure: two numbers joined by a slash before mmHg.
@@ -726,6 +726,11 @@ void Dispatch::measure() {
             if (const std::optional<std::string> product =
                     words ? std::nullopt : context::e_notation_words(n.substr(sign))) {
                 words = Reading(*product, 0);
+            }
+            // A fraction of the unit: "1/2 კგ" ნახევარი კილოგრამი.
+            if (const std::optional<std::string> part =
+                    words || sign > 0 ? std::nullopt : numeric::unit_fraction_words(n)) {
+                words = Reading(*part, 0);
             }
             if (words) {
                 for (const std::string & unit : whole_units) {
@@ -1120,6 +1125,32 @@ void Dispatch::date() {
         if (l && r) {
             texts.push_back(tag("date", field("year", graph_utils::glue_suffix(*l, "დან") + " " +
                                                           graph_utils::glue_suffix(*r, "მდე"))));
+        }
+    }
+    // Two full dates joined by a dash: "01.07.2024-15.07.2024" is ... ივლისიდან ... თხუთმეტ ივლისამდე.
+    const auto full_date = [&](std::string_view side, std::string_view ending) -> std::optional<std::string> {
+        for (const char separator : {'.', '/'}) {
+            const size_t first = side.find(separator);
+            const size_t second = first == std::string_view::npos ? first : side.find(separator, first + 1);
+            if (second == std::string_view::npos) {
+                continue;
+            }
+            const auto d = datetime::day(side.substr(0, first));
+            const auto month = lookup(Table::MONTH_NUMBERS, side.substr(first + 1, second - first - 1));
+            const auto y = year(side.substr(second + 1));
+            if (d && month && y) {
+                const std::string m = month_with_ending(*month, ending);
+                return *y + " წლის " + (graph_utils::takes_short_number(m) ? graph_utils::short_number(*d) : *d) + " " +
+                       m;
+            }
+        }
+        return std::nullopt;
+    };
+    if (at != std::string_view::npos && ys.mark.empty()) {
+        const auto from = full_date(h.substr(0, at), "დან");
+        const auto to = from ? full_date(h.substr(at + width), "მდე") : std::nullopt;
+        if (to) {
+            texts.push_back(phrase_name(*from + " " + *to));
         }
     }
     push_fixed(texts, 1.07, DATE_ID);

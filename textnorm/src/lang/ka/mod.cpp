@@ -429,6 +429,9 @@ std::string measure_text(std::string_view s, const MeasureReading & r, bool ago)
     } else if (slash != std::string_view::npos) {
         // A blood pressure: "120/80 mmHg" is ას ოცი ოთხმოცზე.
         words = numeric::pressure(digits);
+    } else if (sign == 0) {
+        // A fraction of the unit: "1/2 კგ" ნახევარი კილოგრამი.
+        words = numeric::unit_fraction_words(digits);
     }
     return words ? numeric::tag("measure", cardinal_tag(sign > 0, *words) + " " + units) : std::string();
 }

@@ -599,6 +599,20 @@ std::vector<Reading> fraction_tags(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> unit_fraction_words(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || common::small_digits_value(text.substr(0, slash), 2) <= 0 ||
+        common::small_digits_value(text.substr(slash + 1), 2) <= 1) {
+        return std::nullopt;
+    }
+    if (text == "1/2") {
+        return std::string("ნახევარი");
+    }
+    const std::optional<std::string> numerator = graph_utils::cardinal(text.substr(0, slash));
+    const std::optional<std::string> denominator = denominator_word(text.substr(slash + 1));
+    return numerator && denominator ? std::optional<std::string>(*numerator + " " + *denominator) : std::nullopt;
+}
+
 std::optional<std::string> pressure(std::string_view text) {
     const size_t slash = text.find('/');
     if (slash == std::string_view::npos) {

@@ -58,6 +58,10 @@ std::optional<Reading> decimal_range(std::string_view text);
 
 // The fraction readings of a vulgar fraction or a slash fraction.
 std::vector<Reading> fraction_tags(std::string_view text);
+
+// The words of a fraction of two small numbers over a slash before a unit: "1/2" ნახევარი,
+// "3/4" სამი მეოთხედი.
+std::optional<std::string> unit_fraction_words(std::string_view text);
 // Two numbers joined by a slash read as a blood pressure: "120/80" ას ოცი ოთხმოცზე.
 std::optional<std::string> pressure(std::string_view text);
 // `pressure` as a cardinal where the text alone has its shape, not a fraction's: two or three

@@ -172,6 +172,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
                       (power && taggers::measure::unit_follows(chars, power->end)) ||
                       (text::among(U"만억조", f) && taggers::measure::unit_follows(chars, run_end + 1)) ||
                       (point && taggers::measure::unit_follows(chars, digit_run_end(chars, groups_end + 1))) ||
+                      (point && text::among(U"만억조", char_at(chars, digit_run_end(chars, groups_end + 1))) &&
+                       taggers::measure::unit_follows(chars, digit_run_end(chars, groups_end + 1) + 1)) ||
                       (f != '.' && frac);
     if (unit) {
         m |= bit(MEASURE);

@@ -188,9 +188,21 @@ void walk(std::string_view text, Emit && emit) {
             emit([r] { return plain(std::string(r)); }, false);
         }
     }
+    // A full date with points: "01.07.2024".
+    const auto dotted = [](std::string_view side) -> std::optional<std::string> {
+        std::array<std::string_view, 3> parts;
+        if (!split_exact(side, ".", parts) || !is_day(parts[0]) || !is_month(parts[1]) || !is_year(parts[2])) {
+            return std::nullopt;
+        }
+        return *day(parts[0]) + " " + std::string(*month(parts[1])) + " " + words(parts[2]);
+    };
     graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
         if (is_four_digit_year(left) && is_four_digit_year(right)) {
             emit([=] { return plain(words(left) + " ila " + words(right)); }, false);
+        }
+        // Two such dates: "01.07.2024-15.07.2024" bir temmuz ... ila on beş temmuz ...
+        if (dotted(left) && dotted(right)) {
+            emit([=] { return plain(*dotted(left) + " ila " + *dotted(right)); }, false);
         }
     });
 }

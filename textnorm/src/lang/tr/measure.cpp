@@ -5,6 +5,7 @@
 #include "../common.h"
 #include "cardinal.h"
 #include "decimal.h"
+#include "fraction.h"
 #include "graph_utils.h"
 #include "whitelist.h"
 
@@ -116,6 +117,14 @@ void rows(std::string_view text, Emit && emit) {
             }
             continue;
         }
+        // A fraction of a unit: "1/2 kg" yarım kilogram.
+        if (const size_t bar = number.find('/'); bar != std::string_view::npos) {
+            if (common::small_digits_value(number.substr(0, bar), 2) > 0 &&
+                common::small_digits_value(number.substr(bar + 1), 2) > 0) {
+                emit(unit, number);
+            }
+            continue;
+        }
         if (allowed(number)) {
             emit(unit, number);
         }
@@ -186,6 +195,10 @@ std::vector<std::string> unit_readings(std::string_view text) {
             out.push_back(n + tail);
         }
         if (number.empty()) {
+            return;
+        }
+        if (const size_t slash = number.find('/'); slash != std::string_view::npos && unit.key != "mmHg") {
+            out.push_back(fraction::readings(number).front() + tail);
             return;
         }
         if (const size_t slash = number.find('/'); slash != std::string_view::npos) {

@@ -267,6 +267,20 @@ number::Words day(std::string_view text) {
 }
 
 number::Words date(std::string_view text) {
+    // Two full dates joined by a dash: "01.07.2024-15.07.2024" ... έως ...
+    for (const std::string_view dash : {"-", "–"}) {
+        const auto sides = common::sides_of_dash(text, dash);
+        const auto full = [](std::string_view side) {
+            return side.size() >= 8 && side.find_first_of("./") != std::string_view::npos;
+        };
+        if (sides && full(sides->first) && full(sides->second)) {
+            const number::Words from = date_words(sides->first);
+            const number::Words to = from ? date_words(sides->second) : std::nullopt;
+            if (to) {
+                return in_phase(*from + " έως " + *to);
+            }
+        }
+    }
     return in_phase(date_words(text));
 }
 

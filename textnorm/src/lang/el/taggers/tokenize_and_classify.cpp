@@ -367,6 +367,18 @@ number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view 
     static const std::u32string_view WORDS[] = {U"στο", U"Στο"};
     // The mark may be the Greek one, the tonos or the numeral sign: "στο 57΄".
     static constexpr std::string_view MARKS[] = {"'", "′", "΄", "ʹ"};
+    // Stoppage time with an ordinal ending after στο: "στο 45+2ο λεπτό" σαράντα πέντε συν δύο.
+    static constexpr std::string_view ENDING = "ο";
+    const size_t plus = text.find('+');
+    if (plus != std::string_view::npos && text.size() > plus + ENDING.size() &&
+        text.substr(text.size() - ENDING.size()) == ENDING && word_before(chars, p, WORDS)) {
+        const std::string_view count = text.substr(0, plus);
+        const std::string_view added = text.substr(plus + 1, text.size() - plus - 1 - ENDING.size());
+        if (common::small_digits_value(count, 3) > 0 && common::small_digits_value(added, 2) > 0) {
+            const number::Words minute = number::cardinal(count), extra = number::cardinal(added);
+            return minute && extra ? in_phase(*minute + " συν " + *extra) : std::nullopt;
+        }
+    }
     size_t digits = std::string_view::npos;
     size_t mark = 0;
     for (const std::string_view m : MARKS) {
@@ -511,12 +523,15 @@ number::Words seat_number(std::u32string_view chars, size_t p, std::string_view 
 // Two numbers over a slash after the word that names them, no fraction: a lottery's draw
 // ("Λόττο 6/49" έξι από σαράντα εννέα), a blood pressure ("πίεση 120/80" εκατόν είκοσι με
 // ογδόντα) or a law or decision and its year ("νόμος 15/2020" δεκαπέντε του δύο χιλιάδες
-// είκοσι, "υπ' αριθμ. 1234/2020").
+// είκοσι, "υπ' αριθμ. 1234/2020", "ΑΠ 1234/2023"), or a mark and its scale ("βαθμός 18/20" δεκαοκτώ στα είκοσι).
 number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
     static const std::u32string_view LOTTERIES[] = {U"Λόττο", U"Λότο", U"Τζόκερ", U"Lotto", U"Eurojackpot"};
     static const std::u32string_view PRESSURES[] = {U"πίεση", U"Πίεση", U"πίεσης", U"Πίεσης"};
-    static const std::u32string_view LAWS[] = {U"νόμος", U"Νόμος",  U"νόμου", U"Νόμου", U"νόμο",
-                                               U"Νόμο",  U"αριθμ.", U"πρωτ.", U"Πρωτ."};
+    static const std::u32string_view LAWS[] = {U"νόμος", U"Νόμος",   U"νόμου",   U"Νόμου",    U"νόμο",
+                                               U"Νόμο",  U"αριθμ.",  U"πρωτ.",   U"Πρωτ.",    U"ΑΠ",
+                                               U"ΣτΕ",   U"απόφαση", U"Απόφαση", U"απόφασης", U"Απόφασης"};
+    static const std::u32string_view GRADES[] = {U"βαθμός", U"Βαθμός",     U"βαθμό",
+                                                 U"Βαθμό",  U"βαθμολογία", U"Βαθμολογία"};
     std::string_view joiner = " από ";
     std::optional<common::SlashNumbers> pair = common::odds_after(chars, p, LOTTERIES);
     if (!pair && (pair = common::odds_after(chars, p, PRESSURES))) {
@@ -524,6 +539,9 @@ number::Words named_pair(std::u32string_view chars, size_t p, size_t e) {
     }
     if (!pair && (pair = common::odds_after(chars, p, LAWS))) {
         joiner = " του ";
+    }
+    if (!pair && (pair = common::odds_after(chars, p, GRADES))) {
+        joiner = " στα ";
     }
     const number::Words first = pair && pair->end == e ? number::cardinal(pair->first) : std::nullopt;
     const number::Words second = first ? number::cardinal(pair->second) : std::nullopt;

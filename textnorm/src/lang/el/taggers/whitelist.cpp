@@ -43,14 +43,17 @@ number::Words weekday(std::string_view text) {
     return std::nullopt;
 }
 
-// A weekday in a span of two, written short or in full.
+// A weekday in a span of two, written short, also with a point ("Δευτ.-Παρ."), or in full.
 number::Words spanned_weekday(std::string_view text) {
     for (const Weekday & day : WEEKDAYS) {
         if (day.spoken == text) {
             return std::string(day.spoken);
         }
     }
-    return weekday(text);
+    if (text.size() > 1 && text.back() == '.') {
+        text.remove_suffix(1);
+    }
+    return text == "Δευτ" ? std::optional<std::string>("Δευτέρα") : weekday(text);
 }
 
 // A weekday written short or a span of two: "Δευ–Παρ" and "Δευτέρα–Παρασκευή" are Δευτέρα

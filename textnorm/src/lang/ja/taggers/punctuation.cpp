@@ -244,6 +244,7 @@ bool is_range_dash(std::u32string_view chars, size_t p) {
            (c == '-' && (counted_after(chars, p) || price || between_years(chars, p)) &&
             between_rising_numbers(chars, p)) ||
            ((c == '-' || c == U'–' || c == '~') && (between_clock_times(chars, p) || between_slash_pairs(chars, p))) ||
+           (text::among(U"-–—~", c) && common::mark_between_full_dates(chars, p)) ||
            ((c == '-' || c == U'–') &&
             (between_weekdays(chars, p) || (cardinal::after_counted_number(chars, p) && digit_at(chars, p + 1))));
 }
@@ -330,7 +331,7 @@ bool score_word_near(std::u32string_view chars, size_t start, size_t end) {
 }
 
 // Whether a team's name of two kanji or katakana or more stands on each side of the numbers
-// from `start` to `end`, as a result is printed ("巨人3-2阪神", "ソフトバンク5-4日本ハム"), and no
+// from `start` to `end`, as a result is printed ("巨人3-2阪神", "ソフトバンク5-4日本ハム", "東京 2-3 名古屋"), and no
 // counter, chapter or lot follows them ("1-3月", "第1-3章", "1-2号").
 bool between_team_names(std::u32string_view chars, size_t start, size_t end) {
     const auto name_at = [&](size_t k) { return name_char(cardinal::char_at(chars, k)); };
@@ -340,7 +341,9 @@ bool between_team_names(std::u32string_view chars, size_t start, size_t end) {
         ++end;
     }
     return start >= 2 && name_at(start - 1) && name_at(start - 2) && chars[start - 1] != U'第' && name_at(end) &&
-           name_at(end + 1) && (!counted_at(chars, end) || cardinal::starts_with(chars, end, U"日本")) &&
+           name_at(end + 1) &&
+           (!counted_at(chars, end) || cardinal::starts_with(chars, end, U"日本") ||
+            cardinal::starts_with(chars, end, U"名古屋")) &&
            !text::among(U"章号条番巻話区組部期節位点戦勝敗丁棟列線", chars[end]);
 }
 

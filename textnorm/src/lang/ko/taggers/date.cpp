@@ -188,8 +188,12 @@ void spaced_points(Chars chars, size_t p, Next next) {
         const size_t q = char_at(chars, at) == ' ' ? at + 1 : at;
         return char_at(chars, q) == '.' ? q : 0;
     };
-    const auto after_point = [&](size_t at) {
+    // Notices also print a month and a day with no blank ("9.1.(월)"); `glued` allows that.
+    const auto after_point = [&](size_t at, bool glued = false) {
         const size_t q = char_at(chars, at) == ' ' ? at + 1 : at;
+        if (glued && q == at && char_at(chars, q) == '.' && is_ascii_digit(char_at(chars, q + 1))) {
+            return q + 1;
+        }
         return starts_with(chars, q, U". ") ? q + 2 : 0;
     };
     const auto value = [&](size_t s, size_t e) {
@@ -202,7 +206,7 @@ void spaced_points(Chars chars, size_t p, Next next) {
     const bool year = (c == '1' || c == '2') && digit_run_end(chars, p) == p + 4;
     const size_t ms = year ? after_point(p + 4) : p;
     const size_t me = digit_run_end(chars, ms);
-    const size_t ds = me == ms ? 0 : after_point(me);
+    const size_t ds = me == ms ? 0 : after_point(me, !year);
     const size_t de = digit_run_end(chars, ds);
     if ((year && ms == 0) || me == ms || me > ms + 2 || value(ms, me) < 1 || value(ms, me) > 12) {
         return;

@@ -221,6 +221,20 @@ Spans tag(Chars chars, size_t start) {
     minutes_after_hours(chars, start, result);
     before_particle(chars, result, CARDINAL);
     Spans decimals = decimal::just_decimal_if(chars, start, follows);
+    // A decimal before 만, 억 or 조 and a unit, the magnitude said after its last digit ("3.2만km"
+    // 삼점이만 킬로미터).
+    const auto magnitude_at = [&](size_t e) { return text::among(U"만억조", char_at(chars, e)); };
+    for (TaggedSpan d :
+         decimal::just_decimal_if(chars, start, [&](size_t e) { return magnitude_at(e) && follows(e + 1); })) {
+        const size_t quote = d.text.rfind('"');
+        if (quote != std::string::npos && magnitude_at(d.end)) {
+            std::string magnitude;
+            text::append_utf8(magnitude, chars[d.end]);
+            d.text.insert(quote, magnitude);
+            ++d.end;
+            graph_utils::add(decimals, d.end, d.text, d.weight);
+        }
+    }
     size_t v = 0;
     if (minus_at(chars, start)) {
         v = start + 1;

@@ -254,7 +254,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     const char32_t c = char_at(chars, start);
     const auto writer = [onto, chars, start, c](std::string & out) {
         const size_t next = skip_space(chars, start + (c == ' ' ? 2 : 1));
-        const bool measured = (measure_at(chars, next) || counted_at(chars, next)) &&
+        // A day with its weekday before the tilde starts a span of days ("4일(월)~15일(금)" 부터).
+        const bool weekday = start > 0 && text::among(U")\uFF09", chars[start - 1]);
+        const bool measured = (measure_at(chars, next) || counted_at(chars, next)) && !weekday &&
                               !tilde_in_day_range(chars, skip_space(chars, start));
         graph_utils::name_field(out, std::string(onto ? WRITTEN_ONTO : "").append(measured ? "에서" : "부터"));
     };
@@ -340,7 +342,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         const bool times = a > 0 && chars[a - 1] == ':' && char_at(chars, d) == ':';
         // A rising pair of a match's result is a score too ("1-4로 패했다" 일 대 사로).
         const bool result = start - a <= 2 && d - start - 1 <= 2 && score_word_near(chars, a, d);
-        if (dose) {
+        // In a model's code after a letter the dash is unsaid ("i7-1360P" i 칠 천삼백육십 P).
+        const bool code = a > 0 && common::is_ascii_letter(chars[a - 1]);
+        if (code) {
+            report(start + 1, 0, false, [](std::string & out) { graph_utils::name_field(out, WRITTEN_ONTO); });
+        } else if (dose) {
             report(start + 1, 0, false, graph_utils::cross("name: \",\""));
         } else if (result) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));

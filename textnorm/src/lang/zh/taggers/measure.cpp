@@ -775,7 +775,27 @@ void spans(Chars chars, size_t p, Sink & sink) {
     const auto unit_after = [&](size_t x) {
         return x < n && (chars[x] == U'.' || unit_start(chars, x) > x || is_unit_first(chars[x]));
     };
-    if (run == d ||
+    // A fraction before a unit: "1/2 kg" 二分之一千克; its denominator starts no measure.
+    const bool denominator = p >= 2 && chars[p - 1] == U'/' && is_ascii_digit(chars[p - 2]);
+    if (d == p && !denominator && run < n && chars[run] == U'/' && run - p <= 3) {
+        const size_t e = digit_run_end(chars, run + 1);
+        const size_t u = e > run + 1 && e - run <= 4 ? unit_start(chars, e) : e;
+        for (const text::PrefixMatch & m :
+             e > run + 1 ? all_units().prefix_matches(chars, u) : std::vector<text::PrefixMatch>{}) {
+            if (m.end == e || (m.end < n && common::is_ascii_letter(chars[m.end]))) {
+                continue;
+            }
+            sink.offer(m.end, 0, [&](std::string & t) {
+                t.append("fraction { numerator: \"");
+                cardinal::just_cardinal(chars.substr(p, run - p), t);
+                t.append("\" denominator: \"");
+                cardinal::just_cardinal(chars.substr(run + 1, e - run - 1), t);
+                t.append("\" }").append(common::TOKEN_BREAK);
+                field(t, "name", m.row->value);
+            });
+        }
+    }
+    if (run == d || denominator ||
         !(unit_after(run) || unit_after_magnitude(chars, run) || unit_after(cardinal::grouped_end(chars, d)))) {
         return;
     }

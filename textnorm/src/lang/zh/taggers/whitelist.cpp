@@ -186,7 +186,11 @@ void spans(Chars chars, size_t p, Sink & sink) {
     }
     // Cheaper than the dash as a mark; an en dash with a blank on each side joins rising numbers
     // ("5 – 10 km").
-    if (decimal_range_dash(chars, p) || day_range_dash(chars, p) || weekday_range_dash(chars, p) ||
+    // A tilde between two numbers joins them ("3.9~6.1", "20～25").
+    const bool tilde = p > 0 && text::among(U"~～〜", c) && is_ascii_digit(chars[p - 1]) &&
+                       is_ascii_digit(common::char_at(chars, p + 1));
+    const bool dates = text::among(U"-–—", c) && common::mark_between_full_dates(chars, p);
+    if (tilde || dates || decimal_range_dash(chars, p) || day_range_dash(chars, p) || weekday_range_dash(chars, p) ||
         common::spaced_range(chars, p, common::RISING_POINT_RANGE)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
     }
