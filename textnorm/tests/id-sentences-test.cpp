@@ -671,6 +671,10 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Penerbangan GA satu dua tiga dari Gerbang lima, QZ tujuh ribu lima ratus sepuluh tertunda."},
         {"Penerbangan QZ7510 tertunda, ada 3 penerbangan GA per hari.",
          "Penerbangan QZ tujuh lima satu nol tertunda, ada tiga penerbangan GA per hari."},
+        {"Kolesterol 190 mg/dL (normal <200), HbA1c ≥6,5%.",
+         "Kolesterol seratus sembilan puluh miligram per desiliter (normal kurang dari dua ratus), HbA satu c lebih "
+         "dari "
+         "atau sama dengan enam koma lima persen."},
     };
     check(cases, "id");
 }

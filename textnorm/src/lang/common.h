@@ -2630,4 +2630,9 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
                                                   std::initializer_list<std::u32string_view> words,
                                                   const std::array<std::string_view, 10> & digits);
 
+// The text with a blank put after each "<", ">", "≤" or "≥" glued before a digit, the sign at
+// the start, after a blank or after "(" ("(normal <200)"), so that the sign reads as a word;
+// nothing when none stands so.
+std::optional<std::u32string> spaced_comparison_signs(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
