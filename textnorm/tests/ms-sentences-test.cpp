@@ -627,6 +627,8 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Jualan meningkat sebanyak satu perpuluhan lima juta unit pada tahun dua ribu dua puluh tiga."},
         {"Trigliserida >150 (nilai <5,7%).",
          "Trigliserida lebih besar daripada seratus lima puluh (nilai kurang daripada lima perpuluhan tujuh peratus)."},
+        {"Hb 13.5 g/dL, kolesterol 190 mg/dL.",
+         "Hb tiga belas perpuluhan lima gram per desiliter, kolesterol seratus sembilan puluh miligram per desiliter."},
     };
     check(cases, "ms");
 }
