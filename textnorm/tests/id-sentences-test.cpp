@@ -675,6 +675,9 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Kolesterol seratus sembilan puluh miligram per desiliter (normal kurang dari dua ratus), HbA satu c lebih "
          "dari "
          "atau sama dengan enam koma lima persen."},
+        {"Ekonomi tumbuh 5,17% pada triwulan II-2023, rupiah ke Rp15.500/USD.",
+         "Ekonomi tumbuh lima koma satu tujuh persen pada triwulan dua tahun dua ribu dua puluh tiga, rupiah ke lima "
+         "belas ribu lima ratus rupiah per dolar Amerika."},
     };
     check(cases, "id");
 }

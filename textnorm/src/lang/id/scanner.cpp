@@ -293,6 +293,16 @@ void Call::whitelist() {
             readings.push_back(other::name(std::string(word) + *number::cardinal(rest.substr(0, 1)) + " tahun " +
                                            *number::cardinal(rest.substr(2))));
         }
+        // In Roman numerals before a dash or a slash: "triwulan II-2023" triwulan dua tahun ....
+        static constexpr std::string_view ROMAN[] = {"I", "II", "III", "IV"};
+        for (size_t q = 0; q < std::size(ROMAN); ++q) {
+            const size_t n = ROMAN[q].size();
+            if (rest.size() == n + 5 && starts_with(rest, ROMAN[q]) && (rest[n] == '-' || rest[n] == '/') &&
+                common::only_ascii_digits(rest.substr(n + 1)) && rest[n + 1] != '0') {
+                readings.push_back(other::name(std::string(word) + *number::cardinal(std::to_string(q + 1)) +
+                                               " tahun " + *number::cardinal(rest.substr(n + 1))));
+            }
+        }
     }
     const char32_t first = text_.empty() ? 0 : common::first_char(text_);
     if (first == 'n' || first == 'N' || first == 'U' || first == 'G' || first == 0xA7 || first == 0xA9 ||
