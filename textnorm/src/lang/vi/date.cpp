@@ -327,7 +327,8 @@ private:
             return;
         }
         for (size_t n = 3; n >= 1; --n) {
-            if (p + n > chars_.size()) {
+            // An era is a word of its own: "4 cell" holds none.
+            if (p + n > chars_.size() || common::is_alphanumeric(common::char_at(chars_, p + n))) {
                 continue;
             }
             std::string text;
