@@ -2635,4 +2635,18 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
 // nothing when none stands so.
 std::optional<std::u32string> spaced_comparison_signs(std::u32string_view chars);
 
+// `with(left, right)` for the two sides of `text` around "-" and around "–" (sides_of_dash), each
+// side led by an ASCII digit: the ends of a range of measures ("5 km - 10 km", "24°C–33°C").
+template <typename With>
+void digit_sides_of_dash(std::string_view text, With && with) {
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const auto sides = sides_of_dash(text, dash);
+        if (sides && !sides->first.empty() && !sides->second.empty() &&
+            is_ascii_digit(static_cast<unsigned char>(sides->first[0])) &&
+            is_ascii_digit(static_cast<unsigned char>(sides->second[0]))) {
+            with(sides->first, sides->second);
+        }
+    }
+}
+
 }  // namespace talvex_textnorm::lang::common
