@@ -270,6 +270,8 @@ TEST(ViSentences, TelephoneNumbers) {
         {"Biển số 29A-123.45.", "Biển số hai chín A, một hai ba, bốn năm."},
         {"Xe BKS: 51G1-2345 bị phạt.", "Xe BKS: năm một G một, hai ba bốn năm bị phạt."},
         {"Laptop pin 4 cell, 2 ADC.", "Laptop pin bốn cell, hai ADC."},
+        {"Gieo cấy 10 nghìn ha lúa, chở 1,5 triệu m3 đất.",
+         "Gieo cấy mười nghìn héc ta lúa, chở một phẩy năm triệu mét khối đất."},
         {"Bàn thắng: Văn Quyết 23' và 67', Quang Hải (90'); STK 2345678901.",
          "Bàn thắng: Văn Quyết phút hai mươi ba và phút sáu mươi bảy, Quang Hải (phút chín mươi); STK hai ba bốn năm "
          "sáu bảy tám chín không một."},
