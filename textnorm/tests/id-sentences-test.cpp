@@ -671,6 +671,13 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Penerbangan GA satu dua tiga dari Gerbang lima, QZ tujuh ribu lima ratus sepuluh tertunda."},
         {"Penerbangan QZ7510 tertunda, ada 3 penerbangan GA per hari.",
          "Penerbangan QZ tujuh lima satu nol tertunda, ada tiga penerbangan GA per hari."},
+        {"Kolesterol 190 mg/dL (normal <200), HbA1c ≥6,5%.",
+         "Kolesterol seratus sembilan puluh miligram per desiliter (normal kurang dari dua ratus), HbA satu c lebih "
+         "dari "
+         "atau sama dengan enam koma lima persen."},
+        {"Ekonomi tumbuh 5,17% pada triwulan II-2023, rupiah ke Rp15.500/USD.",
+         "Ekonomi tumbuh lima koma satu tujuh persen pada triwulan dua tahun dua ribu dua puluh tiga, rupiah ke lima "
+         "belas ribu lima ratus rupiah per dolar Amerika."},
     };
     check(cases, "id");
 }

@@ -596,11 +596,13 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     // Sentences as a school notice, a menu, a bank letter, a train timetable or a product label prints them.
     const std::pair<const char *, const char *> cases[] = {
         {"Peperiksaan akan diadakan pada 12 Mac 2025 bermula jam 8.30 pagi.",
-         "Peperiksaan akan diadakan pada dua belas Mac dua ribu dua puluh lima bermula jam lapan tiga puluh minit pagi."},
+         "Peperiksaan akan diadakan pada dua belas Mac dua ribu dua puluh lima bermula jam lapan tiga puluh minit "
+         "pagi."},
         {"Nasi lemak ayam RM8.50, teh tarik RM2.20.",
          "Nasi lemak ayam lapan ringgit lima puluh sen, teh tarik dua ringgit dua puluh sen."},
         {"Baki akaun anda pada 31/12/2024 ialah RM1,250.75.",
-         "Baki akaun anda pada tiga puluh satu Disember dua ribu dua puluh empat ialah seribu dua ratus lima puluh ringgit tujuh puluh lima sen."},
+         "Baki akaun anda pada tiga puluh satu Disember dua ribu dua puluh empat ialah seribu dua ratus lima puluh "
+         "ringgit tujuh puluh lima sen."},
         {"Tren ETS ke Ipoh bertolak pada 7:45 pagi dari Platform 3.",
          "Tren ETS ke Ipoh bertolak pada pukul tujuh empat puluh lima minit pagi dari Platform tiga."},
         {"Kandungan: gula 12 g, lemak 3.5 g setiap 100 ml.",
@@ -623,6 +625,10 @@ TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Pada abad kelima belas, Melaka menjadi pusat perdagangan."},
         {"Jualan meningkat sebanyak 1.5 juta unit pada tahun 2023.",
          "Jualan meningkat sebanyak satu perpuluhan lima juta unit pada tahun dua ribu dua puluh tiga."},
+        {"Trigliserida >150 (nilai <5,7%).",
+         "Trigliserida lebih besar daripada seratus lima puluh (nilai kurang daripada lima perpuluhan tujuh peratus)."},
+        {"Hb 13.5 g/dL, kolesterol 190 mg/dL.",
+         "Hb tiga belas perpuluhan lima gram per desiliter, kolesterol seratus sembilan puluh miligram per desiliter."},
     };
     check(cases, "ms");
 }

@@ -539,7 +539,8 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Adobo ₱120, sinigang ₱150, kanin ₱20.",
          "Adobo isang daan at dalawampung piso, sinigang isang daan at limampung piso, kanin dalawampung piso."},
         {"Ang balanse ng inyong account noong 12/31/2024 ay ₱15,250.75.",
-         "Ang balanse ng inyong account noong tatlumpu't isa ng Disyembre dalawang libo dalawampu't apat ay labinlimang libo dalawang daan at limampung piso at pitumpu't limang sentimo."},
+         "Ang balanse ng inyong account noong tatlumpu't isa ng Disyembre dalawang libo dalawampu't apat ay "
+         "labinlimang libo dalawang daan at limampung piso at pitumpu't limang sentimo."},
         {"Nilalaman: asukal 10 g, taba 3.5 g bawat 100 ml.",
          "Nilalaman: asukal sampung gramo, taba tatlo punto limang gramo bawat isang daang mililitro."},
         {"Aabot sa 35°C ang temperatura sa Maynila bukas.",
@@ -556,6 +557,14 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Uminom ng 1 tableta 3 beses sa isang araw.", "Uminom ng isang tableta tatlong beses sa isang araw."},
         {"Umabot sa 1.5 milyon ang mga turista noong 2023.",
          "Umabot sa isa punto limang milyon ang mga turista noong dalawang libo dalawampu't tatlo."},
+        {"Darating sa 12/1.", "Darating sa una ng Disyembre."},
+        {"Noong 3/4 dumating siya, at bumaba sa 1/2 ang presyo.",
+         "Noong apat ng Marso dumating siya, at bumaba sa kalahati ang presyo."},
+        {"Glucose: 5.6 mmol/L (3.9-6.1).",
+         "Glucose: lima punto anim na milimole kada litro (tatlo punto siyam hanggang anim punto isa)."},
+        {"Normal ay 3.9-6.1 mmol/L.", "Normal ay tatlo punto siyam hanggang anim punto isang milimole kada litro."},
+        {"Tren sa Linya 2 tuwing 5 minuto.", "Tren sa Linya dalawa tuwing limang minuto."},
+        {"Basahin ang pahina 12 mamaya.", "Basahin ang pahina labindalawa mamaya."},
     };
     check(cases, "tl");
 }

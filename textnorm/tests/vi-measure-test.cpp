@@ -124,7 +124,7 @@ TEST(ViMeasure, ReadingsAtAPositionHaveTheirEndsAndCosts) {
         // No unit ends inside a word: not the m of mb, not the g of giá, not the ng of nghìn.
         {"5mb/s", {{5, -10000}, {3, -10000}, {5, -10000}, {5, 0}, {3, 0}}},
         {"2 giá", {}},
-        {"5 nghìn km", {}},
+        {"5 nghìn km", {{10, 0}}},
         {"12  km", {}},
         {"12\tkm", {}},
         {"\u22125 km", {}},
@@ -133,12 +133,12 @@ TEST(ViMeasure, ReadingsAtAPositionHaveTheirEndsAndCosts) {
         {"05 km", {}},
         {"000 km", {}},
         {"1990s", {}},
-        {"5 triệu km", {}},
+        {"5 triệu km", {{10, 0}}},
         {"1.000.000.000.000.000.000.000 m", {}},
         {"1234567890123456789012 km", {}},
         {"5, kg", {}},
         {"00,5 kg", {}},
-        {"2,5 triệu km", {}},
+        {"2,5 triệu km", {{12, 0}}},
         {"1.000 1/2 kg", {}},
     };
     for (const auto & [text, expected] : cases) {

@@ -266,6 +266,12 @@ TEST(ViSentences, TelephoneNumbers) {
          "Uống một phần hai đến một viên, trẻ nhỏ một phần tư đến một phần hai viên."},
         {"Hóa đơn kỳ 12/2026, tuần 3/2021.",
          "Hóa đơn kỳ mười hai năm hai nghìn hai mươi sáu, tuần ba năm hai nghìn hai mươi mốt."},
+        {"Tuần 45/2021 có mưa.", "Tuần bốn mươi lăm năm hai nghìn hai mươi mốt có mưa."},
+        {"Biển số 29A-123.45.", "Biển số hai chín A, một hai ba, bốn năm."},
+        {"Xe BKS: 51G1-2345 bị phạt.", "Xe BKS: năm một G một, hai ba bốn năm bị phạt."},
+        {"Laptop pin 4 cell, 2 ADC.", "Laptop pin bốn cell, hai ADC."},
+        {"Gieo cấy 10 nghìn ha lúa, chở 1,5 triệu m3 đất.",
+         "Gieo cấy mười nghìn héc ta lúa, chở một phẩy năm triệu mét khối đất."},
         {"Bàn thắng: Văn Quyết 23' và 67', Quang Hải (90'); STK 2345678901.",
          "Bàn thắng: Văn Quyết phút hai mươi ba và phút sáu mươi bảy, Quang Hải (phút chín mươi); STK hai ba bốn năm "
          "sáu bảy tám chín không một."},

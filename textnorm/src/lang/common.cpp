@@ -5848,4 +5848,22 @@ bool mark_between_full_dates(std::u32string_view chars, size_t pos) {
            !(char_at(chars, d) == mark && is_ascii_digit(char_at(chars, d + 1)));
 }
 
+std::optional<std::u32string> spaced_comparison_signs(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool glued = text::among(U"<>\u2264\u2265", chars[i]) && is_ascii_digit(char_at(chars, i + 1)) &&
+                           (i == 0 || chars[i - 1] == U' ' || chars[i - 1] == U'(');
+        if (glued && !out) {
+            out.emplace(chars.substr(0, i));
+        }
+        if (out) {
+            out->push_back(chars[i]);
+            if (glued) {
+                out->push_back(U' ');
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2635,4 +2635,23 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
 // "2024.07.01—2024.07.15"), with no digit or such mark around them.
 bool mark_between_full_dates(std::u32string_view chars, size_t pos);
 
+// The text with a blank put after each "<", ">", "≤" or "≥" glued before a digit, the sign at
+// the start, after a blank or after "(" ("(normal <200)"), so that the sign reads as a word;
+// nothing when none stands so.
+std::optional<std::u32string> spaced_comparison_signs(std::u32string_view chars);
+
+// `with(left, right)` for the two sides of `text` around "-" and around "–" (sides_of_dash), each
+// side led by an ASCII digit: the ends of a range of measures ("5 km - 10 km", "24°C–33°C").
+template <typename With>
+void digit_sides_of_dash(std::string_view text, With && with) {
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const auto sides = sides_of_dash(text, dash);
+        if (sides && !sides->first.empty() && !sides->second.empty() &&
+            is_ascii_digit(static_cast<unsigned char>(sides->first[0])) &&
+            is_ascii_digit(static_cast<unsigned char>(sides->second[0]))) {
+            with(sides->first, sides->second);
+        }
+    }
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -271,20 +271,9 @@ std::vector<TimePath> clock_paths(std::string_view t) {
         paths.push_back(path);
     }
     for (const std::string_view dash : {"-", "\u2013"}) {
-        const size_t at = t.find(dash);
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        std::string_view left = t.substr(0, at);
-        std::string_view right = t.substr(at + dash.size());
-        if (common::ends_with(left, " ")) {
-            left.remove_suffix(1);
-        }
-        if (common::starts_with(right, " ")) {
-            right.remove_prefix(1);
-        }
-        const std::optional<HourMinute> from = hm(left);
-        const std::optional<HourMinute> to = from ? hm(right) : std::nullopt;
+        const auto sides = common::sides_of_dash(t, dash);
+        const std::optional<HourMinute> from = sides ? hm(sides->first) : std::nullopt;
+        const std::optional<HourMinute> to = from ? hm(sides->second) : std::nullopt;
         if (to) {
             TimePath path = base;
             path.kind = TimePath::Kind::Range;

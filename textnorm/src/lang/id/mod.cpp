@@ -422,6 +422,10 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             common::minus_for_equation_dashes(out ? *out : chars, U"sama dengan", U"\u2212")) {
         out = std::move(minus);
     }
+    // "(normal <200)": the sign reads kurang dari.
+    if (std::optional<std::u32string> signs = common::spaced_comparison_signs(out ? *out : chars)) {
+        out = std::move(signs);
+    }
     return out;
 }
 

@@ -293,6 +293,16 @@ void Call::whitelist() {
             readings.push_back(other::name(std::string(word) + *number::cardinal(rest.substr(0, 1)) + " tahun " +
                                            *number::cardinal(rest.substr(2))));
         }
+        // In Roman numerals before a dash or a slash: "triwulan II-2023" triwulan dua tahun ....
+        static constexpr std::string_view ROMAN[] = {"I", "II", "III", "IV"};
+        for (size_t q = 0; q < std::size(ROMAN); ++q) {
+            const size_t n = ROMAN[q].size();
+            if (rest.size() == n + 5 && starts_with(rest, ROMAN[q]) && (rest[n] == '-' || rest[n] == '/') &&
+                common::only_ascii_digits(rest.substr(n + 1)) && rest[n + 1] != '0') {
+                readings.push_back(other::name(std::string(word) + *number::cardinal(std::to_string(q + 1)) +
+                                               " tahun " + *number::cardinal(rest.substr(n + 1))));
+            }
+        }
     }
     const char32_t first = text_.empty() ? 0 : common::first_char(text_);
     if (first == 'n' || first == 'N' || first == 'U' || first == 'G' || first == 0xA7 || first == 0xA9 ||
@@ -719,16 +729,7 @@ void Call::money() {
 
 // Two measures over a dash, each with its unit: "24°C–33°C", "5 km - 10 km" ... sampai ....
 void Call::measure_range() {
-    for (const std::string_view dash : {"-", "\u2013"}) {
-        const auto sides = common::sides_of_dash(text_, dash);
-        if (!sides) {
-            continue;
-        }
-        const std::string_view left = sides->first, right = sides->second;
-        if (left.empty() || right.empty() || !common::is_ascii_digit(static_cast<unsigned char>(left[0])) ||
-            !common::is_ascii_digit(static_cast<unsigned char>(right[0]))) {
-            continue;
-        }
+    common::digit_sides_of_dash(text_, [&](std::string_view left, std::string_view right) {
         const auto best = [](std::string_view side) {
             std::vector<lattice::Candidate> found;
             quantity::measure(side, side.size(), found);
@@ -742,25 +743,18 @@ void Call::measure_range() {
             push(*from + std::string(common::TOKEN_BREAK) + "name: \"sampai\"" + std::string(common::TOKEN_BREAK) + *to,
                  2.2, MEASURE);
         }
-    }
+    });
 }
 
 void Call::numbers() {
     // A range from a vulgar fraction, as a dose gives it: "½-1 tablet" setengah sampai satu.
     for (const std::string_view dash : {"-", "\u2013"}) {
-        const size_t at = text_.find(dash);
-        if (at == std::string_view::npos || at == 0 || !numeric::is_vulgar(common::last_char(text_.substr(0, at))) ||
+        const auto sides = common::sides_of_dash(text_, dash);
+        if (!sides || sides->first.empty() || !numeric::is_vulgar(common::last_char(sides->first)) ||
             !wants(CARDINAL)) {
             continue;
         }
-        std::string_view left = text_.substr(0, at);
-        std::string_view right = text_.substr(at + dash.size());
-        if (ends_with(left, " ")) {
-            left.remove_suffix(1);
-        }
-        if (starts_with(right, " ")) {
-            right.remove_prefix(1);
-        }
+        const std::string_view left = sides->first, right = sides->second;
         const Readings lefts = numeric::fraction_tags(left);
         const Readings rights =
             lefts.empty() || right.empty() || right[0] == '0' ? Readings() : numeric::cardinal_tags(right);

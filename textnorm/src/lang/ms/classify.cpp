@@ -361,16 +361,7 @@ void measure(std::string_view t, const Step & step) {
 
 // Two measures over a dash, each with its unit: "24°C–33°C", "5 km - 10 km" ... sampai ....
 void measure_range(std::string_view t, const Step & step) {
-    for (const std::string_view dash : {"-", "\u2013"}) {
-        const auto sides = common::sides_of_dash(t, dash);
-        if (!sides) {
-            continue;
-        }
-        const std::string_view left = sides->first, right = sides->second;
-        if (left.empty() || right.empty() || !common::is_ascii_digit(static_cast<unsigned char>(left[0])) ||
-            !common::is_ascii_digit(static_cast<unsigned char>(right[0]))) {
-            continue;
-        }
+    common::digit_sides_of_dash(t, [&](std::string_view left, std::string_view right) {
         const auto best = [](std::string_view side) {
             std::vector<lattice::Candidate> found;
             measure(side, Step(found, side.size(), MEASURE));
@@ -389,7 +380,7 @@ void measure_range(std::string_view t, const Step & step) {
             }
             step.push(std::move(text), from->weight + to->weight);
         }
-    }
+    });
 }
 
 // The words of one serial segment, and the cost it adds; nothing when it has none.

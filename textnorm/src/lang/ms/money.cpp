@@ -141,21 +141,46 @@ struct PerUnit {
     std::string_view spoken;
 };
 
-constexpr std::array<PerUnit, 56> PER_UNITS = {{
-    {"/h", "per jam"},          {"/jam", "per jam"},          {"/j", "per jam"},         {"/hr", "per jam"},
-    {"/minit", "per minit"},    {"/min", "per minit"},        {"/mnt", "per minit"},     {"/menit", "per minit"},
-    {"/saat", "per saat"},      {"/s", "per saat"},           {"/sec", "per saat"},      {"/detik", "per saat"},
-    {"/hari", "per hari"},      {"/d", "per hari"},           {"/minggu", "per minggu"}, {"/wk", "per minggu"},
-    {"/bulan", "per bulan"},    {"/bln", "per bulan"},        {"/mo", "per bulan"},      {"/tahun", "per tahun"},
-    {"/thn", "per tahun"},      {"/yr", "per tahun"},         {"/kg", "per kilogram"},   {"/g", "per gram"},
-    {"/gr", "per gram"},        {"/t", "per tan"},            {"/ton", "per tan"},       {"/tan", "per tan"},
-    {"/l", "per liter"},        {"/L", "per liter"},          {"/ml", "per mililiter"},  {"/mL", "per mililiter"},
-    {"/m", "per meter"},        {"/km", "per kilometer"},     {"/m²", "per meter persegi"}, {"/m2", "per meter persegi"},
-    {"/m³", "per meter padu"},  {"/m3", "per meter padu"},    {"/kWh", "per kilowatt-jam"}, {"/orang", "per orang"},
-    {"/malam", "per malam"},    {"/unit", "per unit"},        {"/pcs", "per pcs"},       {"/biji", "per biji"},
-    {"/helai", "per helai"},    {"/pek", "per pek"},          {"/bungkus", "per bungkus"}, {"/botol", "per botol"},
-    {"/kotak", "per kotak"},    {"/bilik", "per bilik"},      {"/liter", "per liter"},   {"/gram", "per gram"},
-    {"/kilo", "per kilo"},      {"/barel", "per tong"},       {"/tong", "per tong"},     {"/ekor", "per ekor"},
+// Units a price is paid per that are said as written after per: "/jam" per jam.
+constexpr std::array<std::string_view, 24> PER_WORDS = {
+    "jam",  "minit", "saat", "hari",    "minggu", "bulan", "tahun", "tan",   "orang", "malam", "unit", "pcs",
+    "biji", "helai", "pek",  "bungkus", "botol",  "kotak", "bilik", "liter", "gram",  "kilo",  "tong", "ekor",
+};
+
+// The short and foreign ones and their words.
+constexpr std::array<PerUnit, 32> PER_UNITS = {{
+    {"/h", "per jam"},
+    {"/j", "per jam"},
+    {"/hr", "per jam"},
+    {"/min", "per minit"},
+    {"/mnt", "per minit"},
+    {"/menit", "per minit"},
+    {"/s", "per saat"},
+    {"/sec", "per saat"},
+    {"/detik", "per saat"},
+    {"/d", "per hari"},
+    {"/wk", "per minggu"},
+    {"/bln", "per bulan"},
+    {"/mo", "per bulan"},
+    {"/thn", "per tahun"},
+    {"/yr", "per tahun"},
+    {"/kg", "per kilogram"},
+    {"/g", "per gram"},
+    {"/gr", "per gram"},
+    {"/t", "per tan"},
+    {"/ton", "per tan"},
+    {"/l", "per liter"},
+    {"/L", "per liter"},
+    {"/ml", "per mililiter"},
+    {"/mL", "per mililiter"},
+    {"/m", "per meter"},
+    {"/km", "per kilometer"},
+    {"/m²", "per meter persegi"},
+    {"/m2", "per meter persegi"},
+    {"/m³", "per meter padu"},
+    {"/m3", "per meter padu"},
+    {"/kWh", "per kilowatt-jam"},
+    {"/barel", "per tong"},
 }};
 
 constexpr std::array<std::string_view, 3> SPACES = {" ", "\u00A0", "\u202F"};
@@ -351,19 +376,26 @@ numeric::Readings money(std::string_view text) {
         });
     };
     read(text, {});
-    if (text.find('/') != std::string_view::npos) {
+    const auto read_per = [&](size_t ending, std::string_view spoken) {
+        std::string_view rest = text.substr(0, text.size() - ending);
+        drop_space(rest, false);
+        std::string per;
+        if (full) {
+            per.push_back(' ');
+            common::field(per, "morphosyntactic_features", common::nbsp_for_blanks(spoken));
+        }
+        read(rest, per);
+    };
+    const size_t slash = text.rfind('/');
+    if (slash != std::string_view::npos) {
         for (const PerUnit & unit : PER_UNITS) {
-            if (!ends_with(text, unit.ending)) {
-                continue;
+            if (ends_with(text, unit.ending)) {
+                read_per(unit.ending.size(), unit.spoken);
             }
-            std::string_view rest = text.substr(0, text.size() - unit.ending.size());
-            drop_space(rest, false);
-            std::string per;
-            if (full) {
-                per.push_back(' ');
-                common::field(per, "morphosyntactic_features", common::nbsp_for_blanks(unit.spoken));
-            }
-            read(rest, per);
+        }
+        const std::string_view word = text.substr(slash + 1);
+        if (std::find(PER_WORDS.begin(), PER_WORDS.end(), word) != PER_WORDS.end()) {
+            read_per(word.size() + 1, "per " + std::string(word));
         }
     }
     return out;

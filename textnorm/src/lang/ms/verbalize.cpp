@@ -6,6 +6,7 @@
 #include "number.h"
 #include "other.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::ms::verbalize {
@@ -14,22 +15,17 @@ namespace {
 
 using common::Fields;
 
-struct SignWord {
-    std::string_view value;
-    std::string_view spoken;
+// The words a number's sign field may hold, said as written; "true" is said negatif.
+constexpr std::array<std::string_view, 8> SIGN_WORDS = {
+    "plus",
+    "sekitar",
+    "kira-kira",
+    "lebih kurang",
+    "kurang lebih",
+    "lebih besar atau sama dengan",
+    "kurang daripada atau sama dengan",
+    "punca kuasa dua bagi",
 };
-
-constexpr std::array<SignWord, 9> SIGN_WORDS = {{
-    {"true", "negatif"},
-    {"plus", "plus"},
-    {"sekitar", "sekitar"},
-    {"kira-kira", "kira-kira"},
-    {"lebih kurang", "lebih kurang"},
-    {"kurang lebih", "kurang lebih"},
-    {"lebih besar atau sama dengan", "lebih besar atau sama dengan"},
-    {"kurang daripada atau sama dengan", "kurang daripada atau sama dengan"},
-    {"punca kuasa dua bagi", "punca kuasa dua bagi"},
-}};
 
 struct FractionWord {
     std::string_view denominator;
@@ -255,16 +251,10 @@ std::optional<std::string> numerical(std::string_view name, const tag::FieldList
     std::string out;
     if (name != "ordinal" && !fields.empty() && fields[0].key == "negative") {
         const std::optional<std::string_view> sign = f.take("negative");
-        const SignWord * word = nullptr;
-        for (const SignWord & w : SIGN_WORDS) {
-            if (sign && w.value == *sign) {
-                word = &w;
-            }
-        }
-        if (word == nullptr) {
+        if (!sign || (*sign != "true" && std::find(SIGN_WORDS.begin(), SIGN_WORDS.end(), *sign) == SIGN_WORDS.end())) {
             return std::nullopt;
         }
-        out.append(word->spoken).append(" ");
+        out.append(*sign == "true" ? "negatif" : *sign).append(" ");
     }
     std::optional<std::string_view> value;
     if (name == "cardinal") {

@@ -1,6 +1,7 @@
 // The tag texts of chosen candidates that the scanner left empty, rebuilt from the span
 // and the reading kind.
 
+#include <algorithm>
 #include <array>
 
 #include "../../text.h"
@@ -323,9 +324,11 @@ bool links_to_next(std::u32string_view chars, size_t end, bool capital = false) 
 // Whether a word that a number labels stands before `start`: "Season 2 episode 5" (season
 // dalawa, episode lima), where the word after the number is no thing counted.
 bool after_label(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view LABELS[] = {U"Season", U"season", U"Episode", U"episode",
-                                                     U"Level",  U"level",  U"Track",   U"track"};
-    return common::any_word_before(chars, start, LABELS);
+    static constexpr std::u32string_view LABELS[] = {
+        U"season",   U"episode", U"level",   U"track",    U"linya",    U"pahina", U"seksyon", U"seksiyon",
+        U"artikulo", U"silid",   U"kuwarto", U"kabanata", U"platform", U"gate",   U"ruta",    U"talata"};
+    return std::any_of(std::begin(LABELS), std::end(LABELS),
+                       [&](std::u32string_view word) { return common::word_before_either_case(chars, start, word); });
 }
 
 bool year_like(std::string_view t) {

@@ -843,8 +843,12 @@ void WordEnd::cardinal() {
             return false;
         }
         const std::string_view right = t_.substr(p + mark.size());
-        return cardinal_input(t_.substr(0, p)) && !right.empty() &&
-               common::is_ascii_digit(static_cast<unsigned char>(right[0])) && cardinal_input(right);
+        // A range's sides may carry a decimal point: "3.9-6.1".
+        const auto side = [&](std::string_view s) {
+            return cardinal_input(s) || (mark != ":" && taggers::range_side(s).has_value());
+        };
+        return side(t_.substr(0, p)) && !right.empty() &&
+               common::is_ascii_digit(static_cast<unsigned char>(right[0])) && side(right);
     };
     if (range("-")) {
         direct(NUMBER_WEIGHT, CARDINAL);
@@ -1470,6 +1474,33 @@ void half_range(std::u32string_view chars, size_t position, std::vector<lattice:
     out.push_back({name("kalahati hanggang " + *to), end, NUMBER_WEIGHT - 1, CARDINAL});
 }
 
+// A month and a day after a word that leads a date: "sa 12/1" sa una ng Disyembre, "noong 3/4"
+// noong apat ng Marso.
+void led_month_day(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view LEADS[] = {U"sa", U"noong", U"hanggang", U"mula", U"simula", U"bago"};
+    if (!common::is_ascii_digit(chars[position]) ||
+        !std::any_of(std::begin(LEADS), std::end(LEADS), [&](std::u32string_view word) {
+            return common::word_before_either_case(chars, position, word);
+        })) {
+        return;
+    }
+    size_t end = common::digit_run_end(chars, position);
+    if (common::char_at(chars, end) != '/') {
+        return;
+    }
+    end = common::digit_run_end(chars, end + 1);
+    const char32_t after = common::char_at(chars, end);
+    if (after == '/' || (after == '.' && common::is_ascii_digit(common::char_at(chars, end + 1))) ||
+        common::is_alphanumeric(after)) {
+        return;
+    }
+    const bool past = common::word_before_either_case(chars, position, U"noong");
+    if (std::optional<std::string> tag =
+            short_month_day(text::encode_utf8(chars.substr(position, end - position)), past)) {
+        out.push_back({std::move(*tag), end, 1080000, DATE});
+    }
+}
+
 // A flight's airline code and number after "flight", the number digit by digit: "Flight PR 102"
 // PR isa sero dalawa, "flight 5J560".
 void flight(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
@@ -1532,6 +1563,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     flight(chars, position, out);
     marked_clock_range(chars, position, out);
     half_range(chars, position, out);
+    led_month_day(chars, position, out);
     listed_minute(chars, position, out);
     measure_range(chars, position, out);
     SpanScan s;

@@ -505,6 +505,22 @@ std::optional<std::string> fraction(std::string_view text) {
     return tag("fraction", f + " preserve_order: true");
 }
 
+std::optional<std::string> range_side(std::string_view text) {
+    if (std::optional<std::string> whole = graph_utils::cardinal_with_sep(text)) {
+        return whole;
+    }
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos || point == 0 || text.find('.', point + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> whole = graph_utils::cardinal(text.substr(0, point));
+    const std::optional<std::string> digits = graph_utils::digit_sequence(text.substr(point + 1));
+    if (!whole || !digits || point + 1 == text.size()) {
+        return std::nullopt;
+    }
+    return *whole + " punto " + *digits;
+}
+
 std::vector<std::pair<double, std::string>> card_compound(std::string_view text) {
     std::vector<std::pair<double, std::string>> out;
     const auto add = [&out](double cost, const std::string & words) {
@@ -526,16 +542,17 @@ std::vector<std::pair<double, std::string>> card_compound(std::string_view text)
         if (p == std::string_view::npos) {
             continue;
         }
-        const std::optional<std::string> l = graph_utils::cardinal_with_sep(text.substr(0, p));
+        const bool range = joint.second == std::string_view("hanggang");
+        const std::optional<std::string> l =
+            range ? range_side(text.substr(0, p)) : graph_utils::cardinal_with_sep(text.substr(0, p));
         // A map scale may group its thousands with blanks: 1:50 000.
         std::string right(text.substr(p + joint.first.size()));
         if (joint.first == ":") {
             std::replace(right.begin(), right.end(), ' ', ',');
         }
-        const std::optional<std::string> r = graph_utils::cardinal_with_sep(right);
+        const std::optional<std::string> r = range ? range_side(right) : graph_utils::cardinal_with_sep(right);
         if (l && r) {
-            const bool score = joint.second == std::string_view("hanggang") &&
-                               common::is_score(text.substr(0, p), text.substr(p + joint.first.size()));
+            const bool score = range && common::is_score(text.substr(0, p), text.substr(p + joint.first.size()));
             add(joint.first == ":" ? 1.2 : 1.1, *l + " " + (score ? "laban sa" : joint.second) + " " + *r);
         }
     }
@@ -713,6 +730,22 @@ bool month_day_shape(std::string_view text) {
     const int month = std::stoi(std::string(text.substr(0, slash)));
     const int day = std::stoi(std::string(text.substr(slash + 1)));
     return month > 1 && month <= 12 && day > 12 && day <= 31;
+}
+
+std::optional<std::string> short_month_day(std::string_view text, bool past) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash == 0 || slash > 2 || text.size() - slash - 1 > 2 ||
+        !common::all_ascii_digits(text.substr(0, slash)) || !common::all_ascii_digits(text.substr(slash + 1))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> m = month_num(text.substr(0, slash));
+    const std::optional<std::string> d = day(text.substr(slash + 1));
+    const int month = std::stoi(std::string(text.substr(0, slash)));
+    const int days = std::stoi(std::string(text.substr(slash + 1)));
+    if (!m || !d || (!past && month < days && days <= 10)) {
+        return std::nullopt;
+    }
+    return date_tag({{"month", m}, {"day", d}});
 }
 
 bool month_year_shape(std::string_view text) {

@@ -24,6 +24,8 @@ bool decimal_input(std::string_view text);
 std::optional<std::string> card(std::string_view text);
 std::optional<std::string> decimal(std::string_view text);
 std::optional<std::string> fraction(std::string_view text);
+// One side of a range: a whole number, or one with a decimal point ("3.9" tatlo punto siyam).
+std::optional<std::string> range_side(std::string_view text);
 // Ranges, scores, digit strings and short comma lists, each with its cost.
 std::vector<std::pair<double, std::string>> card_compound(std::string_view text);
 std::optional<std::string> ordinal_word(uint32_t n);
@@ -44,6 +46,9 @@ struct ClockParts {
 };
 // A month from 2 to 12 and a day from 13 to 31 over a slash ("12/25").
 bool month_day_shape(std::string_view text);
+// A month and any day over a slash, "12/1" una ng Disyembre, as a date after "sa" reads; unless
+// `past`, a fraction with a small denominator ("1/2", "3/4") is none.
+std::optional<std::string> short_month_day(std::string_view text, bool past);
 // A month and a year of this era over a slash, as on a label ("08/2027").
 bool month_year_shape(std::string_view text);
 bool clock_input(std::string_view text, char separator);

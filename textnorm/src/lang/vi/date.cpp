@@ -327,7 +327,8 @@ private:
             return;
         }
         for (size_t n = 3; n >= 1; --n) {
-            if (p + n > chars_.size()) {
+            // An era is a word of its own: "4 cell" holds none.
+            if (p + n > chars_.size() || common::is_alphanumeric(common::char_at(chars_, p + n))) {
                 continue;
             }
             std::string text;
@@ -656,8 +657,14 @@ void Scan::numeric(size_t start) const {
                                         [&](std::u32string_view word) { return after_word(c, start, word); })) {
         const size_t slash = digit_at(c, start + 1) ? start + 2 : start + 1;
         const size_t n = slash == start + 2 ? (c[start] - U'0') * 10 + (c[start + 1] - U'0') : c[start] - U'0';
+        // Weeks run to 53: "tuần 45/2021" tuần bốn mươi lăm năm ....
         if (char_at(c, slash, U'/') && n < DAYS.size()) {
             quarter_year(slash + 1, DAYS[n]);
+        } else if (char_at(c, slash, U'/') && n <= 53) {
+            const char digits[2] = {static_cast<char>(c[start]), static_cast<char>(c[start + 1])};
+            std::string words;
+            graph_utils::spell_cardinal_digits(digits, 2, words);
+            quarter_year(slash + 1, words);
         }
     }
     // A month and its year from 1900 to 2099 alone: "3/2021" reads "tháng ba năm ...". A

@@ -124,6 +124,7 @@ private:
     void integer(const Digits & digits, size_t end, const Unit & unit, int64_t adjustment);
     bool decade(size_t end) const;
     void decimal(size_t number_end, int64_t number_cost);
+    void counted(size_t number_end, int64_t number_cost);
     void fraction(size_t number_end, const std::string & body, int64_t number_cost);
 
     std::u32string_view      chars_;
@@ -166,6 +167,25 @@ void Scan::decimal(size_t number_end, int64_t number_cost) {
                        (chars_[mark_] != U'.' || number_end - mark_ - 1 != 3);
     const bool grouped = grouped_mark_ > 0 && number_end > grouped_mark_ + 1 && number_end <= grouped_run_;
     if (!plain && !grouped) {
+        return;
+    }
+    units_after(number_end, [&](size_t end, const Unit & unit, int64_t adjustment) {
+        report(end, number_cost + adjustment, "decimal", unit, [&](std::string & fields) {
+            const decimal::Decimal::Want want = [&](size_t e, int64_t c) {
+                return fields.empty() && e == number_end && c == number_cost;
+            };
+            decimal::Decimal::scan_positive(chars_, start_, want, [&](size_t, std::string written, int64_t) {
+                if (fields.empty()) {
+                    fields = std::move(written);
+                }
+            });
+        });
+    });
+}
+
+// A number with its quantity word carries a unit too: "3 triệu km" ba triệu ki lô mét.
+void Scan::counted(size_t number_end, int64_t number_cost) {
+    if (number_end == 0 || !common::is_alphabetic(chars_[number_end - 1])) {
         return;
     }
     units_after(number_end, [&](size_t end, const Unit & unit, int64_t adjustment) {
@@ -266,6 +286,13 @@ void Scan::run(size_t position) {
             mark_run_ = common::digit_run_end(chars_, r + 1);
             decimal::Decimal::scan_positive(chars_, start_, decimal::Decimal::Want(),
                                             [&](size_t end, std::string, int64_t cost) { decimal(end, cost); });
+            if (found_) {
+                return;
+            }
+        }
+        if (char_at(chars_, r, U' ') || mark_ > 0) {
+            decimal::Decimal::scan_positive(chars_, start_, decimal::Decimal::Want(),
+                                            [&](size_t end, std::string, int64_t cost) { counted(end, cost); });
             if (found_) {
                 return;
             }

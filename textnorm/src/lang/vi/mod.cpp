@@ -108,6 +108,7 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
                                                      taggers::telephone::after_aircraft_maker(chars, position) ||
                                                      taggers::telephone::after_flight_code(chars, position) ||
                                                      taggers::telephone::after_account_word(chars, position) ||
+                                                     taggers::telephone::after_plate_word(chars, position) ||
                                                      taggers::telephone::listed_minute_end(chars, position) != 0 ||
                                                      taggers::telephone::long_run_at(chars, position)));
     mask[ELECTRONIC] = common::is_ascii_letter(m) || common::is_ascii_digit(m);

@@ -87,6 +87,45 @@ std::string tag(std::string_view country, std::string_view number) {
     return text;
 }
 
+// A plate: the province's two digits, a series of one or two capitals or a capital and a
+// digit, a dash, then three digits, a dot and two, or four or five digits ("29A-123.45",
+// "51LD-12345"); each group reads digit by digit.
+void plate(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) {
+    const auto capital = [&](size_t i) { return i < chars.size() && chars[i] >= U'A' && chars[i] <= U'Z'; };
+    if (!digits_at(chars, p, 2) || !capital(p + 2)) {
+        return;
+    }
+    const bool second = capital(p + 3) || digit_at(chars, p + 3);
+    const size_t dash = p + 3 + (second ? 1 : 0);
+    const size_t q = dash + 1;
+    if (common::char_at(chars, dash) != U'-' || !digits_at(chars, q, 3)) {
+        return;
+    }
+    std::string text = spell(chars.substr(p, 2)) + " " + text::encode_utf8(chars.substr(p + 2, 1));
+    if (second) {
+        text +=
+            " " + (digit_at(chars, p + 3) ? spell(chars.substr(p + 3, 1)) : text::encode_utf8(chars.substr(p + 3, 1)));
+    }
+    size_t end = 0;
+    if (common::char_at(chars, q + 3) == U'.' && digits_at(chars, q + 4, 2)) {
+        text += ", " + spell(chars.substr(q, 3)) + ", " + spell(chars.substr(q + 4, 2));
+        end = q + 6;
+    } else {
+        end = q + 3;
+        while (end < q + 5 && digit_at(chars, end)) {
+            ++end;
+        }
+        if (end == q + 3) {
+            return;
+        }
+        text += ", " + spell(chars.substr(q, end - q));
+    }
+    if (!common::is_alphanumeric(common::char_at(chars, end)) &&
+        !(common::char_at(chars, end) == U'.' && digit_at(chars, end + 1))) {
+        out.push_back({tag({}, text), end, WEIGHT, 0});
+    }
+}
+
 void national(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) {
     visit(chars, p, 2, 0, 0, Bounds{2, 2, 5, 9, 11}, std::string(), [&](size_t end, const std::string & text) {
         out.push_back({tag({}, text), end, WEIGHT, 0});
@@ -251,6 +290,14 @@ bool after_account_word(std::u32string_view chars, size_t p) {
            });
 }
 
+bool after_plate_word(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {U"biển số",     U"biển số:",       U"biển số xe",
+                                                    U"biển số xe:", U"biển kiểm soát", U"biển kiểm soát:"};
+    return std::any_of(std::begin(WORDS), std::end(WORDS),
+                       [&](std::u32string_view word) { return common::word_before_either_case(chars, p, word); }) ||
+           common::word_before(chars, p, U"BKS") || common::word_before(chars, p, U"BKS:");
+}
+
 bool after_aircraft_maker(std::u32string_view chars, size_t p) {
     constexpr std::u32string_view MAKER = U"Boeing ";
     return p >= MAKER.size() && chars.substr(p - MAKER.size(), MAKER.size()) == MAKER;
@@ -317,6 +364,9 @@ void Telephone::candidates(std::u32string_view chars, size_t position, std::vect
             out.push_back({std::move(text), minute + 1, WEIGHT, 0});
         }
         return;
+    }
+    if (after_plate_word(chars, position)) {
+        plate(chars, position, out);
     }
     if (after_account_word(chars, position)) {
         size_t end = position;

@@ -35,6 +35,10 @@ bool after_flight_code(std::u32string_view chars, size_t p);
 // ("8935049500015", "mã vận đơn 123456789012").
 bool long_run_at(std::u32string_view chars, size_t p);
 
+// Whether "biển số", "biển kiểm soát" or "BKS", an optional colon and one space end at `p`: a
+// vehicle's plate follows ("biển số 29A-123.45"), read digit by digit in its groups.
+bool after_plate_word(std::u32string_view chars, size_t p);
+
 class Telephone : public lattice::Classifier {
 public:
     void candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const override;
