@@ -151,6 +151,13 @@ Text ordinal(std::string_view text) {
     if (v < 1000 && v % 100 == 0) {
         return std::string(ORDINAL_HUNDREDS[v / 100]);
     }
+    // «123.» stodvadsiaty tretí: the hundreds as a cardinal joined to the ordinal of the rest.
+    if (v < 1000) {
+        static constexpr std::array<std::string_view, 10> HUNDREDS = {
+            "", "sto", "dvesto", "tristo", "štyristo", "päťsto", "šesťsto", "sedemsto", "osemsto", "deväťsto"};
+        const Text rest = ordinal(std::to_string(v % 100) + ".");
+        return rest ? std::optional<std::string>(std::string(HUNDREDS[v / 100]) + *rest) : std::nullopt;
+    }
     if (v == 1000) {
         return std::string("tisíci");
     }
