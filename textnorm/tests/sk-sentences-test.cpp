@@ -832,7 +832,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Stretnutie je v stredu 5. 6. o 17.00 hod.", "Stretnutie je v stredu piateho júna o sedemnástej hodine."},
         {"Zajtra bude oblačno, teploty od -3 do 4 °C.",
          "Zajtra bude oblačno, teploty od mínus troch do štyroch stupňov Celzia."},
-        {"Rúru predhrejte na 180 °C a pečte 40 minút.", "Rúru predhrejte na sto osemdesiat stupňov Celzia a pečte štyridsať minút."},
+        {"Rúru predhrejte na 180 °C a pečte 40 minút.",
+         "Rúru predhrejte na sto osemdesiat stupňov Celzia a pečte štyridsať minút."},
         {"Na 2. strane je rozvrh, z 3. strany menu, pozri 5. stranu.",
          "Na druhej strane je rozvrh, z tretej strany menu, pozri piatu stranu."},
         {"Rodičovské združenie sa koná v utorok 12. 11. o 17.00 hod. v triede č. 5.",
@@ -859,6 +860,11 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Mesto dostalo dotáciu dve celé päť desatín milióna eur na opravu ciest."},
         {"V nedeľu bude až 28 °C, v noci okolo 12 °C.",
          "V nedeľu bude až dvadsaťosem stupňov Celzia, v noci okolo dvanástich stupňov Celzia."},
+        {"Zjazd pri 123. km, 105. výročie, bol 999. v poradí.",
+         "Zjazd pri stodvadsiatom treťom kilometri, stopiate výročie, bol deväťstodeväťdesiaty deviaty v poradí."},
+        {"20:15 Správy", "dvadsať pätnásť Správy"},
+        {"6:05 Dobré ráno", "šesť nula päť Dobré ráno"},
+        {"20:15 odchod", "dvadsať hodín pätnásť minút odchod"},
     };
     check(cases, "sk");
 }
