@@ -516,8 +516,11 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
         {"Min. 3 fő jelentkezzen.", "Minimum három fő jelentkezzen."},
         // A season's two years written whole are a range, no fraction.
         {"A 2023/2024-es szezonban, a 2023/2024 tanévben.",
-         "A kettőezer-huszonhárom - kettőezer-huszonnégyes szezonban, a kettőezer-huszonháromtól "
-         "kettőezer-huszonnégyig tanévben."},
+         "A kettőezer-huszonhárom - kettőezer-huszonnégyes szezonban, a kettőezer-huszonhárom-"
+         "kettőezer-huszonnegyedik tanévben."},
+        {"A döntő (XII. 3.) után, az ülés (2024. március 5.) előtt. Ma (lásd lent.) nem.",
+         "A döntő (december harmadika) után, az ülés (kettőezer-huszonnégy március ötödike) előtt. Ma (lásd lent.) "
+         "nem."},
         {"A 2024/2025. tanévben, a 2009/10. tanévben.",
          "A kettőezer-huszonnégy-kettőezer-huszonötödik tanévben, a kettőezer-kilenc-tizedik tanévben."},
         {"Felnőttek: 4–6 óránként 1–2 tabletta, naponta 2-3 kapszulát.",
