@@ -1101,6 +1101,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Dodaj 2 łyżki cukru i 250 ml mleka.", "Dodaj dwie łyżki cukru i dwieście pięćdziesiąt mililitrów mleka."},
         {"Inflacja wyniosła 3,7% r/r.", "Inflacja wyniosła trzy przecinek siedem procent rok do roku."},
         {"Na 2. piętrze, w pok. 204.", "Na drugim piętrze, w pokoju dwieście cztery."},
+        {"PKB wzrósł do 120 mld zł, od 1 mln zł, kosztuje 2 tys. zł.",
+         "PKB wzrósł do stu dwudziestu miliardów złotych, od jednego miliona złotych, kosztuje dwa tysiące złotych."},
         {"Cena od 1 hrywny, 2 hrywny, od 1 korony.", "Cena od jednej hrywny, dwie hrywny, od jednej korony."},
         {"Zapraszamy do gab. 4, przyjmuje w gab. 12.",
          "Zapraszamy do gabinetu cztery, przyjmuje w gabinecie dwanaście."},
