@@ -1103,6 +1103,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Na 2. piętrze, w pok. 204.", "Na drugim piętrze, w pokoju dwieście cztery."},
         {"PKB wzrósł do 120 mld zł, od 1 mln zł, kosztuje 2 tys. zł.",
          "PKB wzrósł do stu dwudziestu miliardów złotych, od jednego miliona złotych, kosztuje dwa tysiące złotych."},
+        {"Glukoza (norma 3,9–6,1), zakres 4,5-6, wersja 1.2-3.",
+         "Glukoza (norma trzy przecinek dziewięć do sześciu przecinek jednego), zakres cztery przecinek pięć do "
+         "sześciu, wersja jeden kropka dwa trzy."},
         {"Cena od 1 hrywny, 2 hrywny, od 1 korony.", "Cena od jednej hrywny, dwie hrywny, od jednej korony."},
         {"Zapraszamy do gab. 4, przyjmuje w gab. 12.",
          "Zapraszamy do gabinetu cztery, przyjmuje w gabinecie dwanaście."},

@@ -300,6 +300,14 @@ Readings card(std::string_view text) {
             if (l && r) {
                 add(out, *l + std::string(joiner.words) + *r, joiner.weight);
             }
+            // «3,9–6,1» trzy przecinek dziewięć do sześciu przecinek jednego, «4,5–6», «4–6,5».
+            if (!(l && r) && joiner.genitive && joiner.separator != ":" && text.find('.') == std::string_view::npos) {
+                const std::optional<Reading> dl = l ? Reading{*l, 0.0} : decimal_core(left);
+                const std::optional<Reading> dr = r ? Reading{*r, 0.0} : decimal_core(right, true);
+                if (dl && dr) {
+                    add(out, dl->text + std::string(joiner.words) + dr->text, dl->weight + dr->weight);
+                }
+            }
         }
         for (std::string_view equals : {std::string_view(" = "), std::string_view("=")}) {
             const size_t at = text.find(equals);
