@@ -1106,6 +1106,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Glukoza (norma 3,9–6,1), zakres 4,5-6, wersja 1.2-3.",
          "Glukoza (norma trzy przecinek dziewięć do sześciu przecinek jednego), zakres cztery przecinek pięć do "
          "sześciu, wersja jeden kropka dwa trzy."},
+        {"Telewizor 55\", ekran 6,1\", powiedział \"mam 5\" i wyszedł.",
+         "Telewizor pięćdziesiąt pięć cali, ekran sześć przecinek jeden cala, powiedział \"mam pięć\" i wyszedł."},
         {"Cena od 1 hrywny, 2 hrywny, od 1 korony.", "Cena od jednej hrywny, dwie hrywny, od jednej korony."},
         {"Zapraszamy do gab. 4, przyjmuje w gab. 12.",
          "Zapraszamy do gabinetu cztery, przyjmuje w gabinecie dwanaście."},

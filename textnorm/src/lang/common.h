@@ -2630,4 +2630,9 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
                                                   std::initializer_list<std::u32string_view> words,
                                                   const std::array<std::string_view, 10> & digits);
 
+// The text with each inch mark written "″" ("6,1\"" 6,1″): a '"' right after an ASCII digit
+// that closes no open quotation (quote_open) and that no letter or digit follows; nothing when
+// there is none.
+std::optional<std::u32string> inch_marks(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
