@@ -862,6 +862,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "V nedeľu bude až dvadsaťosem stupňov Celzia, v noci okolo dvanástich stupňov Celzia."},
         {"Zjazd pri 123. km, 105. výročie, bol 999. v poradí.",
          "Zjazd pri stodvadsiatom treťom kilometri, stopiate výročie, bol deväťstodeväťdesiaty deviaty v poradí."},
+        {"Displej 6,1\", povedal \"mám 5\" a odišiel.",
+         "Displej šesť celých jedna desatina palca, povedal \"mám päť\" a odišiel."},
         {"20:15 Správy", "dvadsať pätnásť Správy"},
         {"6:05 Dobré ráno", "šesť nula päť Dobré ráno"},
         {"20:15 odchod", "dvadsať hodín pätnásť minút odchod"},

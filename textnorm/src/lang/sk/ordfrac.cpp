@@ -153,10 +153,8 @@ Text ordinal(std::string_view text) {
     }
     // «123.» stodvadsiaty tretí: the hundreds as a cardinal joined to the ordinal of the rest.
     if (v < 1000) {
-        static constexpr std::array<std::string_view, 10> HUNDREDS = {
-            "", "sto", "dvesto", "tristo", "štyristo", "päťsto", "šesťsto", "sedemsto", "osemsto", "deväťsto"};
         const Text rest = ordinal(std::to_string(v % 100) + ".");
-        return rest ? std::optional<std::string>(std::string(HUNDREDS[v / 100]) + *rest) : std::nullopt;
+        return rest ? std::optional<std::string>(std::string(number::HUNDREDS[v / 100]) + *rest) : std::nullopt;
     }
     if (v == 1000) {
         return std::string("tisíci");
