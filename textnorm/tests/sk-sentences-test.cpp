@@ -872,6 +872,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Cholesterol 5,8 mmol/l, plocha 1,5 mil. m².",
          "Cholesterol päť celých osem desatín milimólu na liter, plocha jedna celá päť desatín milióna štvorcových "
          "metrov."},
+        {"Norma 2,9–5,0, rozmedzie 2,5-3, verzia 1.2-3.",
+         "Norma dve celé deväť desatín až päť celých nula, rozmedzie dve celé päť desatín až tri, verzia 1.2-3."},
         {"20:15 Správy", "dvadsať pätnásť Správy"},
         {"6:05 Dobré ráno", "šesť nula päť Dobré ráno"},
         {"20:15 odchod", "dvadsať hodín pätnásť minút odchod"},
