@@ -702,10 +702,15 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Holnap -3 és 5 °C között lesz a hőmérséklet.",
          "Holnap mínusz három és öt Celsius-fok között lesz a hőmérséklet."},
         {"A Fradi 3:0-ra nyert, és 5 ponttal vezet.", "A Fradi három nullára nyert, és öt ponttal vezet."},
-        {"A vonat 14.25-kor érkezik a 3. vágányra.", "A vonat tizennégy óra huszonöt perckor érkezik a harmadik vágányra."},
+        {"A vonat 14.25-kor érkezik a 3. vágányra.",
+         "A vonat tizennégy óra huszonöt perckor érkezik a harmadik vágányra."},
         {"Az euró árfolyama 395,20 Ft.", "Az euró árfolyama háromszázkilencvenöt forint húsz fillér."},
         {"Keverj össze 300 g lisztet, 2 tojást és 1 evőkanál olajat.",
          "Keverj össze háromszáz gramm lisztet, két tojást és egy evőkanál olajat."},
+        {"Adj hozzá 3 ek. cukrot, 2 ek olajat és 1 tk. sót.",
+         "Adj hozzá három evőkanál cukrot, két evőkanál olajat és egy teáskanál sót."},
+        {"Eladó, 145 ezer km-rel, 2 ezer ember előtt.",
+         "Eladó, száznegyvenöt ezer kilométerrel, két ezer ember előtt."},
     });
 }
 
