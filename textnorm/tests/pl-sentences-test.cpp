@@ -1108,6 +1108,10 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "sześciu, wersja jeden kropka dwa trzy."},
         {"Telewizor 55\", ekran 6,1\", powiedział \"mam 5\" i wyszedł.",
          "Telewizor pięćdziesiąt pięć cali, ekran sześć przecinek jeden cala, powiedział \"mam pięć\" i wyszedł."},
+        {"W II kw. 2024 r. wzrósł, dane za III kw. i wyniki z I kw. są gorsze.",
+         "W drugim kwartale dwa tysiące dwudziestego czwartego roku wzrósł, dane za trzeci kwartał i wyniki z "
+         "pierwszego kwartału są gorsze."},
+        {"Dodać 2 szkl. mąki i 5 szkl. wody.", "Dodać dwie szklanki mąki i pięć szklanek wody."},
         {"Cena od 1 hrywny, 2 hrywny, od 1 korony.", "Cena od jednej hrywny, dwie hrywny, od jednej korony."},
         {"Zapraszamy do gab. 4, przyjmuje w gab. 12.",
          "Zapraszamy do gabinetu cztery, przyjmuje w gabinecie dwanaście."},
