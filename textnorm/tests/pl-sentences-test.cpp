@@ -1111,6 +1111,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"W II kw. 2024 r. wzrósł, dane za III kw. i wyniki z I kw. są gorsze.",
          "W drugim kwartale dwa tysiące dwudziestego czwartego roku wzrósł, dane za trzeci kwartał i wyniki z "
          "pierwszego kwartału są gorsze."},
+        {"Silnik poj. 1,6 l, 116 KM.",
+         "Silnik pojemność jeden przecinek sześć litra, sto szesnaście koni mechanicznych."},
         {"Dodać 2 szkl. mąki i 5 szkl. wody.", "Dodać dwie szklanki mąki i pięć szklanek wody."},
         {"Cena od 1 hrywny, 2 hrywny, od 1 korony.", "Cena od jednej hrywny, dwie hrywny, od jednej korony."},
         {"Zapraszamy do gab. 4, przyjmuje w gab. 12.",
