@@ -1113,6 +1113,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "pierwszego kwartału są gorsze."},
         {"Silnik poj. 1,6 l, 116 KM.",
          "Silnik pojemność jeden przecinek sześć litra, sto szesnaście koni mechanicznych."},
+        {"Hemoglobina 145 g/l, 14,5 g/dl, glukoza 90 mg/dl.",
+         "Hemoglobina sto czterdzieści pięć gramów na litr, czternaście przecinek pięć grama na decylitr, glukoza "
+         "dziewięćdziesiąt miligramów na decylitr."},
         {"Dodać 2 szkl. mąki i 5 szkl. wody.", "Dodać dwie szklanki mąki i pięć szklanek wody."},
         {"Cena od 1 hrywny, 2 hrywny, od 1 korony.", "Cena od jednej hrywny, dwie hrywny, od jednej korony."},
         {"Zapraszamy do gab. 4, przyjmuje w gab. 12.",
