@@ -1116,6 +1116,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Hemoglobina 145 g/l, 14,5 g/dl, glukoza 90 mg/dl.",
          "Hemoglobina sto czterdzieści pięć gramów na litr, czternaście przecinek pięć grama na decylitr, glukoza "
          "dziewięćdziesiąt miligramów na decylitr."},
+        {"Silnik 2,0 TDI, norma 3,9–5,0, Web 2.0.",
+         "Silnik dwa przecinek zero TDI, norma trzy przecinek dziewięć do pięciu przecinek zero, Web dwa kropka zero."},
         {"Dodać 2 szkl. mąki i 5 szkl. wody.", "Dodać dwie szklanki mąki i pięć szklanek wody."},
         {"Cena od 1 hrywny, 2 hrywny, od 1 korony.", "Cena od jednej hrywny, dwie hrywny, od jednej korony."},
         {"Zapraszamy do gab. 4, przyjmuje w gab. 12.",

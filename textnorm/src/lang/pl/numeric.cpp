@@ -246,7 +246,8 @@ std::optional<Reading> decimal_core(std::string_view text, bool genitive) {
         }
     }
     const std::string_view fraction_part = text.substr(at + 1);
-    if (fraction_part == "0") {
+    // «2,0» dwa przecinek zero; «2.0» stays a version's.
+    if (fraction_part == "0" && !allow_dot) {
         return std::nullopt;
     }
     const bool by_digit = fraction_part.size() > 3 || (fraction_part.size() >= 2 && fraction_part[0] == '0');
@@ -258,7 +259,8 @@ std::optional<Reading> decimal_core(std::string_view text, bool genitive) {
         return std::nullopt;
     }
     const std::optional<std::string> part =
-        by_digit ? digits(fraction_part) : number_names::cardinal(fraction_part, false, genitive);
+        by_digit ? digits(fraction_part)
+                 : number_names::cardinal(fraction_part, false, genitive && fraction_part != "0");
     if (!part) {
         return std::nullopt;
     }
