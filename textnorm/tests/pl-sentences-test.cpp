@@ -1111,6 +1111,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"W II kw. 2024 r. wzrósł, dane za III kw. i wyniki z I kw. są gorsze.",
          "W drugim kwartale dwa tysiące dwudziestego czwartego roku wzrósł, dane za trzeci kwartał i wyniki z "
          "pierwszego kwartału są gorsze."},
+        {"Wyrok z dnia 12 maja 2023 r., sygn. akt II CSK 123/22.",
+         "Wyrok z dnia dwunastego maja dwa tysiące dwudziestego trzeciego roku, sygnatura akt drugi CSK sto "
+         "dwadzieścia trzy dwadzieścia dwa."},
         {"Silnik poj. 1,6 l, 116 KM.",
          "Silnik pojemność jeden przecinek sześć litra, sto szesnaście koni mechanicznych."},
         {"Hemoglobina 145 g/l, 14,5 g/dl, glukoza 90 mg/dl.",
