@@ -874,6 +874,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "metrov."},
         {"Norma 2,9–5,0, rozmedzie 2,5-3, verzia 1.2-3.",
          "Norma dve celé deväť desatín až päť celých nula, rozmedzie dve celé päť desatín až tri, verzia 1.2-3."},
+        {"Na cesto 2 PL múky a 5 PL oleja, 1,5 ČL soli.",
+         "Na cesto dve polievkové lyžice múky a päť polievkových lyžíc oleja, jedna celá päť desatín čajovej lyžičky "
+         "soli."},
         {"Hemoglobín 145 g/l, 14,5 g/dl, glukóza 90 mg/dl.",
          "Hemoglobín sto štyridsaťpäť gramov na liter, štrnásť celých päť desatín gramu na deciliter, glukóza "
          "deväťdesiat miligramov na deciliter."},
