@@ -952,6 +952,16 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "třicet haléřů."},
         {"Otevřeno Po–Pá 8:00–17:00, So 9:00–12:00.",
          "Otevřeno od pondělí do pátku osm až sedmnáct hodin, sobota devět až dvanáct hodin."},
+        {"Auto r. v. 2016, najeto 98 tis. km, pozemek 5 tis. m², dluh 1,5 mil. Kč.",
+         "Auto rok výroby dva tisíce šestnáct, najeto devadesát osm tisíc kilometrů, pozemek pět tisíc metrů "
+         "čtverečních, dluh jedna celá pět milionu korun."},
+        {"Na těsto 2 PL mouky a 5 PL oleje, 2 ČL soli.",
+         "Na těsto dvě polévkové lžíce mouky a pět polévkových lžic oleje, dvě čajové lžičky soli."},
+        {"Hemoglobin 145 g/l, 14,5 g/dl, glukóza 90 mg/dl.",
+         "Hemoglobin sto čtyřicet pět gramů na litr, čtrnáct celých pět gramu na decilitr, glukóza devadesát "
+         "miligramů na decilitr."},
+        {"Monitor 27\" a displej 6,1\", řekl \"mám 5\" a odešel.",
+         "Monitor dvacet sedm palců a displej šest celých jedna palce, řekl \"mám pět\" a odešel."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -516,8 +516,11 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
         {"Min. 3 fő jelentkezzen.", "Minimum három fő jelentkezzen."},
         // A season's two years written whole are a range, no fraction.
         {"A 2023/2024-es szezonban, a 2023/2024 tanévben.",
-         "A kettőezer-huszonhárom - kettőezer-huszonnégyes szezonban, a kettőezer-huszonháromtól "
-         "kettőezer-huszonnégyig tanévben."},
+         "A kettőezer-huszonhárom - kettőezer-huszonnégyes szezonban, a kettőezer-huszonhárom-"
+         "kettőezer-huszonnegyedik tanévben."},
+        {"A döntő (XII. 3.) után, az ülés (2024. március 5.) előtt. Ma (lásd lent.) nem.",
+         "A döntő (december harmadika) után, az ülés (kettőezer-huszonnégy március ötödike) előtt. Ma (lásd lent.) "
+         "nem."},
         {"A 2024/2025. tanévben, a 2009/10. tanévben.",
          "A kettőezer-huszonnégy-kettőezer-huszonötödik tanévben, a kettőezer-kilenc-tizedik tanévben."},
         {"Felnőttek: 4–6 óránként 1–2 tabletta, naponta 2-3 kapszulát.",
@@ -699,10 +702,15 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Holnap -3 és 5 °C között lesz a hőmérséklet.",
          "Holnap mínusz három és öt Celsius-fok között lesz a hőmérséklet."},
         {"A Fradi 3:0-ra nyert, és 5 ponttal vezet.", "A Fradi három nullára nyert, és öt ponttal vezet."},
-        {"A vonat 14.25-kor érkezik a 3. vágányra.", "A vonat tizennégy óra huszonöt perckor érkezik a harmadik vágányra."},
+        {"A vonat 14.25-kor érkezik a 3. vágányra.",
+         "A vonat tizennégy óra huszonöt perckor érkezik a harmadik vágányra."},
         {"Az euró árfolyama 395,20 Ft.", "Az euró árfolyama háromszázkilencvenöt forint húsz fillér."},
         {"Keverj össze 300 g lisztet, 2 tojást és 1 evőkanál olajat.",
          "Keverj össze háromszáz gramm lisztet, két tojást és egy evőkanál olajat."},
+        {"Adj hozzá 3 ek. cukrot, 2 ek olajat és 1 tk. sót.",
+         "Adj hozzá három evőkanál cukrot, két evőkanál olajat és egy teáskanál sót."},
+        {"Eladó, 145 ezer km-rel, 2 ezer ember előtt.",
+         "Eladó, száznegyvenöt ezer kilométerrel, két ezer ember előtt."},
     });
 }
 

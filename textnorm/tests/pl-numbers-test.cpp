@@ -174,7 +174,7 @@ TEST(PolishNumeric, DecimalCore) {
         {"3,05", "trzy przecinek zero pięć"},
         {"3,1415", "trzy przecinek jeden cztery jeden pięć"},
         {"1.234,5", "tysiąc dwieście trzydzieści cztery przecinek pięć"},
-        {"3,0", NONE},
+        {"3,0", "trzy przecinek zero"},
         {"5,", NONE},
         {"1.234.5", NONE},
     };

@@ -193,7 +193,7 @@ TEST(SkOrdinals, PeriodAndHyphenatedForms) {
             {"05.", NONE},
             {".", NONE},
             {"", NONE},
-            {"101.", NONE},
+            {"101.", "stoprvý"},
             {"2000.", NONE},
             {"1", NONE},
             {"1.a", NONE},

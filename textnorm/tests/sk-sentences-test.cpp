@@ -607,13 +607,15 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tri rovná sa sedem a dva x."},
         {"Potom y = 3x.", "Potom y rovná sa tri x."},
         // The minus sign between numbers is a minus, with or without an equals sign after.
-        {"Platí 12 − 4 = 8 a 7 − 2 − 1 dáva 4.", "Platí dvanásť mínus štyri rovná sa osem a sedem mínus dva mínus jeden dáva štyri."},
+        {"Platí 12 − 4 = 8 a 7 − 2 − 1 dáva 4.",
+         "Platí dvanásť mínus štyri rovná sa osem a sedem mínus dva mínus jeden dáva štyri."},
         // A slash between blanks in an equation divides.
-        {"Platí 10 / 2 = 5 a 100 / 4 = 25.", "Platí desať delené dva rovná sa päť a sto delené štyri rovná sa dvadsaťpäť."},
+        {"Platí 10 / 2 = 5 a 100 / 4 = 25.",
+         "Platí desať delené dva rovná sa päť a sto delené štyri rovná sa dvadsaťpäť."},
         {"Trvá to 5 s. Čas bol 3 s, prišli 5 s Janom, každých 6 h a o 7.30 h.",
          "Trvá to päť sekúnd. Čas bol tri sekundy, prišli päť s Janom, každých šesť hodín a o siedmej tridsať."},
         {"Pridajte 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV a 1000 IU, ping 12 ms.",
-         "Pridajte päťdesiat mikrolitrov, päť milimolov na liter, sto mikrofaradov, desať newtonov, jeden "
+         "Pridajte päťdesiat mikrolitrov, päť milimólov na liter, sto mikrofaradov, desať newtonov, jeden "
          "elektrónvolt a tisíc medzinárodných jednotiek, ping dvanásť milisekúnd."},
         {"Výsledky za I. štvrťrok, IV. štvrťrok a II. polrok.",
          "Výsledky za prvý štvrťrok, štvrtý štvrťrok a druhý polrok."},
@@ -832,7 +834,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Stretnutie je v stredu 5. 6. o 17.00 hod.", "Stretnutie je v stredu piateho júna o sedemnástej hodine."},
         {"Zajtra bude oblačno, teploty od -3 do 4 °C.",
          "Zajtra bude oblačno, teploty od mínus troch do štyroch stupňov Celzia."},
-        {"Rúru predhrejte na 180 °C a pečte 40 minút.", "Rúru predhrejte na sto osemdesiat stupňov Celzia a pečte štyridsať minút."},
+        {"Rúru predhrejte na 180 °C a pečte 40 minút.",
+         "Rúru predhrejte na sto osemdesiat stupňov Celzia a pečte štyridsať minút."},
         {"Na 2. strane je rozvrh, z 3. strany menu, pozri 5. stranu.",
          "Na druhej strane je rozvrh, z tretej strany menu, pozri piatu stranu."},
         {"Rodičovské združenie sa koná v utorok 12. 11. o 17.00 hod. v triede č. 5.",
@@ -859,6 +862,27 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Mesto dostalo dotáciu dve celé päť desatín milióna eur na opravu ciest."},
         {"V nedeľu bude až 28 °C, v noci okolo 12 °C.",
          "V nedeľu bude až dvadsaťosem stupňov Celzia, v noci okolo dvanástich stupňov Celzia."},
+        {"Zjazd pri 123. km, 105. výročie, bol 999. v poradí.",
+         "Zjazd pri stodvadsiatom treťom kilometri, stopiate výročie, bol deväťstodeväťdesiaty deviaty v poradí."},
+        {"Displej 6,1\", povedal \"mám 5\" a odišiel.",
+         "Displej šesť celých jedna desatina palca, povedal \"mám päť\" a odišiel."},
+        {"Auto r. v. 2016, najazdené 98 tis. km, do 5 tis. km, sp. zn. 5 C 12/2023.",
+         "Auto rok výroby dvetisíc šestnásť, najazdené deväťdesiatosem tisíc kilometrov, do piatich tisíc "
+         "kilometrov, spisová značka päť C dvanásť lomeno dvetisíc dvadsaťtri."},
+        {"Cholesterol 5,8 mmol/l, plocha 1,5 mil. m².",
+         "Cholesterol päť celých osem desatín milimólu na liter, plocha jedna celá päť desatín milióna štvorcových "
+         "metrov."},
+        {"Norma 2,9–5,0, rozmedzie 2,5-3, verzia 1.2-3.",
+         "Norma dve celé deväť desatín až päť celých nula, rozmedzie dve celé päť desatín až tri, verzia 1.2-3."},
+        {"Na cesto 2 PL múky a 5 PL oleja, 1,5 ČL soli.",
+         "Na cesto dve polievkové lyžice múky a päť polievkových lyžíc oleja, jedna celá päť desatín čajovej lyžičky "
+         "soli."},
+        {"Hemoglobín 145 g/l, 14,5 g/dl, glukóza 90 mg/dl.",
+         "Hemoglobín sto štyridsaťpäť gramov na liter, štrnásť celých päť desatín gramu na deciliter, glukóza "
+         "deväťdesiat miligramov na deciliter."},
+        {"20:15 Správy", "dvadsať pätnásť Správy"},
+        {"6:05 Dobré ráno", "šesť nula päť Dobré ráno"},
+        {"20:15 odchod", "dvadsať hodín pätnásť minút odchod"},
     };
     check(cases, "sk");
 }

@@ -5866,4 +5866,18 @@ std::optional<std::u32string> spaced_comparison_signs(std::u32string_view chars)
     return out;
 }
 
+std::optional<std::u32string> inch_marks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (chars[p] == '"' && is_ascii_digit(chars[p - 1]) && !is_alphanumeric(char_at(chars, p + 1)) &&
+            !quote_open(chars, p)) {
+            if (!out) {
+                out = std::u32string(chars);
+            }
+            (*out)[p] = U'″';
+        }
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

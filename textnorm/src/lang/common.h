@@ -2654,4 +2654,9 @@ void digit_sides_of_dash(std::string_view text, With && with) {
     }
 }
 
+// The text with each inch mark written "″" ("6,1\"" 6,1″): a '"' right after an ASCII digit
+// that closes no open quotation (quote_open) and that no letter or digit follows; nothing when
+// there is none.
+std::optional<std::u32string> inch_marks(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

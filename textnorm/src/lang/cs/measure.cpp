@@ -1,6 +1,7 @@
 #include "measure.h"
 
 #include "../common.h"
+#include "money.h"
 
 #include <mutex>
 
@@ -137,6 +138,24 @@ std::optional<Reading> core(std::string_view text, bool decimal_first) {
     if (common::ends_with(text, "l/100 km")) {
         if (std::optional<Reading> r = core(text.substr(0, text.size() - 7), decimal_first)) {
             return Reading{r->words + " na sto kilometrů", r->cost};
+        }
+    }
+    // «98 tis. km» devadesát osm tisíc kilometrů: after a scale word the unit takes its genitive plural.
+    const size_t first = text.find(' ');
+    const size_t second = first == std::string_view::npos ? first : text.find(' ', first + 1);
+    if (second != std::string_view::npos) {
+        const std::string_view key = text.substr(second + 1);
+        const std::optional<std::string> count =
+            money::scaled_count(text.substr(0, first), text.substr(first + 1, second - first - 1));
+        for (const FixedUnit & unit : indexes().fixed) {
+            if (count && common::contains(unit.keys, key)) {
+                return Reading{*count + " " + unit.phrase, 0.0};
+            }
+        }
+        for (const Unit & unit : indexes().units) {
+            if (count && common::contains(unit.keys, key)) {
+                return Reading{*count + " " + unit.many, 0.0};
+            }
         }
     }
     if (common::ends_with(text, SPACED_POINTS)) {

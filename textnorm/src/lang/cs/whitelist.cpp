@@ -9,8 +9,8 @@ namespace talvex_textnorm::lang::cs::whitelist {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> CROSSING_PREFIXES = {"č",  "Č",  "No", "#",   "s.", "str", "§",   "©",  "n.",
-                                                                "v.", "j.", "z.", "př.", "p.", "sp.", "Sp.", "hl."};
+constexpr std::array<std::string_view, 19> CROSSING_PREFIXES = {
+    "č", "Č", "No", "#", "s.", "str", "§", "©", "n.", "v.", "j.", "z.", "př.", "p.", "sp.", "Sp.", "hl.", "r.", "R."};
 
 const std::unordered_map<std::string, std::string> & word_index() {
     static const std::unordered_map<std::string, std::string> INDEX = [] {

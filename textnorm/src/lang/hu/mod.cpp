@@ -470,6 +470,7 @@ public:
         std::vector<std::string> spoken(items.size());
         std::vector<bool>        numeric(items.size());
         std::vector<bool>        measure(items.size());
+        std::vector<bool> date(items.size());
         for (size_t i = 0; i < items.size(); ++i) {
             const tag::FieldList & item = items[i];
             if (item.size() != 1 || item[0].key != "tokens" || item[0].value.kind != tag::Value::Kind::Dict) {
@@ -479,6 +480,7 @@ public:
             const std::string_view kind = token.empty() ? std::string_view() : std::string_view(token[0].key);
             numeric[i] = kind != "name" && kind != "telephone" && kind != "electronic";
             measure[i] = kind == "measure";
+            date[i] = kind == "date";
             if (append_fast(spoken[i], token)) {
                 continue;
             }
@@ -491,6 +493,10 @@ public:
         }
         std::string out;
         for (size_t i = 0; i < items.size(); ++i) {
+            // «(XII. 3.)»: the point before the closing bracket is the day's own.
+            if (i > 0 && common::starts_with(spoken[i], ".)") && date[i - 1]) {
+                spoken[i].erase(0, 1);
+            }
             if (numeric[i]) {
                 // A number of one word before a word: a score's last number stays as it is.
                 const bool word_next = i + 1 < items.size() && !numeric[i + 1] &&

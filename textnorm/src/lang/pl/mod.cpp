@@ -302,9 +302,12 @@ public:
     // 21 czerwca" w sobotę); an
     // en dash, a hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
     // "10-3=7", "10 – 3 = 7"); a range written with a spaced en dash reads as one without blanks
-    // ("5 – 10 km").
-    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        const std::optional<std::u32string> years = datetime::year_points_in_sentence(chars);
+    // ("5 – 10 km"); an inch mark '"' is written "″" ("6,1\"").
+    std::optional<std::u32string> pre_classify(std::u32string_view raw) const override {
+        const std::optional<std::u32string> inches = common::inch_marks(raw);
+        const std::u32string_view chars = inches ? std::u32string_view(*inches) : raw;
+        std::optional<std::u32string> years = datetime::year_points_in_sentence(chars);
+        years = years ? years : inches;
         const std::u32string_view input = years ? std::u32string_view(*years) : chars;
         std::optional<std::u32string> days =
             common::short_weekdays(input, weekdays_after_w(input), SHORT_WEEKDAYS, "od", "do");

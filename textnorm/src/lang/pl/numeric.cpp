@@ -246,7 +246,8 @@ std::optional<Reading> decimal_core(std::string_view text, bool genitive) {
         }
     }
     const std::string_view fraction_part = text.substr(at + 1);
-    if (fraction_part == "0") {
+    // «2,0» dwa przecinek zero; «2.0» stays a version's.
+    if (fraction_part == "0" && !allow_dot) {
         return std::nullopt;
     }
     const bool by_digit = fraction_part.size() > 3 || (fraction_part.size() >= 2 && fraction_part[0] == '0');
@@ -258,7 +259,8 @@ std::optional<Reading> decimal_core(std::string_view text, bool genitive) {
         return std::nullopt;
     }
     const std::optional<std::string> part =
-        by_digit ? digits(fraction_part) : number_names::cardinal(fraction_part, false, genitive);
+        by_digit ? digits(fraction_part)
+                 : number_names::cardinal(fraction_part, false, genitive && fraction_part != "0");
     if (!part) {
         return std::nullopt;
     }
@@ -299,6 +301,14 @@ Readings card(std::string_view text) {
             }
             if (l && r) {
                 add(out, *l + std::string(joiner.words) + *r, joiner.weight);
+            }
+            // «3,9–6,1» trzy przecinek dziewięć do sześciu przecinek jednego, «4,5–6», «4–6,5».
+            if (!(l && r) && joiner.genitive && joiner.separator != ":" && text.find('.') == std::string_view::npos) {
+                const std::optional<Reading> dl = l ? Reading{*l, 0.0} : decimal_core(left);
+                const std::optional<Reading> dr = r ? Reading{*r, 0.0} : decimal_core(right, true);
+                if (dl && dr) {
+                    add(out, dl->text + std::string(joiner.words) + dr->text, dl->weight + dr->weight);
+                }
             }
         }
         for (std::string_view equals : {std::string_view(" = "), std::string_view("=")}) {

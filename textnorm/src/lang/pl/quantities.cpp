@@ -213,6 +213,14 @@ Readings scaled(std::string_view text, bool genitive) {
             continue;
         }
         const std::string_view number = text.substr(0, text.size() - scale.suffix.size());
+        // «do 120 mld zł» do stu dwudziestu miliardów złotych, «od 1 mln zł» od jednego miliona.
+        const std::optional<std::string> genitive_words = !genitive       ? std::nullopt
+                                                          : number == "1" ? std::optional<std::string>("jednego")
+                                                                          : numeric::grouped(number, false, true, true);
+        if (genitive_words) {
+            out.push_back(
+                {*genitive_words + " " + std::string(number == "1" ? scale.fraction : scale.counted[2]), -0.3});
+        }
         if (const std::optional<std::string> words = numeric::grouped(number, false, false, true)) {
             const std::string_view word = scale.counted[static_cast<size_t>(count_form(number)) - 1];
             out.push_back({*words + " " + std::string(word), 0.0});

@@ -29,11 +29,13 @@ struct Suffix {
     std::string_view spoken;
     bool             digits;  // also after a number in digits ("w 19 wieku")
     Use              use = Use::ALWAYS;
+    std::string_view locative_spoken = {};  // after "w", where the noun's locative differs
 };
 
-// "w." is read in the genitive of "koniec XIX w.", "z XIX w.", or the locative after "w".
+// "w." is read in the genitive of "koniec XIX w.", "z XIX w.", or the locative after "w"; so is
+// "kw." ("w II kw." w drugim kwartale).
 // "do 5 klasy" and "uczeń 5 klasy" are a school class; "3 klasy" alone counts classes.
-constexpr std::array<Suffix, 15> SUFFIXES = {{
+constexpr std::array<Suffix, 16> SUFFIXES = {{
     {" wiek", false, false, " wiek", true},
     {" wieku", false, true, " wieku", true},
     {" w.", false, true, " wieku", true},
@@ -49,6 +51,7 @@ constexpr std::array<Suffix, 15> SUFFIXES = {{
     {" kwartał", false, false, " kwartał", false},
     {" kwartału", false, true, " kwartału", false},
     {" kwartale", false, true, " kwartale", false, Use::LOCATIVE},
+    {" kw.", false, true, " kwartału", false, Use::ALWAYS, " kwartale"},
 }};
 
 // Whether the buffer may still grow into, or already holds, a word of its list and a space.
@@ -86,8 +89,8 @@ std::string capitalized(std::string words) {
 constexpr std::array<std::u32string_view, 4> LOCATIVE_PREPOSITIONS = {U"w", U"W", U"we", U"We"};
 
 // `locative`: a century in the genitive form follows a preposition of the locative;
-// `genitive`: the numeral follows a preposition of the genitive.
-std::vector<std::string> readings(std::string_view buffer, bool locative, bool genitive) {
+// `genitive`: the numeral follows a preposition of the genitive; `accusative`: "za" or "na".
+std::vector<std::string> readings(std::string_view buffer, bool locative, bool genitive, bool accusative) {
     std::vector<std::string> out;
     if (buffer.find_first_of("IVX0123456789") == std::string_view::npos) {
         return out;
@@ -121,11 +124,19 @@ std::vector<std::string> readings(std::string_view buffer, bool locative, bool g
                      (written != digits || quantities::count_form(digits) == quantities::FEW))) {
                     continue;
                 }
+                // «za II kw.» za drugi kwartał.
+                const bool own_accusative = accusative && !suffix.locative_spoken.empty();
                 if (const std::optional<std::string> ordinal =
-                        number_names::ordinal(digits, suffix.feminine, suffix.genitive)) {
-                    const bool in_locative = (suffix.spoken == " wieku" && locative) || suffix.use == Use::LOCATIVE;
+                        number_names::ordinal(digits, suffix.feminine, suffix.genitive && !own_accusative)) {
+                    if (own_accusative) {
+                        out.push_back(*ordinal + " kwartał");
+                        continue;
+                    }
+                    const bool own_locative = locative && !suffix.locative_spoken.empty();
+                    const bool in_locative =
+                        (suffix.spoken == " wieku" && locative) || suffix.use == Use::LOCATIVE || own_locative;
                     out.push_back((in_locative ? number_names::locative(*ordinal) : *ordinal) +
-                                  std::string(suffix.spoken));
+                                  std::string(own_locative ? suffix.locative_spoken : suffix.spoken));
                 }
             }
         }
@@ -140,6 +151,8 @@ void roman(const Call & call) {
     std::string & buffer = call.buffer;
     const bool locative = word_before(call.chars, call.pos, LOCATIVE_PREPOSITIONS) != std::u32string_view::npos;
     const bool genitive = word_before(call.chars, call.pos, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
+    const bool accusative =
+        word_before(call.chars, call.pos, std::array{U"za", U"Za", U"na", U"Na"}) != std::u32string_view::npos;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         call.take(i);
         const unsigned char first = static_cast<unsigned char>(buffer[0]);
@@ -151,9 +164,10 @@ void roman(const Call & call) {
         if (!call.boundary(e) || call.skipped(e)) {
             continue;
         }
-        const std::vector<std::string> found = readings(buffer, locative, genitive);
-        // The point of "w." that ends the sentence is its full stop too.
-        const bool full_stop = common::ends_with(buffer, " w.") && sentence_ends(call.chars, e);
+        const std::vector<std::string> found = readings(buffer, locative, genitive, accusative);
+        // The point of "w." or "kw." that ends the sentence is its full stop too.
+        const bool full_stop =
+            (common::ends_with(buffer, " w.") || common::ends_with(buffer, " kw.")) && sentence_ends(call.chars, e);
         for (size_t id = 0; id < found.size(); ++id) {
             call.propose(found[id], e, call.base, static_cast<int32_t>(id));
             if (full_stop) {

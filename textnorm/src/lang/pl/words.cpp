@@ -24,11 +24,11 @@ struct Governed {
     std::string_view    words;
 };
 
-// "godz.", "art.", "§", "ul.", "al." and "pok." in the case their preposition asks for: "o godzinie",
+// "godz.", "art.", "§", "ul.", "al.", "pok." and "gab." in the case their preposition asks for: "o godzinie",
 // "do godziny", "w godzinach" (of a span: "w godz. 8–16"), "zgodnie z artykułem", "w artykule", "na
 // podstawie paragrafu", "przy ulicy", "z alei", "w pokoju", "o powierzchni", "w dniach"; a unit
 // priced "za m²" in the accusative.
-constexpr std::array<Governed, 59> GOVERNED_CASES = {{
+constexpr std::array<Governed, 63> GOVERNED_CASES = {{
     {"godz.", U"o", "godzinie"},
     {"godz.", U"O", "godzinie"},
     {"godz.", U"w", "godzinach"},
@@ -69,6 +69,10 @@ constexpr std::array<Governed, 59> GOVERNED_CASES = {{
     {"pok.", U"W", "pokoju"},
     {"pok.", U"do", "pokoju"},
     {"pok.", U"Do", "pokoju"},
+    {"gab.", U"w", "gabinecie"},
+    {"gab.", U"W", "gabinecie"},
+    {"gab.", U"do", "gabinetu"},
+    {"gab.", U"Do", "gabinetu"},
     {"art.", U"podstawie", "artykułu"},
     {"art.", U"według", "artykułu"},
     {"art.", U"Według", "artykułu"},

@@ -1,6 +1,7 @@
 #include "measure.h"
 
 #include "../common.h"
+#include "money.h"
 #include "number.h"
 #include "numeric.h"
 
@@ -51,6 +52,28 @@ Text core(std::string_view text, bool approximate) {
             count.remove_suffix(1);
         }
         const money::Noun & unit = entry.scale;
+        // «98 tis. km» deväťdesiatosem tisíc kilometrov, «do 5 tis. km» do piatich tisíc kilometrov: after a
+        // scale word the unit takes its genitive plural.
+        const size_t blank = count.rfind(' ');
+        const std::string_view marker = blank == std::string_view::npos ? std::string_view() : count.substr(blank + 1);
+        for (const money::ScaleMarker & scale : marker.size() >= 3
+                                                    ? money::scale_suffixes()[static_cast<unsigned char>(marker.back())]
+                                                    : money::scale_suffixes()[0]) {
+            const std::string_view number = count.substr(0, blank);
+            if (scale.marker != marker) {
+                continue;
+            }
+            const Text declined = approximate ? numeric::declined_count(number, 'g') : std::nullopt;
+            Text words = declined      ? Text(*declined + " " + scale.scale.genitive_plural)
+                         : approximate ? std::nullopt
+                                       : agree(number, scale.scale);
+            if (const Text decimal = words ? std::nullopt : numeric::decimal(number)) {
+                words = *decimal + " " + scale.scale.genitive_singular;
+            }
+            if (words) {
+                return building() ? *words + " " + unit.genitive_plural : std::string();
+            }
+        }
         // "1/2 l" pol litra, the unit in the genitive singular.
         if (common::written_half(count)) {
             return building() ? "pol " + unit.genitive_singular : std::string();

@@ -120,9 +120,11 @@ Sk::Sk()
       punct_(common::Punctuation::en(PUNCT_WEIGHT)),
       classifiers_{&union_, &math_signs_, &race_times_, &phones_, &formula_} {}
 
-std::optional<std::u32string> Sk::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> days =
-        common::short_weekdays(chars, std::nullopt, SHORT_WEEKDAYS, "od", "do", true);
+std::optional<std::u32string> Sk::pre_classify(std::u32string_view text) const {
+    const std::optional<std::u32string> inches = common::inch_marks(text);
+    const std::u32string_view chars = inches ? std::u32string_view(*inches) : text;
+    std::optional<std::u32string> days = common::short_weekdays(chars, std::nullopt, SHORT_WEEKDAYS, "od", "do", true);
+    days = days ? days : inches;
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná sa", U"mínus");
     return minus ? minus : days;

@@ -8,17 +8,16 @@ namespace talvex_textnorm::lang::sk::number {
 
 const std::array<std::string_view, 10> UNITS = {"nula", "jeden", "dva",   "tri",  "štyri",
                                                 "päť",  "šesť",  "sedem", "osem", "deväť"};
+const std::array<std::string_view, 10> HUNDREDS = {"",       "sto",     "dvesto",   "tristo",  "štyristo",
+                                                   "päťsto", "šesťsto", "sedemsto", "osemsto", "deväťsto"};
 
 namespace {
 
 constexpr std::array<std::string_view, 10> TEENS = {"desať",     "jedenásť",  "dvanásť",   "trinásť",
                                                     "štrnásť",   "pätnásť",   "šestnásť",  "sedemnásť",
                                                     "osemnásť",  "devätnásť"};
-constexpr std::array<std::string_view, 10> TENS = {"",           "",           "dvadsať",     "tridsať",
-                                                   "štyridsať",  "päťdesiat",  "šesťdesiat",  "sedemdesiat",
-                                                   "osemdesiat", "deväťdesiat"};
-constexpr std::array<std::string_view, 10> HUNDREDS = {"",        "sto",     "dvesto",   "tristo",  "štyristo",
-                                                       "päťsto",  "šesťsto", "sedemsto", "osemsto", "deväťsto"};
+constexpr std::array<std::string_view, 10> TENS = {
+    "", "", "dvadsať", "tridsať", "štyridsať", "päťdesiat", "šesťdesiat", "sedemdesiat", "osemdesiat", "deväťdesiat"};
 constexpr size_t MAX_DIGITS = 12;
 // Only a number grouped in thousands reads up to fifteen digits.
 constexpr size_t MAX_GROUPED_DIGITS = 15;

@@ -11,6 +11,7 @@
 namespace talvex_textnorm::lang::sk::number {
 
 extern const std::array<std::string_view, 10> UNITS;
+extern const std::array<std::string_view, 10> HUNDREDS;
 
 // The words of 0 to 999 (the empty text for 0); a larger value is an internal failure.
 std::string triad(unsigned n);

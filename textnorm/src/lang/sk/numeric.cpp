@@ -282,6 +282,18 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
             if (left && right) {
                 const bool falls = score_side(a) && score_side(b) && std::stoul(std::string(a)) >= std::stoul(std::string(b));
                 found(2.19, building() ? (falls ? score(a, b) : *left + " až " + *right) : std::string());
+            } else if (text.find('.') == std::string_view::npos) {
+                // «2,9–5,0» dve celé deväť desatín až päť celých nula.
+                const auto side = [](std::string_view t) {
+                    return t.find(',') != std::string_view::npos ? decimal(t) : plain(t);
+                };
+                const Text l = a.find(',') != std::string_view::npos || b.find(',') != std::string_view::npos
+                                   ? side(a)
+                                   : std::nullopt;
+                const Text r = l ? side(b) : std::nullopt;
+                if (l && r) {
+                    found(2.19, building() ? *l + " až " + *r : std::string());
+                }
             }
         } else if (text[at] == ':') {
             if (Text scale = map_scale(text.substr(0, at), text.substr(at + 1))) {

@@ -151,6 +151,11 @@ Text ordinal(std::string_view text) {
     if (v < 1000 && v % 100 == 0) {
         return std::string(ORDINAL_HUNDREDS[v / 100]);
     }
+    // «123.» stodvadsiaty tretí: the hundreds as a cardinal joined to the ordinal of the rest.
+    if (v < 1000) {
+        const Text rest = ordinal(std::to_string(v % 100) + ".");
+        return rest ? std::optional<std::string>(std::string(number::HUNDREDS[v / 100]) + *rest) : std::nullopt;
+    }
     if (v == 1000) {
         return std::string("tisíci");
     }

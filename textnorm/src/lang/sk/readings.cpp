@@ -40,10 +40,9 @@ constexpr std::array<Pair, 5> SYMBOL_PREFIXES = {{
     {"str.", "strana"},
 }};
 constexpr std::array<Pair, 4> POWERS = {{{"^2", "druhú"}, {"²", "druhú"}, {"^3", "tretiu"}, {"³", "tretiu"}}};
-constexpr std::array<std::string_view, 24> MONTH_WORDS = {
-    "január",  "januára",  "február",   "februára",  "marec",   "marca",    "apríl",    "apríla",
-    "máj",     "mája",     "jún",       "júna",      "júl",     "júla",     "august",   "augusta",
-    "september", "septembra", "október", "októbra",  "november", "novembra", "december", "decembra"};
+constexpr std::array<std::string_view, 12> MONTH_NOMINATIVES = {"január",    "február", "marec",    "apríl",
+                                                                "máj",       "jún",     "júl",      "august",
+                                                                "september", "október", "november", "december"};
 constexpr std::array<Pair, 8> ERAS = {{
     {" pred n. l.", "pred naším letopočtom"},
     {" pred n.l.", "pred naším letopočtom"},
@@ -159,7 +158,7 @@ void day_month(std::string_view text, std::vector<Costed> & out) {
     const size_t month_end = text.find(' ', space + 1);
     const std::string_view month =
         text.substr(space + 1, month_end == std::string_view::npos ? month_end : month_end - space - 1);
-    if (!common::contains(MONTH_WORDS, month)) {
+    if (!common::contains(MONTH_NOMINATIVES, month) && !common::contains(date::MONTH_GENITIVES, month)) {
         return;
     }
     if (d == 0) {
@@ -247,10 +246,6 @@ void numeric_dates(std::string_view text, std::vector<Costed> & out) {
         }
     }
 }
-
-constexpr std::array<std::string_view, 12> MONTH_NOMINATIVES = {"január", "február", "marec",     "apríl",
-                                                                "máj",    "jún",     "júl",       "august",
-                                                                "september", "október", "november", "december"};
 
 constexpr std::array<std::string_view, 12> MONTH_LOCATIVES = {"januári", "februári", "marci",     "apríli",
                                                               "máji",    "júni",     "júli",      "auguste",

@@ -994,6 +994,20 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // «20:15 Správy»: a time opening a line before a capitalised title is a programme's start, dvadsať pätnásť.
+    const size_t title = candidate.end + 1;
+    if (id / KIND_SPAN == TIME && (start == 0 || chars[start - 1] == U'\n') && title < chars.size() &&
+        chars[candidate.end] == U' ' && text::lower_mapping(chars[title]) != std::u32string(1, chars[title]) &&
+        text.size() >= 4 && text.size() <= 5 && text[text.size() - 3] == ':' &&
+        common::all_ascii_digits(text.substr(text.size() - 2)) && text.substr(text.size() - 2) != "00") {
+        const Text hour = number::positive(std::string(text.substr(0, text.size() - 3)));
+        const Text minute =
+            number::positive(std::string(text.substr(text.size() - 2 + (text[text.size() - 2] == '0'))));
+        if (hour && minute && time::base(text)) {
+            candidate.text = name_tag(*hour + (text[text.size() - 2] == '0' ? " nula " : " ") + *minute);
+            return;
+        }
+    }
     if (id / KIND_SPAN == TIME && after_time_word(chars, start) && time_readings(text).empty()) {
         if (Text words = time::dotted(text)) {
             candidate.text = name_tag(*words);

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 85> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 87> ABBREVIATIONS = {{
     {"&", "a"},
     {"≠", "sa nerovná"},
     {"∞", "nekonečno"},
@@ -48,6 +48,8 @@ const std::array<std::pair<std::string_view, std::string_view>, 85> ABBREVIATION
     {"cca", "približne"},
     {"Cca", "Približne"},
     {"č. j.", "číslo jednacie"},
+    {"sp. zn.", "spisová značka"},
+    {"r. v.", "rok výroby"},
     {"t. j.", "to jest"},
     {"t.j.", "to jest"},
     {"tzv.", "takzvaný"},

@@ -602,6 +602,12 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                     if (join == RangeJoin::Count) {
                         return cardinal_tag(false, count_range(n.value, u.value));
                     }
+                    // «2023/2024 tanévben» reads as «2023/2024. tanévben».
+                    if (!signed_range && n.value >= 1900 && n.value < 2100 && u.value == n.value + 1 &&
+                        common::word_after(chars, u.end).substr(0, 5) == U"tanév") {
+                        return cardinal_tag(false, spell_number(n.value, false) + "-" +
+                                                       ordinal::cardinal_to_ordinal(spell_number(u.value, false)));
+                    }
                     std::string words = negative ? "mínusz " : "";
                     words.append(from_suffix(spell_number(n.value, true))).append(" ");
                     words.append(second_negative ? "mínusz " : "").append(to_suffix(spell_number(u.value, true)));
