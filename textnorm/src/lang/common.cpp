@@ -5734,6 +5734,13 @@ std::optional<std::u32string> lakhs_per_annum(std::u32string_view original, std:
         if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
             end = digit_run_end(chars, end + 1);
         }
+        // A range: "₹8-10 LPA".
+        if (text::among(U"-–", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+            if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+                end = digit_run_end(chars, end + 1);
+            }
+        }
         const size_t word = end + (char_at(chars, end) == ' ');
         if (!starts_with(chars, word, U"LPA") || is_alphanumeric(char_at(chars, word + 3))) {
             continue;
