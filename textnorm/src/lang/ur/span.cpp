@@ -571,7 +571,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
                            (length >= 8 && span[length - 7] == ' ' && common::digit_run_end(span, length - 6) == length &&
                             taggers::measure::ends_in_city(span, length - 7)));
         if ((measure_context && address_here) || unit_measure || city) {
-            run_kind(MEASURE, e, address_ahead);
+            run_kind(MEASURE, e, address_ahead && !taggers::measure::area_follows(chars, e));
         }
         take_ending(SPAN_MONEY, next_money, e, MONEY, bonus, out);
         if (is_digit(c0) && (dec_ok || ord_ok) && taggers::ordinal::LAST_CHARS.find(c) != std::u32string_view::npos) {
