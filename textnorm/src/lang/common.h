@@ -2631,4 +2631,37 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
                                                   std::initializer_list<std::u32string_view> words,
                                                   const std::array<std::string_view, 10> & digits);
 
+// `rewritten`, or `original` where it is nothing, with each range of two numbers parted by a dash,
+// glued or between blanks, where a side has a decimal point ("3.9-5.5", "4 - 5.5"), written with
+// `to` between them ("3.9 से 5.5"). Each side has one to three digits, ASCII or of the script whose
+// zero is `zero`, and perhaps a point and one to three more; the start, a blank or "(" stands
+// before it and the end, a closing mark or a blank and no Latin letter after it. Sides that could
+// both be clock times ("5.30-6.30") stay.
+std::optional<std::u32string> decimal_ranges(std::u32string_view original, std::optional<std::u32string> rewritten,
+                                             std::u32string_view to, char32_t zero);
+
+// The words an Indian grammar's rewrites before classifying take.
+struct IndianRewriteWords {
+    std::u32string_view equals;
+    std::u32string_view minus;
+    std::optional<std::string> (*letter)(std::string_view);
+    bool spaced_equals;  // letter_equals_number's `spaced`
+    const text::Table & units;
+    std::u32string_view coulomb;
+    std::u32string_view per_year;
+    std::u32string_view lakh;
+    std::u32string_view to;
+    char32_t zero;
+    // A further rewrite of the text after units_after_powers, or none.
+    std::optional<std::u32string> (*more)(std::u32string_view, std::optional<std::u32string>) = nullptr;
+};
+
+// The Indian grammars' rewrites before classifying, in turn: day_part_for_marker, a letter's
+// minus and equals in equations, units_after_powers (and `more`), lakhs_per_annum and
+// decimal_ranges; nothing when none changes the text.
+std::optional<std::u32string> indian_pre_classify(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> day_parts,
+                                                  std::string_view (*day_part)(unsigned hour, bool before_noon),
+                                                  const IndianRewriteWords & words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1114,24 +1114,14 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").
-    std::optional<std::u32string> day = common::day_part_for_marker(
+    return common::indian_pre_classify(
         chars, {U"ভোর", U"সকাল", U"দুপুর", U"বিকেল", U"বিকাল", U"সন্ধ্যা", U"রাত"},
         [](unsigned hour, bool before_noon) -> std::string_view {
             const unsigned h = hour % 12;
             return before_noon ? (h < 4 ? "রাত" : "সকাল") : h < 4 ? "দুপুর" : h < 6 ? "বিকেল" : h < 7 ? "সন্ধ্যা" : "রাত";
-        });
-    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
-    std::optional<std::u32string> equations =
-        common::letter_equals_number(source, common::letter_minus_in_equations(source, U"সমান", U"বিয়োগ", letter_words),
-                                     U"সমান", letter_words, true);
-    std::optional<std::u32string> out =
-        short_units_after_number(source, common::units_after_powers(source, std::move(equations), UNITS, U"কুলম্ব"));
-    if (!out) {
-        out = std::move(day);
-    }
-    // A pay written "LPA" is lakhs of rupees a year.
-    out = common::lakhs_per_annum(chars, std::move(out), U"বার্ষিক", U"লাখ");
-    return out;
+        },
+        {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে", U'০',
+         short_units_after_number});
 }
 
 Bn::Bn()
