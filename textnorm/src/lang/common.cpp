@@ -5917,7 +5917,7 @@ std::optional<std::u32string> indian_pre_classify(std::u32string_view chars,
     }
     // A pay written "LPA" is lakhs of rupees a year.
     out = lakhs_per_annum(chars, std::move(out), words.per_year, words.lakh);
-    return out;
+    return decimal_ranges(chars, std::move(out), words.to, words.zero);
 }
 
 }  // namespace talvex_textnorm::lang::common
