@@ -939,6 +939,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         ROMAN_LETTERS.find(c) != std::u32string_view::npos) {
         ctx.mask &= ~BIT_ROMAN;
     }
+    // A number after a slash and digits is the end of a fraction or a code ("123/2023 की"), no year.
+    if (start >= 2 && chars[start - 1] == '/' && is_digit(chars[start - 2])) {
+        ctx.mask &= ~BIT_DATE;
+    }
     const lazy::Restore collecting(false);
     push_context(chars, start, out);
     grow_spans(*this, chars, start, ctx, out);
