@@ -441,7 +441,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool ord_ok = is_digit(c1);
     bool ord_blank = false;
     bool frac_ok = is_digit(c1) || fraction_ends.is_first(c1);
-    bool date_ok = is_digit(c0) || date_start(chars, pos);
+    // A number after a slash and digits ends a fraction or a code ("123/2023 کی"), no year.
+    bool date_ok =
+        (is_digit(c0) && !(pos >= 2 && chars[pos - 1] == '/' && is_digit(chars[pos - 2]))) || date_start(chars, pos);
     // Every time starts with an hour of one or two digits followed by ":", a blank, the
     // first letter of a marker or the dot before the clock word ("9.30 بجے").
     const size_t hour_end = common::digit_run_end(chars, pos);
