@@ -469,8 +469,9 @@ size_t code_digits_after_word(std::u32string_view chars, size_t start) {
         std::u32string_view text;
         size_t              digits;
     };
-    static constexpr Word WORDS[] = {{U"পিন", 6},       {U"কোড", 6},     {U"পিনকোড", 6}, {U"এক্সপ্রেস", 5}, {U"মেল", 5},
-                                     {U"ট্রেন নম্বর", 5}, {U"ট্রেন নং", 5}, {U"EAN", 13},   {U"GTIN", 13}};
+    static constexpr Word WORDS[] = {{U"পিন", 6},  {U"কোড", 6},       {U"পিনকোড", 6},  {U"এক্সপ্রেস", 5},
+                                     {U"মেল", 5},  {U"ট্রেন নম্বর", 5}, {U"ট্রেন নং", 5}, {U"ট্রেন", 5},
+                                     {U"EAN", 13}, {U"GTIN", 13}};
     size_t at = start;
     while (at > 0 && (chars[at - 1] == ' ' || chars[at - 1] == ':') && start - at < 3) {
         --at;

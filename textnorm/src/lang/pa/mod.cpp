@@ -841,9 +841,9 @@ size_t code_digits_after_word(std::u32string_view chars, size_t pos) {
         std::u32string_view text;
         size_t              digits;
     };
-    static constexpr Word WORDS[] = {{U"ਪਿੰਨ", 6},       {U"ਪਿਨ", 6},     {U"ਕੋਡ", 6},   {U"ਪਿੰਨਕੋਡ", 6},
-                                     {U"ਐਕਸਪ੍ਰੈਸ", 5},    {U"ਐਕਸਪ੍ਰੈੱਸ", 5},  {U"ਮੇਲ", 5},   {U"ਗੱਡੀ ਨੰਬਰ", 5},
-                                     {U"ਰੇਲਗੱਡੀ ਨੰਬਰ", 5}, {U"ਟ੍ਰੇਨ ਨੰਬਰ", 5}, {U"EAN", 13}, {U"GTIN", 13}};
+    static constexpr Word WORDS[] = {{U"ਪਿੰਨ", 6},    {U"ਪਿਨ", 6},   {U"ਕੋਡ", 6},      {U"ਪਿੰਨਕੋਡ", 6},     {U"ਐਕਸਪ੍ਰੈਸ", 5},
+                                     {U"ਐਕਸਪ੍ਰੈੱਸ", 5}, {U"ਮੇਲ", 5},    {U"ਗੱਡੀ ਨੰਬਰ", 5}, {U"ਰੇਲਗੱਡੀ ਨੰਬਰ", 5}, {U"ਟ੍ਰੇਨ ਨੰਬਰ", 5},
+                                     {U"ਟ੍ਰੇਨ", 5},    {U"ਰੇਲਗੱਡੀ", 5}, {U"EAN", 13},    {U"GTIN", 13}};
     size_t at = pos;
     while (at > 0 && (chars[at - 1] == ' ' || chars[at - 1] == ':') && pos - at < 3) {
         --at;
