@@ -5717,7 +5717,9 @@ std::optional<std::u32string> lakhs_per_annum(std::u32string_view original, std:
     std::u32string out;
     size_t copied = 0;
     for (size_t start = 0; start < chars.size(); ++start) {
-        if ((chars[start] != U'₹' && chars[start] != 'R') || (start > 0 && is_alphanumeric(chars[start - 1]))) {
+        const bool bare = is_ascii_digit(chars[start]);
+        if ((chars[start] != U'₹' && chars[start] != 'R' && !bare) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || (bare && text::among(U".,-–", chars[start - 1]))))) {
             continue;
         }
         size_t at = start;
@@ -5728,7 +5730,7 @@ std::optional<std::u32string> lakhs_per_annum(std::u32string_view original, std:
             }
         }
         size_t end = digit_run_end(chars, at);
-        if (at == start || end == at || end - at > 3) {
+        if ((at == start && !bare) || end == at || end - at > 3) {
             continue;
         }
         if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {

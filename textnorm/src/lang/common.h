@@ -2604,10 +2604,10 @@ bool sized_pair(std::u32string_view chars, size_t start, size_t end, std::initia
                 std::initializer_list<std::u32string_view> after);
 
 // `rewritten`, or `original` where it is nothing, with each pay in lakhs of rupees a year written
-// "LPA" ("₹8 LPA", "Rs 8.5 LPA", "₹8LPA", "₹8-10 LPA"): "₹" or "Rs" and a blank if any, ASCII digits
-// and perhaps a point and more, perhaps a dash and a second such amount, a blank if any and "LPA" ending its word,
-// rewritten `per_year`, a blank, the amount, a blank and `lakh` ("₹8 LPA" as "సంవత్సరానికి ₹8 లక్షలు"); `rewritten` when it
-// holds none.
+// "LPA" ("₹8 LPA", "Rs 8.5 LPA", "₹8LPA", "₹8-10 LPA", "8 LPA"): "₹" or "Rs" and a blank if any (or
+// none), ASCII digits and perhaps a point and more, perhaps a dash and a second such amount, a blank if any and "LPA"
+// ending its word, rewritten `per_year`, a blank, the amount, a blank and `lakh` ("₹8 LPA" as "సంవత్సరానికి ₹8 లక్షలు");
+// `rewritten` when it holds none.
 std::optional<std::u32string> lakhs_per_annum(std::u32string_view original, std::optional<std::u32string> rewritten,
                                               std::u32string_view per_year, std::u32string_view lakh);
 
