@@ -5717,7 +5717,9 @@ std::optional<std::u32string> lakhs_per_annum(std::u32string_view original, std:
     std::u32string out;
     size_t copied = 0;
     for (size_t start = 0; start < chars.size(); ++start) {
-        if ((chars[start] != U'₹' && chars[start] != 'R') || (start > 0 && is_alphanumeric(chars[start - 1]))) {
+        const bool bare = is_ascii_digit(chars[start]);
+        if ((chars[start] != U'₹' && chars[start] != 'R' && !bare) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || (bare && text::among(U".,-–", chars[start - 1]))))) {
             continue;
         }
         size_t at = start;
@@ -5728,11 +5730,18 @@ std::optional<std::u32string> lakhs_per_annum(std::u32string_view original, std:
             }
         }
         size_t end = digit_run_end(chars, at);
-        if (at == start || end == at || end - at > 3) {
+        if ((at == start && !bare) || end == at || end - at > 3) {
             continue;
         }
         if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
             end = digit_run_end(chars, end + 1);
+        }
+        // A range: "₹8-10 LPA".
+        if (text::among(U"-–", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+            if (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1))) {
+                end = digit_run_end(chars, end + 1);
+            }
         }
         const size_t word = end + (char_at(chars, end) == ' ');
         if (!starts_with(chars, word, U"LPA") || is_alphanumeric(char_at(chars, word + 3))) {
@@ -5878,6 +5887,115 @@ std::optional<std::u32string> inch_marks(std::u32string_view chars) {
         }
     }
     return out;
+}
+
+std::optional<std::u32string> decimal_ranges(std::u32string_view original, std::optional<std::u32string> rewritten,
+                                             std::u32string_view to, char32_t zero) {
+    const std::u32string_view chars = rewritten ? std::u32string_view(*rewritten) : original;
+    const auto digit = [&](char32_t c) { return is_ascii_digit(c) || (c >= zero && c <= zero + 9); };
+    const auto run = [&](size_t at) {
+        size_t end = at;
+        while (end < chars.size() && digit(chars[end])) {
+            ++end;
+        }
+        return end;
+    };
+    // A side at `at`: its end, where its point stands (npos for none), or nothing.
+    struct Side {
+        size_t end;
+        size_t point;
+    };
+    const auto side = [&](size_t at) -> std::optional<Side> {
+        const size_t whole = run(at);
+        if (whole == at || whole - at > 3) {
+            return std::nullopt;
+        }
+        if (char_at(chars, whole) != '.' || !digit(char_at(chars, whole + 1))) {
+            return Side{whole, std::u32string_view::npos};
+        }
+        const size_t end = run(whole + 1);
+        if (end - whole - 1 > 3) {
+            return std::nullopt;
+        }
+        return Side{end, whole};
+    };
+    const auto clock = [&](size_t at, const Side & s) {
+        if (s.point == std::u32string_view::npos || s.end - s.point != 3) {
+            return false;
+        }
+        const auto value = [&](size_t from, size_t end) {
+            unsigned v = 0;
+            for (size_t k = from; k < end; ++k) {
+                v = v * 10 + static_cast<unsigned>(is_ascii_digit(chars[k]) ? chars[k] - '0' : chars[k] - zero);
+            }
+            return v;
+        };
+        return value(at, s.point) <= 23 && value(s.point + 1, s.end) <= 59;
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!digit(chars[start]) || (start > 0 && chars[start - 1] != ' ' && chars[start - 1] != '(')) {
+            continue;
+        }
+        const std::optional<Side> left = side(start);
+        if (!left) {
+            continue;
+        }
+        size_t at = left->end;
+        const bool spaced = char_at(chars, at) == ' ';
+        at += spaced;
+        if (!text::among(U"-–", char_at(chars, at)) || (spaced && char_at(chars, at + 1) != ' ')) {
+            continue;
+        }
+        const size_t from = at + 1 + spaced;
+        const std::optional<Side> right = side(from);
+        if (!right || (left->point == std::u32string_view::npos && right->point == std::u32string_view::npos) ||
+            (clock(start, *left) && clock(from, *right))) {
+            continue;
+        }
+        const char32_t next = char_at(chars, right->end);
+        const bool ends =
+            right->end == chars.size() || text::among(U"),;!?।۔", next) ||
+            (next == '.' && !digit(char_at(chars, right->end + 1))) ||
+            (next == ' ' && !is_ascii_letter(char_at(chars, right->end + 1)) && char_at(chars, right->end + 1) != '%');
+        if (!ends) {
+            continue;
+        }
+        out.append(chars.substr(copied, left->end - copied));
+        out += U' ';
+        out.append(to);
+        out += U' ';
+        out.append(chars.substr(from, right->end - from));
+        copied = right->end;
+        start = copied - 1;
+    }
+    if (copied == 0) {
+        return rewritten;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+std::optional<std::u32string> indian_pre_classify(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> day_parts,
+                                                  std::string_view (*day_part)(unsigned hour, bool before_noon),
+                                                  const IndianRewriteWords & words) {
+    std::optional<std::u32string> day = day_part_for_marker(chars, day_parts, day_part);
+    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
+    std::optional<std::u32string> equations =
+        letter_equals_number(source, letter_minus_in_equations(source, words.equals, words.minus, words.letter),
+                             words.equals, words.letter, words.spaced_equals);
+    std::optional<std::u32string> out = units_after_powers(source, std::move(equations), words.units, words.coulomb);
+    if (words.more) {
+        out = words.more(source, std::move(out));
+    }
+    if (!out) {
+        out = std::move(day);
+    }
+    // A pay written "LPA" is lakhs of rupees a year.
+    out = lakhs_per_annum(chars, std::move(out), words.per_year, words.lakh);
+    return decimal_ranges(chars, std::move(out), words.to, words.zero);
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -2604,9 +2604,10 @@ bool sized_pair(std::u32string_view chars, size_t start, size_t end, std::initia
                 std::initializer_list<std::u32string_view> after);
 
 // `rewritten`, or `original` where it is nothing, with each pay in lakhs of rupees a year written
-// "LPA" ("₹8 LPA", "Rs 8.5 LPA", "₹8LPA"): "₹" or "Rs" and a blank if any, ASCII digits and perhaps
-// a point and more, a blank if any and "LPA" ending its word, rewritten `per_year`, a blank, the
-// amount, a blank and `lakh` ("₹8 LPA" as "సంవత్సరానికి ₹8 లక్షలు"); `rewritten` when it holds none.
+// "LPA" ("₹8 LPA", "Rs 8.5 LPA", "₹8LPA", "₹8-10 LPA", "8 LPA"): "₹" or "Rs" and a blank if any (or
+// none), ASCII digits and perhaps a point and more, perhaps a dash and a second such amount, a blank if any and "LPA"
+// ending its word, rewritten `per_year`, a blank, the amount, a blank and `lakh` ("₹8 LPA" as "సంవత్సరానికి ₹8 లక్షలు");
+// `rewritten` when it holds none.
 std::optional<std::u32string> lakhs_per_annum(std::u32string_view original, std::optional<std::u32string> rewritten,
                                               std::u32string_view per_year, std::u32string_view lakh);
 
@@ -2658,5 +2659,38 @@ void digit_sides_of_dash(std::string_view text, With && with) {
 // that closes no open quotation (quote_open) and that no letter or digit follows; nothing when
 // there is none.
 std::optional<std::u32string> inch_marks(std::u32string_view chars);
+
+// `rewritten`, or `original` where it is nothing, with each range of two numbers parted by a dash,
+// glued or between blanks, where a side has a decimal point ("3.9-5.5", "4 - 5.5"), written with
+// `to` between them ("3.9 से 5.5"). Each side has one to three digits, ASCII or of the script whose
+// zero is `zero`, and perhaps a point and one to three more; the start, a blank or "(" stands
+// before it and the end, a closing mark or a blank and no Latin letter after it. Sides that could
+// both be clock times ("5.30-6.30") stay.
+std::optional<std::u32string> decimal_ranges(std::u32string_view original, std::optional<std::u32string> rewritten,
+                                             std::u32string_view to, char32_t zero);
+
+// The words an Indian grammar's rewrites before classifying take.
+struct IndianRewriteWords {
+    std::u32string_view equals;
+    std::u32string_view minus;
+    std::optional<std::string> (*letter)(std::string_view);
+    bool spaced_equals;  // letter_equals_number's `spaced`
+    const text::Table & units;
+    std::u32string_view coulomb;
+    std::u32string_view per_year;
+    std::u32string_view lakh;
+    std::u32string_view to;
+    char32_t zero;
+    // A further rewrite of the text after units_after_powers, or none.
+    std::optional<std::u32string> (*more)(std::u32string_view, std::optional<std::u32string>) = nullptr;
+};
+
+// The Indian grammars' rewrites before classifying, in turn: day_part_for_marker, a letter's
+// minus and equals in equations, units_after_powers (and `more`), lakhs_per_annum and
+// decimal_ranges; nothing when none changes the text.
+std::optional<std::u32string> indian_pre_classify(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> day_parts,
+                                                  std::string_view (*day_part)(unsigned hour, bool before_noon),
+                                                  const IndianRewriteWords & words);
 
 }  // namespace talvex_textnorm::lang::common

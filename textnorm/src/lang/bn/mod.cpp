@@ -469,8 +469,9 @@ size_t code_digits_after_word(std::u32string_view chars, size_t start) {
         std::u32string_view text;
         size_t              digits;
     };
-    static constexpr Word WORDS[] = {{U"পিন", 6},       {U"কোড", 6},     {U"পিনকোড", 6}, {U"এক্সপ্রেস", 5}, {U"মেল", 5},
-                                     {U"ট্রেন নম্বর", 5}, {U"ট্রেন নং", 5}, {U"EAN", 13},   {U"GTIN", 13}};
+    static constexpr Word WORDS[] = {{U"পিন", 6},  {U"কোড", 6},       {U"পিনকোড", 6},  {U"এক্সপ্রেস", 5},
+                                     {U"মেল", 5},  {U"ট্রেন নম্বর", 5}, {U"ট্রেন নং", 5}, {U"ট্রেন", 5},
+                                     {U"EAN", 13}, {U"GTIN", 13}};
     size_t at = start;
     while (at > 0 && (chars[at - 1] == ' ' || chars[at - 1] == ':') && start - at < 3) {
         --at;
@@ -1114,24 +1115,14 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").
-    std::optional<std::u32string> day = common::day_part_for_marker(
+    return common::indian_pre_classify(
         chars, {U"ভোর", U"সকাল", U"দুপুর", U"বিকেল", U"বিকাল", U"সন্ধ্যা", U"রাত"},
         [](unsigned hour, bool before_noon) -> std::string_view {
             const unsigned h = hour % 12;
             return before_noon ? (h < 4 ? "রাত" : "সকাল") : h < 4 ? "দুপুর" : h < 6 ? "বিকেল" : h < 7 ? "সন্ধ্যা" : "রাত";
-        });
-    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
-    std::optional<std::u32string> equations =
-        common::letter_equals_number(source, common::letter_minus_in_equations(source, U"সমান", U"বিয়োগ", letter_words),
-                                     U"সমান", letter_words, true);
-    std::optional<std::u32string> out =
-        short_units_after_number(source, common::units_after_powers(source, std::move(equations), UNITS, U"কুলম্ব"));
-    if (!out) {
-        out = std::move(day);
-    }
-    // A pay written "LPA" is lakhs of rupees a year.
-    out = common::lakhs_per_annum(chars, std::move(out), U"বার্ষিক", U"লাখ");
-    return out;
+        },
+        {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে", U'০',
+         short_units_after_number});
 }
 
 Bn::Bn()

@@ -250,6 +250,20 @@ void classify_single(std::string_view text, size_t end, std::vector<lattice::Can
         if (const std::optional<std::string> words = measure::parse_range_num(trim_blanks_right(amount))) {
             push(out, end, 1090000, a, {*words + " " + std::string(*quantity), {}, {}});
         }
+        // "₹8-10 লাখ" as আট থেকে দশ লাখ রুপি.
+        for (const std::string_view dash : DASHES) {
+            const size_t at = amount.find(dash);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const std::optional<std::string> l =
+                measure::parse_range_num(text::trim_lattice_space(amount.substr(0, at)));
+            const std::optional<std::string> r =
+                measure::parse_range_num(text::trim_lattice_space(amount.substr(at + dash.size())));
+            if (l && r) {
+                push(out, end, 1090000, a, {*l + " থেকে " + *r + " " + std::string(*quantity), {}, {}});
+            }
+        }
         return;
     }
     for (const std::string_view zeros : {".00", ".০০", ".0", ".০"}) {

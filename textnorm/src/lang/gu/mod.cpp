@@ -1011,22 +1011,13 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("gu-units.tsv");
     // A part of the day is said once: the marker goes after one ("સવારે 10:30 AM" is "સવારે 10:30").
-    std::optional<std::u32string> day = common::day_part_for_marker(
+    return common::indian_pre_classify(
         chars, {U"સવારે", U"બપોરે", U"સાંજે", U"રાત્રે", U"સવાર", U"બપોર", U"સાંજ", U"રાત"},
         [](unsigned hour, bool before_noon) -> std::string_view {
             const unsigned h = hour % 12;
             return before_noon ? (h < 4 ? "રાત્રે" : "સવારે") : h < 4 ? "બપોરે" : h < 7 ? "સાંજે" : "રાત્રે";
-        });
-    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
-    std::optional<std::u32string> equations = common::letter_equals_number(
-        source, common::letter_minus_in_equations(source, U"બરાબર", U"બાદ", letter_words), U"બરાબર", letter_words);
-    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"કુલંબ");
-    if (!out) {
-        out = std::move(day);
-    }
-    // A pay written "LPA" is lakhs of rupees a year.
-    out = common::lakhs_per_annum(chars, std::move(out), U"વાર્ષિક", U"લાખ");
-    return out;
+        },
+        {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'});
 }
 
 Gu::Gu()

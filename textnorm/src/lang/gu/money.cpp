@@ -285,7 +285,9 @@ std::optional<std::string_view> minor_unit(std::string_view name) {
     return find(MINOR, name);
 }
 
-void ranges_in(std::string_view part, std::string_view name, bool currency_first, const Amount & a) {
+// Two amounts parted by a dash, as "X થી Y".
+Readings ranges(std::string_view part) {
+    Readings out;
     for (const std::string_view dash : DASHES) {
         const size_t at = part.find(dash);
         if (at == std::string_view::npos) {
@@ -295,9 +297,16 @@ void ranges_in(std::string_view part, std::string_view name, bool currency_first
         const Readings right = left.empty() ? Readings{} : amount(drop_space_front(part.substr(at + dash.size())));
         for (const numbers::Reading & l : left) {
             for (const numbers::Reading & r : right) {
-                a.push_plain(joined(l.words, " થી ", r.words), name, currency_first, l.weight + r.weight + SCALED_WEIGHT);
+                out.push_back({joined(l.words, " થી ", r.words), l.weight + r.weight});
             }
         }
+    }
+    return out;
+}
+
+void ranges_in(std::string_view part, std::string_view name, bool currency_first, const Amount & a) {
+    for (const numbers::Reading & r : ranges(part)) {
+        a.push_plain(r.words, name, currency_first, r.weight + SCALED_WEIGHT);
     }
 }
 
@@ -373,6 +382,9 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
                     }
                 }
             }
+            // "₹8-10 લાખ" as આઠ થી દસ લાખ રૂપિયા.
+            const Readings ranged = ranges(part);
+            readings.insert(readings.end(), ranged.begin(), ranged.end());
             const std::string currency = std::string(name) + std::string(split.ending);
             for (const numbers::Reading & r : readings) {
                 const std::string scales = split.inner_scale.empty()

@@ -939,6 +939,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         ROMAN_LETTERS.find(c) != std::u32string_view::npos) {
         ctx.mask &= ~BIT_ROMAN;
     }
+    // A number after a slash and digits is the end of a fraction or a code ("123/2023 की"), no year.
+    if (start >= 2 && chars[start - 1] == '/' && is_digit(chars[start - 2])) {
+        ctx.mask &= ~BIT_DATE;
+    }
     const lazy::Restore collecting(false);
     push_context(chars, start, out);
     grow_spans(*this, chars, start, ctx, out);
@@ -1036,23 +1040,13 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("hi-units.tsv");
     // A part of the day is said once: the marker goes after one ("सुबह 10:30 AM" is "सुबह 10:30").
-    std::optional<std::u32string> day = common::day_part_for_marker(
+    return common::indian_pre_classify(
         chars, {U"सुबह", U"सवेरे", U"तड़के", U"दोपहर", U"शाम", U"रात"},
         [](unsigned hour, bool before_noon) -> std::string_view {
             const unsigned h = hour % 12;
             return before_noon ? (h < 4 ? "रात" : "सुबह") : h < 4 ? "दोपहर" : h < 7 ? "शाम" : "रात";
-        });
-    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
-    std::optional<std::u32string> equations =
-        common::letter_equals_number(source, common::letter_minus_in_equations(source, U"बराबर", U"घटा", letter_words),
-                                     U"बराबर", letter_words, true);
-    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"कूलॉम");
-    if (!out) {
-        out = std::move(day);
-    }
-    // A pay written "LPA" is lakhs of rupees a year.
-    out = common::lakhs_per_annum(chars, std::move(out), U"प्रति वर्ष", U"लाख");
-    return out;
+        },
+        {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'});
 }
 
 Hindi::Hindi()

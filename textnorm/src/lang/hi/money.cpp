@@ -277,6 +277,10 @@ struct Amount {
         if (!after) {
             const size_t space = quantity_words_at(amount);
             if (space != std::string_view::npos) {
+                // "₹8-10 लाख" as आठ से दस लाख रुपए.
+                for (const auto & r_c : ranges(amount.substr(0, space))) {
+                    worded(r_c.first, amount.substr(space + 1), r_c.second + 1090000);
+                }
                 for (const auto & r_c : quantity(amount.substr(0, space))) {
                     const auto & r = r_c.first;
                     const auto & c = r_c.second;
@@ -284,6 +288,14 @@ struct Amount {
                 }
             }
         }
+        for (const auto & r_c : ranges(amount)) {
+            plain(plural, r_c.first, r_c.second + 1090000);
+        }
+    }
+
+    // Two quantities parted by a dash, as "X से Y".
+    static numbers::Readings ranges(std::string_view amount) {
+        numbers::Readings out;
         for (std::string_view separator : RANGE_SEPARATORS) {
             const size_t at = amount.find(separator);
             if (at == std::string_view::npos) {
@@ -293,16 +305,14 @@ struct Amount {
             const numbers::Readings right = left.empty() ? numbers::Readings()
                                                          : quantity(drop_space_front(amount.substr(at + separator.size())));
             for (const auto & rl_cl : left) {
-                const auto & rl = rl_cl.first;
-                const auto & cl = rl_cl.second;
                 for (const auto & rr_cr : right) {
-                    const auto & rr = rr_cr.first;
-                    const auto & cr = rr_cr.second;
-                    const std::string range = lazy::tag([&] { return common::nbsp_for_blanks(rl + " से " + rr); });
-                    plain(plural, range, cl + 1090000 + cr);
+                    out.emplace_back(
+                        lazy::tag([&] { return common::nbsp_for_blanks(rl_cl.first + " से " + rr_cr.first); }),
+                        rl_cl.second + rr_cr.second);
                 }
             }
         }
+        return out;
     }
 };
 

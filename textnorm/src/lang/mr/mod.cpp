@@ -982,22 +982,13 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("mr-units.tsv");
     // A part of the day is said once: the marker goes after one ("सकाळी 10:30 AM" is "सकाळी 10:30").
-    std::optional<std::u32string> day = common::day_part_for_marker(
+    return common::indian_pre_classify(
         chars, {U"सकाळी", U"पहाटे", U"दुपारी", U"संध्याकाळी", U"सायंकाळी", U"रात्री"},
         [](unsigned hour, bool before_noon) -> std::string_view {
             const unsigned h = hour % 12;
             return before_noon ? (h < 4 ? "रात्री" : "सकाळी") : h < 4 ? "दुपारी" : h < 7 ? "संध्याकाळी" : "रात्री";
-        });
-    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
-    std::optional<std::u32string> equations = common::letter_equals_number(
-        source, common::letter_minus_in_equations(source, U"बरोबर", U"वजा", letter_words), U"बरोबर", letter_words);
-    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"कूलॉम");
-    if (!out) {
-        out = std::move(day);
-    }
-    // A pay written "LPA" is lakhs of rupees a year.
-    out = common::lakhs_per_annum(chars, std::move(out), U"वार्षिक", U"लाख");
-    return out;
+        },
+        {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'});
 }
 
 Mr::Mr()

@@ -172,6 +172,25 @@ bool zero_digits(std::string_view text) {
     return true;
 }
 
+// Two amounts parted by a dash, as "X ते Y".
+Readings ranges(std::string_view text) {
+    Readings out;
+    for (const std::string_view mark : RANGE_MARKS) {
+        const size_t at = text.find(mark);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const Readings left = amount(drop_space_back(text.substr(0, at)));
+        const Readings right = amount(drop_space_front(text.substr(at + mark.size())));
+        for (const Reading & l : left) {
+            for (const Reading & r : right) {
+                out.push_back({lazy::tag([&] { return l.words + " ते " + r.words; }), l.weight + r.weight});
+            }
+        }
+    }
+    return out;
+}
+
 void body(std::string_view text, std::string_view name, bool singular, const Form & form) {
     const int64_t base = singular ? SINGULAR_BASE : PLURAL_BASE;
     // The amount without a scale word.
@@ -215,19 +234,8 @@ void body(std::string_view text, std::string_view name, bool singular, const For
         }
     }
     if (!singular) {
-        for (const std::string_view mark : RANGE_MARKS) {
-            const size_t at = text.find(mark);
-            if (at == std::string_view::npos) {
-                continue;
-            }
-            const Readings left = amount(drop_space_back(text.substr(0, at)));
-            const Readings right = amount(drop_space_front(text.substr(at + mark.size())));
-            for (const Reading & l : left) {
-                for (const Reading & r : right) {
-                    push_money(form, WIDE_WEIGHT + l.weight + r.weight, name,
-                               lazy::tag([&] { return l.words + " ते " + r.words; }));
-                }
-            }
+        for (const Reading & r : ranges(text)) {
+            push_money(form, WIDE_WEIGHT + r.weight, name, r.words);
         }
     }
     if (singular) {
@@ -248,7 +256,11 @@ void body(std::string_view text, std::string_view name, bool singular, const For
                 break;
             }
         }
-        for (const Reading & r : amount(stem)) {
+        Readings stems = amount(stem);
+        // "₹8-10 लाख" as आठ ते दहा लाख रुपये.
+        const Readings ranged = ranges(stem);
+        stems.insert(stems.end(), ranged.begin(), ranged.end());
+        for (const Reading & r : stems) {
             push_money(form, WIDE_WEIGHT + r.weight, major, lazy::tag([&] {
                 return r.words + " " + (before.empty() ? "" : std::string(before) + " ") + std::string(word);
             }));

@@ -841,9 +841,9 @@ size_t code_digits_after_word(std::u32string_view chars, size_t pos) {
         std::u32string_view text;
         size_t              digits;
     };
-    static constexpr Word WORDS[] = {{U"ਪਿੰਨ", 6},       {U"ਪਿਨ", 6},     {U"ਕੋਡ", 6},   {U"ਪਿੰਨਕੋਡ", 6},
-                                     {U"ਐਕਸਪ੍ਰੈਸ", 5},    {U"ਐਕਸਪ੍ਰੈੱਸ", 5},  {U"ਮੇਲ", 5},   {U"ਗੱਡੀ ਨੰਬਰ", 5},
-                                     {U"ਰੇਲਗੱਡੀ ਨੰਬਰ", 5}, {U"ਟ੍ਰੇਨ ਨੰਬਰ", 5}, {U"EAN", 13}, {U"GTIN", 13}};
+    static constexpr Word WORDS[] = {{U"ਪਿੰਨ", 6},    {U"ਪਿਨ", 6},   {U"ਕੋਡ", 6},      {U"ਪਿੰਨਕੋਡ", 6},     {U"ਐਕਸਪ੍ਰੈਸ", 5},
+                                     {U"ਐਕਸਪ੍ਰੈੱਸ", 5}, {U"ਮੇਲ", 5},    {U"ਗੱਡੀ ਨੰਬਰ", 5}, {U"ਰੇਲਗੱਡੀ ਨੰਬਰ", 5}, {U"ਟ੍ਰੇਨ ਨੰਬਰ", 5},
+                                     {U"ਟ੍ਰੇਨ", 5},    {U"ਰੇਲਗੱਡੀ", 5}, {U"EAN", 13},    {U"GTIN", 13}};
     size_t at = pos;
     while (at > 0 && (chars[at - 1] == ' ' || chars[at - 1] == ':') && pos - at < 3) {
         --at;
@@ -1021,22 +1021,13 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("pa-units.tsv");
     // A part of the day is said once: the marker goes after one ("ਸਵੇਰੇ 10:30 AM" is "ਸਵੇਰੇ 10:30").
-    std::optional<std::u32string> day = common::day_part_for_marker(
+    return common::indian_pre_classify(
         chars, {U"ਸਵੇਰੇ", U"ਸਵੇਰ", U"ਤੜਕੇ", U"ਦੁਪਹਿਰ", U"ਸ਼ਾਮ", U"ਸ਼ਾਮੀਂ", U"ਰਾਤ"},
         [](unsigned hour, bool before_noon) -> std::string_view {
             const unsigned h = hour % 12;
             return before_noon ? (h < 4 ? "ਰਾਤ" : "ਸਵੇਰੇ") : h < 4 ? "ਦੁਪਹਿਰ" : h < 7 ? "ਸ਼ਾਮ" : "ਰਾਤ";
-        });
-    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
-    std::optional<std::u32string> equations = common::letter_equals_number(
-        source, common::letter_minus_in_equations(source, U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words), U"ਬਰਾਬਰ", letter_words);
-    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"ਕੂਲੰਬ");
-    if (!out) {
-        out = std::move(day);
-    }
-    // A pay written "LPA" is lakhs of rupees a year.
-    out = common::lakhs_per_annum(chars, std::move(out), U"ਸਾਲਾਨਾ", U"ਲੱਖ");
-    return out;
+        },
+        {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'});
 }
 
 Pa::Pa()

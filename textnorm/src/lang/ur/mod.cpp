@@ -647,22 +647,13 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("ur-units.tsv");
     // A part of the day is said once: the marker goes after one ("صبح 10:30 AM" is "صبح 10:30").
-    std::optional<std::u32string> day = common::day_part_for_marker(
+    return common::indian_pre_classify(
         chars, {U"صبح", U"سویرے", U"دوپہر", U"سہ پہر", U"شام", U"رات"},
         [](unsigned hour, bool before_noon) -> std::string_view {
             const unsigned h = hour % 12;
             return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
-        });
-    const std::u32string_view source = day ? std::u32string_view(*day) : chars;
-    std::optional<std::u32string> equations = common::letter_equals_number(
-        source, common::letter_minus_in_equations(source, U"برابر", U"منفی", letter_words), U"برابر", letter_words);
-    std::optional<std::u32string> out = common::units_after_powers(source, std::move(equations), UNITS, U"کولمب");
-    if (!out) {
-        out = std::move(day);
-    }
-    // A pay written "LPA" is lakhs of rupees a year.
-    out = common::lakhs_per_annum(chars, std::move(out), U"سالانہ", U"لاکھ");
-    return out;
+        },
+        {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'});
 }
 
 Ur::Ur()

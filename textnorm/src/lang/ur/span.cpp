@@ -441,7 +441,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool ord_ok = is_digit(c1);
     bool ord_blank = false;
     bool frac_ok = is_digit(c1) || fraction_ends.is_first(c1);
-    bool date_ok = is_digit(c0) || date_start(chars, pos);
+    // A number after a slash and digits ends a fraction or a code ("123/2023 کی"), no year.
+    bool date_ok =
+        (is_digit(c0) && !(pos >= 2 && chars[pos - 1] == '/' && is_digit(chars[pos - 2]))) || date_start(chars, pos);
     // Every time starts with an hour of one or two digits followed by ":", a blank, the
     // first letter of a marker or the dot before the clock word ("9.30 بجے").
     const size_t hour_end = common::digit_run_end(chars, pos);
@@ -571,7 +573,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
                            (length >= 8 && span[length - 7] == ' ' && common::digit_run_end(span, length - 6) == length &&
                             taggers::measure::ends_in_city(span, length - 7)));
         if ((measure_context && address_here) || unit_measure || city) {
-            run_kind(MEASURE, e, address_ahead);
+            run_kind(MEASURE, e, address_ahead && !taggers::measure::area_follows(chars, e));
         }
         take_ending(SPAN_MONEY, next_money, e, MONEY, bonus, out);
         if (is_digit(c0) && (dec_ok || ord_ok) && taggers::ordinal::LAST_CHARS.find(c) != std::u32string_view::npos) {

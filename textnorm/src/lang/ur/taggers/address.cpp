@@ -215,6 +215,35 @@ bool ends_in_area(std::u32string_view before) {
     return false;
 }
 
+}  // namespace
+
+bool area_follows(std::u32string_view chars, size_t n) {
+    // The count may run on past n ("1" of "1,200 مربع فٹ"); a count is short.
+    const size_t most = std::min(chars.size(), n + 20);
+    while (n < most && (common::is_ascii_digit(chars[n]) || (chars[n] >= 0x06F0 && chars[n] <= 0x06F9) ||
+                        chars[n] == ',' || chars[n] == '.')) {
+        ++n;
+    }
+    if (n >= chars.size() || chars[n] != ' ') {
+        return false;
+    }
+    const std::u32string_view rest = chars.substr(n + 1);
+    // A window may end inside the area word ("1200 مربع" of "1200 مربع فٹ").
+    return std::any_of(std::begin(AREA_WORDS), std::end(AREA_WORDS), [&](std::u32string_view area) {
+        return rest.substr(0, area.size()) == area || (!rest.empty() && area.substr(0, rest.size()) == rest);
+    });
+}
+
+namespace {
+
+// Whether the words after a keyword open with a count and an area word ("فلیٹ 1200 مربع فٹ").
+bool opens_with_area(std::u32string_view after) {
+    const size_t at = after.find_first_not_of(U' ');
+    return at != std::u32string_view::npos &&
+           (common::is_ascii_digit(after[at]) || (after[at] >= 0x06F0 && after[at] <= 0x06F9)) &&
+           area_follows(after, at);
+}
+
 // Whether the keyword at k (relative to the window) frames an address in the window.
 bool keyword_fits(std::u32string_view w, size_t k, size_t length) {
     const auto left = [&] {
@@ -230,7 +259,8 @@ bool keyword_fits(std::u32string_view w, size_t k, size_t length) {
     };
     const size_t after = k + length;
     if (after < w.size()) {
-        return is_separator(w[after]) && words_in(w.substr(after)) < 6 && (k == 0 || left());
+        return is_separator(w[after]) && words_in(w.substr(after)) < 6 && !opens_with_area(w.substr(after)) &&
+               (k == 0 || left());
     }
     return left();
 }

@@ -33,6 +33,9 @@ bool unit_starts_at(std::u32string_view chars, size_t at);
 // Whether chars[0, n) ends with a city or province name, or with an address keyword.
 bool ends_in_city(std::u32string_view chars, size_t n);
 bool context_ends_at(std::u32string_view chars, size_t n);
+// Whether the rest of a count, a blank and an area word (or the start of one up to the end)
+// follow chars[0, n) ("1200 مربع فٹ"): the count is an area.
+bool area_follows(std::u32string_view chars, size_t n);
 
 // The address readings of the window chars[start, chars.size()): house number and street
 // words before a city (and a postal code), or pieces around an address keyword.

@@ -264,7 +264,9 @@ public:
         for (const Split & split : contexts(text_, CREDIT())) {
             // A card's number may stand in groups of four ("1234 5678 9012 3456").
             const std::u32string body = text::decode_utf8(split.body);
-            if ((split.body.size() >= 4 && common::only_ascii_digits(split.body)) ||
+            // Before the context word only a card's length is one ("2024 کو کمرہ نمبر" is a year).
+            const size_t least = split.prefix.empty() && !split.suffix.empty() ? 12 : 4;
+            if ((split.body.size() >= least && common::only_ascii_digits(split.body)) ||
                 (!body.empty() && common::four_digit_groups_end(body, 0, '0') == body.size())) {
                 emit(2000000, split.prefix, split.body, {}, split.suffix, false);
             }
