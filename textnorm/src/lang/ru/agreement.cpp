@@ -232,6 +232,14 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
             return words;
         }
     }
+    // So are two to four of them, whose noun is then a genitive plural: «за 2 кандидатов» за двух.
+    static constexpr std::array<std::u32string_view, 20> PERSONS_PLURAL = {
+        U"человек",     U"детей",         U"кандидатов",   U"пассажиров",  U"гостей",    U"участников", U"игроков",
+        U"сотрудников", U"пользователей", U"студентов",    U"учеников",    U"пациентов", U"туристов",   U"клиентов",
+        U"покупателей", U"работников",    U"специалистов", U"посетителей", U"депутатов", U"зрителей"};
+    if (n >= 2 && n <= 4 && among(PERSONS_PLURAL, noun) && common::any_word_before(chars, start, ACCUSATIVE_WORDS)) {
+        return number::cardinal(n, false, true);
+    }
     // «2 этаж», «3 место», «15 тура», «в 3 туре»: a count would take «этажа», «места», «туров», a
     // locative «турах», so the number is a rank; so is one place after a form of «занять» («занял 1
     // место») and «2 тура» after a word that asks the genitive («после 2 тура»).
