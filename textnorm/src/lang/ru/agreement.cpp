@@ -50,7 +50,7 @@ struct Rank {
     std::u32string_view noun;
     unsigned form;
 };
-constexpr std::array<Rank, 10> RANKS = {{
+constexpr std::array<Rank, 17> RANKS = {{
     {{U"с", U"С"}, U"класса", 4},
     {{U"со", U"Со"}, U"класса", 4},
     {{U"с", U"С"}, U"этажа", 4},
@@ -61,6 +61,14 @@ constexpr std::array<Rank, 10> RANKS = {{
     {{U"в", U"В"}, U"классе", 8},
     {{U"в", U"В"}, U"квартале", 8},
     {{U"к", U"К"}, U"числу", 6},
+    // A track and a platform of a station: «с 3 пути», «на 2 платформу».
+    {{U"с", U"С"}, U"пути", 4},
+    {{U"со", U"Со"}, U"пути", 4},
+    {{U"на", U"На"}, U"пути", 8},
+    {{U"с", U"С"}, U"платформы", 5},
+    {{U"со", U"Со"}, U"платформы", 5},
+    {{U"на", U"На"}, U"платформе", 5},
+    {{U"на", U"На"}, U"платформу", 11},
 }};
 
 // Forms of «занять» before a place in a ranking.
@@ -240,10 +248,12 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     if (n >= 2 && n <= 4 && among(PERSONS_PLURAL, noun) && common::any_word_before(chars, start, ACCUSATIVE_WORDS)) {
         return number::cardinal(n, false, true);
     }
-    // «2 этаж», «3 место», «15 тура», «в 3 туре»: a count would take «этажа», «места», «туров», a
+    // «2 этаж», «на 5 путь», «3 место», «15 тура», «в 3 туре»: a count would take «этажа», «пути», «места», «туров», a
     // locative «турах», so the number is a rank; so is one place after a form of «занять» («занял 1
     // место») and «2 тура» after a word that asks the genitive («после 2 тура»).
     if (noun == U"этаж" || noun == U"тур" || noun == U"раунд" ||
+        (noun == U"путь" &&
+         (!one || common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"на", U"На"}))) ||
         (noun == U"место" && (!one || common::any_word_before(chars, start, TOOK_WORDS)))) {
         return number::ordinal(n, noun == U"место" ? 2 : 0);
     }

@@ -873,6 +873,25 @@ bool flat_in_accusative(std::u32string_view chars, size_t start, size_t end) {
     return start - rooms <= 16 && rooms_in_accusative(chars, rooms, start - 1).has_value();
 }
 
+// A range of two decimals with commas that no unit follows, "3,9–6,1" (a reference range), with the
+// marks after it: от трех целых девяти десятых до шести целых одной десятой.
+std::optional<std::string> decimal_range(std::string_view span) {
+    const size_t marks = span.find_last_of("0123456789") + 1;
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = span.find(dash);
+        if (at == std::string_view::npos || marks == 0 || marks < at) {
+            continue;
+        }
+        const std::string_view low = span.substr(0, at), high = span.substr(at + dash.size(), marks - at - dash.size());
+        const std::optional<money::Decimal> a = money::decimal(low, false), b = money::decimal(high, false);
+        if (a && b && low.find(',') != std::string_view::npos && high.find(',') != std::string_view::npos) {
+            return "от " + money::genitive_decimal(*a) + " до " + money::genitive_decimal(*b) +
+                   std::string(span.substr(marks));
+        }
+    }
+    return std::nullopt;
+}
+
 // Whether the name of a tax or register number stands before `start`: «ИНН», «ОГРН», «КПП», «БИК».
 bool after_register_word(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::u32string_view, 15> WORDS = {U"ИНН",     U"ИНН:", U"ОГРН", U"ОГРН:", U"ОГРНИП",
@@ -1363,6 +1382,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
         }
         candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
+        return;
+    }
+    if (const std::optional<std::string> range = word ? decimal_range(span) : std::nullopt) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*range) + "\"";
         return;
     }
     if (word) {
