@@ -876,20 +876,13 @@ bool flat_in_accusative(std::u32string_view chars, size_t start, size_t end) {
 // A range of two decimals with commas that no unit follows, "3,9–6,1" (a reference range), with the
 // marks after it: от трех целых девяти десятых до шести целых одной десятой.
 std::optional<std::string> decimal_range(std::string_view span) {
-    const size_t marks = span.find_last_of("0123456789") + 1;
-    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
-        const size_t at = span.find(dash);
-        if (at == std::string_view::npos || marks == 0 || marks < at) {
-            continue;
-        }
-        const std::string_view low = span.substr(0, at), high = span.substr(at + dash.size(), marks - at - dash.size());
-        const std::optional<money::Decimal> a = money::decimal(low, false), b = money::decimal(high, false);
-        if (a && b && low.find(',') != std::string_view::npos && high.find(',') != std::string_view::npos) {
-            return "от " + money::genitive_decimal(*a) + " до " + money::genitive_decimal(*b) +
-                   std::string(span.substr(marks));
-        }
+    const std::optional<common::CommaDecimalRange> range = common::comma_decimal_range(span);
+    const std::optional<money::Decimal> a = range ? money::decimal(range->low, false) : std::nullopt;
+    const std::optional<money::Decimal> b = a ? money::decimal(range->high, false) : std::nullopt;
+    if (!b) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return "от " + money::genitive_decimal(*a) + " до " + money::genitive_decimal(*b) + std::string(range->marks);
 }
 
 // Whether the name of a tax or register number stands before `start`: «ИНН», «ОГРН», «КПП», «БИК».

@@ -210,14 +210,37 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
     out.push_back({std::string(), end, weight, id});
 }
 
-// The end of a quarter of a year at `p`, "1 кв." before a year ("1 кв. 2026 р."); `p` when none.
+// The number of a quarter at `p`, a digit 1 to 4 or a Roman I to IV (with Latin or Cyrillic "I"),
+// and its length; 0 for none.
+std::pair<unsigned, size_t> quarter_number(std::u32string_view chars, size_t p) {
+    if (p < chars.size() && chars[p] >= '1' && chars[p] <= '4') {
+        return {static_cast<unsigned>(chars[p] - '0'), 1};
+    }
+    for (const auto & [roman, value] : std::array<std::pair<std::u32string_view, unsigned>, 8>{
+             {{U"III", 3}, {U"ІІІ", 3}, {U"II", 2}, {U"ІІ", 2}, {U"IV", 4}, {U"ІV", 4}, {U"I", 1}, {U"І", 1}}}) {
+        if (chars.substr(p, roman.size()) == roman) {
+            return {value, roman.size()};
+        }
+    }
+    return {0, 0};
+}
+
+// The end of a quarter of a year at `p`, "1 кв." or "III кв." before a year ("1 кв. 2026 р."); `p` when
+// none.
 size_t quarter_end(std::u32string_view chars, size_t p) {
-    if (p + 12 > chars.size() || chars[p] < '1' || chars[p] > '4' || chars.substr(p + 1, 5) != U" кв. " ||
-        !common::all_ascii_digits(text::encode_utf8(chars.substr(p + 6, 4))) || chars.substr(p + 10, 2) != U" р" ||
-        (p + 12 < chars.size() && chars[p + 12] != U'.' && chars[p + 12] != U'о')) {
+    const size_t n = quarter_number(chars, p).second;
+    if (n == 0 || p + n + 11 > chars.size() || chars.substr(p + n, 5) != U" кв. " ||
+        !common::all_ascii_digits(text::encode_utf8(chars.substr(p + n + 5, 4))) ||
+        chars.substr(p + n + 9, 2) != U" р" ||
+        (p + n + 11 < chars.size() && chars[p + n + 11] != U'.' && chars[p + n + 11] != U'о')) {
         return p;
     }
-    return p + 5;
+    return p + n + 4;
+}
+
+bool house_before(std::u32string_view chars, size_t p) {
+    static constexpr std::array<std::u32string_view, 2> HOUSES = {U"будинок", U"Будинок"};
+    return common::any_word_before(chars, p, HOUSES);
 }
 
 // The end of a floor and its number at `p`, "5 пов." or "5/9 пов." (a floor of a house of nine); `p`
@@ -241,10 +264,9 @@ size_t floor_end(std::u32string_view chars, size_t p) {
         }
         i = of;
     }
-    // "будинок 9 пов." counts the floors of a house.
-    static constexpr std::array<std::u32string_view, 2> HOUSES = {U"будинок", U"Будинок"};
+    // "будинок 9 пов." counts the floors of a house, as house_floors reads them.
     if (chars.substr(i, 5) != U" пов." || (i + 5 < chars.size() && common::is_alphanumeric(chars[i + 5])) ||
-        common::any_word_before(chars, p, HOUSES)) {
+        (house_before(chars, p) && chars.substr(p, i - p).find(U'/') != std::u32string_view::npos)) {
         return p;
     }
     return common::sentence_ends(chars, i + 5) ? i + 4 : i + 5;
@@ -270,7 +292,7 @@ std::string quarter_words(std::u32string_view chars, size_t p) {
     static constexpr std::array<std::u32string_view, 14> OF = {U"з",     U"З",     U"із",       U"Із",      U"зі",
                                                                U"Зі",    U"до",    U"До",       U"від",     U"Від",
                                                                U"після", U"Після", U"протягом", U"Протягом"};
-    const std::string digit(1, static_cast<char>(chars[p]));
+    const std::string digit = std::to_string(quarter_number(chars, p).first);
     if (common::any_word_before(chars, p, IN)) {
         return *ordinal::ordinal(digit, ordinal::LOCATIVE) + " кварталі";
     }
@@ -976,6 +998,36 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
 }
 
+// Rooms of a flat written with digits, "2-кімн." or "2-кімнатна".
+bool rooms_written(std::u32string_view span) {
+    const size_t hyphen = span.find(U'-');
+    const std::u32string_view word = hyphen == std::u32string_view::npos ? U"" : span.substr(hyphen + 1);
+    return hyphen > 0 && hyphen <= 2 && common::is_ascii_digit(span[0]) &&
+           (word == U"кімн." || word == U"кімн" || word == U"кімнатна");
+}
+
+// Whether rooms at chars[start, end) are an object, after a verb of a listing or before "квартиру":
+// «Продам 2-кімн. кв.» продам двокімнатну квартиру.
+bool rooms_in_accusative(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 14> VERBS = {U"Продам", U"продам", U"Здам",  U"здам",   U"Куплю",
+                                                                  U"куплю",  U"Зніму",  U"зніму", U"Продаю", U"продаю",
+                                                                  U"Здаю",   U"здаю",   U"Шукаю", U"шукаю"};
+    const std::u32string_view noun = common::word_after(chars, end);
+    return rooms_written(chars.substr(start, end - start)) &&
+           (common::any_word_before(chars, start, VERBS) || noun == U"квартиру" || noun == U"кімнату");
+}
+
+// "кв." after such rooms: квартиру.
+bool flat_in_accusative(std::u32string_view chars, size_t start, size_t end) {
+    const std::u32string_view word = chars.substr(start, end - start);
+    if ((word != U"кв." && word != U"кв") || start < 2 || chars[start - 1] != ' ') {
+        return false;
+    }
+    const size_t blank = chars.rfind(U' ', start - 2);
+    const size_t rooms = blank == std::u32string_view::npos ? 0 : blank + 1;
+    return start - rooms <= 14 && rooms_in_accusative(chars, rooms, start - 1);
+}
+
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const std::u32string_view span = chars.substr(start, candidate.end - start);
     const int32_t id = candidate.id;
@@ -999,6 +1051,39 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (span == U"∞" && common::any_word_before(chars, start, INFINITY_PREPOSITIONS)) {
         candidate.text = name_tag("нескінченності");
         return;
+    }
+    // A reference range with no unit: «норма 3,9–6,1» від трьох цілих дев'яти десятих до шести цілих однієї десятої.
+    const std::string written = text::encode_utf8(span);
+    if (const std::optional<common::CommaDecimalRange> range = common::comma_decimal_range(written)) {
+        const std::optional<std::string> low = decimal::core(range->low, true);
+        const std::optional<std::string> high = low ? decimal::core(range->high, true) : std::nullopt;
+        if (high) {
+            candidate.text = name_tag("від " + *low + " до " + *high + std::string(range->marks));
+            return;
+        }
+    }
+    if (flat_in_accusative(chars, start, candidate.end)) {
+        candidate.text = name_tag("квартиру");
+        return;
+    }
+    if (rooms_in_accusative(chars, start, candidate.end)) {
+        for (const Reading & reading : outputs(text::encode_utf8(span))) {
+            if (common::ends_with(reading.words, "кімнатна")) {
+                candidate.text =
+                    name_tag(reading.words.substr(0, reading.words.size() - std::string_view("а").size()) + "у");
+                return;
+            }
+        }
+    }
+    // «будинок 9 пов.» дев'ятиповерховий.
+    if (id == FLOOR_ID && house_before(chars, start) && span.find(U'/') == std::u32string_view::npos) {
+        const std::string digits = text::encode_utf8(span.substr(0, span.find(U' ')));
+        for (const Reading & reading : outputs(digits + "-поверховий")) {
+            if (reading.cls == CARDINAL) {
+                candidate.text = name_tag(reading.words);
+                return;
+            }
+        }
     }
     if (id == FLOOR_ID) {
         static constexpr std::array<std::u32string_view, 2> ON = {U"на", U"На"};
@@ -1131,6 +1216,38 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A track or a platform of a station: «з 3 колії» з третьої колії, «на 2 платформу» на другу.
+    static constexpr std::array<std::u32string_view, 6> OUT_OF = {U"з", U"З", U"із", U"Із", U"зі", U"Зі"};
+    static constexpr std::array<std::u32string_view, 2> ON_TO = {U"на", U"На"};
+    const std::u32string_view station_noun = common::word_after(chars, candidate.end);
+    const bool track = station_noun.substr(0, 3) == U"кол" || station_noun.substr(0, 3) == U"пла";
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 2 && t[0] != '0' && track) {
+        std::optional<ordinal::Form> form;
+        if ((station_noun == U"колії" || station_noun == U"платформи") &&
+            common::any_word_before(chars, start, OUT_OF)) {
+            form = ordinal::FEMININE_GENITIVE;
+        } else if ((station_noun == U"колію" || station_noun == U"платформу") &&
+                   common::any_word_before(chars, start, ON_TO)) {
+            form = ordinal::FEMININE_ACCUSATIVE;
+        } else if (station_noun == U"платформі" && common::any_word_before(chars, start, ON_TO)) {
+            form = ordinal::FEMININE_LOCATIVE;
+        }
+        if (form) {
+            candidate.text = name_tag(*ordinal::ordinal(t, *form));
+            return;
+        }
+    }
+    // Two to four persons after a preposition of the accusative are animate: «за 2 кандидатів» за
+    // двох кандидатів.
+    static constexpr std::array<std::u32string_view, 6> FOR_ABOUT = {U"за", U"За", U"на", U"На", U"про", U"Про"};
+    static constexpr std::array<std::u32string_view, 16> PERSONS = {
+        U"кандидатів", U"людей", U"дітей",     U"пасажирів", U"гостей",   U"учасників", U"гравців",  U"працівників",
+        U"студентів",  U"учнів", U"пацієнтів", U"туристів",  U"клієнтів", U"депутатів", U"глядачів", U"осіб"};
+    if (id == NUMBER_ID && (t == "2" || t == "3" || t == "4") && noun_after(chars, candidate.end, PERSONS) &&
+        common::any_word_before(chars, start, FOR_ABOUT)) {
+        candidate.text = name_tag(*cardinal::number(t, false, true));
+        return;
+    }
     // A number grouped by a blank is no year: «з 1 999 до 2 500 грн».
     const std::optional<std::string> grouped = t.find(' ') != std::string::npos || t.find("\u00A0") != std::string::npos
                                                    ? cardinal::ungrouped(t)
@@ -1181,6 +1298,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             const bool one = cardinal::count_form(digits) == cardinal::ONE;
             candidate.text = name_tag(*cardinal::locative(digits) + (one ? " градусі" : " градусах") +
                                       unit->one.substr(degree.size()));
+            return;
+        }
+    }
+    // So is a count before the word: «при 180 градусах» при ста вісімдесяти градусах.
+    const std::u32string_view degrees = common::word_after(chars, candidate.end);
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 4 && t[0] != '0' &&
+        (degrees == U"градусах" || degrees == U"градусі") &&
+        common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"при", U"При"})) {
+        if (const std::optional<std::string> words = cardinal::locative(t)) {
+            candidate.text = name_tag(*words);
             return;
         }
     }
