@@ -1351,6 +1351,25 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(std::string(sign) + *words + " " + (one ? unit->fraction : unit->many));
             return;
         }
+        // A decimal, bare or before a unit: «до 5,0» до п'яти цілих нуля десятих, «до 3,5 ммоль/л» до
+        // трьох цілих п'яти десятих мілімоля на літр.
+        const size_t comma = written.find(',');
+        const size_t end = comma == std::string_view::npos ? comma : written.find_first_not_of("0123456789", comma + 1);
+        std::string_view key = end == std::string_view::npos ? std::string_view() : written.substr(end);
+        if (common::starts_with(key, " ")) {
+            key.remove_prefix(1);
+        }
+        const measure::Unit * decimal_unit = key.empty() ? nullptr : measure::find_unit(key);
+        const std::optional<std::string> decimal_words =
+            comma != std::string_view::npos && comma > 0 && comma <= 3 && end != comma + 1 && !price &&
+                    common::all_ascii_digits(written.substr(0, comma)) && (key.empty() || decimal_unit != nullptr)
+                ? decimal::core(written.substr(0, end), true)
+                : std::nullopt;
+        if (decimal_words) {
+            candidate.text = name_tag(std::string(sign) + *decimal_words +
+                                      (decimal_unit != nullptr ? " " + decimal_unit->fraction : std::string()));
+            return;
+        }
     }
     // A dose of one unit after "по" is locative: «по 1 табл.» по одній таблетці, «по 1 кг» по
     // одному кілограму.
