@@ -1518,8 +1518,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 MODULES[k].materialize(buffer, candidate);
                 const std::u32string_view before = word_before(chars, start);
                 const bool za_na = before == U"за" || before == U"За" || before == U"на" || before == U"На";
-                if ((k == MONEY && za_na && span.find(',') != std::string::npos) || (k == FRACTION && za_na)) {
-                    // «на 1,5 руб.» на одну целую пять десятых рубля, «на ½ ст. л.» на одну вторую.
+                if ((k == MONEY && za_na && span.find(',') != std::string::npos) || (k == FRACTION && za_na) ||
+                    (k == DECIMAL && za_na)) {
+                    // «на 1,5 руб.» на одну целую пять десятых рубля, «на ½ ст. л.» на одну вторую, «за 1,5
+                    // млрд» за одну целую.
                     in_accusative(candidate.text);
                 } else if (((k == MONEY || k == MEASURE || k == CARDINAL) && za_na) ||
                            (k == CARDINAL && after_times(chars, start))) {
