@@ -5816,6 +5816,8 @@ bool comma_decimal(std::string_view text) {
 }  // namespace
 
 std::optional<CommaDecimalRange> comma_decimal_range(std::string_view span) {
+    const std::string_view opening = starts_with(span, "(") ? span.substr(0, 1) : std::string_view();
+    span.remove_prefix(opening.size());
     const size_t last = span.find_last_of("0123456789");
     if (last == std::string_view::npos) {
         return std::nullopt;
@@ -5828,7 +5830,8 @@ std::optional<CommaDecimalRange> comma_decimal_range(std::string_view span) {
         const size_t at = number.find(dash);
         if (at != std::string_view::npos && comma_decimal(number.substr(0, at)) &&
             comma_decimal(number.substr(at + dash.size()))) {
-            return CommaDecimalRange{number.substr(0, at), number.substr(at + dash.size()), span.substr(last + 1)};
+            return CommaDecimalRange{number.substr(0, at), number.substr(at + dash.size()), span.substr(last + 1),
+                                     opening};
         }
     }
     return std::nullopt;

@@ -2630,11 +2630,12 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
                                                   std::initializer_list<std::u32string_view> words,
                                                   const std::array<std::string_view, 10> & digits);
 
-// A range of two decimals with commas joined by "-" or "–" and the marks after it ("3,9–6,1)", a
-// reference range): each side one to six digits, a comma and one to six digits; the marks are what
-// follows the last digit, closing brackets and punctuation only.
+// A range of two decimals with commas joined by "-" or "–" and the marks around it ("(3,9–6,1)", a
+// reference range): each side one to six digits, a comma and one to six digits; before it at most an
+// opening bracket, after it closing brackets and punctuation only.
 struct CommaDecimalRange {
     std::string_view low, high, marks;
+    std::string_view opening;
 };
 std::optional<CommaDecimalRange> comma_decimal_range(std::string_view span);
 

@@ -1061,7 +1061,8 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
             const std::optional<std::string> low = numeric::decimal(range->low);
             const std::optional<std::string> high = low ? numeric::decimal(range->high) : std::nullopt;
             if (high) {
-                candidate.text = name_owned("от " + *low + " до " + *high + std::string(range->marks));
+                candidate.text =
+                    name_owned(std::string(range->opening) + "от " + *low + " до " + *high + std::string(range->marks));
                 return;
             }
         }

@@ -882,7 +882,8 @@ std::optional<std::string> decimal_range(std::string_view span) {
     if (!b) {
         return std::nullopt;
     }
-    return "от " + money::genitive_decimal(*a) + " до " + money::genitive_decimal(*b) + std::string(range->marks);
+    return std::string(range->opening) + "от " + money::genitive_decimal(*a) + " до " + money::genitive_decimal(*b) +
+           std::string(range->marks);
 }
 
 // Whether the name of a tax or register number stands before `start`: «ИНН», «ОГРН», «КПП», «БИК».

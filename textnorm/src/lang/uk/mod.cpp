@@ -1058,7 +1058,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const std::optional<std::string> low = decimal::core(range->low, true);
         const std::optional<std::string> high = low ? decimal::core(range->high, true) : std::nullopt;
         if (high) {
-            candidate.text = name_tag("від " + *low + " до " + *high + std::string(range->marks));
+            candidate.text =
+                name_tag(std::string(range->opening) + "від " + *low + " до " + *high + std::string(range->marks));
             return;
         }
     }
