@@ -40,6 +40,7 @@ constexpr int32_t E_NOTATION_ID = 13002;
 constexpr int32_t RACE_ID = 13003;
 constexpr int32_t QUARTER_ID = 13004;
 constexpr int32_t FLOOR_ID = 13005;
+constexpr int32_t ADDED_TIME_ID = 13006;
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -208,6 +209,29 @@ std::optional<std::string> e_notation_words(std::u32string_view span) {
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id) {
     out.push_back({std::string(), end, weight, id});
+}
+
+// The end of a minute of added time at `p` before "хвилині", "45+2" or "90+3-й" (its plus already
+// spoken, "45 плюс 2"); `p` when none.
+size_t added_time_end(std::u32string_view chars, size_t p) {
+    size_t i = p;
+    while (i < chars.size() && i - p < 3 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    constexpr std::u32string_view PLUS = U" плюс ";
+    if (i - p < 2 || chars[p] == '0' || chars.substr(i, PLUS.size()) != PLUS) {
+        return p;
+    }
+    i += PLUS.size();
+    const size_t added = i;
+    while (i < chars.size() && i - added < 2 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    if (i == added || chars[added] == '0') {
+        return p;
+    }
+    const size_t end = chars.substr(i, 3) == U"-й " ? i + 2 : i;
+    return common::word_after(chars, end) == U"хвилині" ? end : p;
 }
 
 // The number of a quarter at `p`, a digit 1 to 4 or a Roman I to IV (with Latin or Cyrillic "I"),
@@ -891,6 +915,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const size_t end = quarter_end(chars, p); end > p) {
         push(out, end, SIGN_WEIGHT, QUARTER_ID);
     }
+    if (const size_t end = added_time_end(chars, p); end > p) {
+        push(out, end, SIGN_WEIGHT, ADDED_TIME_ID);
+    }
     if (const size_t end = floor_end(chars, p); end > p) {
         push(out, end, SIGN_WEIGHT, FLOOR_ID);
     }
@@ -1089,6 +1116,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == FLOOR_ID) {
         static constexpr std::array<std::u32string_view, 2> ON = {U"на", U"На"};
         candidate.text = name_tag(floor_words(span, common::any_word_before(chars, start, ON)));
+        return;
+    }
+    // «на 45+2 хвилині» на сорок п'ятій плюс другій.
+    if (id == ADDED_TIME_ID) {
+        const std::string written = text::encode_utf8(span);
+        const std::string minute = written.substr(0, written.find(' '));
+        const size_t added = written.rfind(' ') + 1;
+        const std::string extra = written.substr(added, written.find_first_not_of("0123456789", added) - added);
+        candidate.text = name_tag(*ordinal::ordinal(minute, ordinal::FEMININE_LOCATIVE) + " плюс " +
+                                  *ordinal::ordinal(extra, ordinal::FEMININE_LOCATIVE));
         return;
     }
     if (id == QUARTER_ID) {
