@@ -50,7 +50,7 @@ struct Rank {
     std::u32string_view noun;
     unsigned form;
 };
-constexpr std::array<Rank, 17> RANKS = {{
+constexpr std::array<Rank, 20> RANKS = {{
     {{U"с", U"С"}, U"класса", 4},
     {{U"со", U"Со"}, U"класса", 4},
     {{U"с", U"С"}, U"этажа", 4},
@@ -69,6 +69,9 @@ constexpr std::array<Rank, 17> RANKS = {{
     {{U"со", U"Со"}, U"платформы", 5},
     {{U"на", U"На"}, U"платформе", 5},
     {{U"на", U"На"}, U"платформу", 11},
+    {{U"в", U"В"}, U"вагоне", 8},
+    {{U"с", U"С"}, U"вагона", 4},
+    {{U"со", U"Со"}, U"вагона", 4},
 }};
 
 // Forms of «занять» before a place in a ranking.
@@ -248,11 +251,11 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     if (n >= 2 && n <= 4 && among(PERSONS_PLURAL, noun) && common::any_word_before(chars, start, ACCUSATIVE_WORDS)) {
         return number::cardinal(n, false, true);
     }
-    // «2 этаж», «на 5 путь», «3 место», «15 тура», «в 3 туре»: a count would take «этажа», «пути», «места», «туров», a
-    // locative «турах», so the number is a rank; so is one place after a form of «занять» («занял 1
-    // место») and «2 тура» after a word that asks the genitive («после 2 тура»).
+    // «2 этаж», «на 5 путь», «5 вагон», «3 место», «15 тура», «в 3 туре»: a count would take «этажа»,
+    // «пути», «вагона», «места», «туров», a locative «турах», so the number is a rank; so is one place after a form of
+    // «занять» («занял 1 место») and «2 тура» after a word that asks the genitive («после 2 тура»).
     if (noun == U"этаж" || noun == U"тур" || noun == U"раунд" ||
-        (noun == U"путь" &&
+        ((noun == U"путь" || noun == U"вагон") &&
          (!one || common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"на", U"На"}))) ||
         (noun == U"место" && (!one || common::any_word_before(chars, start, TOOK_WORDS)))) {
         return number::ordinal(n, noun == U"место" ? 2 : 0);
