@@ -1506,9 +1506,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
-    // A count that "і" joins to one after such a word takes its case too: «Візьміть 1 ст. л. цукру
+    // A count that "і" or "та" joins to one after such a word takes its case too: «Візьміть 1 ст. л. цукру
     // і 1 ч. л. солі» одну чайну ложку.
-    const bool after_accusative_word = common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"і", true);
+    const bool after_accusative_word = common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"і", true) ||
+                                       common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"та", true);
     if (const std::optional<std::string> words = direct_words(t, id)) {
         if ((id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) ||
             (id == MEASURE_ID && after_za_or_na)) {
