@@ -5998,4 +5998,37 @@ std::optional<std::u32string> indian_pre_classify(std::u32string_view chars,
     return decimal_ranges(chars, std::move(out), words.to, words.zero);
 }
 
+namespace {
+
+bool comma_decimal(std::string_view text) {
+    const size_t comma = text.find(',');
+    return comma != std::string_view::npos && comma >= 1 && comma <= 6 && text.size() - comma - 1 >= 1 &&
+           text.size() - comma - 1 <= 6 && all_ascii_digits(text.substr(0, comma)) &&
+           all_ascii_digits(text.substr(comma + 1));
+}
+
+}  // namespace
+
+std::optional<CommaDecimalRange> comma_decimal_range(std::string_view span) {
+    const std::string_view opening = starts_with(span, "(") ? span.substr(0, 1) : std::string_view();
+    span.remove_prefix(opening.size());
+    const size_t last = span.find_last_of("0123456789");
+    if (last == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view number = span.substr(0, last + 1);
+    if (span.find_first_not_of(")]},.;:!?", last + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = number.find(dash);
+        if (at != std::string_view::npos && comma_decimal(number.substr(0, at)) &&
+            comma_decimal(number.substr(at + dash.size()))) {
+            return CommaDecimalRange{number.substr(0, at), number.substr(at + dash.size()), span.substr(last + 1),
+                                     opening};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2693,4 +2693,13 @@ std::optional<std::u32string> indian_pre_classify(std::u32string_view chars,
                                                   std::string_view (*day_part)(unsigned hour, bool before_noon),
                                                   const IndianRewriteWords & words);
 
+// A range of two decimals with commas joined by "-" or "–" and the marks around it ("(3,9–6,1)", a
+// reference range): each side one to six digits, a comma and one to six digits; before it at most an
+// opening bracket, after it closing brackets and punctuation only.
+struct CommaDecimalRange {
+    std::string_view low, high, marks;
+    std::string_view opening;
+};
+std::optional<CommaDecimalRange> comma_decimal_range(std::string_view span);
+
 }  // namespace talvex_textnorm::lang::common

@@ -693,6 +693,10 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (std::optional<std::pair<std::string, size_t>> floor = floor_of_floors(chars, start)) {
         out.push_back({name_owned(common::nbsp_for_blanks(floor->first)), floor->second, 1010000, SYMBOL_CLASS});
     }
+    // A point of a law before its number: «чл. 45, ал. 1, т. 3» точка три.
+    if (chars.substr(start, 3) == U"т. " && start + 3 < chars.size() && common::is_ascii_digit(chars[start + 3])) {
+        out.push_back({name_owned("точка"), start + 2, 1010000, SYMBOL_CLASS});
+    }
     if (const size_t end = register_number_end(chars, start); end > start) {
         if (std::optional<std::string> digits = numeric::digits(text::encode_utf8(chars.substr(start, end - start)))) {
             out.push_back({name_owned(std::move(*digits)), end, 1010000, SYMBOL_CLASS});
@@ -804,13 +808,69 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 49> MASCULINE_NOUNS = {
-    U"ден",    U"дни",     U"деня",    U"час",      U"часа",   U"месец",   U"месеца",     U"път",         U"пъти",
-    U"глас",   U"гласа",   U"етаж",    U"етажа",    U"гол",    U"гола",    U"мач",        U"мача",        U"пункт",
-    U"пункта", U"градус",  U"градуса", U"долар",    U"долара", U"кръга",   U"тура",       U"процент",     U"процента",
-    U"милион", U"милиона", U"милиард", U"милиарда", U"мандат", U"мандата", U"кандидат",   U"кандидата",   U"случай",
-    U"случая", U"сезон",   U"сезона",  U"отбор",    U"отбора", U"човека",  U"апартамент", U"апартамента", U"броя",
-    U"гараж",  U"гаража",  U"балкон",  U"балкона",
+constexpr std::array<std::u32string_view, 61> MASCULINE_NOUNS = {
+    U"ден",
+    U"дни",
+    U"деня",
+    U"час",
+    U"часа",
+    U"месец",
+    U"месеца",
+    U"път",
+    U"пъти",
+    U"глас",
+    U"гласа",
+    U"етаж",
+    U"етажа",
+    U"гол",
+    U"гола",
+    U"мач",
+    U"мача",
+    U"пункт",
+    U"пункта",
+    U"градус",
+    U"градуса",
+    U"долар",
+    U"долара",
+    U"кръга",
+    U"тура",
+    U"процент",
+    U"процента",
+    U"милион",
+    U"милиона",
+    U"милиард",
+    U"милиарда",
+    U"мандат",
+    U"мандата",
+    U"кандидат",
+    U"кандидата",
+    U"случай",
+    U"случая",
+    U"сезон",
+    U"сезона",
+    U"отбор",
+    U"отбора",
+    U"човека",
+    U"апартамент",
+    U"апартамента",
+    U"броя",
+    U"гараж",
+    U"гаража",
+    U"балкон",
+    U"балкона",
+    // A timetable's and an exam's.
+    U"коловоза",
+    U"перона",
+    U"влака",
+    U"автобуса",
+    U"вагона",
+    U"изпита",
+    U"урока",
+    U"въпроса",
+    U"самолета",
+    U"стола",
+    U"продукта",
+    U"модела",
 };
 
 // Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»
@@ -829,9 +889,10 @@ bool noun_after(std::u32string_view chars, size_t end, const std::array<std::u32
 }
 
 // Nouns of men or of persons, before which 2 to 6 take their count form: «2 души» двама души.
-constexpr std::array<std::u32string_view, 16> PERSON_NOUNS = {
-    U"души",     U"мъже",     U"гости",   U"ученици",  U"студенти", U"братя",      U"синове",  U"играчи",
-    U"войници",  U"лекари",   U"работници", U"учители", U"приятели", U"участници", U"мъжа",    U"сина",
+constexpr std::array<std::u32string_view, 22> PERSON_NOUNS = {
+    U"души",      U"мъже",     U"гости",     U"ученици",   U"студенти", U"братя",     U"синове", U"играчи",
+    U"войници",   U"лекари",   U"работници", U"учители",   U"приятели", U"участници", U"мъжа",   U"сина",
+    U"кандидати", U"депутати", U"пътници",   U"служители", U"пациенти", U"туристи",
 };
 constexpr std::array<std::string_view, 5> PERSON_COUNTS = {"двама", "трима", "четирима", "петима", "шестима"};
 
@@ -1012,9 +1073,11 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         // a form of «заема» («на 1 място», «зае 1 място»).
         static constexpr std::array<std::u32string_view, 8> RANK_WORDS = {
             U"на", U"На", U"зае", U"заеха", U"заема", U"заемат", U"класира", U"класираха"};
-        // A league's matchday is a rank before the singular too: «15 кръг» петнадесети кръг.
+        // A league's matchday is a rank before the singular too: «15 кръг» петнадесети кръг; so are
+        // a station's track and platform, «от 3 коловоз» от трети коловоз.
         const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
-        const bool matchday = rank_noun == U"кръг" || rank_noun == U"тур";
+        const bool matchday =
+            rank_noun == U"кръг" || rank_noun == U"тур" || rank_noun == U"коловоз" || rank_noun == U"перон";
         if ((rank_noun == U"място" || matchday) && common::all_ascii_digits(span) && span.size() <= 3 &&
             span[0] != '0' &&
             (matchday || span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
@@ -1048,6 +1111,17 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
     }
     const std::u32string_view span_chars = chars.substr(start, candidate.end - start);
     if (candidate.id == WORD_CLASS) {
+        // A reference range with no unit: «норма 3,9–6,1» от три цяло и девет до шест цяло и едно.
+        const std::string written = text::encode_utf8(span_chars);
+        if (const std::optional<common::CommaDecimalRange> range = common::comma_decimal_range(written)) {
+            const std::optional<std::string> low = numeric::decimal(range->low);
+            const std::optional<std::string> high = low ? numeric::decimal(range->high) : std::nullopt;
+            if (high) {
+                candidate.text =
+                    name_owned(std::string(range->opening) + "от " + *low + " до " + *high + std::string(range->marks));
+                return;
+            }
+        }
         candidate.text.assign(NAME_PREFIX);
         common::append_chars(candidate.text, span_chars);
         candidate.text.push_back('"');

@@ -381,7 +381,9 @@ std::vector<Reading> classify(std::string_view text) {
         if (common::ends_with(body, " ")) {
             body.remove_suffix(1);
         }
-        static constexpr std::array<std::array<std::string_view, 3>, 4> SCALE_WORDS = {{
+        static constexpr std::array<std::array<std::string_view, 3>, 6> SCALE_WORDS = {{
+            {"трлн.", "трилион", "трилиона"},
+            {"трлн", "трилион", "трилиона"},
             {"млрд.", "милиард", "милиарда"},
             {"млрд", "милиард", "милиарда"},
             {"млн.", "милион", "милиона"},

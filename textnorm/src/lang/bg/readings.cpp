@@ -950,12 +950,12 @@ void money(std::string_view span, const Sink & sink) {
         return text;
     };
     bool looks = std::any_of(span.begin(), span.end(), [](char c) { return c == '-' || c == '/'; }) ||
-                 span.find("\u2013") != std::string_view::npos ||
-                 span.find("\u2014") != std::string_view::npos || span.find("\u2212") != std::string_view::npos ||
+                 span.find("\u2013") != std::string_view::npos || span.find("\u2014") != std::string_view::npos ||
+                 span.find("\u2212") != std::string_view::npos ||
                  ((common::starts_with(span, "$") || common::starts_with(span, "€")) &&
                   (common::ends_with(span, "K") || common::ends_with(span, "M") || common::ends_with(span, "k"))) ||
                  span.find("млн") != std::string_view::npos || span.find("млрд") != std::string_view::npos ||
-                 amount_only(span);
+                 span.find("трлн") != std::string_view::npos || amount_only(span);
     const std::vector<money::Currency> & table = money::currencies();
     const money::SymbolIndex & index = money::symbol_index();
     size_t i0 = 0;

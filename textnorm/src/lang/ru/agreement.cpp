@@ -50,7 +50,7 @@ struct Rank {
     std::u32string_view noun;
     unsigned form;
 };
-constexpr std::array<Rank, 10> RANKS = {{
+constexpr std::array<Rank, 20> RANKS = {{
     {{U"с", U"С"}, U"класса", 4},
     {{U"со", U"Со"}, U"класса", 4},
     {{U"с", U"С"}, U"этажа", 4},
@@ -61,6 +61,17 @@ constexpr std::array<Rank, 10> RANKS = {{
     {{U"в", U"В"}, U"классе", 8},
     {{U"в", U"В"}, U"квартале", 8},
     {{U"к", U"К"}, U"числу", 6},
+    // A track and a platform of a station: «с 3 пути», «на 2 платформу».
+    {{U"с", U"С"}, U"пути", 4},
+    {{U"со", U"Со"}, U"пути", 4},
+    {{U"на", U"На"}, U"пути", 8},
+    {{U"с", U"С"}, U"платформы", 5},
+    {{U"со", U"Со"}, U"платформы", 5},
+    {{U"на", U"На"}, U"платформе", 5},
+    {{U"на", U"На"}, U"платформу", 11},
+    {{U"в", U"В"}, U"вагоне", 8},
+    {{U"с", U"С"}, U"вагона", 4},
+    {{U"со", U"Со"}, U"вагона", 4},
 }};
 
 // Forms of «занять» before a place in a ranking.
@@ -232,10 +243,20 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
             return words;
         }
     }
-    // «2 этаж», «3 место», «15 тура», «в 3 туре»: a count would take «этажа», «места», «туров», a
-    // locative «турах», so the number is a rank; so is one place after a form of «занять» («занял 1
-    // место») and «2 тура» after a word that asks the genitive («после 2 тура»).
+    // So are two to four of them, whose noun is then a genitive plural: «за 2 кандидатов» за двух.
+    static constexpr std::array<std::u32string_view, 20> PERSONS_PLURAL = {
+        U"человек",     U"детей",         U"кандидатов",   U"пассажиров",  U"гостей",    U"участников", U"игроков",
+        U"сотрудников", U"пользователей", U"студентов",    U"учеников",    U"пациентов", U"туристов",   U"клиентов",
+        U"покупателей", U"работников",    U"специалистов", U"посетителей", U"депутатов", U"зрителей"};
+    if (n >= 2 && n <= 4 && among(PERSONS_PLURAL, noun) && common::any_word_before(chars, start, ACCUSATIVE_WORDS)) {
+        return number::cardinal(n, false, true);
+    }
+    // «2 этаж», «на 5 путь», «5 вагон», «3 место», «15 тура», «в 3 туре»: a count would take «этажа»,
+    // «пути», «вагона», «места», «туров», a locative «турах», so the number is a rank; so is one place after a form of
+    // «занять» («занял 1 место») and «2 тура» after a word that asks the genitive («после 2 тура»).
     if (noun == U"этаж" || noun == U"тур" || noun == U"раунд" ||
+        ((noun == U"путь" || noun == U"вагон") &&
+         (!one || common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"на", U"На"}))) ||
         (noun == U"место" && (!one || common::any_word_before(chars, start, TOOK_WORDS)))) {
         return number::ordinal(n, noun == U"место" ? 2 : 0);
     }

@@ -516,12 +516,54 @@ void thousand_in_accusative(std::string & tag) {
 
 // The verbs whose object a count is: «составила 1,2 млрд руб.» составила одну целую две
 // десятых миллиарда рублей, «Возьмите 1 ст. л.» возьмите одну столовую ложку.
-constexpr std::array<std::u32string_view, 34> ACCUSATIVE_VERBS = {
-    U"составил",   U"составила", U"составило", U"составили", U"составит",  U"составят",  U"составляет",
-    U"составляют", U"превысил",  U"превысила", U"превысило", U"превысили", U"превышает", U"весит",
-    U"весил",      U"весила",    U"получил",   U"получила",  U"получили",  U"потратил",  U"потратила",
-    U"потратили",  U"возьмите",  U"Возьмите",  U"добавьте",  U"Добавьте",  U"положите",  U"Положите",
-    U"налейте",    U"Налейте",   U"всыпьте",   U"Всыпьте",   U"влейте",    U"Влейте",
+constexpr std::array<std::u32string_view, 46> ACCUSATIVE_VERBS = {
+    U"составил",
+    U"составила",
+    U"составило",
+    U"составили",
+    U"составит",
+    U"составят",
+    U"составляет",
+    U"составляют",
+    U"превысил",
+    U"превысила",
+    U"превысило",
+    U"превысили",
+    U"превышает",
+    U"весит",
+    U"весил",
+    U"весила",
+    U"получил",
+    U"получила",
+    U"получили",
+    U"потратил",
+    U"потратила",
+    U"потратили",
+    U"возьмите",
+    U"Возьмите",
+    U"добавьте",
+    U"Добавьте",
+    U"положите",
+    U"Положите",
+    U"налейте",
+    U"Налейте",
+    U"всыпьте",
+    U"Всыпьте",
+    U"влейте",
+    U"Влейте",
+    // A recipe's infinitives: «Добавить 1 ст. л. сахара».
+    U"взять",
+    U"Взять",
+    U"добавить",
+    U"Добавить",
+    U"положить",
+    U"Положить",
+    U"налить",
+    U"Налить",
+    U"всыпать",
+    U"Всыпать",
+    U"влить",
+    U"Влить",
 };
 
 // The start of the count that a comma lists before the one at `start`, at most four words
@@ -840,11 +882,57 @@ bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
 
+// Whether a verb of a listing that asks the accusative stands before `start`: «Продам 2-комн. кв.»
+// двухкомнатную квартиру.
+bool after_listing_verb(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 12> VERBS = {U"Продам", U"продам", U"Сдам",  U"сдам",
+                                                                  U"Куплю",  U"куплю",  U"Сниму", U"сниму",
+                                                                  U"Продаю", U"продаю", U"Сдаю",  U"сдаю"};
+    return common::any_word_before(chars, start, VERBS);
+}
+
+// The rooms of a flat at chars[start, end) after such a verb, "2-комн." двухкомнатную.
+std::optional<std::string> rooms_in_accusative(std::u32string_view chars, size_t start, size_t end) {
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    const size_t hyphen = span.find('-');
+    if (hyphen == std::string::npos || hyphen == 0 || hyphen > 2 || !common::all_ascii_digits(span.substr(0, hyphen)) ||
+        (span.substr(hyphen + 1) != "комн." && span.substr(hyphen + 1) != "комнатная") || span[0] == '0' ||
+        !after_listing_verb(chars, start)) {
+        return std::nullopt;
+    }
+    const auto n = static_cast<unsigned>(std::stoul(span.substr(0, hyphen)));
+    return (n == 1 ? std::string("одно") : number::fused_prefix(n)) + "комнатную";
+}
+
+// "кв." after rooms that rooms_in_accusative reads: квартиру.
+bool flat_in_accusative(std::u32string_view chars, size_t start, size_t end) {
+    const std::u32string_view word = chars.substr(start, end - start);
+    if ((word != U"кв." && word != U"кв") || start < 2 || chars[start - 1] != ' ') {
+        return false;
+    }
+    const size_t from = chars.rfind(U' ', start - 2);
+    const size_t rooms = from == std::u32string_view::npos ? 0 : from + 1;
+    return start - rooms <= 16 && rooms_in_accusative(chars, rooms, start - 1).has_value();
+}
+
+// A range of two decimals with commas that no unit follows, "3,9–6,1" (a reference range), with the
+// marks after it: от трех целых девяти десятых до шести целых одной десятой.
+std::optional<std::string> decimal_range(std::string_view span) {
+    const std::optional<common::CommaDecimalRange> range = common::comma_decimal_range(span);
+    const std::optional<money::Decimal> a = range ? money::decimal(range->low, false) : std::nullopt;
+    const std::optional<money::Decimal> b = a ? money::decimal(range->high, false) : std::nullopt;
+    if (!b) {
+        return std::nullopt;
+    }
+    return std::string(range->opening) + "от " + money::genitive_decimal(*a) + " до " + money::genitive_decimal(*b) +
+           std::string(range->marks);
+}
+
 // Whether the name of a tax or register number stands before `start`: «ИНН», «ОГРН», «КПП», «БИК».
 bool after_register_word(std::u32string_view chars, size_t start) {
-    static constexpr std::array<std::u32string_view, 14> WORDS = {U"ИНН", U"ИНН:", U"ОГРН", U"ОГРН:", U"ОГРНИП",
-                                                                  U"КПП", U"КПП:", U"БИК",  U"БИК:",  U"ОКПО",
-                                                                  U"л/с", U"л/с:", U"Л/с",  U"Л/с:"};
+    static constexpr std::array<std::u32string_view, 15> WORDS = {U"ИНН",     U"ИНН:", U"ОГРН", U"ОГРН:", U"ОГРНИП",
+                                                                  U"ОГРНИП:", U"КПП",  U"КПП:", U"БИК",   U"БИК:",
+                                                                  U"ОКПО",    U"л/с",  U"л/с:", U"Л/с",   U"Л/с:"};
     return common::any_word_before(chars, start, WORDS);
 }
 
@@ -1246,7 +1334,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if ((id <= -1 && id >= whitelist::FLOOR_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::ADDED_TIME_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {
@@ -1261,6 +1349,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
             if (!governed && start >= 12 && chars[start] == U'г' && joined_years_in_locative(chars, start - 12)) {
                 governed = "годах";
+            }
+            if (!governed && flat_in_accusative(chars, start, candidate.end)) {
+                governed = "квартиру";
             }
             candidate.text = governed ? "name: \"" + std::string(*governed) + "\""
                                       : whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
@@ -1314,7 +1405,26 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(*stars) + "\"";
         return;
     }
-    if (id == WORD_ID && candidate.weight == WORD_WEIGHT) {
+    // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
+    // ноль ноль.
+    // So is a tax or register number: «ИНН 7707083893».
+    // A number of 13 digits and more is a word here: «ОГРН 1027700132195».
+    const bool word = id == WORD_ID && candidate.weight == WORD_WEIGHT;
+    if ((word || MODULES[CARDINAL].accepts(id - offset(CARDINAL))) && common::all_ascii_digits(span) &&
+        ((span.size() == 6 && after_postal_word(chars, start)) ||
+         (span.size() >= 9 && span.size() <= 15 && after_register_word(chars, start)))) {
+        std::string words;
+        for (char c : span) {
+            words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
+        }
+        candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
+        return;
+    }
+    if (const std::optional<std::string> range = word ? decimal_range(span) : std::nullopt) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*range) + "\"";
+        return;
+    }
+    if (word) {
         candidate.text = "name: \"" + span + "\"";
         return;
     }
@@ -1323,17 +1433,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(*years) + "\"";
         return;
     }
-    // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
-    // ноль ноль.
-    // So is a tax or register number: «ИНН 7707083893».
-    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && common::all_ascii_digits(span) &&
-        ((span.size() == 6 && after_postal_word(chars, start)) ||
-         (span.size() >= 9 && span.size() <= 15 && after_register_word(chars, start)))) {
-        std::string words;
-        for (char c : span) {
-            words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
-        }
-        candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
+    if (const std::optional<std::string> rooms = rooms_in_accusative(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + *rooms + "\"";
         return;
     }
     // A day of the month after "до", "от", ...: «до 20 числа» до двадцатого числа.
@@ -1460,8 +1561,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 MODULES[k].materialize(buffer, candidate);
                 const std::u32string_view before = word_before(chars, start);
                 const bool za_na = before == U"за" || before == U"За" || before == U"на" || before == U"На";
-                if ((k == MONEY && za_na && span.find(',') != std::string::npos) || (k == FRACTION && za_na)) {
-                    // «на 1,5 руб.» на одну целую пять десятых рубля, «на ½ ст. л.» на одну вторую.
+                if ((k == MONEY && za_na && span.find(',') != std::string::npos) || (k == FRACTION && za_na) ||
+                    (k == DECIMAL && za_na)) {
+                    // «на 1,5 руб.» на одну целую пять десятых рубля, «на ½ ст. л.» на одну вторую, «за 1,5
+                    // млрд» за одну целую.
                     in_accusative(candidate.text);
                 } else if (((k == MONEY || k == MEASURE || k == CARDINAL) && za_na) ||
                            (k == CARDINAL && after_times(chars, start))) {

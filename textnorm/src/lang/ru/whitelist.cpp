@@ -346,6 +346,12 @@ const BuildingPart * building_part_at(std::u32string_view chars, size_t pos) {
     return nullptr;
 }
 
+constexpr std::array<std::u32string_view, 4> HOUSES = {U"дом", U"Дом", U"здание", U"Здание"};
+
+bool house_before(std::u32string_view chars, size_t pos) {
+    return common::any_word_before(chars, pos, HOUSES);
+}
+
 // The end of a floor and its number at `pos`, "5 эт." or "5/9 эт." (a floor of a house of nine); `pos`
 // when none. The point is left to a sentence that ends there.
 size_t floor_end(std::u32string_view chars, size_t pos) {
@@ -367,14 +373,36 @@ size_t floor_end(std::u32string_view chars, size_t pos) {
             ++i;
         }
     }
-    // "дом 9 эт." counts the floors of a house.
-    static constexpr std::array<std::u32string_view, 4> HOUSES = {U"дом", U"Дом", U"здание", U"Здание"};
+    // "дом 9 эт." counts the floors of a house, read by house_floors.
     const size_t form = noun_case(chars, pos);
-    if (chars.substr(i, 4) != U" эт." || !ends_word(chars, i + 4) || (form != 0 && form != 4) ||
-        common::any_word_before(chars, pos, HOUSES)) {
+    if (chars.substr(i, 4) != U" эт." || !ends_word(chars, i + 4) ||
+        (house_before(chars, pos) ? i - pos > 2 : form != 0 && form != 4)) {
         return pos;
     }
     return common::sentence_ends(chars, i + 4) ? i + 3 : i + 4;
+}
+
+// The end of a minute of added time at `pos` before "минуте", "45+2" or "90+3-й"; `pos` when none.
+// The plus comes here already spoken, "45 плюс 2".
+size_t added_time_end(std::u32string_view chars, size_t pos) {
+    size_t i = pos;
+    while (i < chars.size() && i - pos < 3 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    constexpr std::u32string_view PLUS = U" плюс ";
+    if (i - pos < 2 || chars[pos] == '0' || chars.substr(i, PLUS.size()) != PLUS) {
+        return pos;
+    }
+    i += PLUS.size();
+    const size_t plus = i;
+    while (i < chars.size() && i - plus < 2 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    if (i == plus || chars[plus] == '0') {
+        return pos;
+    }
+    const size_t end = chars.substr(i, 3) == U"-й " ? i + 2 : i;
+    return common::word_after(chars, end) == U"минуте" ? end : pos;
 }
 
 // The end of one to five digits at `pos` not led by 0; `pos` when none.
@@ -603,6 +631,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     if (const size_t floor = floor_end(chars, pos); floor > pos) {
         out.push_back({"", floor, FIRST_WEIGHT - 10000, FLOOR_ID});
     }
+    if (const size_t added = added_time_end(chars, pos); added > pos) {
+        out.push_back({"", added, FIRST_WEIGHT, ADDED_TIME_ID});
+    }
     if (const size_t slashed = slashed_end(chars, pos); slashed > pos) {
         out.push_back({"", slashed, FIRST_WEIGHT - 10000, SLASHED_ID});
     }
@@ -746,8 +777,24 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         }
         return "name: \"" + common::nbsp_for_blanks(words) + "\"";
     }
+    if (id == ADDED_TIME_ID) {
+        const std::string written = text::encode_utf8(span);
+        const size_t plus = written.rfind(' ');
+        return "name: \"" +
+               common::nbsp_for_blanks(number::ordinal(std::stoull(written), 5) + " плюс " +
+                                       number::ordinal(std::stoull(written.substr(plus + 1)), 5)) +
+               "\"";
+    }
     if (id == FLOOR_ID) {
         const size_t slash = span.find('/'), digits = span.find(' ');
+        // "дом 9 эт." девятиэтажный, "здание 2 эт." двухэтажное.
+        if (house_before(chars, start)) {
+            const auto n = static_cast<unsigned>(std::stoul(text::encode_utf8(span.substr(0, digits))));
+            const bool building =
+                common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"здание", U"Здание"});
+            return "name: \"" + (n == 1 ? std::string("одно") : number::fused_prefix(n)) +
+                   (building ? "этажное" : "этажный") + "\"";
+        }
         // "на 5 эт." на пятом этаже.
         const bool on = noun_case(chars, start) == 4;
         std::string words =

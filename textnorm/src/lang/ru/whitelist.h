@@ -61,9 +61,11 @@ constexpr int32_t BUILDING_ID = -17;
 constexpr int32_t SLASHED_ID = -18;
 // The id of "ср." before a noun whose gender is sure ("Ср. температура" средняя).
 constexpr int32_t AVERAGE_ID = -19;
-// The id of a floor after its number, the last of the whitelist's: "5 эт." пятый этаж, "5/9 эт." пятый
-// этаж из девяти.
+// The id of a floor after its number: "5 эт." пятый этаж, "5/9 эт." пятый этаж из девяти.
 constexpr int32_t FLOOR_ID = -20;
+// The id of a minute of added time before "минуте", the last of the whitelist's: "на 45+2 минуте" на
+// сорок пятой плюс второй.
+constexpr int32_t ADDED_TIME_ID = -21;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").

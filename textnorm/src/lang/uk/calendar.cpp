@@ -127,7 +127,12 @@ std::optional<std::string> year_of(std::string_view text) {
         std::string_view written, spoken;
         ordinal::Form    form;
     };
-    static constexpr std::array<YearNoun, 5> NOUNS = {{
+    static constexpr std::array<YearNoun, 9> NOUNS = {{
+        // "2015 р.в." a car's year, "1985 р.н." a person's.
+        {" р.в.", " року випуску", ordinal::GENITIVE},
+        {" р. в.", " року випуску", ordinal::GENITIVE},
+        {" р.н.", " року народження", ordinal::GENITIVE},
+        {" р. н.", " року народження", ordinal::GENITIVE},
         {" року", " року", ordinal::GENITIVE},
         {" р.", " року", ordinal::GENITIVE},
         {" р", " року", ordinal::GENITIVE},

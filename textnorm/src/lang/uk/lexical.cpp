@@ -212,7 +212,7 @@ void latin_roman(std::string_view text, Readings & out) {
     // класі*, *на третьому поверсі*.
     const bool locative_place = first == "у" || first == "в" || first == "У" || first == "В" || first == "на" ||
                                 first == "На";
-    for (const std::string_view noun : {" класі", " поверсі"}) {
+    for (const std::string_view noun : {" класі", " поверсі", " кварталі", " півріччі"}) {
         const std::optional<unsigned> n =
             locative_place && common::ends_with(rest, noun) ? century_value(rest.substr(0, rest.size() - noun.size()))
                                                             : std::nullopt;
@@ -222,6 +222,18 @@ void latin_roman(std::string_view text, Readings & out) {
                            107, LATIN_ROMAN});
             return;
         }
+    }
+    // A quarter of the year after a word: *за другий квартал*, *до третього кварталу*.
+    const size_t gap = rest.find(' ');
+    if (const std::optional<unsigned> part =
+            gap == std::string_view::npos ? std::nullopt : roman_value(rest.substr(0, gap));
+        part && *part <= 4 && (rest.substr(gap + 1) == "квартал" || rest.substr(gap + 1) == "кварталу")) {
+        const bool genitive = rest.substr(gap + 1) == "кварталу";
+        out.push_back({std::string(first) + " " +
+                           *ordinal::ordinal(std::to_string(*part), genitive ? ordinal::GENITIVE : ordinal::MASCULINE) +
+                           " " + std::string(rest.substr(gap + 1)),
+                       107, LATIN_ROMAN});
+        return;
     }
     // A century after "у" or "в" is locative, after "до", "з", "кінця", "середина", ... genitive:
     // *у одинадцятому столітті*, *до двадцятого століття*, *середина дев'ятнадцятого століття*.

@@ -40,6 +40,7 @@ constexpr int32_t E_NOTATION_ID = 13002;
 constexpr int32_t RACE_ID = 13003;
 constexpr int32_t QUARTER_ID = 13004;
 constexpr int32_t FLOOR_ID = 13005;
+constexpr int32_t ADDED_TIME_ID = 13006;
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -210,14 +211,60 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
     out.push_back({std::string(), end, weight, id});
 }
 
-// The end of a quarter of a year at `p`, "1 кв." before a year ("1 кв. 2026 р."); `p` when none.
-size_t quarter_end(std::u32string_view chars, size_t p) {
-    if (p + 12 > chars.size() || chars[p] < '1' || chars[p] > '4' || chars.substr(p + 1, 5) != U" кв. " ||
-        !common::all_ascii_digits(text::encode_utf8(chars.substr(p + 6, 4))) || chars.substr(p + 10, 2) != U" р" ||
-        (p + 12 < chars.size() && chars[p + 12] != U'.' && chars[p + 12] != U'о')) {
+// The end of a minute of added time at `p` before "хвилині", "45+2" or "90+3-й" (its plus already
+// spoken, "45 плюс 2"); `p` when none.
+size_t added_time_end(std::u32string_view chars, size_t p) {
+    size_t i = p;
+    while (i < chars.size() && i - p < 3 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    constexpr std::u32string_view PLUS = U" плюс ";
+    if (i - p < 2 || chars[p] == '0' || chars.substr(i, PLUS.size()) != PLUS) {
         return p;
     }
-    return p + 5;
+    i += PLUS.size();
+    const size_t added = i;
+    while (i < chars.size() && i - added < 2 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    if (i == added || chars[added] == '0') {
+        return p;
+    }
+    const size_t end = chars.substr(i, 3) == U"-й " ? i + 2 : i;
+    return common::word_after(chars, end) == U"хвилині" ? end : p;
+}
+
+// The number of a quarter at `p`, a digit 1 to 4 or a Roman I to IV (with Latin or Cyrillic "I"),
+// and its length; 0 for none.
+std::pair<unsigned, size_t> quarter_number(std::u32string_view chars, size_t p) {
+    if (p < chars.size() && chars[p] >= '1' && chars[p] <= '4') {
+        return {static_cast<unsigned>(chars[p] - '0'), 1};
+    }
+    for (const auto & [roman, value] : std::array<std::pair<std::u32string_view, unsigned>, 8>{
+             {{U"III", 3}, {U"ІІІ", 3}, {U"II", 2}, {U"ІІ", 2}, {U"IV", 4}, {U"ІV", 4}, {U"I", 1}, {U"І", 1}}}) {
+        if (chars.substr(p, roman.size()) == roman) {
+            return {value, roman.size()};
+        }
+    }
+    return {0, 0};
+}
+
+// The end of a quarter of a year at `p`, "1 кв." or "III кв." before a year ("1 кв. 2026 р."); `p` when
+// none.
+size_t quarter_end(std::u32string_view chars, size_t p) {
+    const size_t n = quarter_number(chars, p).second;
+    if (n == 0 || p + n + 11 > chars.size() || chars.substr(p + n, 5) != U" кв. " ||
+        !common::all_ascii_digits(text::encode_utf8(chars.substr(p + n + 5, 4))) ||
+        chars.substr(p + n + 9, 2) != U" р" ||
+        (p + n + 11 < chars.size() && chars[p + n + 11] != U'.' && chars[p + n + 11] != U'о')) {
+        return p;
+    }
+    return p + n + 4;
+}
+
+bool house_before(std::u32string_view chars, size_t p) {
+    static constexpr std::array<std::u32string_view, 2> HOUSES = {U"будинок", U"Будинок"};
+    return common::any_word_before(chars, p, HOUSES);
 }
 
 // The end of a floor and its number at `p`, "5 пов." or "5/9 пов." (a floor of a house of nine); `p`
@@ -241,10 +288,9 @@ size_t floor_end(std::u32string_view chars, size_t p) {
         }
         i = of;
     }
-    // "будинок 9 пов." counts the floors of a house.
-    static constexpr std::array<std::u32string_view, 2> HOUSES = {U"будинок", U"Будинок"};
+    // "будинок 9 пов." counts the floors of a house, as house_floors reads them.
     if (chars.substr(i, 5) != U" пов." || (i + 5 < chars.size() && common::is_alphanumeric(chars[i + 5])) ||
-        common::any_word_before(chars, p, HOUSES)) {
+        (house_before(chars, p) && chars.substr(p, i - p).find(U'/') != std::u32string_view::npos)) {
         return p;
     }
     return common::sentence_ends(chars, i + 5) ? i + 4 : i + 5;
@@ -270,7 +316,7 @@ std::string quarter_words(std::u32string_view chars, size_t p) {
     static constexpr std::array<std::u32string_view, 14> OF = {U"з",     U"З",     U"із",       U"Із",      U"зі",
                                                                U"Зі",    U"до",    U"До",       U"від",     U"Від",
                                                                U"після", U"Після", U"протягом", U"Протягом"};
-    const std::string digit(1, static_cast<char>(chars[p]));
+    const std::string digit = std::to_string(quarter_number(chars, p).first);
     if (common::any_word_before(chars, p, IN)) {
         return *ordinal::ordinal(digit, ordinal::LOCATIVE) + " кварталі";
     }
@@ -520,11 +566,50 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 
 // The words whose object a count is: «понад 1,5 млн тонн» понад одну цілу п'ять десятих
 // мільйона тонн, «склала 1,2 млрд грн» склала одну цілу дві десятих мільярда гривень.
-constexpr std::array<std::u32string_view, 32> ACCUSATIVE_WORDS = {
-    U"понад",     U"Понад",     U"склав",     U"склала",     U"склало",    U"склали",     U"становив",   U"становила",
-    U"становило", U"становили", U"становить", U"становлять", U"перевищив", U"перевищила", U"перевищило", U"перевищили",
-    U"важить",    U"отримав",   U"отримала",  U"отримали",   U"витратив",  U"витратила",  U"витратили",  U"візьміть",
-    U"Візьміть",  U"додайте",   U"Додайте",   U"покладіть",  U"Покладіть", U"налийте",    U"Налийте",    U"всипте",
+constexpr std::array<std::u32string_view, 42> ACCUSATIVE_WORDS = {
+    U"понад",
+    U"Понад",
+    U"склав",
+    U"склала",
+    U"склало",
+    U"склали",
+    U"становив",
+    U"становила",
+    U"становило",
+    U"становили",
+    U"становить",
+    U"становлять",
+    U"перевищив",
+    U"перевищила",
+    U"перевищило",
+    U"перевищили",
+    U"важить",
+    U"отримав",
+    U"отримала",
+    U"отримали",
+    U"витратив",
+    U"витратила",
+    U"витратили",
+    U"візьміть",
+    U"Візьміть",
+    U"додайте",
+    U"Додайте",
+    U"покладіть",
+    U"Покладіть",
+    U"налийте",
+    U"Налийте",
+    U"всипте",
+    // A recipe's infinitives: «Додати 1 ст. л. цукру».
+    U"взяти",
+    U"Взяти",
+    U"додати",
+    U"Додати",
+    U"покласти",
+    U"Покласти",
+    U"налити",
+    U"Налити",
+    U"всипати",
+    U"Всипати",
 };
 
 // "з 9 до 18", "120 із 150 місць": "з", "із" and "зі" ask the genitive too, but not before a
@@ -869,6 +954,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const size_t end = quarter_end(chars, p); end > p) {
         push(out, end, SIGN_WEIGHT, QUARTER_ID);
     }
+    if (const size_t end = added_time_end(chars, p); end > p) {
+        push(out, end, SIGN_WEIGHT, ADDED_TIME_ID);
+    }
     if (const size_t end = floor_end(chars, p); end > p) {
         push(out, end, SIGN_WEIGHT, FLOOR_ID);
     }
@@ -976,6 +1064,36 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
 }
 
+// Rooms of a flat written with digits, "2-кімн." or "2-кімнатна".
+bool rooms_written(std::u32string_view span) {
+    const size_t hyphen = span.find(U'-');
+    const std::u32string_view word = hyphen == std::u32string_view::npos ? U"" : span.substr(hyphen + 1);
+    return hyphen > 0 && hyphen <= 2 && common::is_ascii_digit(span[0]) &&
+           (word == U"кімн." || word == U"кімн" || word == U"кімнатна");
+}
+
+// Whether rooms at chars[start, end) are an object, after a verb of a listing or before "квартиру":
+// «Продам 2-кімн. кв.» продам двокімнатну квартиру.
+bool rooms_in_accusative(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 14> VERBS = {U"Продам", U"продам", U"Здам",  U"здам",   U"Куплю",
+                                                                  U"куплю",  U"Зніму",  U"зніму", U"Продаю", U"продаю",
+                                                                  U"Здаю",   U"здаю",   U"Шукаю", U"шукаю"};
+    const std::u32string_view noun = common::word_after(chars, end);
+    return rooms_written(chars.substr(start, end - start)) &&
+           (common::any_word_before(chars, start, VERBS) || noun == U"квартиру" || noun == U"кімнату");
+}
+
+// "кв." after such rooms: квартиру.
+bool flat_in_accusative(std::u32string_view chars, size_t start, size_t end) {
+    const std::u32string_view word = chars.substr(start, end - start);
+    if ((word != U"кв." && word != U"кв") || start < 2 || chars[start - 1] != ' ') {
+        return false;
+    }
+    const size_t blank = chars.rfind(U' ', start - 2);
+    const size_t rooms = blank == std::u32string_view::npos ? 0 : blank + 1;
+    return start - rooms <= 14 && rooms_in_accusative(chars, rooms, start - 1);
+}
+
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const std::u32string_view span = chars.substr(start, candidate.end - start);
     const int32_t id = candidate.id;
@@ -1000,9 +1118,53 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag("нескінченності");
         return;
     }
+    // A reference range with no unit: «норма 3,9–6,1» від трьох цілих дев'яти десятих до шести цілих однієї десятої.
+    const std::string written = text::encode_utf8(span);
+    if (const std::optional<common::CommaDecimalRange> range = common::comma_decimal_range(written)) {
+        const std::optional<std::string> low = decimal::core(range->low, true);
+        const std::optional<std::string> high = low ? decimal::core(range->high, true) : std::nullopt;
+        if (high) {
+            candidate.text =
+                name_tag(std::string(range->opening) + "від " + *low + " до " + *high + std::string(range->marks));
+            return;
+        }
+    }
+    if (flat_in_accusative(chars, start, candidate.end)) {
+        candidate.text = name_tag("квартиру");
+        return;
+    }
+    if (rooms_in_accusative(chars, start, candidate.end)) {
+        for (const Reading & reading : outputs(text::encode_utf8(span))) {
+            if (common::ends_with(reading.words, "кімнатна")) {
+                candidate.text =
+                    name_tag(reading.words.substr(0, reading.words.size() - std::string_view("а").size()) + "у");
+                return;
+            }
+        }
+    }
+    // «будинок 9 пов.» дев'ятиповерховий.
+    if (id == FLOOR_ID && house_before(chars, start) && span.find(U'/') == std::u32string_view::npos) {
+        const std::string digits = text::encode_utf8(span.substr(0, span.find(U' ')));
+        for (const Reading & reading : outputs(digits + "-поверховий")) {
+            if (reading.cls == CARDINAL) {
+                candidate.text = name_tag(reading.words);
+                return;
+            }
+        }
+    }
     if (id == FLOOR_ID) {
         static constexpr std::array<std::u32string_view, 2> ON = {U"на", U"На"};
         candidate.text = name_tag(floor_words(span, common::any_word_before(chars, start, ON)));
+        return;
+    }
+    // «на 45+2 хвилині» на сорок п'ятій плюс другій.
+    if (id == ADDED_TIME_ID) {
+        const std::string written = text::encode_utf8(span);
+        const std::string minute = written.substr(0, written.find(' '));
+        const size_t added = written.rfind(' ') + 1;
+        const std::string extra = written.substr(added, written.find_first_not_of("0123456789", added) - added);
+        candidate.text = name_tag(*ordinal::ordinal(minute, ordinal::FEMININE_LOCATIVE) + " плюс " +
+                                  *ordinal::ordinal(extra, ordinal::FEMININE_LOCATIVE));
         return;
     }
     if (id == QUARTER_ID) {
@@ -1131,6 +1293,38 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A track or a platform of a station: «з 3 колії» з третьої колії, «на 2 платформу» на другу.
+    static constexpr std::array<std::u32string_view, 6> OUT_OF = {U"з", U"З", U"із", U"Із", U"зі", U"Зі"};
+    static constexpr std::array<std::u32string_view, 2> ON_TO = {U"на", U"На"};
+    const std::u32string_view station_noun = common::word_after(chars, candidate.end);
+    const bool track = station_noun.substr(0, 3) == U"кол" || station_noun.substr(0, 3) == U"пла";
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 2 && t[0] != '0' && track) {
+        std::optional<ordinal::Form> form;
+        if ((station_noun == U"колії" || station_noun == U"платформи") &&
+            common::any_word_before(chars, start, OUT_OF)) {
+            form = ordinal::FEMININE_GENITIVE;
+        } else if ((station_noun == U"колію" || station_noun == U"платформу") &&
+                   common::any_word_before(chars, start, ON_TO)) {
+            form = ordinal::FEMININE_ACCUSATIVE;
+        } else if (station_noun == U"платформі" && common::any_word_before(chars, start, ON_TO)) {
+            form = ordinal::FEMININE_LOCATIVE;
+        }
+        if (form) {
+            candidate.text = name_tag(*ordinal::ordinal(t, *form));
+            return;
+        }
+    }
+    // Two to four persons after a preposition of the accusative are animate: «за 2 кандидатів» за
+    // двох кандидатів.
+    static constexpr std::array<std::u32string_view, 6> FOR_ABOUT = {U"за", U"За", U"на", U"На", U"про", U"Про"};
+    static constexpr std::array<std::u32string_view, 16> PERSONS = {
+        U"кандидатів", U"людей", U"дітей",     U"пасажирів", U"гостей",   U"учасників", U"гравців",  U"працівників",
+        U"студентів",  U"учнів", U"пацієнтів", U"туристів",  U"клієнтів", U"депутатів", U"глядачів", U"осіб"};
+    if (id == NUMBER_ID && (t == "2" || t == "3" || t == "4") && noun_after(chars, candidate.end, PERSONS) &&
+        common::any_word_before(chars, start, FOR_ABOUT)) {
+        candidate.text = name_tag(*cardinal::number(t, false, true));
+        return;
+    }
     // A number grouped by a blank is no year: «з 1 999 до 2 500 грн».
     const std::optional<std::string> grouped = t.find(' ') != std::string::npos || t.find("\u00A0") != std::string::npos
                                                    ? cardinal::ungrouped(t)
@@ -1184,6 +1378,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // So is a count before the word: «при 180 градусах» при ста вісімдесяти градусах.
+    const std::u32string_view degrees = common::word_after(chars, candidate.end);
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 4 && t[0] != '0' &&
+        (degrees == U"градусах" || degrees == U"градусі") &&
+        common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"при", U"При"})) {
+        if (const std::optional<std::string> words = cardinal::locative(t)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     // A whole count of spoons after "у" or "в" is locative: «у 1 ст. л. води» у одній столовій ложці
     // води.
     static constexpr std::array<std::array<std::string_view, 3>, 2> SPOON_LOCATIVES = {{
@@ -1222,6 +1426,25 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (words) {
             const bool one = cardinal::count_form(digits) == cardinal::ONE;
             candidate.text = name_tag(std::string(sign) + *words + " " + (one ? unit->fraction : unit->many));
+            return;
+        }
+        // A decimal, bare or before a unit: «до 5,0» до п'яти цілих нуля десятих, «до 3,5 ммоль/л» до
+        // трьох цілих п'яти десятих мілімоля на літр.
+        const size_t comma = written.find(',');
+        const size_t end = comma == std::string_view::npos ? comma : written.find_first_not_of("0123456789", comma + 1);
+        std::string_view key = end == std::string_view::npos ? std::string_view() : written.substr(end);
+        if (common::starts_with(key, " ")) {
+            key.remove_prefix(1);
+        }
+        const measure::Unit * decimal_unit = key.empty() ? nullptr : measure::find_unit(key);
+        const std::optional<std::string> decimal_words =
+            comma != std::string_view::npos && comma > 0 && comma <= 3 && end != comma + 1 && !price &&
+                    common::all_ascii_digits(written.substr(0, comma)) && (key.empty() || decimal_unit != nullptr)
+                ? decimal::core(written.substr(0, end), true)
+                : std::nullopt;
+        if (decimal_words) {
+            candidate.text = name_tag(std::string(sign) + *decimal_words +
+                                      (decimal_unit != nullptr ? " " + decimal_unit->fraction : std::string()));
             return;
         }
     }
@@ -1322,9 +1545,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
-    // A count that "і" joins to one after such a word takes its case too: «Візьміть 1 ст. л. цукру
+    // A count that "і" or "та" joins to one after such a word takes its case too: «Візьміть 1 ст. л. цукру
     // і 1 ч. л. солі» одну чайну ложку.
-    const bool after_accusative_word = common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"і", true);
+    const bool after_accusative_word = common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"і", true) ||
+                                       common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"та", true);
     if (const std::optional<std::string> words = direct_words(t, id)) {
         if ((id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) ||
             (id == MEASURE_ID && after_za_or_na)) {
