@@ -1067,12 +1067,13 @@ TEST(TaSentences, TimetableHoursLandlinesAndSizes) {
         {"1920x1080 திரை, 10x20 அடி அறை, 0x1F",
          "ஆயிரத்து தொள்ளாயிரத்து இருபது பெருக்கல் ஆயிரத்து எண்பது திரை, பத்துக்கு இருபது அடி அறை, பூஜ்யம் எக்ஸ் "
          "ஒன்று எப்"},
-        // So are two numbers with an x between blanks, but before a Tamil unit of length they are a size.
-        {"அளவு 2 x 3 m", "அளவு இரண்டு பெருக்கல் மூன்று மீட்டர்"},
+        // So are two numbers with an x between blanks, but before a unit of length they are a size.
+        {"அளவு 2 x 3 m", "அளவு இரண்டுக்கு மூன்று மீட்டர்"},
         {"10 x 20 அடி அறை", "பத்துக்கு இருபது அடி அறை"},
-        // Glued before a unit's symbol or a Tamil unit of length, or by a plot, they are a size, the
-        // first number in the dative.
+        // Glued before a length's symbol or a Tamil unit of length, or by a plot, they are a size, the
+        // first number in the dative; before a dose they are a count times it.
         {"துணி 2x3 m", "துணி இரண்டுக்கு மூன்று மீட்டர்"},
+        {"தினமும் 2x500 mg.", "தினமும் இரண்டு பெருக்கல் ஐநூறு மில்லிகிராம்."},
         {"அறை 10x10 m.", "அறை பத்துக்குப் பத்து மீட்டர்."},
         {"30x40 cm அளவு", "முப்பதுக்கு நாற்பது சென்டிமீட்டர் அளவு"},
         {"30x40 மனை விற்பனைக்கு.", "முப்பதுக்கு நாற்பது மனை விற்பனைக்கு."},

@@ -1163,11 +1163,13 @@ TEST(TeSentences, TimetableHoursLandlinesAndSizes) {
          "నాలుగు ఐదు ఆరు ఏడు ఎనిమిది తొమ్మిది లేదా సున్నా ఎనిమిది ఆరు మూడు రెండు మూడు నాలుగు ఐదు ఆరు ఏడు ఎనిమిది"},
         {"1920x1080 స్క్రీన్, 10X20 అడుగుల గది, 0x1F",
          "వెయ్యి తొమ్మిది వందల ఇరవై గుణకారం వెయ్యి ఎనభై స్క్రీన్, పది బై ఇరవై అడుగుల గది, సున్నా ఎక్స్ ఒకటి ఎఫ్"},
-        // So are two numbers with an x between blanks, but before a Telugu unit of length they are a size.
-        {"పరిమాణం 2 x 3 m", "పరిమాణం రెండు గుణకారం మూడు మీటర్లు"},
+        // So are two numbers with an x between blanks, but before a unit of length they are a size.
+        {"పరిమాణం 2 x 3 m", "పరిమాణం రెండు బై మూడు మీటర్లు"},
         {"10 x 20 అడుగుల గది", "పది బై ఇరవై అడుగుల గది"},
-        // Glued before a unit's symbol or a Telugu unit of length, or by a plot, they are a size, read "by".
+        // Glued before a length's symbol or a Telugu unit of length, or by a plot, they are a size, read
+        // "by"; before a dose they are a count times it.
         {"వస్త్రం 2x3 m", "వస్త్రం రెండు బై మూడు మీటర్లు"},
+        {"రోజుకు 2x500 mg.", "రోజుకు రెండు గుణకారం ఐదు వందల మిల్లీగ్రాములు."},
         {"30x40 cm సైజు.", "ముప్పై బై నలభై సెంటీమీటర్లు సైజు."},
         {"30x40 స్థలం అమ్మకానికి.", "ముప్పై బై నలభై స్థలం అమ్మకానికి."},
         {"ప్లాట్ 30x40.", "ప్లాట్ ముప్పై బై నలభై."},

@@ -449,7 +449,7 @@ void measures(const Span & s, Out & out) {
         if (!quantity::unit_row_fits(row.singular, head) || quantity::names_no_unit(s.text, row.key, head)) {
             continue;
         }
-        if (quantity::measure_number_valid(head)) {
+        if (quantity::measure_number_valid(head, quantity::size_unit(row))) {
             push(out, s, to_weight(quantity::numeric_weight(head) + 1.08 - (row.per ? 0.01 : 0.0)), MEASURE_ID);
         }
     }
