@@ -326,8 +326,11 @@ void feet_inches(std::u32string_view chars, size_t start, std::vector<lattice::C
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
-// The words of a seat, a gate, a room or a number, before that number.
+// The words of a seat, a gate, a room, a section or a number, before that number.
 constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
+                                                U"సెక్షన్",
+                                                U"ఆర్టికల్",
+                                                U"అధికరణం",
                                                 U"సీట్",
                                                 U"రన్‌వే",
                                                 U"గేట్",
@@ -339,6 +342,7 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"వరుస",
                                                 U"ప్లాట్‌ఫాం",
                                                 U"ప్లాట్‌ఫారమ్",
+                                                U"ప్లాట్‌ఫారం",
                                                 U"చట్టం",
                                                 U"నియమం"};
 
@@ -495,7 +499,7 @@ constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్ప
                                                  U"నెల",  U"కిలో",   U"లీటరు", U"మీటరు", U"వ్యక్తి",  U"మాత్ర",   U"సారి"};
 
 // Postpositions a count stands before in its bound form (రెండు వేల నుండి, ఒకటి నుండి).
-constexpr std::u32string_view POSTPOSITIONS[] = {U"నుండి", U"నుంచి", U"వరకు", U"కంటే"};
+constexpr std::u32string_view POSTPOSITIONS[] = {U"నుండి", U"నుంచి", U"వరకు", U"కంటే", U"ప్రకారం"};
 
 // Whether a word of Telugu letters is a noun a count stands before: a plural (గ్రాములు), its
 // oblique form (ఏళ్ల), a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం) and no
