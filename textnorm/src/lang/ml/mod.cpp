@@ -634,45 +634,6 @@ bool unreadable(const common::NumberWords & numbers) {
            (numbers.only_mark(U'/') && numbers.marked_words() >= 2);
 }
 
-// "2024 ൽ" as "2024ൽ", "5% ൽ" as "5%ൽ": a case ending written apart after a number, a
-// percentage or a temperature joins it; not after a number with a solidus (കേസ് 12/2024 ന്റെ)
-// or a phone's run of digits. Nothing when the text holds none.
-std::optional<std::u32string> endings_glued(std::u32string_view chars) {
-    static constexpr std::u32string_view ENDINGS[] = {U"ൽ", U"ന്", U"ന്റെ", U"ലെ", U"ലേക്ക്", U"ഓടെ"};
-    constexpr size_t MOST_DIGITS = 8;
-    std::u32string out;
-    size_t copied = 0;
-    size_t digits = 0;
-    bool slash = false;
-    for (size_t at = 0; at < chars.size(); ++at) {
-        if (chars[at] != ' ') {
-            digits = common::is_ascii_digit(chars[at]) ? digits + 1 : 0;
-            slash = slash || chars[at] == '/';
-            continue;
-        }
-        const char32_t before = at > 0 ? chars[at - 1] : 0;
-        const bool number = !slash && ((common::is_ascii_digit(before) && digits <= MOST_DIGITS) || before == '%' ||
-                                       ((before == 'C' || before == 'F') && at > 1 && chars[at - 2] == U'°'));
-        digits = 0;
-        slash = false;
-        size_t end = at + 1;
-        while (number && end < chars.size() && is_malayalam_letter(chars[end])) {
-            ++end;
-        }
-        const std::u32string_view word = chars.substr(at + 1, end - at - 1);
-        if (number && !common::is_alphanumeric(common::char_at(chars, end)) &&
-            std::find(std::begin(ENDINGS), std::end(ENDINGS), word) != std::end(ENDINGS)) {
-            out.append(chars.substr(copied, at - copied));
-            copied = at + 1;
-        }
-    }
-    if (copied == 0) {
-        return std::nullopt;
-    }
-    out.append(chars.substr(copied));
-    return out;
-}
-
 }  // namespace
 
 // "രാവിലെ 10.30": after a word for a part of the day a point parts the hours and minutes of
@@ -1281,7 +1242,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             common::equation_minus_and_spaced_powers(out ? *out : chars, U"സമം", U"കുറയ്ക്കുക")) {
         out = std::move(spaced);
     }
-    if (std::optional<std::u32string> glued = endings_glued(out ? *out : chars)) {
+    if (std::optional<std::u32string> glued =
+            common::endings_glued(out ? *out : chars, {U"ൽ", U"ന്", U"ന്റെ", U"ലെ", U"ലേക്ക്", U"ഓടെ"})) {
         out = std::move(glued);
     }
     return out;

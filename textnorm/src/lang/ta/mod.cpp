@@ -325,6 +325,10 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
     if (std::optional<std::u32string> rate = equals_before_money(out ? *out : chars)) {
         out = std::move(rate);
     }
+    if (std::optional<std::u32string> glued =
+            common::endings_glued(out ? *out : chars, {U"க்கு", U"க்குள்", U"இல்", U"ஐ"})) {
+        out = std::move(glued);
+    }
     return out;
 }
 
