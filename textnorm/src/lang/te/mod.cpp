@@ -1382,6 +1382,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
         },
         [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"చిరునామా"}); },
         [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"సమానం", U"\u2212"); },
+        [](std::u32string_view c) {
+            return common::endings_glued(c, {U"కు", U"కి", U"న", U"లో"});
+        },
     };
     for (const Step step : steps) {
         if (std::optional<std::u32string> next = step(out ? std::u32string_view(*out) : chars)) {
