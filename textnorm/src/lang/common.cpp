@@ -5810,22 +5810,23 @@ std::optional<std::u32string> endings_glued(std::u32string_view chars,
     std::u32string out;
     size_t copied = 0;
     size_t digits = 0;
-    bool slash = false;
+    size_t slashes = 0;
     // A group of digits after another is part of a number written in groups ("98765 43210").
     bool after_digits = false;
     for (size_t at = 0; at < chars.size(); ++at) {
         if (chars[at] != ' ') {
             digits = is_ascii_digit(chars[at]) ? digits + 1 : 0;
-            slash = slash || chars[at] == '/';
+            slashes += chars[at] == '/' ? 1 : 0;
             continue;
         }
         const char32_t before = at > 0 ? chars[at - 1] : 0;
-        const bool number = !slash && !after_digits &&
+        // One solidus parts a case's number from its year ("12/2024"); a date has two.
+        const bool number = slashes != 1 && !after_digits &&
                             ((is_ascii_digit(before) && digits <= MOST_DIGITS) || before == '%' ||
                              ((before == 'C' || before == 'F') && at > 1 && chars[at - 2] == U'°'));
         after_digits = is_ascii_digit(before);
         digits = 0;
-        slash = false;
+        slashes = 0;
         // The ending is a whole word: a blank, a mark or the end follows it, no letter or vowel sign.
         const auto whole_word = [&](std::u32string_view ending) {
             const size_t end = at + 1 + ending.size();

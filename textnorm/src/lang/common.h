@@ -2632,7 +2632,7 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
 
 // `chars` with the blank dropped before each of `endings` written apart as a word after a number,
 // a percentage or a temperature ("2024 ൽ" as "2024ൽ", "5% ஆக" as "5%ஆக"), but not after a number
-// with a solidus ("12/2024"), a run of more than eight digits or a group after another (a phone's);
+// with one solidus ("12/2024"), a run of more than eight digits or a group after another (a phone's);
 // nothing when it holds none.
 std::optional<std::u32string> endings_glued(std::u32string_view chars,
                                             std::initializer_list<std::u32string_view> endings);
