@@ -126,10 +126,10 @@ TEST(TaAmounts, RangeSides) {
 
 TEST(TaAmounts, MeasureNumbers) {
     for (const char * text : {"-5", "5-10", "5 – 10", "2.5", "3½", "½"}) {
-        EXPECT_TRUE(quantity::measure_number_valid(text)) << text;
+        EXPECT_TRUE(quantity::measure_number_valid(text, false)) << text;
     }
     for (const char * text : {"123456-7", "-5-10", "abc", "1.2.3", ""}) {
-        EXPECT_FALSE(quantity::measure_number_valid(text)) << text;
+        EXPECT_FALSE(quantity::measure_number_valid(text, false)) << text;
     }
 }
 

@@ -6031,4 +6031,45 @@ std::optional<CommaDecimalRange> comma_decimal_range(std::string_view span) {
     return std::nullopt;
 }
 
+std::optional<std::u32string> endings_glued(std::u32string_view chars,
+                                            std::initializer_list<std::u32string_view> endings) {
+    constexpr size_t MOST_DIGITS = 8;
+    std::u32string out;
+    size_t copied = 0;
+    size_t digits = 0;
+    size_t slashes = 0;
+    // A group of digits after another is part of a number written in groups ("98765 43210").
+    bool after_digits = false;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (chars[at] != ' ') {
+            digits = is_ascii_digit(chars[at]) ? digits + 1 : 0;
+            slashes += chars[at] == '/' ? 1 : 0;
+            continue;
+        }
+        const char32_t before = at > 0 ? chars[at - 1] : 0;
+        // One solidus parts a case's number from its year ("12/2024"); a date has two.
+        const bool number = slashes != 1 && !after_digits &&
+                            ((is_ascii_digit(before) && digits <= MOST_DIGITS) || before == '%' ||
+                             ((before == 'C' || before == 'F') && at > 1 && chars[at - 2] == U'°'));
+        after_digits = is_ascii_digit(before);
+        digits = 0;
+        slashes = 0;
+        // The ending is a whole word: a blank, a mark or the end follows it, no letter or vowel sign.
+        const auto whole_word = [&](std::u32string_view ending) {
+            const size_t end = at + 1 + ending.size();
+            return starts_with(chars, at + 1, ending) &&
+                   (end == chars.size() || text::is_white_space(chars[end]) || text::is_punct(chars[end]));
+        };
+        if (number && std::any_of(endings.begin(), endings.end(), whole_word)) {
+            out.append(chars.substr(copied, at - copied));
+            copied = at + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2702,4 +2702,11 @@ struct CommaDecimalRange {
 };
 std::optional<CommaDecimalRange> comma_decimal_range(std::string_view span);
 
+// `chars` with the blank dropped before each of `endings` written apart as a word after a number,
+// a percentage or a temperature ("2024 ൽ" as "2024ൽ", "5% ஆக" as "5%ஆக"), but not after a number
+// with one solidus ("12/2024"), a run of more than eight digits or a group after another (a phone's);
+// nothing when it holds none.
+std::optional<std::u32string> endings_glued(std::u32string_view chars,
+                                            std::initializer_list<std::u32string_view> endings);
+
 }  // namespace talvex_textnorm::lang::common

@@ -646,13 +646,13 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
     return std::nullopt;
 }
 
-// After a seat's, a gate's or a house's word a capital closes the number: ಆಸನ 11A is ಹನ್ನೊಂದು
-// ಎ, no ampere.
+// After a seat's, a gate's, a house's or a section's word a capital closes the number: ಆಸನ 11A
+// is ಹನ್ನೊಂದು ಎ, no ampere.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
     const std::optional<common::NumberedCapital> seat =
         common::numbered_capital(chars, start,
                                  {U"ಆಸನ", U"ಸೀಟು", U"ಸೀಟ್", U"ರನ್‌ವೇ", U"ಗೇಟ್", U"ಕೊಠಡಿ", U"ನಂ.", U"ನಂಬರ್",
-                                  U"ಸಾಲು", U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್"});
+                                  U"ಸಾಲು", U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್", U"ಸೆಕ್ಷನ್", U"ಕಲಂ"});
     if (!seat) {
         return std::nullopt;
     }
@@ -1194,12 +1194,21 @@ std::optional<std::u32string> percent_marks_apart(std::u32string_view chars) {
     return out;
 }
 
-// "24°C ರಿಂದ" as "24°Cರಿಂದ": a temperature's case ending written apart joins it; nothing when the
-// text holds none.
+// "24°C ರಿಂದ" as "24°Cರಿಂದ", "5% ಕ್ಕೆ" as "5%ಕ್ಕೆ": a temperature's or a percentage's case ending
+// written apart joins it; nothing when the text holds none.
 std::optional<std::u32string> temperature_endings_glued(std::u32string_view chars) {
     std::u32string out;
     size_t copied = 0;
-    for (size_t at = chars.find(U'°'); at != std::u32string_view::npos; at = chars.find(U'°', at + 1)) {
+    for (size_t at = chars.find_first_of(U"°%"); at != std::u32string_view::npos;
+         at = chars.find_first_of(U"°%", at + 1)) {
+        if (chars[at] == '%') {
+            if (at > 0 && is_digit(chars[at - 1]) && common::char_at(chars, at + 1) == ' ' &&
+                case_ending(chars, at + 2)) {
+                out.append(chars.substr(copied, at + 1 - copied));
+                copied = at + 2;
+            }
+            continue;
+        }
         const size_t word = at + 3;
         size_t end = word;
         while (end < chars.size() && is_kannada_letter(chars[end])) {
@@ -1243,22 +1252,21 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
         chars, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(before_noon, hour); });
     out = common::lakhs_per_annum(chars, std::move(out), U"ವರ್ಷಕ್ಕೆ", U"ಲಕ್ಷ");
-    if (std::optional<std::u32string> rupees =
-            common::rupee_forms(out ? *out : chars, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"}, {U"ರೂ.", U"ರೂ"})) {
-        out = std::move(rupees);
-    }
-    if (std::optional<std::u32string> apart = percent_marks_apart(out ? *out : chars)) {
-        out = std::move(apart);
-    }
-    if (std::optional<std::u32string> glued = temperature_endings_glued(out ? *out : chars)) {
-        out = std::move(glued);
-    }
-    if (std::optional<std::u32string> apart = common::address_pin_hyphens_apart(out ? *out : chars, {U"ವಿಳಾಸ"})) {
-        out = std::move(apart);
-    }
-    if (std::optional<std::u32string> spaced =
-            common::equation_minus_and_spaced_powers(out ? *out : chars, U"ಸಮ", U"\u2212")) {
-        out = std::move(spaced);
+    // Each step rewrites the text the steps before it left.
+    using Step = std::optional<std::u32string> (*)(std::u32string_view);
+    static constexpr Step steps[] = {
+        [](std::u32string_view c) {
+            return common::rupee_forms(c, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"}, {U"ರೂ.", U"ರೂ"});
+        },
+        percent_marks_apart,
+        temperature_endings_glued,
+        [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"ವಿಳಾಸ"}); },
+        [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"ಸಮ", U"\u2212"); },
+    };
+    for (const Step step : steps) {
+        if (std::optional<std::u32string> next = step(out ? std::u32string_view(*out) : chars)) {
+            out = std::move(next);
+        }
     }
     return out;
 }

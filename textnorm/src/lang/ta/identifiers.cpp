@@ -231,7 +231,7 @@ bool is_measure(std::string_view text) {
         if (!quantity::unit_row_fits(row.singular, *number) || quantity::names_no_unit(text, row.key, *number)) {
             continue;
         }
-        if (quantity::measure_number_valid(*number)) {
+        if (quantity::measure_number_valid(*number, quantity::size_unit(row))) {
             return true;
         }
     }

@@ -452,7 +452,12 @@ std::optional<std::string> money_range_part(std::string_view text) {
     return decimal_reading(whole, *fraction);
 }
 
-bool measure_number_valid(std::string_view text) {
+bool size_unit(const UnitRow & row) {
+    return (common::ends_with(row.name, "மீட்டர்") && !common::starts_with(row.name, "கிலோ")) || row.name == "அடி" ||
+           row.name == "அங்குலம்";
+}
+
+bool measure_number_valid(std::string_view text, bool length) {
     std::string_view body = text;
     if (!body.empty() && body[0] == '-') {
         body.remove_prefix(1);
@@ -465,7 +470,7 @@ bool measure_number_valid(std::string_view text) {
     if (const auto sides = range_split(text)) {
         return range_part_valid(sides->first) && range_part_valid(sides->second);
     }
-    return is_vulgar(text).has_value() || power_words(text).has_value() || size_words(text).has_value();
+    return is_vulgar(text).has_value() || power_words(text).has_value() || size_words(text, length).has_value();
 }
 
 std::optional<std::string> power_words(std::string_view text) {
@@ -478,13 +483,19 @@ std::optional<std::string> power_words(std::string_view text) {
     return base->words + " அடுக்கு " + (p->minus ? "மைனஸ் " : "") + power->words;
 }
 
-std::optional<std::string> size_words(std::string_view text) {
+std::optional<std::string> size_words(std::string_view text, bool length) {
     const std::u32string chars = text::decode_utf8(text);
-    const std::optional<common::NumberPair> shape = common::times_x(chars, 0);
+    std::optional<common::NumberPair> shape = common::times_x(chars, 0);
+    if (!shape && length) {
+        shape = common::spaced_times_x(chars, 0);
+    }
     const auto first = shape && shape->end == chars.size() ? number::final_graph(shape->first) : std::nullopt;
     const auto second = first ? number::final_graph(shape->second) : std::nullopt;
     if (!second) {
         return std::nullopt;
+    }
+    if (!length) {
+        return first->words + " பெருக்கல் " + number::attributive(second->words);
     }
     return number::dative_before(first->words, number::attributive(second->words));
 }

@@ -73,11 +73,15 @@ bool                       range_part_valid(std::string_view text);
 std::optional<std::string> range_part(std::string_view text, bool attributive);
 bool                       money_range_valid(std::string_view text);
 std::optional<std::string> money_range_part(std::string_view text);
-bool                       measure_number_valid(std::string_view text);
+// A unit of length a size is given in (2 x 3 m), not a distance (km) or a dose (mg).
+bool size_unit(const UnitRow & row);
+// With `length` the unit after is a size_unit.
+bool measure_number_valid(std::string_view text, bool length);
 // A power written with superscript digits before a unit, 10⁸ km: பத்து அடுக்கு எட்டு.
 std::optional<std::string> power_words(std::string_view text);
-// A size before a unit, 2x3 m: the first number in the dative, இரண்டுக்கு மூன்று.
-std::optional<std::string> size_words(std::string_view text);
+// A size before a unit of length, 2x3 m or 2 x 3 m: the first number in the dative, இரண்டுக்கு
+// மூன்று; before another unit a count times it, 2x500 mg: இரண்டு பெருக்கல் ஐநூறு.
+std::optional<std::string> size_words(std::string_view text, bool length);
 
 // The first range separator of `text` in the order " - ", " – ", "-", "–": (left, right).
 std::optional<std::pair<std::string_view, std::string_view>> range_split(std::string_view text);

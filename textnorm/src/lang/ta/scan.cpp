@@ -83,6 +83,7 @@ struct Span {
     char32_t    first = 0;
     bool        after_digit_group = false;  // a digit and a blank come before the span
     bool        after_point = false;        // a digit and a decimal point or a comma come before the span
+    bool after_dash = false;                // a digit and a dash or a solidus come before the span
     bool        after_code_word = false;    // a seat's, a gate's or a house's word comes before it
     size_t      end = 0;
     // The code check of `text`, carried from one end to the next.
@@ -123,8 +124,8 @@ void add(Span & s, char32_t c) {
 
 // Words before a seat, a gate, a runway, a house or a law's number: a capital after its
 // number is part of it (இருக்கை 11A), no ampere.
-constexpr std::u32string_view CODE_WORDS[] = {U"இருக்கை", U"எண்",      U"எண்.",       U"ஓடுபாதை", U"வாயில்",   U"அறை",
-                                              U"வரிசை",  U"நடைமேடை", U"பிளாட்பார்ம்", U"சட்டம்",    U"விதிமுறை"};
+constexpr std::u32string_view CODE_WORDS[] = {U"இருக்கை", U"எண்",      U"எண்.",       U"ஓடுபாதை", U"வாயில்",    U"அறை",
+                                              U"வரிசை",  U"நடைமேடை", U"பிளாட்பார்ம்", U"சட்டம்",    U"விதிமுறை", U"பிரிவு"};
 
 void push(Out & out, const Span & s, int64_t weight, int32_t id, std::string text = {}) {
     out.push_back({std::move(text), s.end, weight, id});
@@ -449,7 +450,7 @@ void measures(const Span & s, Out & out) {
         if (!quantity::unit_row_fits(row.singular, head) || quantity::names_no_unit(s.text, row.key, head)) {
             continue;
         }
-        if (quantity::measure_number_valid(head)) {
+        if (quantity::measure_number_valid(head, quantity::size_unit(row))) {
             push(out, s, to_weight(quantity::numeric_weight(head) + 1.08 - (row.per ? 0.01 : 0.0)), MEASURE_ID);
         }
     }
@@ -1135,7 +1136,9 @@ void process(Span & s, Out & out) {
         if (s.digits >= 10 && s.digits <= 12) {
             telephones(s, out);
         }
-        if (s.digits >= 4 && s.first_word_digits && s.no_later_digit && s.first_word_digit_count >= 4) {
+        // The year of a date (12-03-2025 அன்று அறை எண்) is no card's number.
+        if (s.digits >= 4 && s.first_word_digits && s.no_later_digit && s.first_word_digit_count >= 4 &&
+            !s.after_dash && !s.after_point) {
             telephone_contexts(s, out);
         }
     } else if (s.first == '-') {
@@ -1300,6 +1303,7 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     s.first = c;
     s.after_digit_group = pos >= 2 && chars[pos - 1] == ' ' && is_digit(chars[pos - 2]);
     s.after_point = pos >= 2 && (chars[pos - 1] == '.' || chars[pos - 1] == ',') && is_digit(chars[pos - 2]);
+    s.after_dash = pos >= 2 && (chars[pos - 1] == '-' || chars[pos - 1] == '/') && is_digit(chars[pos - 2]);
     // "எண்: 12/3", "முகவரி: 12/3": the word or the address's word may end in a colon.
     const auto before_colon = [&](std::u32string_view w) { return common::word_colon_before(chars, pos, w); };
     const bool after_label =

@@ -204,7 +204,7 @@ std::string measure_tag(std::string_view text, int64_t target) {
             part = wrap("cardinal", with_negative(negative, date_time::fld("integer", number::attributive(whole->words))));
         } else if (const auto power = quantity::power_words(body)) {
             part = wrap("cardinal", with_negative(negative, date_time::fld("integer", *power)));
-        } else if (const auto size = negative ? std::nullopt : quantity::size_words(body)) {
+        } else if (const auto size = negative ? std::nullopt : quantity::size_words(body, quantity::size_unit(row))) {
             part = wrap("cardinal", date_time::fld("integer", *size));
         }
         if (!part) {

@@ -102,8 +102,15 @@ bool is_decade(std::string_view number) {
     return (first == 1 || first == 2) && numbers::is_zero(chars[3]);
 }
 
-// The readings of a number text that is not plain digits, in the order they are tried.
-std::vector<Reading> readings(std::string_view part, std::string_view number, bool negative) {
+// A unit of length a size is given in (2 x 3 m), not a distance (km) or a dose (mg).
+bool size_unit(const Unit & unit) {
+    return (common::ends_with(unit.other, "మీటర్లు") && !common::starts_with(unit.other, "కిలో")) ||
+           unit.other == "అడుగులు" || unit.other == "అంగుళాలు";
+}
+
+// The readings of a number text that is not plain digits, in the order they are tried; with
+// `length` an x parts the sides of a size.
+std::vector<Reading> readings(std::string_view part, std::string_view number, bool negative, bool length) {
     std::vector<Reading> out;
     const size_t dot = number.find('.');
     if (dot != std::string_view::npos) {
@@ -135,15 +142,20 @@ std::vector<Reading> readings(std::string_view part, std::string_view number, bo
             }
         }
     }
-    // A size before its unit, 2x3 m: రెండు బై మూడు మీటర్లు.
+    // A size before its unit, 2x3 m or 2 x 3 m: రెండు బై మూడు మీటర్లు; a count times a dose,
+    // 2x500 mg: రెండు గుణకారం ఐదు వందల మిల్లీగ్రాములు.
     const std::u32string chars = text::decode_utf8(number);
-    if (const std::optional<common::NumberPair> size = common::times_x(chars, 0); size && size->end == chars.size()) {
+    std::optional<common::NumberPair> size = common::times_x(chars, 0);
+    if (!size && length) {
+        size = common::spaced_times_x(chars, 0);
+    }
+    if (size && size->end == chars.size()) {
         const auto first = range_number(size->first, false);
         const auto second = first ? range_number(size->second, true) : std::nullopt;
         if (second) {
             out.push_back({"cardinal",
                            negative,
-                           {{"integer", first->first + " బై " + second->first}},
+                           {{"integer", first->first + (length ? " బై " : " గుణకారం ") + second->first}},
                            false,
                            first->second + second->second});
         }
@@ -240,7 +252,7 @@ void collect(std::string_view s, size_t end, std::vector<lattice::Candidate> & o
             }
             continue;
         }
-        for (const Reading & r : readings(part, number, negative)) {
+        for (const Reading & r : readings(part, number, negative, size_unit(*unit))) {
             if (r.one == one) {
                 push(out, end, *unit, one, r);
             }
@@ -274,9 +286,14 @@ std::optional<size_t> last_possible_end(std::string_view text) {
         }
         const std::string_view rest = text.substr(at);
         const char32_t c = common::first_char(rest);
-        // An x between digits parts the sides of a size (2x3 m).
-        const bool size_x = c == 'x' && at > 0 && numbers::is_digit(static_cast<unsigned char>(text[at - 1])) &&
-                            at + 1 < text.size() && numbers::is_digit(static_cast<unsigned char>(text[at + 1]));
+        // An x between digits, or alone between blanks, parts the sides of a size (2x3 m, 2 x 3 m).
+        const auto digit_at = [text](size_t i) {
+            return i < text.size() && numbers::is_digit(static_cast<unsigned char>(text[i]));
+        };
+        const bool size_x = c == 'x' && at > 0 &&
+                            ((digit_at(at - 1) && digit_at(at + 1)) ||
+                             (at > 1 && text[at - 1] == ' ' && digit_at(at - 2) && at + 1 < text.size() &&
+                              text[at + 1] == ' ' && digit_at(at + 2)));
         const bool number_char = numbers::is_digit(c) || size_x ||
                                  std::u32string_view(U" ,-.¼½¾–").find(c) != std::u32string_view::npos ||
                                  (at > 0 && POWER_CHARS.find(c) != std::u32string_view::npos);

@@ -326,8 +326,11 @@ void feet_inches(std::u32string_view chars, size_t start, std::vector<lattice::C
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
-// The words of a seat, a gate, a room or a number, before that number.
+// The words of a seat, a gate, a room, a section or a number, before that number.
 constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
+                                                U"సెక్షన్",
+                                                U"ఆర్టికల్",
+                                                U"అధికరణం",
                                                 U"సీట్",
                                                 U"రన్‌వే",
                                                 U"గేట్",
@@ -339,6 +342,7 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"వరుస",
                                                 U"ప్లాట్‌ఫాం",
                                                 U"ప్లాట్‌ఫారమ్",
+                                                U"ప్లాట్‌ఫారం",
                                                 U"చట్టం",
                                                 U"నియమం"};
 
@@ -495,7 +499,7 @@ constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్ప
                                                  U"నెల",  U"కిలో",   U"లీటరు", U"మీటరు", U"వ్యక్తి",  U"మాత్ర",   U"సారి"};
 
 // Postpositions a count stands before in its bound form (రెండు వేల నుండి, ఒకటి నుండి).
-constexpr std::u32string_view POSTPOSITIONS[] = {U"నుండి", U"నుంచి", U"వరకు", U"కంటే"};
+constexpr std::u32string_view POSTPOSITIONS[] = {U"నుండి", U"నుంచి", U"వరకు", U"కంటే", U"ప్రకారం"};
 
 // Whether a word of Telugu letters is a noun a count stands before: a plural (గ్రాములు), its
 // oblique form (ఏళ్ల), a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం) and no
@@ -1370,16 +1374,22 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
         chars, {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
         [](unsigned hour, bool before_noon) { return *time::day_period(hour, before_noon); });
     out = common::lakhs_per_annum(chars, std::move(out), U"సంవత్సరానికి", U"లక్షలు");
-    if (std::optional<std::u32string> rupees =
-            common::rupee_forms(out ? *out : chars, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"}, {U"రూ.", U"రూ"})) {
-        out = std::move(rupees);
-    }
-    if (std::optional<std::u32string> apart = common::address_pin_hyphens_apart(out ? *out : chars, {U"చిరునామా"})) {
-        out = std::move(apart);
-    }
-    if (std::optional<std::u32string> spaced =
-            common::equation_minus_and_spaced_powers(out ? *out : chars, U"సమానం", U"\u2212")) {
-        out = std::move(spaced);
+    // Each step rewrites the text the steps before it left.
+    using Step = std::optional<std::u32string> (*)(std::u32string_view);
+    static constexpr Step steps[] = {
+        [](std::u32string_view c) {
+            return common::rupee_forms(c, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"}, {U"రూ.", U"రూ"});
+        },
+        [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"చిరునామా"}); },
+        [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"సమానం", U"\u2212"); },
+        [](std::u32string_view c) {
+            return common::endings_glued(c, {U"కు", U"కి", U"న", U"లో"});
+        },
+    };
+    for (const Step step : steps) {
+        if (std::optional<std::u32string> next = step(out ? std::u32string_view(*out) : chars)) {
+            out = std::move(next);
+        }
     }
     return out;
 }
