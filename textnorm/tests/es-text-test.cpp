@@ -1140,6 +1140,8 @@ TEST(SpanishText, PrintedSentences) {
         {"La matrícula cuesta 45 € por alumno del 1.er curso.",
          "La matrícula cuesta cuarenta y cinco euros por alumno del primer curso."},
         {"El plazo vence el 15 de marzo de 2027.", "El plazo vence el quince de marzo de dos mil veintisiete."},
+        {"Añadir 100 gr de mantequilla.", "Añadir cien gramos de mantequilla."},
+        {"Cámara de 48 MP.", "Cámara de cuarenta y ocho megapíxeles."},
     };
     expect_all(cases, std::size(cases));
 }

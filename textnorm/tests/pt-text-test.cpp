@@ -982,5 +982,9 @@ TEST(PortugueseText, PrintedSentences) {
          "A propina custa quarenta e cinco euros por aluno do primeiro ano."},
         {"O prazo termina a 15 de março de 2027.", "O prazo termina a quinze de março de dois mil e vinte e sete."},
         {"Taxa de juro de 3,5% ao ano.", "Taxa de juro de três vírgula cinco por cento ao ano."},
+        {"Junte 100 gr de manteiga.", "Junte cem gramas de manteiga."},
+        {"Tela de 6,7\" e câmera de 48 MP.",
+         "Tela de seis vírgula sete polegadas e câmera de quarenta e oito megapixels."},
+        {"Hemoglobina 13,5 g/dl.", "Hemoglobina treze vírgula cinco gramas por decilitro."},
     });
 }
