@@ -1021,6 +1021,10 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Écran de 6,7\" et capteur de 48 Mpx.",
          "Écran de six virgule sept pouces et capteur de quarante-huit mégapixels."},
         {"Hémoglobine 13,5 g/dl.", "Hémoglobine treize virgule cinq grammes par décilitre."},
+        {"Il fait 25° C à l'ombre.", "Il fait vingt-cinq degrés Celsius à l'ombre."},
+        {"Vends appt 3 p. centre, studio 1 p. à louer.",
+         "Vends appartement trois pièces centre, studio une pièce à louer."},
+        {"Voir 1 p. plus loin, livre de 250 p.", "Voir une page plus loin, livre de deux cent cinquante pages."},
     };
     check(cases, "fr");
 }

@@ -1062,6 +1062,7 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Aggiungere 100 gr di burro.", "Aggiungere cento grammi di burro."},
         {"Schermo da 6,7\" e fotocamera da 48 MP.",
          "Schermo da sei virgola sette pollici e fotocamera da quarantotto megapixel."},
+        {"Temperatura di 25° C a Roma.", "Temperatura di venticinque gradi celsius a Roma."},
     };
     check(cases, "it");
 }

@@ -830,6 +830,7 @@ TEST(RoSentences, PrintedSentences) {
         {"Adăugați 100 gr de unt.", "Adăugați o sută de grame de unt."},
         {"Cameră de 48 MP.", "Cameră de patruzeci și opt de megapixeli."},
         {"Hemoglobină 13,5 g/dl.", "Hemoglobină treisprezece virgulă cinci grame pe decilitru."},
+        {"Sunt 25° C la umbră.", "Sunt douăzeci și cinci de grade celsius la umbră."},
     };
     check(cases, "ro");
 }

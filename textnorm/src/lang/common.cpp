@@ -5804,4 +5804,52 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
     return DigitWords{spoken, end};
 }
 
+std::optional<std::u32string> glue_degree_scale(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        const char32_t mark = chars[p];
+        if (mark != U'\u00B0' && mark != U'\u00BA' && mark != U'\u02DA') {
+            continue;
+        }
+        const size_t scale = chars[p + 1] == ' ' ? p + 2 : p + 1;
+        if ((mark == U'\u00B0' && scale == p + 1) || scale >= chars.size() ||
+            (chars[scale] != 'C' && chars[scale] != 'F') || is_alphanumeric(char_at(chars, scale + 1))) {
+            continue;
+        }
+        size_t last = chars[p - 1] == ' ' && p >= 2 ? p - 2 : p - 1;
+        if (!is_ascii_digit(chars[last])) {
+            continue;
+        }
+        size_t first = last;
+        bool whole = true;
+        while (first > 0 && (is_ascii_digit(chars[first - 1]) || chars[first - 1] == ',' || chars[first - 1] == '.')) {
+            whole = whole && is_ascii_digit(chars[first - 1]);
+            --first;
+        }
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        if (is_alphanumeric(before) || !is_ascii_digit(chars[first])) {
+            continue;
+        }
+        const bool sign = before == '-' || before == '+' || before == U'\u2212';
+        if (mark == U'\u00BA' && whole && !sign && last - first < 2) {
+            const int value = last == first ? chars[first] - '0' : (chars[first] - '0') * 10 + chars[last] - '0';
+            if (value >= 1 && value <= 12) {
+                continue;
+            }
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied));
+        out->push_back(U'\u00B0');
+        out->push_back(chars[scale]);
+        copied = scale + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2630,4 +2630,10 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
                                                   std::initializer_list<std::u32string_view> words,
                                                   const std::array<std::string_view, 10> & digits);
 
+// The text with a degree written "º" or "˚", or a blank between the mark and its scale, glued as
+// "°C" or "°F" after a number ("25º C", "-3 ° C", "98,6˚F" as "25°C", "-3 °C", "98,6°F"), as the
+// sign reads; nothing when it holds none. A whole number from 1 to 12 before "º" stays, an
+// ordinal and a class letter ("1º C", "9º F").
+std::optional<std::u32string> glue_degree_scale(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -222,11 +222,15 @@ std::optional<std::u32string> decimal_ranges(std::u32string_view chars) {
     return out;
 }
 
-// A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto".
+// A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; so a degree sign
+// spaced from its scale: "25º C".
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     const std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
-    std::optional<std::u32string> out = decimal_ranges(scores ? std::u32string_view(*scores) : chars);
-    return out ? out : scores;
+    const std::optional<std::u32string> degrees =
+        common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
+    const std::optional<std::u32string> & before = degrees ? degrees : scores;
+    std::optional<std::u32string> out = decimal_ranges(before ? std::u32string_view(*before) : chars);
+    return out ? out : before;
 }
 
 bool needs_expand(const tag::Field & field) {

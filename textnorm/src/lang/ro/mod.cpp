@@ -1291,12 +1291,15 @@ Ro::Ro()
     : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000), classifiers_{&union_, &formula_} {}
 
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
-// "FCSB 2 - 1 CFR".
+// "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C".
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     const std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
+    const std::optional<std::u32string> degrees =
+        common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
+    const std::optional<std::u32string> & before = degrees ? degrees : scores;
     std::optional<std::u32string> out =
-        common::spaced_times_before_powers(scores ? std::u32string_view(*scores) : chars);
-    return out ? out : scores;
+        common::spaced_times_before_powers(before ? std::u32string_view(*before) : chars);
+    return out ? out : before;
 }
 
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {
