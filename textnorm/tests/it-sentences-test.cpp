@@ -1063,6 +1063,10 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Schermo da 6,7\" e fotocamera da 48 MP.",
          "Schermo da sei virgola sette pollici e fotocamera da quarantotto megapixel."},
         {"Temperatura di 25° C a Roma.", "Temperatura di venticinque gradi celsius a Roma."},
+        {"Prezzo al m² di 3000 euro.", "Prezzo al metro quadrato di tremila euro."},
+        {"Superficie in m², prezzo per m² e 5 euro al kg.",
+         "Superficie in metri quadrati, prezzo per metro quadrato e cinque euro al chilogrammo."},
+        {"20.30 Tg1.", "venti e mezza Tg1."},
     };
     check(cases, "it");
 }
