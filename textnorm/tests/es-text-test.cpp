@@ -1145,6 +1145,8 @@ TEST(SpanishText, PrintedSentences) {
         {"Hace 25º C hoy y -3 º C de noche.",
          "Hace veinticinco grados centígrados hoy y menos tres grados centígrados de noche."},
         {"Aula del 2º C de la ESO.", "Aula del segundo C de la ESO."},
+        {"Vuelo IB0345 a Madrid, el vuelo IB 0345 a las 10:30.",
+         "Vuelo IB cero tres cuatro cinco a Madrid, el vuelo IB cero tres cuatro cinco a las diez y media."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -831,6 +831,7 @@ TEST(RoSentences, PrintedSentences) {
         {"Cameră de 48 MP.", "Cameră de patruzeci și opt de megapixeli."},
         {"Hemoglobină 13,5 g/dl.", "Hemoglobină treisprezece virgulă cinci grame pe decilitru."},
         {"Sunt 25° C la umbră.", "Sunt douăzeci și cinci de grade celsius la umbră."},
+        {"Zborul RO 301 spre Londra.", "Zborul RO trei zero unu spre Londra."},
     };
     check(cases, "ro");
 }

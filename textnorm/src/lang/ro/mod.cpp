@@ -826,6 +826,12 @@ std::optional<std::pair<size_t, std::string>> floor_of(std::u32string_view chars
 // A personal or a tax code after its name, «CNP 1850101123456», «CIF 12345678»: digit by digit;
 // a tax code may start with the country's letters, «CUI: RO12345678» R O unu doi….
 std::optional<std::pair<size_t, std::string>> personal_code(std::u32string_view chars, size_t start) {
+    // So a flight's number after its code, digit by digit: zborul RO 301, RO trei zero unu.
+    if (const std::optional<common::DigitWords> flight = common::flight_number(
+            chars, start, {U"zborul", U"Zborul", U"zbor", U"Zbor", U"zborului", U"cursa", U"Cursa"},
+            graph_utils::DIGIT_WORDS)) {
+        return std::make_pair(flight->end, flight->words);
+    }
     static constexpr std::array<std::u32string_view, 6> NAMES = {U"CNP", U"CNP:", U"CUI", U"CUI:", U"CIF", U"CIF:"};
     const bool country = chars.substr(start, 2) == U"RO";
     const size_t digits = country ? start + 2 : start;
