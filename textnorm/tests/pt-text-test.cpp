@@ -989,5 +989,8 @@ TEST(PortugueseText, PrintedSentences) {
         {"Estão 25º C, 98,6º F para ele.",
          "Estão vinte e cinco graus celsius, noventa e oito vírgula seis graus fahrenheit para ele."},
         {"A turma do 9º C.", "A turma do nono C."},
+        {"Glicose: 5,4 mmol/l (valores de referência 3,9-6,1).",
+         "Glicose: cinco vírgula quatro milimols por litro (valores de referência três vírgula nove a seis vírgula "
+         "um)."},
     });
 }

@@ -832,6 +832,9 @@ TEST(RoSentences, PrintedSentences) {
         {"Hemoglobină 13,5 g/dl.", "Hemoglobină treisprezece virgulă cinci grame pe decilitru."},
         {"Sunt 25° C la umbră.", "Sunt douăzeci și cinci de grade celsius la umbră."},
         {"Zborul RO 301 spre Londra.", "Zborul RO trei zero unu spre Londra."},
+        {"Glicemie: 5,4 mmol/l (interval de referință 3,9-6,1).",
+         "Glicemie: cinci virgulă patru milimoli pe litru (interval de referință trei virgulă nouă la șase virgulă "
+         "unu)."},
     };
     check(cases, "ro");
 }

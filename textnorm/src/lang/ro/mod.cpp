@@ -1297,12 +1297,16 @@ Ro::Ro()
     : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000), classifiers_{&union_, &formula_} {}
 
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
-// "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C".
+// "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
+// reads "la" at its dash: "3,9-6,1".
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     const std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
     const std::optional<std::u32string> degrees =
         common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
-    const std::optional<std::u32string> & before = degrees ? degrees : scores;
+    const std::optional<std::u32string> & glued = degrees ? degrees : scores;
+    const std::optional<std::u32string> ranges =
+        common::decimal_comma_ranges(glued ? std::u32string_view(*glued) : chars, U"la", U"între");
+    const std::optional<std::u32string> & before = ranges ? ranges : glued;
     std::optional<std::u32string> out =
         common::spaced_times_before_powers(before ? std::u32string_view(*before) : chars);
     return out ? out : before;
