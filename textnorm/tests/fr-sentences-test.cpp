@@ -313,22 +313,25 @@ TEST(FrenchSentences, Ranges) {
         {"pages 12-15", "pages douze à quinze"},
         {"des enfants de 10-20 ans", "des enfants de dix à vingt ans"},
         {"de -5 à -10", "de moins cinq à moins dix"},
-        {"La guerre de 1939–1945, une baisse de 5–10 %", "La guerre de mille neuf cent trente-neuf à mille neuf cent "
-                                                        "quarante-cinq, une baisse de cinq à dix pour cent"},
+        {"La guerre de 1939–1945, une baisse de 5–10 %",
+         "La guerre de mille neuf cent trente-neuf à mille neuf cent "
+         "quarante-cinq, une baisse de cinq à dix pour cent"},
         {"entre 15-20 °C", "entre quinze et vingt degrés Celsius"},
         // A dash with a blank on each side.
-        {"de 5 – 10 km, entre 5 – 10 ans, 1939 – 1945", "de cinq à dix kilomètres, entre cinq et dix ans, mille neuf "
-                                                        "cent trente-neuf à mille neuf cent quarante-cinq"},
-        {"entre -5 – 10 °C, le score 102 – 98", "entre moins cinq et dix degrés Celsius, le score cent deux à "
-                                                "quatre-vingt-dix-huit"},
-        // Decimals and chains keep their dash.
-        {"1,5-2,5 et 10-20-30", "un virgule cinq - deux virgule cinq et dix - vingt - trente"},
+        {"de 5 – 10 km, entre 5 – 10 ans, 1939 – 1945",
+         "de cinq à dix kilomètres, entre cinq et dix ans, mille neuf "
+         "cent trente-neuf à mille neuf cent quarante-cinq"},
+        {"entre -5 – 10 °C, le score 102 – 98",
+         "entre moins cinq et dix degrés Celsius, le score cent deux à "
+         "quatre-vingt-dix-huit"},
+        // Decimals read "à", chains keep their dash.
+        {"1,5-2,5 et 10-20-30", "un virgule cinq à deux virgule cinq et dix - vingt - trente"},
         // Scores and article numbers are no day and month.
         {"Le PSG a battu Lyon 2-1 samedi.", "Le PSG a battu Lyon deux à un samedi."},
         {"Il a gagné 6-4, 6-3.", "Il a gagné six à quatre, six à trois."},
         // A colon between two digits is a score, but after a book of the Bible a verse.
         {"Score final : 3:1, Genèse 1:1", "Score final: trois à un, Genèse chapitre un, verset un"},
-        {"l'article L. 121-1 du code", "l'article L. cent vingt et un - un du code"},
+        {"l'article L. 121-1 du code", "l'article L. cent vingt et un tiret un du code"},
         {"le 12-03-2021", "le douze mars deux mille vingt et un"},
         // A dash between clock times; times with a point only in a span that runs later.
         {"Horaires : 8.30–16.30, lun.–ven. 9h-18h, sam. entre 10h-12h30.",
@@ -1025,6 +1028,12 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Vends appt 3 p. centre, studio 1 p. à louer.",
          "Vends appartement trois pièces centre, studio une pièce à louer."},
         {"Voir 1 p. plus loin, livre de 250 p.", "Voir une page plus loin, livre de deux cent cinquante pages."},
+        {"En vertu de l'article L. 1234-5 et de l'article R4127-1.",
+         "En vertu de l'article L. mille deux cent trente-quatre tiret cinq et de l'article R quatre mille cent "
+         "vingt-sept tiret un."},
+        {"Glycémie à jeun : 0,95 g/l (N : 0,70-1,10).",
+         "Glycémie à jeun: zéro virgule quatre-vingt-quinze gramme par litre (N: zéro virgule soixante-dix à un "
+         "virgule dix)."},
     };
     check(cases, "fr");
 }

@@ -5878,7 +5878,7 @@ std::optional<std::u32string> decimal_comma_ranges(std::u32string_view chars, st
         const size_t end = number_end(p + 1, right_comma);
         const char32_t before = first > 0 ? chars[first - 1] : U' ';
         const char32_t after = char_at(chars, end);
-        if (!(left_comma || right_comma) || is_alphanumeric(before) || text::among(U".,-\u2013/", before) ||
+        if (!left_comma || !right_comma || is_alphanumeric(before) || text::among(U".,-\u2013/", before) ||
             is_alphanumeric(after) || text::among(U"-\u2013/", after) ||
             (after == ',' && is_ascii_digit(char_at(chars, end + 1))) || word_before(chars, first, between)) {
             continue;

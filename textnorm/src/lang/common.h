@@ -2636,9 +2636,10 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
 // ordinal and a class letter ("1º C", "9º F").
 std::optional<std::u32string> glue_degree_scale(std::u32string_view chars);
 
-// The text with `word` between blanks for each hyphen or en dash glued between two numbers, one
-// of them with a decimal comma ("3,9-6,1" as "3,9 a 6,1"), unless `between` and a blank stand
-// before the first, that reads the range itself; nothing when it holds none.
+// The text with `word` between blanks for each hyphen or en dash glued between two numbers, each
+// with a decimal comma ("3,9-6,1" as "3,9 a 6,1"; not a verse range, "Mt 5,3-12"), unless
+// `between` and a blank stand before the first, that reads the range itself; nothing when it
+// holds none.
 std::optional<std::u32string> decimal_comma_ranges(std::u32string_view chars, std::u32string_view word,
                                                    std::u32string_view between);
 
