@@ -1147,6 +1147,8 @@ TEST(SpanishText, PrintedSentences) {
         {"Aula del 2º C de la ESO.", "Aula del segundo C de la ESO."},
         {"Vuelo IB0345 a Madrid, el vuelo IB 0345 a las 10:30.",
          "Vuelo IB cero tres cuatro cinco a Madrid, el vuelo IB cero tres cuatro cinco a las diez y media."},
+        {"Glucosa basal 95 mg/dL (70-110).",
+         "Glucosa basal noventa y cinco miligramos por decilitro (setenta a ciento diez)."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -1067,6 +1067,8 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Superficie in m², prezzo per m² e 5 euro al kg.",
          "Superficie in metri quadrati, prezzo per metro quadrato e cinque euro al chilogrammo."},
         {"20.30 Tg1.", "venti e mezza Tg1."},
+        {"Glicemia 95 mg/dL, emoglobina 13,5 g/dL.",
+         "Glicemia novantacinque milligrammi per decilitro, emoglobina tredici virgola cinque grammi per decilitro."},
     };
     check(cases, "it");
 }
