@@ -1140,6 +1140,15 @@ TEST(SpanishText, PrintedSentences) {
         {"La matrícula cuesta 45 € por alumno del 1.er curso.",
          "La matrícula cuesta cuarenta y cinco euros por alumno del primer curso."},
         {"El plazo vence el 15 de marzo de 2027.", "El plazo vence el quince de marzo de dos mil veintisiete."},
+        {"Añadir 100 gr de mantequilla.", "Añadir cien gramos de mantequilla."},
+        {"Cámara de 48 MP.", "Cámara de cuarenta y ocho megapíxeles."},
+        {"Hace 25º C hoy y -3 º C de noche.",
+         "Hace veinticinco grados centígrados hoy y menos tres grados centígrados de noche."},
+        {"Aula del 2º C de la ESO.", "Aula del segundo C de la ESO."},
+        {"Vuelo IB0345 a Madrid, el vuelo IB 0345 a las 10:30.",
+         "Vuelo IB cero tres cuatro cinco a Madrid, el vuelo IB cero tres cuatro cinco a las diez y media."},
+        {"Glucosa basal 95 mg/dL (70-110).",
+         "Glucosa basal noventa y cinco miligramos por decilitro (setenta a ciento diez)."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -513,7 +513,7 @@ TEST(PortugueseText, Measures) {
          "Na BR cento e um, quilômetro duzentos. quilômetro vinte e três da BR cento e dezesseis."},
         {"A 3 km, o gato, a m e o h", "A três quilômetros, o gato, a m e o h"},
         {"Use 3/4 l de água", "Use três quartos de litro de água"},
-        {"Faz -1 °C lá fora", "Faz menos um celsius lá fora"},
+        {"Faz -1 °C lá fora", "Faz menos um grau celsius lá fora"},
         {"Um terreno de 10 m²", "Um terreno de dez metros quadrados"},
         {"Cai a 9,81 m/s² e mede 5 µm",
          "Cai a nove vírgula oitenta e um metros por segundo ao quadrado e mede cinco "
@@ -982,5 +982,15 @@ TEST(PortugueseText, PrintedSentences) {
          "A propina custa quarenta e cinco euros por aluno do primeiro ano."},
         {"O prazo termina a 15 de março de 2027.", "O prazo termina a quinze de março de dois mil e vinte e sete."},
         {"Taxa de juro de 3,5% ao ano.", "Taxa de juro de três vírgula cinco por cento ao ano."},
+        {"Junte 100 gr de manteiga.", "Junte cem gramas de manteiga."},
+        {"Tela de 6,7\" e câmera de 48 MP.",
+         "Tela de seis vírgula sete polegadas e câmera de quarenta e oito megapixels."},
+        {"Hemoglobina 13,5 g/dl.", "Hemoglobina treze vírgula cinco gramas por decilitro."},
+        {"Estão 25º C, 98,6º F para ele.",
+         "Estão vinte e cinco graus celsius, noventa e oito vírgula seis graus fahrenheit para ele."},
+        {"A turma do 9º C.", "A turma do nono C."},
+        {"Glicose: 5,4 mmol/l (valores de referência 3,9-6,1).",
+         "Glicose: cinco vírgula quatro milimols por litro (valores de referência três vírgula nove a seis vírgula "
+         "um)."},
     });
 }

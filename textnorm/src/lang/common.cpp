@@ -6072,4 +6072,96 @@ std::optional<std::u32string> endings_glued(std::u32string_view chars,
     return out;
 }
 
+std::optional<std::u32string> glue_degree_scale(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        const char32_t mark = chars[p];
+        if (mark != U'\u00B0' && mark != U'\u00BA' && mark != U'\u02DA') {
+            continue;
+        }
+        const size_t scale = chars[p + 1] == ' ' ? p + 2 : p + 1;
+        if ((mark == U'\u00B0' && scale == p + 1) || scale >= chars.size() ||
+            (chars[scale] != 'C' && chars[scale] != 'F') || is_alphanumeric(char_at(chars, scale + 1))) {
+            continue;
+        }
+        size_t last = chars[p - 1] == ' ' && p >= 2 ? p - 2 : p - 1;
+        if (!is_ascii_digit(chars[last])) {
+            continue;
+        }
+        size_t first = last;
+        bool whole = true;
+        while (first > 0 && (is_ascii_digit(chars[first - 1]) || chars[first - 1] == ',' || chars[first - 1] == '.')) {
+            whole = whole && is_ascii_digit(chars[first - 1]);
+            --first;
+        }
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        if (is_alphanumeric(before) || !is_ascii_digit(chars[first])) {
+            continue;
+        }
+        const bool sign = before == '-' || before == '+' || before == U'\u2212';
+        if (mark == U'\u00BA' && whole && !sign && last - first < 2) {
+            const int value = last == first ? chars[first] - '0' : (chars[first] - '0') * 10 + chars[last] - '0';
+            if (value >= 1 && value <= 12) {
+                continue;
+            }
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied));
+        out->push_back(U'\u00B0');
+        out->push_back(chars[scale]);
+        copied = scale + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> decimal_comma_ranges(std::u32string_view chars, std::u32string_view word,
+                                                   std::u32string_view between) {
+    // The end of a number at `p`, digits and at most one decimal comma; whether it holds one.
+    const auto number_end = [&](size_t p, bool & comma) {
+        p = digit_run_end(chars, p);
+        comma = char_at(chars, p) == ',' && is_ascii_digit(char_at(chars, p + 1));
+        return comma ? digit_run_end(chars, p + 1) : p;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        if ((chars[p] != '-' && chars[p] != U'\u2013') || !is_ascii_digit(chars[p - 1]) ||
+            !is_ascii_digit(chars[p + 1])) {
+            continue;
+        }
+        size_t first = p;
+        while (first > 0 && (is_ascii_digit(chars[first - 1]) || chars[first - 1] == ',')) {
+            --first;
+        }
+        bool left_comma = false, right_comma = false;
+        if (!is_ascii_digit(chars[first]) || number_end(first, left_comma) != p) {
+            continue;
+        }
+        const size_t end = number_end(p + 1, right_comma);
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        const char32_t after = char_at(chars, end);
+        if (!left_comma || !right_comma || is_alphanumeric(before) || text::among(U".,-\u2013/", before) ||
+            is_alphanumeric(after) || text::among(U"-\u2013/", after) ||
+            (after == ',' && is_ascii_digit(char_at(chars, end + 1))) || word_before(chars, first, between)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied));
+        out->append(U" ").append(word).append(U" ");
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2709,4 +2709,17 @@ std::optional<CommaDecimalRange> comma_decimal_range(std::string_view span);
 std::optional<std::u32string> endings_glued(std::u32string_view chars,
                                             std::initializer_list<std::u32string_view> endings);
 
+// The text with a degree written "º" or "˚", or a blank between the mark and its scale, glued as
+// "°C" or "°F" after a number ("25º C", "-3 ° C", "98,6˚F" as "25°C", "-3 °C", "98,6°F"), as the
+// sign reads; nothing when it holds none. A whole number from 1 to 12 before "º" stays, an
+// ordinal and a class letter ("1º C", "9º F").
+std::optional<std::u32string> glue_degree_scale(std::u32string_view chars);
+
+// The text with `word` between blanks for each hyphen or en dash glued between two numbers, each
+// with a decimal comma ("3,9-6,1" as "3,9 a 6,1"; not a verse range, "Mt 5,3-12"), unless
+// `between` and a blank stand before the first, that reads the range itself; nothing when it
+// holds none.
+std::optional<std::u32string> decimal_comma_ranges(std::u32string_view chars, std::u32string_view word,
+                                                   std::u32string_view between);
+
 }  // namespace talvex_textnorm::lang::common

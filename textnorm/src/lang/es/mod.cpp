@@ -233,8 +233,11 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier *   punct() const override { return &punct_; }
     // A result spaced between its teams reads as glued: "Real Madrid 2 - 1 Barcelona".
+    // A degree sign spaced from its scale reads as glued: "25º C".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::glue_spaced_scores(chars);
+        std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
+        std::optional<std::u32string> out = common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
+        return out ? out : scores;
     }
     const common::Punctuation &   punctuation() const { return punct_.marks(); }
 

@@ -186,8 +186,16 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier *   punct() const override { return &punct_; }
     // A result spaced between its teams reads as glued: "Lyon 2 - 1 Marseille".
+    // A degree sign spaced from its scale reads as glued: "25º C"; a decimal range reads "à" at
+    // its dash: "0,70-1,10".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::glue_spaced_scores(chars);
+        std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
+        std::optional<std::u32string> degrees =
+            common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
+        std::optional<std::u32string> & glued = degrees ? degrees : scores;
+        std::optional<std::u32string> out =
+            common::decimal_comma_ranges(glued ? std::u32string_view(*glued) : chars, U"à", U"entre");
+        return out ? out : glued;
     }
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override {
         return fr::verbalize(fields);

@@ -150,8 +150,11 @@ class It : public pipeline::Grammar {
         return &punct_;
     }
     // A result spaced between its teams reads as glued: "Inter 2 - 1 Milan".
+    // A degree sign spaced from its scale reads as glued: "25º C".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::glue_spaced_scores(chars);
+        std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
+        std::optional<std::u32string> out = common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
+        return out ? out : scores;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
         return it::verbalize(fields);

@@ -826,6 +826,12 @@ std::optional<std::pair<size_t, std::string>> floor_of(std::u32string_view chars
 // A personal or a tax code after its name, «CNP 1850101123456», «CIF 12345678»: digit by digit;
 // a tax code may start with the country's letters, «CUI: RO12345678» R O unu doi….
 std::optional<std::pair<size_t, std::string>> personal_code(std::u32string_view chars, size_t start) {
+    // So a flight's number after its code, digit by digit: zborul RO 301, RO trei zero unu.
+    if (const std::optional<common::DigitWords> flight = common::flight_number(
+            chars, start, {U"zborul", U"Zborul", U"zbor", U"Zbor", U"zborului", U"cursa", U"Cursa"},
+            graph_utils::DIGIT_WORDS)) {
+        return std::make_pair(flight->end, flight->words);
+    }
     static constexpr std::array<std::u32string_view, 6> NAMES = {U"CNP", U"CNP:", U"CUI", U"CUI:", U"CIF", U"CIF:"};
     const bool country = chars.substr(start, 2) == U"RO";
     const size_t digits = country ? start + 2 : start;
@@ -1291,12 +1297,19 @@ Ro::Ro()
     : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000), classifiers_{&union_, &formula_} {}
 
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
-// "FCSB 2 - 1 CFR".
+// "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
+// reads "la" at its dash: "3,9-6,1".
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     const std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
+    const std::optional<std::u32string> degrees =
+        common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
+    const std::optional<std::u32string> & glued = degrees ? degrees : scores;
+    const std::optional<std::u32string> ranges =
+        common::decimal_comma_ranges(glued ? std::u32string_view(*glued) : chars, U"la", U"între");
+    const std::optional<std::u32string> & before = ranges ? ranges : glued;
     std::optional<std::u32string> out =
-        common::spaced_times_before_powers(scores ? std::u32string_view(*scores) : chars);
-    return out ? out : scores;
+        common::spaced_times_before_powers(before ? std::u32string_view(*before) : chars);
+    return out ? out : before;
 }
 
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {

@@ -298,6 +298,21 @@ void id_number(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(letter + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A flight's number glued to its code or led by a zero, read digit by digit: vuelo IB0345, IB cero
+// tres cuatro cinco; "vuelo LH 441" reads its number whole.
+void flight(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (common::char_at(chars, pos + 2) == ' ' && common::char_at(chars, pos + 3) != '0') {
+        return;
+    }
+    static constexpr std::array<std::string_view, 10> DIGITS = {"cero",  "uno",  "dos",   "tres", "cuatro",
+                                                                "cinco", "seis", "siete", "ocho", "nueve"};
+    if (const std::optional<common::DigitWords> found =
+            common::flight_number(chars, pos, {U"vuelo", U"Vuelo", U"vuelo:", U"Vuelo:"}, DIGITS)) {
+        sink.push(found->end, WEIGHT, 3,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(found->words)); });
+    }
+}
+
 // A quarter or a half of a year, "Q1/2026": Q uno dos mil veintiséis, as "Q1 2026" reads.
 void quarter(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, pos);
@@ -905,6 +920,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     day_range(chars, pos, sink);
     month_year(chars, pos, sink);
     id_number(chars, pos, sink);
+    flight(chars, pos, sink);
     quarter(chars, pos, sink);
     absolute_value(chars, pos, sink);
     formula(chars, pos, sink);

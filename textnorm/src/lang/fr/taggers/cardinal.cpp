@@ -533,6 +533,10 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     if ((noun == U"c" || noun == U"cuil") && chars.substr(e, 4) == U". \u00E0 ") {
         return true;
     }
+    // "p." is a page or a room: 1 p., une page, une pièce.
+    if (noun == U"p" && common::char_at(chars, e) == '.') {
+        return true;
+    }
     if (noun.size() > 3 && noun.back() == 's' && noun != U"fois") {
         noun.remove_suffix(1);
     }

@@ -73,8 +73,10 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         while (b > 0 && pos - b < 6 && digit_at(chars, b - 1)) {
             --b;
         }
-        static constexpr std::u32string_view NUMBER[] = {U"n°", U"N°", U"numéro"};
-        if (common::any_word_before(chars, b, NUMBER)) {
+        // So a code's article, L. 1234-5, L1234-5, R. 4127-1.
+        static constexpr std::u32string_view NUMBER[] = {U"n°", U"N°", U"numéro", U"L.", U"R.", U"D."};
+        const bool code = b > 0 && text::among(U"LRD", chars[b - 1]) && (b == 1 || chars[b - 2] == ' ');
+        if (common::any_word_before(chars, b, NUMBER) || code) {
             std::string tag;
             common::field(tag, "name", "tiret");
             out.push_back({std::move(tag), pos + 1, 1010000, 0});

@@ -766,6 +766,39 @@ void milestone(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
     out.push_back({std::move(tag), pos + 2, 1010000, 0});
 }
 
+// Whether a dwelling, a blank, a number and a blank come before `pos`: the "p." after them is
+// "pièces" (appt 3 p., studio 1 p., T3 4 p.).
+bool after_dwelling(std::u32string_view chars, size_t pos) {
+    if (pos < 4 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t number = pos - 1;
+    while (number > 0 && pos - 1 - number < 2 && cardinal::is_ascii_digit(chars[number - 1])) {
+        --number;
+    }
+    if (number == pos - 1 || number < 2 || chars[number - 1] != ' ') {
+        return false;
+    }
+    const size_t end = number - 1;
+    size_t word = end;
+    while (word > 0 && end - word < 12 && common::is_alphanumeric(chars[word - 1])) {
+        --word;
+    }
+    if (word > 0 && common::is_alphanumeric(chars[word - 1])) {
+        return false;
+    }
+    std::u32string name(chars.substr(word, end - word));
+    for (char32_t & c : name) {
+        c = c >= 'A' && c <= 'Z' ? c + 32 : c;
+    }
+    if (name.size() == 2 && (name[0] == 't' || name[0] == 'f') && cardinal::is_ascii_digit(name[1])) {
+        return true;
+    }
+    static constexpr std::array<std::u32string_view, 8> DWELLINGS = {U"appt",   U"appart", U"appartement", U"studio",
+                                                                     U"maison", U"villa",  U"duplex",      U"loft"};
+    return std::find(DWELLINGS.begin(), DWELLINGS.end(), name) != DWELLINGS.end();
+}
+
 // Whether a blank and a range of numbers follow `end`: the "p." before it is "pages".
 bool before_range(std::u32string_view chars, size_t end) {
     const size_t dash = common::digit_run_end(chars, end + 1);
@@ -1485,7 +1518,10 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
         // A count of pages takes the plural: 250 p., deux cent cinquante pages.
         const bool pages =
             before_range(chars, m.end) || (after_number(chars, pos) && !after_number_below_two(chars, pos));
-        std::string value = m.row->key == "p." && pages ? "pages" : m.row->value;
+        std::string value = m.row->key != "p."           ? m.row->value
+                            : after_dwelling(chars, pos) ? (after_number_below_two(chars, pos) ? "pièce" : "pièces")
+                            : pages                      ? "pages"
+                                                         : m.row->value;
         if (after_round_million(chars, pos)) {
             value = with_de(value);
         }

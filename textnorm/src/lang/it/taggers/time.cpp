@@ -355,8 +355,11 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
             return;
         }
         const bool stop = chars[q] == '.';
+        // A listing's line opens with its start time and a capital: "20.30 Tg1".
+        const bool listing = (p == 0 || chars[p - 1] == '\n') && q + 4 < n && chars[q + 3] == ' ' &&
+                             chars[q + 4] >= 'A' && chars[q + 4] <= 'Z';
         if (stop && ((q + 3 < n && is_ascii_digit(chars[q + 3])) ||
-                     (!after_hour_word(chars, p) && !in_dotted_range(chars, p)))) {
+                     (!after_hour_word(chars, p) && !in_dotted_range(chars, p) && !listing))) {
             return;
         }
         unsigned m = 0;

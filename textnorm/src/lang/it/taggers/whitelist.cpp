@@ -960,15 +960,39 @@ void thousands(std::u32string_view chars, size_t pos, int64_t base, std::vector<
     }
 }
 
-// The unit a price is for, after its currency's sign and "al": "2,50 € al kg", al chilogrammo.
+// The unit a price is for, after "al" and its currency's sign or "euro": "2,50 € al kg", "5 euro
+// al kg", al chilogrammo; a square or cubic unit after any word: "prezzo al m²", al metro quadrato.
 void unit_after_price(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    if (!common::starts_with(chars, pos, U"al ") || pos < 2 || chars[pos - 1] != ' ' ||
-        !text::among(U"€$£", chars[pos - 2])) {
+    if (!common::starts_with(chars, pos, U"al ") || pos < 2 || chars[pos - 1] != ' ') {
         return;
     }
+    const bool price = text::among(U"€$£", chars[pos - 2]) || common::word_before(chars, pos, U"euro");
     for (const text::PrefixMatch & m : measure::singular().prefix_matches(chars, pos + 3)) {
-        if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+        const std::u32string_view key = chars.substr(pos + 3, m.end - pos - 3);
+        const bool area = key == U"mq" || key == U"mc" || text::among(U"23\u00B2\u00B3", key.back());
+        if ((price || area) && (m.end == chars.size() || !(common::is_alphanumeric(chars[m.end]) ||
+                                                           text::among(U"\u00B2\u00B3", chars[m.end])))) {
             push_name(m.end, base, "al " + common::nbsp_as_space(m.row->value), out);
+        }
+    }
+}
+
+// A square or cubic unit after a word and no number, "in m²", "(m³)": in metri quadrati; after
+// "per" one, per metro quadrato.
+void bare_area(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (pos == 0 || common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/' ||
+        common::word_before(chars, pos, U"al")) {
+        return;
+    }
+    const size_t before = chars[pos - 1] == ' ' && pos >= 2 ? pos - 2 : pos - 1;
+    if (common::is_ascii_digit(chars[before])) {
+        return;
+    }
+    const bool one = common::word_before_either_case(chars, pos, U"per");
+    for (const text::PrefixMatch & m : (one ? measure::singular() : measure::plural()).prefix_matches(chars, pos)) {
+        if (text::among(U"\u00B2\u00B3", chars[m.end - 1]) &&
+            (m.end == chars.size() || !common::is_alphanumeric(chars[m.end]))) {
+            push_name(m.end, base, m.row->value, out);
         }
     }
 }
@@ -992,6 +1016,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     euros_per(chars, pos, base_, out);
     cents_per(chars, pos, base_, out);
     unit_after_price(chars, pos, base_, out);
+    bare_area(chars, pos, base_, out);
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
