@@ -4152,6 +4152,13 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return next;
         }
     }
+    // "21.00 News at Ten": a listing's time at the start of a line, before a title.
+    const bool line_start = i == 0 || c[i - 1] == '\n';
+    if (line_start && end > i && end - i <= 2 && c.compare(end, 1, U".") == 0 && sixty_part(c, end + 1) &&
+        (end == i + 1 || two_digit_value(c, i) <= 23) && c.compare(end + 3, 1, U" ") == 0 && end + 4 < c.size() &&
+        is_ascii_capital(c[end + 4])) {
+        return with(end, ":", end + 1);
+    }
     // "Python 3.11+", "iOS 17.2+": a version or later.
     if (count_end > end && c.compare(count_end, 1, U"+") == 0 && !word_at(c, count_end + 1) &&
         !ascii_digit_at(c, count_end + 1) && i > 1 && c[i - 1] == ' ' && is_ascii_letter(c[i - 2])) {
