@@ -59,6 +59,8 @@ std::string_view day_part(unsigned hour) {
     return "ରାତି";
 }
 
+size_t length(std::string_view text);
+
 // 9:15 am is ସକାଳ ନଅଟା ପନ୍ଦର: the mark becomes the part of the day before the time.
 void half_day(const Span & s, Out & out) {
     for (const HalfDay & h : HALF_DAY) {
@@ -68,12 +70,19 @@ void half_day(const Span & s, Out & out) {
         const std::string_view clock = numbers::minus_trailing_space(
             std::string_view(s.text).substr(0, s.text.size() - h.mark.size()));
         const std::optional<unsigned> hour = datetime::numeric(clock.substr(0, clock.find(':')), 12, false);
-        if (!hour || clock.find(' ') != std::string_view::npos || !datetime::accepts_clock(clock, true)) {
+        // A bare hour, 10 AM, is ସକାଳ ଦଶଟା.
+        const bool bare = hour && *hour > 0 && clock.find(':') == std::string_view::npos && length(clock) <= 2;
+        if (!hour || clock.find(' ') != std::string_view::npos || (!bare && !datetime::accepts_clock(clock, true))) {
             continue;
         }
         std::string words(day_part(*hour % 12 + (h.pm ? 12 : 0)));
         words += " ";
-        datetime::write_clock(words, clock);
+        if (bare) {
+            words += graph_utils::NUMBER_WORDS[*hour];
+            words += "ଟା";
+        } else {
+            datetime::write_clock(words, clock);
+        }
         push(out, s.end, CALENDAR_WEIGHT, CLOCK_ID, std::move(words));
     }
 }

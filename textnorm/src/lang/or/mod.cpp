@@ -104,7 +104,7 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
 constexpr std::u32string_view PIN_WORDS[] = {U"ପିନ", U"ପିନ୍", U"ପିନକୋଡ", U"ପିନ କୋଡ", U"ପିନ୍ କୋଡ୍", U"ପିନ୍‌କୋଡ୍"};
 constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC"};
 // The words a train's number follows (ରାଜଧାନୀ ଏକ୍ସପ୍ରେସ 12301, ଟ୍ରେନ ନମ୍ବର 12301).
-constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U"ମେଲ", U"ଟ୍ରେନ ନମ୍ବର", U"ଟ୍ରେନ୍ ନମ୍ବର"};
+constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U"ମେଲ", U"ଟ୍ରେନ ନମ୍ବର", U"ଟ୍ରେନ୍ ନମ୍ବର", U"ଟ୍ରେନ ନଂ", U"ଟ୍ରେନ୍ ନଂ"};
 // The words an account's number follows (ଖାତା ନମ୍ବର 1234567890).
 constexpr std::u32string_view ACCOUNT_WORDS[] = {U"ଖାତା ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର", U"ଆକାଉଣ୍ଟ୍ ନମ୍ବର"};
 
@@ -627,6 +627,10 @@ void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candid
             readings::clock(s, out);
         } else {
             readings::dates(s, out);
+            // A bare hour before its mark, 10 AM.
+            if (s.latin && s.space) {
+                readings::clock(s, out);
+            }
         }
     }
     // Odia writes the rupee ଟ. too (ଟ. 500).
