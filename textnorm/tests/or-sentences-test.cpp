@@ -433,6 +433,8 @@ TEST(OrSentences, NamesWithANumberAfterADash) {
 TEST(OrSentences, NamesWithTwoDigitsGluedOn) {
     const std::pair<const char *, const char *> cases[] = {
         {"G20 ସମ୍ମିଳନୀ", "G କୋଡ଼ିଏ ସମ୍ମିଳନୀ"},
+        {"G20ରେ ଭାରତ, COVID-19ରୁ ମୁକ୍ତି", "G କୋଡ଼ିଏରେ ଭାରତ, COVID ଊଣେଇଶରୁ ମୁକ୍ତି"},
+        {"Q3ରେ ଲାଭ ବଢ଼ିଲା", "Q ତିନିରେ ଲାଭ ବଢ଼ିଲା"},
         {"T20 ମ୍ୟାଚ, U19 ଦଳ", "T କୋଡ଼ିଏ ମ୍ୟାଚ, U ଊଣେଇଶ ଦଳ"},
         {"A320", "A ତିନି ଦୁଇ ଶୂନ୍ୟ"},
         {"G05", "G ଶୂନ୍ୟ ପାଞ୍ଚ"},

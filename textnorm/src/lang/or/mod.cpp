@@ -657,6 +657,16 @@ void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candid
         for (std::string & reading : electronic::electronic(s.text)) {
             push(out, s.end, ELECTRONIC_WEIGHT, ELECTRONIC_ID, std::move(reading));
         }
+        // A case ending glued to a code that ends in digits, G20ରେ: G କୋଡ଼ିଏରେ.
+        for (const std::string_view e : readings::CASE_ENDINGS) {
+            const std::string_view code = std::string_view(s.text).substr(0, s.text.size() - e.size());
+            if (s.latin && common::ends_with(s.text, e) && !code.empty() &&
+                is_digit(static_cast<unsigned char>(code.back()))) {
+                for (std::string & reading : electronic::electronic(code)) {
+                    push(out, s.end, ELECTRONIC_WEIGHT, ELECTRONIC_ID, reading + std::string(e));
+                }
+            }
+        }
     }
     if (!s.space) {
         out.push_back({{}, s.end, readings::RAW_WEIGHT, readings::RAW_ID});
