@@ -206,6 +206,28 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
     return std::make_pair(shape->end, *f + " ଫୁଟ" + (shape->second == "0" ? "" : " " + *i + " ଇଞ୍ଚ"));
 }
 
+// A size in inches with a double quote for its mark, 15.6" ଡିସପ୍ଲେ: ପନ୍ଦର ଦଶମିକ ଛଅ ଇଞ୍ଚ୍, as 27″
+// is, when no quotation is open.
+std::optional<std::pair<size_t, std::string>> inch_size(std::u32string_view chars, size_t start) {
+    size_t end = common::digit_run_end(chars, start);
+    if (end > start && common::char_at(chars, end) == '.' && common::is_ascii_digit(common::char_at(chars, end + 1))) {
+        end = common::digit_run_end(chars, end + 1);
+    }
+    const char32_t mark = common::char_at(chars, end);
+    if (end == start || end - start > 6 || mark != '"' || common::is_alphanumeric(common::char_at(chars, end + 1)) ||
+        (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
+        common::quote_open(chars, end)) {
+        return std::nullopt;
+    }
+    const std::string number = text::encode_utf8(chars.substr(start, end - start));
+    const std::optional<std::string> words =
+        number.find('.') == std::string::npos ? graph_utils::cardinal(number) : numbers::decimal(number);
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, *words + " ଇଞ୍ଚ୍");
+}
+
 // After a seat's, a gate's or a house's word a capital closes the number, a case ending may
 // follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
@@ -785,6 +807,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (std::optional<std::pair<size_t, std::string>> height = feet_inches(chars, start)) {
         push(out, height->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(height->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> size = inch_size(chars, start)) {
+        push(out, size->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(size->second));
     }
     if (std::optional<std::pair<size_t, std::string>> code = numbered_letter(chars, start)) {
         push(out, code->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(code->second));
