@@ -206,6 +206,33 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
     return std::make_pair(shape->end, *f + " ଫୁଟ" + (shape->second == "0" ? "" : " " + *i + " ଇଞ୍ଚ"));
 }
 
+// An emergency or helpline number before an ambulance's or a helpline's word or after a word
+// that calls it is said digit by digit: 108 ଆମ୍ବୁଲାନ୍ସ is ଏକ ଶୂନ୍ୟ ଆଠ ଆମ୍ବୁଲାନ୍ସ.
+std::optional<std::pair<size_t, std::string>> service_number(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view BEFORE[] = {U"ଡାଏଲ", U"ଡାଏଲ୍", U"ହେଲ୍ପଲାଇନ", U"ହେଲ୍ପଲାଇନ୍", U"ଟୋଲ ଫ୍ରି"};
+    static constexpr std::u32string_view AFTER[] = {U"ଆମ୍ବୁଲାନ୍ସ", U"ହେଲ୍ପଲାଇନ", U"ହେଲ୍ପଲାଇନ୍"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 5 && is_digit(chars[end])) {
+        ++end;
+    }
+    const auto word_after = [&](std::u32string_view w) {
+        return common::char_at(chars, end) == ' ' && common::starts_with(chars, end + 1, w);
+    };
+    static constexpr std::string_view SERVICES[] = {"101", "102", "104", "108", "112", "181", "1064", "1098", "1930"};
+    std::string ascii;
+    for (size_t k = start; k < end; ++k) {
+        ascii.push_back(static_cast<char>('0' + *graph_utils::digit(chars[k])));
+    }
+    if (std::find(std::begin(SERVICES), std::end(SERVICES), ascii) == std::end(SERVICES) ||
+        common::is_alphanumeric(common::char_at(chars, end)) ||
+        (!common::any_word_before(chars, start, BEFORE) &&
+         std::none_of(std::begin(AFTER), std::end(AFTER), word_after))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = numbers::digits(text::encode_utf8(chars.substr(start, end - start)));
+    return words ? std::optional<std::pair<size_t, std::string>>({end, *words}) : std::nullopt;
+}
+
 // A size in inches with a double quote for its mark, 15.6" ଡିସପ୍ଲେ: ପନ୍ଦର ଦଶମିକ ଛଅ ଇଞ୍ଚ୍, as 27″
 // is, when no quotation is open.
 std::optional<std::pair<size_t, std::string>> inch_size(std::u32string_view chars, size_t start) {
@@ -807,6 +834,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (std::optional<std::pair<size_t, std::string>> height = feet_inches(chars, start)) {
         push(out, height->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(height->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> service = service_number(chars, start)) {
+        push(out, service->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(service->second));
     }
     if (std::optional<std::pair<size_t, std::string>> size = inch_size(chars, start)) {
         push(out, size->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(size->second));
