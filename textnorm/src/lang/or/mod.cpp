@@ -107,6 +107,9 @@ constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC"};
 constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U"ମେଲ", U"ଟ୍ରେନ ନମ୍ବର", U"ଟ୍ରେନ୍ ନମ୍ବର", U"ଟ୍ରେନ ନଂ", U"ଟ୍ରେନ୍ ନଂ"};
 // The words an account's number follows (ଖାତା ନମ୍ବର 1234567890).
 constexpr std::u32string_view ACCOUNT_WORDS[] = {U"ଖାତା ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର", U"ଆକାଉଣ୍ଟ୍ ନମ୍ବର"};
+// The words a roll number or an Aadhaar number follows (ରୋଲ ନଂ 2401234).
+constexpr std::u32string_view ROLL_WORDS[] = {U"ରୋଲ ନଂ",   U"ରୋଲ ନଂ.",   U"ରୋଲ ନମ୍ବର",
+                                              U"ରୋଲ୍ ନମ୍ବର", U"ଆଧାର ନମ୍ବର", U"ଆଧାର ନଂ"};
 
 // Whether the words before `start` and its blank, with a colon or not, are one of `words`.
 template <size_t N>
@@ -835,6 +838,13 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (std::optional<std::pair<size_t, std::string>> height = feet_inches(chars, start)) {
         push(out, height->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(height->second));
     }
+    // An Aadhaar number in groups of four, ଆଧାର ନମ୍ବର 1234 5678 9012, is read digit by digit.
+    static constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"ଶୂନ୍ୟ",  "ଏକ", "ଦୁଇ",  "ତିନି", "ଚାରି",
+                                                                     "ପାଞ୍ଚ", "ଛଅ", "ସାତ", "ଆଠ", "ନଅ"};
+    if (const std::optional<common::DigitWords> id =
+            common::identifier_digits(chars, start, {U"ଆଧାର ନମ୍ବର", U"ଆଧାର ନଂ", U"ଆଧାର ନମ୍ବର:", U"ଆଧାର:"}, DIGIT_NAMES)) {
+        push(out, id->end, WHITELIST_WEIGHT, readings::NUMBER_ID, id->words);
+    }
     if (std::optional<std::pair<size_t, std::string>> service = service_number(chars, start)) {
         push(out, service->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(service->second));
     }
@@ -867,6 +877,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     s.bar_code = after_word(chars, start, BAR_CODE_WORDS);
     s.train = after_word(chars, start, TRAIN_WORDS);
     s.account = after_word(chars, start, ACCOUNT_WORDS);
+    s.roll = after_word(chars, start, ROLL_WORDS);
     size_t word_start = 0;  // byte offset of the current word in the span
     bool testing = false;
     bool unmarked = false;  // a span of marks alone reads as its marks

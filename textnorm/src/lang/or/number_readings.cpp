@@ -160,7 +160,7 @@ void digit_run(const Span & s, Out & out) {
         telephone(s, out);
     }
     if ((s.zero_first && s.digits >= 2) || (s.postal && s.digits == 6) || (s.train && s.digits == 5) ||
-        (s.bar_code && s.digits >= 8 && s.digits <= 14) || (s.account && s.digits >= 9)) {
+        (s.bar_code && s.digits >= 8 && s.digits <= 14) || (s.account && s.digits >= 9) || (s.roll && s.digits >= 4)) {
         out.push_back({{}, s.end, DIGITWISE_WEIGHT, NUMBER_ID});
     } else if (s.digits <= graph_utils::MAX_DIGITS) {
         if (s.value % 1000 == 100) {
