@@ -67,9 +67,16 @@ void half_day(const Span & s, Out & out) {
         if (!ends_with(s.text, h.mark)) {
             continue;
         }
-        const std::string_view clock = numbers::minus_trailing_space(
-            std::string_view(s.text).substr(0, s.text.size() - h.mark.size()));
-        const std::optional<unsigned> hour = datetime::numeric(clock.substr(0, clock.find(':')), 12, false);
+        std::string clock(
+            numbers::minus_trailing_space(std::string_view(s.text).substr(0, s.text.size() - h.mark.size())));
+        // A point may part the hour and its minutes, 8.30 am.
+        if (const size_t point = clock.find('.'); point != std::string::npos &&
+                                                  length(std::string_view(clock).substr(point + 1)) == 2 &&
+                                                  clock.find(':') == std::string::npos) {
+            clock[point] = ':';
+        }
+        const std::optional<unsigned> hour =
+            datetime::numeric(std::string_view(clock).substr(0, clock.find(':')), 12, false);
         // A bare hour, 10 AM, is ସକାଳ ଦଶଟା.
         const bool bare = hour && *hour > 0 && clock.find(':') == std::string_view::npos && length(clock) <= 2;
         if (!hour || clock.find(' ') != std::string_view::npos || (!bare && !datetime::accepts_clock(clock, true))) {

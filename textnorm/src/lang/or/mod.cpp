@@ -679,8 +679,8 @@ void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candid
             readings::clock(s, out);
         } else {
             readings::dates(s, out);
-            // A bare hour before its mark, 10 AM.
-            if (s.latin && s.space) {
+            // A bare hour before its mark, 10 AM, or one with a point, 8.30am.
+            if (s.latin) {
                 readings::clock(s, out);
             }
         }
