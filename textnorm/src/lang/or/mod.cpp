@@ -705,6 +705,13 @@ void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candid
             readings::fractions(s, out);
         }
     }
+    // A video's lines, 1080p: ଏକ ହଜାର ଅଶୀ p, no digits one by one.
+    for (const std::string_view lines : {"480p", "720p", "1080p", "1440p", "2160p"}) {
+        if (s.text == lines) {
+            push(out, s.end, WHITELIST_WEIGHT, readings::NUMBER_ID,
+                 *graph_utils::cardinal(lines.substr(0, lines.size() - 1)) + " p");
+        }
+    }
     if (!s.space && technical(s)) {
         for (std::string & reading : electronic::electronic(s.text)) {
             push(out, s.end, ELECTRONIC_WEIGHT, ELECTRONIC_ID, std::move(reading));
