@@ -239,9 +239,15 @@ std::optional<std::pair<size_t, std::string>> service_number(std::u32string_view
 // A size in inches with a double quote for its mark, 15.6" ଡିସପ୍ଲେ: ପନ୍ଦର ଦଶମିକ ଛଅ ଇଞ୍ଚ୍, as 27″
 // is, when no quotation is open.
 std::optional<std::pair<size_t, std::string>> inch_size(std::u32string_view chars, size_t start) {
-    size_t end = common::digit_run_end(chars, start);
-    if (end > start && common::char_at(chars, end) == '.' && common::is_ascii_digit(common::char_at(chars, end + 1))) {
-        end = common::digit_run_end(chars, end + 1);
+    const auto digits_end = [&](size_t at) {
+        while (at < chars.size() && is_digit(chars[at])) {
+            ++at;
+        }
+        return at;
+    };
+    size_t end = digits_end(start);
+    if (end > start && common::char_at(chars, end) == '.' && is_digit(common::char_at(chars, end + 1))) {
+        end = digits_end(end + 1);
     }
     const char32_t mark = common::char_at(chars, end);
     if (end == start || end - start > 6 || mark != '"' || common::is_alphanumeric(common::char_at(chars, end + 1)) ||
@@ -264,7 +270,7 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
     static constexpr std::u32string_view WORDS[] = {U"ସିଟ",  U"ସିଟ୍",   U"ଆସନ",     U"ରନୱେ", U"ଗେଟ", U"କୋଠରୀ",
                                                     U"ନଂ.", U"ନମ୍ବର", U"ପ୍ଲାଟଫର୍ମ", U"ଧାରା", U"ଦଫା"};
     size_t end = start;
-    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
+    while (end < chars.size() && end - start < 5 && is_digit(chars[end])) {
         ++end;
     }
     const char32_t letter = common::char_at(chars, end);
