@@ -69,6 +69,19 @@ void half_day(const Span & s, Out & out) {
         }
         std::string clock(
             numbers::minus_trailing_space(std::string_view(s.text).substr(0, s.text.size() - h.mark.size())));
+        // A range of bare hours before one mark, 10-11 AM: ସକାଳ ଦଶଟାରୁ ଏଗାରଟା, when the second is later.
+        if (const size_t dash = clock.find('-'); dash != std::string::npos) {
+            const auto first = datetime::numeric(std::string_view(clock).substr(0, dash), 12, false);
+            const auto second =
+                first ? datetime::numeric(std::string_view(clock).substr(dash + 1), 12, false) : std::nullopt;
+            if (second && *first > 0 && *first < *second && *second < 12 && length(clock) <= 5) {
+                push(out, s.end, CALENDAR_WEIGHT, CLOCK_ID,
+                     std::string(day_part(*first + (h.pm ? 12 : 0))) + " " +
+                         std::string(graph_utils::NUMBER_WORDS[*first]) + "ଟାରୁ " +
+                         std::string(graph_utils::NUMBER_WORDS[*second]) + "ଟା");
+            }
+            continue;
+        }
         // A point may part the hour and its minutes, 8.30 am.
         if (const size_t point = clock.find('.'); point != std::string::npos &&
                                                   length(std::string_view(clock).substr(point + 1)) == 2 &&
