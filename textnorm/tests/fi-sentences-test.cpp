@@ -497,11 +497,14 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "Ilmoittautumiset kahdenteentoista toukokuuta mennessä, Tule neljästoista kesäkuuta kello yhdeksäntoista, "
          "Päivitä iOS neljätoista piste kaksi nyt"},
         {"Klo 18 alkaen", "kello kahdeksantoista alkaen"},
-        {"Anna Virtanen, o.s. Korhonen, synt. 1950", "Anna Virtanen, omaa sukua Korhonen, syntynyt "
-                                                     "tuhatyhdeksänsataaviisikymmentä"},
-        {"Halti 1 324 m mpy, Inv.nro 12", "Halti tuhatkolmesataakaksikymmentäneljä metriä merenpinnan yläpuolella, "
-                                           "inventaarionumero kaksitoista"},
-        {"12 mpk, 15 kn, 35 000 ft", "kaksitoista meripeninkulmaa, viisitoista solmua, kolmekymmentäviisituhatta jalkaa"},
+        {"Anna Virtanen, o.s. Korhonen, synt. 1950",
+         "Anna Virtanen, omaa sukua Korhonen, syntynyt "
+         "tuhatyhdeksänsataaviisikymmentä"},
+        {"Halti 1 324 m mpy, Inv.nro 12",
+         "Halti tuhatkolmesataakaksikymmentäneljä metriä merenpinnan yläpuolella, "
+         "inventaarionumero kaksitoista"},
+        {"12 mpk, 15 kn, 35 000 ft",
+         "kaksitoista meripeninkulmaa, viisitoista solmua, kolmekymmentäviisituhatta jalkaa"},
         {"16 asukasta/km²", "kuusitoista asukasta neliökilometrillä"},
         // A coordinate and its direction; one degree or minute takes the nominative.
         {"60°10′N 24°04′E, 1°01′N, 30° kallistus",
@@ -532,13 +535,18 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "Laki on voimassa ensimmäisestä tammikuuta kaksituhattakaksikymmentäneljä alkaen ja viidennestätoista "
          "maaliskuuta lähtien kolmanteenkymmenenteenensimmäiseen joulukuuta asti, ensimmäiseen kesäkuuta "
          "kaksituhattakaksikymmentäviisi saakka."},
+        {"Voimassa 05/2025 asti, valmis 3/2026 mennessä.",
+         "Voimassa toukokuuhun kaksituhattakaksikymmentäviisi asti, valmis maaliskuuhun "
+         "kaksituhattakaksikymmentäkuusi mennessä."},
+        {"laki 123/2021 asti", "laki satakaksikymmentäkolme kautta kaksituhattakaksikymmentäyksi asti"},
         {"Klo 9.10 alkaen ja 5 alkaen", "kello yhdeksän kymmenen alkaen ja viisi alkaen"},
         // A map's scale reads its second number in the illative; a score and a ratio stay.
         {"Mittakaava 1:25 000, ottelu 2:1, suhde 3:5",
          "Mittakaava yksi kahteenkymmeneenviiteentuhanteen, ottelu kaksi yksi, suhde kolme viiteen"},
         // A model's capitals and hyphen, and a time zone's sign.
-        {"F-16, AK-47, UTC+2, UTC−5, COVID-19", "F kuusitoista, AK neljäkymmentäseitsemän, UTC plus kaksi, UTC miinus "
-                                                "viisi, COVID yhdeksäntoista"},
+        {"F-16, AK-47, UTC+2, UTC−5, COVID-19",
+         "F kuusitoista, AK neljäkymmentäseitsemän, UTC plus kaksi, UTC miinus "
+         "viisi, COVID yhdeksäntoista"},
     };
     textnorm_test::check(cases, "fi");
 }

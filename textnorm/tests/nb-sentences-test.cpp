@@ -728,6 +728,10 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Bruk KID-nummer: 1234567890123 ved betaling til org.nr. 123 456 789.",
          "Bruk KID-nummer: en to tre fire fem seks sju åtte ni null en to tre ved betaling til org.nr. en to tre fire "
          "fem seks sju åtte ni."},
+        {"Sak nr. 22-123456 er avsluttet.", "Sak nr. tjueto strek en to tre fire fem seks er avsluttet."},
+        {"Saksnummer 23-045678TVI-OSLO, dom av 1. mars.",
+         "Saksnummer tjuetre strek null fire fem seks sju åtte TVI OSLO, dom av første mars."},
+        {"Sak nr. 5-10 er lagt til side.", "Sak nr. fem til ti er lagt til side."},
         {"Ta 1 tablett 3 ganger/dag, maks 8 tabletter/døgn.",
          "Ta en tablett tre ganger per dag, maks åtte tabletter per døgn."},
         {"Flyet SK 4123 til Bergen går fra gate C12.", "Flyet SK fire en to tre til Bergen går fra gate C tolv."},

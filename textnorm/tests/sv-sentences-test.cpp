@@ -847,6 +847,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Betala till bankgiro 123-4567 med OCR-nummer 1234567890.",
          "Betala till bankgiro ett två tre fyra fem sex sju med OCR-nummer ett två tre fyra fem sex sju åtta nio "
          "noll."},
+        {"Mål nr T 1234-22 avgjordes.", "Mål nummer T tusen tvåhundratrettiofyra streck tjugotvå avgjordes."},
+        {"I mål nr. B 567-23 dömdes han.", "I mål nummer B femhundrasextiosju streck tjugotre dömdes han."},
         {"Flyget SK 1234 till Luleå är försenat.", "Flyget SK ett två tre fyra till Luleå är försenat."},
         {"Trea om 3 r.o.k. på 78 kvm. Ring oss.", "Trea om tre rum och kök på sjuttioåtta kvadratmeter. Ring oss."},
         {"Högst 3 gånger/vecka.", "Högst tre gånger per vecka."},

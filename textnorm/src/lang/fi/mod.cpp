@@ -455,6 +455,24 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
             return;
         }
     }
+    // A month and a year before asti, saakka or mennessä take the illative: 05/2025 asti is
+    // toukokuuhun kaksituhattakaksikymmentäviisi asti.
+    if (const size_t slash = t.find('/');
+        span.next == Agreement::ILLATIVE && !span.after_clock && (slash == 1 || slash == 2) && t.size() == slash + 5 &&
+        common::all_ascii_digits(t.substr(0, slash)) &&
+        (common::starts_with(t.substr(slash + 1), "19") || common::starts_with(t.substr(slash + 1), "20"))) {
+        const unsigned month = static_cast<unsigned>(std::stoi(std::string(t.substr(0, slash))));
+        const std::optional<std::string> year =
+            month >= 1 && month <= 12 && common::all_ascii_digits(t.substr(slash + 1))
+                ? number_words(t.substr(slash + 1))
+                : std::nullopt;
+        if (year) {
+            const std::string_view name = MONTHS[month - 1];
+            out.push_back(
+                {tag(std::string(name.substr(0, name.size() - 2)) + "hun " + *year), span.end, to_weight(1.04), DATE});
+            return;
+        }
+    }
     // A date's day takes the case of the word after it: 1.1.2024 alkaen is ensimmäisestä
     // tammikuuta kaksituhattakaksikymmentäneljä alkaen, 31.12. asti kolmanteenkymmenenteenensimmäiseen
     // joulukuuta asti; after a verb of happening or a day in the essive it is in the essive:

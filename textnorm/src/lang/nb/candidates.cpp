@@ -664,6 +664,35 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
                                                                                      DIGITS)) {
         out.push_back({name_tag(id->words), id->end, 1010000, WHITELIST});
     }
+    // A court's case number after its word is its year, strek and its digits, no range: «sak nr.
+    // 22-123456» is «sak nr. tjueto strek en to tre fire fem seks»; the court's letters may follow
+    // glued («23-045678TVI-OSLO»).
+    static constexpr std::u32string_view CASE_WORDS[] = {U"Sak nr.",    U"sak nr.",    U"Sak nr",      U"sak nr",
+                                                         U"Saksnummer", U"saksnummer", U"Saksnummer:", U"saksnummer:",
+                                                         U"Saksnr.",    U"saksnr.",    U"Saksnr.:",    U"saksnr.:"};
+    if (const size_t dash = common::digit_run_end(chars, start); dash == start + 2 &&
+                                                                 common::char_at(chars, dash) == U'-' &&
+                                                                 common::any_word_before(chars, start, CASE_WORDS)) {
+        const size_t digits_end = common::digit_run_end(chars, dash + 1);
+        size_t end = digits_end;
+        while (end < chars.size() && end - digits_end < 24 &&
+               ((chars[end] >= U'A' && chars[end] <= U'Z') || (chars[end] == U'-' && end > digits_end))) {
+            ++end;
+        }
+        if (digits_end >= dash + 5 && digits_end <= dash + 7 && chars[end - 1] != U'-' &&
+            !common::is_alphanumeric(common::char_at(chars, end))) {
+            std::string year;
+            std::string digits;
+            std::string court;
+            common::append_chars(year, chars.substr(start, 2));
+            common::append_chars(digits, chars.substr(dash + 1, digits_end - dash - 1));
+            common::append_chars(court, chars.substr(digits_end, end - digits_end));
+            std::replace(court.begin(), court.end(), '-', ' ');
+            out.push_back({name_tag(*number::cardinal(year, false) + " strek " + common::digit_words(digits, DIGITS) +
+                                    (court.empty() ? "" : " " + court)),
+                           end, 1010000, WHITELIST});
+        }
+    }
     // A slash between blanks in an equation divides: «10 / 2 = 5» is «ti delt på to er lik fem».
     if (common::division_slash(chars, start, U"er lik")) {
         out.push_back({name_tag("delt på"), start + 1, 1010000, WHITELIST});

@@ -59,21 +59,50 @@ std::string_view day_part(unsigned hour) {
     return "ରାତି";
 }
 
+size_t length(std::string_view text);
+
 // 9:15 am is ସକାଳ ନଅଟା ପନ୍ଦର: the mark becomes the part of the day before the time.
 void half_day(const Span & s, Out & out) {
     for (const HalfDay & h : HALF_DAY) {
         if (!ends_with(s.text, h.mark)) {
             continue;
         }
-        const std::string_view clock = numbers::minus_trailing_space(
-            std::string_view(s.text).substr(0, s.text.size() - h.mark.size()));
-        const std::optional<unsigned> hour = datetime::numeric(clock.substr(0, clock.find(':')), 12, false);
-        if (!hour || clock.find(' ') != std::string_view::npos || !datetime::accepts_clock(clock, true)) {
+        std::string clock(
+            numbers::minus_trailing_space(std::string_view(s.text).substr(0, s.text.size() - h.mark.size())));
+        // A range of bare hours before one mark, 10-11 AM: ସକାଳ ଦଶଟାରୁ ଏଗାରଟା, when the second is later.
+        if (const size_t dash = clock.find('-'); dash != std::string::npos) {
+            const auto first = datetime::numeric(std::string_view(clock).substr(0, dash), 12, false);
+            const auto second =
+                first ? datetime::numeric(std::string_view(clock).substr(dash + 1), 12, false) : std::nullopt;
+            if (second && *first > 0 && *first < *second && *second < 12 && length(clock) <= 5) {
+                push(out, s.end, CALENDAR_WEIGHT, CLOCK_ID,
+                     std::string(day_part(*first + (h.pm ? 12 : 0))) + " " +
+                         std::string(graph_utils::NUMBER_WORDS[*first]) + "ଟାରୁ " +
+                         std::string(graph_utils::NUMBER_WORDS[*second]) + "ଟା");
+            }
+            continue;
+        }
+        // A point may part the hour and its minutes, 8.30 am.
+        if (const size_t point = clock.find('.'); point != std::string::npos &&
+                                                  length(std::string_view(clock).substr(point + 1)) == 2 &&
+                                                  clock.find(':') == std::string::npos) {
+            clock[point] = ':';
+        }
+        const std::optional<unsigned> hour =
+            datetime::numeric(std::string_view(clock).substr(0, clock.find(':')), 12, false);
+        // A bare hour, 10 AM, is ସକାଳ ଦଶଟା.
+        const bool bare = hour && *hour > 0 && clock.find(':') == std::string_view::npos && length(clock) <= 2;
+        if (!hour || clock.find(' ') != std::string_view::npos || (!bare && !datetime::accepts_clock(clock, true))) {
             continue;
         }
         std::string words(day_part(*hour % 12 + (h.pm ? 12 : 0)));
         words += " ";
-        datetime::write_clock(words, clock);
+        if (bare) {
+            words += graph_utils::NUMBER_WORDS[*hour];
+            words += "ଟା";
+        } else {
+            datetime::write_clock(words, clock);
+        }
         push(out, s.end, CALENDAR_WEIGHT, CLOCK_ID, std::move(words));
     }
 }

@@ -104,9 +104,12 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
 constexpr std::u32string_view PIN_WORDS[] = {U"ପିନ", U"ପିନ୍", U"ପିନକୋଡ", U"ପିନ କୋଡ", U"ପିନ୍ କୋଡ୍", U"ପିନ୍‌କୋଡ୍"};
 constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC"};
 // The words a train's number follows (ରାଜଧାନୀ ଏକ୍ସପ୍ରେସ 12301, ଟ୍ରେନ ନମ୍ବର 12301).
-constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U"ମେଲ", U"ଟ୍ରେନ ନମ୍ବର", U"ଟ୍ରେନ୍ ନମ୍ବର"};
+constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U"ମେଲ", U"ଟ୍ରେନ ନମ୍ବର", U"ଟ୍ରେନ୍ ନମ୍ବର", U"ଟ୍ରେନ ନଂ", U"ଟ୍ରେନ୍ ନଂ"};
 // The words an account's number follows (ଖାତା ନମ୍ବର 1234567890).
 constexpr std::u32string_view ACCOUNT_WORDS[] = {U"ଖାତା ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର", U"ଆକାଉଣ୍ଟ୍ ନମ୍ବର"};
+// The words a roll number or an Aadhaar number follows (ରୋଲ ନଂ 2401234).
+constexpr std::u32string_view ROLL_WORDS[] = {U"ରୋଲ ନଂ",   U"ରୋଲ ନଂ.",   U"ରୋଲ ନମ୍ବର",
+                                              U"ରୋଲ୍ ନମ୍ବର", U"ଆଧାର ନମ୍ବର", U"ଆଧାର ନଂ"};
 
 // Whether the words before `start` and its blank, with a colon or not, are one of `words`.
 template <size_t N>
@@ -206,13 +209,68 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
     return std::make_pair(shape->end, *f + " ଫୁଟ" + (shape->second == "0" ? "" : " " + *i + " ଇଞ୍ଚ"));
 }
 
-// After a seat's, a gate's or a house's word a capital closes the number, a case ending may
-// follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, no ampere. Where it ends and its words.
-std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ସିଟ",    U"ସିଟ୍",  U"ଆସନ",  U"ରନୱେ",   U"ଗେଟ",
-                                                    U"କୋଠରୀ", U"ନଂ.", U"ନମ୍ବର", U"ପ୍ଲାଟଫର୍ମ"};
+// An emergency or helpline number before an ambulance's or a helpline's word or after a word
+// that calls it is said digit by digit: 108 ଆମ୍ବୁଲାନ୍ସ is ଏକ ଶୂନ୍ୟ ଆଠ ଆମ୍ବୁଲାନ୍ସ.
+std::optional<std::pair<size_t, std::string>> service_number(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view BEFORE[] = {U"ଡାଏଲ", U"ଡାଏଲ୍", U"ହେଲ୍ପଲାଇନ", U"ହେଲ୍ପଲାଇନ୍", U"ଟୋଲ ଫ୍ରି"};
+    static constexpr std::u32string_view AFTER[] = {U"ଆମ୍ବୁଲାନ୍ସ", U"ହେଲ୍ପଲାଇନ", U"ହେଲ୍ପଲାଇନ୍"};
     size_t end = start;
-    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
+    while (end < chars.size() && end - start < 5 && is_digit(chars[end])) {
+        ++end;
+    }
+    const auto word_after = [&](std::u32string_view w) {
+        return common::char_at(chars, end) == ' ' && common::starts_with(chars, end + 1, w);
+    };
+    static constexpr std::string_view SERVICES[] = {"101", "102", "104", "108", "112", "181", "1064", "1098", "1930"};
+    std::string ascii;
+    for (size_t k = start; k < end; ++k) {
+        ascii.push_back(static_cast<char>('0' + *graph_utils::digit(chars[k])));
+    }
+    if (std::find(std::begin(SERVICES), std::end(SERVICES), ascii) == std::end(SERVICES) ||
+        common::is_alphanumeric(common::char_at(chars, end)) ||
+        (!common::any_word_before(chars, start, BEFORE) &&
+         std::none_of(std::begin(AFTER), std::end(AFTER), word_after))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = numbers::digits(text::encode_utf8(chars.substr(start, end - start)));
+    return words ? std::optional<std::pair<size_t, std::string>>({end, *words}) : std::nullopt;
+}
+
+// A size in inches with a double quote for its mark, 15.6" ଡିସପ୍ଲେ: ପନ୍ଦର ଦଶମିକ ଛଅ ଇଞ୍ଚ୍, as 27″
+// is, when no quotation is open.
+std::optional<std::pair<size_t, std::string>> inch_size(std::u32string_view chars, size_t start) {
+    const auto digits_end = [&](size_t at) {
+        while (at < chars.size() && is_digit(chars[at])) {
+            ++at;
+        }
+        return at;
+    };
+    size_t end = digits_end(start);
+    if (end > start && common::char_at(chars, end) == '.' && is_digit(common::char_at(chars, end + 1))) {
+        end = digits_end(end + 1);
+    }
+    const char32_t mark = common::char_at(chars, end);
+    if (end == start || end - start > 6 || mark != '"' || common::is_alphanumeric(common::char_at(chars, end + 1)) ||
+        (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
+        common::quote_open(chars, end)) {
+        return std::nullopt;
+    }
+    const std::string number = text::encode_utf8(chars.substr(start, end - start));
+    const std::optional<std::string> words =
+        number.find('.') == std::string::npos ? graph_utils::cardinal(number) : numbers::decimal(number);
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, *words + " ଇଞ୍ଚ୍");
+}
+
+// After a seat's, a gate's, a house's or a law's section's word a capital closes the number, a
+// case ending may follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, ଧାରା 498A ଚାରି ଶହ ଅଠାନବେ A, no ampere. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ସିଟ",  U"ସିଟ୍",   U"ଆସନ",     U"ରନୱେ", U"ଗେଟ", U"କୋଠରୀ",
+                                                    U"ନଂ.", U"ନମ୍ବର", U"ପ୍ଲାଟଫର୍ମ", U"ଧାରା", U"ଦଫା"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 5 && is_digit(chars[end])) {
         ++end;
     }
     const char32_t letter = common::char_at(chars, end);
@@ -627,6 +685,10 @@ void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candid
             readings::clock(s, out);
         } else {
             readings::dates(s, out);
+            // A bare hour before its mark, 10 AM, or one with a point, 8.30am.
+            if (s.latin) {
+                readings::clock(s, out);
+            }
         }
     }
     // Odia writes the rupee ଟ. too (ଟ. 500).
@@ -649,9 +711,26 @@ void emit(std::u32string_view chars, const Span & s, std::vector<lattice::Candid
             readings::fractions(s, out);
         }
     }
+    // A video's lines, 1080p: ଏକ ହଜାର ଅଶୀ p, no digits one by one.
+    for (const std::string_view lines : {"480p", "720p", "1080p", "1440p", "2160p"}) {
+        if (s.text == lines) {
+            push(out, s.end, WHITELIST_WEIGHT, readings::NUMBER_ID,
+                 *graph_utils::cardinal(lines.substr(0, lines.size() - 1)) + " p");
+        }
+    }
     if (!s.space && technical(s)) {
         for (std::string & reading : electronic::electronic(s.text)) {
             push(out, s.end, ELECTRONIC_WEIGHT, ELECTRONIC_ID, std::move(reading));
+        }
+        // A case ending glued to a code that ends in digits, G20ରେ: G କୋଡ଼ିଏରେ.
+        for (const std::string_view e : readings::CASE_ENDINGS) {
+            const std::string_view code = std::string_view(s.text).substr(0, s.text.size() - e.size());
+            if (s.latin && common::ends_with(s.text, e) && !code.empty() &&
+                is_digit(static_cast<unsigned char>(code.back()))) {
+                for (std::string & reading : electronic::electronic(code)) {
+                    push(out, s.end, ELECTRONIC_WEIGHT, ELECTRONIC_ID, reading + std::string(e));
+                }
+            }
         }
     }
     if (!s.space) {
@@ -772,6 +851,19 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (std::optional<std::pair<size_t, std::string>> height = feet_inches(chars, start)) {
         push(out, height->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(height->second));
     }
+    // An Aadhaar number in groups of four, ଆଧାର ନମ୍ବର 1234 5678 9012, is read digit by digit.
+    static constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"ଶୂନ୍ୟ",  "ଏକ", "ଦୁଇ",  "ତିନି", "ଚାରି",
+                                                                     "ପାଞ୍ଚ", "ଛଅ", "ସାତ", "ଆଠ", "ନଅ"};
+    if (const std::optional<common::DigitWords> id =
+            common::identifier_digits(chars, start, {U"ଆଧାର ନମ୍ବର", U"ଆଧାର ନଂ", U"ଆଧାର ନମ୍ବର:", U"ଆଧାର:"}, DIGIT_NAMES)) {
+        push(out, id->end, WHITELIST_WEIGHT, readings::NUMBER_ID, id->words);
+    }
+    if (std::optional<std::pair<size_t, std::string>> service = service_number(chars, start)) {
+        push(out, service->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(service->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> size = inch_size(chars, start)) {
+        push(out, size->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(size->second));
+    }
     if (std::optional<std::pair<size_t, std::string>> code = numbered_letter(chars, start)) {
         push(out, code->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(code->second));
     }
@@ -798,6 +890,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     s.bar_code = after_word(chars, start, BAR_CODE_WORDS);
     s.train = after_word(chars, start, TRAIN_WORDS);
     s.account = after_word(chars, start, ACCOUNT_WORDS);
+    s.roll = after_word(chars, start, ROLL_WORDS);
     size_t word_start = 0;  // byte offset of the current word in the span
     bool testing = false;
     bool unmarked = false;  // a span of marks alone reads as its marks

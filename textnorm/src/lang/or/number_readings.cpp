@@ -160,7 +160,7 @@ void digit_run(const Span & s, Out & out) {
         telephone(s, out);
     }
     if ((s.zero_first && s.digits >= 2) || (s.postal && s.digits == 6) || (s.train && s.digits == 5) ||
-        (s.bar_code && s.digits >= 8 && s.digits <= 14) || (s.account && s.digits >= 9)) {
+        (s.bar_code && s.digits >= 8 && s.digits <= 14) || (s.account && s.digits >= 9) || (s.roll && s.digits >= 4)) {
         out.push_back({{}, s.end, DIGITWISE_WEIGHT, NUMBER_ID});
     } else if (s.digits <= graph_utils::MAX_DIGITS) {
         if (s.value % 1000 == 100) {
@@ -358,10 +358,12 @@ void ordinals(const Span & s, Out & out) {
 void decimals(const Span & s, Out & out) {
     const std::string_view text = s.text;
     const char last = text.empty() ? 0 : text.back();
-    const bool scaled = (text.size() > 11 && (ends_with(text, "କୋଟି") || ends_with(text, "ଲକ୍ଷ") || ends_with(text, "ହଜାର"))) ||
-                        (text.size() > 20 && (ends_with(text, "ମିଲିଅନ୍") || ends_with(text, "ବିଲିଅନ୍"))) ||
-                        (text.size() >= 18 && (ends_with(text, "ମିଲିୟନ") || ends_with(text, "ବିଲିୟନ"))) ||
-                        last == 'K' || last == 'M' || last == 'k';
+    const bool scaled =
+        (text.size() > 11 && (ends_with(text, "କୋଟି") || ends_with(text, "ଲକ୍ଷ") || ends_with(text, "ହଜାର"))) ||
+        (text.size() > 20 && (ends_with(text, "ମିଲିଅନ୍") || ends_with(text, "ବିଲିଅନ୍"))) ||
+        (text.size() >= 18 && (ends_with(text, "ମିଲିୟନ") || ends_with(text, "ବିଲିୟନ"))) ||
+        (text.size() >= 20 && (ends_with(text, "ଟ୍ରିଲିୟନ") || ends_with(text, "ଟ୍ରିଲିଅନ୍"))) || last == 'K' || last == 'M' ||
+        last == 'k';
     if (!s.separator && !scaled) {
         return;
     }

@@ -48,6 +48,7 @@ struct Span {
     bool bar_code = false;  // after a bar code's name (EAN): its digits are read one by one
     bool train = false;     // after a train's name (ଏକ୍ସପ୍ରେସ): five digits are read one by one
     bool account = false;   // after ଖାତା ନମ୍ବର: nine digits or more are read one by one
+    bool roll = false;  // after ରୋଲ ନଂ or ଆଧାର ନମ୍ବର: four digits or more are read one by one
 };
 
 using Out = std::vector<lattice::Candidate>;

@@ -183,6 +183,34 @@ void identifier(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// A court's case number after mål nr and its letter is its number, streck and its year, no range:
+// Mål nr T 1234-22 is mål nummer T tusen tvåhundratrettiofyra streck tjugotvå.
+void court_case(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"Mål nr", U"mål nr", U"Mål nr.",   U"mål nr.",
+                                                    U"Målnr",  U"målnr",  U"Målnummer", U"målnummer"};
+    // The letters of the kind of case, T, B or Ö, may stand between the words and the number.
+    size_t at = pos;
+    if (at >= 3 && chars[at - 1] == U' ') {
+        size_t letters = at - 1;
+        const auto capital = [](char32_t c) { return (c >= U'A' && c <= U'Z') || c == U'Å' || c == U'Ä' || c == U'Ö'; };
+        while (letters > 0 && at - 1 - letters < 2 && capital(chars[letters - 1])) {
+            --letters;
+        }
+        if (letters < at - 1 && letters > 0 && chars[letters - 1] == U' ') {
+            at = letters;
+        }
+    }
+    const size_t dash = digits_end(chars, pos, 5);
+    const size_t end = dash + 3;
+    if (dash == pos || common::char_at(chars, dash) != U'-' || digits_end(chars, dash + 1, 3) != end ||
+        common::is_alphanumeric(common::char_at(chars, end)) || !common::any_word_before(chars, at, WORDS)) {
+        return;
+    }
+    const std::string words = *number::cardinal(text::encode_utf8(chars.substr(pos, dash - pos))) + " streck " +
+                              *number::cardinal(text::encode_utf8(chars.substr(dash + 1, 2)));
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // An age and up: 18+ is "arton plus".
 void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t plus = digits_end(chars, pos, 2);
@@ -619,6 +647,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     age_and_up(chars, pos, sink);
     flight(chars, pos, sink);
     identifier(chars, pos, sink);
+    court_case(chars, pos, sink);
     grouped_and_up(chars, pos, sink);
     range_compound(chars, pos, sink);
     // The full stop of an abbreviation that ends a text after other words, or of a word that
