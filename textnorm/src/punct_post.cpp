@@ -70,8 +70,18 @@ void restore_mark(char32_t p, const std::u32string & input, std::vector<Cell> & 
         const size_t m = outs[out_at];
         const bool left = m > 0 && i > 0;
         const bool right = m + 1 < cells.size() && i + 1 < input.size();
-        const bool good = (left && cells[m - 1].reads_as() == input[i - 1]) ||
-                          (right && cells[m + 1].reads_as() == input[i + 1]);
+        // Where the marks' counts differ, a mark is the input's only if two characters beside
+        // them agree ("Oct., it was 4%. Then": the point of "Oct." is not the one after "percent").
+        size_t agree_left = 0, agree_right = 0;
+        while (agree_left < 2 && agree_left < m && agree_left < i &&
+               cells[m - 1 - agree_left].reads_as() == input[i - 1 - agree_left]) {
+            ++agree_left;
+        }
+        while (agree_right < 2 && m + 1 + agree_right < cells.size() && i + 1 + agree_right < input.size() &&
+               cells[m + 1 + agree_right].reads_as() == input[i + 1 + agree_right]) {
+            ++agree_right;
+        }
+        const bool good = agree_left + agree_right >= 2;
         if (counts_differ && !good) {
             in_cursor = i + 1;
             continue;

@@ -310,6 +310,9 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"The \u00A31.5m house, the \u00A380m transfer and their $300k flat; he took $500 home.",
          "The one point five million pound house, the eighty million pound transfer and their three hundred "
          "thousand dollar flat; he took five hundred dollars home."},
+        {"In Oct., inflation was 2.3%. Then it fell to 4.41%. Mortgage rates rose.",
+         "In October, inflation was two point three percent. Then it fell to four point four one percent. Mortgage "
+         "rates rose."},
         {"21.00 News at Ten; price 21.00 today.",
          "twenty one hundred News at Ten; price twenty one point zero zero today."},
         {"Needs Python 3.11+ or iOS 17.2+, HTTP/2 or HTTP/1.1, SHA-256 and AES-128; rated 4.5+ stars.",
