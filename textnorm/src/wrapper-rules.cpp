@@ -2279,7 +2279,8 @@ Rewrite en_scores(std::string_view text) {
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const size_t slash = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i) : i;
-        // "128/256/512 GB": choices of a measure, three or more.
+        // "128/256/512 GB", "64/128/256GB": choices of a measure, three or more; "128/256GB",
+        // "8/16 GB": two of a memory's size.
         std::vector<size_t> choices = {i};
         const bool head = !(i > 0 && c[i - 1] == '/');  // a chain is walked once, from its first number
         for (size_t at = slash;
@@ -2289,14 +2290,17 @@ Rewrite en_scores(std::string_view text) {
         }
         static constexpr std::u32string_view MEASURES[] = {U"GB", U"TB", U"MB", U"mm", U"cm", U"m",  U"kg", U"g",
                                                            U"ml", U"l",  U"L",  U"V",  U"W",  U"Hz", U"in"};
-        const size_t choices_end = choices.size() >= 3 ? plain_number_end(c, choices.back()) : i;
+        static constexpr std::u32string_view SIZES[] = {U"GB", U"TB", U"MB"};
+        const size_t choices_end = choices.size() >= 2 ? plain_number_end(c, choices.back()) : i;
+        const size_t unit = one_blank_past(c, choices_end);
+        const bool measured = choices.size() >= 3 ? listed(MEASURES, word_starting_at(c, unit))
+                                                  : listed(SIZES, word_starting_at(c, unit));
         // A date: a part led by a zero, or a year last ("4/7/1990 in Leeds").
         const bool year_last = choices.size() == 3 && choices_end == choices[2] + 4 &&
                                (c.compare(choices[2], 2, U"19") == 0 || c.compare(choices[2], 2, U"20") == 0);
         const bool date = year_last || std::any_of(choices.begin(), choices.end(),
                                                    [&](size_t k) { return c[k] == '0' && ascii_digit_at(c, k + 1); });
-        const bool measure = choices_end > i && !date && choices_end + 1 < c.size() && c[choices_end] == ' ' &&
-                             listed(MEASURES, word_starting_at(c, choices_end + 1));
+        const bool measure = choices_end > i && !date && measured;
         if (measure) {
             for (size_t k = 0; k < choices.size(); ++k) {
                 out += k == 0 ? "" : k + 1 == choices.size() ? " or " : ", ";

@@ -313,6 +313,10 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"In Oct., inflation was 2.3%. Then it fell to 4.41%. Mortgage rates rose.",
          "In October, inflation was two point three percent. Then it fell to four point four one percent. Mortgage "
          "rates rose."},
+        {"It has 8/16GB RAM and 128/256 GB or 64/128/256GB storage; add 1/2 l milk.",
+         "It has eight or sixteen gigabytes RAM and one hundred and twenty eight or two hundred and fifty six "
+         "gigabytes or sixty four, one hundred and twenty eight or two hundred and fifty six gigabytes storage; add "
+         "one half liter milk."},
         {"21.00 News at Ten; price 21.00 today.",
          "twenty one hundred News at Ten; price twenty one point zero zero today."},
         {"Needs Python 3.11+ or iOS 17.2+, HTTP/2 or HTTP/1.1, SHA-256 and AES-128; rated 4.5+ stars.",
