@@ -749,7 +749,7 @@ std::optional<std::string> render(const std::string & tags, const std::vector<Pa
     }
     std::string output = text::squeeze_spaces(*words);
     const std::string_view grammar_code = grammar.code();
-    if (code_in(grammar_code, {"en", "hi", "vi"})) {
+    if (code_in(grammar_code, {"ar", "en", "hi", "vi"})) {
         output = grammar.post_process(std::string(text::py_strip(output)));
     }
     if (code_in(code, {"en", "zh", "ja", "ko"})) {

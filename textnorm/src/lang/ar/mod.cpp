@@ -373,6 +373,15 @@ std::optional<std::string> Arabic::verbalize(const tag::FieldList & fields) cons
     return std::nullopt;
 }
 
+// A clock time written after the word for "the hour" does not say it twice.
+std::string Arabic::post_process(std::string text) const {
+    const std::string twice = std::string(CLOCK_WORD) + " " + std::string(CLOCK_WORD) + " ";
+    for (size_t at = text.find(twice); at != std::string::npos; at = text.find(twice, at)) {
+        text.erase(at, CLOCK_WORD.size() + 1);
+    }
+    return text;
+}
+
 std::optional<std::string> Arabic::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
     std::string out;
     out.reserve(16 * tokens.size());
@@ -391,10 +400,6 @@ std::optional<std::string> Arabic::verbalize_split(const std::vector<tag::FieldL
                 return std::nullopt;
             }
             words = *ordered;
-        }
-        // A clock time written after the word for "the hour" does not say it twice.
-        if (common::ends_with(out, CLOCK_WORD) && common::starts_with(words, CLOCK_WORD)) {
-            words.erase(0, CLOCK_WORD.size() + 1);
         }
         // A conjunction or a preposition split from the number after it joins it again: "و200"
         // ومئتا, "بـ 10" بعشرة.

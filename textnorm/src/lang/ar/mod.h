@@ -27,6 +27,7 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
+    std::string post_process(std::string text) const override;
     std::string_view token_join() const override { return " "; }
 
 private:
