@@ -6008,12 +6008,38 @@ bool month_name_at(const std::u32string & c, size_t k) {
     });
 }
 
+// The month written in full or short at k ("Jan", "Jan.", "Sept.", "March"), its number from 1
+// and its end, or 0.
+std::pair<unsigned, size_t> month_at(const std::u32string & c, size_t k) {
+    const std::string word = text::encode_utf8(word_starting_at(c, k));
+    for (unsigned m = 0; m < 12; ++m) {
+        const std::string_view month = EN_MONTHS[m];
+        if (word == month || ((word.size() == 3 || word == "Sept") && month.substr(0, word.size()) == word)) {
+            const size_t end = k + word.size();
+            return {m + 1, word.size() < month.size() && c.compare(end, 1, U".") == 0 ? end + 1 : end};
+        }
+    }
+    return {0, k};
+}
+
 Rewrite en_written_date_ranges(std::string_view text) {
-    if (text.find(" - ") == std::string_view::npos && text.find(" \u2013 ") == std::string_view::npos) {
+    if (text.find_first_of("-") == std::string_view::npos && text.find("\u2013") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "1 Jan 2025 - 31 Jan 2025", "1 Jan - 31 Jan", "Jan 1 - Jan 31": a range of dates, its dash "to".
+    // "1 Jan 2025 - 31 Jan 2025", "1 Jan - 31 Jan", "Jan 1 - Jan 31": a range of dates, its dash "to";
+    // "Jan.-Mar.", "Oct–Dec 2023": a range of months, said in full.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const auto [first, first_end] = starts_word(c, i) ? month_at(c, i) : std::pair<unsigned, size_t>{0, i};
+        const size_t dash = first != 0 && first_end < c.size() && text::among(U"-\u2013", c[first_end]) ? first_end : 0;
+        const auto [last, last_end] = dash != 0 ? month_at(c, dash + 1) : std::pair<unsigned, size_t>{0, i};
+        if (last != 0 && last != first && !word_at(c, last_end)) {
+            out.append(EN_MONTHS[first - 1]).append(" to ").append(EN_MONTHS[last - 1]);
+            // ("Jan.-Mar. Then": the short form's point also ends the sentence.)
+            const bool sentence_end =
+                c[last_end - 1] == '.' && (last_end == c.size() || (c[last_end] == ' ' && last_end + 1 < c.size() &&
+                                                                    is_ascii_capital(c[last_end + 1])));
+            return sentence_end ? last_end - 1 : last_end;
+        }
         const size_t next = c.compare(i, 3, U" - ") == 0 ? i + 3 : c.compare(i, 3, U" \u2013 ") == 0 ? i + 3 : 0;
         if (next == 0) {
             return i;

@@ -303,6 +303,10 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "five, from the twelfth of march twenty twenty four to the fifteenth of march twenty twenty four, march "
          "twelfth twenty twenty four to march fifteenth twenty twenty four or january second twenty twenty five to "
          "march second twenty twenty five."},
+        {"From Jan.-Mar., sales rose; Oct\u2013Dec 2023 and May-June too, at Mar-a-Lago. Sales rose in Jan.-Mar. Then "
+         "fell.",
+         "From January to March, sales rose; October to december twenty twenty three and May to June too, at "
+         "Mar-a-Lago. Sales rose in January to March. Then fell."},
         {"From 1 Jan 2025 - 31 Jan 2025, 1 Jan \u2013 31 Jan or Sept. 3 - Oct 5; in May - 3 people came.",
          "From the first of january twenty twenty five to the thirty first of january twenty twenty five, the first "
          "of january to the thirty first of january or september third to october fifth; in May - three people "
