@@ -4156,6 +4156,12 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return next;
         }
     }
+    // "12' x 14'": a room's lengths in feet, one by the other.
+    if ((c[i] == 'x' || c[i] == U'\u00D7') && i > 2 && c[i - 1] == ' ' && text::among(U"'\u2032", c[i - 2]) &&
+        ascii_digit_at(c, i - 3) && c.compare(i + 1, 1, U" ") == 0 && ascii_digit_at(c, i + 2)) {
+        out += "by";
+        return i + 1;
+    }
     // "21.00 News at Ten": a listing's time at the start of a line, before a title.
     const bool line_start = i == 0 || c[i - 1] == '\n';
     if (line_start && end > i && end - i <= 2 && c.compare(end, 1, U".") == 0 && sixty_part(c, end + 1) &&

@@ -321,6 +321,7 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "It has eight or sixteen gigabytes RAM and one hundred and twenty eight or two hundred and fifty six "
          "gigabytes or sixty four, one hundred and twenty eight or two hundred and fifty six gigabytes storage; add "
          "one half liter milk."},
+        {"Approx. 12' x 14' living room.", "approximately twelve feet by fourteen feet living room."},
         {"21.00 News at Ten; price 21.00 today.",
          "twenty one hundred News at Ten; price twenty one point zero zero today."},
         {"Needs Python 3.11+ or iOS 17.2+, HTTP/2 or HTTP/1.1, SHA-256 and AES-128; rated 4.5+ stars.",
