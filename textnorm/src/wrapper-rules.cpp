@@ -805,6 +805,8 @@ bool clock_follows(const std::u32string & c, size_t k) {
 
 }  // namespace
 
+namespace {
+
 // A date written "12/03/2024" at k: its two first numbers and its end, or an end of 0.
 struct NumericDate {
     unsigned first = 0, second = 0;
@@ -853,6 +855,8 @@ bool expiry_before(const std::u32string & c, size_t i) {
     return listed(WORDS, word) || (word == U"date" && listed(WORDS, before)) ||
            (word == U"thru" && (before == U"valid" || before == U"good"));
 }
+
+}  // namespace
 
 Rewrite en_month_day(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
@@ -1081,6 +1085,8 @@ size_t digit_groups_after_number(const std::u32string & c, size_t k) {
 
 }  // namespace
 
+namespace {
+
 // The end of an account's number in groups of up to four capitals and digits at k after
 // "IBAN" ("IBAN GB29 NWBK 6016 1331 9268 19"), or 0.
 size_t iban_end(const std::u32string & c, size_t k) {
@@ -1114,6 +1120,8 @@ bool sort_code_at(const std::u32string & c, size_t k) {
            short_run_end(c, k, 2) == k + 2 && c.compare(k + 2, 1, U"-") == 0 && short_run_end(c, k + 3, 2) == k + 5 &&
            c.compare(k + 5, 1, U"-") == 0 && short_run_end(c, k + 6, 2) == k + 8 && !word_at(c, k + 8);
 }
+
+}  // namespace
 
 Rewrite en_dialed_numbers(std::string_view text) {
     const std::u32string c = text::decode_utf8(text);
@@ -2875,8 +2883,13 @@ Rewrite en_sub_parts(std::string_view text) {
     });
 }
 
+namespace {
+
 // The kind of amount a unit measures (1 mass, 2 volume, 3 length) and whether it is metric, or 0.
 int amount_kind(std::u32string_view unit, bool & metric) {
+    if (unit.empty()) {
+        return 0;  // (the short rows' empty places are no unit)
+    }
     static constexpr std::u32string_view METRIC[][5] = {
         {U"g", U"kg"}, {U"ml", U"mL", U"l", U"L", U"cl"}, {U"mm", U"cm", U"m", U"km"}};
     static constexpr std::u32string_view IMPERIAL[][6] = {{U"oz", U"lb", U"lbs"},
@@ -2925,6 +2938,8 @@ bool amount_in_two_systems(const std::u32string & c, size_t i) {
     return (kind != 0 && amount_kind(next, next_metric) == kind && metric != next_metric) ||
            (numbers && unit == next && listed(SETTINGS, unit));
 }
+
+}  // namespace
 
 Rewrite en_rate_slash(std::string_view text) {
     static constexpr std::u32string_view PERIODS[] = {U"day",     U"week",   U"month",   U"year",    U"night", U"dose",
@@ -3567,10 +3582,11 @@ Rewrite en_currency_codes(std::string_view text) {
         // "USD 500", "USD500": the code before the amount.
         const std::string_view before = words_for(CODES, std::u32string_view(c.data() + i, 3));
         const size_t amount = c.compare(i + 3, 1, U" ") == 0 ? i + 4 : i + 3;
-        // ("INR 2.5", "target INR 2-3": a clotting ratio, below ten with one decimal at most and no
-        // scale after it.)
+        // ("INR 2.5", "target INR 2-3": a clotting ratio, below ten with one decimal or a range, and
+        // no scale after it.)
         const size_t amount_end = plain_number_end(c, amount);
-        const bool small = amount_end == amount + 1 || (amount_end == amount + 3 && c[amount + 1] == '.');
+        const bool small = (amount_end == amount + 1 && c.compare(amount_end, 1, U"-") == 0) ||
+                           (amount_end == amount + 3 && c[amount + 1] == '.');
         const bool ratio = c.compare(i, 3, U"INR") == 0 && small &&
                            !(amount_end + 1 < c.size() && c[amount_end] == ' ' && is_ascii_letter(c[amount_end + 1]));
         if (!before.empty() && ascii_digit_at(c, amount) && !ratio) {
@@ -4196,7 +4212,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         while (letters_end < i + 8 && letters_end < c.size() && c[letters_end] >= 'a' && c[letters_end] <= 'z') {
             ++letters_end;
         }
-        if (!word_at(c, letters_end)) {
+        // ("$802.11" is an amount: the letters or IEEE or Wi-Fi before it make the standard.)
+        const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
+        const bool standard = letters_end > i + 6 || before == U"IEEE" || before == U"Fi";
+        if (standard && !word_at(c, letters_end)) {
             out += "eight oh two dot eleven";
             for (size_t k = i + 6; k < letters_end; ++k) {
                 out += k == i + 6 ? " " : "";
@@ -6006,6 +6025,8 @@ Rewrite en_numeric_date_ranges(std::string_view text) {
     });
 }
 
+namespace {
+
 // Whether a month's name or its short form starts at k ("Jan", "Sept.", "March").
 bool month_name_at(const std::u32string & c, size_t k) {
     const std::string word = text::encode_utf8(word_starting_at(c, k));
@@ -6027,6 +6048,8 @@ std::pair<unsigned, size_t> month_at(const std::u32string & c, size_t k) {
     }
     return {0, k};
 }
+
+}  // namespace
 
 Rewrite en_written_date_ranges(std::string_view text) {
     if (text.find_first_of("-") == std::string_view::npos && text.find("\u2013") == std::string_view::npos) {
@@ -6050,8 +6073,12 @@ Rewrite en_written_date_ranges(std::string_view text) {
         if (next == 0) {
             return i;
         }
+        // (A month alone before it is no date: "in May - 3 June was worst".)
         const bool year = i > 5 && short_run_end(c, i - 4, 4) == i && c[i - 5] == ' ';
-        const bool month_before = month_name_before(c, i + 1) || (year && month_name_before(c, i - 4));
+        const size_t month_start =
+            i - word_ending_at(c, c[i - 1] == '.' ? i - 1 : i).size() - (c[i - 1] == '.' ? 1 : 0);
+        const bool day_before = month_start > 1 && c[month_start - 1] == ' ' && ascii_digit_at(c, month_start - 2);
+        const bool month_before = (month_name_before(c, i + 1) && day_before) || (year && month_name_before(c, i - 4));
         const size_t day_end = short_run_end(c, next, 2);
         const bool date_after =
             (day_end > next && c.compare(day_end, 1, U" ") == 0 && month_name_at(c, day_end + 1)) ||

@@ -76,10 +76,12 @@ Rewrite en_closing_quotes(std::string_view text);
 // score or scale with a colon, '16:9', '3:1', '1:100', becomes '16 to 9'.
 Rewrite en_race_times(std::string_view text);
 Rewrite en_colon_pairs(std::string_view text);
+// A range of two numeric dates reads in one order, its dash "to" ("01/01/2025 - 31/01/2025").
+Rewrite en_numeric_date_ranges(std::string_view text);
+// A range of written dates or of months reads its dash "to" ("1 Jan - 31 Jan", "Jan.-Mar.").
+Rewrite en_written_date_ranges(std::string_view text);
 // A month and a day with a slash after "on", "by", "since" and the like ("on 12/25")
 // become the month's name and the day.
-Rewrite en_numeric_date_ranges(std::string_view text);
-Rewrite en_written_date_ranges(std::string_view text);
 Rewrite en_month_day(std::string_view text);
 Rewrite en_month_year(std::string_view text);
 Rewrite en_currency_after_amount(std::string_view text);

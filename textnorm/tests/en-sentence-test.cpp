@@ -322,6 +322,10 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "gigabytes or sixty four, one hundred and twenty eight or two hundred and fifty six gigabytes storage; add "
          "one half liter milk."},
         {"Approx. 12' x 14' living room.", "approximately twelve feet by fourteen feet living room."},
+        {"Add 3/4 oz of butter and 1/4 lb cheese; the bill came to $802.11; it costs INR 5; sales fell in May - 3 "
+         "June was worst.",
+         "Add three quarters ounce of butter and one quarter pound cheese; the bill came to eight hundred and two "
+         "dollars eleven cents; it costs five rupees; sales fell in May - the third of june was worst."},
         {"21.00 News at Ten; price 21.00 today.",
          "twenty one hundred News at Ten; price twenty one point zero zero today."},
         {"Needs Python 3.11+ or iOS 17.2+, HTTP/2 or HTTP/1.1, SHA-256 and AES-128; rated 4.5+ stars.",

@@ -558,6 +558,7 @@ TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
         {"Umabot sa 1.5 milyon ang mga turista noong 2023.",
          "Umabot sa isa punto limang milyon ang mga turista noong dalawang libo dalawampu't tatlo."},
         {"Darating sa 12/1.", "Darating sa una ng Disyembre."},
+        {"sa 12/ may 5 aso", "sa 12/ may limang aso"},
         {"Noong 3/4 dumating siya, at bumaba sa 1/2 ang presyo.",
          "Noong apat ng Marso dumating siya, at bumaba sa kalahati ang presyo."},
         {"Glucose: 5.6 mmol/L (3.9-6.1).",

@@ -261,6 +261,30 @@ std::optional<std::u32string> grouped_range_plain(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// Whether a range goes on from k to an hour marked م: a dash, إلى or حتى, then the hour
+// ("9 ص - 5 م"; "أخذ 5 ص من الكتاب" are pages).
+bool evening_hour_after(std::u32string_view chars, size_t k) {
+    const auto blank = [&](size_t at) { return at < chars.size() && chars[at] == ' ' ? at + 1 : at; };
+    size_t at = blank(k);
+    if (is_dash_at(chars, at)) {
+        ++at;
+    } else if (common::starts_with(chars, at, U"إلى") || common::starts_with(chars, at, U"حتى")) {
+        at += 3;
+    } else {
+        return false;
+    }
+    at = blank(at);
+    const size_t digits = at;
+    while (at < chars.size() && at < digits + 2 && common::is_ascii_digit(chars[at])) {
+        ++at;
+    }
+    if (at > digits && at + 2 < chars.size() && chars[at] == ':' && common::is_ascii_digit(chars[at + 1])) {
+        at += 3;
+    }
+    at = blank(at);
+    return at > digits && at < chars.size() && chars[at] == U'م' && char_util::right_edge(chars, at + 1);
+}
+
 // "يفتح 9 ص - 5 م", "الساعة 5 م": the hours' marks of the morning and the evening written out
 // ("5 م" alone stays five metres).
 std::optional<std::u32string> clock_marks(std::u32string_view chars) {
@@ -283,7 +307,7 @@ std::optional<std::u32string> clock_marks(std::u32string_view chars) {
         const char32_t letter = end > i && mark < chars.size() ? chars[mark] : 0;
         const bool alone = letter != 0 && char_util::right_edge(chars, mark + 1);
         const bool clock_before = i >= CLOCK.size() && chars.substr(i - CLOCK.size(), CLOCK.size()) == CLOCK;
-        const bool morning = alone && letter == U'ص';
+        const bool morning = alone && letter == U'ص' && (clock_before || evening_hour_after(chars, mark + 1));
         const bool evening = alone && letter == U'م' && (clock_before || morning_before);
         if (morning || evening) {
             out.append(chars.substr(i, end - i)).push_back(' ');

@@ -693,8 +693,13 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (std::optional<std::pair<std::string, size_t>> floor = floor_of_floors(chars, start)) {
         out.push_back({name_owned(common::nbsp_for_blanks(floor->first)), floor->second, 1010000, SYMBOL_CLASS});
     }
-    // A point of a law before its number: «чл. 45, ал. 1, т. 3» точка три.
-    if (chars.substr(start, 3) == U"т. " && start + 3 < chars.size() && common::is_ascii_digit(chars[start + 3])) {
+    // A point of a law before its number, after its article or paragraph: «чл. 45, ал. 1, т. 3»
+    // точка три («Вижте т. 2 на книгата» is a volume).
+    const std::u32string_view cited = chars.substr(start >= 16 ? start - 16 : 0, start >= 16 ? 16 : start);
+    const bool law =
+        cited.find(U"чл. ") != std::u32string_view::npos || cited.find(U"ал. ") != std::u32string_view::npos;
+    if (law && chars.substr(start, 3) == U"т. " && start + 3 < chars.size() &&
+        common::is_ascii_digit(chars[start + 3])) {
         out.push_back({name_owned("точка"), start + 2, 1010000, SYMBOL_CLASS});
     }
     if (const size_t end = register_number_end(chars, start); end > start) {

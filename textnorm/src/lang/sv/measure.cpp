@@ -218,7 +218,7 @@ void units(std::u32string_view chars, size_t start, bool neuter, bool plural, co
             if (matched.key == "\"" && common::quote_open(chars, pos)) {
                 return;
             }
-            // mån after a range of hours is måndag: Öppet 10-18 mån, tis.
+            // mån after a range of hours is a day, no months: Öppet 10-18 mån, tis.
             if (matched.key == "mån") {
                 size_t k = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
                 while (k > 0 && common::is_ascii_digit(chars[k - 1])) {

@@ -740,9 +740,12 @@ std::optional<std::string> short_month_day(std::string_view text, bool past) {
     }
     const std::optional<std::string> m = month_num(text.substr(0, slash));
     const std::optional<std::string> d = day(text.substr(slash + 1));
+    if (!m || !d) {
+        return std::nullopt;  // ("12/" has no day)
+    }
     const int month = std::stoi(std::string(text.substr(0, slash)));
     const int days = std::stoi(std::string(text.substr(slash + 1)));
-    if (!m || !d || (!past && month < days && days <= 10)) {
+    if (!past && month < days && days <= 10) {
         return std::nullopt;
     }
     return date_tag({{"month", m}, {"day", d}});

@@ -198,7 +198,10 @@ std::vector<std::string> unit_readings(std::string_view text) {
             return;
         }
         if (const size_t slash = number.find('/'); slash != std::string_view::npos && unit.key != "mmHg") {
-            out.push_back(fraction::readings(number).front() + tail);
+            const std::vector<std::string> fractions = fraction::readings(number);
+            if (!fractions.empty()) {
+                out.push_back(fractions.front() + tail);
+            }
             return;
         }
         if (const size_t slash = number.find('/'); slash != std::string_view::npos) {
