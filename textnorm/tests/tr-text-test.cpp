@@ -641,6 +641,8 @@ TEST(TrText, EverydayTexts) {
         {"Türkiye 2026'da 3. oldu.", "Türkiye iki bin yirmi altıda üçüncü oldu."},
         {"Sınav 10.06.2024 tarihinde yapılacak.", "Sınav on haziran iki bin yirmi dört tarihinde yapılacak."},
         {"Başvurular 1-15 Temmuz tarihleri arasında.", "Başvurular bir ila on beş Temmuz tarihleri arasında."},
+        {"Başvurular 01-15 Temmuz 2024, kayıt 01-05 Ağustos.",
+         "Başvurular bir ila on beş temmuz iki bin yirmi dört, kayıt bir ila beş ağustos."},
         {"Galatasaray, Fenerbahçe'yi 3-1 yendi.", "Galatasaray, Fenerbahçe'yi üç bir yendi."},
         {"Tren 08.45'te kalkar, 11:30'da varır.", "Tren sekiz kırk beşte kalkar, on bir otuzda varır."},
         {"Ekmek 10 TL oldu, %25 zam geldi.", "Ekmek on lira oldu, yüzde yirmi beş zam geldi."},

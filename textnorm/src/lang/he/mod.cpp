@@ -732,6 +732,34 @@ std::optional<std::pair<size_t, std::string>> weekday_letter(std::u32string_view
     return std::make_pair(end, words);
 }
 
+// Two weekdays' names with a dash between, "ראשון-חמישי": its end and ראשון עד חמישי.
+std::optional<std::pair<size_t, std::string>> weekday_range(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view NAMES[] = {U"ראשון", U"שני", U"שלישי", U"רביעי", U"חמישי", U"שישי", U"שבת"};
+    // The end of the name at `at`, or none.
+    const auto name_end = [&](size_t at) -> std::optional<size_t> {
+        for (const std::u32string_view n : NAMES) {
+            if (common::starts_with(chars, at, n)) {
+                return at + n.size();
+            }
+        }
+        return std::nullopt;
+    };
+    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    const std::optional<size_t> dash = name_end(start);
+    if (!dash || *dash >= chars.size() || (chars[*dash] != '-' && chars[*dash] != U'–')) {
+        return std::nullopt;
+    }
+    const std::optional<size_t> end = name_end(*dash + 1);
+    if (!end || (*end < chars.size() && common::is_alphanumeric(chars[*end])) ||
+        chars.substr(start, *dash - start) == chars.substr(*dash + 1, *end - *dash - 1)) {
+        return std::nullopt;
+    }
+    return std::make_pair(*end, text::encode_utf8(chars.substr(start, *dash - start)) + " עד " +
+                                    text::encode_utf8(chars.substr(*dash + 1, *end - *dash - 1)));
+}
+
 // The id and the weight (a whitelist entry's) of a word read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
@@ -745,6 +773,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     }
     if (std::optional<std::pair<size_t, std::string>> day = weekday_letter(chars, start)) {
         return day;
+    }
+    if (std::optional<std::pair<size_t, std::string>> days = weekday_range(chars, start)) {
+        return days;
     }
     if (std::optional<std::pair<size_t, std::string>> date = clock_date(chars, start)) {
         return date;
