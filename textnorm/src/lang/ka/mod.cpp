@@ -145,6 +145,11 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
             common::contains(YEAR_LEADS, words[1]) || (count == 2 && numeric::scale_word(words[1]))) {
             return true;
         }
+        // A blank dash after a date, as between two: "01.07.2024 - 15.07.2024".
+        if (count == 2 && numeric::first_dash(words[1]).second == words[1].size() && p >= 2 &&
+            holds_candidate(out, p - 2, DATE_ID)) {
+            return true;
+        }
         return holds_candidate(out, p, MONEY_ID) || holds_candidate(out, p, DATE_ID);
     }
     if (w.empty()) {
