@@ -707,6 +707,8 @@ TEST(KoText, SentencesOfNewsRecipesAndTimetables) {
         {"3. 15.(금)까지 제출, 3. 15. 제출", "삼월 십오일 금요일까지 제출, 삼. 십오. 제출"},
         // A range of dates with points, without weekdays; a month and a day alone stay.
         {"접수 기간: 2024. 5. 1.~5. 31.", "접수 기간: 이천이십사년 오월 일일부터 오월 삼십일일."},
+        {"신청 2024.3.4.~3.15. 발표 2024.9.1.(월)",
+         "신청 이천이십사년 삼월 사일부터 삼월 십오일. 발표 이천이십사년 구월 일일 월요일"},
         {"2024. 5. 1.~2024. 5. 31.", "이천이십사년 오월 일일부터 이천이십사년 오월 삼십일일."},
         // So with blanks around the tilde, or before it alone.
         {"접수 기간: 2024. 5. 1. ~ 5. 31.", "접수 기간: 이천이십사년 오월 일일부터 오월 삼십일일."},
