@@ -632,7 +632,14 @@ std::optional<std::pair<size_t, std::string>> weekday_date(std::u32string_view c
     while (blank > 0 && start - blank <= 7 && chars[blank] != ' ') {
         --blank;
     }
-    if (chars[blank] != ' ' || blank < DAY.size() || chars.substr(blank - DAY.size(), DAY.size()) != DAY) {
+    // A weekday's full name needs no יום before it ("שבת 8.3").
+    const size_t name = chars[blank] == ' ' ? blank + 1 : blank;
+    const bool full_name = (name == 0 || chars[name - 1] == ' ') &&
+                           std::any_of(WEEKDAYS.begin() + 14, WEEKDAYS.end(), [&](std::u32string_view w) {
+                               return common::starts_with(chars, name, w) && name + w.size() + 2 >= start;
+                           });
+    if (!full_name &&
+        (chars[blank] != ' ' || blank < DAY.size() || chars.substr(blank - DAY.size(), DAY.size()) != DAY)) {
         return std::nullopt;
     }
     const std::optional<std::string> day = date::day(std::to_string(date->day_number));
@@ -1333,10 +1340,16 @@ void Rules::reading(std::u32string_view chars, size_t start, lattice::Candidate 
                 // A share takes the gender of the noun it counts: אחד מתוך שלושה ישראלים.
                 words = cardinal::base_num(body, *masculine);
             }
-            // A postal code is read digit by digit: "מיקוד 6100000".
+            // A postal code is read digit by digit: "מיקוד 6100000"; so is an account's number of
+            // five digits or more ("חשבון: 123456", "מספר לקוח 98765").
             static constexpr std::u32string_view POSTAL = U"מיקוד ";
-            if (sign == nullptr && start >= POSTAL.size() &&
-                chars.substr(start - POSTAL.size(), POSTAL.size()) == POSTAL && common::all_ascii_digits(body)) {
+            static constexpr std::u32string_view ACCOUNTS[] = {U"חשבון ", U"חשבון: ", U"לקוח ",
+                                                               U"לקוח: ", U"אסמכתא ", U"אסמכתא: "};
+            const auto after = [&](std::u32string_view w) {
+                return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
+            };
+            if (sign == nullptr && common::all_ascii_digits(body) &&
+                (after(POSTAL) || (body.size() >= 5 && std::any_of(std::begin(ACCOUNTS), std::end(ACCOUNTS), after)))) {
                 words = cardinal::digit_by_digit(body);
             }
         }
