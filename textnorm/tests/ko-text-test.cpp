@@ -320,6 +320,7 @@ TEST(KoText, MoneyAndMeasures) {
         // A blood pressure before mmHg or after 혈압 reads its numbers in order.
         {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터였다."},
         {"혈압은 120/80이었다.", "혈압은 백이십에 팔십이었다."},
+        {"월세 보증금 500/50, 보증금은 1/2만", "월세 보증금 오백에 오십, 보증금은 이분의 일만"},
         {"혈압약 1/2 알, 혈압 60/80", "혈압약 이분의 일 알, 혈압 팔십분의 육십"},
     };
     check(cases, "ko");
