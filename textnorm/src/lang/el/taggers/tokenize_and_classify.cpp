@@ -1107,10 +1107,19 @@ number::Words postal_code(std::u32string_view chars, size_t start, size_t end, s
 }
 
 // A tax or a social security number after its name, digit by digit: "ΑΦΜ 123456789" ένα δύο
-// τρία ….
+// τρία …; so is an account's or a customer's of six digits or more ("Αρ. λογαριασμού: 1234567").
 number::Words registry_number(std::u32string_view chars, size_t start, std::string_view text) {
     static const std::u32string_view NAMES[] = {U"ΑΦΜ", U"Α.Φ.Μ.", U"ΑΦΜ:", U"ΑΜΚΑ", U"Α.Μ.Κ.Α.", U"ΑΜΚΑ:"};
-    if (text.size() < 9 || text.size() > 11 || !common::all_ascii_digits(text) || !word_before(chars, start, NAMES)) {
+    static const std::u32string_view ACCOUNTS[] = {U"λογαριασμού", U"λογαριασμού:", U"πελάτη",
+                                                   U"πελάτη:",     U"σύμβασης",     U"σύμβασης:"};
+    const bool registry = text.size() >= 9 && text.size() <= 11 && word_before(chars, start, NAMES);
+    // No sum: no word nor currency sign after it ("του πελάτη 250000 ευρώ").
+    const size_t end = start + text.size();
+    const size_t next = common::char_at(chars, end) == ' ' ? end + 1 : end;
+    const char32_t after = common::char_at(chars, next);
+    const bool account = text.size() >= 6 && text.size() <= 20 && word_before(chars, start, ACCOUNTS) &&
+                         !common::is_alphabetic(after) && after != U'€' && after != '$' && after != U'£';
+    if (!common::all_ascii_digits(text) || !(registry || account)) {
         return std::nullopt;
     }
     std::string words;
