@@ -571,6 +571,7 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"比分21:19，21:19出发", "比分二十一比十九，二十一点十九分出发"},
         // A price per night or person, and an aircraft's number digit by digit.
         {"房价¥580/晚，580元/晚，30美元/人", "房价五百八十圆每晚，五百八十元每晚，三十美元每人"},
+        {"日息0.05%/天，年化3%/年", "日息百分之零点零五每天，年化百分之三每年"},
         // A unit price per weight, piece or area, with or without a decimal.
         {"猪肉9.9元/斤，苹果12元/kg，T恤29.9元/件", "猪肉九点九元每斤，苹果十二元每千克，T恤二十九点九元每件"},
         {"牛肉面18元/碗，奶茶15元/杯", "牛肉面十八元每碗，奶茶十五元每杯"},
