@@ -416,12 +416,13 @@ number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view 
 }
 
 // Whether the word before the number at p makes a day and a month with a slash a date ("στις
-// 29/12", "την 3/1", "Σάβ 14/6"), not a fraction.
+// 29/12", "την 3/1", "Σάβ 14/6", "Δευ. 4/3"), not a fraction.
 bool before_day_word(std::u32string_view chars, size_t p) {
     static const std::u32string_view WORDS[] = {
-        U"στις",    U"Στις",    U"τις",      U"Τις",     U"την",   U"Την",      U"τη",      U"Τη",
-        U"Δευτέρα", U"Τρίτη",   U"Τετάρτη",  U"Πέμπτη",  U"Παρασκευή", U"Σάββατο", U"Κυριακή", U"Δευ",
-        U"Τρι",     U"Τετ",     U"Πεμ",      U"Πέμ",     U"Παρ",   U"Σαβ",      U"Σάβ",     U"Κυρ"};
+        U"στις",  U"Στις",    U"τις",    U"Τις",       U"την",     U"Την",     U"τη",   U"Τη",    U"Δευτέρα",
+        U"Τρίτη", U"Τετάρτη", U"Πέμπτη", U"Παρασκευή", U"Σάββατο", U"Κυριακή", U"Δευ",  U"Τρι",   U"Τετ",
+        U"Πεμ",   U"Πέμ",     U"Παρ",    U"Σαβ",       U"Σάβ",     U"Κυρ",     U"Δευ.", U"Δευτ.", U"Τρ.",
+        U"Τρι.",  U"Τετ.",    U"Πεμ.",   U"Πέμ.",      U"Παρ.",    U"Σαβ.",    U"Σάβ.", U"Κυρ."};
     return word_before(chars, p, WORDS);
 }
 
