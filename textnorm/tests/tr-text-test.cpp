@@ -244,6 +244,8 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "yüz liraya aldım, beş dolarlık kart, elli eurodan başlayan fiyatlar, yüze kadar say."},
         {"Market Pazartesi-Cuma 08:00-24:00 açık, Salı–Perşembe kapalı, Ali-Cuma geldi.",
          "Market pazartesiden cumaya sekiz ila yirmi dört açık, salıdan perşembeye kapalı, Ali-Cuma geldi."},
+        {"Poliklinik Pzt.–Cum. 09.00–17.00, Cts.-Paz. kapalı.",
+         "Poliklinik pazartesiden cumaya dokuz ila on yedi, cumartesiden pazara kapalı."},
         {"Gece 24:00'e kadar, saat 24.00'te kapanır.", "Gece yirmi dörde kadar, saat yirmi dörtte kapanır."},
         {"Sürüm 2.1 çıktı, versiyon 3.0 ve sürüm 10.4.1, 2,5 kat hızlı.",
          "Sürüm iki nokta bir çıktı, versiyon üç nokta sıfır ve sürüm on nokta dört nokta bir, iki virgül beş kat "
@@ -254,7 +256,8 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "virgül beş."},
         {"Vergi No: 1234567890, Kapı No: 15",
          "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
-        // An IBAN after its word or of a Turkish account's shape: its letters, the check digits and then digit by digit.
+        // An IBAN after its word or of a Turkish account's shape: its letters, the check digits and then digit by
+        // digit.
         {"IBAN: TR33 0006 1005 1978 6457 8413 26",
          "IBAN: T R otuz üç sıfır sıfır sıfır altı bir sıfır sıfır beş bir dokuz yedi sekiz altı dört beş yedi sekiz "
          "dört bir üç iki altı"},
