@@ -613,10 +613,11 @@ std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, si
     return std::make_pair(n->end, std::string(NAMES[n->letter]) + (n->flat ? " במול" : " דיאז"));
 }
 
-// The days of the week by their letters and their names, as they stand after יום.
+// The days of the week by their letters and their names, as they stand after יום, then with ב.
 constexpr std::initializer_list<std::u32string_view> WEEKDAYS = {
-    U"א'", U"ב'", U"ג'", U"ד'", U"ה'", U"ו'", U"ש'", U"א׳", U"ב׳", U"ג׳", U"ד׳", U"ה׳", U"ו׳", U"ש׳",
-    U"ראשון", U"שני", U"שלישי", U"רביעי", U"חמישי", U"שישי", U"שבת",
+    U"א'",  U"ב'",     U"ג'",   U"ד'",     U"ה'",     U"ו'",     U"ש'",    U"א׳",    U"ב׳",    U"ג׳",
+    U"ד׳",  U"ה׳",     U"ו׳",   U"ש׳",     U"ראשון",  U"שני",    U"שלישי", U"רביעי", U"חמישי", U"שישי",
+    U"שבת", U"בראשון", U"בשני", U"בשלישי", U"ברביעי", U"בחמישי", U"בשישי", U"בשבת",
 };
 
 // A day and a month after a weekday and יום before it, its prefix letters joined ("ביום ו' 15.3"):
@@ -632,7 +633,7 @@ std::optional<std::pair<size_t, std::string>> weekday_date(std::u32string_view c
     while (blank > 0 && start - blank <= 7 && chars[blank] != ' ') {
         --blank;
     }
-    // A weekday's full name needs no יום before it ("שבת 8.3").
+    // A weekday's full name needs no יום before it ("שבת 8.3", "בשבת 8.3").
     const size_t name = chars[blank] == ' ' ? blank + 1 : blank;
     const bool full_name = (name == 0 || chars[name - 1] == ' ') &&
                            std::any_of(WEEKDAYS.begin() + 14, WEEKDAYS.end(), [&](std::u32string_view w) {
