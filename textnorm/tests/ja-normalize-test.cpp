@@ -311,6 +311,7 @@ TEST(JapaneseNormalize, ReadsTelephoneNumbersAndPostalCodesDigitByDigit) {
         // Eight digits or more after 番号 are a tracking number; fewer, or a count, stay a number.
         {"追跡番号は123456789012です。", "追跡番号は一二三四五六七八九零一二です。"},
         {"お問い合わせ番号：4912345678", "お問い合わせ番号：四九一二三四五六七八"},
+        {"普通 口座番号：1234567", "普通口座番号：一二三四五六七"},
         {"番号は1234567です、人口は123456789人",
          "番号は百二十三万四千五百六十七です、人口は一億二千三百四十五万六千七百八十九人"},
         // A date joined by hyphens stays a date.

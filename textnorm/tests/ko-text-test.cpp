@@ -320,6 +320,7 @@ TEST(KoText, MoneyAndMeasures) {
         // A blood pressure before mmHg or after 혈압 reads its numbers in order.
         {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터였다."},
         {"혈압은 120/80이었다.", "혈압은 백이십에 팔십이었다."},
+        {"월세 보증금 500/50, 보증금은 1/2만", "월세 보증금 오백에 오십, 보증금은 이분의 일만"},
         {"혈압약 1/2 알, 혈압 60/80", "혈압약 이분의 일 알, 혈압 팔십분의 육십"},
     };
     check(cases, "ko");
@@ -707,6 +708,8 @@ TEST(KoText, SentencesOfNewsRecipesAndTimetables) {
         {"3. 15.(금)까지 제출, 3. 15. 제출", "삼월 십오일 금요일까지 제출, 삼. 십오. 제출"},
         // A range of dates with points, without weekdays; a month and a day alone stay.
         {"접수 기간: 2024. 5. 1.~5. 31.", "접수 기간: 이천이십사년 오월 일일부터 오월 삼십일일."},
+        {"신청 2024.3.4.~3.15. 발표 2024.9.1.(월)",
+         "신청 이천이십사년 삼월 사일부터 삼월 십오일. 발표 이천이십사년 구월 일일 월요일"},
         {"2024. 5. 1.~2024. 5. 31.", "이천이십사년 오월 일일부터 이천이십사년 오월 삼십일일."},
         // So with blanks around the tilde, or before it alone.
         {"접수 기간: 2024. 5. 1. ~ 5. 31.", "접수 기간: 이천이십사년 오월 일일부터 오월 삼십일일."},

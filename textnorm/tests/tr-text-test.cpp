@@ -244,6 +244,8 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "yüz liraya aldım, beş dolarlık kart, elli eurodan başlayan fiyatlar, yüze kadar say."},
         {"Market Pazartesi-Cuma 08:00-24:00 açık, Salı–Perşembe kapalı, Ali-Cuma geldi.",
          "Market pazartesiden cumaya sekiz ila yirmi dört açık, salıdan perşembeye kapalı, Ali-Cuma geldi."},
+        {"Poliklinik Pzt.–Cum. 09.00–17.00, Cts.-Paz. kapalı.",
+         "Poliklinik pazartesiden cumaya dokuz ila on yedi, cumartesiden pazara kapalı."},
         {"Gece 24:00'e kadar, saat 24.00'te kapanır.", "Gece yirmi dörde kadar, saat yirmi dörtte kapanır."},
         {"Sürüm 2.1 çıktı, versiyon 3.0 ve sürüm 10.4.1, 2,5 kat hızlı.",
          "Sürüm iki nokta bir çıktı, versiyon üç nokta sıfır ve sürüm on nokta dört nokta bir, iki virgül beş kat "
@@ -254,7 +256,8 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "virgül beş."},
         {"Vergi No: 1234567890, Kapı No: 15",
          "Vergi numara bir iki üç dört beş altı yedi sekiz dokuz sıfır, Kapı numara on beş"},
-        // An IBAN after its word or of a Turkish account's shape: its letters, the check digits and then digit by digit.
+        // An IBAN after its word or of a Turkish account's shape: its letters, the check digits and then digit by
+        // digit.
         {"IBAN: TR33 0006 1005 1978 6457 8413 26",
          "IBAN: T R otuz üç sıfır sıfır sıfır altı bir sıfır sıfır beş bir dokuz yedi sekiz altı dört beş yedi sekiz "
          "dört bir üç iki altı"},
@@ -641,6 +644,8 @@ TEST(TrText, EverydayTexts) {
         {"Türkiye 2026'da 3. oldu.", "Türkiye iki bin yirmi altıda üçüncü oldu."},
         {"Sınav 10.06.2024 tarihinde yapılacak.", "Sınav on haziran iki bin yirmi dört tarihinde yapılacak."},
         {"Başvurular 1-15 Temmuz tarihleri arasında.", "Başvurular bir ila on beş Temmuz tarihleri arasında."},
+        {"Başvurular 01-15 Temmuz 2024, kayıt 01-05 Ağustos.",
+         "Başvurular bir ila on beş temmuz iki bin yirmi dört, kayıt bir ila beş ağustos."},
         {"Galatasaray, Fenerbahçe'yi 3-1 yendi.", "Galatasaray, Fenerbahçe'yi üç bir yendi."},
         {"Tren 08.45'te kalkar, 11:30'da varır.", "Tren sekiz kırk beşte kalkar, on bir otuzda varır."},
         {"Ekmek 10 TL oldu, %25 zam geldi.", "Ekmek on lira oldu, yüzde yirmi beş zam geldi."},

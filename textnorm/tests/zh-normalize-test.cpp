@@ -102,6 +102,7 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         {"房间号是1208", "房间号是一二零八"},
         {"快递单号123456789012，订单号是20240101", "快递单号一二三四五六七八九零一二，订单号是二零二四零一零一"},
         {"卡号6222021234567890", "卡号六二二二零二一二三四五六七八九零"},
+        {"户号：1002345678，合同号20240315", "户号：一零零二三四五六七八，合同号二零二四零三一五"},
         // A room's number before 室 or 房; 2 rooms of a flat are 两.
         {"住在1203室，502房间", "住在一二零三室，五零二房间"},
         {"2室1厅1卫", "两室一厅一卫"},
@@ -570,6 +571,7 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"比分21:19，21:19出发", "比分二十一比十九，二十一点十九分出发"},
         // A price per night or person, and an aircraft's number digit by digit.
         {"房价¥580/晚，580元/晚，30美元/人", "房价五百八十圆每晚，五百八十元每晚，三十美元每人"},
+        {"日息0.05%/天，年化3%/年", "日息百分之零点零五每天，年化百分之三每年"},
         // A unit price per weight, piece or area, with or without a decimal.
         {"猪肉9.9元/斤，苹果12元/kg，T恤29.9元/件", "猪肉九点九元每斤，苹果十二元每千克，T恤二十九点九元每件"},
         {"牛肉面18元/碗，奶茶15元/杯", "牛肉面十八元每碗，奶茶十五元每杯"},

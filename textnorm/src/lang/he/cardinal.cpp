@@ -158,8 +158,8 @@ std::string words_of(std::string_view text, const Shape & shape) {
 }  // namespace
 
 std::optional<bool> plural_is_masculine(std::u32string_view noun) {
-    static constexpr std::u32string_view MASCULINE_SINGULAR[] = {U"מיליון", U"מיליארד", U"שקל",
-                                                                 U"דולר",   U"אירו",    U"יורו"};
+    static constexpr std::u32string_view MASCULINE_SINGULAR[] = {U"מיליון", U"מיליארד", U"שקל", U"דולר",
+                                                                 U"אירו",   U"יורו",    U"חד"};
     const auto listed = [noun](const auto & words) {
         return std::find(std::begin(words), std::end(words), noun) != std::end(words);
     };

@@ -613,10 +613,11 @@ std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, si
     return std::make_pair(n->end, std::string(NAMES[n->letter]) + (n->flat ? " במול" : " דיאז"));
 }
 
-// The days of the week by their letters and their names, as they stand after יום.
+// The days of the week by their letters and their names, as they stand after יום, then with ב.
 constexpr std::initializer_list<std::u32string_view> WEEKDAYS = {
-    U"א'", U"ב'", U"ג'", U"ד'", U"ה'", U"ו'", U"ש'", U"א׳", U"ב׳", U"ג׳", U"ד׳", U"ה׳", U"ו׳", U"ש׳",
-    U"ראשון", U"שני", U"שלישי", U"רביעי", U"חמישי", U"שישי", U"שבת",
+    U"א'",  U"ב'",     U"ג'",   U"ד'",     U"ה'",     U"ו'",     U"ש'",    U"א׳",    U"ב׳",    U"ג׳",
+    U"ד׳",  U"ה׳",     U"ו׳",   U"ש׳",     U"ראשון",  U"שני",    U"שלישי", U"רביעי", U"חמישי", U"שישי",
+    U"שבת", U"בראשון", U"בשני", U"בשלישי", U"ברביעי", U"בחמישי", U"בשישי", U"בשבת",
 };
 
 // A day and a month after a weekday and יום before it, its prefix letters joined ("ביום ו' 15.3"):
@@ -632,7 +633,14 @@ std::optional<std::pair<size_t, std::string>> weekday_date(std::u32string_view c
     while (blank > 0 && start - blank <= 7 && chars[blank] != ' ') {
         --blank;
     }
-    if (chars[blank] != ' ' || blank < DAY.size() || chars.substr(blank - DAY.size(), DAY.size()) != DAY) {
+    // A weekday's full name needs no יום before it ("שבת 8.3", "בשבת 8.3").
+    const size_t name = chars[blank] == ' ' ? blank + 1 : blank;
+    const bool full_name = (name == 0 || chars[name - 1] == ' ') &&
+                           std::any_of(WEEKDAYS.begin() + 14, WEEKDAYS.end(), [&](std::u32string_view w) {
+                               return common::starts_with(chars, name, w) && name + w.size() + 2 >= start;
+                           });
+    if (!full_name &&
+        (chars[blank] != ' ' || blank < DAY.size() || chars.substr(blank - DAY.size(), DAY.size()) != DAY)) {
         return std::nullopt;
     }
     const std::optional<std::string> day = date::day(std::to_string(date->day_number));
@@ -732,6 +740,34 @@ std::optional<std::pair<size_t, std::string>> weekday_letter(std::u32string_view
     return std::make_pair(end, words);
 }
 
+// Two weekdays' names with a dash between, "ראשון-חמישי": its end and ראשון עד חמישי.
+std::optional<std::pair<size_t, std::string>> weekday_range(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view NAMES[] = {U"ראשון", U"שני", U"שלישי", U"רביעי", U"חמישי", U"שישי", U"שבת"};
+    // The end of the name at `at`, or none.
+    const auto name_end = [&](size_t at) -> std::optional<size_t> {
+        for (const std::u32string_view n : NAMES) {
+            if (common::starts_with(chars, at, n)) {
+                return at + n.size();
+            }
+        }
+        return std::nullopt;
+    };
+    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    const std::optional<size_t> dash = name_end(start);
+    if (!dash || *dash >= chars.size() || (chars[*dash] != '-' && chars[*dash] != U'–')) {
+        return std::nullopt;
+    }
+    const std::optional<size_t> end = name_end(*dash + 1);
+    if (!end || (*end < chars.size() && common::is_alphanumeric(chars[*end])) ||
+        chars.substr(start, *dash - start) == chars.substr(*dash + 1, *end - *dash - 1)) {
+        return std::nullopt;
+    }
+    return std::make_pair(*end, text::encode_utf8(chars.substr(start, *dash - start)) + " עד " +
+                                    text::encode_utf8(chars.substr(*dash + 1, *end - *dash - 1)));
+}
+
 // The id and the weight (a whitelist entry's) of a word read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
@@ -745,6 +781,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     }
     if (std::optional<std::pair<size_t, std::string>> day = weekday_letter(chars, start)) {
         return day;
+    }
+    if (std::optional<std::pair<size_t, std::string>> days = weekday_range(chars, start)) {
+        return days;
     }
     if (std::optional<std::pair<size_t, std::string>> date = clock_date(chars, start)) {
         return date;
@@ -1302,10 +1341,16 @@ void Rules::reading(std::u32string_view chars, size_t start, lattice::Candidate 
                 // A share takes the gender of the noun it counts: אחד מתוך שלושה ישראלים.
                 words = cardinal::base_num(body, *masculine);
             }
-            // A postal code is read digit by digit: "מיקוד 6100000".
+            // A postal code is read digit by digit: "מיקוד 6100000"; so is an account's number of
+            // five digits or more ("חשבון: 123456", "מספר לקוח 98765").
             static constexpr std::u32string_view POSTAL = U"מיקוד ";
-            if (sign == nullptr && start >= POSTAL.size() &&
-                chars.substr(start - POSTAL.size(), POSTAL.size()) == POSTAL && common::all_ascii_digits(body)) {
+            static constexpr std::u32string_view ACCOUNTS[] = {U"חשבון ", U"חשבון: ", U"לקוח ",
+                                                               U"לקוח: ", U"אסמכתא ", U"אסמכתא: "};
+            const auto after = [&](std::u32string_view w) {
+                return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
+            };
+            if (sign == nullptr && common::all_ascii_digits(body) &&
+                (after(POSTAL) || (body.size() >= 5 && std::any_of(std::begin(ACCOUNTS), std::end(ACCOUNTS), after)))) {
                 words = cardinal::digit_by_digit(body);
             }
         }

@@ -1127,7 +1127,8 @@ void Dispatch::date() {
                                                           graph_utils::glue_suffix(*r, "მდე"))));
         }
     }
-    // Two full dates joined by a dash: "01.07.2024-15.07.2024" is ... ივლისიდან ... თხუთმეტ ივლისამდე.
+    // Two full dates joined by a dash, blanks perhaps around it: "01.07.2024-15.07.2024" is
+    // ... ივლისიდან ... თხუთმეტ ივლისამდე.
     const auto full_date = [&](std::string_view side, std::string_view ending) -> std::optional<std::string> {
         for (const char separator : {'.', '/'}) {
             const size_t first = side.find(separator);
@@ -1147,8 +1148,8 @@ void Dispatch::date() {
         return std::nullopt;
     };
     if (at != std::string_view::npos && ys.mark.empty()) {
-        const auto from = full_date(h.substr(0, at), "დან");
-        const auto to = from ? full_date(h.substr(at + width), "მდე") : std::nullopt;
+        const auto from = full_date(trim_end(h.substr(0, at)), "დან");
+        const auto to = from ? full_date(trim_start(h.substr(at + width)), "მდე") : std::nullopt;
         if (to) {
             texts.push_back(phrase_name(*from + " " + *to));
         }

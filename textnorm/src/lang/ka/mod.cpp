@@ -145,6 +145,11 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
             common::contains(YEAR_LEADS, words[1]) || (count == 2 && numeric::scale_word(words[1]))) {
             return true;
         }
+        // A blank dash after a date, as between two: "01.07.2024 - 15.07.2024".
+        if (count == 2 && numeric::first_dash(words[1]).second == words[1].size() && p >= 2 &&
+            holds_candidate(out, p - 2, DATE_ID)) {
+            return true;
+        }
         return holds_candidate(out, p, MONEY_ID) || holds_candidate(out, p, DATE_ID);
     }
     if (w.empty()) {
@@ -526,6 +531,15 @@ std::optional<std::pair<size_t, std::string>> race_with_ending(std::u32string_vi
 // pace or a rating in stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    // An account's or a code's number of six digits or more after its word, digit by digit:
+    // "აბონენტის ნომერი: 1002345678" ერთი ნული ნული ორი ….
+    static constexpr std::array<std::string_view, 10> DIGITS = {"ნული", "ერთი",  "ორი",   "სამი", "ოთხი",
+                                                                "ხუთი", "ექვსი", "შვიდი", "რვა",  "ცხრა"};
+    if (const std::optional<common::DigitWords> id = common::identifier_digits(
+            chars, start, {U"ნომერი:", U"ნომერი", U"კოდი:", U"კოდი", U"ანგარიში:", U"ანგარიში"}, DIGITS);
+        id && common::digit_run_end(chars, start) - start >= 6) {
+        return std::make_pair(id->end, id->words);
+    }
     if (const std::optional<common::NumberPair> hm = common::hours_minutes(chars, start)) {
         return std::make_pair(hm->end, number(std::stoul(hm->first)) + " საათი " + number(std::stoul(hm->second)) +
                                            " წუთი");

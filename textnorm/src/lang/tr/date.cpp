@@ -109,6 +109,16 @@ template <class Emit>
 void walk(std::string_view text, Emit && emit) {
     std::array<std::string_view, 2> two;
     std::array<std::string_view, 3> three;
+    // Two days before a month, the first led by a zero: "01-15 Temmuz" bir ila on beş temmuz
+    // (without the zero the range of numbers reads them).
+    const auto days = [](std::string_view side) -> std::optional<std::string> {
+        std::array<std::string_view, 2> ends;
+        if (!split_exact(side, "-", ends) || ends[0].size() != 2 || ends[0][0] != '0' || !is_day(ends[0]) ||
+            !is_day(ends[1]) || *small_number(ends[0]) > 31 || *small_number(ends[1]) > 31) {
+            return std::nullopt;
+        }
+        return *day(ends[0]) + " ila " + *day(ends[1]);
+    };
     // A month of two digits and a year, as a label's expiry: "08/2027" is ağustos iki bin yirmi yedi.
     if (split_exact(text, "./", two) && two[0].size() == 2 && month(two[0]) && is_four_digit_year(two[1])) {
         emit([=] { return plain(std::string(*month(two[0])) + " " + words(two[1])); }, false);
@@ -116,6 +126,9 @@ void walk(std::string_view text, Emit && emit) {
     if (split_exact(text, " ", two)) {
         if (is_day(two[0]) && written_month(two[1])) {
             emit([=] { return plain(*day(two[0]) + " " + std::string(*written_month(two[1]))); }, false);
+        }
+        if (days(two[0]) && written_month(two[1])) {
+            emit([=] { return plain(*days(two[0]) + " " + std::string(*written_month(two[1]))); }, false);
         }
         if (era(two[0]) && is_year(two[1])) {
             emit([=] { return plain(std::string(era_phrase(two[0])) + " " + words(two[1])); }, false);
@@ -128,6 +141,13 @@ void walk(std::string_view text, Emit && emit) {
             emit(
                 [=] {
                     return plain(*day(three[0]) + " " + std::string(*written_month(three[1])) + " " + words(three[2]));
+                },
+                false);
+        }
+        if (days(three[0]) && written_month(three[1]) && is_year(three[2])) {
+            emit(
+                [=] {
+                    return plain(*days(three[0]) + " " + std::string(*written_month(three[1])) + " " + words(three[2]));
                 },
                 false);
         }

@@ -633,9 +633,18 @@ std::optional<std::string> day_span(std::string_view text) {
     if (text.size() > 24) {
         return out;
     }
+    // A short name may take a point ("Pzt.–Cum.").
+    const auto day = [](std::string_view side) {
+        const Weekday * found = weekday(side);
+        if (found == nullptr && side.size() > 1 && side.back() == '.') {
+            found = weekday(side.substr(0, side.size() - 1));
+            return found != nullptr && found->written == side.substr(0, side.size() - 1) ? found : nullptr;
+        }
+        return found;
+    };
     graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
-        const Weekday * from = weekday(left);
-        const Weekday * to = from != nullptr ? weekday(right) : nullptr;
+        const Weekday * from = day(left);
+        const Weekday * to = from != nullptr ? day(right) : nullptr;
         if (to != nullptr) {
             out = std::string(from->from) + " " + std::string(to->to);
         }

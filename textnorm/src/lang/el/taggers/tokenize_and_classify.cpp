@@ -416,12 +416,13 @@ number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view 
 }
 
 // Whether the word before the number at p makes a day and a month with a slash a date ("στις
-// 29/12", "την 3/1", "Σάβ 14/6"), not a fraction.
+// 29/12", "την 3/1", "Σάβ 14/6", "Δευ. 4/3"), not a fraction.
 bool before_day_word(std::u32string_view chars, size_t p) {
     static const std::u32string_view WORDS[] = {
-        U"στις",    U"Στις",    U"τις",      U"Τις",     U"την",   U"Την",      U"τη",      U"Τη",
-        U"Δευτέρα", U"Τρίτη",   U"Τετάρτη",  U"Πέμπτη",  U"Παρασκευή", U"Σάββατο", U"Κυριακή", U"Δευ",
-        U"Τρι",     U"Τετ",     U"Πεμ",      U"Πέμ",     U"Παρ",   U"Σαβ",      U"Σάβ",     U"Κυρ"};
+        U"στις",  U"Στις",    U"τις",    U"Τις",       U"την",     U"Την",     U"τη",   U"Τη",    U"Δευτέρα",
+        U"Τρίτη", U"Τετάρτη", U"Πέμπτη", U"Παρασκευή", U"Σάββατο", U"Κυριακή", U"Δευ",  U"Τρι",   U"Τετ",
+        U"Πεμ",   U"Πέμ",     U"Παρ",    U"Σαβ",       U"Σάβ",     U"Κυρ",     U"Δευ.", U"Δευτ.", U"Τρ.",
+        U"Τρι.",  U"Τετ.",    U"Πεμ.",   U"Πέμ.",      U"Παρ.",    U"Σαβ.",    U"Σάβ.", U"Κυρ."};
     return word_before(chars, p, WORDS);
 }
 
@@ -1107,10 +1108,19 @@ number::Words postal_code(std::u32string_view chars, size_t start, size_t end, s
 }
 
 // A tax or a social security number after its name, digit by digit: "ΑΦΜ 123456789" ένα δύο
-// τρία ….
+// τρία …; so is an account's or a customer's of six digits or more ("Αρ. λογαριασμού: 1234567").
 number::Words registry_number(std::u32string_view chars, size_t start, std::string_view text) {
     static const std::u32string_view NAMES[] = {U"ΑΦΜ", U"Α.Φ.Μ.", U"ΑΦΜ:", U"ΑΜΚΑ", U"Α.Μ.Κ.Α.", U"ΑΜΚΑ:"};
-    if (text.size() < 9 || text.size() > 11 || !common::all_ascii_digits(text) || !word_before(chars, start, NAMES)) {
+    static const std::u32string_view ACCOUNTS[] = {U"λογαριασμού", U"λογαριασμού:", U"πελάτη",
+                                                   U"πελάτη:",     U"σύμβασης",     U"σύμβασης:"};
+    const bool registry = text.size() >= 9 && text.size() <= 11 && word_before(chars, start, NAMES);
+    // No sum: no word nor currency sign after it ("του πελάτη 250000 ευρώ").
+    const size_t end = start + text.size();
+    const size_t next = common::char_at(chars, end) == ' ' ? end + 1 : end;
+    const char32_t after = common::char_at(chars, next);
+    const bool account = text.size() >= 6 && text.size() <= 20 && word_before(chars, start, ACCOUNTS) &&
+                         !common::is_alphabetic(after) && after != U'€' && after != '$' && after != U'£';
+    if (!common::all_ascii_digits(text) || !(registry || account)) {
         return std::nullopt;
     }
     std::string words;

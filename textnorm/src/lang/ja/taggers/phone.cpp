@@ -102,9 +102,12 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
         return;
     }
     // A tracking or member number of eight digits or more after 番号, digit by digit, below a
-    // cardinal's weight: "追跡番号は123456789012" 一二三四五六七八九零一二.
+    // cardinal's weight: "追跡番号は123456789012" 一二三四五六七八九零一二; a bank account's
+    // has seven ("口座番号：1234567").
     const size_t run_end = digit_run_end(chars, p);
-    if (run_end - p >= 8 && after_number_word(chars, p)) {
+    const size_t word_end = p > 0 && text::among(U"は：: ", chars[p - 1]) ? p - 1 : p;
+    const bool account = word_end >= 4 && chars.substr(word_end - 4, 4) == U"口座番号";
+    if (run_end - p >= (account ? 7 : 8) && after_number_word(chars, p)) {
         sink.push(run_end, weight - 1, 0, [&](std::string & out) {
             out += "name: \"";
             decimal::digit_words(chars.substr(p, run_end - p), out);

@@ -188,7 +188,7 @@ void spaced_points(Chars chars, size_t p, Next next) {
         const size_t q = char_at(chars, at) == ' ' ? at + 1 : at;
         return char_at(chars, q) == '.' ? q : 0;
     };
-    // Notices also print a month and a day with no blank ("9.1.(월)"); `glued` allows that.
+    // Notices also print a date with no blank ("2024.9.1.(월)", "9.1.(월)"); `glued` allows that.
     const auto after_point = [&](size_t at, bool glued = false) {
         const size_t q = char_at(chars, at) == ' ' ? at + 1 : at;
         if (glued && q == at && char_at(chars, q) == '.' && is_ascii_digit(char_at(chars, q + 1))) {
@@ -204,9 +204,11 @@ void spaced_points(Chars chars, size_t p, Next next) {
         return;
     }
     const bool year = (c == '1' || c == '2') && digit_run_end(chars, p) == p + 4;
-    const size_t ms = year ? after_point(p + 4) : p;
+    const size_t ms = year ? after_point(p + 4, true) : p;
+    // A glued year's date reads here only with its last point (basic reads the rest).
+    const bool glued_year = year && ms == p + 5;
     const size_t me = digit_run_end(chars, ms);
-    const size_t ds = me == ms ? 0 : after_point(me, !year);
+    const size_t ds = me == ms ? 0 : after_point(me, true);
     const size_t de = digit_run_end(chars, ds);
     if ((year && ms == 0) || me == ms || me > ms + 2 || value(ms, me) < 1 || value(ms, me) > 12) {
         return;
@@ -219,7 +221,8 @@ void spaced_points(Chars chars, size_t p, Next next) {
         month_field(chars, {chars[ms] == '0' ? ms + 1 : ms, me}, out);
     };
     // A year and a month alone ("2024. 3." 이천이십사년 삼월).
-    if (year && point_at(me) != 0 && !is_ascii_digit(char_at(chars, skip_space(chars, point_at(me) + 1)))) {
+    if (year && !glued_year && point_at(me) != 0 &&
+        !is_ascii_digit(char_at(chars, skip_space(chars, point_at(me) + 1)))) {
         next(me, 0, year_month);
     }
     if (ds == 0 || de == ds || de > ds + 2 || value(ds, de) < 1 || value(ds, de) > 31) {
@@ -233,8 +236,9 @@ void spaced_points(Chars chars, size_t p, Next next) {
     // Without its year it may end a range after a date's last point ("2024. 5. 1.~5. 31.").
     const size_t before = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
     const bool range_end = before > 0 && punctuation::tilde_after_date_point(chars, before - 1);
-    if (year || range_end) {
-        next(de, 0, date);
+    if ((year && !glued_year) || range_end) {
+        // Lighter than a decimal after the tilde ("2024.3.4.~3.15.").
+        next(de, year ? 0 : SLASH_MONTH_DAY_WEIGHT, date);
     }
     // So does the last point before a range's tilde, which reads 부터.
     const size_t point = point_at(de);

@@ -1,5 +1,7 @@
 #include "fraction.h"
 
+#include <algorithm>
+
 #include "cardinal.h"
 #include "decimal.h"
 
@@ -122,7 +124,16 @@ Spans graph(Chars chars, size_t start) {
                     const bool pressure = starts_with(chars, after, U"mmHg") ||
                                           (common::word_shortly_before(chars, s, U"혈압", 3) &&
                                            common::pressure_slash(text::encode_utf8(chars.substr(s, b.end - s))) > 0);
-                    if (piece.empty() && (tyre || pressure)) {
+                    // So does a rent's deposit and monthly sum, the first the larger: "보증금 500/50"
+                    // 오백에 오십.
+                    const std::u32string_view top = chars.substr(s, a.end - s);
+                    const std::u32string_view bottom = chars.substr(a.end + 1, b.end - a.end - 1);
+                    const bool rent = (common::word_shortly_before(chars, s, U"보증금", 1) ||
+                                       common::word_shortly_before(chars, s, U"월세", 1)) &&
+                                      std::all_of(top.begin(), top.end(), common::is_ascii_digit) &&
+                                      std::all_of(bottom.begin(), bottom.end(), common::is_ascii_digit) &&
+                                      (top.size() > bottom.size() || (top.size() == bottom.size() && top > bottom));
+                    if (piece.empty() && (tyre || pressure || rent)) {
                         fractions.push_back({quoted("denominator", a.text) + " morphosyntactic_features: \"" +
                                                  (tyre ? "pair" : "에") + "\" " + quoted("numerator", b.text),
                                              b.end});

@@ -299,9 +299,9 @@ size_t groups_end(Chars chars, size_t at, std::initializer_list<size_t> lengths,
 // aircraft's maker ("波音747").
 bool after_code_word(Chars chars, size_t at) {
     static constexpr std::u32string_view WORDS[] = {
-        U"电话", U"热线", U"手机",   U"邮编", U"传真",     U"编号",   U"号码",  U"房间号", U"单号",
-        U"账号", U"尾号", U"工号",   U"学号", U"邮政编码", U"验证码", U"密码",  U"航班号", U"车次",
-        U"批号", U"波音", U"Boeing", U"卡号", U"证号",     U"考号",   U"序列号"};
+        U"电话",   U"热线", U"手机", U"邮编",     U"传真",   U"编号", U"号码",   U"房间号", U"单号", U"账号",
+        U"尾号",   U"工号", U"学号", U"邮政编码", U"验证码", U"密码", U"航班号", U"车次",   U"批号", U"波音",
+        U"Boeing", U"卡号", U"证号", U"考号",     U"序列号", U"户号", U"合同号", U"会员号"};
     size_t e = at;
     while (e > 0 && text::among(U":： 是为", chars[e - 1]) && at - e < 3) {
         --e;

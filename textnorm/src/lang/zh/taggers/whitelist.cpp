@@ -198,7 +198,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (common::route_arrow(chars, p, is_ideograph)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
     }
-    if (per_slash(chars, p)) {
+    // A rate's slash after a percent sign and before a span of time: "0.05%/天" 百分之零点零五每天.
+    const bool rate = c == '/' && p > 0 && text::among(U"%％", chars[p - 1]) &&
+                      text::among(U"天日月年周", common::char_at(chars, p + 1));
+    if (per_slash(chars, p) || rate) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "每"); });
     }
     // A loss's minus sign is 负, cheaper than the sign as a mark.
