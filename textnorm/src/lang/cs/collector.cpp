@@ -1239,6 +1239,10 @@ void percentages(std::string_view s, const Span & span, size_t end, Candidates &
         // «proti 20 %» proti dvaceti procentům.
         const bool genitive = span.count_case == 'g', dative = span.count_case == 'd';
         const std::optional<uint32_t> amount = genitive || dative ? counted_amount(number) : std::nullopt;
+        // «do 2,5 %» do dvou celých pěti procenta.
+        if (const std::optional<std::string> decimal = genitive ? declined_decimal(number, 'g') : std::nullopt) {
+            readings.insert(readings.begin(), Reading{*decimal + " procenta", 0.0});
+        }
         if (amount == 1u) {
             readings.insert(readings.begin(), Reading{genitive ? "jednoho procenta" : "jednomu procentu", 0.0});
         } else if (const std::optional<std::string> declined =
@@ -1304,6 +1308,17 @@ void percentages(std::string_view s, const Span & span, size_t end, Candidates &
         }
         if (std::optional<Reading> r = numbers::decimal_full(s)) {
             readings.push_back(std::move(*r));
+        }
+        // «3,9–6,1» tři celé devět až šest celých jedna.
+        for (const auto & [left, right] : numbers::split_range(s)) {
+            if (left.find(',') == std::string_view::npos && right.find(',') == std::string_view::npos) {
+                continue;
+            }
+            const Readings lefts = percent::numeric(left), rights = percent::numeric(right);
+            if (!lefts.empty() && !rights.empty()) {
+                readings.push_back(
+                    Reading{lefts.back().words + " až " + rights.back().words, lefts.back().cost + rights.back().cost});
+            }
         }
     }
     for (const Reading & r : readings) {
@@ -1407,14 +1422,61 @@ constexpr std::array<CaseWord, 31> CASE_WORDS = {{
 // 'l' locative, 'i' instrumental («s 5 lidmi» s pěti lidmi, «bez 3 korun» bez tří korun,
 // «děleno 4» děleno čtyřmi, «proti 5» proti pěti, «5 ≠ 3» pět se nerovná třem).
 // "v", "na", "o" and "za" take more than one case and are left out.
-constexpr std::array<CaseWord, 40> COUNT_CASE_WORDS = {{
-    {U"s", 'i'},     {U"S", 'i'},      {U"se", 'i'},     {U"Se", 'i'},  {U"před", 'i'},   {U"Před", 'i'},
-    {U"mezi", 'i'},  {U"Mezi", 'i'},   {U"bez", 'g'},    {U"Bez", 'g'}, {U"do", 'g'},     {U"Do", 'g'},
-    {U"od", 'g'},    {U"Od", 'g'},     {U"z", 'g'},      {U"Z", 'g'},   {U"ze", 'g'},     {U"Ze", 'g'},
-    {U"kolem", 'g'}, {U"věku", 'g'},   {U"k", 'd'},      {U"K", 'd'},   {U"ke", 'd'},     {U"Ke", 'd'},
-    {U"po", 'l'},    {U"Po", 'l'},     {U"při", 'l'},    {U"Při", 'l'}, {U"u", 'g'},      {U"U", 'g'},
-    {U"podle", 'g'}, {U"Podle", 'g'},  {U"dle", 'g'},    {U"Dle", 'g'}, {U"děleno", 'i'}, {U"proti", 'd'},
-    {U"Proti", 'd'}, {U"oproti", 'd'}, {U"Oproti", 'd'}, {U"≠", 'd'},
+constexpr std::array<CaseWord, 53> COUNT_CASE_WORDS = {{
+    {U"s", 'i'},
+    {U"S", 'i'},
+    {U"se", 'i'},
+    {U"Se", 'i'},
+    {U"před", 'i'},
+    {U"Před", 'i'},
+    {U"mezi", 'i'},
+    {U"Mezi", 'i'},
+    {U"bez", 'g'},
+    {U"Bez", 'g'},
+    {U"do", 'g'},
+    {U"Do", 'g'},
+    {U"od", 'g'},
+    {U"Od", 'g'},
+    {U"z", 'g'},
+    {U"Z", 'g'},
+    {U"ze", 'g'},
+    {U"Ze", 'g'},
+    {U"kolem", 'g'},
+    {U"věku", 'g'},
+    {U"k", 'd'},
+    {U"K", 'd'},
+    {U"ke", 'd'},
+    {U"Ke", 'd'},
+    {U"po", 'l'},
+    {U"Po", 'l'},
+    {U"při", 'l'},
+    {U"Při", 'l'},
+    {U"u", 'g'},
+    {U"U", 'g'},
+    {U"podle", 'g'},
+    {U"Podle", 'g'},
+    {U"dle", 'g'},
+    {U"Dle", 'g'},
+    {U"děleno", 'i'},
+    {U"proti", 'd'},
+    {U"Proti", 'd'},
+    {U"oproti", 'd'},
+    {U"Oproti", 'd'},
+    {U"≠", 'd'},
+    // «dosáhla 20 %» dosáhla dvaceti procent: "dosáhnout" takes the genitive.
+    {U"dosáhl", 'g'},
+    {U"dosáhla", 'g'},
+    {U"dosáhlo", 'g'},
+    {U"dosáhli", 'g'},
+    {U"dosáhly", 'g'},
+    {U"dosáhne", 'g'},
+    {U"dosáhnou", 'g'},
+    {U"dosahuje", 'g'},
+    {U"dosahují", 'g'},
+    {U"dosahoval", 'g'},
+    {U"dosahovala", 'g'},
+    {U"dosahovalo", 'g'},
+    {U"dosahovaly", 'g'},
 }};
 
 // The prepositions that give a count the locative only before a noun in -ch: «v 17 letech»,
