@@ -318,7 +318,8 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // A final one after tens stays "jedna", one alone takes the noun's gender; a year
         // stays a cardinal.
         {"S 21 body od 2020.", "S dvaceti jedna body od dva tisíce dvacet."},
-        {"Bez 31 korun, k 41 lidem, po 21 letech.", "Bez třiceti jedna korun, k čtyřiceti jedna lidem, po dvaceti jedna letech."},
+        {"Bez 31 korun, k 41 lidem, po 21 letech.",
+         "Bez třiceti jedna korun, k čtyřiceti jedna lidem, po dvaceti jedna letech."},
         {"S 1 kamarádem a s 1 kamarádkou před 1 rokem.", "S jedním kamarádem a s jednou kamarádkou před jedním rokem."},
         {"Hráli před 18 452 diváky, před 25 300 lety.",
          "Hráli před osmnácti tisíci čtyřmi sty padesáti dvěma diváky, před dvaceti pěti tisíci třemi sty lety."},
@@ -354,6 +355,8 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // A measure after a preposition of the instrumental.
         {"Jel s 5 kilogramy zavazadel, s 21 km za sebou a s 2 l vody.",
          "Jel s pěti kilogramy zavazadel, s dvaceti jedna kilometry za sebou a s dvěma litry vody."},
+        {"Notebook s 16 GB RAM, baterie s 5 kWh, jel s 60 km/h.",
+         "Notebook s šestnácti gigabajty RAM, baterie s pěti kilowatthodinami, jel s šedesáti kilometry za hodinu."},
         {"Před 5 min, do 5 min, za 2 min.", "Před pěti minutami, do pěti minut, za dvě minuty."},
         // A percentage after a preposition of the genitive or the dative.
         {"Proti 20 % loni, oproti 2 % a proti 1 %.",

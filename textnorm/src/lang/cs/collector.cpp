@@ -1143,6 +1143,23 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, size_
                 offer(out, end, accusative_one(unit.one), 2.05, MEASURE_ID);
                 return true;
             }
+            // «s 16 GB» s šestnácti gigabajty, «s 5 kWh» s pěti kilowatthodinami: a noun in -y and perhaps
+            // "za ...".
+            const size_t blank = unit.few.find(' ');
+            const std::string_view noun = std::string_view(unit.few).substr(0, blank);
+            if (count_case == 'i' && digits != "1" && common::ends_with(noun, "y") &&
+                (blank == std::string::npos || std::string_view(unit.few).substr(blank, 4) == " za ")) {
+                if (const std::optional<std::string> words =
+                        counted_amount(digits) ? declined_count(digits, 'i') : std::nullopt) {
+                    const std::string instrumental =
+                        unit.feminine ? std::string(noun.substr(0, noun.size() - 1)) + "ami" : std::string(noun);
+                    offer(out, end,
+                          *words + " " + instrumental +
+                              (blank == std::string::npos ? "" : std::string(unit.few.substr(blank))),
+                          2.05, MEASURE_ID);
+                    return true;
+                }
+            }
             if (count_case != 'g') {
                 continue;
             }
