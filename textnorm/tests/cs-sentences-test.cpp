@@ -859,6 +859,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Volejte na tel. 224 123 456 do 18 h.",
          "Volejte na telefon dva dva čtyři jedna dva tři čtyři pět šest do osmnácti hodin."},
         {"Přidejte 2 lžíce cukru a 250 ml mléka.", "Přidejte dvě lžíce cukru a dvě stě padesát mililitrů mléka."},
+        {"Přidejte 1 ČL soli a 1 kg mouky, nalijte 1 PL oleje.",
+         "Přidejte jednu čajovou lžičku soli a jeden kilogram mouky, nalijte jednu polévkovou lžíci oleje."},
         {"Inflace dosáhla 3,7 % meziročně.", "Inflace dosáhla tří celých sedmi procenta meziročně."},
         {"Schůze se koná 12. 3. 2025 v 9:30.",
          "Schůze se koná dvanáctého března dva tisíce dvacet pět v devět třicet."},

@@ -227,9 +227,12 @@ bool accusative_before(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, WORDS) ||
            common::verb_before(
                chars, start,
-               {U"trvá",  U"trvalo", U"trval",  U"trvala",  U"potrvá", U"trvat",   U"stojí",  U"stálo", U"stál",
-                U"stála", U"stát",   U"zabere", U"zabralo", U"zabral", U"zabrala", U"zabrat", U"váží",  U"vážilo",
-                U"vážil", U"vážila", U"vážit",  U"má",      U"mělo",   U"měl",     U"měla",   U"mít"},
+               {U"trvá", U"trvalo", U"trval", U"trvala", U"potrvá", U"trvat", U"stojí", U"stálo", U"stál", U"stála",
+                U"stát", U"zabere", U"zabralo", U"zabral", U"zabrala", U"zabrat", U"váží", U"vážilo", U"vážil",
+                U"vážila", U"vážit", U"má", U"mělo", U"měl", U"měla", U"mít",
+                // «Přidejte 1 ČL soli» přidejte jednu čajovou lžičku.
+                U"přidejte", U"přidej", U"přidat", U"přidáme", U"vložte", U"dejte", U"dát", U"nalijte", U"přilijte",
+                U"nasypte", U"vmíchejte", U"použijte", U"vezměte", U"odměřte"},
                {U"to", U"asi", U"jen", U"jenom", U"zhruba", U"přibližně", U"téměř", U"skoro"}, {U"kolik"});
 }
 
