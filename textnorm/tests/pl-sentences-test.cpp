@@ -204,6 +204,8 @@ TEST(PolishSentences, MeasureTexts) {
         // A verb of duration, price or weight takes the accusative; "ile kosztuje" asks for the subject.
         {"Film trwa 1 godz. 30 min, waży 1 t, a kosztuje to tylko 1 zł.",
          "Film trwa jedną godzinę trzydzieści minut, waży jedną tonę, a kosztuje to tylko jeden złoty."},
+        {"Dodać 1 szkl. mleka, wsyp 1 szkl. mąki i 1 kg cukru.",
+         "Dodać jedną szklankę mleka, wsyp jedną szklankę mąki i jeden kilogram cukru."},
         {"Ile kosztuje 1 kWh?", "Ile kosztuje jedna kilowatogodzina?"},
         // After hours an "m" is minutes; elsewhere metres.
         {"Lot trwa 2h 15m, bieg na 100 m.", "Lot trwa dwie godziny piętnaście minut, bieg na sto metrów."},

@@ -307,10 +307,13 @@ void materialize_measure(std::u32string_view chars, size_t start, lattice::Candi
     constexpr std::string_view ONE = "jedna ";
     if (words && common::starts_with(*words, ONE) &&
         (word_before(chars, start, ACCUSATIVE) != std::u32string_view::npos ||
-         common::verb_before(chars, start, {U"trwa",      U"trwało",   U"trwał",      U"trwała",    U"potrwa",
-                                            U"trwać",     U"kosztuje", U"kosztowało", U"kosztował", U"kosztowała",
-                                            U"kosztować", U"zajmuje",  U"zajęło",     U"zajął",     U"zajęła",
-                                            U"zajmie",    U"waży",     U"ważyło",     U"ważył",     U"ważyła"},
+         common::verb_before(chars, start,
+                             {U"trwa", U"trwało", U"trwał", U"trwała", U"potrwa", U"trwać", U"kosztuje", U"kosztowało",
+                              U"kosztował", U"kosztowała", U"kosztować", U"zajmuje", U"zajęło", U"zajął", U"zajęła",
+                              U"zajmie", U"waży", U"ważyło", U"ważył", U"ważyła",
+                              // «Dodać 1 szkl. mleka» dodać jedną szklankę.
+                              U"dodać", U"dodaj", U"dodajemy", U"wlać", U"wlej", U"wlewamy", U"wsypać", U"wsyp",
+                              U"wsypujemy", U"dolać", U"dolej", U"wziąć", U"weź"},
                              {U"to", U"tylko", U"prawie", U"jeszcze"}, {U"ile"}))) {
         const size_t noun_end = words->find(' ', ONE.size());
         const size_t last = (noun_end == std::string::npos ? words->size() : noun_end) - 1;
