@@ -1056,6 +1056,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Cena: cztery złote dziewięćdziesiąt dziewięć groszy za kilogram, promocja trwa do piętnastego marca."},
         {"Jutro w Warszawie od 18 do 22°C, w nocy 10°C.",
          "Jutro w Warszawie od osiemnastu do dwudziestu dwóch stopni Celsjusza, w nocy dziesięć stopni Celsjusza."},
+        {"W pokoju 20,5–22,5 °C, bagaż 4 - 6 kg, norma 3,9–6,1 mmol/l.",
+         "W pokoju dwadzieścia przecinek pięć do dwudziestu dwóch przecinek pięciu stopnia Celsjusza, bagaż cztery do "
+         "sześciu kilogramów, norma trzy przecinek dziewięć do sześciu przecinek jednego milimola na litr."},
         {"Dawkowanie: dorośli 2 tabletki 3 razy dziennie.", "Dawkowanie: dorośli dwie tabletki trzy razy dziennie."},
         {"Konferencja odbędzie się 12.05.2024 r. w sali nr 5.",
          "Konferencja odbędzie się dwunastego maja dwa tysiące dwudziestego czwartego roku w sali numer pięć."},

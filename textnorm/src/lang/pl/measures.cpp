@@ -152,6 +152,29 @@ Readings eager(std::string_view scanned, const std::vector<size_t> & candidates,
                 out.push_back({*l + " do " + *h + many, 0.0});
                 out.push_back({"od " + *l + " do " + *h + many, 0.0});
             }
+            // «20,5–22,5 °C», «4 - 6 kg»: a range with a decimal or blanks around its dash.
+            if (!(l && h) && amount.find('.') == std::string_view::npos) {
+                const auto bare = [](std::string_view side) {
+                    while (!side.empty() && side.front() == ' ') {
+                        side.remove_prefix(1);
+                    }
+                    while (!side.empty() && side.back() == ' ') {
+                        side.remove_suffix(1);
+                    }
+                    return side;
+                };
+                const std::string_view low = bare(amount.substr(0, at));
+                const std::string_view high = bare(amount.substr(at + dash.size()));
+                const std::optional<std::string> whole_low = numeric::grouped(low, false, false, true);
+                const std::optional<std::string> whole_high = numeric::grouped(high, false, true, true);
+                const std::optional<Reading> dl = whole_low ? Reading{*whole_low, 0.0} : numeric::decimal_core(low);
+                const std::optional<Reading> dh =
+                    whole_high ? Reading{*whole_high, 0.0} : numeric::decimal_core(high, true);
+                if (dl && dh) {
+                    out.push_back(
+                        {dl->text + " do " + dh->text + (whole_high ? many : after_decimal), dl->weight + dh->weight});
+                }
+            }
         }
     }
     return out;
