@@ -384,6 +384,10 @@ void words_and_signs(const std::string & s, char word_case, size_t end, bool sen
         if (!common::starts_with(s, sign.key)) {
             continue;
         }
+        // «ČT1» is a name, not "Č" before "T1".
+        if (s.size() > sign.key.size() && common::is_ascii_letter(static_cast<unsigned char>(s[sign.key.size()]))) {
+            continue;
+        }
         const std::string_view rest = less_leading_blank(std::string_view(s).substr(sign.key.size()));
         // «č. 123/2024» numbers a document by its year.
         std::optional<std::string> n = numbers::cardinal(rest);
