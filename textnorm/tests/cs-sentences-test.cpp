@@ -456,7 +456,8 @@ TEST(CsSentences, CountsBeforeFeminineNouns) {
 // Law, medicine and addresses: a paragraph in its case, doses, and numbers with letters.
 TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Podle § 5, v § 6 a se § 7; viz § 8.", "Podle paragrafu pět, v paragrafu šest a se paragrafem sedm; viz paragraf osm."},
+        {"Podle § 5, v § 6 a se § 7; viz § 8.",
+         "Podle paragrafu pět, v paragrafu šest a se paragrafem sedm; viz paragraf osm."},
         // The collection of laws after a law's number, also as the full stop; a house number.
         {"Podle zákona č. 89/2012 Sb., dům č. p. 123.",
          "Podle zákona číslo osmdesát devět lomeno dva tisíce dvanáct Sbírky, dům číslo popisné sto dvacet tři."},
@@ -464,12 +465,17 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         {"U MUDr. Nováka, s prof. Novákem; Prof. Novák.", "U doktora Nováka, s profesorem Novákem; profesor Novák."},
         // the point of an abbreviation that ends the text, a list or a rate is also the full stop
         {"Jablka, hrušky atd.", "Jablka, hrušky a tak dále."},
-        {"Úrok 4,5 % p. a. Pak ne, volal Ing. Novák.", "Úrok čtyři celé pět procent ročně. Pak ne, volal inženýr Novák."},
+        {"Úrok 4,5 % p. a. Pak ne, volal Ing. Novák.",
+         "Úrok čtyři celé pět procent ročně. Pak ne, volal inženýr Novák."},
         {"Čl. 12 odst. 2 písm. b, podle čl. 5, v kap. 2, obr. 4.",
          "Článek dvanáct odstavec dva písmeno b, podle článku pět, v kapitole dva, obrázek čtyři."},
         {"Užívat 3krát denně, schéma 1-0-1.", "Užívat třikrát denně, schéma jedna nula jedna."},
-        {"Dávka 5 mg/kg, tlak 760 mmHg.", "Dávka pět miligramů na kilogram, tlak sedm set šedesát milimetrů rtuťového sloupce."},
+        {"Dávka 5 mg/kg, tlak 760 mmHg.",
+         "Dávka pět miligramů na kilogram, tlak sedm set šedesát milimetrů rtuťového sloupce."},
         {"Tlak 120/80 mmHg.", "Tlak sto dvacet na osmdesát milimetrů rtuťového sloupce."},
+        {"Tlak 130/85 mmHg, tep 72/min, dech 16/min.",
+         "Tlak sto třicet na osmdesát pět milimetrů rtuťového sloupce, tep sedmdesát dva za minutu, dech šestnáct za "
+         "minutu."},
         {"Václavské nám. 12a, byt č. 4B, vitamín B12, chřipka H1N1.",
          "Václavské náměstí dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka há jedna en jedna."},
         // A score keeps its reading.
