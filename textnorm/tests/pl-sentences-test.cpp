@@ -1060,6 +1060,10 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "W pokoju dwadzieścia przecinek pięć do dwudziestu dwóch przecinek pięciu stopnia Celsjusza, bagaż cztery do "
          "sześciu kilogramów, norma trzy przecinek dziewięć do sześciu przecinek jednego milimola na litr."},
         {"Dawkowanie: dorośli 2 tabletki 3 razy dziennie.", "Dawkowanie: dorośli dwie tabletki trzy razy dziennie."},
+        {"Przyjmować 1 tabl. dziennie, tętno 72/min, mieszkanie 3 pok., prąd 0,85 zł/kWh, woda 12,50 zł/m³.",
+         "Przyjmować jedną tabletkę dziennie, tętno siedemdziesiąt dwa na minutę, mieszkanie trzy pokoje, prąd "
+         "osiemdziesiąt pięć groszy za kilowatogodzinę, woda dwanaście złotych pięćdziesiąt groszy za metr "
+         "sześcienny."},
         {"Konferencja odbędzie się 12.05.2024 r. w sali nr 5.",
          "Konferencja odbędzie się dwunastego maja dwa tysiące dwudziestego czwartego roku w sali numer pięć."},
         {"W XIX wieku miasto liczyło 50 tys. mieszkańców.",

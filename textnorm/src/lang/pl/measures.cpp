@@ -18,9 +18,9 @@ namespace {
 constexpr std::array<std::string_view, 3> RANGE_DASHES = {"-", "\xE2\x80\x93", "\xE2\x80\x94"};
 
 // Units whose name is feminine and takes the feminine number words.
-constexpr std::array<std::string_view, 27> FEMININE_UNITS = {
+constexpr std::array<std::string_view, 28> FEMININE_UNITS = {
     "h",   "s",   "t",   "mi",  "oz",   "ft",   "ms",   "mph",  "Ah",    "Wh",  "sek",  "min", "szt",   "cal",
-    "atm", "mAh", "kWh", "MWh", "sek.", "min.", "godz", "kcal", "godz.", "fps", "szt.", "os.", "szkl.",
+    "atm", "mAh", "kWh", "MWh", "sek.", "min.", "godz", "kcal", "godz.", "fps", "szt.", "os.", "szkl.", "tabl.",
 };
 
 bool unit_gender(std::string_view key) {
@@ -330,14 +330,15 @@ void materialize_measure(std::u32string_view chars, size_t start, lattice::Candi
     constexpr std::string_view ONE = "jedna ";
     if (words && common::starts_with(*words, ONE) &&
         (word_before(chars, start, ACCUSATIVE) != std::u32string_view::npos ||
-         common::verb_before(chars, start,
-                             {U"trwa", U"trwało", U"trwał", U"trwała", U"potrwa", U"trwać", U"kosztuje", U"kosztowało",
-                              U"kosztował", U"kosztowała", U"kosztować", U"zajmuje", U"zajęło", U"zajął", U"zajęła",
-                              U"zajmie", U"waży", U"ważyło", U"ważył", U"ważyła",
-                              // «Dodać 1 szkl. mleka» dodać jedną szklankę.
-                              U"dodać", U"dodaj", U"dodajemy", U"wlać", U"wlej", U"wlewamy", U"wsypać", U"wsyp",
-                              U"wsypujemy", U"dolać", U"dolej", U"wziąć", U"weź"},
-                             {U"to", U"tylko", U"prawie", U"jeszcze"}, {U"ile"}))) {
+         common::verb_before(
+             chars, start,
+             {U"trwa", U"trwało", U"trwał", U"trwała", U"potrwa", U"trwać", U"kosztuje", U"kosztowało", U"kosztował",
+              U"kosztowała", U"kosztować", U"zajmuje", U"zajęło", U"zajął", U"zajęła", U"zajmie", U"waży", U"ważyło",
+              U"ważył", U"ważyła",
+              // «Dodać 1 szkl. mleka» dodać jedną szklankę.
+              U"dodać", U"dodaj", U"dodajemy", U"wlać", U"wlej", U"wlewamy", U"wsypać", U"wsyp", U"wsypujemy", U"dolać",
+              U"dolej", U"wziąć", U"weź", U"przyjmować", U"przyjmuj", U"brać", U"stosować"},
+             {U"to", U"tylko", U"prawie", U"jeszcze"}, {U"ile"}))) {
         const size_t noun_end = words->find(' ', ONE.size());
         const size_t last = (noun_end == std::string::npos ? words->size() : noun_end) - 1;
         if ((*words)[last] == 'a') {
