@@ -349,6 +349,9 @@ TEST(SkSentences, ParagraphsAndDoses) {
         {"Dávka 0,5 mg/kg, tlak 760 mmHg.",
          "Dávka nula celých päť desatín miligramu na kilogram, tlak sedemsto šesťdesiat milimetrov ortuťového stĺpca."},
         {"Tlak 120/80 mmHg.", "Tlak sto dvadsať na osemdesiat milimetrov ortuťového stĺpca."},
+        {"Pulz 72/min, elektrina 0,15 €/kWh, voda 1,20 €/m³.",
+         "Pulz sedemdesiatdva za minútu, elektrina pätnásť centov za kilowatthodinu, voda jedno euro dvadsať centov "
+         "za meter kubický."},
         // A postal code keeps the zeros of its groups.
         {"PSČ 811 01 Bratislava, PSČ 040 01 Košice, PSČ 81101.",
          "PSČ osemsto jedenásť nula jeden Bratislava, PSČ nula štyri nula nula jeden Košice, PSČ osemsto jedenásť nula "
