@@ -636,6 +636,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Ár: ezerkétszázkilencven forint per kilogramm, az akció március harmincegyedikéig tart."},
         {"Süssük 180 °C-on 40 percig.", "Süssük száznyolcvan Celsius-fokon negyven percig."},
         {"Naponta 2-szer 1 tablettát kell bevenni.", "Naponta kétszer egy tablettát kell bevenni."},
+        {"Naponta 2×1 tablettát, este 3 × 2 kapszulát.",
+         "Naponta kétszer egy tablettát, este háromszor két kapszulát."},
         {"Ügyfélfogadás: H–P 8:00–16:30.",
          "Ügyfélfogadás: hétfőtől péntekig nyolc órától tizenhat óra harminc percig."},
         {"Elérhetőség: tel. 06 1 234 5678, Budapest, Fő u. 15.",
