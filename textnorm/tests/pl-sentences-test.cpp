@@ -574,6 +574,9 @@ TEST(PolishSentences, ClockTimesWithAPeriod) {
     const std::pair<const char *, const char *> cases[] = {
         {"Sesja zaczyna się o godz. 14.30.", "Sesja zaczyna się o godzinie czternastej trzydzieści."},
         {"godz. 9.00", "godzina dziewiąta zero zero"},
+        {"Program: 8.30 Kawa czy herbata, TVP1 20.00 Wiadomości; kurs 4.30 Euro.",
+         "Program: ósma trzydzieści Kawa czy herbata, TVP jeden dwudziesta zero zero Wiadomości; kurs cztery przecinek "
+         "trzydzieści Euro."},
         {"Zbiórka o 7.15 przed szkołą", "Zbiórka o siódmej piętnaście przed szkołą"},
         {"o 25.30", "o dwadzieścia pięć przecinek trzydzieści"},
         {"o 7.75", "o siedem przecinek siedemdziesiąt pięć"},
