@@ -425,6 +425,9 @@ TEST(CsSentences, ShopAndHousingTexts) {
         {"Elektřina 4,85 Kč/kWh, vodné 45,50 Kč/m³, na ČT1 zprávy.",
          "Elektřina čtyři koruny osmdesát pět haléřů za kilowatthodinu, vodné čtyřicet pět korun padesát haléřů za "
          "metr krychlový, na ČT1 zprávy."},
+        {"Číslo účtu: 123456789/0100, VS: 2025031501, z účtu 2500 korun.",
+         "Číslo účtu: jedna dva tři čtyři pět šest sedm osm devět lomeno nula jedna nula nula, VS: dva nula dva pět "
+         "nula tři jedna pět nula jedna, z účtu dva tisíce pět set korun."},
         {"Jablka 29,90 Kč/kg, vejce 4,50 Kč/ks.",
          "Jablka dvacet devět korun devadesát haléřů za kilogram, vejce čtyři koruny padesát haléřů za kus."},
     };

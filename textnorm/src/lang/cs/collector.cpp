@@ -2263,6 +2263,31 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (span.digit_count == 9 || s[0] == '+') {
         telephone(s, span, end, out);
     }
+    // «Číslo účtu: 123456789/0100», «VS: 2025031501»: digit by digit, the bank's code after "lomeno".
+    static constexpr std::array<std::string_view, 10> DIGITS = {"nula", "jedna", "dva",  "tři", "čtyři",
+                                                                "pět",  "šest",  "sedm", "osm", "devět"};
+    if (const std::optional<common::DigitWords> id =
+            digit ? common::identifier_digits(span.chars, start,
+                                              {U"účtu:", U"účet:", U"symbol:", U"symbol", U"VS:", U"VS", U"SS:", U"KS:",
+                                               U"IČO:", U"IČO", U"DIČ:", U"IČ:"},
+                                              DIGITS)
+                  : std::nullopt;
+        id && id->end == end) {
+        std::string words = id->words;
+        if (const size_t slash = s.find('/'); slash != std::string::npos) {
+            size_t at = 0;
+            for (size_t digits =
+                     std::count_if(s.begin(), s.begin() + slash,
+                                   [](char c) { return common::is_ascii_digit(static_cast<unsigned char>(c)); });
+                 digits > 0 && at != std::string::npos; --digits) {
+                at = words.find(' ', at + 1);
+            }
+            if (at != std::string::npos) {
+                words.insert(at, " lomeno");
+            }
+        }
+        offer(out, end, words, 2.015, TELEPHONE_ID);
+    }
     // «40 h týdně»: a rate of hours, not haléře.
     const std::u32string_view rate = common::word_after(span.chars, end);
     const bool hours_per = digit && common::ends_with(view, " h") &&
