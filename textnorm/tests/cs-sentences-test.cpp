@@ -325,6 +325,7 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Hráli před osmnácti tisíci čtyřmi sty padesáti dvěma diváky, před dvaceti pěti tisíci třemi sty lety."},
         {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",
          "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
+        {"Volejte po 18. hodině, otevřeno do 20. hodiny.", "Volejte po osmnácté hodině, otevřeno do dvacáté hodiny."},
         {"Kolona stojí u 75. km, nehoda byla na 45. km, od 10. km běžel sám.",
          "Kolona stojí u sedmdesátého pátého kilometru, nehoda byla na čtyřicátém pátém kilometru, od desátého "
          "kilometru běžel sám."},
