@@ -313,6 +313,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"S 1 kamarátom a s 1 kamarátkou pred 1 rokom.", "S jedným kamarátom a s jednou kamarátkou pred jedným rokom."},
         {"Do 5. triedy na 3. poschodí, diabetes 2. typu.",
          "Do piatej triedy na treťom poschodí, diabetes druhého typu."},
+        {"Volajte po 18. hodine, otvorené do 20. hodiny.",
+         "Volajte po osemnástej hodine, otvorené do dvadsiatej hodiny."},
         {"Obsadil 1. miesto, potom 21. miesto a na 2. mieste.",
          "Obsadil prvé miesto, potom dvadsiate prvé miesto a na druhom mieste."},
         {"Alžbeta II. vládla dlho.", "Alžbeta druhá vládla dlho."},
