@@ -874,6 +874,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Přidejte 2 lžíce cukru a 250 ml mléka.", "Přidejte dvě lžíce cukru a dvě stě padesát mililitrů mléka."},
         {"Přidejte 1 ČL soli a 1 kg mouky, nalijte 1 PL oleje.",
          "Přidejte jednu čajovou lžičku soli a jeden kilogram mouky, nalijte jednu polévkovou lžíci oleje."},
+        {"Přidejte 1 hrnek mléka, 1 stroužek česneku a 1 vejce.",
+         "Přidejte jeden hrnek mléka, jeden stroužek česneku a jedno vejce."},
         {"Inflace dosáhla 3,7 % meziročně.", "Inflace dosáhla tří celých sedmi procenta meziročně."},
         {"Schůze se koná 12. 3. 2025 v 9:30.",
          "Schůze se koná dvanáctého března dva tisíce dvacet pět v devět třicet."},
