@@ -25,6 +25,11 @@ TEST(CsSentences, ReadingClasses) {
         {"3,14", "tři celé čtrnáct"},
         {"Měří 1,85 m.", "Měří jedna celá osmdesát pět metru."},
         {"Inflace byla 2,75 %.", "Inflace byla dvě celé sedmdesát pět procent."},
+        {"Sleva do 2,5 %, nezaměstnanost dosahuje 4 %.",
+         "Sleva do dvou celých pěti procenta, nezaměstnanost dosahuje čtyř procent."},
+        {"Glukóza 5,2 (3,9–6,1), draslík 4,1 (3,5 – 5,1).",
+         "Glukóza pět celých dva (tři celé devět až šest celých jedna), draslík čtyři celé jedna (tři celé pět až "
+         "pět celých jedna)."},
         {"Sazba vzrostla o 1,2 %, daň o 2,1 % a cena o 3 %.",
          "Sazba vzrostla o jednu celou dvě procenta, daň o dvě celé jednu procenta a cena o tři procenta."},
         {"Stojí 2,25 mil. Kč.", "Stojí dvě celé dvacet pět milionu korun."},
@@ -313,12 +318,14 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // A final one after tens stays "jedna", one alone takes the noun's gender; a year
         // stays a cardinal.
         {"S 21 body od 2020.", "S dvaceti jedna body od dva tisíce dvacet."},
-        {"Bez 31 korun, k 41 lidem, po 21 letech.", "Bez třiceti jedna korun, k čtyřiceti jedna lidem, po dvaceti jedna letech."},
+        {"Bez 31 korun, k 41 lidem, po 21 letech.",
+         "Bez třiceti jedna korun, k čtyřiceti jedna lidem, po dvaceti jedna letech."},
         {"S 1 kamarádem a s 1 kamarádkou před 1 rokem.", "S jedním kamarádem a s jednou kamarádkou před jedním rokem."},
         {"Hráli před 18 452 diváky, před 25 300 lety.",
          "Hráli před osmnácti tisíci čtyřmi sty padesáti dvěma diváky, před dvaceti pěti tisíci třemi sty lety."},
         {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",
          "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
+        {"Volejte po 18. hodině, otevřeno do 20. hodiny.", "Volejte po osmnácté hodině, otevřeno do dvacáté hodiny."},
         {"Kolona stojí u 75. km, nehoda byla na 45. km, od 10. km běžel sám.",
          "Kolona stojí u sedmdesátého pátého kilometru, nehoda byla na čtyřicátém pátém kilometru, od desátého "
          "kilometru běžel sám."},
@@ -349,6 +356,8 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // A measure after a preposition of the instrumental.
         {"Jel s 5 kilogramy zavazadel, s 21 km za sebou a s 2 l vody.",
          "Jel s pěti kilogramy zavazadel, s dvaceti jedna kilometry za sebou a s dvěma litry vody."},
+        {"Notebook s 16 GB RAM, baterie s 5 kWh, jel s 60 km/h.",
+         "Notebook s šestnácti gigabajty RAM, baterie s pěti kilowatthodinami, jel s šedesáti kilometry za hodinu."},
         {"Před 5 min, do 5 min, za 2 min.", "Před pěti minutami, do pěti minut, za dvě minuty."},
         // A percentage after a preposition of the genitive or the dative.
         {"Proti 20 % loni, oproti 2 % a proti 1 %.",
@@ -414,6 +423,12 @@ TEST(CsSentences, ShopAndHousingTexts) {
          "Pronajmu byt dva plus ká ká, třída á plus, nájem patnáct tisíc korun za měsíc."},
         {"Točivý moment 250 Nm, tep 72 bpm a 3 Nm navíc.",
          "Točivý moment dvě stě padesát newtonmetrů, tep sedmdesát dva tepů za minutu a tři newtonmetry navíc."},
+        {"Elektřina 4,85 Kč/kWh, vodné 45,50 Kč/m³, na ČT1 zprávy.",
+         "Elektřina čtyři koruny osmdesát pět haléřů za kilowatthodinu, vodné čtyřicet pět korun padesát haléřů za "
+         "metr krychlový, na ČT1 zprávy."},
+        {"Číslo účtu: 123456789/0100, VS: 2025031501, z účtu 2500 korun.",
+         "Číslo účtu: jedna dva tři čtyři pět šest sedm osm devět lomeno nula jedna nula nula, VS: dva nula dva pět "
+         "nula tři jedna pět nula jedna, z účtu dva tisíce pět set korun."},
         {"Jablka 29,90 Kč/kg, vejce 4,50 Kč/ks.",
          "Jablka dvacet devět korun devadesát haléřů za kilogram, vejce čtyři koruny padesát haléřů za kus."},
     };
@@ -445,7 +460,8 @@ TEST(CsSentences, CountsBeforeFeminineNouns) {
 // Law, medicine and addresses: a paragraph in its case, doses, and numbers with letters.
 TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Podle § 5, v § 6 a se § 7; viz § 8.", "Podle paragrafu pět, v paragrafu šest a se paragrafem sedm; viz paragraf osm."},
+        {"Podle § 5, v § 6 a se § 7; viz § 8.",
+         "Podle paragrafu pět, v paragrafu šest a se paragrafem sedm; viz paragraf osm."},
         // The collection of laws after a law's number, also as the full stop; a house number.
         {"Podle zákona č. 89/2012 Sb., dům č. p. 123.",
          "Podle zákona číslo osmdesát devět lomeno dva tisíce dvanáct Sbírky, dům číslo popisné sto dvacet tři."},
@@ -453,12 +469,17 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         {"U MUDr. Nováka, s prof. Novákem; Prof. Novák.", "U doktora Nováka, s profesorem Novákem; profesor Novák."},
         // the point of an abbreviation that ends the text, a list or a rate is also the full stop
         {"Jablka, hrušky atd.", "Jablka, hrušky a tak dále."},
-        {"Úrok 4,5 % p. a. Pak ne, volal Ing. Novák.", "Úrok čtyři celé pět procent ročně. Pak ne, volal inženýr Novák."},
+        {"Úrok 4,5 % p. a. Pak ne, volal Ing. Novák.",
+         "Úrok čtyři celé pět procent ročně. Pak ne, volal inženýr Novák."},
         {"Čl. 12 odst. 2 písm. b, podle čl. 5, v kap. 2, obr. 4.",
          "Článek dvanáct odstavec dva písmeno b, podle článku pět, v kapitole dva, obrázek čtyři."},
         {"Užívat 3krát denně, schéma 1-0-1.", "Užívat třikrát denně, schéma jedna nula jedna."},
-        {"Dávka 5 mg/kg, tlak 760 mmHg.", "Dávka pět miligramů na kilogram, tlak sedm set šedesát milimetrů rtuťového sloupce."},
+        {"Dávka 5 mg/kg, tlak 760 mmHg.",
+         "Dávka pět miligramů na kilogram, tlak sedm set šedesát milimetrů rtuťového sloupce."},
         {"Tlak 120/80 mmHg.", "Tlak sto dvacet na osmdesát milimetrů rtuťového sloupce."},
+        {"Tlak 130/85 mmHg, tep 72/min, dech 16/min.",
+         "Tlak sto třicet na osmdesát pět milimetrů rtuťového sloupce, tep sedmdesát dva za minutu, dech šestnáct za "
+         "minutu."},
         {"Václavské nám. 12a, byt č. 4B, vitamín B12, chřipka H1N1.",
          "Václavské náměstí dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka há jedna en jedna."},
         // A score keeps its reading.
@@ -851,7 +872,11 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Volejte na tel. 224 123 456 do 18 h.",
          "Volejte na telefon dva dva čtyři jedna dva tři čtyři pět šest do osmnácti hodin."},
         {"Přidejte 2 lžíce cukru a 250 ml mléka.", "Přidejte dvě lžíce cukru a dvě stě padesát mililitrů mléka."},
-        {"Inflace dosáhla 3,7 % meziročně.", "Inflace dosáhla tři celé sedm procent meziročně."},
+        {"Přidejte 1 ČL soli a 1 kg mouky, nalijte 1 PL oleje.",
+         "Přidejte jednu čajovou lžičku soli a jeden kilogram mouky, nalijte jednu polévkovou lžíci oleje."},
+        {"Přidejte 1 hrnek mléka, 1 stroužek česneku a 1 vejce.",
+         "Přidejte jeden hrnek mléka, jeden stroužek česneku a jedno vejce."},
+        {"Inflace dosáhla 3,7 % meziročně.", "Inflace dosáhla tří celých sedmi procenta meziročně."},
         {"Schůze se koná 12. 3. 2025 v 9:30.",
          "Schůze se koná dvanáctého března dva tisíce dvacet pět v devět třicet."},
         {"Byt má 54 m² a stojí 6,5 mil. Kč.",

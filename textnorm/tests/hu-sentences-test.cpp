@@ -636,6 +636,11 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Ár: ezerkétszázkilencven forint per kilogramm, az akció március harmincegyedikéig tart."},
         {"Süssük 180 °C-on 40 percig.", "Süssük száznyolcvan Celsius-fokon negyven percig."},
         {"Naponta 2-szer 1 tablettát kell bevenni.", "Naponta kétszer egy tablettát kell bevenni."},
+        {"Naponta 2×1 tablettát, este 3 × 2 kapszulát.",
+         "Naponta kétszer egy tablettát, este háromszor két kapszulát."},
+        {"Számlaszám: 11773016-11111111, adószám: 12345678-2-42.",
+         "Számlaszám: egy egy hét hét három nulla egy hat egy egy egy egy egy egy egy egy, adószám: egy kettő három "
+         "négy öt hat hét nyolc kettő négy kettő."},
         {"Ügyfélfogadás: H–P 8:00–16:30.",
          "Ügyfélfogadás: hétfőtől péntekig nyolc órától tizenhat óra harminc percig."},
         {"Elérhetőség: tel. 06 1 234 5678, Budapest, Fő u. 15.",

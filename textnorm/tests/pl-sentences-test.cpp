@@ -204,6 +204,8 @@ TEST(PolishSentences, MeasureTexts) {
         // A verb of duration, price or weight takes the accusative; "ile kosztuje" asks for the subject.
         {"Film trwa 1 godz. 30 min, waży 1 t, a kosztuje to tylko 1 zł.",
          "Film trwa jedną godzinę trzydzieści minut, waży jedną tonę, a kosztuje to tylko jeden złoty."},
+        {"Dodać 1 szkl. mleka, wsyp 1 szkl. mąki i 1 kg cukru.",
+         "Dodać jedną szklankę mleka, wsyp jedną szklankę mąki i jeden kilogram cukru."},
         {"Ile kosztuje 1 kWh?", "Ile kosztuje jedna kilowatogodzina?"},
         // After hours an "m" is minutes; elsewhere metres.
         {"Lot trwa 2h 15m, bieg na 100 m.", "Lot trwa dwie godziny piętnaście minut, bieg na sto metrów."},
@@ -572,6 +574,9 @@ TEST(PolishSentences, ClockTimesWithAPeriod) {
     const std::pair<const char *, const char *> cases[] = {
         {"Sesja zaczyna się o godz. 14.30.", "Sesja zaczyna się o godzinie czternastej trzydzieści."},
         {"godz. 9.00", "godzina dziewiąta zero zero"},
+        {"Program: 8.30 Kawa czy herbata, TVP1 20.00 Wiadomości; kurs 4.30 Euro.",
+         "Program: ósma trzydzieści Kawa czy herbata, TVP jeden dwudziesta zero zero Wiadomości; kurs cztery przecinek "
+         "trzydzieści Euro."},
         {"Zbiórka o 7.15 przed szkołą", "Zbiórka o siódmej piętnaście przed szkołą"},
         {"o 25.30", "o dwadzieścia pięć przecinek trzydzieści"},
         {"o 7.75", "o siedem przecinek siedemdziesiąt pięć"},
@@ -1054,7 +1059,14 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Cena: cztery złote dziewięćdziesiąt dziewięć groszy za kilogram, promocja trwa do piętnastego marca."},
         {"Jutro w Warszawie od 18 do 22°C, w nocy 10°C.",
          "Jutro w Warszawie od osiemnastu do dwudziestu dwóch stopni Celsjusza, w nocy dziesięć stopni Celsjusza."},
+        {"W pokoju 20,5–22,5 °C, bagaż 4 - 6 kg, norma 3,9–6,1 mmol/l.",
+         "W pokoju dwadzieścia przecinek pięć do dwudziestu dwóch przecinek pięciu stopnia Celsjusza, bagaż cztery do "
+         "sześciu kilogramów, norma trzy przecinek dziewięć do sześciu przecinek jednego milimola na litr."},
         {"Dawkowanie: dorośli 2 tabletki 3 razy dziennie.", "Dawkowanie: dorośli dwie tabletki trzy razy dziennie."},
+        {"Przyjmować 1 tabl. dziennie, tętno 72/min, mieszkanie 3 pok., prąd 0,85 zł/kWh, woda 12,50 zł/m³.",
+         "Przyjmować jedną tabletkę dziennie, tętno siedemdziesiąt dwa na minutę, mieszkanie trzy pokoje, prąd "
+         "osiemdziesiąt pięć groszy za kilowatogodzinę, woda dwanaście złotych pięćdziesiąt groszy za metr "
+         "sześcienny."},
         {"Konferencja odbędzie się 12.05.2024 r. w sali nr 5.",
          "Konferencja odbędzie się dwunastego maja dwa tysiące dwudziestego czwartego roku w sali numer pięć."},
         {"W XIX wieku miasto liczyło 50 tys. mieszkańców.",

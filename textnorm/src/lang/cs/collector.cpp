@@ -384,6 +384,10 @@ void words_and_signs(const std::string & s, char word_case, size_t end, bool sen
         if (!common::starts_with(s, sign.key)) {
             continue;
         }
+        // «ČT1» is a name, not "Č" before "T1".
+        if (s.size() > sign.key.size() && common::is_ascii_letter(static_cast<unsigned char>(s[sign.key.size()]))) {
+            continue;
+        }
         const std::string_view rest = less_leading_blank(std::string_view(s).substr(sign.key.size()));
         // «č. 123/2024» numbers a document by its year.
         std::optional<std::string> n = numbers::cardinal(rest);
@@ -1143,6 +1147,23 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, size_
                 offer(out, end, accusative_one(unit.one), 2.05, MEASURE_ID);
                 return true;
             }
+            // «s 16 GB» s šestnácti gigabajty, «s 5 kWh» s pěti kilowatthodinami: a noun in -y and perhaps
+            // "za ...".
+            const size_t blank = unit.few.find(' ');
+            const std::string_view noun = std::string_view(unit.few).substr(0, blank);
+            if (count_case == 'i' && digits != "1" && common::ends_with(noun, "y") &&
+                (blank == std::string::npos || std::string_view(unit.few).substr(blank, 4) == " za ")) {
+                if (const std::optional<std::string> words =
+                        counted_amount(digits) ? declined_count(digits, 'i') : std::nullopt) {
+                    const std::string instrumental =
+                        unit.feminine ? std::string(noun.substr(0, noun.size() - 1)) + "ami" : std::string(noun);
+                    offer(out, end,
+                          *words + " " + instrumental +
+                              (blank == std::string::npos ? "" : std::string(unit.few.substr(blank))),
+                          2.05, MEASURE_ID);
+                    return true;
+                }
+            }
             if (count_case != 'g') {
                 continue;
             }
@@ -1239,6 +1260,10 @@ void percentages(std::string_view s, const Span & span, size_t end, Candidates &
         // «proti 20 %» proti dvaceti procentům.
         const bool genitive = span.count_case == 'g', dative = span.count_case == 'd';
         const std::optional<uint32_t> amount = genitive || dative ? counted_amount(number) : std::nullopt;
+        // «do 2,5 %» do dvou celých pěti procenta.
+        if (const std::optional<std::string> decimal = genitive ? declined_decimal(number, 'g') : std::nullopt) {
+            readings.insert(readings.begin(), Reading{*decimal + " procenta", 0.0});
+        }
         if (amount == 1u) {
             readings.insert(readings.begin(), Reading{genitive ? "jednoho procenta" : "jednomu procentu", 0.0});
         } else if (const std::optional<std::string> declined =
@@ -1304,6 +1329,17 @@ void percentages(std::string_view s, const Span & span, size_t end, Candidates &
         }
         if (std::optional<Reading> r = numbers::decimal_full(s)) {
             readings.push_back(std::move(*r));
+        }
+        // «3,9–6,1» tři celé devět až šest celých jedna.
+        for (const auto & [left, right] : numbers::split_range(s)) {
+            if (left.find(',') == std::string_view::npos && right.find(',') == std::string_view::npos) {
+                continue;
+            }
+            const Readings lefts = percent::numeric(left), rights = percent::numeric(right);
+            if (!lefts.empty() && !rights.empty()) {
+                readings.push_back(
+                    Reading{lefts.back().words + " až " + rights.back().words, lefts.back().cost + rights.back().cost});
+            }
         }
     }
     for (const Reading & r : readings) {
@@ -1407,14 +1443,61 @@ constexpr std::array<CaseWord, 31> CASE_WORDS = {{
 // 'l' locative, 'i' instrumental («s 5 lidmi» s pěti lidmi, «bez 3 korun» bez tří korun,
 // «děleno 4» děleno čtyřmi, «proti 5» proti pěti, «5 ≠ 3» pět se nerovná třem).
 // "v", "na", "o" and "za" take more than one case and are left out.
-constexpr std::array<CaseWord, 40> COUNT_CASE_WORDS = {{
-    {U"s", 'i'},     {U"S", 'i'},      {U"se", 'i'},     {U"Se", 'i'},  {U"před", 'i'},   {U"Před", 'i'},
-    {U"mezi", 'i'},  {U"Mezi", 'i'},   {U"bez", 'g'},    {U"Bez", 'g'}, {U"do", 'g'},     {U"Do", 'g'},
-    {U"od", 'g'},    {U"Od", 'g'},     {U"z", 'g'},      {U"Z", 'g'},   {U"ze", 'g'},     {U"Ze", 'g'},
-    {U"kolem", 'g'}, {U"věku", 'g'},   {U"k", 'd'},      {U"K", 'd'},   {U"ke", 'd'},     {U"Ke", 'd'},
-    {U"po", 'l'},    {U"Po", 'l'},     {U"při", 'l'},    {U"Při", 'l'}, {U"u", 'g'},      {U"U", 'g'},
-    {U"podle", 'g'}, {U"Podle", 'g'},  {U"dle", 'g'},    {U"Dle", 'g'}, {U"děleno", 'i'}, {U"proti", 'd'},
-    {U"Proti", 'd'}, {U"oproti", 'd'}, {U"Oproti", 'd'}, {U"≠", 'd'},
+constexpr std::array<CaseWord, 53> COUNT_CASE_WORDS = {{
+    {U"s", 'i'},
+    {U"S", 'i'},
+    {U"se", 'i'},
+    {U"Se", 'i'},
+    {U"před", 'i'},
+    {U"Před", 'i'},
+    {U"mezi", 'i'},
+    {U"Mezi", 'i'},
+    {U"bez", 'g'},
+    {U"Bez", 'g'},
+    {U"do", 'g'},
+    {U"Do", 'g'},
+    {U"od", 'g'},
+    {U"Od", 'g'},
+    {U"z", 'g'},
+    {U"Z", 'g'},
+    {U"ze", 'g'},
+    {U"Ze", 'g'},
+    {U"kolem", 'g'},
+    {U"věku", 'g'},
+    {U"k", 'd'},
+    {U"K", 'd'},
+    {U"ke", 'd'},
+    {U"Ke", 'd'},
+    {U"po", 'l'},
+    {U"Po", 'l'},
+    {U"při", 'l'},
+    {U"Při", 'l'},
+    {U"u", 'g'},
+    {U"U", 'g'},
+    {U"podle", 'g'},
+    {U"Podle", 'g'},
+    {U"dle", 'g'},
+    {U"Dle", 'g'},
+    {U"děleno", 'i'},
+    {U"proti", 'd'},
+    {U"Proti", 'd'},
+    {U"oproti", 'd'},
+    {U"Oproti", 'd'},
+    {U"≠", 'd'},
+    // «dosáhla 20 %» dosáhla dvaceti procent: "dosáhnout" takes the genitive.
+    {U"dosáhl", 'g'},
+    {U"dosáhla", 'g'},
+    {U"dosáhlo", 'g'},
+    {U"dosáhli", 'g'},
+    {U"dosáhly", 'g'},
+    {U"dosáhne", 'g'},
+    {U"dosáhnou", 'g'},
+    {U"dosahuje", 'g'},
+    {U"dosahují", 'g'},
+    {U"dosahoval", 'g'},
+    {U"dosahovala", 'g'},
+    {U"dosahovalo", 'g'},
+    {U"dosahovaly", 'g'},
 }};
 
 // The prepositions that give a count the locative only before a noun in -ch: «v 17 letech»,
@@ -1485,7 +1568,7 @@ struct CaseNoun {
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí. A form of more cases takes the one the preposition before it gives:
 // «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu, «k 50. výročí» k padesátému výročí.
-constexpr std::array<CaseNoun, 91> ORDINAL_CASE_NOUNS = {{
+constexpr std::array<CaseNoun, 93> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},        {"kapitoly", "f"},    {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},       {"typu", "g"},        {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},        {"místě", "l"},       {"místem", "i"},   {"vydání", "f"},
@@ -1504,6 +1587,7 @@ constexpr std::array<CaseNoun, 91> ORDINAL_CASE_NOUNS = {{
     {"etapě", "f"},      {"nástupiště", "fgi"}, {"nástupišti", "dl"}, {"polovině", "f"}, {"poloviny", "f"},
     {"třetině", "f"},    {"třetiny", "f"},      {"čtvrtině", "f"},    {"čtvrtiny", "f"}, {"řady", "f"},
     {"řadě", "f"},       {"směny", "f"},        {"směně", "f"},       {"straně", "f"},   {"strany", "f"},
+    {"hodině", "f"},     {"hodiny", "f"},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one. `noun_case`: the case
@@ -2179,6 +2263,31 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     if (span.digit_count == 9 || s[0] == '+') {
         telephone(s, span, end, out);
+    }
+    // «Číslo účtu: 123456789/0100», «VS: 2025031501»: digit by digit, the bank's code after "lomeno".
+    static constexpr std::array<std::string_view, 10> DIGITS = {"nula", "jedna", "dva",  "tři", "čtyři",
+                                                                "pět",  "šest",  "sedm", "osm", "devět"};
+    if (const std::optional<common::DigitWords> id =
+            digit ? common::identifier_digits(span.chars, start,
+                                              {U"účtu:", U"účet:", U"symbol:", U"symbol", U"VS:", U"VS", U"SS:", U"KS:",
+                                               U"IČO:", U"IČO", U"DIČ:", U"IČ:"},
+                                              DIGITS)
+                  : std::nullopt;
+        id && id->end == end) {
+        std::string words = id->words;
+        if (const size_t slash = s.find('/'); slash != std::string::npos) {
+            size_t at = 0;
+            for (size_t digits =
+                     std::count_if(s.begin(), s.begin() + slash,
+                                   [](char c) { return common::is_ascii_digit(static_cast<unsigned char>(c)); });
+                 digits > 0 && at != std::string::npos; --digits) {
+                at = words.find(' ', at + 1);
+            }
+            if (at != std::string::npos) {
+                words.insert(at, " lomeno");
+            }
+        }
+        offer(out, end, words, 2.015, TELEPHONE_ID);
     }
     // «40 h týdně»: a rate of hours, not haléře.
     const std::u32string_view rate = common::word_after(span.chars, end);

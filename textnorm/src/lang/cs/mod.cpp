@@ -51,9 +51,13 @@ bool word_letter(char32_t c) {
 }
 
 // Masculine nouns after which one is "jeden": «1 den» jeden den.
-constexpr std::array<std::u32string_view, 11> MASCULINE_NOUNS = {
-    U"den", U"týden", U"měsíc", U"rok", U"kus", U"bod", U"gól", U"zápas", U"člověk", U"pokoj", U"milion",
+constexpr std::array<std::u32string_view, 17> MASCULINE_NOUNS = {
+    U"den",   U"týden",  U"měsíc", U"rok",      U"kus",     U"bod",    U"gól",   U"zápas",   U"člověk",
+    U"pokoj", U"milion", U"hrnek", U"stroužek", U"balíček", U"plátek", U"sáček", U"kelímek",
 };
+
+// Neuter nouns after which one is "jedno": «1 vejce» jedno vejce.
+constexpr std::array<std::u32string_view, 6> NEUTER_NOUNS = {U"vejce", U"jablko", U"balení", U"dítě", U"auto", U"kolo"};
 
 // Feminine nouns in the accusative after which one is "jednu": «1 tabletu» jednu tabletu.
 constexpr std::array<std::u32string_view, 9> FEMININE_ACCUSATIVES = {
@@ -227,9 +231,12 @@ bool accusative_before(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, WORDS) ||
            common::verb_before(
                chars, start,
-               {U"trvá",  U"trvalo", U"trval",  U"trvala",  U"potrvá", U"trvat",   U"stojí",  U"stálo", U"stál",
-                U"stála", U"stát",   U"zabere", U"zabralo", U"zabral", U"zabrala", U"zabrat", U"váží",  U"vážilo",
-                U"vážil", U"vážila", U"vážit",  U"má",      U"mělo",   U"měl",     U"měla",   U"mít"},
+               {U"trvá", U"trvalo", U"trval", U"trvala", U"potrvá", U"trvat", U"stojí", U"stálo", U"stál", U"stála",
+                U"stát", U"zabere", U"zabralo", U"zabral", U"zabrala", U"zabrat", U"váží", U"vážilo", U"vážil",
+                U"vážila", U"vážit", U"má", U"mělo", U"měl", U"měla", U"mít",
+                // «Přidejte 1 ČL soli» přidejte jednu čajovou lžičku.
+                U"přidejte", U"přidej", U"přidat", U"přidáme", U"vložte", U"dejte", U"dát", U"nalijte", U"přilijte",
+                U"nasypte", U"vmíchejte", U"použijte", U"vezměte", U"odměřte"},
                {U"to", U"asi", U"jen", U"jenom", U"zhruba", U"přibližně", U"téměř", U"skoro"}, {U"kolik"});
 }
 
@@ -348,6 +355,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (!clock && text == "1" && std::find(MASCULINE_NOUNS.begin(), MASCULINE_NOUNS.end(), noun) != MASCULINE_NOUNS.end()) {
         candidate.text = name("jeden");
+        return;
+    }
+    if (!clock && text == "1" && std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), noun) != NEUTER_NOUNS.end()) {
+        candidate.text = name("jedno");
         return;
     }
     const std::optional<std::string> words = clock ? datetime::time(text) : graph_utils::positive(text);

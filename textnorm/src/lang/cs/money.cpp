@@ -60,7 +60,7 @@ std::optional<std::string> with_minor(std::string_view number, const Currency & 
 
 // The units a price is given per after a slash, and their words: "25 Kč/kg" dvacet pět
 // korun za kilogram.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 15> PER_UNITS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> PER_UNITS = {{
     {"/h", "za hodinu"},
     {"/hod", "za hodinu"},
     {"/hodinu", "za hodinu"},
@@ -76,6 +76,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 15> PER_UNIT
     {"/měs.", "za měsíc"},
     {"/noc", "za noc"},
     {"/os.", "za osobu"},
+    {"/kWh", "za kilowatthodinu"},
+    {"/m³", "za metr krychlový"},
 }};
 
 struct Scaled {

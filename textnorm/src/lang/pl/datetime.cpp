@@ -986,6 +986,17 @@ void dates(const Call & call) {
     }
 }
 
+// «8.30 Kawa czy herbata, 20.00 Wiadomości»: a time with a point before a programme's title in a
+// listing, at the start, after a comma, a colon or a channel's digit, and before a capital and a
+// small letter.
+bool listed_time(std::u32string_view chars, size_t pos, size_t end) {
+    const bool opens = pos == 0 || (pos >= 2 && chars[pos - 1] == ' ' &&
+                                    (text::among(U",:;", chars[pos - 2]) || common::is_ascii_digit(chars[pos - 2])));
+    const char32_t first = common::char_at(chars, end + 1);
+    return opens && common::char_at(chars, end) == ' ' && common::is_alphabetic(first) && !text::is_lowercase(first) &&
+           text::is_lowercase(common::char_at(chars, end + 2));
+}
+
 void times(const Call & call) {
     // A ratio beside the word that names it is no clock time: rozcieńczenie 1:10, jeden do
     // dziesięciu.
@@ -1011,10 +1022,11 @@ void times(const Call & call) {
                     call.propose(readings[id], e, call.base, static_cast<int32_t>(id));
                 }
             }
-            if (context.dotted || context.dotted_past_twelve) {
+            const bool listed = listed_time(call.chars, call.pos, e);
+            if (context.dotted || context.dotted_past_twelve || listed) {
                 const std::optional<std::string> clock = dotted_time(b);
                 const unsigned minutes = clock ? digits_value(std::string_view(*clock).substr(clock->size() - 2)) : 0;
-                if (clock && (context.dotted || minutes == 0 || minutes > 12)) {
+                if (clock && (context.dotted || listed || minutes == 0 || minutes > 12)) {
                     if (const std::optional<std::string> words = clock_words(*clock, context)) {
                         call.propose(*words, e, call.base, 0);
                     }

@@ -18,9 +18,9 @@ namespace {
 constexpr std::array<std::string_view, 3> RANGE_DASHES = {"-", "\xE2\x80\x93", "\xE2\x80\x94"};
 
 // Units whose name is feminine and takes the feminine number words.
-constexpr std::array<std::string_view, 27> FEMININE_UNITS = {
+constexpr std::array<std::string_view, 28> FEMININE_UNITS = {
     "h",   "s",   "t",   "mi",  "oz",   "ft",   "ms",   "mph",  "Ah",    "Wh",  "sek",  "min", "szt",   "cal",
-    "atm", "mAh", "kWh", "MWh", "sek.", "min.", "godz", "kcal", "godz.", "fps", "szt.", "os.", "szkl.",
+    "atm", "mAh", "kWh", "MWh", "sek.", "min.", "godz", "kcal", "godz.", "fps", "szt.", "os.", "szkl.", "tabl.",
 };
 
 bool unit_gender(std::string_view key) {
@@ -151,6 +151,29 @@ Readings eager(std::string_view scanned, const std::vector<size_t> & candidates,
             if (l && h) {
                 out.push_back({*l + " do " + *h + many, 0.0});
                 out.push_back({"od " + *l + " do " + *h + many, 0.0});
+            }
+            // «20,5–22,5 °C», «4 - 6 kg»: a range with a decimal or blanks around its dash.
+            if (!(l && h) && amount.find('.') == std::string_view::npos) {
+                const auto bare = [](std::string_view side) {
+                    while (!side.empty() && side.front() == ' ') {
+                        side.remove_prefix(1);
+                    }
+                    while (!side.empty() && side.back() == ' ') {
+                        side.remove_suffix(1);
+                    }
+                    return side;
+                };
+                const std::string_view low = bare(amount.substr(0, at));
+                const std::string_view high = bare(amount.substr(at + dash.size()));
+                const std::optional<std::string> whole_low = numeric::grouped(low, false, false, true);
+                const std::optional<std::string> whole_high = numeric::grouped(high, false, true, true);
+                const std::optional<Reading> dl = whole_low ? Reading{*whole_low, 0.0} : numeric::decimal_core(low);
+                const std::optional<Reading> dh =
+                    whole_high ? Reading{*whole_high, 0.0} : numeric::decimal_core(high, true);
+                if (dl && dh) {
+                    out.push_back(
+                        {dl->text + " do " + dh->text + (whole_high ? many : after_decimal), dl->weight + dh->weight});
+                }
             }
         }
     }
@@ -307,11 +330,15 @@ void materialize_measure(std::u32string_view chars, size_t start, lattice::Candi
     constexpr std::string_view ONE = "jedna ";
     if (words && common::starts_with(*words, ONE) &&
         (word_before(chars, start, ACCUSATIVE) != std::u32string_view::npos ||
-         common::verb_before(chars, start, {U"trwa",      U"trwało",   U"trwał",      U"trwała",    U"potrwa",
-                                            U"trwać",     U"kosztuje", U"kosztowało", U"kosztował", U"kosztowała",
-                                            U"kosztować", U"zajmuje",  U"zajęło",     U"zajął",     U"zajęła",
-                                            U"zajmie",    U"waży",     U"ważyło",     U"ważył",     U"ważyła"},
-                             {U"to", U"tylko", U"prawie", U"jeszcze"}, {U"ile"}))) {
+         common::verb_before(
+             chars, start,
+             {U"trwa", U"trwało", U"trwał", U"trwała", U"potrwa", U"trwać", U"kosztuje", U"kosztowało", U"kosztował",
+              U"kosztowała", U"kosztować", U"zajmuje", U"zajęło", U"zajął", U"zajęła", U"zajmie", U"waży", U"ważyło",
+              U"ważył", U"ważyła",
+              // «Dodać 1 szkl. mleka» dodać jedną szklankę.
+              U"dodać", U"dodaj", U"dodajemy", U"wlać", U"wlej", U"wlewamy", U"wsypać", U"wsyp", U"wsypujemy", U"dolać",
+              U"dolej", U"wziąć", U"weź", U"przyjmować", U"przyjmuj", U"brać", U"stosować"},
+             {U"to", U"tylko", U"prawie", U"jeszcze"}, {U"ile"}))) {
         const size_t noun_end = words->find(' ', ONE.size());
         const size_t last = (noun_end == std::string::npos ? words->size() : noun_end) - 1;
         if ((*words)[last] == 'a') {

@@ -23,7 +23,7 @@ struct Rate {
     std::string_view phrase;
 };
 
-constexpr std::array<Rate, 22> RATES = {{
+constexpr std::array<Rate, 24> RATES = {{
     {"/h", " za godzinę"},
     {"/min", " za minutę"},
     {"/min.", " za minutę"},
@@ -46,6 +46,8 @@ constexpr std::array<Rate, 22> RATES = {{
     {"/szt.", " za sztukę"},
     {"/sztukę", " za sztukę"},
     {"/noc", " za noc"},
+    {"/kWh", " za kilowatogodzinę"},
+    {"/m³", " za metr sześcienny"},
 }};
 
 constexpr std::array<std::string_view, 9> SCALE_WORDS = {"k", "tys.", "tys", "M", "mln.", "mln", "B", "mld.", "mld"};

@@ -116,7 +116,7 @@ struct CaseNoun {
 // The nouns whose case an ordinal in digits before them takes: «do 5. triedy» do piatej
 // triedy, «na 3. poschodí» na treťom poschodí, «2. typu» druhého typu, «2. vyd.» druhé
 // vydanie, «1. miesto» prvé miesto, «2. séria» druhá séria.
-constexpr std::array<CaseNoun, 21> CASE_NOUNS = {{
+constexpr std::array<CaseNoun, 23> CASE_NOUNS = {{
     {"minúte", 'f', "minúte"},     {"minúty", 'f', "minúty"},       {"triedy", 'f', "triedy"},
     {"triede", 'f', "triede"},     {"polovice", 'f', "polovice"},   {"polovici", 'f', "polovici"},
     {"poschodí", 'l', "poschodí"}, {"poschodia", 'g', "poschodia"}, {"poschodie", 'n', "poschodie"},
@@ -124,6 +124,7 @@ constexpr std::array<CaseNoun, 21> CASE_NOUNS = {{
     {"epizóda", 'a', "epizóda"},   {"trieda", 'a', "trieda"},       {"typu", 'g', "typu"},
     {"stupňa", 'g', "stupňa"},     {"mieste", 'l', "mieste"},       {"miesta", 'g', "miesta"},
     {"miesto", 'n', "miesto"},     {"vydanie", 'n', "vydanie"},     {"vyd.", 'n', "vydanie"},
+    {"hodine", 'f', "hodine"},     {"hodiny", 'f', "hodiny"},
 }};
 
 // "2. typu", "na 3. poschodí": an ordinal in digits before a noun of CASE_NOUNS, or before

@@ -401,9 +401,12 @@ Text accusative_one(std::u32string_view chars, size_t start, std::string_view ta
     }
     if (!common::any_word_before(chars, start, WORDS) &&
         !common::verb_before(chars, start,
-                             {U"trvá",    U"trvalo", U"trval", U"trvala", U"potrvá",  U"trvať",   U"stojí",
-                              U"stálo",   U"stál",   U"stála", U"stáť",   U"zaberie", U"zabralo", U"zabral",
-                              U"zabrala", U"zabrať", U"váži",  U"vážilo", U"vážil",   U"vážila",  U"vážiť"},
+                             {U"trvá", U"trvalo", U"trval", U"trvala", U"potrvá", U"trvať", U"stojí", U"stálo", U"stál",
+                              U"stála", U"stáť", U"zaberie", U"zabralo", U"zabral", U"zabrala", U"zabrať", U"váži",
+                              U"vážilo", U"vážil", U"vážila", U"vážiť",
+                              // «Pridajte 1 PL oleja» pridajte jednu polievkovú lyžicu.
+                              U"pridajte", U"pridaj", U"pridať", U"pridáme", U"vložte", U"dajte", U"dať", U"nalejte",
+                              U"prilejte", U"nasypte", U"vmiešajte", U"použite", U"vezmite", U"odmerajte"},
                              {U"to", U"asi", U"len", U"zhruba", U"približne", U"takmer", U"skoro"}, {U"koľko"})) {
         return std::nullopt;
     }

@@ -445,9 +445,14 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
         if (!negative && after == U'\u00D7' && !common::is_ascii_digit(common::char_at(chars, n.end + 1))) {
             sink.push(n.end + 1, w, 9, [&] { return cardinal_tag(false, times_word(spell_number(n.value, false))); });
         }
-        // A dose: 'naponta 3 x 1 tabletta' is "háromszor egy", as '3x1' reads.
-        const size_t dose_count =
-            chars.substr(n.end, std::min<size_t>(3, chars.size() - n.end)) == U" x " ? n.end + 3 : 0;
+        // A dose: 'naponta 3 x 1 tabletta' is "háromszor egy", as '3x1' reads; '2×1' comes with its sign
+        // already said.
+        size_t dose_count = 0;
+        for (const std::u32string_view times : {std::u32string_view(U" x "), std::u32string_view(U" szorozva ")}) {
+            if (chars.substr(n.end, times.size()) == times) {
+                dose_count = n.end + times.size();
+            }
+        }
         if (!negative && dose_count != 0 && n.end - p <= 2) {
             static constexpr std::u32string_view DOSES[] = {
                 U"tabletta", U"tablettát", U"filmtabletta", U"filmtablettát", U"kapszula", U"kapszulát",
@@ -461,8 +466,12 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                     count = count * 10 + (chars[k] - '0');
                 }
                 sink.push(count_end, w - 1, 12, [&] {
-                    return cardinal_tag(false,
-                                        times_word(spell_number(n.value, false)) + " " + spell_number(count, false));
+                    // The count stands before its noun: "háromszor két tabletta".
+                    std::string dose = spell_number(count, false);
+                    if (common::ends_with(dose, "kettő")) {
+                        dose.replace(dose.size() - std::string_view("kettő").size(), std::string::npos, "két");
+                    }
+                    return cardinal_tag(false, times_word(spell_number(n.value, false)) + " " + dose);
                 });
             }
         }

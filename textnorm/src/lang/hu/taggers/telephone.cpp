@@ -449,6 +449,22 @@ private:
 }  // namespace
 
 void Telephone::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    // An account or tax number after its name is said digit by digit: 'Számlaszám: 11773016-11111111'.
+    static constexpr std::array<std::string_view, 10> DIGITS = {"nulla", "egy", "kettő", "három", "négy",
+                                                                "öt",    "hat", "hét",   "nyolc", "kilenc"};
+    if (const std::optional<common::DigitWords> account = common::identifier_digits(
+            chars, start,
+            {U"Számlaszám:", U"számlaszám:", U"Számlaszám", U"számlaszám", U"Bankszámlaszám:", U"bankszámlaszám:",
+             U"Bankszámlaszám", U"bankszámlaszám", U"Adószám:", U"adószám:", U"Adószám", U"adószám"},
+            DIGITS)) {
+        sink.push(account->end, KNOWN_COUNTRY_WEIGHT, 0, [&] {
+            std::string text;
+            common::TagWriter tag(text, "telephone");
+            tag.field("number_part", account->words);
+            tag.close();
+            return text;
+        });
+    }
     if (start >= chars.size() ||
         !(common::is_ascii_digit(chars[start]) || std::u32string_view(U"(+Afth").find(chars[start]) != std::u32string_view::npos)) {
         return;
