@@ -445,7 +445,8 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         // A map's scale, and degrees, minutes and seconds with their direction.
         {"bản đồ tỷ lệ 1:25.000, mô hình 1:500", "bản đồ tỷ lệ một phần hai mươi lăm nghìn, mô hình một phần năm trăm"},
         {"lúc 10:30", "lúc mười giờ ba mươi phút"},
-        {"21°01′42″B 105°51′Đ", "hai mươi mốt độ không một phút bốn mươi hai giây bắc một trăm linh năm độ năm mươi mốt phút đông"},
+        {"21°01′42″B 105°51′Đ",
+         "hai mươi mốt độ không một phút bốn mươi hai giây bắc một trăm linh năm độ năm mươi mốt phút đông"},
         // A time zone's minus sign; a runway's left is no litre.
         {"UTC−5", "UTC trừ năm"},
         {"đường băng 27L, bình 5L", "đường băng hai mươi bảy L, bình năm lít"},
@@ -461,6 +462,8 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         // Hours a week and doses a day.
         {"làm 40 giờ/tuần, 8 giờ/ngày", "làm bốn mươi giờ mỗi tuần, tám giờ mỗi ngày"},
         {"uống 3 lần/ngày, tập 2 lần/tuần", "uống ba lần mỗi ngày, tập hai lần mỗi tuần"},
+        {"xe buýt 10-15 phút/chuyến, 6 chuyến/ngày", "xe buýt mười đến mười lăm phút mỗi chuyến, sáu chuyến mỗi ngày"},
+        {"làm 5 ngày/tuần, tập 30 phút/ngày", "làm năm ngày mỗi tuần, tập ba mươi phút mỗi ngày"},
         // A count of times with the sign ×, as with x; a product stays one.
         {"uống 2× mỗi ngày, zoom 10×, 2×3 m", "uống hai lần mỗi ngày, zoom mười lần, hai nhân ba mét"},
     };

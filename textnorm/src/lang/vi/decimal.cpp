@@ -18,12 +18,13 @@ constexpr int64_t BASE_WEIGHT = 1100000;
 constexpr size_t  MAX_DIGITS = MAX_NUMBER_DIGITS;
 
 // The written form of each quantity word is its spoken form.
-constexpr std::array<std::u32string_view, 8> QUANTITY_WORDS = {
-    U"nghìn tỷ", U"triệu tỷ", U"tỷ tỷ", U"nghìn", U"triệu", U"trăm", U"linh", U"tỷ",
+constexpr std::array<std::u32string_view, 9> QUANTITY_WORDS = {
+    U"nghìn tỷ", U"triệu tỷ", U"tỷ tỷ", U"nghìn", U"triệu", U"trăm", U"linh", U"tỷ", U"vạn",
 };
 constexpr std::array<size_t, 1> AT_L = {6};
 constexpr std::array<size_t, 2> AT_N = {0, 3};
 constexpr std::array<size_t, 5> AT_T = {1, 2, 4, 5, 7};
+constexpr std::array<size_t, 1> AT_V = {8};
 
 struct Abbreviation {
     std::u32string_view written;
@@ -106,6 +107,8 @@ public:
             try_rows(AT_N);
         } else if (first == U't') {
             try_rows(AT_T);
+        } else if (first == U'v') {
+            try_rows(AT_V);
         }
     }
 
