@@ -47,6 +47,12 @@ constexpr std::array<Pair, 15> PREFIX_ABBREVIATIONS = {{
     {"§", "seksiyon"}, {"©", "karapatang-ari"}, {"√", "square root ng"}, {"∛", "cube root ng"}, {"№", "bilang"},
 }};
 
+// Whether the text ends with a spelled quantity and its linker ("2 milyong").
+bool linker_end(std::string_view text) {
+    return ends_with(text, "libong") || ends_with(text, "milyong") || ends_with(text, "bilyong") ||
+           ends_with(text, "trilyong");
+}
+
 bool is_spacing(char32_t c) {
     return c == ' ' || c == 0xA0 || c == 0x202F;
 }
@@ -733,7 +739,7 @@ void WordEnd::measure() {
     size_t p = 0;
     const char32_t first = text::next_char(t_, p);
     char32_t before = first;
-    while (p < t_.size() && number_char(before)) {
+    while (p < t_.size() && (number_char(before) || (before == U'g' && linker_end(t_.substr(0, p))))) {
         size_t q = p;
         const char32_t c = text::next_char(t_, q);
         std::string_view number;
@@ -774,7 +780,10 @@ void WordEnd::measure() {
                 units.push_back(unit_words(*proper_words));
             }
             std::vector<std::pair<double, std::string>> numbers;
-            const std::array<std::optional<std::string>, 3> plain = {taggers::card(number), taggers::decimal(number),
+            // A spelled quantity keeps its linker before a unit: "2 milyong km".
+            const size_t linker_size = !attached && linker_end(number) ? (ends_with(number, "libong") ? 2 : 1) : 0;
+            const std::string_view bare = number.substr(0, number.size() - linker_size);
+            const std::array<std::optional<std::string>, 3> plain = {taggers::card(number), taggers::decimal(bare),
                                                                      taggers::fraction(number)};
             for (const std::optional<std::string> & n : plain) {
                 if (n) {
@@ -1598,7 +1607,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
         s.phone_like = s.phone_like && (common::is_ascii_digit(c) || c == ' ' || c == '(' || c == ')' || c == '+' ||
                                         c == '-' || c == '.');
         if (s.number_start && s.all_number_chars) {
-            s.all_number_chars = number_char(c);
+            s.all_number_chars = number_char(c) || (c == U'g' && linker_end(s.text));
             if (s.all_number_chars) {
                 s.number_run_len = s.text.size();
             }
