@@ -97,12 +97,35 @@ const std::vector<std::u32string> & suffix_words() {
         for (const std::string & form : money::thai_suffixes()) {
             words.push_back(text::decode_utf8(form));
         }
+        // A scale word before a unit: "2 ล้านกม.".
+        for (const char32_t * scale : {U"ล้าน", U"แสน", U"หมื่น", U"พัน"}) {
+            words.push_back(scale);
+        }
         words.erase(std::remove_if(words.begin(), words.end(),
                                    [](const std::u32string & w) { return w.empty() || !is_thai_letter(w[0]); }),
                     words.end());
         return words;
     }();
     return WORDS;
+}
+
+// Whether `word` is a scale word and a Thai unit key starts at `at` (2 ล้าน กม.).
+bool scale_then_unit(std::u32string_view chars, std::u32string_view word, size_t at) {
+    static const std::vector<std::u32string> UNITS = [] {
+        std::vector<std::u32string> keys;
+        for (const std::string & key : measure::keys()) {
+            const std::u32string decoded = text::decode_utf8(key);
+            if (!decoded.empty() && is_thai_letter(decoded[0])) {
+                keys.push_back(decoded);
+            }
+        }
+        return keys;
+    }();
+    if (word != U"ล้าน" && word != U"แสน" && word != U"หมื่น" && word != U"พัน") {
+        return false;
+    }
+    return std::any_of(UNITS.begin(), UNITS.end(),
+                       [&](const std::u32string & key) { return common::starts_with(chars, at, key); });
 }
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, Id id, const std::string & words) {
@@ -797,7 +820,9 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
     });
 }
 
-void measures(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
+// `chars` and `end`: the text and the span's end, for what follows a unit after a scale word.
+void measures(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out,
+              std::u32string_view chars, size_t end) {
     // A plus sign before a measure is said (+2.5%).
     if (starts_with(span, "+") && span.size() > 1 && common::is_ascii_digit(static_cast<unsigned char>(span[1])) &&
         measure::unit(span.substr(1))) {
@@ -822,8 +847,19 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
     if (flags.item && found && found->second == "กรัม" && ends_with(span, "ก.")) {
         return;
     }
+    // After a scale word a unit ends a word: a full stop or no Thai letter follows it, and no
+    // short form goes on (2 ล้าน มากกว่า, 2 ล้าน ม.ค.).
+    if (found && measure::scale_start(found->first)) {
+        const char32_t next = common::char_at(chars, end);
+        const char32_t then = common::char_at(chars, end + 1);
+        if ((is_thai_letter(next) && (!ends_with(span, ".") || then == U'.')) ||
+            (next == U'.' && is_thai_letter(then))) {
+            return;
+        }
+    }
     // Without a range or a sign word the part before the unit is all number.
-    if (!approx && flags.range_marks == 0 && found && found->first.size() > flags.word_from) {
+    if (!approx && flags.range_marks == 0 && found &&
+        measure::scale_start(found->first).value_or(found->first.size()) > flags.word_from) {
         return;
     }
     if (found && number::number(found->first)) {
@@ -2202,7 +2238,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 const size_t after = end - 1 + word.size();
                 const bool thai_next = after + 1 < chars.size() && chars[after] == U' ' &&
                                        is_thai_letter(chars[after + 1]) && chars[after + 1] != 0x0E04 &&
-                                       chars[after + 1] != 0x0E1E;
+                                       chars[after + 1] != 0x0E1E && !scale_then_unit(chars, word, after + 1);
                 open_ended = open_ended || !thai_next;
             }
             if (!matched) {
@@ -2366,7 +2402,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                              is_thai_letter(points[points.size() - 2]) &&
                                              is_digit(common::char_at(chars, end));
             if (!flags.colon && !point_before_number) {
-                measures(span, flags, out, end);
+                measures(span, flags, out, chars, end);
                 numerals(span, flags, out, end, common::char_at(chars, end));
             }
             if (!flags.colon && flags.digits >= 7 && flags.phone && points.size() <= MAX_PHONE &&
