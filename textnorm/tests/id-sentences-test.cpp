@@ -666,6 +666,8 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Dewasa: satu tablet tiga kali sehari, ukuran lima kali dua puluh meter."},
         {"Dijual rumah 3KT 2KM harga 850 jt nego.",
          "Dijual rumah tiga kamar tidur dua kamar mandi harga delapan ratus lima puluh juta nego."},
+        {"Dijual rumah LT 200 m2 harga 1,2 M nego, ruko hrg 2M, jarak 5 M.",
+         "Dijual rumah LT dua ratus meter persegi harga satu koma dua miliar nego, ruko hrg dua miliar, jarak lima M."},
         {"Rumah 3 KT, 2 KM; jarak 5 KM dari tol.", "Rumah tiga kamar tidur, dua kamar mandi; jarak lima KM dari tol."},
         {"Penerbangan GA 123 dari Gerbang 5, QZ7510 tertunda.",
          "Penerbangan GA satu dua tiga dari Gerbang lima, QZ tujuh ribu lima ratus sepuluh tertunda."},
