@@ -30,6 +30,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "Oras ng trabaho ika-walo ng umaga hanggang ika-lima at tatlumpung minuto ng hapon, Lunes hanggang Biyernes."},
         {"Bukas 8AM-5PM at 7pm–11pm.",
          "Bukas ika-walo ng umaga hanggang ika-lima ng hapon at ika-pito ng gabi hanggang ika-labing-isa ng gabi."},
+        {"Teleserye 9:30-10:00 PM, balita 6 - 7 AM.",
+         "Teleserye ika-siyam at tatlumpung minuto hanggang ika-sampu ng gabi, balita ika-anim hanggang ika-pito ng "
+         "umaga."},
         {"Flight PR 102 sa Gate 5, flight 5J560 naantala.",
          "Flight PR isa wala dalawa sa Gate lima, flight 5J lima anim wala naantala."},
         {"May 5-10 tao.", "May lima hanggang sampung tao."},

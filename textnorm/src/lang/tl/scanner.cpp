@@ -1321,9 +1321,22 @@ void service_number(std::u32string_view chars, size_t position, std::vector<latt
     }
 }
 
+// The hour and minutes of a clock time, "ika-lima at tatlumpung minuto".
+std::string clock_words(const ClockParts & parts) {
+    std::string words = "ika-" + parts.hours;
+    if (parts.minutes) {
+        std::string minutes = *parts.minutes;
+        graph_utils::link_in_place(minutes);
+        words += " at " + minutes + " minuto";
+    }
+    return words;
+}
+
 // A clock time with its half of the day from `at`, "8:00 AM", "5PM": where it ends and its
-// words, "ika-walo ng umaga", "ika-lima at tatlumpung minuto ng hapon".
-std::optional<std::pair<size_t, std::string>> marked_clock(std::u32string_view chars, size_t at) {
+// words, "ika-walo ng umaga", "ika-lima at tatlumpung minuto ng hapon". With `unmarked`, a time
+// without its half reads too, as the first of a range ("9:30-10:00 PM").
+std::optional<std::pair<size_t, std::string>> marked_clock(std::u32string_view chars, size_t at,
+                                                           bool unmarked = false) {
     static constexpr std::u32string_view MARKS[] = {U"a.m.", U"p.m.", U"A.M.", U"P.M.", U"am", U"pm", U"AM", U"PM"};
     size_t end = common::digit_run_end(chars, at);
     if (end == at || end - at > 2) {
@@ -1351,13 +1364,18 @@ std::optional<std::pair<size_t, std::string>> marked_clock(std::u32string_view c
         if (!parts || !half || std::stoi(clock) < 1 || std::stoi(clock) > 12) {
             return std::nullopt;
         }
-        std::string words = "ika-" + parts->hours;
-        if (parts->minutes) {
-            std::string minutes = *parts->minutes;
-            graph_utils::link_in_place(minutes);
-            words += " at " + minutes + " minuto";
+        return std::make_pair(mark_end, clock_words(*parts) + " " + half);
+    }
+    if (unmarked && (common::char_at(chars, end) == '-' || common::char_at(chars, end) == U'\u2013' ||
+                     common::starts_with(chars, end, U" -") || common::starts_with(chars, end, U" \u2013"))) {
+        const std::string clock = text::encode_utf8(chars.substr(at, end - at));
+        const std::optional<ClockParts> parts =
+            clock.find(':') == std::string::npos
+                ? std::optional<ClockParts>(ClockParts{*graph_utils::cardinal(clock), {}, {}})
+                : clock_parts(clock, ':');
+        if (parts && std::stoi(clock) >= 1 && std::stoi(clock) <= 12) {
+            return std::make_pair(end, clock_words(*parts));
         }
-        return std::make_pair(mark_end, words + " " + half);
     }
     return std::nullopt;
 }
@@ -1378,7 +1396,7 @@ void marked_clock_range(std::u32string_view chars, size_t position, std::vector<
     if (!common::is_ascii_digit(chars[position])) {
         return;
     }
-    const std::optional<std::pair<size_t, std::string>> from = marked_clock(chars, position);
+    const std::optional<std::pair<size_t, std::string>> from = marked_clock(chars, position, true);
     if (!from) {
         return;
     }
