@@ -444,8 +444,9 @@ constexpr std::pair<std::string_view, bool> ERA_SUFFIXES[] = {
 
 // `digit_next`: a digit follows the span, so the span's last number goes on. `after_thi`:
 // the span follows "ที่" ("วันจันทร์ที่ 29 ธ.ค."), so its day is read without "วันที่".
+// `coded`: the span follows เลขที่, ห้อง or a digit, so a year of two digits reads no date.
 void dates(std::string_view span, std::u32string_view chars, bool month, std::vector<lattice::Candidate> & out,
-           size_t end, bool digit_next, bool after_thi) {
+           size_t end, bool digit_next, bool after_thi, bool coded) {
     const std::string_view lead = after_thi ? "" : "วันที่";
     if (chars.size() == 10 && chars[4] == U'-' && chars[7] == U'-') {
         const std::optional<std::string> year = date::four(text::encode_utf8(chars.substr(0, 4)));
@@ -473,6 +474,13 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             const std::optional<std::string> year = date::four((*parts)[2]);
             if (day && month && year) {
                 push(out, end, 2040000, DATE, std::string(lead) + *day + " " + *month + " " + *year);
+            }
+            // A year of two digits, as forms write the Buddhist year: 5/3/67 ห้า มีนาคม หกสิบเจ็ด.
+            const std::string_view short_year = (*parts)[2];
+            if (day && month && sep == '/' && !digit_next && !coded && (!after_thi || numeric.size() != span.size()) &&
+                short_year.size() == 2 && short_year[0] != '0' && common::only_ascii_digits(short_year)) {
+                push(out, end, 2045000, DATE,
+                     std::string(lead) + *day + " " + *month + " " + *number::cardinal(short_year));
             }
         }
     }
@@ -2352,7 +2360,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                         ends_with(span, "CE") || ends_with(span, "ล"))) ||
                  (!flags.digit_start && flags.date_prefix))) {
                 dates(span, points, flags.month, out, end, end < chars.size() && is_digit(chars[end]),
-                      flags.digit_start && !flags.numbered && after_word(chars, position, U"ที่"));
+                      flags.digit_start && !flags.numbered && after_word(chars, position, U"ที่"),
+                      flags.numbered || flags.room || (position > 0 && is_digit(chars[position - 1])));
             }
             if (after_book && flags.colon && !(end < chars.size() && is_digit(chars[end]))) {
                 if (const std::optional<std::string> words = verse(span)) {
