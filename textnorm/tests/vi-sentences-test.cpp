@@ -253,6 +253,11 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
 TEST(ViSentences, TelephoneNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"Gọi 0912 345 678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        {"Bán nhà, LH: 0912 345 678, SĐT 0912345678.",
+         "Bán nhà, liên hệ: không chín một hai, ba bốn năm, sáu bảy tám, số điện thoại không chín một hai, ba bốn "
+         "năm, sáu bảy tám."},
+        {"ĐT Việt Nam thắng, ĐT 0912345678.",
+         "ĐT Việt Nam thắng, điện thoại không chín một hai, ba bốn năm, sáu bảy tám."},
         // A postal code after its name; a count stays a number.
         {"Mã bưu chính 100000, có 100000 người.",
          "Mã bưu chính một không không không không không, có một trăm nghìn người."},
