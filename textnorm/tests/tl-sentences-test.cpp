@@ -171,6 +171,8 @@ TEST(TlSentences, GroupedThousands) {
          "May isang daan at sampung milyong tao at dalawang libong aso, "
          "limang miligramo."},
         {"Umabot sa 2 milyong km at 3 libong kg.", "Umabot sa dalawang milyong kilometro at tatlong libong kilo."},
+        {"Konsumo: 25 cu.m. ngayong buwan, 18 cum noon.",
+         "Konsumo: dalawampu't limang kubikong metro ngayong buwan, labingwalong kubikong metro noon."},
         {"May 12,345 na kaso.", "May labindalawang libo tatlong daan at apatnapu't lima na kaso."},
         {"Gumastos ng ₱1,500,000.", "Gumastos ng isang milyon limang daang libong piso."},
         {"Ang layo ay 1,500 km.", "Ang layo ay isang libo limang daang kilometro."},
