@@ -40,6 +40,7 @@ TEST(ViSentences, Decimals) {
         {"Lương 25k một giờ.", "Lương hai mươi lăm nghìn một giờ."},
         {"Lương 2tr5 một tháng.", "Lương hai triệu năm trăm nghìn một tháng."},
         {"Nợ 2t5 rồi.", "Nợ hai tỷ năm trăm triệu rồi."},
+        {"Bán đất giá 1ty8, nhà giá 3ty.", "Bán đất giá một tỷ tám trăm triệu, nhà giá ba tỷ."},
         {"Giá 0,5 thôi.", "Giá không phẩy năm thôi."},
         // Counts written short in English style, after either mark.
         {"Có 1.2M lượt xem, 1.5k lượt thích và 3M người.",

@@ -30,9 +30,17 @@ struct Abbreviation {
     std::u32string_view written;
     std::string_view    spoken;
 };
-constexpr std::array<Abbreviation, 8> ABBREVIATIONS = {{
-    {U"tr", "triệu"}, {U"TR", "triệu"}, {U"Tr", "triệu"}, {U"k", "nghìn"}, {U"K", "nghìn"}, {U"t", "tỷ"}, {U"T", "tỷ"},
+// "ty" is tỷ written without its tone, as adverts do ("3ty", "1ty8").
+constexpr std::array<Abbreviation, 9> ABBREVIATIONS = {{
+    {U"tr", "triệu"},
+    {U"TR", "triệu"},
+    {U"Tr", "triệu"},
+    {U"k", "nghìn"},
+    {U"K", "nghìn"},
+    {U"t", "tỷ"},
+    {U"T", "tỷ"},
     {U"M", "triệu"},
+    {U"ty", "tỷ"},
 }};
 constexpr size_t TR_ROWS = 3;
 // The rows of "k", "K" and "M", written in English style after a point too ("1.5k", "1.2M").
@@ -263,9 +271,10 @@ void Scan::phase_plain(size_t start) const {
             }
         }
         if (c == U't' && e + 2 <= chars_.size()) {
-            // 2tr5 is two million five hundred thousand, 2t5 two billion five hundred million.
+            // 2tr5 is two million five hundred thousand, 2t5 and 2ty5 two billion five hundred million.
             const bool million = e + 2 < chars_.size() && chars_[e + 1] == U'r' && digit_at(chars_, e + 2);
-            const size_t x = million ? e + 2 : e + 1;
+            const bool ty = e + 2 < chars_.size() && chars_[e + 1] == U'y' && digit_at(chars_, e + 2);
+            const size_t x = million || ty ? e + 2 : e + 1;
             if (million || digit_at(chars_, x)) {
                 const char digit = static_cast<char>(chars_[x]);
                 offer(x + 1, *cost, [&](std::string & out) {
