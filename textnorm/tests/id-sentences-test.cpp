@@ -177,7 +177,8 @@ TEST(IdSentences, DatesAndTimes) {
         {"Rapat pukul 10.30 WIB.", "Rapat pukul sepuluh lewat tiga puluh menit W I B."},
         {"Rapat 12:30 nanti.", "Rapat pukul dua belas lewat tiga puluh menit nanti."},
         {"Rapat pukul 24 tepat.", "Rapat pukul dua puluh empat tepat."},
-        {"Pukul 9 pagi. Pukul 19.00-21.00 WIB.", "Pukul sembilan pagi. Pukul sembilan belas sampai pukul dua puluh satu W I B."},
+        {"Pukul 9 pagi. Pukul 19.00-21.00 WIB.",
+         "Pukul sembilan pagi. Pukul sembilan belas sampai pukul dua puluh satu W I B."},
         {"Bangun jam 7 pagi.", "Bangun jam tujuh pagi."},
         {"Tiba 10:00:15 tepat.", "Tiba pukul sepuluh lima belas detik tepat."},
         {"Tiba 10:30:00 tepat.", "Tiba pukul sepuluh lewat tiga puluh menit tepat."},
@@ -185,6 +186,9 @@ TEST(IdSentences, DatesAndTimes) {
         {"Buka 17.00 - 19.00 saja.", "Buka pukul tujuh belas sampai pukul sembilan belas saja."},
         {"Rapat pk. 14.00 WIB", "Rapat pukul empat belas W I B"},
         {"Kumpul pk. 7 pagi", "Kumpul pukul tujuh pagi"},
+        {"Jadwal praktik: Pk. 09.00 s/d 12.00, Pkl. 19.30 WIB.",
+         "Jadwal praktik: pukul sembilan sampai dengan pukul dua belas, pukul sembilan belas lewat tiga puluh menit W "
+         "I B."},
         // Days of the week joined by a dash, whole or short.
         {"Buka Sen-Jum 08.00-17.00.", "Buka Senin sampai Jumat pukul delapan sampai pukul tujuh belas."},
         {"Libur Sabtu–Minggu, Min-Max.", "Libur Sabtu sampai Minggu, Min-Max."},
@@ -666,6 +670,8 @@ TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
          "Dewasa: satu tablet tiga kali sehari, ukuran lima kali dua puluh meter."},
         {"Dijual rumah 3KT 2KM harga 850 jt nego.",
          "Dijual rumah tiga kamar tidur dua kamar mandi harga delapan ratus lima puluh juta nego."},
+        {"Dijual rumah LT 200 m2 harga 1,2 M nego, ruko hrg 2M, jarak 5 M.",
+         "Dijual rumah LT dua ratus meter persegi harga satu koma dua miliar nego, ruko hrg dua miliar, jarak lima M."},
         {"Rumah 3 KT, 2 KM; jarak 5 KM dari tol.", "Rumah tiga kamar tidur, dua kamar mandi; jarak lima KM dari tol."},
         {"Penerbangan GA 123 dari Gerbang 5, QZ7510 tertunda.",
          "Penerbangan GA satu dua tiga dari Gerbang lima, QZ tujuh ribu lima ratus sepuluh tertunda."},

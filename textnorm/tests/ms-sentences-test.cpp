@@ -146,6 +146,11 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Harga US$ 5 sahaja.", "Harga lima dolar Amerika sahaja."},
         {"Bajet RM1.5 juta.", "Bajet satu perpuluhan lima juta ringgit."},
         {"Bajet RM5k.", "Bajet lima ribu ringgit."},
+        {"Yuran RM50/sesi, buffet RM45/pax.",
+         "Yuran lima puluh ringgit per sesi, buffet empat puluh lima ringgit per pax."},
+        {"Penggunaan 320 kWj, kadar RM0.50/kWj atau 21.80 sen/kWj, beras 50 ringgit/kg.",
+         "Penggunaan tiga ratus dua puluh kilowatt-jam, kadar lima puluh sen per kilowatt-jam atau dua puluh satu "
+         "perpuluhan lapan kosong sen per kilowatt-jam, beras lima puluh ringgit per kilogram."},
         {"Upah RM5/jam.", "Upah lima ringgit per jam."},
         // Fuel by the litre and the barrel, gold by the gram.
         {"Petrol RM2.05/liter, minyak USD80/barel, emas RM350/gram.",

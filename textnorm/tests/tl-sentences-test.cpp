@@ -30,6 +30,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "Oras ng trabaho ika-walo ng umaga hanggang ika-lima at tatlumpung minuto ng hapon, Lunes hanggang Biyernes."},
         {"Bukas 8AM-5PM at 7pm–11pm.",
          "Bukas ika-walo ng umaga hanggang ika-lima ng hapon at ika-pito ng gabi hanggang ika-labing-isa ng gabi."},
+        {"Teleserye 9:30-10:00 PM, balita 6 - 7 AM.",
+         "Teleserye ika-siyam at tatlumpung minuto hanggang ika-sampu ng gabi, balita ika-anim hanggang ika-pito ng "
+         "umaga."},
         {"Flight PR 102 sa Gate 5, flight 5J560 naantala.",
          "Flight PR isa wala dalawa sa Gate lima, flight 5J lima anim wala naantala."},
         {"May 5-10 tao.", "May lima hanggang sampung tao."},
@@ -167,6 +170,9 @@ TEST(TlSentences, GroupedThousands) {
         {"May 110 milyong tao at 2 libong aso, 5 mg.",
          "May isang daan at sampung milyong tao at dalawang libong aso, "
          "limang miligramo."},
+        {"Umabot sa 2 milyong km at 3 libong kg.", "Umabot sa dalawang milyong kilometro at tatlong libong kilo."},
+        {"Konsumo: 25 cu.m. ngayong buwan, 18 cum noon.",
+         "Konsumo: dalawampu't limang kubikong metro ngayong buwan, labingwalong kubikong metro noon."},
         {"May 12,345 na kaso.", "May labindalawang libo tatlong daan at apatnapu't lima na kaso."},
         {"Gumastos ng ₱1,500,000.", "Gumastos ng isang milyon limang daang libong piso."},
         {"Ang layo ay 1,500 km.", "Ang layo ay isang libo limang daang kilometro."},

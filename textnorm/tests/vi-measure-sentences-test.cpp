@@ -43,6 +43,7 @@ TEST(ViMeasureSentences, Measures) {
         {"Có ~5 km.", "Có khoảng năm ki lô mét."},
         {"Đi 12  km.", "Đi mười hai km."},
         {"Đi 5 triệu km.", "Đi năm triệu ki lô mét."},
+        {"Chạy 3 vạn km, 1,5 vạn km nữa.", "Chạy ba vạn ki lô mét, một phẩy năm vạn ki lô mét nữa."},
         // A unit ends its word: no gram in giá or gói, no nanogram in nghìn.
         {"Có 2 giá trị, mua 5 gói.", "Có hai giá trị, mua năm gói."},
         {"Có 15/8 giá và 5 nghìn người.", "Có mười lăm phần tám giá và năm nghìn người."},

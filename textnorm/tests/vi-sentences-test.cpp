@@ -40,6 +40,7 @@ TEST(ViSentences, Decimals) {
         {"Lương 25k một giờ.", "Lương hai mươi lăm nghìn một giờ."},
         {"Lương 2tr5 một tháng.", "Lương hai triệu năm trăm nghìn một tháng."},
         {"Nợ 2t5 rồi.", "Nợ hai tỷ năm trăm triệu rồi."},
+        {"Bán đất giá 1ty8, nhà giá 3ty.", "Bán đất giá một tỷ tám trăm triệu, nhà giá ba tỷ."},
         {"Giá 0,5 thôi.", "Giá không phẩy năm thôi."},
         // Counts written short in English style, after either mark.
         {"Có 1.2M lượt xem, 1.5k lượt thích và 3M người.",
@@ -253,6 +254,11 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
 TEST(ViSentences, TelephoneNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"Gọi 0912 345 678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        {"Bán nhà, LH: 0912 345 678, SĐT 0912345678.",
+         "Bán nhà, liên hệ: không chín một hai, ba bốn năm, sáu bảy tám, số điện thoại không chín một hai, ba bốn "
+         "năm, sáu bảy tám."},
+        {"ĐT Việt Nam thắng, ĐT 0912345678.",
+         "ĐT Việt Nam thắng, điện thoại không chín một hai, ba bốn năm, sáu bảy tám."},
         // A postal code after its name; a count stays a number.
         {"Mã bưu chính 100000, có 100000 người.",
          "Mã bưu chính một không không không không không, có một trăm nghìn người."},
@@ -445,7 +451,8 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         // A map's scale, and degrees, minutes and seconds with their direction.
         {"bản đồ tỷ lệ 1:25.000, mô hình 1:500", "bản đồ tỷ lệ một phần hai mươi lăm nghìn, mô hình một phần năm trăm"},
         {"lúc 10:30", "lúc mười giờ ba mươi phút"},
-        {"21°01′42″B 105°51′Đ", "hai mươi mốt độ không một phút bốn mươi hai giây bắc một trăm linh năm độ năm mươi mốt phút đông"},
+        {"21°01′42″B 105°51′Đ",
+         "hai mươi mốt độ không một phút bốn mươi hai giây bắc một trăm linh năm độ năm mươi mốt phút đông"},
         // A time zone's minus sign; a runway's left is no litre.
         {"UTC−5", "UTC trừ năm"},
         {"đường băng 27L, bình 5L", "đường băng hai mươi bảy L, bình năm lít"},
@@ -461,6 +468,8 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         // Hours a week and doses a day.
         {"làm 40 giờ/tuần, 8 giờ/ngày", "làm bốn mươi giờ mỗi tuần, tám giờ mỗi ngày"},
         {"uống 3 lần/ngày, tập 2 lần/tuần", "uống ba lần mỗi ngày, tập hai lần mỗi tuần"},
+        {"xe buýt 10-15 phút/chuyến, 6 chuyến/ngày", "xe buýt mười đến mười lăm phút mỗi chuyến, sáu chuyến mỗi ngày"},
+        {"làm 5 ngày/tuần, tập 30 phút/ngày", "làm năm ngày mỗi tuần, tập ba mươi phút mỗi ngày"},
         // A count of times with the sign ×, as with x; a product stays one.
         {"uống 2× mỗi ngày, zoom 10×, 2×3 m", "uống hai lần mỗi ngày, zoom mười lần, hai nhân ba mét"},
     };

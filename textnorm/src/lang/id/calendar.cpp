@@ -54,8 +54,17 @@ struct TimePrefix {
     std::string_view text;
     std::string_view word;  // kept in the reading
 };
-constexpr std::array<TimePrefix, 7> TIME_PREFIXES = {{
-    {"pukul ", ""}, {"Pukul ", "Pukul"}, {"pkl. ", ""}, {"pkl ", ""}, {"pk. ", ""}, {"jam ", "jam"}, {"Jam ", "Jam"},
+constexpr std::array<TimePrefix, 10> TIME_PREFIXES = {{
+    {"pukul ", ""},
+    {"Pukul ", "Pukul"},
+    {"pkl. ", ""},
+    {"pkl ", ""},
+    {"pk. ", ""},
+    {"Pkl. ", ""},
+    {"Pkl ", ""},
+    {"Pk. ", ""},
+    {"jam ", "jam"},
+    {"Jam ", "Jam"},
 }};
 
 // Hours of a three-part time or after a prefix: one leading zero dropped, below 25.

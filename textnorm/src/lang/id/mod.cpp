@@ -407,10 +407,45 @@ std::optional<std::u32string> bathrooms(std::u32string_view chars) {
     return out;
 }
 
+// A price's M after its word, as adverts write billions: "harga 1,2 M nego" reads miliar.
+std::optional<std::u32string> price_billions(std::u32string_view chars) {
+    static constexpr std::u32string_view PRICE[] = {U"harga", U"Harga", U"HARGA", U"hrg", U"Hrg", U"hrg.", U"Hrg."};
+    constexpr size_t MAX_AMOUNT = 12;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t m = chars.find(U'M'); m != std::u32string_view::npos; m = chars.find(U'M', m + 1)) {
+        if (m == 0 || common::is_alphanumeric(common::char_at(chars, m + 1))) {
+            continue;
+        }
+        const size_t last = chars[m - 1] == ' ' ? m - 1 : m;
+        size_t from = last;
+        while (from > 0 && last - from < MAX_AMOUNT &&
+               (common::is_ascii_digit(chars[from - 1]) || chars[from - 1] == ',' || chars[from - 1] == '.')) {
+            --from;
+        }
+        if (from == last || !common::is_ascii_digit(chars[from]) || !common::is_ascii_digit(chars[last - 1]) ||
+            !common::any_word_before(chars, from, PRICE)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, last - copied)).append(U" miliar");
+        copied = m + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = magnitudes(chars);
+    if (std::optional<std::u32string> billions = price_billions(out ? *out : chars)) {
+        out = std::move(billions);
+    }
     if (std::optional<std::u32string> rooms = bathrooms(out ? *out : chars)) {
         out = std::move(rooms);
     }

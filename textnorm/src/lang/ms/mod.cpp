@@ -8,6 +8,7 @@
 #include "lazy.h"
 #include "lookup.h"
 #include "number.h"
+#include "quantity.h"
 #include "verbalize.h"
 
 #include <algorithm>
@@ -278,8 +279,44 @@ std::optional<std::u32string> day_part_ranges(std::u32string_view chars) {
 
 }  // namespace
 
+namespace {
+
+// A price per unit with its currency in words after the number: "21.80 sen/kWj" sen per
+// kilowatt-jam, "50 ringgit/kg".
+std::optional<std::u32string> worded_price_per_unit(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U" sen/", U" ringgit/"};
+    constexpr size_t MAX_SUFFIX = 12;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const bool worded = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+            const size_t start = slash + 1 - std::min(slash + 1, word.size());
+            return start > 0 && chars.substr(start, word.size()) == word && common::is_ascii_digit(chars[start - 1]);
+        });
+        const std::string rest = worded ? text::encode_utf8(chars.substr(slash, MAX_SUFFIX)) : std::string();
+        const auto unit = worded ? quantity::per_unit(rest) : std::nullopt;
+        if (!unit) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U" ").append(text::decode_utf8(unit->second));
+        copied = slash + text::decode_utf8(rest.substr(0, unit->first)).size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Malay::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = day_part_ranges(chars);
+    if (std::optional<std::u32string> per = worded_price_per_unit(out ? *out : chars)) {
+        out = std::move(per);
+    }
     // "2 biji x 3 kali sehari": the x before the count of takes is unsaid.
     if (std::optional<std::u32string> doses = common::dose_times(out ? *out : chars, U"kali", U"")) {
         out = std::move(doses);

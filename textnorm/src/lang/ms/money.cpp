@@ -142,13 +142,14 @@ struct PerUnit {
 };
 
 // Units a price is paid per that are said as written after per: "/jam" per jam.
-constexpr std::array<std::string_view, 24> PER_WORDS = {
-    "jam",  "minit", "saat", "hari",    "minggu", "bulan", "tahun", "tan",   "orang", "malam", "unit", "pcs",
-    "biji", "helai", "pek",  "bungkus", "botol",  "kotak", "bilik", "liter", "gram",  "kilo",  "tong", "ekor",
+constexpr std::array<std::string_view, 32> PER_WORDS = {
+    "jam",  "minit", "saat",  "hari", "minggu",  "bulan", "tahun", "tan",   "orang",  "malam",  "unit",
+    "pcs",  "biji",  "helai", "pek",  "bungkus", "botol", "kotak", "bilik", "liter",  "gram",   "kilo",
+    "tong", "ekor",  "sesi",  "pax",  "kelas",   "set",   "kali",  "buah",  "keping", "pasang",
 };
 
 // The short and foreign ones and their words.
-constexpr std::array<PerUnit, 32> PER_UNITS = {{
+constexpr std::array<PerUnit, 33> PER_UNITS = {{
     {"/h", "per jam"},
     {"/j", "per jam"},
     {"/hr", "per jam"},
@@ -180,6 +181,7 @@ constexpr std::array<PerUnit, 32> PER_UNITS = {{
     {"/m³", "per meter padu"},
     {"/m3", "per meter padu"},
     {"/kWh", "per kilowatt-jam"},
+    {"/kWj", "per kilowatt-jam"},
     {"/barel", "per tong"},
 }};
 
@@ -399,6 +401,26 @@ numeric::Readings money(std::string_view text) {
         }
     }
     return out;
+}
+
+std::optional<std::pair<size_t, std::string>> per_unit(std::string_view text) {
+    std::optional<std::pair<size_t, std::string>> best;
+    const auto ends_word = [&](size_t size) {
+        return size == text.size() || !common::is_alphanumeric(static_cast<unsigned char>(text[size]));
+    };
+    for (const PerUnit & unit : PER_UNITS) {
+        if (starts_with(text, unit.ending) && ends_word(unit.ending.size()) &&
+            (!best || unit.ending.size() > best->first)) {
+            best.emplace(unit.ending.size(), std::string(unit.spoken));
+        }
+    }
+    for (const std::string_view word : PER_WORDS) {
+        if (text.size() > word.size() && text[0] == '/' && text.substr(1, word.size()) == word &&
+            ends_word(word.size() + 1) && (!best || word.size() + 1 > best->first)) {
+            best.emplace(word.size() + 1, "per " + std::string(word));
+        }
+    }
+    return best;
 }
 
 }  // namespace talvex_textnorm::lang::ms::quantity

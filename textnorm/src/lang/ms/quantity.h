@@ -27,6 +27,8 @@ std::optional<std::string> endpoint(std::string_view text);
 // Every reading of a span as a `money` tag. In recognition the text of a reading is
 // "negative:" when a sign was read, otherwise empty.
 numeric::Readings money(std::string_view text);
+// The words of the per-unit suffix that `text` opens with ("/kg" per kilogram) and its length.
+std::optional<std::pair<size_t, std::string>> per_unit(std::string_view text);
 
 struct UnitSplit {
     size_t                          split_at = 0;  // where the number part ends

@@ -42,8 +42,46 @@ const std::vector<Unit> & units() {
     return UNITS;
 }
 
+// Scale words said after the digits of an amount, longest first.
+constexpr std::string_view SCALE_WORDS[] = {"ล้านล้าน", "พันล้าน", "หมื่น", "แสน", "ล้าน", "พัน"};
+
+// The scale word that ends `text` after digits and at most one blank, and where it begins.
+std::optional<std::pair<size_t, std::string_view>> scale_tail(std::string_view text) {
+    for (const std::string_view word : SCALE_WORDS) {
+        if (!ends_with(text, word)) {
+            continue;
+        }
+        const size_t at = text.size() - word.size();
+        const std::string_view digits = drop_trailing_blank(text.substr(0, at));
+        if (!digits.empty() && common::is_ascii_digit(static_cast<unsigned char>(digits.back()))) {
+            return std::make_pair(at, word);
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<Reading> amount(std::string_view text, int64_t decimal_weight, int64_t number_weight);
+
+// An amount with a scale word after its digits: 1.5 ล้าน หนึ่งจุดห้าล้าน.
+std::optional<Reading> scaled_amount(std::string_view text, int64_t decimal_weight, int64_t number_weight) {
+    const auto tail = scale_tail(text);
+    if (!tail) {
+        return std::nullopt;
+    }
+    std::optional<Reading> reading =
+        amount(drop_trailing_blank(text.substr(0, tail->first)), decimal_weight, number_weight);
+    if (reading) {
+        reading->words += tail->second;
+    }
+    return reading;
+}
+
 // The reading of a number part and its weight: a decimal, else a number.
 std::optional<Reading> amount(std::string_view text, int64_t decimal_weight, int64_t number_weight) {
+    if (std::optional<Reading> scaled = scaled_amount(text, decimal_weight, number_weight)) {
+        return scaled;
+    }
     if (std::optional<std::string> words = decimal::decimal(text)) {
         return Reading{std::move(*words), decimal_weight};
     }
@@ -237,7 +275,15 @@ std::optional<size_t> number_bytes(std::string_view text) {
     if (!best) {
         return std::nullopt;
     }
-    return drop_trailing_blank(text.substr(0, text.size() - best->key.size())).size();
+    const std::string_view number = drop_trailing_blank(text.substr(0, text.size() - best->key.size()));
+    return scale_start(number).value_or(number.size());
+}
+
+std::optional<size_t> scale_start(std::string_view number) {
+    if (const auto tail = scale_tail(number)) {
+        return tail->first;
+    }
+    return std::nullopt;
 }
 
 std::optional<Reading> single(std::string_view text) {

@@ -97,12 +97,35 @@ const std::vector<std::u32string> & suffix_words() {
         for (const std::string & form : money::thai_suffixes()) {
             words.push_back(text::decode_utf8(form));
         }
+        // A scale word before a unit: "2 ล้านกม.".
+        for (const char32_t * scale : {U"ล้าน", U"แสน", U"หมื่น", U"พัน"}) {
+            words.push_back(scale);
+        }
         words.erase(std::remove_if(words.begin(), words.end(),
                                    [](const std::u32string & w) { return w.empty() || !is_thai_letter(w[0]); }),
                     words.end());
         return words;
     }();
     return WORDS;
+}
+
+// Whether `word` is a scale word and a Thai unit key starts at `at` (2 ล้าน กม.).
+bool scale_then_unit(std::u32string_view chars, std::u32string_view word, size_t at) {
+    static const std::vector<std::u32string> UNITS = [] {
+        std::vector<std::u32string> keys;
+        for (const std::string & key : measure::keys()) {
+            const std::u32string decoded = text::decode_utf8(key);
+            if (!decoded.empty() && is_thai_letter(decoded[0])) {
+                keys.push_back(decoded);
+            }
+        }
+        return keys;
+    }();
+    if (word != U"ล้าน" && word != U"แสน" && word != U"หมื่น" && word != U"พัน") {
+        return false;
+    }
+    return std::any_of(UNITS.begin(), UNITS.end(),
+                       [&](const std::u32string & key) { return common::starts_with(chars, at, key); });
 }
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, Id id, const std::string & words) {
@@ -421,8 +444,9 @@ constexpr std::pair<std::string_view, bool> ERA_SUFFIXES[] = {
 
 // `digit_next`: a digit follows the span, so the span's last number goes on. `after_thi`:
 // the span follows "ที่" ("วันจันทร์ที่ 29 ธ.ค."), so its day is read without "วันที่".
+// `coded`: the span follows เลขที่, ห้อง or a digit, so a year of two digits reads no date.
 void dates(std::string_view span, std::u32string_view chars, bool month, std::vector<lattice::Candidate> & out,
-           size_t end, bool digit_next, bool after_thi) {
+           size_t end, bool digit_next, bool after_thi, bool coded) {
     const std::string_view lead = after_thi ? "" : "วันที่";
     if (chars.size() == 10 && chars[4] == U'-' && chars[7] == U'-') {
         const std::optional<std::string> year = date::four(text::encode_utf8(chars.substr(0, 4)));
@@ -450,6 +474,13 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             const std::optional<std::string> year = date::four((*parts)[2]);
             if (day && month && year) {
                 push(out, end, 2040000, DATE, std::string(lead) + *day + " " + *month + " " + *year);
+            }
+            // A year of two digits, as forms write the Buddhist year: 5/3/67 ห้า มีนาคม หกสิบเจ็ด.
+            const std::string_view short_year = (*parts)[2];
+            if (day && month && sep == '/' && !digit_next && !coded && (!after_thi || numeric.size() != span.size()) &&
+                short_year.size() == 2 && short_year[0] != '0' && common::only_ascii_digits(short_year)) {
+                push(out, end, 2045000, DATE,
+                     std::string(lead) + *day + " " + *month + " " + *number::cardinal(short_year));
             }
         }
     }
@@ -709,34 +740,20 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         }
     }
     const std::pair<std::string_view, std::string_view> per_unit[] = {
-        {"/h", "ต่อชั่วโมง"},
-        {"/hr", "ต่อชั่วโมง"},
-        {"/kg", "ต่อกิโลกรัม"},
-        {"/m", "ต่อเมตร"},
-        {"/month", "ต่อเดือน"},
-        {"/year", "ต่อปี"},
-        {"/day", "ต่อวัน"},
-        {"/night", "ต่อคืน"},
-        {"/คืน", "ต่อคืน"},
-        {"/เดือน", "ต่อเดือน"},
-        {"/ปี", "ต่อปี"},
-        {"/วัน", "ต่อวัน"},
-        {"/คน", "ต่อคน"},
-        {"/ชิ้น", "ต่อชิ้น"},
-        {"/กก.", "ต่อกิโลกรัม"},
-        {"/ตร.ม.", "ต่อตารางเมตร"},
-        {"/ชม.", "ต่อชั่วโมง"},
-        {"/min", "ต่อนาที"},
-        {"/นาที", "ต่อนาที"},
-        {"/ชั่วโมง", "ต่อชั่วโมง"},
-        {"/km", "ต่อกิโลเมตร"},
-        {"/กม.", "ต่อกิโลเมตร"},
-        {"/ลิตร", "ต่อลิตร"},
-        {"/ครั้ง", "ต่อครั้ง"},
-        {"/ท่าน", "ต่อท่าน"},
-        {"/เทอม", "ต่อเทอม"},
-        {"/ภาคเรียน", "ต่อภาคเรียน"},
-        {"/ดอลลาร์", "ต่อดอลลาร์"},
+        {"/h", "ต่อชั่วโมง"},         {"/hr", "ต่อชั่วโมง"},    {"/kg", "ต่อกิโลกรัม"},
+        {"/m", "ต่อเมตร"},          {"/month", "ต่อเดือน"},  {"/year", "ต่อปี"},
+        {"/day", "ต่อวัน"},          {"/night", "ต่อคืน"},    {"/คืน", "ต่อคืน"},
+        {"/เดือน", "ต่อเดือน"},       {"/ปี", "ต่อปี"},         {"/วัน", "ต่อวัน"},
+        {"/คน", "ต่อคน"},           {"/ชิ้น", "ต่อชิ้น"},       {"/กก.", "ต่อกิโลกรัม"},
+        {"/ตร.ม.", "ต่อตารางเมตร"}, {"/ชม.", "ต่อชั่วโมง"},   {"/min", "ต่อนาที"},
+        {"/นาที", "ต่อนาที"},         {"/ชั่วโมง", "ต่อชั่วโมง"}, {"/km", "ต่อกิโลเมตร"},
+        {"/กม.", "ต่อกิโลเมตร"},     {"/ลิตร", "ต่อลิตร"},     {"/ครั้ง", "ต่อครั้ง"},
+        {"/ท่าน", "ต่อท่าน"},         {"/เทอม", "ต่อเทอม"},   {"/ภาคเรียน", "ต่อภาคเรียน"},
+        {"/หน่วย", "ต่อหน่วย"},       {"/สัปดาห์", "ต่อสัปดาห์"}, {"/ห้อง", "ต่อห้อง"},
+        {"/ชุด", "ต่อชุด"},           {"/กล่อง", "ต่อกล่อง"},   {"/ขวด", "ต่อขวด"},
+        {"/ใบ", "ต่อใบ"},           {"/ตัว", "ต่อตัว"},       {"/คัน", "ต่อคัน"},
+        {"/เที่ยว", "ต่อเที่ยว"},       {"/ไร่", "ต่อไร่"},       {"/ตร.ว.", "ต่อตารางวา"},
+        {"/กิโลกรัม", "ต่อกิโลกรัม"},   {"/กิโล", "ต่อกิโล"},     {"/ดอลลาร์", "ต่อดอลลาร์"},
         {"/USD", "ต่อดอลลาร์สหรัฐ"},
     };
     // The amounts of `text` before a unit they are paid for (1,500 บาท/คืน), with the unit's words.
@@ -797,7 +814,9 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
     });
 }
 
-void measures(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
+// `chars` and `end`: the text and the span's end, for what follows a unit after a scale word.
+void measures(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out,
+              std::u32string_view chars, size_t end) {
     // A plus sign before a measure is said (+2.5%).
     if (starts_with(span, "+") && span.size() > 1 && common::is_ascii_digit(static_cast<unsigned char>(span[1])) &&
         measure::unit(span.substr(1))) {
@@ -822,8 +841,19 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
     if (flags.item && found && found->second == "กรัม" && ends_with(span, "ก.")) {
         return;
     }
+    // After a scale word a unit ends a word: a full stop or no Thai letter follows it, and no
+    // short form goes on (2 ล้าน มากกว่า, 2 ล้าน ม.ค.).
+    if (found && measure::scale_start(found->first)) {
+        const char32_t next = common::char_at(chars, end);
+        const char32_t then = common::char_at(chars, end + 1);
+        if ((is_thai_letter(next) && (!ends_with(span, ".") || then == U'.')) ||
+            (next == U'.' && is_thai_letter(then))) {
+            return;
+        }
+    }
     // Without a range or a sign word the part before the unit is all number.
-    if (!approx && flags.range_marks == 0 && found && found->first.size() > flags.word_from) {
+    if (!approx && flags.range_marks == 0 && found &&
+        measure::scale_start(found->first).value_or(found->first.size()) > flags.word_from) {
         return;
     }
     if (found && number::number(found->first)) {
@@ -2202,7 +2232,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 const size_t after = end - 1 + word.size();
                 const bool thai_next = after + 1 < chars.size() && chars[after] == U' ' &&
                                        is_thai_letter(chars[after + 1]) && chars[after + 1] != 0x0E04 &&
-                                       chars[after + 1] != 0x0E1E;
+                                       chars[after + 1] != 0x0E1E && !scale_then_unit(chars, word, after + 1);
                 open_ended = open_ended || !thai_next;
             }
             if (!matched) {
@@ -2330,7 +2360,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                         ends_with(span, "CE") || ends_with(span, "ล"))) ||
                  (!flags.digit_start && flags.date_prefix))) {
                 dates(span, points, flags.month, out, end, end < chars.size() && is_digit(chars[end]),
-                      flags.digit_start && !flags.numbered && after_word(chars, position, U"ที่"));
+                      flags.digit_start && !flags.numbered && after_word(chars, position, U"ที่"),
+                      flags.numbered || flags.room || (position > 0 && is_digit(chars[position - 1])));
             }
             if (after_book && flags.colon && !(end < chars.size() && is_digit(chars[end]))) {
                 if (const std::optional<std::string> words = verse(span)) {
@@ -2366,7 +2397,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                              is_thai_letter(points[points.size() - 2]) &&
                                              is_digit(common::char_at(chars, end));
             if (!flags.colon && !point_before_number) {
-                measures(span, flags, out, end);
+                measures(span, flags, out, chars, end);
                 numerals(span, flags, out, end, common::char_at(chars, end));
             }
             if (!flags.colon && flags.digits >= 7 && flags.phone && points.size() <= MAX_PHONE &&

@@ -42,8 +42,10 @@ std::optional<std::string> fraction(std::string_view text);
 namespace measure {
 // The number part before the unit key that ends `text`, and the unit's words.
 std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text);
-// The bytes of that number part alone.
+// The bytes of that number part alone, up to a scale word after its digits (2 ล้านกม.).
 std::optional<size_t> number_bytes(std::string_view text);
+// Where the scale word after the digits of a number part begins (the ล of "1.5 ล้าน").
+std::optional<size_t> scale_start(std::string_view number);
 // A number and one unit.
 std::optional<Reading> single(std::string_view text);
 // Whether `c` is a sign said before an amount ("~", "±", "≥").

@@ -47,6 +47,12 @@ constexpr std::array<Pair, 15> PREFIX_ABBREVIATIONS = {{
     {"§", "seksiyon"}, {"©", "karapatang-ari"}, {"√", "square root ng"}, {"∛", "cube root ng"}, {"№", "bilang"},
 }};
 
+// Whether the text ends with a spelled quantity and its linker ("2 milyong").
+bool linker_end(std::string_view text) {
+    return ends_with(text, "libong") || ends_with(text, "milyong") || ends_with(text, "bilyong") ||
+           ends_with(text, "trilyong");
+}
+
 bool is_spacing(char32_t c) {
     return c == ' ' || c == 0xA0 || c == 0x202F;
 }
@@ -733,7 +739,7 @@ void WordEnd::measure() {
     size_t p = 0;
     const char32_t first = text::next_char(t_, p);
     char32_t before = first;
-    while (p < t_.size() && number_char(before)) {
+    while (p < t_.size() && (number_char(before) || (before == U'g' && linker_end(t_.substr(0, p))))) {
         size_t q = p;
         const char32_t c = text::next_char(t_, q);
         std::string_view number;
@@ -774,7 +780,10 @@ void WordEnd::measure() {
                 units.push_back(unit_words(*proper_words));
             }
             std::vector<std::pair<double, std::string>> numbers;
-            const std::array<std::optional<std::string>, 3> plain = {taggers::card(number), taggers::decimal(number),
+            // A spelled quantity keeps its linker before a unit: "2 milyong km".
+            const size_t linker_size = !attached && linker_end(number) ? (ends_with(number, "libong") ? 2 : 1) : 0;
+            const std::string_view bare = number.substr(0, number.size() - linker_size);
+            const std::array<std::optional<std::string>, 3> plain = {taggers::card(number), taggers::decimal(bare),
                                                                      taggers::fraction(number)};
             for (const std::optional<std::string> & n : plain) {
                 if (n) {
@@ -1312,9 +1321,22 @@ void service_number(std::u32string_view chars, size_t position, std::vector<latt
     }
 }
 
+// The hour and minutes of a clock time, "ika-lima at tatlumpung minuto".
+std::string clock_words(const ClockParts & parts) {
+    std::string words = "ika-" + parts.hours;
+    if (parts.minutes) {
+        std::string minutes = *parts.minutes;
+        graph_utils::link_in_place(minutes);
+        words += " at " + minutes + " minuto";
+    }
+    return words;
+}
+
 // A clock time with its half of the day from `at`, "8:00 AM", "5PM": where it ends and its
-// words, "ika-walo ng umaga", "ika-lima at tatlumpung minuto ng hapon".
-std::optional<std::pair<size_t, std::string>> marked_clock(std::u32string_view chars, size_t at) {
+// words, "ika-walo ng umaga", "ika-lima at tatlumpung minuto ng hapon". With `unmarked`, a time
+// without its half reads too, as the first of a range ("9:30-10:00 PM").
+std::optional<std::pair<size_t, std::string>> marked_clock(std::u32string_view chars, size_t at,
+                                                           bool unmarked = false) {
     static constexpr std::u32string_view MARKS[] = {U"a.m.", U"p.m.", U"A.M.", U"P.M.", U"am", U"pm", U"AM", U"PM"};
     size_t end = common::digit_run_end(chars, at);
     if (end == at || end - at > 2) {
@@ -1342,13 +1364,18 @@ std::optional<std::pair<size_t, std::string>> marked_clock(std::u32string_view c
         if (!parts || !half || std::stoi(clock) < 1 || std::stoi(clock) > 12) {
             return std::nullopt;
         }
-        std::string words = "ika-" + parts->hours;
-        if (parts->minutes) {
-            std::string minutes = *parts->minutes;
-            graph_utils::link_in_place(minutes);
-            words += " at " + minutes + " minuto";
+        return std::make_pair(mark_end, clock_words(*parts) + " " + half);
+    }
+    if (unmarked && (common::char_at(chars, end) == '-' || common::char_at(chars, end) == U'\u2013' ||
+                     common::starts_with(chars, end, U" -") || common::starts_with(chars, end, U" \u2013"))) {
+        const std::string clock = text::encode_utf8(chars.substr(at, end - at));
+        const std::optional<ClockParts> parts =
+            clock.find(':') == std::string::npos
+                ? std::optional<ClockParts>(ClockParts{*graph_utils::cardinal(clock), {}, {}})
+                : clock_parts(clock, ':');
+        if (parts && std::stoi(clock) >= 1 && std::stoi(clock) <= 12) {
+            return std::make_pair(end, clock_words(*parts));
         }
-        return std::make_pair(mark_end, words + " " + half);
     }
     return std::nullopt;
 }
@@ -1369,7 +1396,7 @@ void marked_clock_range(std::u32string_view chars, size_t position, std::vector<
     if (!common::is_ascii_digit(chars[position])) {
         return;
     }
-    const std::optional<std::pair<size_t, std::string>> from = marked_clock(chars, position);
+    const std::optional<std::pair<size_t, std::string>> from = marked_clock(chars, position, true);
     if (!from) {
         return;
     }
@@ -1598,7 +1625,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
         s.phone_like = s.phone_like && (common::is_ascii_digit(c) || c == ' ' || c == '(' || c == ')' || c == '+' ||
                                         c == '-' || c == '.');
         if (s.number_start && s.all_number_chars) {
-            s.all_number_chars = number_char(c);
+            s.all_number_chars = number_char(c) || (c == U'g' && linker_end(s.text));
             if (s.all_number_chars) {
                 s.number_run_len = s.text.size();
             }

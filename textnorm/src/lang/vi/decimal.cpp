@@ -18,20 +18,29 @@ constexpr int64_t BASE_WEIGHT = 1100000;
 constexpr size_t  MAX_DIGITS = MAX_NUMBER_DIGITS;
 
 // The written form of each quantity word is its spoken form.
-constexpr std::array<std::u32string_view, 8> QUANTITY_WORDS = {
-    U"nghìn tỷ", U"triệu tỷ", U"tỷ tỷ", U"nghìn", U"triệu", U"trăm", U"linh", U"tỷ",
+constexpr std::array<std::u32string_view, 9> QUANTITY_WORDS = {
+    U"nghìn tỷ", U"triệu tỷ", U"tỷ tỷ", U"nghìn", U"triệu", U"trăm", U"linh", U"tỷ", U"vạn",
 };
 constexpr std::array<size_t, 1> AT_L = {6};
 constexpr std::array<size_t, 2> AT_N = {0, 3};
 constexpr std::array<size_t, 5> AT_T = {1, 2, 4, 5, 7};
+constexpr std::array<size_t, 1> AT_V = {8};
 
 struct Abbreviation {
     std::u32string_view written;
     std::string_view    spoken;
 };
-constexpr std::array<Abbreviation, 8> ABBREVIATIONS = {{
-    {U"tr", "triệu"}, {U"TR", "triệu"}, {U"Tr", "triệu"}, {U"k", "nghìn"}, {U"K", "nghìn"}, {U"t", "tỷ"}, {U"T", "tỷ"},
+// "ty" is tỷ written without its tone, as adverts do ("3ty", "1ty8").
+constexpr std::array<Abbreviation, 9> ABBREVIATIONS = {{
+    {U"tr", "triệu"},
+    {U"TR", "triệu"},
+    {U"Tr", "triệu"},
+    {U"k", "nghìn"},
+    {U"K", "nghìn"},
+    {U"t", "tỷ"},
+    {U"T", "tỷ"},
     {U"M", "triệu"},
+    {U"ty", "tỷ"},
 }};
 constexpr size_t TR_ROWS = 3;
 // The rows of "k", "K" and "M", written in English style after a point too ("1.5k", "1.2M").
@@ -106,6 +115,8 @@ public:
             try_rows(AT_N);
         } else if (first == U't') {
             try_rows(AT_T);
+        } else if (first == U'v') {
+            try_rows(AT_V);
         }
     }
 
@@ -260,9 +271,10 @@ void Scan::phase_plain(size_t start) const {
             }
         }
         if (c == U't' && e + 2 <= chars_.size()) {
-            // 2tr5 is two million five hundred thousand, 2t5 two billion five hundred million.
+            // 2tr5 is two million five hundred thousand, 2t5 and 2ty5 two billion five hundred million.
             const bool million = e + 2 < chars_.size() && chars_[e + 1] == U'r' && digit_at(chars_, e + 2);
-            const size_t x = million ? e + 2 : e + 1;
+            const bool ty = e + 2 < chars_.size() && chars_[e + 1] == U'y' && digit_at(chars_, e + 2);
+            const size_t x = million || ty ? e + 2 : e + 1;
             if (million || digit_at(chars_, x)) {
                 const char digit = static_cast<char>(chars_[x]);
                 offer(x + 1, *cost, [&](std::string & out) {

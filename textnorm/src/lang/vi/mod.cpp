@@ -229,12 +229,56 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 Vi::Vi() : formula_({"bằng", "bình phương", "lập phương", nullptr, true}, 1010000), classifiers_{&union_, &formula_} {}
 
+namespace {
+
+// The short words before a telephone number in adverts, "LH: 0912 345 678" liên hệ ...: only
+// there, as ĐT is also a national team and LH a hormone.
+std::optional<std::u32string> phone_leads(std::u32string_view chars) {
+    struct Lead {
+        std::u32string_view written;
+        std::u32string_view spoken;
+    };
+    static constexpr Lead LEADS[] = {{U"SĐT", U"số điện thoại"}, {U"ĐT", U"điện thoại"}, {U"LH", U"liên hệ"}};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (at > 0 && common::is_alphanumeric(chars[at - 1])) {
+            continue;
+        }
+        for (const Lead & lead : LEADS) {
+            if (!common::starts_with(chars, at, lead.written)) {
+                continue;
+            }
+            size_t p = at + lead.written.size();
+            p += common::char_at(chars, p) == U':' ? 1 : 0;
+            if (common::char_at(chars, p) != U' ' || common::char_at(chars, p + 1) != U'0' ||
+                !common::is_ascii_digit(common::char_at(chars, p + 2))) {
+                continue;
+            }
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, at - copied)).append(lead.spoken);
+            copied = at + lead.written.size();
+            break;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view chars) const {
+    const std::optional<std::u32string> leads = phone_leads(chars);
+    const std::u32string_view text = leads ? std::u32string_view(*leads) : chars;
     // "1 viên x 2 lần/ngày": the x is said nhân.
-    const std::optional<std::u32string> doses = common::dose_times(chars, U"lần", U"nhân");
+    const std::optional<std::u32string> doses = common::dose_times(text, U"lần", U"nhân");
     std::optional<std::u32string> out =
-        common::minus_for_equation_dashes(doses ? std::u32string_view(*doses) : chars, U"bằng", U"\u2212");
-    return out ? out : doses;
+        common::minus_for_equation_dashes(doses ? std::u32string_view(*doses) : text, U"bằng", U"\u2212");
+    return out ? out : doses ? doses : leads;
 }
 
 std::optional<std::string> Vi::verbalize(const FieldList & fields) const {
