@@ -5922,10 +5922,10 @@ Rewrite en_between_ranges(std::string_view text) {
         while (ascii_digit_at(c, second_end)) {
             ++second_end;
         }
-        // (No exchange starts with 0 or 1, and round hundreds to round thousands are a range.)
-        const bool round = c.compare(number + 1, 2, U"00") == 0 && c.compare(second + 1, 3, U"000") == 0;
+        const std::u32string_view view(c);
         const bool telephone =
-            number_end - number == 3 && second_end - second == 4 && second == k + 1 && c[number] >= '2' && !round;
+            second == k + 1 && lang::common::local_telephone_shape(view.substr(number, number_end - number),
+                                                                   view.substr(second, second_end - second));
         const size_t after_and = c.compare(second_end, 5, U" and ") == 0 ? second_end + 5 : second_end;
         const bool other_range = after_and > second_end && (ascii_digit_at(c, after_and) || amount_at(c, after_and));
         if (telephone || c.compare(second_end, 1, U"-") == 0 || other_range) {

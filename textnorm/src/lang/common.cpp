@@ -6164,4 +6164,9 @@ std::optional<std::u32string> decimal_comma_ranges(std::u32string_view chars, st
     return out;
 }
 
+bool local_telephone_shape(std::u32string_view exchange, std::u32string_view line) {
+    const bool round = exchange.substr(1) == U"00" && line.substr(1) == U"000";
+    return exchange.size() == 3 && line.size() == 4 && exchange[0] >= U'2' && !round;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2722,4 +2722,8 @@ std::optional<std::u32string> glue_degree_scale(std::u32string_view chars);
 std::optional<std::u32string> decimal_comma_ranges(std::u32string_view chars, std::u32string_view word,
                                                    std::u32string_view between);
 
+// Whether three digits and four ("555-1234") may be a local telephone number: no exchange
+// starts with 0 or 1, and round hundreds to round thousands ("200-5000") are a range.
+bool local_telephone_shape(std::u32string_view exchange, std::u32string_view line);
+
 }  // namespace talvex_textnorm::lang::common

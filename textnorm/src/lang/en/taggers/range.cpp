@@ -336,12 +336,9 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
                                         ((chars[e] == U'.' || chars[e] == U'/') && digit_at(chars, e + 1)));
         };
         const size_t first = run - start, second = b ? b->end - second_start : 0;
-        // (No exchange starts with 0 or 1: "100-1000" is a range, as are round hundreds to round
-        // thousands, "200-5000".)
-        const bool round =
-            slice(chars, start + 1, start + 3) == "00" && slice(chars, second_start + 1, second_start + 4) == "000";
         const bool years = first == 4 && (second == 4 || second == 2);
-        const bool local_number = first == 3 && second == 4 && chars[start] >= U'2' && !round;
+        const bool local_number =
+            common::local_telephone_shape(chars.substr(start, first), chars.substr(second_start, second));
         // "60601-1234": a ZIP code and its four more digits, digit by digit.
         const bool zip = first == 5 && second == 4;
         if (a && b && a->end == run && !joined_on(b->end) && zip) {
