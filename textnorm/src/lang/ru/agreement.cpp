@@ -213,6 +213,18 @@ bool feminine_few_form(std::u32string_view noun) {
 }
 
 std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view chars, size_t start, size_t end) {
+    // The first of a span of ranks: «с 1 по 5 вагон» с первого по пятый вагон.
+    static constexpr std::array<std::u32string_view, 9> SPAN_RANKS = {U"вагон", U"этаж", U"класс", U"курс", U"путь",
+                                                                      U"ряд",   U"тур",  U"раунд", U"место"};
+    if (chars.substr(end, 4) == U" по " && common::any_word_before(chars, start, INSTRUMENTAL_WORDS)) {
+        size_t last = end + 4;
+        while (last < chars.size() && last < end + 7 && common::is_ascii_digit(chars[last])) {
+            ++last;
+        }
+        if (last > end + 4 && among(SPAN_RANKS, common::word_after(chars, last))) {
+            return number::ordinal(n, 4);
+        }
+    }
     const std::u32string_view noun = noun_after(chars, end);
     if (noun.empty() || among(OTHER_WORDS, noun) || noun.substr(0, 3) == U"год") {
         return std::nullopt;

@@ -516,7 +516,7 @@ void thousand_in_accusative(std::string & tag) {
 
 // The verbs whose object a count is: «составила 1,2 млрд руб.» составила одну целую две
 // десятых миллиарда рублей, «Возьмите 1 ст. л.» возьмите одну столовую ложку.
-constexpr std::array<std::u32string_view, 46> ACCUSATIVE_VERBS = {
+constexpr std::array<std::u32string_view, 78> ACCUSATIVE_VERBS = {
     U"составил",
     U"составила",
     U"составило",
@@ -564,6 +564,38 @@ constexpr std::array<std::u32string_view, 46> ACCUSATIVE_VERBS = {
     U"Всыпать",
     U"влить",
     U"Влить",
+    U"смешать",
+    U"Смешать",
+    U"перемешать",
+    U"Перемешать",
+    U"насыпать",
+    U"Насыпать",
+    U"отмерить",
+    U"Отмерить",
+    U"растворить",
+    U"Растворить",
+    U"развести",
+    U"Развести",
+    U"залить",
+    U"Залить",
+    U"натереть",
+    U"Натереть",
+    U"растопить",
+    U"Растопить",
+    U"отложить",
+    U"Отложить",
+    U"смешайте",
+    U"Смешайте",
+    U"насыпьте",
+    U"Насыпьте",
+    U"отмерьте",
+    U"Отмерьте",
+    U"растворите",
+    U"Растворите",
+    U"разведите",
+    U"Разведите",
+    U"залейте",
+    U"Залейте",
 };
 
 // The start of the count that a comma lists before the one at `start`, at most four words

@@ -328,19 +328,23 @@ std::string quarter_words(std::u32string_view chars, size_t p) {
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 44> FEMININE_NOUNS = {
-    U"ніч",    U"ночі",   U"зірка",    U"зірки",    U"хвилина",  U"хвилини",  U"секунда", U"секунди", U"година",
-    U"години", U"серія",  U"серії",    U"команда",  U"команди",  U"гра",      U"гри",     U"частина", U"частини",
-    U"книжка", U"книжки", U"кімната",  U"кімнати",  U"таблетка", U"таблетки", U"капсула", U"капсули", U"ложка",
-    U"ложки",  U"штука",  U"штуки",    U"склянка",  U"склянки",  U"тисяча",   U"тисячі",  U"спальня", U"спальні",
-    U"особа",  U"особи",  U"квартира", U"квартири", U"кухня",    U"кухні",    U"дитина",  U"дитини",
+constexpr std::array<std::u32string_view, 70> FEMININE_NOUNS = {
+    U"ніч",    U"ночі",    U"зірка",    U"зірки",    U"хвилина",  U"хвилини",  U"секунда",  U"секунди",  U"година",
+    U"години", U"серія",   U"серії",    U"команда",  U"команди",  U"гра",      U"гри",      U"частина",  U"частини",
+    U"книжка", U"книжки",  U"кімната",  U"кімнати",  U"таблетка", U"таблетки", U"капсула",  U"капсули",  U"ложка",
+    U"ложки",  U"штука",   U"штуки",    U"склянка",  U"склянки",  U"тисяча",   U"тисячі",   U"спальня",  U"спальні",
+    U"особа",  U"особи",   U"квартира", U"квартири", U"кухня",    U"кухні",    U"дитина",   U"дитини",   U"людина",
+    U"людини", U"чашка",   U"чашки",    U"доба",     U"доби",     U"пляшка",   U"пляшки",   U"пачка",    U"пачки",
+    U"банка",  U"банки",   U"порція",   U"порції",   U"сторінка", U"сторінки", U"упаковка", U"упаковки", U"пара",
+    U"пари",   U"зупинка", U"зупинки",  U"жінка",    U"жінки",    U"тарілка",  U"тарілки",
 };
 
 // The same nouns in the accusative after one: «на 1 годину» на одну годину.
-constexpr std::array<std::u32string_view, 21> FEMININE_ACCUSATIVES = {
-    U"зірку",   U"хвилину", U"секунду", U"годину",   U"серію",    U"команду", U"гру",
-    U"частину", U"книжку",  U"кімнату", U"таблетку", U"капсулу",  U"ложку",   U"штуку",
-    U"склянку", U"тисячу",  U"спальню", U"особу",    U"квартиру", U"кухню",   U"дитину",
+constexpr std::array<std::u32string_view, 34> FEMININE_ACCUSATIVES = {
+    U"зірку",    U"хвилину",  U"секунду",  U"годину", U"серію",   U"команду", U"гру",     U"частину", U"книжку",
+    U"кімнату",  U"таблетку", U"капсулу",  U"ложку",  U"штуку",   U"склянку", U"тисячу",  U"спальню", U"особу",
+    U"квартиру", U"кухню",    U"дитину",   U"людину", U"чашку",   U"добу",    U"пляшку",  U"пачку",   U"банку",
+    U"порцію",   U"сторінку", U"упаковку", U"пару",   U"зупинку", U"жінку",   U"тарілку",
 };
 
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
@@ -545,10 +549,11 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 27> GENITIVE_COUNT_WORDS = {
-    U"від",    U"Від",    U"до",    U"До",    U"близько", U"Близько", U"бл.",     U"старше",  U"Старше",
-    U"більше", U"Більше", U"менше", U"Менше", U"Бл.",     U"віці",    U"проти",   U"Проти",   U"вище",
-    U"Вище",   U"нижче",  U"Нижче", U"серед", U"Серед",   U"досяг",   U"досягла", U"досягло", U"досягли",
+constexpr std::array<std::u32string_view, 31> GENITIVE_COUNT_WORDS = {
+    U"від",     U"Від",     U"до",      U"До",    U"близько", U"Близько", U"бл.",   U"старше",
+    U"Старше",  U"більше",  U"Більше",  U"менше", U"Менше",   U"Бл.",     U"віці",  U"проти",
+    U"Проти",   U"вище",    U"Вище",    U"нижче", U"Нижче",   U"серед",   U"Серед", U"досяг",
+    U"досягла", U"досягло", U"досягли", U"для",   U"Для",     U"без",     U"Без",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
@@ -746,7 +751,10 @@ bool before_instrumental(std::u32string_view chars, size_t start, size_t end, bo
     }
     const std::u32string_view tail = noun.substr(noun.size() - 2);
     feminine = tail == U"ою" || tail == U"ею" || tail == U"єю";
-    return feminine || tail == U"ми" || tail == U"ом" || tail == U"ем" || tail == U"єм";
+    // A plural takes "-ами", "-ями" or "-ьми"; "платформи" is a genitive.
+    const std::u32string_view plural = noun.substr(noun.size() - 3);
+    return feminine || plural == U"ами" || plural == U"ями" || plural == U"ьми" || tail == U"ом" || tail == U"ем" ||
+           tail == U"єм";
 }
 
 // The rank of the clause, part or article sign and its number before `start` ("п. 3 " 0,
