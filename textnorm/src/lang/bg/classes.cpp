@@ -591,6 +591,40 @@ constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"размер", U"Р
 // The words before a version: "версия 3.12".
 constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"версия", U"Версия", U"версии", U"Версии"};
 
+// Whether a range ending in "г." or "година" of counts of `least` to `most` digits starts with the count at
+// [start, end) after "от": «от 2 до 8 г.» от две до осем години, «от 2015 до 2018 г.».
+bool g_range_at(std::u32string_view chars, size_t start, size_t end, size_t least, size_t most) {
+    static constexpr std::array<std::u32string_view, 2> FROM = {U"от", U"От"};
+    if (end - start < least || end - start > most || chars.substr(end, 4) != U" до " ||
+        !common::any_word_before(chars, start, FROM)) {
+        return false;
+    }
+    size_t i = end + 4;
+    while (i < chars.size() && i < end + 5 + most && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    const size_t mark = chars.substr(i, 3) == U" г." ? 3 : chars.substr(i, 7) == U" година" ? 7 : 0;
+    return i >= end + 4 + least && i <= end + 4 + most && mark > 0 &&
+           (i + mark == chars.size() || !common::is_alphanumeric(chars[i + mark]));
+}
+
+// A range of ages: counts of one or two digits.
+bool age_range_at(std::u32string_view chars, size_t start, size_t end) {
+    return g_range_at(chars, start, end, 1, 2);
+}
+
+// Whether the count at `start` ends such a range after "от" and a count of one or two digits.
+bool ends_age_range(std::u32string_view chars, size_t start) {
+    if (start < 7 || chars.substr(start - 4, 4) != U" до ") {
+        return false;
+    }
+    size_t first = start - 4;
+    while (first > 0 && start - 4 - first < 3 && common::is_ascii_digit(chars[first - 1])) {
+        --first;
+    }
+    return age_range_at(chars, first, start - 4);
+}
+
 bool minus_dash(std::u32string_view chars, size_t pos) {
     return common::sign_in_equation(chars, pos, U"\u2013", U"е равно на", U",.");
 }
@@ -720,7 +754,8 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     f.after_year_word = after_word(chars, start, YEAR_WORDS);
     f.after_na = after_word(chars, start, NA_WORDS);
     f.after_preposition = f.after_time_word || after_word(chars, start, RANGE_PREPOSITIONS);
-    f.after_age = after_word(chars, start, UNTIL_WORDS) && after_word(chars, start - 3, AGE_WORDS);
+    f.after_age = after_word(chars, start, UNTIL_WORDS) &&
+                  (after_word(chars, start - 3, AGE_WORDS) || ends_age_range(chars, start));
     f.after_size_word = after_word(chars, start, SIZE_WORDS);
     f.after_count = start >= 2 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]);
     f.cyrillic = numeric::is_cyrillic(first);
@@ -961,6 +996,9 @@ std::optional<Gender> range_unit_gender(std::u32string_view chars, size_t start,
         return std::nullopt;
     }
     const std::u32string_view written = *found;
+    if (age_range_at(chars, start, end)) {
+        return FEMININE;
+    }
     const std::u32string_view noun =
         !written.empty() && written.back() == '.' ? written.substr(0, written.size() - 1) : written;
     if (std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end()) {
@@ -1092,6 +1130,14 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
             (masculine || noun_after(chars, candidate.end, FEMININE_NOUNS))) {
             if (std::optional<std::string> range = gendered_count(span, masculine ? MASCULINE : FEMININE)) {
                 candidate.text = name_owned(std::move(*range));
+                return;
+            }
+        }
+        // The first year of a span keeps the ordinal of the last: «от 2015 до 2018 г.» от две хиляди и
+        // петнадесета до две хиляди и осемнадесета година.
+        if (span[0] != '0' && g_range_at(chars, start, candidate.end, 4, 4)) {
+            if (std::optional<std::string> year = ordinal::ordinal(span, FEMININE)) {
+                candidate.text = name_owned(std::move(*year));
                 return;
             }
         }
