@@ -717,6 +717,25 @@ std::optional<std::pair<std::string, size_t>> floor_of_floors(std::u32string_vie
     return std::pair<std::string, size_t>{(chars[start] == U'Е' ? "Етаж " : "етаж ") + *a + " от " + *b, end};
 }
 
+namespace {
+
+// A minute of a match after "в": «в 45 минута» в четиридесет и петата минута; a count would
+// take «минути».
+std::optional<std::string> match_minute(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 4> IN = {U"в", U"В", U"във", U"Във"};
+    if (end - start > 3 || common::word_after(chars, end) != U"минута" || !after_word(chars, start, IN)) {
+        return std::nullopt;
+    }
+    const std::string digits = text::encode_utf8(chars.substr(start, end - start));
+    if (!common::all_ascii_digits(digits) || digits[0] == '0' || digits == "1") {
+        return std::nullopt;
+    }
+    const std::optional<std::string> rank = ordinal::ordinal(digits, FEMININE);
+    return rank ? std::optional<std::string>(*rank + "та") : std::nullopt;
+}
+
+}  // namespace
+
 void Classes::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
@@ -814,6 +833,9 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         }
         const size_t before = out.size();
         read_end(span, first, ch, f, end, out);
+        if (std::optional<std::string> minute = match_minute(chars, start, end)) {
+            out.push_back({name_owned(std::move(*minute)), end, 1000000, SYMBOL_CLASS});
+        }
         // "5 с" is seconds only before a mark or the end: before a word "с" is the preposition.
         if (ch == U'с' && common::ends_with(span, " с") && end < chars.size() && is_white(chars[end])) {
             out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),

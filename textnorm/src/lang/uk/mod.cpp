@@ -1514,10 +1514,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         (rank_noun == U"поверх" || rank_noun == U"місце" || rank_noun == U"тур" ||
          (neuter && cardinal::count_form(t) == cardinal::ONE))) {
         const bool one = cardinal::count_form(t) == cardinal::ONE;
-        // «5 тур» п'ятий тур: a count would take «тури», «турів»; «1 тур» may be a count.
+        // «5 тур» п'ятий тур: a count would take «тури», «турів»; «1 тур» may be a count, but not
+        // as a fixture list's heading, «1 тур:».
         const bool round = rank_noun == U"тур";
+        const bool heading = round && common::char_at(chars, candidate.end + 4) == ':';
         std::optional<std::string> words;
-        if (round && one) {
+        if (round && one && !heading) {
             words = cardinal::number(t, false, false);
         } else if (!neuter &&
                    (rank_noun == U"поверх" || round || !one || common::any_word_before(chars, start, TOOK_WORDS))) {
