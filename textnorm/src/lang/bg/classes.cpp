@@ -1136,11 +1136,13 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         // A league's matchday is a rank before the singular too: «15 кръг» петнадесети кръг; so are
         // a station's track and platform, «от 3 коловоз» от трети коловоз.
         const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
-        const bool matchday =
-            rank_noun == U"кръг" || rank_noun == U"тур" || rank_noun == U"коловоз" || rank_noun == U"перон";
-        if ((rank_noun == U"място" || matchday) && common::all_ascii_digits(span) && span.size() <= 3 &&
+        const bool matchday = rank_noun == U"кръг" || rank_noun == U"тур" || rank_noun == U"коловоз" ||
+                              rank_noun == U"перон" || rank_noun == U"сет";
+        // «2 полувреме» второ полувреме: a count would take «полувремена».
+        const bool half = rank_noun == U"полувреме";
+        if ((rank_noun == U"място" || matchday || half) && common::all_ascii_digits(span) && span.size() <= 3 &&
             span[0] != '0' &&
-            (matchday || span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
+            (matchday || half || span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
              common::any_word_before(chars, start, RANK_WORDS))) {
             if (std::optional<std::string> rank = ordinal::ordinal(span, matchday ? MASCULINE : NEUTER)) {
                 candidate.text = name_owned(std::move(*rank));

@@ -1498,11 +1498,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 9> TOOK_WORDS = {
         U"посів", U"посіла", U"посіли", U"посіло", U"зайняв", U"зайняла", U"зайняли", U"займає", U"займають"};
     const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
-    // A league's matchday: «15 туру» п'ятнадцятого туру, «у 3 турі» у третьому турі.
+    // A league's matchday or a half: «15 туру» п'ятнадцятого туру, «у 3 турі» у третьому турі, «у 2 таймі».
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 2 && t[0] != '0' &&
-        (rank_noun == U"туру" || rank_noun == U"турі")) {
+        (rank_noun == U"туру" || rank_noun == U"турі" || rank_noun == U"тайму" || rank_noun == U"таймі")) {
         if (const std::optional<std::string> words =
-                ordinal::ordinal(t, rank_noun == U"туру" ? ordinal::GENITIVE : ordinal::LOCATIVE)) {
+                ordinal::ordinal(t, rank_noun.back() == U'у' ? ordinal::GENITIVE : ordinal::LOCATIVE)) {
             candidate.text = name_tag(*words);
             return;
         }
@@ -1511,8 +1511,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 4> NEUTER_NOUNS = {U"ліжко", U"вікно", U"яйце", U"число"};
     const bool neuter = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), rank_noun) != NEUTER_NOUNS.end();
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0' &&
-        (rank_noun == U"поверх" || rank_noun == U"місце" || rank_noun == U"тур" ||
-         (neuter && cardinal::count_form(t) == cardinal::ONE))) {
+        (rank_noun == U"поверх" || rank_noun == U"місце" || rank_noun == U"тур" || rank_noun == U"тайм" ||
+         rank_noun == U"сет" || (neuter && cardinal::count_form(t) == cardinal::ONE))) {
         const bool one = cardinal::count_form(t) == cardinal::ONE;
         // «5 тур» п'ятий тур: a count would take «тури», «турів»; «1 тур» may be a count, but not
         // as a fixture list's heading, «1 тур:».
@@ -1521,8 +1521,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         std::optional<std::string> words;
         if (round && one && !heading) {
             words = cardinal::number(t, false, false);
-        } else if (!neuter &&
-                   (rank_noun == U"поверх" || round || !one || common::any_word_before(chars, start, TOOK_WORDS))) {
+        } else if (!neuter && (rank_noun == U"поверх" || rank_noun == U"тайм" || rank_noun == U"сет" || round || !one ||
+                               common::any_word_before(chars, start, TOOK_WORDS))) {
             words = ordinal::ordinal(t, rank_noun == U"місце" ? ordinal::NEUTER : ordinal::MASCULINE);
         } else if ((words = cardinal::number(t, false, false)) && common::ends_with(*words, "один")) {
             words->replace(words->size() - std::string_view("один").size(), std::string_view("один").size(), "одне");
