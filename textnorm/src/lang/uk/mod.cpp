@@ -328,23 +328,25 @@ std::string quarter_words(std::u32string_view chars, size_t p) {
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 70> FEMININE_NOUNS = {
-    U"ніч",    U"ночі",    U"зірка",    U"зірки",    U"хвилина",  U"хвилини",  U"секунда",  U"секунди",  U"година",
-    U"години", U"серія",   U"серії",    U"команда",  U"команди",  U"гра",      U"гри",      U"частина",  U"частини",
-    U"книжка", U"книжки",  U"кімната",  U"кімнати",  U"таблетка", U"таблетки", U"капсула",  U"капсули",  U"ложка",
-    U"ложки",  U"штука",   U"штуки",    U"склянка",  U"склянки",  U"тисяча",   U"тисячі",   U"спальня",  U"спальні",
-    U"особа",  U"особи",   U"квартира", U"квартири", U"кухня",    U"кухні",    U"дитина",   U"дитини",   U"людина",
-    U"людини", U"чашка",   U"чашки",    U"доба",     U"доби",     U"пляшка",   U"пляшки",   U"пачка",    U"пачки",
-    U"банка",  U"банки",   U"порція",   U"порції",   U"сторінка", U"сторінки", U"упаковка", U"упаковки", U"пара",
-    U"пари",   U"зупинка", U"зупинки",  U"жінка",    U"жінки",    U"тарілка",  U"тарілки",
+constexpr std::array<std::u32string_view, 74> FEMININE_NOUNS = {
+    U"ніч",       U"ночі",      U"зірка",    U"зірки",    U"хвилина",  U"хвилини",  U"секунда",  U"секунди",
+    U"година",    U"години",    U"серія",    U"серії",    U"команда",  U"команди",  U"гра",      U"гри",
+    U"частина",   U"частини",   U"книжка",   U"книжки",   U"кімната",  U"кімнати",  U"таблетка", U"таблетки",
+    U"капсула",   U"капсули",   U"ложка",    U"ложки",    U"штука",    U"штуки",    U"склянка",  U"склянки",
+    U"тисяча",    U"тисячі",    U"спальня",  U"спальні",  U"особа",    U"особи",    U"квартира", U"квартири",
+    U"кухня",     U"кухні",     U"дитина",   U"дитини",   U"людина",   U"людини",   U"чашка",    U"чашки",
+    U"доба",      U"доби",      U"пляшка",   U"пляшки",   U"пачка",    U"пачки",    U"банка",    U"банки",
+    U"порція",    U"порції",    U"сторінка", U"сторінки", U"упаковка", U"упаковки", U"пара",     U"пари",
+    U"зупинка",   U"зупинки",   U"жінка",    U"жінки",    U"тарілка",  U"тарілки",  U"група",    U"групи",
+    U"категорія", U"категорії",
 };
 
 // The same nouns in the accusative after one: «на 1 годину» на одну годину.
-constexpr std::array<std::u32string_view, 34> FEMININE_ACCUSATIVES = {
+constexpr std::array<std::u32string_view, 36> FEMININE_ACCUSATIVES = {
     U"зірку",    U"хвилину",  U"секунду",  U"годину", U"серію",   U"команду", U"гру",     U"частину", U"книжку",
     U"кімнату",  U"таблетку", U"капсулу",  U"ложку",  U"штуку",   U"склянку", U"тисячу",  U"спальню", U"особу",
     U"квартиру", U"кухню",    U"дитину",   U"людину", U"чашку",   U"добу",    U"пляшку",  U"пачку",   U"банку",
-    U"порцію",   U"сторінку", U"упаковку", U"пару",   U"зупинку", U"жінку",   U"тарілку",
+    U"порцію",   U"сторінку", U"упаковку", U"пару",   U"зупинку", U"жінку",   U"тарілку", U"групу",   U"категорію",
 };
 
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
@@ -1247,6 +1249,32 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == NUMBER_ID && common::word_before(chars, start, U"≠")) {
         if (const std::optional<std::string> words = cardinal::dative(t)) {
             candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // A grade and a building's block are ranks: «лікар 1 категорії» першої категорії, «слюсар 5
+    // розряду» п'ятого, «у 3 корпусі» у третьому; a count would take «однієї» only after a
+    // preposition and «категорій» from five, two to four ranks after a word of a grade.
+    static constexpr std::array<std::u32string_view, 14> GRADED = {
+        U"лікар",    U"лікаря", U"інвалід", U"інваліда", U"інвалідом",    U"інвалідність", U"інвалідності",
+        U"фахівець", U"слюсар", U"слюсаря", U"електрик", U"зварювальник", U"токар",        U"монтажник"};
+    static constexpr std::array<std::u32string_view, 4> IN_WORDS = {U"у", U"У", U"в", U"В"};
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0') {
+        const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
+        const bool grade = (rank_noun == U"категорії" || rank_noun == U"групи") &&
+                           (cardinal::count_form(t) != cardinal::FEW || common::any_word_before(chars, start, GRADED));
+        std::optional<ordinal::Form> form;
+        if (grade && !after_genitive_word(chars, start)) {
+            form = ordinal::FEMININE_GENITIVE;
+        } else if (rank_noun == U"розряду" && !after_genitive_word(chars, start)) {
+            form = ordinal::GENITIVE;
+        } else if (rank_noun == U"корпусі" && common::any_word_before(chars, start, IN_WORDS)) {
+            form = ordinal::LOCATIVE;
+        } else if (noun_after(chars, candidate.end, std::array<std::u32string_view, 1>{U"під'їзд"})) {
+            form = ordinal::MASCULINE;
+        }
+        if (form) {
+            candidate.text = name_tag(*ordinal::ordinal(t, *form));
             return;
         }
     }
