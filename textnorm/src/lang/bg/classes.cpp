@@ -865,7 +865,7 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 61> MASCULINE_NOUNS = {
+constexpr std::array<std::u32string_view, 63> MASCULINE_NOUNS = {
     U"ден",
     U"дни",
     U"деня",
@@ -928,6 +928,8 @@ constexpr std::array<std::u32string_view, 61> MASCULINE_NOUNS = {
     U"стола",
     U"продукта",
     U"модела",
+    U"вход",
+    U"входа",
 };
 
 // Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»
@@ -1138,13 +1140,20 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
         const bool matchday = rank_noun == U"кръг" || rank_noun == U"тур" || rank_noun == U"коловоз" ||
                               rank_noun == U"перон" || rank_noun == U"сет";
-        // «2 полувреме» второ полувреме: a count would take «полувремена».
+        // «2 полувреме» второ полувреме: a count would take «полувремена»; so are a building's block
+        // and entrance and a grade, «в 3 корпус», «2 вход», «инвалид 2 група».
         const bool half = rank_noun == U"полувреме";
-        if ((rank_noun == U"място" || matchday || half) && common::all_ascii_digits(span) && span.size() <= 3 &&
-            span[0] != '0' &&
+        const bool building = rank_noun == U"корпус" || rank_noun == U"вход";
+        const bool grade = rank_noun == U"категория" || rank_noun == U"група";
+        static constexpr std::array<std::u32string_view, 6> GRADED = {U"лекар",       U"лекаря",     U"инвалид",
+                                                                      U"инвалидност", U"специалист", U"категория"};
+        if ((rank_noun == U"място" || matchday || half || building || grade) && common::all_ascii_digits(span) &&
+            span.size() <= 3 && span[0] != '0' &&
             (matchday || half || span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
-             common::any_word_before(chars, start, RANK_WORDS))) {
-            if (std::optional<std::string> rank = ordinal::ordinal(span, matchday ? MASCULINE : NEUTER)) {
+             common::any_word_before(chars, start, RANK_WORDS) ||
+             (grade && common::any_word_before(chars, start, GRADED)))) {
+            const Gender gender = matchday || building ? MASCULINE : grade ? FEMININE : NEUTER;
+            if (std::optional<std::string> rank = ordinal::ordinal(span, gender)) {
                 candidate.text = name_owned(std::move(*rank));
                 return;
             }
