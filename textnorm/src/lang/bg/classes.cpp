@@ -934,11 +934,11 @@ constexpr std::array<std::u32string_view, 63> MASCULINE_NOUNS = {
 
 // Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»
 // една таблетка, «21 минути» двадесет и една минути.
-constexpr std::array<std::u32string_view, 34> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 36> FEMININE_NOUNS = {
     U"година",   U"години",  U"минута",  U"минути",  U"седмица", U"седмици", U"секунда", U"секунди", U"таблетка",
     U"таблетки", U"капсула", U"капсули", U"лъжица",  U"лъжици",  U"чаша",    U"чаши",    U"доза",    U"дози",
     U"стая",     U"стаи",    U"нощувка", U"нощувки", U"звезда",  U"звезди",  U"точка",   U"точки",   U"спалня",
-    U"спални",   U"баня",    U"бани",    U"тераса",  U"тераси",  U"кухня",   U"кухни",
+    U"спални",   U"баня",    U"бани",    U"тераса",  U"тераси",  U"кухня",   U"кухни",   U"държава", U"държави",
 };
 
 template <size_t N>
