@@ -1589,8 +1589,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const bool after_accusative_word = common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"і", true) ||
                                        common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"та", true);
     if (const std::optional<std::string> words = direct_words(t, id)) {
-        if ((id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) ||
-            (id == MEASURE_ID && after_za_or_na)) {
+        // «за 1 кВт·год» за одну кіловат-годину: a measure after "за" or "на" is an accusative.
+        if (id == MEASURE_ID && after_za_or_na) {
+            candidate.text = name_tag(accusative(thousands_accusative(*words)));
+            return;
+        }
+        if (id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) {
             candidate.text = name_tag(thousands_accusative(*words));
             return;
         }
