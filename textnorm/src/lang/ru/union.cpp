@@ -1619,6 +1619,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 } else if (((k == MONEY || k == MEASURE || k == CARDINAL) && za_na) ||
                            (k == CARDINAL && after_times(chars, start))) {
                     thousand_in_accusative(candidate.text);
+                    if (k == MEASURE) {
+                        in_accusative(candidate.text);  // «за 1 т» за одну тонну
+                    }
                 } else if ((k == MONEY || k == MEASURE || k == DECIMAL || k == CARDINAL || k == FRACTION) &&
                            after_accusative_verb(chars, start)) {
                     in_accusative(candidate.text);
