@@ -591,6 +591,40 @@ constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"размер", U"Р
 // The words before a version: "версия 3.12".
 constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"версия", U"Версия", U"версии", U"Версии"};
 
+// Whether a range ending in "г." or "година" of counts of `least` to `most` digits starts with the count at
+// [start, end) after "от": «от 2 до 8 г.» от две до осем години, «от 2015 до 2018 г.».
+bool g_range_at(std::u32string_view chars, size_t start, size_t end, size_t least, size_t most) {
+    static constexpr std::array<std::u32string_view, 2> FROM = {U"от", U"От"};
+    if (end - start < least || end - start > most || chars.substr(end, 4) != U" до " ||
+        !common::any_word_before(chars, start, FROM)) {
+        return false;
+    }
+    size_t i = end + 4;
+    while (i < chars.size() && i < end + 5 + most && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    const size_t mark = chars.substr(i, 3) == U" г." ? 3 : chars.substr(i, 7) == U" година" ? 7 : 0;
+    return i >= end + 4 + least && i <= end + 4 + most && mark > 0 &&
+           (i + mark == chars.size() || !common::is_alphanumeric(chars[i + mark]));
+}
+
+// A range of ages: counts of one or two digits.
+bool age_range_at(std::u32string_view chars, size_t start, size_t end) {
+    return g_range_at(chars, start, end, 1, 2);
+}
+
+// Whether the count at `start` ends such a range after "от" and a count of one or two digits.
+bool ends_age_range(std::u32string_view chars, size_t start) {
+    if (start < 7 || chars.substr(start - 4, 4) != U" до ") {
+        return false;
+    }
+    size_t first = start - 4;
+    while (first > 0 && start - 4 - first < 3 && common::is_ascii_digit(chars[first - 1])) {
+        --first;
+    }
+    return age_range_at(chars, first, start - 4);
+}
+
 bool minus_dash(std::u32string_view chars, size_t pos) {
     return common::sign_in_equation(chars, pos, U"\u2013", U"е равно на", U",.");
 }
@@ -683,6 +717,25 @@ std::optional<std::pair<std::string, size_t>> floor_of_floors(std::u32string_vie
     return std::pair<std::string, size_t>{(chars[start] == U'Е' ? "Етаж " : "етаж ") + *a + " от " + *b, end};
 }
 
+namespace {
+
+// A minute of a match after "в": «в 45 минута» в четиридесет и петата минута; a count would
+// take «минути».
+std::optional<std::string> match_minute(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 4> IN = {U"в", U"В", U"във", U"Във"};
+    if (end - start > 3 || common::word_after(chars, end) != U"минута" || !after_word(chars, start, IN)) {
+        return std::nullopt;
+    }
+    const std::string digits = text::encode_utf8(chars.substr(start, end - start));
+    if (!common::all_ascii_digits(digits) || digits[0] == '0' || digits == "1") {
+        return std::nullopt;
+    }
+    const std::optional<std::string> rank = ordinal::ordinal(digits, FEMININE);
+    return rank ? std::optional<std::string>(*rank + "та") : std::nullopt;
+}
+
+}  // namespace
+
 void Classes::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
@@ -725,7 +778,8 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     f.after_year_word = after_word(chars, start, YEAR_WORDS);
     f.after_na = after_word(chars, start, NA_WORDS);
     f.after_preposition = f.after_time_word || after_word(chars, start, RANGE_PREPOSITIONS);
-    f.after_age = after_word(chars, start, UNTIL_WORDS) && after_word(chars, start - 3, AGE_WORDS);
+    f.after_age = after_word(chars, start, UNTIL_WORDS) &&
+                  (after_word(chars, start - 3, AGE_WORDS) || ends_age_range(chars, start));
     f.after_size_word = after_word(chars, start, SIZE_WORDS);
     f.after_count = start >= 2 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]);
     f.cyrillic = numeric::is_cyrillic(first);
@@ -784,6 +838,9 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         }
         const size_t before = out.size();
         read_end(span, first, ch, f, end, out);
+        if (std::optional<std::string> minute = match_minute(chars, start, end)) {
+            out.push_back({name_owned(std::move(*minute)), end, 1000000, SYMBOL_CLASS});
+        }
         // "5 с" is seconds only before a mark or the end: before a word "с" is the preposition.
         if (ch == U'с' && common::ends_with(span, " с") && end < chars.size() && is_white(chars[end])) {
             out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),
@@ -813,7 +870,7 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 61> MASCULINE_NOUNS = {
+constexpr std::array<std::u32string_view, 63> MASCULINE_NOUNS = {
     U"ден",
     U"дни",
     U"деня",
@@ -876,15 +933,17 @@ constexpr std::array<std::u32string_view, 61> MASCULINE_NOUNS = {
     U"стола",
     U"продукта",
     U"модела",
+    U"вход",
+    U"входа",
 };
 
 // Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»
 // една таблетка, «21 минути» двадесет и една минути.
-constexpr std::array<std::u32string_view, 34> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 36> FEMININE_NOUNS = {
     U"година",   U"години",  U"минута",  U"минути",  U"седмица", U"седмици", U"секунда", U"секунди", U"таблетка",
     U"таблетки", U"капсула", U"капсули", U"лъжица",  U"лъжици",  U"чаша",    U"чаши",    U"доза",    U"дози",
     U"стая",     U"стаи",    U"нощувка", U"нощувки", U"звезда",  U"звезди",  U"точка",   U"точки",   U"спалня",
-    U"спални",   U"баня",    U"бани",    U"тераса",  U"тераси",  U"кухня",   U"кухни",
+    U"спални",   U"баня",    U"бани",    U"тераса",  U"тераси",  U"кухня",   U"кухни",   U"държава", U"държави",
 };
 
 template <size_t N>
@@ -966,6 +1025,9 @@ std::optional<Gender> range_unit_gender(std::u32string_view chars, size_t start,
         return std::nullopt;
     }
     const std::u32string_view written = *found;
+    if (age_range_at(chars, start, end)) {
+        return FEMININE;
+    }
     const std::u32string_view noun =
         !written.empty() && written.back() == '.' ? written.substr(0, written.size() - 1) : written;
     if (std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end()) {
@@ -1081,13 +1143,22 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         // A league's matchday is a rank before the singular too: «15 кръг» петнадесети кръг; so are
         // a station's track and platform, «от 3 коловоз» от трети коловоз.
         const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
-        const bool matchday =
-            rank_noun == U"кръг" || rank_noun == U"тур" || rank_noun == U"коловоз" || rank_noun == U"перон";
-        if ((rank_noun == U"място" || matchday) && common::all_ascii_digits(span) && span.size() <= 3 &&
-            span[0] != '0' &&
-            (matchday || span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
-             common::any_word_before(chars, start, RANK_WORDS))) {
-            if (std::optional<std::string> rank = ordinal::ordinal(span, matchday ? MASCULINE : NEUTER)) {
+        const bool matchday = rank_noun == U"кръг" || rank_noun == U"тур" || rank_noun == U"коловоз" ||
+                              rank_noun == U"перон" || rank_noun == U"сет";
+        // «2 полувреме» второ полувреме: a count would take «полувремена»; so are a building's block
+        // and entrance and a grade, «в 3 корпус», «2 вход», «инвалид 2 група».
+        const bool half = rank_noun == U"полувреме";
+        const bool building = rank_noun == U"корпус" || rank_noun == U"вход";
+        const bool grade = rank_noun == U"категория" || rank_noun == U"група";
+        static constexpr std::array<std::u32string_view, 6> GRADED = {U"лекар",       U"лекаря",     U"инвалид",
+                                                                      U"инвалидност", U"специалист", U"категория"};
+        if ((rank_noun == U"място" || matchday || half || building || grade) && common::all_ascii_digits(span) &&
+            span.size() <= 3 && span[0] != '0' &&
+            (matchday || half || span.back() != '1' || (span.size() >= 2 && span[span.size() - 2] == '1') ||
+             common::any_word_before(chars, start, RANK_WORDS) ||
+             (grade && common::any_word_before(chars, start, GRADED)))) {
+            const Gender gender = matchday || building ? MASCULINE : grade ? FEMININE : NEUTER;
+            if (std::optional<std::string> rank = ordinal::ordinal(span, gender)) {
                 candidate.text = name_owned(std::move(*rank));
                 return;
             }
@@ -1097,6 +1168,14 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
             (masculine || noun_after(chars, candidate.end, FEMININE_NOUNS))) {
             if (std::optional<std::string> range = gendered_count(span, masculine ? MASCULINE : FEMININE)) {
                 candidate.text = name_owned(std::move(*range));
+                return;
+            }
+        }
+        // The first year of a span keeps the ordinal of the last: «от 2015 до 2018 г.» от две хиляди и
+        // петнадесета до две хиляди и осемнадесета година.
+        if (span[0] != '0' && g_range_at(chars, start, candidate.end, 4, 4)) {
+            if (std::optional<std::string> year = ordinal::ordinal(span, FEMININE)) {
+                candidate.text = name_owned(std::move(*year));
                 return;
             }
         }

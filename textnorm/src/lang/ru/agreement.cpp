@@ -50,7 +50,7 @@ struct Rank {
     std::u32string_view noun;
     unsigned form;
 };
-constexpr std::array<Rank, 20> RANKS = {{
+constexpr std::array<Rank, 24> RANKS = {{
     {{U"с", U"С"}, U"класса", 4},
     {{U"со", U"Со"}, U"класса", 4},
     {{U"с", U"С"}, U"этажа", 4},
@@ -70,6 +70,10 @@ constexpr std::array<Rank, 20> RANKS = {{
     {{U"на", U"На"}, U"платформе", 5},
     {{U"на", U"На"}, U"платформу", 11},
     {{U"в", U"В"}, U"вагоне", 8},
+    {{U"в", U"В"}, U"корпусе", 8},
+    {{U"во", U"Во"}, U"корпусе", 8},
+    {{U"в", U"В"}, U"подъезде", 8},
+    {{U"во", U"Во"}, U"подъезде", 8},
     {{U"с", U"С"}, U"вагона", 4},
     {{U"со", U"Со"}, U"вагона", 4},
 }};
@@ -213,6 +217,18 @@ bool feminine_few_form(std::u32string_view noun) {
 }
 
 std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view chars, size_t start, size_t end) {
+    // The first of a span of ranks: «с 1 по 5 вагон» с первого по пятый вагон.
+    static constexpr std::array<std::u32string_view, 9> SPAN_RANKS = {U"вагон", U"этаж", U"класс", U"курс", U"путь",
+                                                                      U"ряд",   U"тур",  U"раунд", U"место"};
+    if (chars.substr(end, 4) == U" по " && common::any_word_before(chars, start, INSTRUMENTAL_WORDS)) {
+        size_t last = end + 4;
+        while (last < chars.size() && last < end + 7 && common::is_ascii_digit(chars[last])) {
+            ++last;
+        }
+        if (last > end + 4 && among(SPAN_RANKS, common::word_after(chars, last))) {
+            return number::ordinal(n, 4);
+        }
+    }
     const std::u32string_view noun = noun_after(chars, end);
     if (noun.empty() || among(OTHER_WORDS, noun) || noun.substr(0, 3) == U"год") {
         return std::nullopt;
@@ -251,18 +267,31 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     if (n >= 2 && n <= 4 && among(PERSONS_PLURAL, noun) && common::any_word_before(chars, start, ACCUSATIVE_WORDS)) {
         return number::cardinal(n, false, true);
     }
-    // «2 этаж», «на 5 путь», «5 вагон», «3 место», «15 тура», «в 3 туре»: a count would take «этажа»,
+    // «2 этаж», «на 5 путь», «5 вагон», «3 место», «15 тура», «в 3 туре», «2 тайм»: a count would take «этажа»,
     // «пути», «вагона», «места», «туров», a locative «турах», so the number is a rank; so is one place after a form of
     // «занять» («занял 1 место») and «2 тура» after a word that asks the genitive («после 2 тура»).
-    if (noun == U"этаж" || noun == U"тур" || noun == U"раунд" ||
-        ((noun == U"путь" || noun == U"вагон") &&
+    if (noun == U"этаж" || noun == U"тур" || noun == U"раунд" || noun == U"тайм" || noun == U"сет" || noun == U"гейм" ||
+        ((noun == U"путь" || noun == U"вагон" || noun == U"подъезд") &&
          (!one || common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"на", U"На"}))) ||
         (noun == U"место" && (!one || common::any_word_before(chars, start, TOOK_WORDS)))) {
         return number::ordinal(n, noun == U"место" ? 2 : 0);
     }
-    if (((noun == U"тура" || noun == U"раунда") && (!few || genitive_before(chars, start))) || noun == U"туре" ||
-        noun == U"раунде") {
+    if (((noun == U"тура" || noun == U"раунда" || noun == U"тайма") && (!few || genitive_before(chars, start))) ||
+        noun == U"туре" || noun == U"раунде" || noun == U"тайме") {
         return number::ordinal(n, noun.back() == U'а' ? 4 : 8);
+    }
+    // «врач 1 категории» первой категории, «слесарь 5 разряда» пятого разряда: a count would take
+    // «одной» only after a preposition and «категорий» from five; two to four are ranks after a
+    // word of a grade («инвалид 2 группы»).
+    static constexpr std::array<std::u32string_view, 3> GRADE_NOUNS = {U"категории", U"группы", U"разряда"};
+    static constexpr std::array<std::u32string_view, 14> GRADED = {
+        U"врач",       U"врача",   U"инвалид", U"инвалида", U"инвалидом", U"инвалидность", U"инвалидности",
+        U"специалист", U"слесарь", U"слесаря", U"электрик", U"сварщик",   U"токарь",       U"монтажник"};
+    static constexpr std::array<std::u32string_view, 12> FROM_WORDS = {U"из", U"Из", U"от", U"От", U"до",    U"До",
+                                                                       U"с",  U"С",  U"со", U"Со", U"около", U"Около"};
+    if (among(GRADE_NOUNS, noun) && n < 1000 && (!few || common::any_word_before(chars, start, GRADED)) &&
+        !genitive_before(chars, start) && !common::any_word_before(chars, start, FROM_WORDS)) {
+        return number::ordinal(n, noun == U"разряда" ? 4 : 5);
     }
     if (common::any_word_before(chars, start, INSTRUMENTAL_WORDS)) {
         // «с 2 сторон», «с 6 месяцев»: a plural noun not in the instrumental is a genitive; so is

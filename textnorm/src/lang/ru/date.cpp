@@ -322,6 +322,11 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
                                                      " год";
             return parsed;
         }
+        // "2010-2012 г.р." births over a span: both years in the genitive.
+        if (word == "г.р." || word == "г. р." || word == "гг.р." || word == "гг. р.") {
+            parsed.year = both(4, "годов рождения");
+            return parsed;
+        }
         for (const auto & [written, form] : YEARS_WORDS) {
             if (word == written) {
                 parsed.year = both(form, written);

@@ -305,6 +305,11 @@ void RomanClassifier::candidates(std::u32string_view chars, size_t pos, std::vec
                 return;
             }
             const size_t after = end + 1 + noun.size();
+            // «за 1 кв. м» is a square metre, not a quarter.
+            if (g.noun == "кв." && chars.substr(after, 2) == U" м" &&
+                (boundary_after(chars, after + 2) || chars.substr(after + 1, 4) == U"метр")) {
+                return;
+            }
             out.push_back({"", noun.back() == U'.' && full_stop_after(chars, after) ? after - 1 : after, WEIGHT, 0});
         };
         walk_romans(chars, start, [&](size_t end, uint64_t n) {

@@ -516,7 +516,7 @@ void thousand_in_accusative(std::string & tag) {
 
 // The verbs whose object a count is: «составила 1,2 млрд руб.» составила одну целую две
 // десятых миллиарда рублей, «Возьмите 1 ст. л.» возьмите одну столовую ложку.
-constexpr std::array<std::u32string_view, 46> ACCUSATIVE_VERBS = {
+constexpr std::array<std::u32string_view, 78> ACCUSATIVE_VERBS = {
     U"составил",
     U"составила",
     U"составило",
@@ -564,6 +564,38 @@ constexpr std::array<std::u32string_view, 46> ACCUSATIVE_VERBS = {
     U"Всыпать",
     U"влить",
     U"Влить",
+    U"смешать",
+    U"Смешать",
+    U"перемешать",
+    U"Перемешать",
+    U"насыпать",
+    U"Насыпать",
+    U"отмерить",
+    U"Отмерить",
+    U"растворить",
+    U"Растворить",
+    U"развести",
+    U"Развести",
+    U"залить",
+    U"Залить",
+    U"натереть",
+    U"Натереть",
+    U"растопить",
+    U"Растопить",
+    U"отложить",
+    U"Отложить",
+    U"смешайте",
+    U"Смешайте",
+    U"насыпьте",
+    U"Насыпьте",
+    U"отмерьте",
+    U"Отмерьте",
+    U"растворите",
+    U"Растворите",
+    U"разведите",
+    U"Разведите",
+    U"залейте",
+    U"Залейте",
 };
 
 // The start of the count that a comma lists before the one at `start`, at most four words
@@ -1459,6 +1491,24 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // One after a word of the genitive agrees with a feminine noun: «до 1 минуты» до одной минуты,
+    // «из 21 страны» из двадцати одной; «до 1 ночи» is an hour.
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL))) {
+        const size_t blank = span.rfind(' ');
+        const std::string_view digits =
+            blank == std::string::npos ? std::string_view() : std::string_view(span).substr(blank + 1);
+        const std::u32string_view noun = common::word_after(chars, candidate.end);
+        if (!digits.empty() && digits.size() <= 9 && common::all_ascii_digits(digits) && digits[0] != '0' &&
+            digits.back() == '1' && (digits.size() == 1 || digits[digits.size() - 2] != '1') &&
+            agreement::feminine_few_form(noun) && noun != U"ночи" && noun != U"утра" &&
+            common::any_word_before(chars, start + text::decode_utf8(span.substr(0, blank)).size() + 1,
+                                    cardinal::prefix_word_chars())) {
+            const std::string words =
+                span.substr(0, blank + 1) + number::cardinal(std::stoull(std::string(digits)), true, true);
+            candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
+            return;
+        }
+    }
     // A count after "к" with no word after it is in the dative: «3 к 1» три к одному, «приходи
     // к 5» к пяти.
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && !span.empty() && span.size() <= 12 &&
@@ -1569,6 +1619,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 } else if (((k == MONEY || k == MEASURE || k == CARDINAL) && za_na) ||
                            (k == CARDINAL && after_times(chars, start))) {
                     thousand_in_accusative(candidate.text);
+                    if (k == MEASURE) {
+                        in_accusative(candidate.text);  // «за 1 т» за одну тонну
+                    }
                 } else if ((k == MONEY || k == MEASURE || k == DECIMAL || k == CARDINAL || k == FRACTION) &&
                            after_accusative_verb(chars, start)) {
                     in_accusative(candidate.text);

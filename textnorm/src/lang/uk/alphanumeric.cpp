@@ -83,6 +83,19 @@ void add_time_zone(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// A law's number with its convocation: "2297-VI" дві тисячі двісті дев'яносто сім шість.
+void add_convocation(std::string_view text, std::vector<Reading> & out) {
+    const size_t dash = text.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > 5 || !common::all_ascii_digits(text.substr(0, dash))) {
+        return;
+    }
+    const unsigned value = common::roman_ivx_value(text::decode_utf8(text.substr(dash + 1)));
+    const std::optional<std::string> w = number(text.substr(0, dash), false, false);
+    if (value != 0 && w) {
+        out.push_back({*w + " " + *number(std::to_string(value), false, false), 100});
+    }
+}
+
 enum class Kind { NONE, LETTERS, DIGITS };
 
 bool is_separator(char32_t c) {
@@ -176,6 +189,7 @@ void append_alphanumeric(std::string_view text, std::vector<Reading> & out) {
     add_dotted_digits(text, out);
     add_time_zone(text, out);
     add_letters_number(text, out);
+    add_convocation(text, out);
     add_segments(text, out);
 }
 

@@ -328,19 +328,26 @@ std::string quarter_words(std::u32string_view chars, size_t p) {
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 44> FEMININE_NOUNS = {
-    U"ніч",    U"ночі",   U"зірка",    U"зірки",    U"хвилина",  U"хвилини",  U"секунда", U"секунди", U"година",
-    U"години", U"серія",  U"серії",    U"команда",  U"команди",  U"гра",      U"гри",     U"частина", U"частини",
-    U"книжка", U"книжки", U"кімната",  U"кімнати",  U"таблетка", U"таблетки", U"капсула", U"капсули", U"ложка",
-    U"ложки",  U"штука",  U"штуки",    U"склянка",  U"склянки",  U"тисяча",   U"тисячі",  U"спальня", U"спальні",
-    U"особа",  U"особи",  U"квартира", U"квартири", U"кухня",    U"кухні",    U"дитина",  U"дитини",
+constexpr std::array<std::u32string_view, 76> FEMININE_NOUNS = {
+    U"ніч",       U"ночі",      U"зірка",    U"зірки",    U"хвилина",  U"хвилини",  U"секунда",  U"секунди",
+    U"година",    U"години",    U"серія",    U"серії",    U"команда",  U"команди",  U"гра",      U"гри",
+    U"частина",   U"частини",   U"книжка",   U"книжки",   U"кімната",  U"кімнати",  U"таблетка", U"таблетки",
+    U"капсула",   U"капсули",   U"ложка",    U"ложки",    U"штука",    U"штуки",    U"склянка",  U"склянки",
+    U"тисяча",    U"тисячі",    U"спальня",  U"спальні",  U"особа",    U"особи",    U"квартира", U"квартири",
+    U"кухня",     U"кухні",     U"дитина",   U"дитини",   U"людина",   U"людини",   U"чашка",    U"чашки",
+    U"доба",      U"доби",      U"пляшка",   U"пляшки",   U"пачка",    U"пачки",    U"банка",    U"банки",
+    U"порція",    U"порції",    U"сторінка", U"сторінки", U"упаковка", U"упаковки", U"пара",     U"пари",
+    U"зупинка",   U"зупинки",   U"жінка",    U"жінки",    U"тарілка",  U"тарілки",  U"група",    U"групи",
+    U"категорія", U"категорії", U"країна",   U"країни",
 };
 
 // The same nouns in the accusative after one: «на 1 годину» на одну годину.
-constexpr std::array<std::u32string_view, 21> FEMININE_ACCUSATIVES = {
-    U"зірку",   U"хвилину", U"секунду", U"годину",   U"серію",    U"команду", U"гру",
-    U"частину", U"книжку",  U"кімнату", U"таблетку", U"капсулу",  U"ложку",   U"штуку",
-    U"склянку", U"тисячу",  U"спальню", U"особу",    U"квартиру", U"кухню",   U"дитину",
+constexpr std::array<std::u32string_view, 37> FEMININE_ACCUSATIVES = {
+    U"зірку",   U"хвилину", U"секунду",  U"годину",    U"серію",    U"команду",  U"гру",     U"частину",
+    U"книжку",  U"кімнату", U"таблетку", U"капсулу",   U"ложку",    U"штуку",    U"склянку", U"тисячу",
+    U"спальню", U"особу",   U"квартиру", U"кухню",     U"дитину",   U"людину",   U"чашку",   U"добу",
+    U"пляшку",  U"пачку",   U"банку",    U"порцію",    U"сторінку", U"упаковку", U"пару",    U"зупинку",
+    U"жінку",   U"тарілку", U"групу",    U"категорію", U"країну",
 };
 
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
@@ -545,10 +552,11 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 27> GENITIVE_COUNT_WORDS = {
-    U"від",    U"Від",    U"до",    U"До",    U"близько", U"Близько", U"бл.",     U"старше",  U"Старше",
-    U"більше", U"Більше", U"менше", U"Менше", U"Бл.",     U"віці",    U"проти",   U"Проти",   U"вище",
-    U"Вище",   U"нижче",  U"Нижче", U"серед", U"Серед",   U"досяг",   U"досягла", U"досягло", U"досягли",
+constexpr std::array<std::u32string_view, 31> GENITIVE_COUNT_WORDS = {
+    U"від",     U"Від",     U"до",      U"До",    U"близько", U"Близько", U"бл.",   U"старше",
+    U"Старше",  U"більше",  U"Більше",  U"менше", U"Менше",   U"Бл.",     U"віці",  U"проти",
+    U"Проти",   U"вище",    U"Вище",    U"нижче", U"Нижче",   U"серед",   U"Серед", U"досяг",
+    U"досягла", U"досягло", U"досягли", U"для",   U"Для",     U"без",     U"Без",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
@@ -746,7 +754,10 @@ bool before_instrumental(std::u32string_view chars, size_t start, size_t end, bo
     }
     const std::u32string_view tail = noun.substr(noun.size() - 2);
     feminine = tail == U"ою" || tail == U"ею" || tail == U"єю";
-    return feminine || tail == U"ми" || tail == U"ом" || tail == U"ем" || tail == U"єм";
+    // A plural takes "-ами", "-ями" or "-ьми"; "платформи" is a genitive.
+    const std::u32string_view plural = noun.substr(noun.size() - 3);
+    return feminine || plural == U"ами" || plural == U"ями" || plural == U"ьми" || tail == U"ом" || tail == U"ем" ||
+           tail == U"єм";
 }
 
 // The rank of the clause, part or article sign and its number before `start` ("п. 3 " 0,
@@ -1242,6 +1253,32 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A grade and a building's block are ranks: «лікар 1 категорії» першої категорії, «слюсар 5
+    // розряду» п'ятого, «у 3 корпусі» у третьому; a count would take «однієї» only after a
+    // preposition and «категорій» from five, two to four ranks after a word of a grade.
+    static constexpr std::array<std::u32string_view, 14> GRADED = {
+        U"лікар",    U"лікаря", U"інвалід", U"інваліда", U"інвалідом",    U"інвалідність", U"інвалідності",
+        U"фахівець", U"слюсар", U"слюсаря", U"електрик", U"зварювальник", U"токар",        U"монтажник"};
+    static constexpr std::array<std::u32string_view, 4> IN_WORDS = {U"у", U"У", U"в", U"В"};
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0') {
+        const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
+        const bool grade = (rank_noun == U"категорії" || rank_noun == U"групи") &&
+                           (cardinal::count_form(t) != cardinal::FEW || common::any_word_before(chars, start, GRADED));
+        std::optional<ordinal::Form> form;
+        if (grade && !after_genitive_word(chars, start)) {
+            form = ordinal::FEMININE_GENITIVE;
+        } else if (rank_noun == U"розряду" && !after_genitive_word(chars, start)) {
+            form = ordinal::GENITIVE;
+        } else if (rank_noun == U"корпусі" && common::any_word_before(chars, start, IN_WORDS)) {
+            form = ordinal::LOCATIVE;
+        } else if (noun_after(chars, candidate.end, std::array<std::u32string_view, 1>{U"під'їзд"})) {
+            form = ordinal::MASCULINE;
+        }
+        if (form) {
+            candidate.text = name_tag(*ordinal::ordinal(t, *form));
+            return;
+        }
+    }
     bool feminine = false;
     if (id == NUMBER_ID && t.size() <= 3 && before_instrumental(chars, start, candidate.end, feminine)) {
         if (const std::optional<std::string> words = cardinal::instrumental(t, feminine)) {
@@ -1490,11 +1527,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 9> TOOK_WORDS = {
         U"посів", U"посіла", U"посіли", U"посіло", U"зайняв", U"зайняла", U"зайняли", U"займає", U"займають"};
     const std::u32string_view rank_noun = common::word_after(chars, candidate.end);
-    // A league's matchday: «15 туру» п'ятнадцятого туру, «у 3 турі» у третьому турі.
+    // A league's matchday or a half: «15 туру» п'ятнадцятого туру, «у 3 турі» у третьому турі, «у 2 таймі».
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 2 && t[0] != '0' &&
-        (rank_noun == U"туру" || rank_noun == U"турі")) {
+        (rank_noun == U"туру" || rank_noun == U"турі" || rank_noun == U"тайму" || rank_noun == U"таймі")) {
         if (const std::optional<std::string> words =
-                ordinal::ordinal(t, rank_noun == U"туру" ? ordinal::GENITIVE : ordinal::LOCATIVE)) {
+                ordinal::ordinal(t, rank_noun.back() == U'у' ? ordinal::GENITIVE : ordinal::LOCATIVE)) {
             candidate.text = name_tag(*words);
             return;
         }
@@ -1503,16 +1540,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 4> NEUTER_NOUNS = {U"ліжко", U"вікно", U"яйце", U"число"};
     const bool neuter = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), rank_noun) != NEUTER_NOUNS.end();
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0' &&
-        (rank_noun == U"поверх" || rank_noun == U"місце" || rank_noun == U"тур" ||
-         (neuter && cardinal::count_form(t) == cardinal::ONE))) {
+        (rank_noun == U"поверх" || rank_noun == U"місце" || rank_noun == U"тур" || rank_noun == U"тайм" ||
+         rank_noun == U"сет" || (neuter && cardinal::count_form(t) == cardinal::ONE))) {
         const bool one = cardinal::count_form(t) == cardinal::ONE;
-        // «5 тур» п'ятий тур: a count would take «тури», «турів»; «1 тур» may be a count.
+        // «5 тур» п'ятий тур: a count would take «тури», «турів»; «1 тур» may be a count, but not
+        // as a fixture list's heading, «1 тур:».
         const bool round = rank_noun == U"тур";
+        const bool heading = round && common::char_at(chars, candidate.end + 4) == ':';
         std::optional<std::string> words;
-        if (round && one) {
+        if (round && one && !heading) {
             words = cardinal::number(t, false, false);
-        } else if (!neuter &&
-                   (rank_noun == U"поверх" || round || !one || common::any_word_before(chars, start, TOOK_WORDS))) {
+        } else if (!neuter && (rank_noun == U"поверх" || rank_noun == U"тайм" || rank_noun == U"сет" || round || !one ||
+                               common::any_word_before(chars, start, TOOK_WORDS))) {
             words = ordinal::ordinal(t, rank_noun == U"місце" ? ordinal::NEUTER : ordinal::MASCULINE);
         } else if ((words = cardinal::number(t, false, false)) && common::ends_with(*words, "один")) {
             words->replace(words->size() - std::string_view("один").size(), std::string_view("один").size(), "одне");
@@ -1550,8 +1589,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const bool after_accusative_word = common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"і", true) ||
                                        common::any_word_before_joined(chars, start, ACCUSATIVE_WORDS, U"та", true);
     if (const std::optional<std::string> words = direct_words(t, id)) {
-        if ((id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) ||
-            (id == MEASURE_ID && after_za_or_na)) {
+        // «за 1 кВт·год» за одну кіловат-годину: a measure after "за" or "на" is an accusative.
+        if (id == MEASURE_ID && after_za_or_na) {
+            candidate.text = name_tag(accusative(thousands_accusative(*words)));
+            return;
+        }
+        if (id == NUMBER_ID && (after_times(chars, start) || after_za_or_na)) {
             candidate.text = name_tag(thousands_accusative(*words));
             return;
         }
