@@ -6164,4 +6164,10 @@ std::optional<std::u32string> decimal_comma_ranges(std::u32string_view chars, st
     return out;
 }
 
+std::optional<SignedDigits> id_digits_after_sign(std::u32string_view chars, size_t start,
+                                                 std::initializer_list<std::u32string_view> ids,
+                                                 std::initializer_list<std::u32string_view> signs, char32_t zero) {
+    return any_word_before(chars, start, ids) ? long_digits_after_sign(chars, start, signs, zero, 5) : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common
