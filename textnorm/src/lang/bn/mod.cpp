@@ -605,11 +605,20 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     constexpr std::u32string_view LABELS[] = {U"নং", U"নং.", U"নম্বর", U"স্মারক", U"সূত্র"};
     constexpr int64_t LABEL_WEIGHT = 400000;
     if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, start, LABELS, {}, 0x09E6)) {
+        // A case ending after a hyphen stays on the second number (১২৩/২০২৩-এর).
+        std::u32string_view ending;
+        for (const std::u32string_view e : {U"-এর", U"-এ", U"-র", U"-তে"}) {
+            if (chars.substr(n->end, e.size()) == e &&
+                !common::is_alphanumeric(common::char_at(chars, n->end + e.size()))) {
+                ending = e;
+                break;
+            }
+        }
         push_words(
-            out, n->end,
+            out, n->end + ending.size(),
             [&] {
                 return cardinal_words(numbers::whole_value(n->first)) + " বাই " +
-                       cardinal_words(numbers::whole_value(n->second));
+                       cardinal_words(numbers::whole_value(n->second)) + text::encode_utf8(ending);
             },
             LABEL_WEIGHT);
     }
