@@ -358,7 +358,9 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"ప్లాట్‌ఫారమ్",
                                                 U"ప్లాట్‌ఫారం",
                                                 U"చట్టం",
-                                                U"నియమం"};
+                                                U"నియమం",
+                                                U"కేసు",
+                                                U"కేస్"};
 
 // After a seat's, a gate's or a house's word a capital closes the number: సీటు 11A is
 // పదకొండు ఎ, no ampere.
