@@ -602,6 +602,7 @@ TEST(TeSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
     // These read as a fraction before.
     const std::pair<const char *, const char *> cases[] = {
         {"ఇంటి నం. 12/3", "ఇంటి నంబర్ పన్నెండు స్లాష్ మూడు"},
+        {"భారత్ vs ఆస్ట్రేలియా", "భారత్ వర్సెస్ ఆస్ట్రేలియా"},
         {"కేసు 123/2024 లో", "కేసు నూట ఇరవై మూడు స్లాష్ రెండు వేల ఇరవై నాలుగు లో"},
         // So after సంఖ్య, after the word with a colon, and after the address's word and a colon.
         {"ఉత్తర్వు సంఖ్య 123/2024", "ఉత్తర్వు సంఖ్య నూట ఇరవై మూడు స్లాష్ రెండు వేల ఇరవై నాలుగు"},
