@@ -6169,4 +6169,10 @@ bool local_telephone_shape(std::u32string_view exchange, std::u32string_view lin
     return exchange.size() == 3 && line.size() == 4 && exchange[0] >= U'2' && !round;
 }
 
+std::optional<SignedDigits> id_digits_after_sign(std::u32string_view chars, size_t start,
+                                                 std::initializer_list<std::u32string_view> ids,
+                                                 std::initializer_list<std::u32string_view> signs, char32_t zero) {
+    return any_word_before(chars, start, ids) ? long_digits_after_sign(chars, start, signs, zero, 5) : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2726,4 +2726,11 @@ std::optional<std::u32string> decimal_comma_ranges(std::u32string_view chars, st
 // starts with 0 or 1, and round hundreds to round thousands ("200-5000") are a range.
 bool local_telephone_shape(std::u32string_view exchange, std::u32string_view line);
 
+// long_digits_after_sign of five digits or more where one of `ids`, a roll, a registration or
+// an application word, and a blank stand before the sign ("रोल नं. 240517"): an identity number,
+// read digit by digit.
+std::optional<SignedDigits> id_digits_after_sign(std::u32string_view chars, size_t start,
+                                                 std::initializer_list<std::u32string_view> ids,
+                                                 std::initializer_list<std::u32string_view> signs, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -605,11 +605,20 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     constexpr std::u32string_view LABELS[] = {U"নং", U"নং.", U"নম্বর", U"স্মারক", U"সূত্র"};
     constexpr int64_t LABEL_WEIGHT = 400000;
     if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, start, LABELS, {}, 0x09E6)) {
+        // A case ending after a hyphen stays on the second number (১২৩/২০২৩-এর).
+        std::u32string_view ending;
+        for (const std::u32string_view e : {U"-এর", U"-এ", U"-র", U"-তে"}) {
+            if (chars.substr(n->end, e.size()) == e &&
+                !common::is_alphanumeric(common::char_at(chars, n->end + e.size()))) {
+                ending = e;
+                break;
+            }
+        }
         push_words(
-            out, n->end,
+            out, n->end + ending.size(),
             [&] {
                 return cardinal_words(numbers::whole_value(n->first)) + " বাই " +
-                       cardinal_words(numbers::whole_value(n->second));
+                       cardinal_words(numbers::whole_value(n->second)) + text::encode_utf8(ending);
             },
             LABEL_WEIGHT);
     }
@@ -764,6 +773,18 @@ void push_long_number(std::u32string_view chars, size_t start, std::vector<latti
     }
 }
 
+// Five digits or more after a roll, a registration or an application word and its sign are
+// the number's, read digit by digit ("রোল নং 240517").
+void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const auto n = common::id_digits_after_sign(chars, start, {U"রোল", U"রেজিস্ট্রেশন", U"নিবন্ধন", U"আবেদন"},
+                                                    {U"নং ", U"নং. ", U"নম্বর "}, 0x09E6)) {
+        push_words(out, n->end, [&] {
+            return "নম্বর " +
+                   numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
@@ -774,6 +795,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_day_month(chars, start, out);
     push_year_after_word(chars, start, out);
     push_long_number(chars, start, out);
+    push_id_number(chars, start, out);
     // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
     if (const size_t end = common::four_digit_groups_end(chars, start, 0x09E6)) {
         push_words(out, end, [&] {

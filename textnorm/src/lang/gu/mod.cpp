@@ -249,6 +249,19 @@ void push_long_number(std::u32string_view chars, size_t start, std::vector<latti
     }
 }
 
+// Five digits or more after a roll, a registration or an application word and its sign are
+// the number's, read digit by digit ("રોલ નંબર 240517").
+void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::string_view WORDS[] = {"નંબર", "નંબર", "ક્રમાંક"};
+    if (const auto n = common::id_digits_after_sign(chars, start, {U"રોલ", U"રજિસ્ટ્રેશન", U"નોંધણી", U"અરજી"},
+                                                    {U"નંબર ", U"નં. ", U"ક્રમાંક "}, 0x0AE6)) {
+        push_words(out, n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
@@ -259,6 +272,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_day_month(chars, start, out);
     push_letter_number(chars, start, out);
     push_long_number(chars, start, out);
+    push_id_number(chars, start, out);
     // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
     if (const size_t end = common::four_digit_groups_end(chars, start, 0x0AE6)) {
         push_words(out, end, [&] {

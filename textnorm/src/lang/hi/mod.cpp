@@ -730,6 +730,19 @@ void push_cold_degrees(std::u32string_view chars, size_t start, std::vector<latt
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरह 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरह", U"सूरा", U"सूरत"};
 
+// Five digits or more after a roll, a registration or an application word and its sign are
+// the number's, read digit by digit ("रोल नं. 240517", "पंजीकरण संख्या 240517").
+void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::string_view WORDS[] = {"नंबर", "संख्या", "क्रमांक"};
+    if (const auto n = common::id_digits_after_sign(chars, start, {U"रोल", U"पंजीकरण", U"रजिस्ट्रेशन", U"आवेदन"},
+                                                    {U"नं. ", U"संख्या ", U"क्रमांक "}, 0x0966)) {
+        push_words(out, n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
@@ -771,6 +784,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_number_sign(chars, start, out);
     push_number_after_short_sign(chars, start, out);
+    push_id_number(chars, start, out);
     // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
     if (const size_t end = common::four_digit_groups_end(chars, start, 0x0966)) {
         push_words(out, end, [&] {

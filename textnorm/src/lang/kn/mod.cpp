@@ -664,8 +664,8 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
 // or a case's numbers: ನಂ. 12/3 is ಹನ್ನೆರಡು ಸ್ಲ್ಯಾಶ್ ಮೂರು, no fraction; after a blood pressure's word it parts two readings,
 // ನೂರ ಇಪ್ಪತ್ತು ಬೈ ಎಂಬತ್ತು.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ನಂ.",    U"ನಂಬರ್",  U"ಸಂಖ್ಯೆ", U"ಕಾಯ್ದೆ",
-                                                    U"ಕಾನೂನು", U"ಅಧಿನಿಯಮ", U"ಆದೇಶ", U"ನಿಯಮ"};
+    static constexpr std::u32string_view WORDS[] = {U"ನಂ.",   U"ನಂಬರ್", U"ಸಂಖ್ಯೆ", U"ಕಾಯ್ದೆ",  U"ಕಾನೂನು",
+                                                    U"ಅಧಿನಿಯಮ", U"ಆದೇಶ", U"ನಿಯಮ",  U"ಪ್ರಕರಣ", U"ಕೇಸ್"};
     static constexpr std::u32string_view PRESSURE_WORDS[] = {U"ರಕ್ತದೊತ್ತಡ", U"ಬಿಪಿ", U"BP"};
     const bool pressure = common::any_word_before(chars, start, PRESSURE_WORDS);
     const std::optional<common::SlashNumbers> numbers =
@@ -863,6 +863,20 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, other::name(*words));
 }
 
+// A roll, a registration or an application number, five digits or more after its word: its
+// digits one by one.
+std::optional<std::pair<size_t, std::string>> id_number(std::u32string_view chars, size_t start) {
+    const auto n = common::id_digits_after_sign(
+        chars, start,
+        {U"ರೋಲ್ ನಂಬರ್", U"ರೋಲ್ ನಂ.", U"ನೋಂದಣಿ ಸಂಖ್ಯೆ", U"ನೋಂದಣಿ ನಂ.", U"ರಿಜಿಸ್ಟ್ರೇಷನ್ ನಂಬರ್", U"ಅರ್ಜಿ ಸಂಖ್ಯೆ", U"ಅರ್ಜಿ ನಂಬರ್"}, {U""},
+        0x0CE6);
+    if (!n) {
+        return std::nullopt;
+    }
+    return std::make_pair(n->end,
+                          other::name(*graph_utils::digitwise(text::encode_utf8(chars.substr(start, n->end - start)))));
+}
+
 // A train's number after its word, ರೈಲು ಸಂಖ್ಯೆ 12727: its digits one by one.
 std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view chars, size_t start) {
     const size_t end = common::train_number_end(
@@ -1056,6 +1070,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, p->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(p->second));
         } else if (std::optional<std::pair<size_t, std::string>> t = train_number(chars, start)) {
             push(out, t->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(t->second));
+        } else if (std::optional<std::pair<size_t, std::string>> d = id_number(chars, start)) {
+            push(out, d->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(d->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {

@@ -736,6 +736,19 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, lexical::name_tag(*words));
 }
 
+// A roll, a registration or an application number, five digits or more after its word: its
+// digits one by one.
+std::optional<std::pair<size_t, std::string>> id_number(std::u32string_view chars, size_t start) {
+    const auto n = common::id_digits_after_sign(
+        chars, start, {U"റോൾ നമ്പർ", U"റോൾ നം.", U"രജിസ്റ്റർ നമ്പർ", U"രജിസ്ട്രേഷൻ നമ്പർ", U"രജിസ്ട്രേഷൻ നം.", U"അപേക്ഷ നമ്പർ"},
+        {U""}, 0x0D66);
+    if (!n) {
+        return std::nullopt;
+    }
+    return std::make_pair(
+        n->end, lexical::name_tag(*number::digitwise(text::encode_utf8(chars.substr(start, n->end - start)))));
+}
+
 // A train's number after its word, ട്രെയിൻ നമ്പർ 12727: its digits one by one.
 std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view chars, size_t start) {
     const size_t end = common::train_number_end(
@@ -959,6 +972,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (std::optional<std::pair<size_t, std::string>> t = train_number(chars, position)) {
             out.push_back({std::move(t->second), t->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> d = id_number(chars, position)) {
+            out.push_back({std::move(d->second), d->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
         if (std::optional<std::pair<size_t, std::string>> o = one_before_unit(chars, position)) {
             out.push_back({std::move(o->second), o->first, DAY_PART_TIME_WEIGHT, WORD_ID});

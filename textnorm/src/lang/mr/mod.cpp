@@ -551,6 +551,19 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     }
 }
 
+// Five digits or more after a roll, a registration or a seat word and its short sign are the
+// number's, read digit by digit ("रोल नं. 240517").
+void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::string_view WORDS[] = {"नंबर", "क्रमांक"};
+    if (const auto n =
+            common::id_digits_after_sign(chars, start, {U"रोल", U"नोंदणी", U"अर्ज", U"बैठक"}, {U"नं. ", U"क्र. "}, 0x0966)) {
+        push_words(out, n->end, [&] {
+            return std::string(WORDS[n->sign]) + " " +
+                   numbers::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
@@ -595,6 +608,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_comparison(chars, start, out);
     push_letter_number(chars, start, out);
     push_long_number_after_sign(chars, start, out);
+    push_id_number(chars, start, out);
     // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
     if (const size_t end = common::four_digit_groups_end(chars, start, 0x0966)) {
         push_words(out, end, [&] {

@@ -754,6 +754,18 @@ void push_long_number(std::u32string_view chars, size_t pos, const Context & out
     }
 }
 
+// Five digits or more after a roll, a registration or an application word and its sign are
+// the number's, read digit by digit ("ਰੋਲ ਨੰਬਰ 240517").
+void push_id_number(std::u32string_view chars, size_t pos, const Context & out) {
+    if (const auto n = common::id_digits_after_sign(chars, pos, {U"ਰੋਲ", U"ਰਜਿਸਟ੍ਰੇਸ਼ਨ", U"ਰਜਿਸਟਰੇਸ਼ਨ", U"ਅਰਜ਼ੀ"},
+                                                    {U"ਨੰਬਰ ", U"ਨੰ. "}, 0x0A66)) {
+        out.push(n->end, [&] {
+            return "ਨੰਬਰ " +
+                   graph_utils::digitwise(text::encode_utf8(chars.substr(n->first, n->end - n->first))).value_or("");
+        });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
     if (around) {
@@ -764,6 +776,7 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     push_day_month(chars, pos, out);
     push_letter_number(chars, pos, out);
     push_long_number(chars, pos, out);
+    push_id_number(chars, pos, out);
     // Digits in groups of four ("1234 5678 9012") are an identity's or a card's, read digit by digit.
     if (const size_t end = common::four_digit_groups_end(chars, pos, 0x0A66)) {
         out.push(end, [&] {

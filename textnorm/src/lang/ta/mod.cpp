@@ -321,7 +321,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
         [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"சமம்", U"\u2212"); },
         equals_before_money,
         [](std::u32string_view c) {
-            return common::endings_glued(c, {U"க்கு", U"க்குள்", U"இல்", U"ஐ"});
+            return common::endings_glued(c, {U"க்கு", U"க்குள்", U"இல்", U"ஐ", U"இன்"});
         },
     };
     for (const Step step : steps) {

@@ -327,10 +327,18 @@ struct Ending {
 };
 
 constexpr Ending VOWEL_ENDINGS[] = {
-    {"ஆம்", "ஆம்", false},         {"ம்", "ஆம்", false},         {"ஆக", "ஆக", false},
-    {"இல்", "இல்", true},          {"ல்", "இல்", true},          {"இலும்", "இலும்", true},
-    {"லும்", "இலும்", true},        {"இலிருந்து", "இலிருந்து", true}, {"லிருந்து", "இலிருந்து", true},
+    {"ஆம்", "ஆம்", false},
+    {"ம்", "ஆம்", false},
+    {"ஆக", "ஆக", false},
+    {"இல்", "இல்", true},
+    {"ல்", "இல்", true},
+    {"இலும்", "இலும்", true},
+    {"லும்", "இலும்", true},
+    {"இலிருந்து", "இலிருந்து", true},
+    {"லிருந்து", "இலிருந்து", true},
     {"ஐ", "ஐ", true},
+    {"இன்", "இன்", true},
+    {"ன்", "இன்", true},
 };
 
 // The vowel signs that stand for the vowels an ending opens with.

@@ -17,7 +17,7 @@ constexpr std::string_view CODE_WORDS[] = {"எண்", "பின்", "கோ�
 // The names of a bar code, whose digits are said one by one (EAN 8901234567890).
 constexpr std::string_view BAR_CODE_WORDS[] = {"EAN", "EAN:", "GTIN", "GTIN:", "UPC", "UPC:"};
 // Endings written apart from a number that its last word takes (26 ஆம் தேதி, 1998 இல்).
-constexpr std::string_view SPACED_ENDINGS[] = {"ஆம்", "இல்"};
+constexpr std::string_view SPACED_ENDINGS[] = {"ஆம்", "இல்", "இன்"};
 // The hour word a clock time may take after it (10:30 மணிக்கு).
 constexpr std::string_view CLOCK_WORDS[] = {"மணி"};
 

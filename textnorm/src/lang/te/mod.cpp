@@ -297,6 +297,20 @@ void year_before_fiscal_word(std::u32string_view chars, size_t start, std::vecto
     out.push_back({std::move(tag), years->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A roll, a registration or a hall ticket number, five digits or more after its word: its
+// digits one by one.
+void id_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const auto n =
+        common::id_digits_after_sign(chars, start, {U"రోల్ నం.", U"రోల్ నెం.", U"రిజిస్ట్రేషన్ నం.", U"హాల్ టికెట్ నం."}, {U""}, '0');
+    if (!n) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(*numbers::digitwise(text::encode_utf8(chars.substr(start, n->end - start)))));
+    out.push_back({std::move(tag), n->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // A train's number after its word, రైలు నం. 12727: its digits one by one.
 void train_number(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const size_t end = common::train_number_end(
@@ -344,7 +358,9 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"ప్లాట్‌ఫారమ్",
                                                 U"ప్లాట్‌ఫారం",
                                                 U"చట్టం",
-                                                U"నియమం"};
+                                                U"నియమం",
+                                                U"కేసు",
+                                                U"కేస్"};
 
 // After a seat's, a gate's or a house's word a capital closes the number: సీటు 11A is
 // పదకొండు ఎ, no ampere.
@@ -885,6 +901,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         colon_score(chars, start, out);
         pin_code(chars, start, out);
         train_number(chars, start, out);
+        id_number(chars, start, out);
         year_before_fiscal_word(chars, start, out);
         race_time(chars, start, out);
         feet_inches(chars, start, out);
