@@ -1031,6 +1031,9 @@ TEST(FrenchSentences, PrintedSentences) {
         {"En vertu de l'article L. 1234-5 et de l'article R4127-1.",
          "En vertu de l'article L. mille deux cent trente-quatre tiret cinq et de l'article R quatre mille cent "
          "vingt-sept tiret un."},
+        {"Demain, entre 15,5-20 °C ; il faut entre 1,5–2 kg.",
+         "Demain, entre quinze virgule cinq et vingt degrés Celsius; il faut entre un virgule cinq et deux "
+         "kilogrammes."},
         {"Glycémie à jeun : 0,95 g/l (N : 0,70-1,10).",
          "Glycémie à jeun: zéro virgule quatre-vingt-quinze gramme par litre (N: zéro virgule soixante-dix à un "
          "virgule dix)."},

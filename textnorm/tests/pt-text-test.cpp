@@ -60,6 +60,7 @@ TEST(PortugueseText, RangesAndScores) {
         {"Pesa entre 1,5-2,5 kg. Entre 0,5-1,5 litros por dia, de 1,5-2,5 kg.",
          "Pesa entre um vírgula cinco e dois vírgula cinco quilos. Entre zero vírgula cinco e um vírgula cinco litros "
          "por dia, de um vírgula cinco a dois vírgula cinco quilos."},
+        {"Fica entre 15-20,5 °C amanhã.", "Fica entre quinze e vinte vírgula cinco graus celsius amanhã."},
         // A unit glued to the range.
         {"Subiu entre 10-20% e caiu entre 5-10km.",
          "Subiu entre dez e vinte por cento e caiu entre cinco e dez quilômetros."},

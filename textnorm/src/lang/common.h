@@ -2722,4 +2722,10 @@ std::optional<std::u32string> glue_degree_scale(std::u32string_view chars);
 std::optional<std::u32string> decimal_comma_ranges(std::u32string_view chars, std::u32string_view word,
                                                    std::u32string_view between);
 
+// The text with " `joiner` " for each hyphen or en dash glued between two numbers, one with a
+// decimal comma, after `between` in small letters or with a capital ("entre 15,5-20 °C" as
+// "entre 15,5 et 20 °C"); nothing when it holds none.
+std::optional<std::u32string> decimal_range_after(std::u32string_view chars, std::u32string_view between,
+                                                  std::u32string_view joiner);
+
 }  // namespace talvex_textnorm::lang::common
