@@ -348,6 +348,9 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Program: patruzeci de ore pe săptămână, o oră pe săptămână, douăzeci de ore pe săptămână. Gata."},
         {"Doza: 500 mg de 2 ori/zi sau 20 ori/zi.",
          "Doza: cinci sute de miligrame de două ori pe zi sau douăzeci de ori pe zi."},
+        {"FCSB - CFR, sâmb. 14.09, ora 21:00; Rapid - Dinamo, dum. 15.09. Lun. 16.09 închis.",
+         "FCSB - CFR, sâmbătă paisprezece septembrie, ora douăzeci și unu; Rapid - Dinamo, duminică cincisprezece "
+         "septembrie. Luni șaisprezece septembrie închis."},
         {"Rezultate: FCSB 2 - 1 CFR; Rapid 0 – 0 Dinamo.",
          "Rezultate: FCSB doi la unu CFR; Rapid zero la zero Dinamo."},
         {"Apartament 3 camere, etaj 2/4, la etajul 3/10; mănâncă 2/4 din tort.",
