@@ -348,6 +348,9 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Program: patruzeci de ore pe săptămână, o oră pe săptămână, douăzeci de ore pe săptămână. Gata."},
         {"Doza: 500 mg de 2 ori/zi sau 20 ori/zi.",
          "Doza: cinci sute de miligrame de două ori pe zi sau douăzeci de ori pe zi."},
+        {"Sold la 31.12: 1.234,56 lei. La 25.12 e închis, deschidem la 10.05.",
+         "Sold la treizeci și unu decembrie: o mie două sute treizeci și patru de lei și cincizeci și șase de bani. La "
+         "douăzeci și cinci decembrie e închis, deschidem la zece și cinci."},
         {"FCSB - CFR, sâmb. 14.09, ora 21:00; Rapid - Dinamo, dum. 15.09. Lun. 16.09 închis.",
          "FCSB - CFR, sâmbătă paisprezece septembrie, ora douăzeci și unu; Rapid - Dinamo, duminică cincisprezece "
          "septembrie. Luni șaisprezece septembrie închis."},

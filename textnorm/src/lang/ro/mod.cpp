@@ -245,8 +245,11 @@ void classify(std::string_view b, size_t end, bool clock_word, bool seat_word, s
         }
         return;
     }
-    // After a clock word a dotted day and month ("la 10.05") is the time, not the date.
-    const bool clock = clock_word && dotted_clock(b);
+    // After a clock word a dotted day and month ("la 10.05") is the time, not the date; one no
+    // clock shows ("la 31.12") stays the date.
+    const std::optional<std::string> dotted = clock_word ? dotted_clock(b) : std::nullopt;
+    const bool clock =
+        dotted && std::stoul(dotted->substr(0, dotted->size() - 3)) <= 23 && (*dotted)[dotted->size() - 2] <= '5';
     const std::vector<Record> records = outputs(b, false);
     for (size_t k = 0; k < records.size(); ++k) {
         if (clock && records[k].category == DATE) {
