@@ -1142,6 +1142,12 @@ TEST(SpanishText, PrintedSentences) {
         {"El plazo vence el 15 de marzo de 2027.", "El plazo vence el quince de marzo de dos mil veintisiete."},
         {"Añadir 100 gr de mantequilla.", "Añadir cien gramos de mantequilla."},
         {"Cámara de 48 MP.", "Cámara de cuarenta y ocho megapíxeles."},
+        {"Saldo a 31/12; periodo del 01/01 al 31/12, vence el 15/10.",
+         "Saldo a treinta y uno de diciembre; periodo del primero de enero al treinta y uno de diciembre, vence el "
+         "quince de octubre."},
+        {"Mañana, entre 15,5-20 °C; hacen falta entre 1-1,5 kg.",
+         "Mañana, entre quince coma cinco y veinte grados centígrados; hacen falta entre uno y uno coma cinco "
+         "kilogramos."},
         {"Hace 25º C hoy y -3 º C de noche.",
          "Hace veinticinco grados centígrados hoy y menos tres grados centígrados de noche."},
         {"Aula del 2º C de la ESO.", "Aula del segundo C de la ESO."},

@@ -1031,6 +1031,12 @@ TEST(FrenchSentences, PrintedSentences) {
         {"En vertu de l'article L. 1234-5 et de l'article R4127-1.",
          "En vertu de l'article L. mille deux cent trente-quatre tiret cinq et de l'article R quatre mille cent "
          "vingt-sept tiret un."},
+        {"Solde au 31/12 : 1 234,56 € ; période du 01/01 au 31/12, carte expirée 31/10.",
+         "Solde au trente et un décembre: mille deux cent trente-quatre euros cinquante-six; période du premier "
+         "janvier au trente et un décembre, carte expirée trente et un octobre."},
+        {"Demain, entre 15,5-20 °C ; il faut entre 1,5–2 kg.",
+         "Demain, entre quinze virgule cinq et vingt degrés Celsius; il faut entre un virgule cinq et deux "
+         "kilogrammes."},
         {"Glycémie à jeun : 0,95 g/l (N : 0,70-1,10).",
          "Glycémie à jeun: zéro virgule quatre-vingt-quinze gramme par litre (N: zéro virgule soixante-dix à un "
          "virgule dix)."},

@@ -524,8 +524,9 @@ TEST(ItalianSentences, Ranges) {
         {"Tra il 2010-2015 è cresciuto.", "Tra il duemila dieci duemila quindici è cresciuto."},
         {"È salito del 10-20 %.", "È salito del dieci venti percento."},
         {"Il 12–15 marzo, un calo del 5–10 %", "Il dodici quindici marzo, un calo del cinque dieci percento"},
-        {"Consegna in 2-3 giorni, entro 3-5 giorni, per 2-3 settimane", "Consegna in due tre giorni, entro tre cinque "
-                                                                       "giorni, per due tre settimane"},
+        {"Consegna in 2-3 giorni, entro 3-5 giorni, per 2-3 settimane",
+         "Consegna in due tre giorni, entro tre cinque "
+         "giorni, per due tre settimane"},
         {"Il Milan ha vinto 2-1, poi 0-2.", "Il Milan ha vinto due a uno, poi zero a due."},
         // A set after a set: no range.
         {"Sinner vince 6-4, 3-6, 4-6, 7-6, 6-3.",
@@ -547,14 +548,15 @@ TEST(ItalianSentences, Ranges) {
         {"10 mg/kg ogni 4–6 h", "dieci milligrammi per chilogrammo ogni quattro sei ore"},
         // A model and its variant is no score.
         {"Un Boeing 787-9, vinto 102-98", "Un Boeing settecento ottantasette - nove, vinto cento due a novantotto"},
-        // Decimals and chains keep their dash.
-        {"tra 1,5-2,5 km", "tra uno virgola cinque - due virgola cinque chilometri"},
+        // Decimals after "tra" join by "e"; chains keep their dash.
+        {"tra 1,5-2,5 km", "tra uno virgola cinque e due virgola cinque chilometri"},
         {"10-20-30", "dieci - venti - trenta"},
         {"da -5 a -10", "da meno cinque a meno dieci"},
         // A dash with a blank on each side.
-        {"5 – 10 km, tra 5 – 10 anni, dal 1939 – 1945", "da cinque a dieci chilometri, tra cinque e dieci anni, dal "
-                                                          "mille novecento trentanove al mille novecento "
-                                                          "quarantacinque"},
+        {"5 – 10 km, tra 5 – 10 anni, dal 1939 – 1945",
+         "da cinque a dieci chilometri, tra cinque e dieci anni, dal "
+         "mille novecento trentanove al mille novecento "
+         "quarantacinque"},
         // After "dal" and "dai" the second takes its article too.
         {"dal 1939-1945 e dai 18 – 25 anni",
          "dal mille novecento trentanove al mille novecento quarantacinque e dai diciotto ai venticinque anni"},
@@ -1062,6 +1064,9 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Aggiungere 100 gr di burro.", "Aggiungere cento grammi di burro."},
         {"Schermo da 6,7\" e fotocamera da 48 MP.",
          "Schermo da sei virgola sette pollici e fotocamera da quarantotto megapixel."},
+        {"Domani tra 15,5-20 °C; servono fra 1-1,5 kg.",
+         "Domani tra quindici virgola cinque e venti gradi celsius; servono fra uno e uno virgola cinque "
+         "chilogrammi."},
         {"Temperatura di 25° C a Roma.", "Temperatura di venticinque gradi celsius a Roma."},
         {"Prezzo al m² di 3000 euro.", "Prezzo al metro quadrato di tremila euro."},
         {"Superficie in m², prezzo per m² e 5 euro al kg.",

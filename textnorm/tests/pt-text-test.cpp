@@ -60,6 +60,10 @@ TEST(PortugueseText, RangesAndScores) {
         {"Pesa entre 1,5-2,5 kg. Entre 0,5-1,5 litros por dia, de 1,5-2,5 kg.",
          "Pesa entre um vírgula cinco e dois vírgula cinco quilos. Entre zero vírgula cinco e um vírgula cinco litros "
          "por dia, de um vírgula cinco a dois vírgula cinco quilos."},
+        {"Fica entre 15-20,5 °C amanhã.", "Fica entre quinze e vinte vírgula cinco graus celsius amanhã."},
+        {"Benfica - Porto, sáb. 14/09, 20h30; Sporting - Braga, dom. 15/09.",
+         "Benfica - Porto, sábado catorze de setembro, vinte horas e trinta; Sporting - Braga, domingo quinze de "
+         "setembro."},
         // A unit glued to the range.
         {"Subiu entre 10-20% e caiu entre 5-10km.",
          "Subiu entre dez e vinte por cento e caiu entre cinco e dez quilômetros."},

@@ -165,9 +165,11 @@ TEST(RoSentences, DatesAndTimes) {
          "A terminat în două ore cinci minute treizeci și șapte de secunde, apoi în trei minute nouă secunde."},
         {"Mergea cu 60 mph, apoi cu 1 mph.", "Mergea cu șaizeci de mile pe oră, apoi cu o milă pe oră."},
         {"Se adaugă 1 ½ cană de lapte.", "Se adaugă o cană și jumătate de lapte."},
-        {"Se adaugă 1½ cană de făină și 2¼ lingurițe.", "Se adaugă o cană și jumătate de făină și două lingurițe și "
-                                                         "un sfert."},
-        {"Sonata în do# minor, op. 27, în si♭ major.", "Sonata în do diez minor, opus douăzeci și șapte, în si bemol major."},
+        {"Se adaugă 1½ cană de făină și 2¼ lingurițe.",
+         "Se adaugă o cană și jumătate de făină și două lingurițe și "
+         "un sfert."},
+        {"Sonata în do# minor, op. 27, în si♭ major.",
+         "Sonata în do diez minor, opus douăzeci și șapte, în si bemol major."},
         {"Are 10k urmăritori și 2k aprecieri.", "Are zece mii urmăritori și două mii aprecieri."},
         {"Data: 2021-03-15.", "Data: cincisprezece martie două mii douăzeci și unu."},
         {"Pe 1 Ianuarie 2020 a nins.", "Pe întâi ianuarie două mii douăzeci a nins."},
@@ -178,6 +180,9 @@ TEST(RoSentences, DatesAndTimes) {
         {"Copii între 6-12 ani, între anii 2010–2020 și între orele 8-16.",
          "Copii între șase și doisprezece ani, între anii două mii zece și două mii douăzeci și între orele opt și "
          "șaisprezece."},
+        {"Temperaturi între 15,5-20 °C, între 1-1,5 kg.",
+         "Temperaturi între cincisprezece virgulă cinci și douăzeci de grade celsius, între unu și unu virgulă cinci "
+         "kilograme."},
         {"În perioada 2010-2020, scor 2-1.", "În perioada două mii zece până la două mii douăzeci, scor doi la unu."},
         {"Vine la 7:30 dimineața.", "Vine la șapte și jumătate dimineața."},
         {"Pleacă la 3:07.", "Pleacă la trei și șapte minute."},
@@ -187,7 +192,8 @@ TEST(RoSentences, DatesAndTimes) {
         {"Programul e 10:00-12:30.", "Programul e de la zece la douăsprezece și jumătate."},
         {"Începe la 3:30 p.m. fix.", "Începe la trei și jumătate seara fix."},
         {"Ședința e la 14:30 UTC.", "Ședința e la paisprezece și treizeci U T C."},
-        {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci de minute și treizeci de secunde."},
+        {"Cronometrul arată 10:25:30.",
+         "Cronometrul arată zece și douăzeci și cinci de minute și treizeci de secunde."},
         {"Ora 24:00 nu există.", "Ora douăzeci și patru nu există."},
         {"Deschis 18:00-24:00.", "Deschis de la optsprezece la douăzeci și patru."},
         {"Program: luni-vineri, 8:30-16:30; între orele 8:30-16:30, sâmbăta de la 9:00-13:00.",
@@ -342,6 +348,12 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Program: patruzeci de ore pe săptămână, o oră pe săptămână, douăzeci de ore pe săptămână. Gata."},
         {"Doza: 500 mg de 2 ori/zi sau 20 ori/zi.",
          "Doza: cinci sute de miligrame de două ori pe zi sau douăzeci de ori pe zi."},
+        {"Sold la 31.12: 1.234,56 lei. La 25.12 e închis, deschidem la 10.05.",
+         "Sold la treizeci și unu decembrie: o mie două sute treizeci și patru de lei și cincizeci și șase de bani. La "
+         "douăzeci și cinci decembrie e închis, deschidem la zece și cinci."},
+        {"FCSB - CFR, sâmb. 14.09, ora 21:00; Rapid - Dinamo, dum. 15.09. Lun. 16.09 închis.",
+         "FCSB - CFR, sâmbătă paisprezece septembrie, ora douăzeci și unu; Rapid - Dinamo, duminică cincisprezece "
+         "septembrie. Luni șaisprezece septembrie închis."},
         {"Rezultate: FCSB 2 - 1 CFR; Rapid 0 – 0 Dinamo.",
          "Rezultate: FCSB doi la unu CFR; Rapid zero la zero Dinamo."},
         {"Apartament 3 camere, etaj 2/4, la etajul 3/10; mănâncă 2/4 din tort.",

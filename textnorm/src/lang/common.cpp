@@ -6175,4 +6175,45 @@ std::optional<SignedDigits> id_digits_after_sign(std::u32string_view chars, size
     return any_word_before(chars, start, ids) ? long_digits_after_sign(chars, start, signs, zero, 5) : std::nullopt;
 }
 
+std::optional<std::u32string> decimal_range_after(std::u32string_view chars, std::u32string_view between,
+                                                  std::u32string_view joiner) {
+    const auto number_end = [&](size_t p, bool & comma) {
+        p = digit_run_end(chars, p);
+        comma = char_at(chars, p) == ',' && is_ascii_digit(char_at(chars, p + 1));
+        return comma ? digit_run_end(chars, p + 1) : p;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || p == 0 || chars[p - 1] != U' ' ||
+            !word_before_either_case(chars, p, between)) {
+            continue;
+        }
+        bool left_comma = false, right_comma = false;
+        const size_t dash = number_end(p, left_comma);
+        p = dash;
+        if ((char_at(chars, dash) != '-' && char_at(chars, dash) != U'\u2013') ||
+            !is_ascii_digit(char_at(chars, dash + 1))) {
+            continue;
+        }
+        const size_t end = number_end(dash + 1, right_comma);
+        const char32_t after = char_at(chars, end);
+        if ((!left_comma && !right_comma) || is_alphanumeric(after) || text::among(U"-\u2013/", after) ||
+            (after == ',' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, dash - copied));
+        out->append(U" ").append(joiner).append(U" ");
+        copied = dash + 1;
+        p = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2733,4 +2733,10 @@ std::optional<SignedDigits> id_digits_after_sign(std::u32string_view chars, size
                                                  std::initializer_list<std::u32string_view> ids,
                                                  std::initializer_list<std::u32string_view> signs, char32_t zero);
 
+// The text with " `joiner` " for each hyphen or en dash glued between two numbers, one with a
+// decimal comma, after `between` in small letters or with a capital ("entre 15,5-20 °C" as
+// "entre 15,5 et 20 °C"); nothing when it holds none.
+std::optional<std::u32string> decimal_range_after(std::u32string_view chars, std::u32string_view between,
+                                                  std::u32string_view joiner);
+
 }  // namespace talvex_textnorm::lang::common

@@ -233,11 +233,15 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier *   punct() const override { return &punct_; }
     // A result spaced between its teams reads as glued: "Real Madrid 2 - 1 Barcelona".
-    // A degree sign spaced from its scale reads as glued: "25º C".
+    // A degree sign spaced from its scale reads as glued: "25º C"; "entre 15,5-20 °C" reads "y" at its dash.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
-        std::optional<std::u32string> out = common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
-        return out ? out : scores;
+        std::optional<std::u32string> degrees =
+            common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
+        std::optional<std::u32string> & glued = degrees ? degrees : scores;
+        std::optional<std::u32string> out =
+            common::decimal_range_after(glued ? std::u32string_view(*glued) : chars, U"entre", U"y");
+        return out ? out : glued;
     }
     const common::Punctuation &   punctuation() const { return punct_.marks(); }
 

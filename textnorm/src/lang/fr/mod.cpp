@@ -187,12 +187,15 @@ public:
     const lattice::Classifier *   punct() const override { return &punct_; }
     // A result spaced between its teams reads as glued: "Lyon 2 - 1 Marseille".
     // A degree sign spaced from its scale reads as glued: "25º C"; a decimal range reads "à" at
-    // its dash: "0,70-1,10".
+    // its dash: "0,70-1,10", "et" after entre.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
         std::optional<std::u32string> degrees =
             common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
-        std::optional<std::u32string> & glued = degrees ? degrees : scores;
+        std::optional<std::u32string> & spaced = degrees ? degrees : scores;
+        std::optional<std::u32string> between =
+            common::decimal_range_after(spaced ? std::u32string_view(*spaced) : chars, U"entre", U"et");
+        std::optional<std::u32string> & glued = between ? between : spaced;
         std::optional<std::u32string> out =
             common::decimal_comma_ranges(glued ? std::u32string_view(*glued) : chars, U"à", U"entre");
         return out ? out : glued;

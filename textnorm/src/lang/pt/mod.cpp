@@ -228,7 +228,10 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
     const std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
     const std::optional<std::u32string> degrees =
         common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
-    const std::optional<std::u32string> & glued = degrees ? degrees : scores;
+    const std::optional<std::u32string> & spaced = degrees ? degrees : scores;
+    const std::optional<std::u32string> between =
+        common::decimal_range_after(spaced ? std::u32string_view(*spaced) : chars, U"entre", U"e");
+    const std::optional<std::u32string> & glued = between ? between : spaced;
     const std::optional<std::u32string> ranges =
         common::decimal_comma_ranges(glued ? std::u32string_view(*glued) : chars, U"a", U"entre");
     const std::optional<std::u32string> & before = ranges ? ranges : glued;

@@ -245,8 +245,11 @@ void classify(std::string_view b, size_t end, bool clock_word, bool seat_word, s
         }
         return;
     }
-    // After a clock word a dotted day and month ("la 10.05") is the time, not the date.
-    const bool clock = clock_word && dotted_clock(b);
+    // After a clock word a dotted day and month ("la 10.05") is the time, not the date; one no
+    // clock shows ("la 31.12") stays the date.
+    const std::optional<std::string> dotted = clock_word ? dotted_clock(b) : std::nullopt;
+    const bool clock =
+        dotted && std::stoul(dotted->substr(0, dotted->size() - 3)) <= 23 && (*dotted)[dotted->size() - 2] <= '5';
     const std::vector<Record> records = outputs(b, false);
     for (size_t k = 0; k < records.size(); ++k) {
         if (clock && records[k].category == DATE) {
@@ -1296,6 +1299,49 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
 Ro::Ro()
     : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000), classifiers_{&union_, &formula_} {}
 
+// A decimal range after "între", given "până la" at its dash, joins its ends by "și"
+// ("între 15,5 până la 20 °C" între cincisprezece virgulă cinci și douăzeci de grade).
+namespace {
+
+std::optional<std::u32string> decimal_range_after_between(std::u32string_view chars) {
+    constexpr std::u32string_view TO = U" până la ";
+    const auto number_end = [&](size_t p, bool & comma) {
+        p = common::digit_run_end(chars, p);
+        comma = common::char_at(chars, p) == ',' && common::is_ascii_digit(common::char_at(chars, p + 1));
+        return comma ? common::digit_run_end(chars, p + 1) : p;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (!common::is_ascii_digit(chars[p]) || chars[p - 1] != U' ' ||
+            !common::word_before_either_case(chars, p, U"între")) {
+            continue;
+        }
+        bool left_comma = false, right_comma = false;
+        const size_t to = number_end(p, left_comma);
+        p = to;
+        if (!common::starts_with(chars, to, TO) || !common::is_ascii_digit(common::char_at(chars, to + TO.size()))) {
+            continue;
+        }
+        const size_t end = number_end(to + TO.size(), right_comma);
+        if (!left_comma && !right_comma) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, to - copied)).append(U" și ");
+        copied = to + TO.size();
+        p = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
 // "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
 // reads "la" at its dash: "3,9-6,1".
@@ -1303,13 +1349,18 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
     const std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
     const std::optional<std::u32string> degrees =
         common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
-    const std::optional<std::u32string> & glued = degrees ? degrees : scores;
+    const std::optional<std::u32string> & spaced = degrees ? degrees : scores;
+    const std::optional<std::u32string> between =
+        common::decimal_range_after(spaced ? std::u32string_view(*spaced) : chars, U"între", U"și");
+    const std::optional<std::u32string> & glued = between ? between : spaced;
     const std::optional<std::u32string> ranges =
         common::decimal_comma_ranges(glued ? std::u32string_view(*glued) : chars, U"la", U"între");
     const std::optional<std::u32string> & before = ranges ? ranges : glued;
-    std::optional<std::u32string> out =
+    const std::optional<std::u32string> times =
         common::spaced_times_before_powers(before ? std::u32string_view(*before) : chars);
-    return out ? out : before;
+    const std::optional<std::u32string> & joined = times ? times : before;
+    std::optional<std::u32string> out = decimal_range_after_between(joined ? std::u32string_view(*joined) : chars);
+    return out ? out : joined;
 }
 
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {

@@ -28,7 +28,7 @@ using graph_utils::number;
 constexpr std::array<uint64_t, 14> WEIGHTS = {1010000, 1020000, 1030000, 1040000, 1050000, 1050000, 1060000,
                                               1065000, 1070000, 1080000, 1090000, 1100000, 1120000, VERBATIM_WEIGHT};
 
-constexpr size_t MAX_ABBREVIATION = 5;
+constexpr size_t MAX_ABBREVIATION = 6;
 constexpr size_t MAX_DECADE = 9;
 constexpr size_t MAX_ORDINAL_DIGITS = 4;
 

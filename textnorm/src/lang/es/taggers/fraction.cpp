@@ -154,6 +154,10 @@ bool is_season(std::string_view n, std::string_view d) {
 
 // `points`: the word "puntos" follows the fraction.
 void bodies(std::string_view n, std::string_view d, bool points, std::vector<Body> & out) {
+    // A day past 12 over October to December is a date (31/12), no fraction.
+    if (!points && n.size() == 2 && (d == "10" || d == "11" || d == "12") && n >= "13" && n <= "31") {
+        return;
+    }
     const std::optional<cardinal::Reading> numerator = cardinal::number(n);
     if (!numerator) {
         return;

@@ -251,7 +251,10 @@ void Fraction::core(std::u32string_view chars, size_t start, bool alone, std::ve
     const size_t last = run_end(chars, slash + 1, cardinal::MAX_READ_DIGITS - 1);
     for (size_t end = slash + 2; end <= last; ++end) {
         const std::u32string_view denominator = chars.substr(slash + 1, end - slash - 1);
-        if (is_month_year(numerator, denominator)) {
+        // A day past 12 over October to December is a date: au 31/12.
+        const bool day_month = numerator.size() == 2 && numerator >= U"13" && numerator <= U"31" &&
+                               (denominator == U"10" || denominator == U"11" || denominator == U"12");
+        if (is_month_year(numerator, denominator) || day_month) {
             continue;
         }
         // Half of a feminine noun, as with ½: 1/2 tasse, une demi-tasse.
