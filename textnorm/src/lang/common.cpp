@@ -6216,4 +6216,14 @@ std::optional<std::u32string> decimal_range_after(std::u32string_view chars, std
     return out;
 }
 
+std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::optional<std::u32string> rewritten,
+                                              std::initializer_list<TextStep> steps) {
+    for (const TextStep step : steps) {
+        if (std::optional<std::u32string> next = step(rewritten ? std::u32string_view(*rewritten) : chars)) {
+            rewritten = std::move(next);
+        }
+    }
+    return rewritten;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2739,4 +2739,10 @@ std::optional<SignedDigits> id_digits_after_sign(std::u32string_view chars, size
 std::optional<std::u32string> decimal_range_after(std::u32string_view chars, std::u32string_view between,
                                                   std::u32string_view joiner);
 
+// A grammar's rewrite of its text before reading: each step rewrites what the steps before it
+// left of `rewritten`, or of `chars` where that is nothing; nothing when no step rewrote.
+using TextStep = std::optional<std::u32string> (*)(std::u32string_view);
+std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::optional<std::u32string> rewritten,
+                                              std::initializer_list<TextStep> steps);
+
 }  // namespace talvex_textnorm::lang::common

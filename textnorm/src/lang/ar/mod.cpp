@@ -338,12 +338,8 @@ std::optional<std::u32string> clock_marks(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> rewritten;
-    for (const auto rewrite : {&with_year_word, &grouped_range_plain, &clock_marks}) {
-        if (std::optional<std::u32string> next = rewrite(rewritten ? std::u32string_view(*rewritten) : chars)) {
-            rewritten = std::move(next);
-        }
-    }
+    const std::optional<std::u32string> rewritten =
+        common::rewrite_in_turn(chars, std::nullopt, {with_year_word, grouped_range_plain, clock_marks});
     if (rewritten) {
         chars = *rewritten;
     }

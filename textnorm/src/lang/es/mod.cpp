@@ -235,13 +235,10 @@ public:
     // A result spaced between its teams reads as glued: "Real Madrid 2 - 1 Barcelona".
     // A degree sign spaced from its scale reads as glued: "25º C"; "entre 15,5-20 °C" reads "y" at its dash.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
-        std::optional<std::u32string> degrees =
-            common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
-        std::optional<std::u32string> & glued = degrees ? degrees : scores;
-        std::optional<std::u32string> out =
-            common::decimal_range_after(glued ? std::u32string_view(*glued) : chars, U"entre", U"y");
-        return out ? out : glued;
+        return common::rewrite_in_turn(
+            chars, std::nullopt, {common::glue_spaced_scores, common::glue_degree_scale, [](std::u32string_view c) {
+                                      return common::decimal_range_after(c, U"entre", U"y");
+                                  }});
     }
     const common::Punctuation &   punctuation() const { return punct_.marks(); }
 

@@ -189,16 +189,11 @@ public:
     // A degree sign spaced from its scale reads as glued: "25º C"; a decimal range reads "à" at
     // its dash: "0,70-1,10", "et" after entre.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
-        std::optional<std::u32string> degrees =
-            common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
-        std::optional<std::u32string> & spaced = degrees ? degrees : scores;
-        std::optional<std::u32string> between =
-            common::decimal_range_after(spaced ? std::u32string_view(*spaced) : chars, U"entre", U"et");
-        std::optional<std::u32string> & glued = between ? between : spaced;
-        std::optional<std::u32string> out =
-            common::decimal_comma_ranges(glued ? std::u32string_view(*glued) : chars, U"à", U"entre");
-        return out ? out : glued;
+        return common::rewrite_in_turn(
+            chars, std::nullopt,
+            {common::glue_spaced_scores, common::glue_degree_scale,
+             [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"et"); },
+             [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"à", U"entre"); }});
     }
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override {
         return fr::verbalize(fields);

@@ -152,16 +152,11 @@ class It : public pipeline::Grammar {
     // A result spaced between its teams reads as glued: "Inter 2 - 1 Milan".
     // A degree sign spaced from its scale reads as glued: "25º C"; "tra 15,5-20 °C" reads "e" at its dash.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
-        std::optional<std::u32string> degrees =
-            common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
-        std::optional<std::u32string> & glued = degrees ? degrees : scores;
-        std::optional<std::u32string> tra =
-            common::decimal_range_after(glued ? std::u32string_view(*glued) : chars, U"tra", U"e");
-        std::optional<std::u32string> & before = tra ? tra : glued;
-        std::optional<std::u32string> out =
-            common::decimal_range_after(before ? std::u32string_view(*before) : chars, U"fra", U"e");
-        return out ? out : before;
+        return common::rewrite_in_turn(
+            chars, std::nullopt,
+            {common::glue_spaced_scores, common::glue_degree_scale,
+             [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
+             [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
         return it::verbalize(fields);

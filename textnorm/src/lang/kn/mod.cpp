@@ -1268,23 +1268,17 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
         chars, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(before_noon, hour); });
     out = common::lakhs_per_annum(chars, std::move(out), U"ವರ್ಷಕ್ಕೆ", U"ಲಕ್ಷ");
-    // Each step rewrites the text the steps before it left.
-    using Step = std::optional<std::u32string> (*)(std::u32string_view);
-    static constexpr Step steps[] = {
-        [](std::u32string_view c) {
-            return common::rupee_forms(c, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"}, {U"ರೂ.", U"ರೂ"});
-        },
-        percent_marks_apart,
-        temperature_endings_glued,
-        [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"ವಿಳಾಸ"}); },
-        [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"ಸಮ", U"\u2212"); },
-    };
-    for (const Step step : steps) {
-        if (std::optional<std::u32string> next = step(out ? std::u32string_view(*out) : chars)) {
-            out = std::move(next);
-        }
-    }
-    return out;
+    return common::rewrite_in_turn(
+        chars, std::move(out),
+        {
+            [](std::u32string_view c) {
+                return common::rupee_forms(c, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"}, {U"ರೂ.", U"ರೂ"});
+            },
+            percent_marks_apart,
+            temperature_endings_glued,
+            [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"ವಿಳಾಸ"}); },
+            [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"ಸಮ", U"\u2212"); },
+        });
 }
 
 std::optional<std::string> Kn::verbalize_split(const std::vector<tag::FieldList> & tokens) const {

@@ -1246,26 +1246,20 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         chars, {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
         [](unsigned hour, bool before_noon) { return datetime::day_period(!before_noon, hour); });
     out = common::lakhs_per_annum(chars, std::move(out), U"പ്രതിവർഷം", U"ലക്ഷം");
-    // Each step rewrites the text the steps before it left.
-    using Step = std::optional<std::u32string> (*)(std::u32string_view);
-    static constexpr Step steps[] = {
-        [](std::u32string_view c) {
-            return common::rupee_forms(c, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"}, {U"രൂ.", U"രൂ"});
-        },
-        [](std::u32string_view c) {
-            return common::address_pin_hyphens_apart(c, {U"വിലാസം", U"മേൽവിലാസം"});
-        },
-        [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"സമം", U"കുറയ്ക്കുക"); },
-        [](std::u32string_view c) {
-            return common::endings_glued(c, {U"ൽ", U"ന്", U"ന്റെ", U"ലെ", U"ലേക്ക്", U"ഓടെ"});
-        },
-    };
-    for (const Step step : steps) {
-        if (std::optional<std::u32string> next = step(out ? std::u32string_view(*out) : chars)) {
-            out = std::move(next);
-        }
-    }
-    return out;
+    return common::rewrite_in_turn(
+        chars, std::move(out),
+        {
+            [](std::u32string_view c) {
+                return common::rupee_forms(c, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"}, {U"രൂ.", U"രൂ"});
+            },
+            [](std::u32string_view c) {
+                return common::address_pin_hyphens_apart(c, {U"വിലാസം", U"മേൽവിലാസം"});
+            },
+            [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"സമം", U"കുറയ്ക്കുക"); },
+            [](std::u32string_view c) {
+                return common::endings_glued(c, {U"ൽ", U"ന്", U"ന്റെ", U"ലെ", U"ലേക്ക്", U"ഓടെ"});
+            },
+        });
 }
 
 std::optional<std::string> Ml::verbalize(const tag::FieldList & fields) const {

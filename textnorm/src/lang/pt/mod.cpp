@@ -225,18 +225,11 @@ std::optional<std::u32string> decimal_ranges(std::u32string_view chars) {
 // A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; so a degree sign
 // spaced from its scale: "25º C"; a decimal range reads "a" at its dash: "3,9-6,1".
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
-    const std::optional<std::u32string> degrees =
-        common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
-    const std::optional<std::u32string> & spaced = degrees ? degrees : scores;
-    const std::optional<std::u32string> between =
-        common::decimal_range_after(spaced ? std::u32string_view(*spaced) : chars, U"entre", U"e");
-    const std::optional<std::u32string> & glued = between ? between : spaced;
-    const std::optional<std::u32string> ranges =
-        common::decimal_comma_ranges(glued ? std::u32string_view(*glued) : chars, U"a", U"entre");
-    const std::optional<std::u32string> & before = ranges ? ranges : glued;
-    std::optional<std::u32string> out = decimal_ranges(before ? std::u32string_view(*before) : chars);
-    return out ? out : before;
+    return common::rewrite_in_turn(
+        chars, std::nullopt,
+        {common::glue_spaced_scores, common::glue_degree_scale,
+         [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
+         [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges});
 }
 
 bool needs_expand(const tag::Field & field) {

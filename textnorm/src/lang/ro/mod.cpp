@@ -1346,21 +1346,12 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 // "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
 // reads "la" at its dash: "3,9-6,1".
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> scores = common::glue_spaced_scores(chars);
-    const std::optional<std::u32string> degrees =
-        common::glue_degree_scale(scores ? std::u32string_view(*scores) : chars);
-    const std::optional<std::u32string> & spaced = degrees ? degrees : scores;
-    const std::optional<std::u32string> between =
-        common::decimal_range_after(spaced ? std::u32string_view(*spaced) : chars, U"între", U"și");
-    const std::optional<std::u32string> & glued = between ? between : spaced;
-    const std::optional<std::u32string> ranges =
-        common::decimal_comma_ranges(glued ? std::u32string_view(*glued) : chars, U"la", U"între");
-    const std::optional<std::u32string> & before = ranges ? ranges : glued;
-    const std::optional<std::u32string> times =
-        common::spaced_times_before_powers(before ? std::u32string_view(*before) : chars);
-    const std::optional<std::u32string> & joined = times ? times : before;
-    std::optional<std::u32string> out = decimal_range_after_between(joined ? std::u32string_view(*joined) : chars);
-    return out ? out : joined;
+    return common::rewrite_in_turn(
+        chars, std::nullopt,
+        {common::glue_spaced_scores, common::glue_degree_scale,
+         [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
+         [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
+         [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between});
 }
 
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {

@@ -311,25 +311,19 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
         chars, {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"},
         [](unsigned hour, bool before_noon) { return date_time::day_period(!before_noon, hour); });
     out = common::lakhs_per_annum(chars, std::move(out), U"ஆண்டுக்கு", U"லட்சம்");
-    // Each step rewrites the text the steps before it left.
-    using Step = std::optional<std::u32string> (*)(std::u32string_view);
-    static constexpr Step steps[] = {
-        [](std::u32string_view c) {
-            return common::rupee_forms(c, U'\u0BE6', {U"லட்சம்", U"லட்சம்", U"கோடி", U"கோடி"}, {U"ரூ.", U"ரூ"});
-        },
-        [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"முகவரி"}); },
-        [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"சமம்", U"\u2212"); },
-        equals_before_money,
-        [](std::u32string_view c) {
-            return common::endings_glued(c, {U"க்கு", U"க்குள்", U"இல்", U"ஐ", U"இன்"});
-        },
-    };
-    for (const Step step : steps) {
-        if (std::optional<std::u32string> next = step(out ? std::u32string_view(*out) : chars)) {
-            out = std::move(next);
-        }
-    }
-    return out;
+    return common::rewrite_in_turn(
+        chars, std::move(out),
+        {
+            [](std::u32string_view c) {
+                return common::rupee_forms(c, U'\u0BE6', {U"லட்சம்", U"லட்சம்", U"கோடி", U"கோடி"}, {U"ரூ.", U"ரூ"});
+            },
+            [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"முகவரி"}); },
+            [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"சமம்", U"\u2212"); },
+            equals_before_money,
+            [](std::u32string_view c) {
+                return common::endings_glued(c, {U"க்கு", U"க்குள்", U"இல்", U"ஐ", U"இன்"});
+            },
+        });
 }
 
 std::optional<std::string> Tamil::verbalize(const tag::FieldList & fields) const {

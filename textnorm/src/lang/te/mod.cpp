@@ -1391,24 +1391,18 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
         chars, {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
         [](unsigned hour, bool before_noon) { return *time::day_period(hour, before_noon); });
     out = common::lakhs_per_annum(chars, std::move(out), U"సంవత్సరానికి", U"లక్షలు");
-    // Each step rewrites the text the steps before it left.
-    using Step = std::optional<std::u32string> (*)(std::u32string_view);
-    static constexpr Step steps[] = {
-        [](std::u32string_view c) {
-            return common::rupee_forms(c, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"}, {U"రూ.", U"రూ"});
-        },
-        [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"చిరునామా"}); },
-        [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"సమానం", U"\u2212"); },
-        [](std::u32string_view c) {
-            return common::endings_glued(c, {U"కు", U"కి", U"న", U"లో"});
-        },
-    };
-    for (const Step step : steps) {
-        if (std::optional<std::u32string> next = step(out ? std::u32string_view(*out) : chars)) {
-            out = std::move(next);
-        }
-    }
-    return out;
+    return common::rewrite_in_turn(
+        chars, std::move(out),
+        {
+            [](std::u32string_view c) {
+                return common::rupee_forms(c, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"}, {U"రూ.", U"రూ"});
+            },
+            [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"చిరునామా"}); },
+            [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"సమానం", U"\u2212"); },
+            [](std::u32string_view c) {
+                return common::endings_glued(c, {U"కు", U"కి", U"న", U"లో"});
+            },
+        });
 }
 
 std::optional<std::string> Te::verbalize(const tag::FieldList & fields) const {
