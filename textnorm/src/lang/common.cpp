@@ -6226,4 +6226,24 @@ std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::op
     return rewritten;
 }
 
+size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_view plus, std::u32string_view minute) {
+    size_t i = pos;
+    while (i < chars.size() && i - pos < 3 && is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    if (i - pos < 2 || chars[pos] == '0' || chars.substr(i, plus.size()) != plus) {
+        return pos;
+    }
+    i += plus.size();
+    const size_t added = i;
+    while (i < chars.size() && i - added < 2 && is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    if (i == added || chars[added] == '0') {
+        return pos;
+    }
+    const size_t end = chars.substr(i, 3) == U"-й " ? i + 2 : i;
+    return word_after(chars, end) == minute ? end : pos;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2745,4 +2745,8 @@ using TextStep = std::optional<std::u32string> (*)(std::u32string_view);
 std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::optional<std::u32string> rewritten,
                                               std::initializer_list<TextStep> steps);
 
+// The end of a minute of added time at `pos` before the word `minute`, "45+2" or "90+3-й" with
+// its plus already spoken as `plus` ("45 плюс 2"); `pos` when none.
+size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_view plus, std::u32string_view minute);
+
 }  // namespace talvex_textnorm::lang::common

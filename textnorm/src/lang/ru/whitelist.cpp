@@ -382,29 +382,6 @@ size_t floor_end(std::u32string_view chars, size_t pos) {
     return common::sentence_ends(chars, i + 4) ? i + 3 : i + 4;
 }
 
-// The end of a minute of added time at `pos` before "минуте", "45+2" or "90+3-й"; `pos` when none.
-// The plus comes here already spoken, "45 плюс 2".
-size_t added_time_end(std::u32string_view chars, size_t pos) {
-    size_t i = pos;
-    while (i < chars.size() && i - pos < 3 && common::is_ascii_digit(chars[i])) {
-        ++i;
-    }
-    constexpr std::u32string_view PLUS = U" плюс ";
-    if (i - pos < 2 || chars[pos] == '0' || chars.substr(i, PLUS.size()) != PLUS) {
-        return pos;
-    }
-    i += PLUS.size();
-    const size_t plus = i;
-    while (i < chars.size() && i - plus < 2 && common::is_ascii_digit(chars[i])) {
-        ++i;
-    }
-    if (i == plus || chars[plus] == '0') {
-        return pos;
-    }
-    const size_t end = chars.substr(i, 3) == U"-й " ? i + 2 : i;
-    return common::word_after(chars, end) == U"минуте" ? end : pos;
-}
-
 // The end of one to five digits at `pos` not led by 0; `pos` when none.
 size_t count_end(std::u32string_view chars, size_t pos) {
     size_t i = pos;
@@ -631,7 +608,7 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     if (const size_t floor = floor_end(chars, pos); floor > pos) {
         out.push_back({"", floor, FIRST_WEIGHT - 10000, FLOOR_ID});
     }
-    if (const size_t added = added_time_end(chars, pos); added > pos) {
+    if (const size_t added = common::added_minute_end(chars, pos, U" плюс ", U"минуте"); added > pos) {
         out.push_back({"", added, FIRST_WEIGHT, ADDED_TIME_ID});
     }
     if (const size_t slashed = slashed_end(chars, pos); slashed > pos) {

@@ -211,29 +211,6 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
     out.push_back({std::string(), end, weight, id});
 }
 
-// The end of a minute of added time at `p` before "хвилині", "45+2" or "90+3-й" (its plus already
-// spoken, "45 плюс 2"); `p` when none.
-size_t added_time_end(std::u32string_view chars, size_t p) {
-    size_t i = p;
-    while (i < chars.size() && i - p < 3 && common::is_ascii_digit(chars[i])) {
-        ++i;
-    }
-    constexpr std::u32string_view PLUS = U" плюс ";
-    if (i - p < 2 || chars[p] == '0' || chars.substr(i, PLUS.size()) != PLUS) {
-        return p;
-    }
-    i += PLUS.size();
-    const size_t added = i;
-    while (i < chars.size() && i - added < 2 && common::is_ascii_digit(chars[i])) {
-        ++i;
-    }
-    if (i == added || chars[added] == '0') {
-        return p;
-    }
-    const size_t end = chars.substr(i, 3) == U"-й " ? i + 2 : i;
-    return common::word_after(chars, end) == U"хвилині" ? end : p;
-}
-
 // The number of a quarter at `p`, a digit 1 to 4 or a Roman I to IV (with Latin or Cyrillic "I"),
 // and its length; 0 for none.
 std::pair<unsigned, size_t> quarter_number(std::u32string_view chars, size_t p) {
@@ -965,7 +942,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const size_t end = quarter_end(chars, p); end > p) {
         push(out, end, SIGN_WEIGHT, QUARTER_ID);
     }
-    if (const size_t end = added_time_end(chars, p); end > p) {
+    if (const size_t end = common::added_minute_end(chars, p, U" плюс ", U"хвилині"); end > p) {
         push(out, end, SIGN_WEIGHT, ADDED_TIME_ID);
     }
     if (const size_t end = floor_end(chars, p); end > p) {
