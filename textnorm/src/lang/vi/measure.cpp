@@ -125,6 +125,7 @@ private:
     bool decade(size_t end) const;
     void decimal(size_t number_end, int64_t number_cost);
     void counted(size_t number_end, int64_t number_cost);
+    void decimal_units(size_t number_end, int64_t number_cost);
     void fraction(size_t number_end, const std::string & body, int64_t number_cost);
 
     std::u32string_view      chars_;
@@ -169,18 +170,7 @@ void Scan::decimal(size_t number_end, int64_t number_cost) {
     if (!plain && !grouped) {
         return;
     }
-    units_after(number_end, [&](size_t end, const Unit & unit, int64_t adjustment) {
-        report(end, number_cost + adjustment, "decimal", unit, [&](std::string & fields) {
-            const decimal::Decimal::Want want = [&](size_t e, int64_t c) {
-                return fields.empty() && e == number_end && c == number_cost;
-            };
-            decimal::Decimal::scan_positive(chars_, start_, want, [&](size_t, std::string written, int64_t) {
-                if (fields.empty()) {
-                    fields = std::move(written);
-                }
-            });
-        });
-    });
+    decimal_units(number_end, number_cost);
 }
 
 // A number with its quantity word carries a unit too: "3 triệu km" ba triệu ki lô mét.
@@ -188,6 +178,11 @@ void Scan::counted(size_t number_end, int64_t number_cost) {
     if (number_end == 0 || !common::is_alphabetic(chars_[number_end - 1])) {
         return;
     }
+    decimal_units(number_end, number_cost);
+}
+
+// The units after a number the decimal reader reads, "3,5 km", "3 triệu km".
+void Scan::decimal_units(size_t number_end, int64_t number_cost) {
     units_after(number_end, [&](size_t end, const Unit & unit, int64_t adjustment) {
         report(end, number_cost + adjustment, "decimal", unit, [&](std::string & fields) {
             const decimal::Decimal::Want want = [&](size_t e, int64_t c) {
