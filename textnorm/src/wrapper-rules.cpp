@@ -3953,15 +3953,22 @@ bool population_before(const std::u32string & c, size_t i) {
     return true;
 }
 
+// The number from 1 of the month `word` names in full or cut short ("March", "Mar", "Sept"), or 0.
+unsigned month_number(std::u32string_view word) {
+    const std::string written = text::encode_utf8(word);
+    for (unsigned m = 0; m < 12; ++m) {
+        const std::string_view month = EN_MONTHS[m];
+        if (written == month ||
+            ((written.size() == 3 || written == "Sept") && month.substr(0, written.size()) == written)) {
+            return m + 1;
+        }
+    }
+    return 0;
+}
+
 // Whether a month's name, in full or cut short, and a blank end at k ("June '22", "Jan. '99").
 bool month_name_before(const std::u32string & c, size_t k) {
-    if (k < 4 || c[k - 1] != ' ') {
-        return false;
-    }
-    const std::string word = text::encode_utf8(word_ending_at(c, c[k - 2] == '.' ? k - 2 : k - 1));
-    return std::any_of(std::begin(EN_MONTHS), std::end(EN_MONTHS), [&](std::string_view month) {
-        return word == month || ((word.size() == 3 || word == "Sept") && month.substr(0, word.size()) == word);
-    });
+    return k >= 4 && c[k - 1] == ' ' && month_number(word_ending_at(c, c[k - 2] == '.' ? k - 2 : k - 1)) != 0;
 }
 
 // Whether a telephone number and a blank end at k: ten digits or more in groups apart by
@@ -6027,26 +6034,16 @@ Rewrite en_numeric_date_ranges(std::string_view text) {
 
 namespace {
 
-// Whether a month's name or its short form starts at k ("Jan", "Sept.", "March").
-bool month_name_at(const std::u32string & c, size_t k) {
-    const std::string word = text::encode_utf8(word_starting_at(c, k));
-    return std::any_of(std::begin(EN_MONTHS), std::end(EN_MONTHS), [&](std::string_view month) {
-        return word == month || ((word.size() == 3 || word == "Sept") && month.substr(0, word.size()) == word);
-    });
-}
-
 // The month written in full or short at k ("Jan", "Jan.", "Sept.", "March"), its number from 1
 // and its end, or 0.
 std::pair<unsigned, size_t> month_at(const std::u32string & c, size_t k) {
-    const std::string word = text::encode_utf8(word_starting_at(c, k));
-    for (unsigned m = 0; m < 12; ++m) {
-        const std::string_view month = EN_MONTHS[m];
-        if (word == month || ((word.size() == 3 || word == "Sept") && month.substr(0, word.size()) == word)) {
-            const size_t end = k + word.size();
-            return {m + 1, word.size() < month.size() && c.compare(end, 1, U".") == 0 ? end + 1 : end};
-        }
+    const std::u32string_view word = word_starting_at(c, k);
+    const unsigned month = month_number(word);
+    if (month == 0) {
+        return {0, k};
     }
-    return {0, k};
+    const size_t end = k + word.size();
+    return {month, word.size() < EN_MONTHS[month - 1].size() && c.compare(end, 1, U".") == 0 ? end + 1 : end};
 }
 
 }  // namespace
@@ -6081,8 +6078,8 @@ Rewrite en_written_date_ranges(std::string_view text) {
         const bool month_before = (month_name_before(c, i + 1) && day_before) || (year && month_name_before(c, i - 4));
         const size_t day_end = short_run_end(c, next, 2);
         const bool date_after =
-            (day_end > next && c.compare(day_end, 1, U" ") == 0 && month_name_at(c, day_end + 1)) ||
-            (month_name_at(c, next) && ascii_digit_at(c, next + word_starting_at(c, next).size() + 1));
+            (day_end > next && c.compare(day_end, 1, U" ") == 0 && month_at(c, day_end + 1).first != 0) ||
+            (month_at(c, next).first != 0 && ascii_digit_at(c, next + word_starting_at(c, next).size() + 1));
         if (!month_before || !date_after) {
             return i;
         }

@@ -6120,14 +6120,19 @@ std::optional<std::u32string> glue_degree_scale(std::u32string_view chars) {
     return out;
 }
 
+namespace {
+
+// The end of a number at `p`, digits and at most one decimal comma; whether it holds one.
+size_t comma_number_end(std::u32string_view chars, size_t p, bool & comma) {
+    p = digit_run_end(chars, p);
+    comma = char_at(chars, p) == ',' && is_ascii_digit(char_at(chars, p + 1));
+    return comma ? digit_run_end(chars, p + 1) : p;
+}
+
+}  // namespace
+
 std::optional<std::u32string> decimal_comma_ranges(std::u32string_view chars, std::u32string_view word,
                                                    std::u32string_view between) {
-    // The end of a number at `p`, digits and at most one decimal comma; whether it holds one.
-    const auto number_end = [&](size_t p, bool & comma) {
-        p = digit_run_end(chars, p);
-        comma = char_at(chars, p) == ',' && is_ascii_digit(char_at(chars, p + 1));
-        return comma ? digit_run_end(chars, p + 1) : p;
-    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 1; p + 1 < chars.size(); ++p) {
@@ -6140,10 +6145,10 @@ std::optional<std::u32string> decimal_comma_ranges(std::u32string_view chars, st
             --first;
         }
         bool left_comma = false, right_comma = false;
-        if (!is_ascii_digit(chars[first]) || number_end(first, left_comma) != p) {
+        if (!is_ascii_digit(chars[first]) || comma_number_end(chars, first, left_comma) != p) {
             continue;
         }
-        const size_t end = number_end(p + 1, right_comma);
+        const size_t end = comma_number_end(chars, p + 1, right_comma);
         const char32_t before = first > 0 ? chars[first - 1] : U' ';
         const char32_t after = char_at(chars, end);
         if (!left_comma || !right_comma || is_alphanumeric(before) || text::among(U".,-\u2013/", before) ||
@@ -6177,11 +6182,6 @@ std::optional<SignedDigits> id_digits_after_sign(std::u32string_view chars, size
 
 std::optional<std::u32string> decimal_range_after(std::u32string_view chars, std::u32string_view between,
                                                   std::u32string_view joiner) {
-    const auto number_end = [&](size_t p, bool & comma) {
-        p = digit_run_end(chars, p);
-        comma = char_at(chars, p) == ',' && is_ascii_digit(char_at(chars, p + 1));
-        return comma ? digit_run_end(chars, p + 1) : p;
-    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 0; p < chars.size(); ++p) {
@@ -6190,13 +6190,13 @@ std::optional<std::u32string> decimal_range_after(std::u32string_view chars, std
             continue;
         }
         bool left_comma = false, right_comma = false;
-        const size_t dash = number_end(p, left_comma);
+        const size_t dash = comma_number_end(chars, p, left_comma);
         p = dash;
         if ((char_at(chars, dash) != '-' && char_at(chars, dash) != U'\u2013') ||
             !is_ascii_digit(char_at(chars, dash + 1))) {
             continue;
         }
-        const size_t end = number_end(dash + 1, right_comma);
+        const size_t end = comma_number_end(chars, dash + 1, right_comma);
         const char32_t after = char_at(chars, end);
         if ((!left_comma && !right_comma) || is_alphanumeric(after) || text::among(U"-\u2013/", after) ||
             (after == ',' && is_ascii_digit(char_at(chars, end + 1)))) {
