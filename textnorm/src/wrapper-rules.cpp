@@ -5338,17 +5338,31 @@ size_t power_at(const std::u32string & c, size_t i, std::string & out, char32_t 
     return power_end;
 }
 
-// What en_equals writes for the blank at i (the position after it), or i.
+// Whether a fraction written with a slash, "1/4", ends at k.
+bool fraction_term_before(const std::u32string & c, size_t k) {
+    size_t p = k;
+    while (p > 0 && is_ascii_digit(c[p - 1])) {
+        --p;
+    }
+    return p < k && p > 1 && c[p - 1] == '/' && is_ascii_digit(c[p - 2]);
+}
+
 // Whether the equals sign after the sum that ends at k is read "equals" here: the sum holds a
-// letter term ("2x + 3 = 7", "x + 1 = 5") or only adds ("1.5 + 2.5 = 4"); other sums of numbers
-// alone ("5 × 3 = 15", "5 - 3 = 2") are the math reading's. A word ends the sum; looked at back to
-// 64 characters.
+// letter term ("2x + 3 = 7", "x + 1 = 5", "x² - 4 = 0"), only adds ("1.5 + 2.5 = 4") or adds and
+// takes fractions ("3/4 - 1/4 = 1/2"); other sums of numbers alone ("5 × 3 = 15", "5 - 3 = 2") are
+// the math reading's. A word ends the sum; looked at back to 64 characters.
 bool equals_after_sum(const std::u32string & c, size_t k) {
     bool other_sign = false;
+    bool minus = false;
+    bool plus = false;
+    bool fraction = false;
     for (size_t p = k; p > 0 && p + 64 > k; --p) {
         const char32_t x = c[p - 1];
         if (is_ascii_letter(x)) {
             const std::u32string_view term = word_ending_at(c, p);
+            if (term == U"squared" || term == U"cubed") {
+                return true;
+            }
             const bool times = x == 'x' && p > 1 && ascii_digit_at(c, c[p - 2] == ' ' ? p - 3 : p - 2) &&
                                times_sign_end(c, c[p - 2] == ' ' ? p - 2 : p - 1) >= p;  // "3 x 4", "3x4"
             if (!times && (term.size() == 1 || is_ascii_digit(term[0]))) {
@@ -5364,14 +5378,18 @@ bool equals_after_sum(const std::u32string & c, size_t k) {
         if (text::among(U":,", x) && c[p] == ' ') {
             break;
         }
-        other_sign = other_sign || text::among(U"-\u2212\u00D7*/\u00F7:", x);
+        const bool slash_of_fraction = x == '/' && p > 1 && is_ascii_digit(c[p - 2]) && ascii_digit_at(c, p);
+        fraction = fraction || slash_of_fraction;
+        minus = minus || text::among(U"-\u2212", x);
+        plus = plus || x == '+';
+        other_sign = other_sign || (text::among(U"\u00D7*/\u00F7:", x) && !slash_of_fraction);
         if (!(is_ascii_digit(x) || text::among(U" +-\u2212\u00D7*/\u00F7:().,%\u00B2\u00B3", x))) {
             break;
         }
     }
     // "20% + 5% = 25%": shares add as numbers do.
     const size_t last = k > 1 && c[k - 1] == '%' ? (c[k - 2] == ' ' ? k - 2 : k - 1) : k;
-    return !other_sign && ascii_digit_at(c, last - 1);
+    return !other_sign && (fraction ? plus || minus : !minus) && ascii_digit_at(c, last - 1);
 }
 
 // The end of a term at k that is a number times one letter, "3x", or k.
@@ -5411,12 +5429,14 @@ bool in_equation(const std::u32string & c, size_t k) {
     return false;
 }
 
+// What en_equals writes for the blank at i (the position after it), or i.
 size_t equals_at(const std::u32string & c, size_t i, std::string & out) {
     // "2x - 3 = 7", "y = 2x - 3", "b² - 4ac": a minus after a letter term of an equation, its
     // equals sign close by.
     const std::u32string_view power = word_ending_at(c, i);
     if (c.compare(i, 3, U" - ") == 0 && i > 0 &&
-        (letter_term_before(c, i) || power == U"squared" || power == U"cubed") && in_equation(c, i)) {
+        (letter_term_before(c, i) || fraction_term_before(c, i) || power == U"squared" || power == U"cubed") &&
+        in_equation(c, i)) {
         if (word_ending_at(c, i).size() > 1 && letter_term_before(c, i)) {
             part_number_letter(out);
         }

@@ -164,6 +164,13 @@ TEST(EnglishSentences, Arithmetic) {
         {"Also 2+3=5 and 5-3=2.", "Also two plus three equals five and five minus three equals two."},
         {"Then 2*3=6 and 6 / 3 = 2.", "Then two times three equals six and six divided by three equals two."},
         {"Say x = 5 + 3 now.", "Say x equals five plus three now."},
+        // Decimals, fractions and powers in a sum.
+        {"So 7 ÷ 2 = 3.5 and 2.5 × 4 = 10.",
+         "So seven divided by two equals three point five and two point five times four equals ten."},
+        {"Then 10.5 - 3 = 7.5.", "Then ten point five minus three equals seven point five."},
+        {"Check 3/4 - 1/4 = 1/2 and 1/2 + 1/4 = 3/4.",
+         "Check three quarters minus one quarter equals one half and one half plus one quarter equals three quarters."},
+        {"Solve x^2 - 4 = 0.", "Solve x squared minus four equals zero."},
     });
 }
 

@@ -253,7 +253,9 @@ TEST(EnglishMeasureTagger, ReadingsAndWeights) {
     EXPECT_EQ(longest(U"/  kg"), (W{0, 0, ""}));
     EXPECT_EQ(longest(U"per  kg"), (W{0, 0, ""}));
     EXPECT_EQ(longest(U"2+2"), (W{0, 0, ""}));
-    EXPECT_EQ(longest(U"2.5+1=3.5"), (W{0, 0, ""}));
+    EXPECT_EQ(longest(U"2.5+1=3.5"), (W{9, 1100030,
+                                        "measure { units: \"math\" cardinal { integer: \"two point five plus one "
+                                        "equals three point five\" } preserve_order: true }"}));
     EXPECT_EQ(longest(U"xy = 3"), (W{0, 0, ""}));
     // A blank-parted "x" between numbers multiplies.
     EXPECT_EQ(longest(U"2 x 3 = 6"),

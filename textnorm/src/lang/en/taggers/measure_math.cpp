@@ -3,6 +3,7 @@
 #include "../lazy.h"
 #include "../scan.h"
 #include "../tables.h"
+#include "cardinal.h"
 
 namespace talvex_textnorm::lang::en::taggers::measure {
 
@@ -43,12 +44,26 @@ std::vector<size_t> delims(std::u32string_view chars, size_t p) {
     return {p};
 }
 
+// The end of the digits after a decimal point at p ("3.5"), or p; six digits at most.
+size_t decimal_digits_end(std::u32string_view chars, size_t p) {
+    size_t e = p + 1;
+    while (e < chars.size() && e < p + 8 && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    return char_at(chars, p, U'.') && e > p + 1 && e < p + 8 ? e : p;
+}
+
+// Whole numbers, and a number with a decimal point ("3.5") whole.
 std::vector<Operand> numbers(std::u32string_view chars, size_t start) {
     graph_utils::Outs<CardR> cards;
     card_spans(cards, chars, start, any_end);
     std::vector<Operand> out;
     for (auto & c : cards.entries) {
-        out.push_back({std::move(c.text), c.end, c.weight});
+        const size_t end = decimal_digits_end(chars, c.end);
+        if (end > c.end && !lazy::LAZY) {
+            c.text += " point " + *cardinal::single_digits(slice(chars, c.end + 1, end));
+        }
+        out.push_back({std::move(c.text), end, c.weight});
     }
     return out;
 }
@@ -96,7 +111,9 @@ bool math_shape(std::u32string_view chars, size_t start) {
         }
         const bool alone =
             is_letter(c) && !(i > 0 && is_letter(chars[i - 1])) && !(i + 1 < n && is_letter(chars[i + 1]));
-        if (!(is_ascii_digit(c) || alone || text::among(SIGNS, c)) || i + 1 == n) {
+        const bool point =
+            c == U'.' && i > start && is_ascii_digit(chars[i - 1]) && i + 1 < n && is_ascii_digit(chars[i + 1]);
+        if (!(is_ascii_digit(c) || alone || point || text::among(SIGNS, c)) || i + 1 == n) {
             return false;
         }
     }
