@@ -2662,18 +2662,30 @@ Rewrite en_reference_words(std::string_view text) {
             out += spelled;
             return end;
         }
-        // "case no. 123/26", "ref. no. 2024/117", "Crime ref: 12/34567/23": a file number's parts, a
-        // long one digit by digit.
+        // "case no. 123/26", "ref. no. 2024/117", "Crime ref: 12/34567/23", "Order no. 10234-556": a
+        // file number's parts, a long one digit by digit; dashes part it after "No." or "ref" alone
+        // ("Nos. 1-3" are a range), one part of three digits or more.
         const bool numbered = file_number_at(c, i);
+        const size_t first_end = short_run_end(c, i, 6);
+        const bool dashed = numbered && c.compare(first_end, 1, U"-") == 0 && text::among(U".:", c[i - 2]) &&
+                            !listed_in_either_case(std::initializer_list<std::u32string_view>{U"nos"},
+                                                   std::u32string(word_ending_at(c, i - 2)));
+        const char32_t joint = dashed ? '-' : '/';
         std::vector<std::pair<size_t, size_t>> parts;
-        for (size_t at = i; numbered && ascii_digit_at(c, at) && (at == i || c[at - 1] == '/');) {
+        for (size_t at = i; numbered && ascii_digit_at(c, at) && (at == i || c[at - 1] == joint);) {
             const size_t part_end = short_run_end(c, at, 6);
             if (part_end == at) {
                 break;
             }
             parts.emplace_back(at, part_end);
-            at = part_end < c.size() && c[part_end] == '/' ? part_end + 1 : part_end;
+            at = part_end < c.size() && c[part_end] == joint ? part_end + 1 : part_end;
         }
+        const bool long_part =
+            std::any_of(parts.begin(), parts.end(), [](const auto & p) { return p.second >= p.first + 3; });
+        if (dashed && !long_part) {
+            parts.clear();
+        }
+        const std::string_view joint_word = dashed ? " dash " : " slash ";
         // "Directive 2009/48/EC": the body that made it last.
         const size_t last = parts.empty() ? 0 : parts.back().second;
         const size_t body_end = c.compare(last, 3, U"/EC") == 0 || c.compare(last, 3, U"/EU") == 0 ? last + 3
@@ -2688,9 +2700,9 @@ Rewrite en_reference_words(std::string_view text) {
             return body_end;
         }
         if (parts.size() >= 2 && ends_free_number(c, parts.back().second) &&
-            c.compare(parts.back().second, 1, U"/") != 0) {
+            !(parts.back().second < c.size() && c[parts.back().second] == joint)) {
             for (const auto & [from, to] : parts) {
-                out += from == i ? "" : " slash ";
+                out += from == i ? "" : joint_word;
                 for (size_t k = from; k < to; ++k) {
                     out += to - from >= 5 && k > from ? " " : "";
                     out.push_back(static_cast<char>(c[k]));
