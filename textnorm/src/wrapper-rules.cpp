@@ -496,6 +496,15 @@ Rewrite en_feet_inches(std::string_view text) {
         if (end == 0) {
             continue;
         }
+        // "4'45\"/km": minutes and seconds, as no height has twelve inches or more.
+        if (prime && mark == i + 4 && c[i + 2] >= '1' && c[i + 2] <= '5' && !(c[i + 2] == '1' && c[i + 3] < '2')) {
+            out.push_back(':');
+            text::append_utf8(out, c[i + 2]);
+            text::append_utf8(out, c[i + 3]);
+            i = end - 1;
+            changed = true;
+            continue;
+        }
         // "5 ft 10\"", which the measure tagger reads as feet and inches.
         out += " ft ";
         for (size_t k = ft || glued_ft ? feet_end + 1 : i + 2; k < mark; ++k) {

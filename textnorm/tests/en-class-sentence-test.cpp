@@ -73,6 +73,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"A 5000 mAh battery, a 55\" TV and light of 250 nm.",
          "A five thousand milliamp hour battery, a fifty five inch TV and light of two hundred and fifty "
          "nanometers."},
+        {"Avg pace 4'45\"/km, then 8:30/mi; he is 6'2\".",
+         "Avg pace four minutes forty five seconds per kilometer, then eight minutes thirty seconds per mile; he is "
+         "six feet two inches."},
         {"It has 3 BR, 2 BA, 1,850 sqft and a 450 sq. ft. studio.",
          "It has three bedrooms, two bathrooms, one thousand eight hundred and fifty square feet and a four hundred "
          "and fifty square foot studio."},

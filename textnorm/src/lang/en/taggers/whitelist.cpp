@@ -441,7 +441,8 @@ template <typename Propose> void weekday_readings(std::u32string_view chars, siz
 }
 
 // A span in a pace's shape at start: hours and minutes before an hour's unit, "1:30 h" one hour
-// thirty minutes, or minutes and seconds per kilometer, "5:20/km"; its end and its words.
+// thirty minutes, or minutes and seconds per kilometer or mile, "5:20/km", "8:30/mi"; its end and
+// its words.
 std::optional<std::pair<size_t, std::string>> clock_span(std::u32string_view chars, size_t start) {
     const auto counted = [](const std::string & digits, std::string_view unit) {
         const unsigned long value = std::stoul(digits);
@@ -465,12 +466,19 @@ std::optional<std::pair<size_t, std::string>> clock_span(std::u32string_view cha
         }
         return std::make_pair(span->end, join(counted(span->minutes, "hour"), counted(span->seconds, "minute")));
     }
-    if (const std::optional<common::Pace> pace = common::pace(chars, start, {U"/km", U" min/km"});
-        pace && word_ends(pace->end) && (pace->minutes != "0" || pace->seconds != "0")) {
-        return std::make_pair(
-            pace->end, join(counted(pace->minutes, "minute"), counted(pace->seconds, "second")) + " per kilometer");
+    const auto per = [&](std::initializer_list<std::u32string_view> units,
+                         std::string_view unit) -> std::optional<std::pair<size_t, std::string>> {
+        const std::optional<common::Pace> pace = common::pace(chars, start, units);
+        if (!pace || !word_ends(pace->end) || (pace->minutes == "0" && pace->seconds == "0")) {
+            return std::nullopt;
+        }
+        return std::make_pair(pace->end, join(counted(pace->minutes, "minute"), counted(pace->seconds, "second")) +
+                                             " per " + std::string(unit));
+    };
+    if (auto km = per({U"/km", U" min/km", U" /km"}, "kilometer")) {
+        return km;
     }
-    return std::nullopt;
+    return per({U"/mile", U"/mi", U" min/mi", U" /mi"}, "mile");
 }
 
 // Ages at start: a team's age limit, "U21" under twenty one (not the one digit of "U2"), or a
