@@ -4884,6 +4884,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " not out";
         return i + 1;
     }
+    // "Milk 2 x £1.25": a count times a price.
+    if ((x == 'x' || x == U'\u00D7') && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) &&
+        c.compare(i + 1, 1, U" ") == 0 && amount_at(c, i + 2)) {
+        out += "times";
+        return i + 1;
+    }
     // "$5+$3": two amounts added.
     if (x == '+' && amount_at(c, i + 1) && amount_start_before(c, i, false) < i) {
         out += " plus ";
