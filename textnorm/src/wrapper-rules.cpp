@@ -2487,6 +2487,18 @@ bool ordinal_number(std::u32string_view word) {
     return word.size() >= 3 && is_ascii_digit(word[0]) && listed(ENDINGS, word.substr(word.size() - 2));
 }
 
+// Whether the point at k after a word cut short ends no sentence: a mark or a small letter follows
+// ("the 17th c., cars", "3rd fl. at"), or with `eras` an era ("the 5th c. BC").
+bool short_word_point_goes(const std::u32string & c, size_t k, bool eras) {
+    static constexpr std::u32string_view ERAS[] = {U"BC", U"BCE", U"AD", U"CE"};
+    if (k + 1 >= c.size() || c[k] != '.') {
+        return false;
+    }
+    return text::among(U",;:)", c[k + 1]) ||
+           (c[k + 1] == ' ' && k + 2 < c.size() &&
+            (!is_ascii_capital(c[k + 2]) || (eras && listed(ERAS, word_starting_at(c, k + 2)))));
+}
+
 // Whether a file number may start at i: after "No." or "ref:" ("case no. 123/26"), or with
 // a year as one of its two parts after a law's or a case's noun ("Law 15/2020"; "in case
 // 1/2 fail" is a fraction).
@@ -2626,19 +2638,12 @@ Rewrite en_reference_words(std::string_view text) {
         const bool century = (word == U"C" || word == U"c") && end < c.size() && c[end] == '.';
         if ((word == U"min" || century) && ordinal_number(before)) {
             out += century ? "century" : "minute";
-            // "the 5th c. BC": an era goes on the sentence.
-            static constexpr std::u32string_view ERAS[] = {U"BC", U"BCE", U"AD", U"CE"};
-            const bool point_goes = end + 2 < c.size() && c[end] == '.' && c[end + 1] == ' ' &&
-                                    (!is_ascii_capital(c[end + 2]) || listed(ERAS, word_starting_at(c, end + 2)));
-            return point_goes ? end + 1 : end;
+            return short_word_point_goes(c, end, true) ? end + 1 : end;
         }
         // "3rd fl.", "2nd Fl., Main St": a floor; the point is kept where it ends the sentence.
         if ((word == U"fl" || word == U"Fl") && ordinal_number(before)) {
             out += "floor";
-            const bool point_goes = end + 1 < c.size() && c[end] == '.' &&
-                                    (text::among(U",;:)", c[end + 1]) ||
-                                     (c[end + 1] == ' ' && end + 2 < c.size() && !is_ascii_capital(c[end + 2])));
-            return point_goes ? end + 1 : end;
+            return short_word_point_goes(c, end, false) ? end + 1 : end;
         }
         // "the 2nd ed.", "2nd ed., 2019": an edition before the end of the text or a mark; the
         // point is kept where it ends the text.

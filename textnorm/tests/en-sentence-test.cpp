@@ -565,9 +565,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "above sea level and two hundred and forty inhabitants per square kilometer on a one to twenty five "
          "thousand map."},
         // Times, prices and dates of an event.
-        {"A 17th C. church, a 12th c. abbey; built in the 18th C. Then the 3rd C section.",
+        {"A 17th C. church, a 12th c. abbey; built in the 18th C. Then the 3rd C section. In the early 20th c., cars.",
          "A seventeenth century church, a twelfth century abbey; built in the eighteenth century. Then the third C "
-         "section."},
+         "section. In the early twentieth century, cars."},
         {"Join us Sat 14/6 or Fri 3/5; tickets \u20AC45\u2013\u20AC89, 60 words/min; built in the mid-19th century.",
          "Join us Saturday the fourteenth of june or Friday march fifth; tickets forty five euros to eighty nine "
          "euros, sixty words per minute; built in the mid nineteenth century."},
