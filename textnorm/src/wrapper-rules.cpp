@@ -2533,6 +2533,46 @@ bool file_number_at(const std::u32string & c, size_t i) {
 
 }  // namespace
 
+Rewrite en_motorway_junctions(std::string_view text) {
+    if (text.find('J') == std::string_view::npos || text.find('M') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // Whether a motorway, "M25" or "A1(M)", is named in the sentence within 64 characters before k.
+    const auto motorway_before = [](const std::u32string & c, size_t k) {
+        for (size_t p = k; p > 0 && p + 64 > k && !text::among(U".!?", c[p - 1]); --p) {
+            const bool m_road = c[p - 1] == 'M' && ascii_digit_at(c, p) && starts_word(c, p - 1);
+            if ((m_road && !word_at(c, short_run_end(c, p, 3))) || c.compare(p - 1, 3, U"(M)") == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        // The end of a junction's number at k, "J10", "J10a", or k.
+        const auto junction_end = [&](size_t k) {
+            const size_t digits_end = k < c.size() && c[k] == 'J' ? short_run_end(c, k + 1, 2) : k;
+            const size_t end = digits_end < c.size() && text::among(U"ab", c[digits_end]) ? digits_end + 1 : digits_end;
+            return digits_end > k + 1 && !word_at(c, end) ? end : k;
+        };
+        // "J4-J5": from one junction to the next.
+        if (c[i] == '-' && junction_end(i + 1) > i + 1 && i > 2 && word_at(c, i - 1)) {
+            size_t k = i - 1;
+            while (k > 0 && word_at(c, k - 1)) {
+                --k;
+            }
+            if (junction_end(k) == i && motorway_before(c, k)) {
+                out += " to junction ";
+                return i + 2;
+            }
+        }
+        if (!starts_word(c, i) || junction_end(i) == i || !motorway_before(c, i)) {
+            return i;
+        }
+        out += "junction ";
+        return i + 1;
+    });
+}
+
 Rewrite en_wind_directions(std::string_view text) {
     if (text.find("ind") == std::string_view::npos) {
         return std::nullopt;

@@ -789,6 +789,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Your order no. 10234-556 and ref: 123-456; see Nos. 1-3.",
          "Your order number one zero two three four dash five hundred and fifty six and ref: one hundred and twenty "
          "three dash four hundred and fifty six; see numbers one to three."},
+        {"The M1 is shut between J15 and J16, the M6 J4-J5 too. J15 is a name.",
+         "The M one is shut between junction fifteen and junction sixteen, the M six junction four to junction five "
+         "too. J fifteen is a name."},
         {"Storage 128/256/512 GB, due 12/05/2020.",
          "Storage one hundred and twenty eight, two hundred and fifty six or five hundred and twelve gigabytes, due "
          "december fifth twenty twenty."},
