@@ -4929,6 +4929,19 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " not out";
         return i + 1;
     }
+    // "card **** 1234", "•••• 1234": the last digits of a hidden number, one by one.
+    size_t stars = i;
+    while (stars < c.size() && stars < i + 16 && c[stars] == x && text::among(U"*\u2022", x)) {
+        ++stars;
+    }
+    if (stars >= i + 3 && (i == 0 || c[i - 1] == ' ') && c.compare(stars, 1, U" ") == 0 &&
+        short_run_end(c, stars + 1, 4) == stars + 5 && !word_at(c, stars + 5)) {
+        for (size_t k = stars + 1; k < stars + 5; ++k) {
+            out += k > stars + 1 ? " " : "";
+            out.push_back(static_cast<char>(c[k]));
+        }
+        return stars + 5;
+    }
     // "Milk 2 x £1.25": a count times a price.
     if ((x == 'x' || x == U'\u00D7') && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) &&
         c.compare(i + 1, 1, U" ") == 0 && amount_at(c, i + 2)) {

@@ -76,7 +76,8 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Avg pace 4'45\"/km, then 8:30/mi; he is 6'2\".",
          "Avg pace four minutes forty five seconds per kilometer, then eight minutes thirty seconds per mile; he is "
          "six feet two inches."},
-        {"Milk 2 x \u00A31.25, VAT @ 20%.", "Milk two times one pound twenty five pence, VAT at twenty percent."},
+        {"Milk 2 x \u00A31.25, VAT @ 20%. Paid by card **** 1234.",
+         "Milk two times one pound twenty five pence, VAT at twenty percent. Paid by card one two three four."},
         {"It has 3 BR, 2 BA, 1,850 sqft and a 450 sq. ft. studio.",
          "It has three bedrooms, two bathrooms, one thousand eight hundred and fifty square feet and a four hundred "
          "and fifty square foot studio."},
