@@ -227,6 +227,14 @@ bool expression_kept(const std::u32string & c, size_t i, const std::vector<Pair>
     return code == "sv" && pairs.size() == 1 && pairs[0].op == 2 && i > 0 && text::among(U"*+-\u00D7\u00F7\u2212", c[i - 1]);
 }
 
+// The end of a fraction's denominator where a slash and digits follow the number that ends at k
+// and a blank or a mark follows them ("3/4 + 1/2 = 5/4."; "1/2+3" stays as written), or k.
+size_t fraction_end(const std::u32string & c, size_t k) {
+    const size_t end =
+        k + 1 < c.size() && c[k] == '/' && text::is_digit(c[k + 1]) ? number_end(c.data(), c.size(), k + 1) : k;
+    return end > k && (end == c.size() || text::among(U" .,;:!?)", c[end])) ? end : k;
+}
+
 // Tries an expression at the digit i (or the minus sign before it); writes it and returns
 // the index after it, or 0 when nothing is rewritten. `chain_end` is where the operator
 // chain stopped: an expression tried at a later operand of the same chain is never
@@ -234,7 +242,7 @@ bool expression_kept(const std::u32string & c, size_t i, const std::vector<Pair>
 size_t expression(const std::u32string & c, size_t i, std::string_view code, const SymbolWords & words,
                   std::string & out, size_t & chain_end) {
     const size_t n = c.size();
-    const size_t e0 = operand_end(c, number_end(c.data(), n, c[i] == '-' ? i + 1 : i));
+    const size_t e0 = operand_end(c, fraction_end(c, number_end(c.data(), n, c[i] == '-' ? i + 1 : i)));
     std::vector<Pair> pairs;
     size_t pos = e0;
     while (pos < n) {
@@ -258,7 +266,7 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
             break;
         }
         const size_t number = number_end(c.data(), n, amount || negative ? start + 1 : start);
-        pairs.push_back({op, start, operand_end(c, number), c[at]});
+        pairs.push_back({op, start, operand_end(c, fraction_end(c, number)), c[at]});
         pos = pairs.back().end;
     }
     chain_end = pos;

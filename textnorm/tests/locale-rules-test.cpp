@@ -122,6 +122,9 @@ TEST(LocalePre, SymbolPass) {
         {"nl", "a#5", "a#5"},
         {"nl", "# 5", "# 5"},
         {"nl", "1/2+3", "1/2+3"},
+        // Fractions in a spaced sum.
+        {"ar", "3/4 + 1/2 = 5/4.", "3/4 زائد 1/2 يساوي 5/4 ."},
+        {"nl", "12/05/2024 + 3", "12/05/2024 + 3"},
         {"nl", "x 2×3 ÷ 4", "x 2 maal 3 gedeeld door 4"},
         // An "x" between numbers is a times sign where the grammar would leave it: not in
         // hexadecimal, not before letters, not in languages that read it themselves.

@@ -401,7 +401,7 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Un mol are șase virgulă zero doi ori zece la puterea douăzeci și trei molecule. Constanta este șase "
          "virgulă zero doi ori zece la puterea douăzeci și trei."},
         // A plus between terms.
-        {"3/4 + 1/8 = 7/8 și a + b.", "trei sferturi plus o optime egal șapte optimi și a plus b."},
+        {"3/4 + 1/8 = 7/8 și a + b.", "trei sferturi plus o optime egal cu șapte optimi și a plus b."},
         // A one before a sign between numbers is the number, no count of times or things; after
         // "de" the times are counted.
         {"1 × 1 = 1, 2 × 3 = 6 și 1 + 1 = 2.",
