@@ -505,6 +505,16 @@ WordBefore word_before(std::u32string_view chars, size_t start) {
     return {word, chars.substr(word, end - word)};
 }
 
+bool governed_number_before(std::u32string_view chars, size_t end);
+
+// Whether a governed number, or one and the noun it counts ("في 5 دقائق و30 ثانية"), ends at the
+// blank chars[end - 1] before a conjunction.
+bool governed_count_before(std::u32string_view chars, size_t end) {
+    const WordBefore noun = word_before(chars, end);
+    return governed_number_before(chars, end) ||
+           (!noun.text.empty() && !char_util::is_digit(noun.text.back()) && governed_number_before(chars, noun.start));
+}
+
 // Whether a number, with or without a percent sign, ends at the blank chars[end - 1] and
 // stands after a governing word.
 bool governed_number_before(std::u32string_view chars, size_t end) {
@@ -588,13 +598,13 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
             return true;
         }
         return coordinated && context.word == "و" &&
-               (governed_number_before(context.before, context.before.size()) ||
+               (governed_count_before(context.before, context.before.size()) ||
                 verb_object_before(context.before, context.before.size()));
     }
     const WordBefore before = word_before(chars, start);
     std::u32string_view previous = before.text;
     if (coordinated && previous == U"و") {
-        return governed_number_before(chars, before.start) || verb_object_before(chars, before.start);
+        return governed_count_before(chars, before.start) || verb_object_before(chars, before.start);
     }
     // A year after its month: "مارس 2024" مارس ألفين وأربعة وعشرين, "وفبراير 2024", "ذو الحجة 1445".
     return itself_or_joined(previous, month_name) || itself_or_joined(previous, governing_word) ||

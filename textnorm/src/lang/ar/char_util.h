@@ -34,6 +34,11 @@ inline bool right_edge(std::u32string_view chars, size_t e) {
     return e >= chars.size() || is_boundary(chars[e]);
 }
 
+// A letter of the Arabic alphabet (hamza to ya).
+inline bool is_arabic_letter(char32_t c) {
+    return c >= 0x621 && c <= 0x64A;
+}
+
 // The value of an ASCII, Arabic-Indic or extended Arabic-Indic digit, or -1.
 inline int digit_value(char32_t c) {
     if (c >= '0' && c <= '9') {

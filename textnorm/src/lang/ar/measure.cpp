@@ -59,9 +59,6 @@ bool is_range_dash(char32_t c) {
 bool is_lower(char32_t c) {
     return c >= 'a' && c <= 'z';
 }
-bool is_arabic_letter(char32_t c) {
-    return c >= 0x621 && c <= 0x64A;
-}
 
 const decimal::DecimalClassifier DECIMAL;
 const fraction::FractionClassifier FRACTION;
@@ -264,11 +261,11 @@ void paths(std::u32string_view chars, size_t start, const Sink & sink) {
         });
     }
     // 5. Word, hyphen, number. An Arabic word has no case and reads its number (كوفيد-19).
-    if (common::is_ascii_letter(first) || is_arabic_letter(first)) {
+    if (common::is_ascii_letter(first) || char_util::is_arabic_letter(first)) {
         bool lower = false;
         size_t j = start;
-        while (j < n && (common::is_ascii_letter(chars[j]) || is_arabic_letter(chars[j]))) {
-            lower = lower || is_lower(chars[j]) || is_arabic_letter(chars[j]);
+        while (j < n && (common::is_ascii_letter(chars[j]) || char_util::is_arabic_letter(chars[j]))) {
+            lower = lower || is_lower(chars[j]) || char_util::is_arabic_letter(chars[j]);
             ++j;
         }
         if (j + 1 < n && chars[j] == '-' && is_number_start(chars[j + 1])) {
@@ -397,7 +394,7 @@ void MeasureClassifier::candidates(std::u32string_view chars, size_t pos, std::v
         return;
     }
     const char32_t c = chars[pos];
-    if (!is_number_start(c) && !common::is_ascii_letter(c) && !is_arabic_letter(c) && !is_unit_initial(c)) {
+    if (!is_number_start(c) && !common::is_ascii_letter(c) && !char_util::is_arabic_letter(c) && !is_unit_initial(c)) {
         return;
     }
     const size_t first = out.size();

@@ -335,11 +335,116 @@ std::optional<std::u32string> clock_marks(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "في 52:30 دقيقة", "أنهى السباق في 52:30": minutes and seconds, as no clock shows 52 hours,
+// before a minutes' word or after a word of time taken ("الفرصة 50:50" is a ratio); written
+// "52 دقيقة و30 ثانية" (the minutes' word after them is said once).
+std::optional<std::u32string> minutes_and_seconds(std::u32string_view chars) {
+    static constexpr std::u32string_view TAKEN[] = {U"في", U"خلال", U"بزمن", U"زمن", U"الزمن", U"مدة", U"لمدة", U"بعد"};
+    const auto taken_before = [&](size_t k) {
+        for (const std::u32string_view word : TAKEN) {
+            if (k > word.size() && chars[k - 1] == ' ' && chars.substr(k - 1 - word.size(), word.size()) == word &&
+                char_util::left_edge(chars, k - 1 - word.size())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::u32string out;
+    bool changed = false;
+    const auto digit = [&](size_t k) { return k < chars.size() && common::is_ascii_digit(chars[k]); };
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool shape = char_util::left_edge(chars, i) && (i == 0 || chars[i - 1] != ':') && digit(i) &&
+                           digit(i + 1) && i + 2 < chars.size() && chars[i + 2] == ':' && digit(i + 3) &&
+                           chars[i + 3] < '6' && digit(i + 4) && char_util::right_edge(chars, i + 5) &&
+                           !(i + 5 < chars.size() && chars[i + 5] == ':');
+        const int minutes = shape ? (chars[i] - '0') * 10 + (chars[i + 1] - '0') : 0;
+        const bool zero_seconds = shape && chars[i + 3] == '0' && chars[i + 4] == '0';
+        bool minutes_word = false;
+        for (const std::u32string_view word : {U" دقيقة", U" دقائق"}) {
+            minutes_word = minutes_word || (shape && common::starts_with(chars, i + 5, word) &&
+                                            char_util::right_edge(chars, i + 5 + word.size()));
+        }
+        if (!shape || minutes < 24 || (minutes == 24 && zero_seconds) || !(minutes_word || taken_before(i))) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(chars.substr(i, 2)).append(U" دقيقة");
+        if (!zero_seconds) {
+            out.append(U" و").append(chars.substr(chars[i + 3] == '0' ? i + 4 : i + 3, chars[i + 3] == '0' ? 1 : 2));
+            out.append(U" ثانية");
+        }
+        // (Both minutes' words are six characters with their blank.)
+        i = i + 5 + (minutes_word ? 6 : 0) - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "150 مليون كم", "3 آلاف كجم": a unit written short after a count's magnitude, written out
+// as the measure reads it after a number ("مليون كيلومتر").
+std::optional<std::u32string> unit_after_magnitude(std::u32string_view chars) {
+    static constexpr std::u32string_view MAGNITUDES[] = {U"ألف", U"آلاف", U"مليون", U"ملايين", U"مليار", U"مليارات"};
+    static constexpr std::pair<std::u32string_view, std::u32string_view> UNITS[] = {
+        {U"كم", U"كيلومتر"}, {U"كجم", U"كيلوغرام"}, {U"كغ", U"كيلوغرام"}, {U"سم", U"سنتيمتر"}};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        out.push_back(chars[i]);
+        if (chars[i] != ' ' || i == 0 || !common::is_ascii_digit(chars[i - 1])) {
+            continue;
+        }
+        for (const std::u32string_view magnitude : MAGNITUDES) {
+            const size_t unit = i + 1 + magnitude.size() + 1;
+            if (!common::starts_with(chars, i + 1, magnitude) || unit > chars.size() || chars[unit - 1] != ' ') {
+                continue;
+            }
+            for (const auto & [written, word] : UNITS) {
+                if (common::starts_with(chars, unit, written) && char_util::right_edge(chars, unit + written.size())) {
+                    out.append(magnitude).push_back(' ');
+                    out.append(word);
+                    i = unit + written.size() - 1;
+                    changed = true;
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "145 نبضة/دقيقة", "3000 ريال/شهر": a count per a span of time, "نبضة في الدقيقة".
+std::optional<std::u32string> per_time_span(std::u32string_view chars) {
+    static constexpr std::u32string_view SPANS[] = {U"ثانية", U"دقيقة", U"ساعة", U"يوم", U"ليلة",
+                                                    U"أسبوع", U"شهر",   U"سنة",  U"عام"};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool slash = chars[i] == '/' && i > 0 && char_util::is_arabic_letter(chars[i - 1]);
+        const std::u32string_view * span = nullptr;
+        for (const std::u32string_view & s : SPANS) {
+            span = span == nullptr && slash && common::starts_with(chars, i + 1, s) &&
+                           char_util::right_edge(chars, i + 1 + s.size())
+                       ? &s
+                       : span;
+        }
+        if (span == nullptr) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(U" في ال").append(*span);
+        i += span->size();
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> rewritten =
-        common::rewrite_in_turn(chars, std::nullopt, {with_year_word, grouped_range_plain, clock_marks});
+    const std::optional<std::u32string> rewritten = common::rewrite_in_turn(
+        chars, std::nullopt,
+        {with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds, unit_after_magnitude, per_time_span});
     if (rewritten) {
         chars = *rewritten;
     }
