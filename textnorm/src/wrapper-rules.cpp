@@ -4608,6 +4608,15 @@ size_t central_hour_end(const std::u32string & c, size_t i) {
     return hour_before && same_minutes ? end : 0;
 }
 
+// Whether a fraction written with a slash, "1/4", ends at k.
+bool fraction_term_before(const std::u32string & c, size_t k) {
+    size_t p = k;
+    while (p > 0 && is_ascii_digit(c[p - 1])) {
+        --p;
+    }
+    return p < k && p > 1 && c[p - 1] == '/' && is_ascii_digit(c[p - 2]);
+}
+
 // What en_signs writes for the sign at i (the position after it), or i.
 size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const char32_t x = c[i];
@@ -4941,6 +4950,17 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             out.push_back(static_cast<char>(c[k]));
         }
         return stars + 5;
+    }
+    // "12² − 8²", "x² − y²": the minus sign between blanks subtracts.
+    if (x == U'\u2212' && i > 0 && c[i - 1] == ' ' && c.compare(i + 1, 1, U" ") == 0) {
+        out += "minus";
+        return i + 1;
+    }
+    // "Area = 1/2 × b × h": a fraction times a term.
+    if (x == U'\u00D7' && i > 3 && c[i - 1] == ' ' && fraction_term_before(c, i - 1) &&
+        c.compare(i + 1, 1, U" ") == 0) {
+        out += "times";
+        return i + 1;
     }
     // "Milk 2 x £1.25": a count times a price.
     if ((x == 'x' || x == U'\u00D7') && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) &&
@@ -5421,15 +5441,6 @@ size_t power_at(const std::u32string & c, size_t i, std::string & out, char32_t 
         append_power(out, c, caret_end > caret_digits ? caret : base_end, power_end, words);
     }
     return power_end;
-}
-
-// Whether a fraction written with a slash, "1/4", ends at k.
-bool fraction_term_before(const std::u32string & c, size_t k) {
-    size_t p = k;
-    while (p > 0 && is_ascii_digit(c[p - 1])) {
-        --p;
-    }
-    return p < k && p > 1 && c[p - 1] == '/' && is_ascii_digit(c[p - 2]);
 }
 
 // Whether the equals sign after the sum that ends at k is read "equals" here: the sum holds a
