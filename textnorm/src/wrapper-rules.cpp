@@ -4951,6 +4951,13 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         }
         return stars + 5;
     }
+    // "the ratio 3 : 4 : 5", "3 : 2": a ratio or a score between blanks.
+    if (x == ':' && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && c.compare(i + 1, 1, U" ") == 0 &&
+        ascii_digit_at(c, i + 2) && !word_at(c, short_run_end(c, i + 2, 3))) {
+        out.pop_back();
+        out += " to";
+        return i + 1;
+    }
     // "12² − 8²", "x² − y²": the minus sign between blanks subtracts.
     if (x == U'\u2212' && i > 0 && c[i - 1] == ' ' && c.compare(i + 1, 1, U" ") == 0) {
         out += "minus";

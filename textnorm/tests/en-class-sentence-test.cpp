@@ -176,6 +176,7 @@ TEST(EnglishSentences, Arithmetic) {
         {"Check 3/4 - 1/4 = 1/2 and 1/2 + 1/4 = 3/4.",
          "Check three quarters minus one quarter equals one half and one half plus one quarter equals three quarters."},
         {"Solve x^2 - 4 = 0.", "Solve x squared minus four equals zero."},
+        {"Mix in the ratio 3 : 4 : 5; step 1 : stir.", "Mix in the ratio three to four to five; step one: stir."},
         {"Find 12\u00B2 \u2212 8\u00B2 and x\u00B2 \u2212 y\u00B2; Area = 1/2 \u00D7 b \u00D7 h.",
          "Find twelve squared minus eight squared and x squared minus y squared; Area equals one half times b times "
          "h."},
