@@ -154,10 +154,10 @@ bool before_arabic_word(std::u32string_view chars, size_t end) {
 // 2023" عام ألفين وثلاثة وعشرين, "منتصف القرن 20" منتصف القرن العشرين) and يساوي, whose
 // accusative has the same forms (يساوي عشرين).
 constexpr std::u32string_view GENITIVE_WORDS[] = {
-    U"قبل", U"بعد", U"منذ", U"خلال", U"في", U"من", U"عن", U"إلى", U"على", U"مع", U"بـ", U"ب", U"لمدة", U"حوالي", U"بين",
-    U"حتى", U"نحو", U"بنسبة", U"نسبة", U"عام", U"عامي", U"سنة", U"لسنة", U"لعام", U"يساوي", U"بداية", U"مطلع", U"منتصف",
-    U"نهاية", U"أواخر", U"أوائل", U"أواسط", U"أصل", U"بسعر", U"بقيمة", U"بمبلغ", U"بمعدل", U"بسرعة", U"برصيد", U"بعمر",
-    U"بإجمالي", U"تحت", U"فوق", U"دون", U"يوم", U"بمساحة", U"بطول", U"بعرض", U"بارتفاع", U"بوزن",
+    U"قبل", U"بعد", U"منذ", U"خلال", U"في", U"من", U"عن", U"إلى", U"على", U"مع", U"بـ", U"ب", U"لـ", U"لمدة", U"حوالي",
+    U"بين", U"حتى", U"نحو", U"بنسبة", U"نسبة", U"عام", U"عامي", U"سنة", U"لسنة", U"لعام", U"يساوي", U"بداية", U"مطلع",
+    U"منتصف", U"نهاية", U"أواخر", U"أوائل", U"أواسط", U"أصل", U"بسعر", U"بقيمة", U"بمبلغ", U"بمعدل", U"بسرعة", U"برصيد",
+    U"بعمر", U"بإجمالي", U"تحت", U"فوق", U"دون", U"يوم", U"بمساحة", U"بطول", U"بعرض", U"بارتفاع", U"بوزن",
     // Verbal nouns whose count after them is theirs: "تم بيع 250 ألف نسخة" بيع مئتين وخمسين ألف.
     U"بيع", U"شراء", U"إنتاج", U"تسجيل", U"توزيع", U"إضافة", U"خصم", U"سحب", U"إيداع", U"تحويل"};
 // Verbs whose object a count right after them is, in the accusative, whose forms are the
@@ -594,7 +594,7 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
         // After a symbol said as أقل من, لا يساوي or حوالي.
         const char_util::PrefixContext & context = char_util::prefix_context();
         if (common::ends_with(context.word, "من") || common::ends_with(context.word, "يساوي") ||
-            context.word == "حوالي" || context.word == "ب") {
+            context.word == "حوالي" || context.word == "ب" || context.word == "ل") {
             return true;
         }
         return coordinated && context.word == "و" &&

@@ -35,6 +35,7 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
     static constexpr std::string_view PLUS = "زائد";
     static constexpr std::string_view AND = "و";
     static constexpr std::string_view WITH = "ب";
+    static constexpr std::string_view FOR = "ل";
     static constexpr std::string_view LESS = "أقل\u00A0من";
     static constexpr std::string_view MORE = "أكثر\u00A0من";
     static constexpr std::string_view AT_MOST = "أقل\u00A0من\u00A0أو\u00A0يساوي";
@@ -97,13 +98,15 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
         }
         options[0] = {AND, 1};
         return 1;
-    // The preposition written onto a number, with or without its stretch: "بـ10", "ب10".
-    case 0x0628: {
+    // The prepositions written onto a number, with or without their stretch: "بـ10", "ب10", "لـ81".
+    case 0x0628:
+    case 0x0644: {
         const size_t stretch = char_at(chars, pos + 1) == 0x0640 ? 1 : 0;
-        if (!common::is_ascii_digit(char_at(chars, pos + 1 + stretch))) {
+        // ("ل10" without the stretch is rare; "لـ" always shows it.)
+        if (!common::is_ascii_digit(char_at(chars, pos + 1 + stretch)) || (chars[pos] == 0x0644 && stretch == 0)) {
             return 0;
         }
-        options[0] = {WITH, 1 + stretch};
+        options[0] = {chars[pos] == 0x0628 ? WITH : FOR, 1 + stretch};
         return 1;
     }
     default:
