@@ -380,6 +380,67 @@ std::optional<std::u32string> minutes_and_seconds(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// The word that ends at the blank before `start`, or nothing.
+std::u32string_view word_ending_before(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != ' ') {
+        return {};
+    }
+    size_t word = start - 1;
+    while (word > 0 && !char_util::is_boundary(chars[word - 1])) {
+        --word;
+    }
+    return chars.substr(word, start - 1 - word);
+}
+
+// Whether a range of years at `start` stands where a period is named: in brackets after a name
+// ("ابن خلدون (1332-1406 م)"), after a word of years ("في الفترة 1500-1600 م") or after من or
+// بين and such a word or a reign's verb ("حكم من 1500 إلى 1520 م"); "مسافة 1000-2000 م" are
+// metres.
+bool period_at(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view PERIOD[] = {U"الفترة", U"فترة", U"عامي", U"الأعوام", U"السنوات", U"سنوات",
+                                                     U"عام",    U"سنة",  U"حكم",  U"عاش",     U"امتدت",   U"استمرت"};
+    const auto period_word = [&](std::u32string_view word) {
+        return std::find(std::begin(PERIOD), std::end(PERIOD), word) != std::end(PERIOD);
+    };
+    const std::u32string_view before = word_ending_before(chars, start);
+    if ((start > 0 && chars[start - 1] == '(') || period_word(before)) {
+        return true;
+    }
+    return (before == U"من" || before == U"بين") && period_word(word_ending_before(chars, start - 1 - before.size()));
+}
+
+// "1500-1600 م", "من 1500 إلى 1600 م": the era after a range of years where a period is named.
+std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
+    const auto year_before = [&](size_t end) {
+        return end >= 4 && std::all_of(chars.begin() + (end - 4), chars.begin() + end, common::is_ascii_digit) &&
+               (chars[end - 4] == '1' || (chars[end - 4] == '2' && chars[end - 3] == '0')) &&
+               (char_util::left_edge(chars, end - 4) || (end > 4 && chars[end - 5] == U'و'));  // "و1918"
+    };
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t mark = i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i;
+        const bool shape =
+            mark < chars.size() && chars[mark] == U'م' && char_util::right_edge(chars, mark + 1) && year_before(i);
+        size_t joint = i >= 4 ? i - 4 : 0;
+        while (shape && joint > 0 && i - joint < 16 && !common::is_ascii_digit(chars[joint - 1])) {
+            --joint;
+        }
+        const std::u32string_view between = shape ? chars.substr(joint, i - 4 - joint) : std::u32string_view();
+        const bool range = shape && year_before(joint) && period_at(chars, joint - 4) &&
+                           (between == U"-" || between == U"–" || between == U" - " || between == U" إلى " ||
+                            between == U" و" || between == U" حتى ");
+        if (!range) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(U" ميلادي");
+        i = mark;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "150 مليون كم", "3 آلاف كجم": a unit written short after a count's magnitude, written out
 // as the measure reads it after a number ("مليون كيلومتر").
 std::optional<std::u32string> unit_after_magnitude(std::u32string_view chars) {
@@ -442,9 +503,10 @@ std::optional<std::u32string> per_time_span(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> rewritten = common::rewrite_in_turn(
-        chars, std::nullopt,
-        {with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds, unit_after_magnitude, per_time_span});
+    const std::optional<std::u32string> rewritten =
+        common::rewrite_in_turn(chars, std::nullopt,
+                                {with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds,
+                                 unit_after_magnitude, per_time_span, era_after_year_range});
     if (rewritten) {
         chars = *rewritten;
     }
