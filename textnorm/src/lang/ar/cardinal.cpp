@@ -102,6 +102,10 @@ bool counts_feminine(std::u32string_view noun) {
     if (noun.substr(0, 2) == U"ال") {
         return false;
     }
+    // Its last vowel mark is left out: "ليالٍ".
+    while (!noun.empty() && noun.back() >= 0x64B && noun.back() <= 0x652) {
+        noun.remove_suffix(1);
+    }
     static constexpr std::u32string_view MASCULINE[] = {
         U"اجتماعات", U"امتحانات", U"ملفات",   U"مطارات",  U"حيوانات",
         U"مستشفيات", U"مشروعات",  U"مليارات", U"مستويات", U"قطارات",
@@ -232,7 +236,10 @@ std::u32string_view counted_noun_after(std::u32string_view chars, size_t end) {
             return next_word(chars, after + 1 + second.size());
         }
     }
-    return word;
+    // ("المخرج 12 لمدة 3 ساعات": a governing word after the number is no noun it counts.)
+    const bool governing =
+        std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), word) != std::end(GENITIVE_WORDS);
+    return governing ? std::u32string_view() : word;
 }
 
 std::string under_1000(uint64_t n, bool feminine) {
