@@ -78,6 +78,8 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "six feet two inches."},
         {"Milk 2 x \u00A31.25, VAT @ 20%. Paid by card **** 1234.",
          "Milk two times one pound twenty five pence, VAT at twenty percent. Paid by card one two three four."},
+        {"Proxima is 4.24 ly away, a 4.2 ly trip.",
+         "Proxima is four point two four light years away, a four point two light year trip."},
         {"It has 3 BR, 2 BA, 1,850 sqft and a 450 sq. ft. studio.",
          "It has three bedrooms, two bathrooms, one thousand eight hundred and fifty square feet and a four hundred "
          "and fifty square foot studio."},
