@@ -88,6 +88,8 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Louis XIV and Elizabeth II were monarchs.", "Louis the fourteenth and Elizabeth the second were monarchs."},
         {"King Charles III met Pope Pius XII.", "King Charles the third met Pope Pius the twelfth."},
         {"Elizabeth I of England, Henry VIII.", "Elizabeth the first of England, Henry the eighth."},
+        {"Ramses II ruled c. 1279–1213 BC; Darius III lost.",
+         "Ramses the second ruled circa twelve seventy nine to twelve thirteen BC; Darius the third lost."},
         {"Read Chapter IV, Act III, Scene II and part I.", "Read Chapter four, Act three, Scene two and part one."},
         {"Malcolm X and Peter I went.", "Malcolm X and Peter I went."},
         {"The IV drip.", "The IV drip."},
