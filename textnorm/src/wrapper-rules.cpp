@@ -2611,7 +2611,7 @@ Rewrite en_reference_words(std::string_view text) {
         {U"Min", "minimum"},    {U"max", "maximum"},     {U"Max", "maximum"},      {U"Ep", "episode"},
         {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"},          {U"no", "number"},
         {U"nos", "numbers"},    {U"s", "section"},       {U"ss", "sections"},      {U"wt", "weight"},
-        {U"Wt", "weight"}};
+        {U"Wt", "weight"},      {U"Sch", "schedule"},    {U"plat", "platform"},    {U"Plat", "platform"}};
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)"; a reign's or a marriage's
     // year, "(r. 1837–1901)", ", m. 1925".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
@@ -2837,6 +2837,19 @@ Rewrite en_reference_words(std::string_view text) {
             const bool last = mark_after || sentence_end;
             out += word == U"incl" ? (last ? "included" : "including") : (last ? "excluded" : "excluding");
             return sentence_end ? end : end + 1;  // the point ends the sentence or goes
+        }
+        // "under s.5 of the Act", "para.12": the number glued to the point ("5 min.3" are minutes,
+        // "s.5.txt" a name).
+        const size_t glued_end = end + 1 < c.size() && c[end] == '.' ? short_run_end(c, end + 1, 4) : end;
+        const bool after_number = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
+        const bool glued = glued_end > end + 1 && starts_word(c, i) && !after_number &&
+                           ends_free_number(c, glued_end) &&
+                           !(glued_end < c.size() && c[glued_end] == '.' && word_at(c, glued_end + 1)) &&
+                           !words_for(WORDS, word).empty();
+        if (glued) {
+            out += words_for(WORDS, word);
+            out.push_back(' ');
+            return end + 1;
         }
         if (word.empty() || end + 2 >= c.size() || c[end] != '.' || c[end + 1] != ' ') {
             return i;
