@@ -249,7 +249,7 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
         tag.field("negative", "true");
     }
     tag.field("integer_part", genitive ? cardinal::in_genitive(integer) : integer);
-    tag.field("fractional_part", fraction);
+    tag.field("fractional_part", genitive ? cardinal::in_genitive(fraction) : fraction);
     if (!quantity.empty()) {
         tag.field("quantity", quantity);
     }
