@@ -2864,6 +2864,14 @@ Rewrite en_reference_words(std::string_view text) {
         if (reading.empty() && after_mark && short_run_end(c, end + 2, 4) == end + 6 && ends_free_number(c, end + 6)) {
             reading = words_for(YEAR_AFTER, word);
         }
+        // "dep. 14:32, arr. 16:47": a timetable's times.
+        static constexpr std::pair<std::u32string_view, std::string_view> TIMED[] = {
+            {U"dep", "departs"}, {U"Dep", "departs"}, {U"arr", "arrives"}, {U"Arr", "arrives"}};
+        const size_t hour_end = short_run_end(c, end + 2, 2);
+        if (reading.empty() && hour_end > end + 2 && c.compare(hour_end, 1, U":") == 0 &&
+            short_run_end(c, hour_end + 1, 2) == hour_end + 3) {
+            reading = words_for(TIMED, word);
+        }
         if (!reading.empty() && ascii_digit_at(c, end + 2)) {
             out += reading;
             return end + 1;  // the point goes; the blank stays

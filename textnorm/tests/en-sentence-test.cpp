@@ -788,9 +788,10 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Lot 2403A, batch 7741, Lot 12.", "Lot two four zero three A, batch seven seven four one, Lot twelve."},
         {"Crime ref: 12/34567/23; call 999 in an emergency.",
          "Crime ref: twelve slash three four five six seven slash twenty three; call nine nine nine in an emergency."},
-        {"Fined \u00A31,200 under s.5 of the Act; see para.12 and Sch. 2. Leeds train, plat. 4.",
+        {"Fined \u00A31,200 under s.5 of the Act; see para.12 and Sch. 2. Leeds train, plat. 4, dep. 14:32, arr. "
+         "16:47.",
          "Fined one thousand two hundred pounds under section five of the Act; see paragraph twelve and schedule two. "
-         "Leeds train, platform four."},
+         "Leeds train, platform four, departs fourteen thirty two, arrives sixteen forty seven."},
         {"Your order no. 10234-556 and ref: 123-456; see Nos. 1-3.",
          "Your order number one zero two three four dash five hundred and fifty six and ref: one hundred and twenty "
          "three dash four hundred and fifty six; see numbers one to three."},
