@@ -500,25 +500,14 @@ std::optional<std::u32string> per_time_span(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> rewritten =
-        common::rewrite_in_turn(chars, std::nullopt,
-                                {with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds,
-                                 unit_after_magnitude, per_time_span, era_after_year_range});
-    if (rewritten) {
-        chars = *rewritten;
-    }
+// The text with Arabic-Indic and extended Arabic-Indic digits written as ASCII digits, and the
+// Arabic decimal and thousands marks between digits as "." and ","; nothing when it has none.
+std::optional<std::u32string> western_digits(std::u32string_view chars) {
     const auto arabic = [](char32_t c) {
         return (c >= 0x660 && c <= 0x669) || c == 0x66B || c == 0x66C || (c >= 0x6F0 && c <= 0x6F9);
     };
-    bool any = false;
-    for (const char32_t c : chars) {
-        any = any || arabic(c);
-    }
-    if (!any) {
-        return rewritten;
+    if (std::none_of(chars.begin(), chars.end(), arabic)) {
+        return std::nullopt;
     }
     std::u32string out(chars);
     for (char32_t & c : out) {
@@ -538,6 +527,50 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         }
     }
     return out;
+}
+
+// "بين 28-35 درجة", "بين 2.5-3.5 كغ": a range after بين is joined by و, "بين 28 و35"; not where
+// a second range follows it ("بين 0.25–0.5 و 2-2.5").
+std::optional<std::u32string> between_ranges(std::u32string_view chars) {
+    static constexpr std::u32string_view BETWEEN = U"بين ";
+    std::u32string out;
+    bool changed = false;
+    const auto number_end = [&](size_t k) {
+        const size_t whole = common::digit_run_end(chars, k);
+        const size_t point = whole > k && whole + 1 < chars.size() && chars[whole] == '.' ? whole + 1 : whole;
+        const size_t fraction = point > whole ? common::digit_run_end(chars, point) : whole;
+        return fraction > point ? fraction : whole;
+    };
+    for (size_t i = 0; i < chars.size(); ++i) {
+        out.push_back(chars[i]);
+        const bool joined = i >= 4 && chars[i - 4] == U'و' && char_util::left_edge(chars, i - 4);  // "وبين"
+        if (chars[i] != ' ' || i < 3 || chars.substr(i - 3, 4) != BETWEEN ||
+            !(char_util::left_edge(chars, i - 3) || joined)) {
+            continue;
+        }
+        const size_t first = number_end(i + 1);
+        const bool dash = first > i + 1 && first < chars.size() && (chars[first] == '-' || chars[first] == U'\u2013');
+        const size_t second = dash ? number_end(first + 1) : first;
+        if (second <= first + 1 || !char_util::right_edge(chars, second) || common::starts_with(chars, second, U" و")) {
+            continue;
+        }
+        out.append(chars.substr(i + 1, first - i - 1))
+            .append(U" و")
+            .append(chars.substr(first + 1, second - first - 1));
+        i = second - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
+    return common::rewrite_in_turn(
+        chars, std::nullopt,
+        {western_digits, with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds, unit_after_magnitude,
+         per_time_span, era_after_year_range, between_ranges,
+         [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
 std::optional<std::string> Arabic::verbalize(const tag::FieldList & fields) const {
