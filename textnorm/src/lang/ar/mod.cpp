@@ -529,6 +529,38 @@ std::optional<std::u32string> western_digits(std::u32string_view chars) {
     return out;
 }
 
+// "المقعد 23A", "البوابة 12B": a seat's or a gate's number and its letter by name, not amperes.
+std::optional<std::u32string> seat_letters(std::u32string_view chars) {
+    static constexpr std::u32string_view PLACES[] = {U"المقعد", U"مقعد", U"مقعدك", U"البوابة", U"بوابة",
+                                                     U"الرصيف", U"رصيف", U"الصف",  U"صف"};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        out.push_back(chars[i]);
+        if (chars[i] != ' ' || !common::is_ascii_digit(char_util::char_at(chars, i + 1))) {
+            continue;
+        }
+        size_t word = i;
+        while (word > 0 && !char_util::is_boundary(chars[word - 1])) {
+            --word;
+        }
+        const std::u32string_view place = chars.substr(word, i - word);
+        const size_t digits = common::digit_run_end(chars, i + 1);
+        // (The letter may stand apart: a unit's sign is set apart from its number before this.)
+        const size_t at = char_util::char_at(chars, digits) == ' ' ? digits + 1 : digits;
+        const char32_t letter = char_util::char_at(chars, at);
+        if (std::find(std::begin(PLACES), std::end(PLACES), place) == std::end(PLACES) || digits > i + 4 ||
+            letter < 'A' || letter > 'Z' || !char_util::right_edge(chars, at + 1)) {
+            continue;
+        }
+        out.append(chars.substr(i + 1, digits - i - 1)).push_back(' ');
+        out.append(text::decode_utf8(serial::spell_alpha_seg(std::string(1, static_cast<char>(letter)))));
+        i = at;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "بين 28-35 درجة", "بين 2.5-3.5 كغ": a range after بين is joined by و, "بين 28 و35"; not where
 // a second range follows it ("بين 0.25–0.5 و 2-2.5").
 std::optional<std::u32string> between_ranges(std::u32string_view chars) {
@@ -569,7 +601,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {western_digits, with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds, unit_after_magnitude,
-         per_time_span, era_after_year_range, between_ranges,
+         per_time_span, era_after_year_range, between_ranges, seat_letters,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
