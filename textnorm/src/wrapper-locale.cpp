@@ -347,6 +347,27 @@ bool unit_before_equals(const std::u32string & c, size_t i) {
            text::is_digit(c[start - 2]);
 }
 
+// Whether one of the two words before the blank before k names a number as `number` does: it is
+// that word, ends with it ("Bestellnummer") or is it with a capital ("Номер заказа").
+bool number_named_before(const std::u32string & c, size_t k, std::u32string_view number) {
+    size_t end = k;
+    for (int words = 0; words < 2 && end > 1 && c[end - 1] == ' '; ++words) {
+        size_t start = end - 1;
+        while (start > 0 && is_word_char(c[start - 1])) {
+            --start;
+        }
+        const std::u32string_view word(c.data() + start, end - 1 - start);
+        const bool named = word.size() >= number.size() && !number.empty() &&
+                           (word.substr(word.size() - number.size()) == number ||
+                            (word.size() == number.size() && word.substr(1) == number.substr(1)));
+        if (named) {
+            return true;
+        }
+        end = start;
+    }
+    return false;
+}
+
 std::u32string symbol_pass(std::u32string c, std::string_view code, const SymbolWords & words) {
     if (std::none_of(c.begin(), c.end(), [](char32_t x) { return text::among(SYMBOL_GATE, x); }) &&
         !(reads_times_x(code) && has_times_x(c))) {
@@ -372,8 +393,11 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
             continue;
         }
         if (x == '#' && i + 1 < n && text::is_digit(c[i + 1]) && (after_free && (i == 0 || c[i - 1] != '&'))) {
-            out += words.number;
-            out.push_back(' ');
+            // ("رقم الطلب #45821", "Bestellnummer #4521": the number is named already.)
+            if (!number_named_before(c, i, text::decode_utf8(words.number))) {
+                out += words.number;
+                out.push_back(' ');
+            }
             ++i;
             continue;
         }
