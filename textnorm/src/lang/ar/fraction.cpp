@@ -196,7 +196,9 @@ void FractionClassifier::materialize(std::u32string_view chars, size_t start, la
     if (whole) {
         tag.field("integer_part", cardinal::spell_cardinal(*whole));
     }
-    tag.field("numerator", cardinal::spell_cardinal(a));
+    // "حصل على 95/100" خمسة وتسعين على مئة: the numerator takes the case of the word before it.
+    const bool genitive = !negative && !whole && a >= 3 && cardinal::after_genitive_word(chars, start);
+    tag.field("numerator", genitive ? cardinal::in_genitive(cardinal::spell_cardinal(a)) : cardinal::spell_cardinal(a));
     tag.field("denominator", denominator);
     tag.close();
 }
