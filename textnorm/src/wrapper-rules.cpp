@@ -4397,7 +4397,12 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     }
     // "Messi 23', 67'", "Kane (23')", "45+2'": the minutes of a match.
     const bool mark = end > i && end - i <= 3 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2019');
-    const bool mark_ends = end + 1 >= c.size() || text::among(U",;).", c[end + 1]);
+    // ("Fernandes 89' pen", "Smith 12' og": a penalty or an own goal after the minute.)
+    const bool goal_kind =
+        end < c.size() && (c.compare(end + 1, 4, U" pen") == 0 || c.compare(end + 1, 3, U" og") == 0);
+    const size_t kind_end = goal_kind ? end + (c[end + 2] == 'p' ? 5 : 4) : end;
+    const bool mark_ends =
+        end + 1 >= c.size() || text::among(U",;).", c[end + 1]) || (goal_kind && !word_at(c, kind_end));
     const size_t name_end = i > 2 && c[i - 1] == '(' && c[i - 2] == ' ' ? i - 2 : i > 1 && c[i - 1] == ' ' ? i - 1 : 0;
     const std::u32string_view named = name_end > 0 ? word_ending_at(c, name_end) : std::u32string_view();
     const bool listed_after = i > 3 && c[i - 1] == ' ' && c[i - 2] == ',' && text::among(U"'\u2019", c[i - 3]);
@@ -4410,7 +4415,13 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     if (mark && !closes_quote &&
         (stoppage ||
          (mark_ends && ((!named.empty() && is_ascii_capital(named[0])) || listed_after || listed_before)))) {
-        return with(end, end == i + 1 && c[i] == '1' ? " minute" : " minutes", end + 1);
+        const std::string_view minutes = end == i + 1 && c[i] == '1' ? " minute" : " minutes";
+        if (goal_kind && !word_at(c, kind_end)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + std::string(minutes) +
+                   (c[end + 2] == 'p' ? " penalty" : " own goal");
+            return kind_end;
+        }
+        return with(end, minutes, end + 1);
     }
     // "6' tall": feet; "5′ 11″", "5'11\"": feet and inches.
     const bool feet = end > i && end - i <= 2 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2032') &&

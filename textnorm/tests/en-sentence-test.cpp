@@ -447,6 +447,8 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"Sent off in the 89th min. after a foul in the 45th min; it took 5 min. Then they won.",
          "Sent off in the eighty ninth minute after a foul in the forty fifth minute; it took five minutes. Then they "
          "won."},
+        {"Rashford 23', Fernandes 89' pen, Smith 12' og.",
+         "Rashford twenty three minutes, Fernandes eighty nine minutes penalty, Smith twelve minutes own goal."},
         {"Goals: Kane (23'), Saka (45', 90'), he scored twice (12', 67'); a wall (6') fell.",
          "Goals: Kane (twenty three minutes), Saka (forty five minutes, ninety minutes), he scored twice (twelve "
          "minutes, sixty seven minutes); a wall (six') fell."},
