@@ -540,11 +540,7 @@ std::optional<std::u32string> seat_letters(std::u32string_view chars) {
         if (chars[i] != ' ' || !common::is_ascii_digit(char_util::char_at(chars, i + 1))) {
             continue;
         }
-        size_t word = i;
-        while (word > 0 && !char_util::is_boundary(chars[word - 1])) {
-            --word;
-        }
-        const std::u32string_view place = chars.substr(word, i - word);
+        const std::u32string_view place = word_ending_before(chars, i + 1);
         const size_t digits = common::digit_run_end(chars, i + 1);
         // (The letter may stand apart: a unit's sign is set apart from its number before this.)
         const size_t at = char_util::char_at(chars, digits) == ' ' ? digits + 1 : digits;
