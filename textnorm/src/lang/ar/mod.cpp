@@ -529,6 +529,74 @@ std::optional<std::u32string> western_digits(std::u32string_view chars) {
     return out;
 }
 
+// "بتاريخ 1/6/1445هـ", "1445/6/1 هـ": a Hijri date written with numbers, its month by name, as
+// "1 جمادى الآخرة 1445هـ" is read.
+std::optional<std::u32string> hijri_numeric_dates(std::u32string_view chars) {
+    static constexpr std::u32string_view MONTHS[] = {U"محرم",         U"صفر",          U"ربيع الأول", U"ربيع الآخر",
+                                                     U"جمادى الأولى", U"جمادى الآخرة", U"رجب",        U"شعبان",
+                                                     U"رمضان",        U"شوال",         U"ذو القعدة",  U"ذو الحجة"};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        // Three runs of one to four digits parted by slashes.
+        size_t parts[3][2] = {};
+        for (size_t p = 0, k = i; p < 3 && char_util::left_edge(chars, i); ++p) {
+            const size_t digits_end = common::digit_run_end(chars, k);
+            if (digits_end == k || digits_end - k > 4 || (p < 2 && char_util::char_at(chars, digits_end) != '/')) {
+                break;
+            }
+            parts[p][0] = k;
+            parts[p][1] = digits_end;
+            k = digits_end + 1;
+        }
+        const size_t end = parts[2][1];
+        const size_t mark = end != 0 && char_util::char_at(chars, end) == ' ' ? end + 1 : end;
+        const bool hijri =
+            end != 0 && common::starts_with(chars, mark, U"هـ") && char_util::right_edge(chars, mark + 2);
+        const bool year_first = hijri && parts[0][1] - parts[0][0] == 4;
+        const auto value = [&](const size_t(&part)[2]) { return char_util::digits_value(chars, part[0], part[1]); };
+        const uint64_t day = hijri ? value(year_first ? parts[2] : parts[0]) : 0;
+        const uint64_t month = hijri ? value(parts[1]) : 0;
+        const size_t(&year)[2] = year_first ? parts[0] : parts[2];
+        if (!hijri || day < 1 || day > 30 || month < 1 || month > 12 || year[1] - year[0] != 4) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(text::decode_utf8(std::to_string(day))).push_back(' ');
+        out.append(MONTHS[month - 1]).push_back(' ');
+        out.append(chars.substr(year[0], 4)).append(U"هـ");
+        i = mark + 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "المرسوم الملكي رقم م/45": a letter and a number after رقم, the letter by its name ("ميم 45").
+std::optional<std::u32string> lettered_numbers(std::u32string_view chars) {
+    static constexpr std::pair<char32_t, std::u32string_view> NAMES[] = {
+        {U'أ', U"ألف"}, {U'ا', U"ألف"}, {U'ب', U"باء"}, {U'ت', U"تاء"}, {U'ث', U"ثاء"}, {U'ج', U"جيم"},
+        {U'ح', U"حاء"}, {U'خ', U"خاء"}, {U'د', U"دال"}, {U'ذ', U"ذال"}, {U'ر', U"راء"}, {U'ز', U"زاي"},
+        {U'س', U"سين"}, {U'ش', U"شين"}, {U'ص', U"صاد"}, {U'ض', U"ضاد"}, {U'ط', U"طاء"}, {U'ظ', U"ظاء"},
+        {U'ع', U"عين"}, {U'غ', U"غين"}, {U'ف', U"فاء"}, {U'ق', U"قاف"}, {U'ك', U"كاف"}, {U'ل', U"لام"},
+        {U'م', U"ميم"}, {U'ن', U"نون"}, {U'ه', U"هاء"}, {U'و', U"واو"}, {U'ي', U"ياء"}};
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        out.push_back(chars[i]);
+        const bool shape = chars[i] == ' ' && word_ending_before(chars, i + 1) == U"رقم" && i + 3 < chars.size() &&
+                           chars[i + 2] == '/' && common::is_ascii_digit(chars[i + 3]);
+        const auto name = std::find_if(std::begin(NAMES), std::end(NAMES),
+                                       [&](const auto & row) { return shape && row.first == chars[i + 1]; });
+        if (name == std::end(NAMES)) {
+            continue;
+        }
+        out.append(name->second).push_back(' ');
+        i += 2;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "المقعد 23A", "البوابة 12B": a seat's or a gate's number and its letter by name, not amperes.
 std::optional<std::u32string> seat_letters(std::u32string_view chars) {
     static constexpr std::u32string_view PLACES[] = {U"المقعد", U"مقعد", U"مقعدك", U"البوابة", U"بوابة",
@@ -597,7 +665,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {western_digits, with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds, unit_after_magnitude,
-         per_time_span, era_after_year_range, between_ranges, seat_letters,
+         per_time_span, era_after_year_range, between_ranges, seat_letters, hijri_numeric_dates, lettered_numbers,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
