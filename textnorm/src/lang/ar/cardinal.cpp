@@ -613,8 +613,15 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
     if (coordinated && previous == U"و") {
         return governed_count_before(chars, before.start) || verb_object_before(chars, before.start);
     }
-    // A year after its month: "مارس 2024" مارس ألفين وأربعة وعشرين, "وفبراير 2024", "ذو الحجة 1445".
-    return itself_or_joined(previous, month_name) || itself_or_joined(previous, governing_word) ||
+    // A year after its month: "مارس 2024" مارس ألفين وأربعة وعشرين, "وفبراير 2024", "ذو الحجة 1445",
+    // "جمادى الآخرة 1445".
+    static constexpr std::u32string_view ORDINAL_HALVES[] = {U"الأول",  U"الآخر",  U"الثاني",
+                                                             U"الأولى", U"الآخرة", U"الثانية"};
+    const std::u32string_view first_half = word_before(chars, before.start).text;
+    const bool two_word_month =
+        std::find(std::begin(ORDINAL_HALVES), std::end(ORDINAL_HALVES), previous) != std::end(ORDINAL_HALVES) &&
+        (first_half == U"ربيع" || first_half == U"جمادى");
+    return two_word_month || itself_or_joined(previous, month_name) || itself_or_joined(previous, governing_word) ||
            verb_before_subject(chars, before);  // a verb's object, also after its subject
 }
 
