@@ -2624,7 +2624,9 @@ Rewrite en_reference_words(std::string_view text) {
         text.find(" st") != std::string_view::npos || text.find("st ") != std::string_view::npos ||
         text.find(':') != std::string_view::npos || text.find('/') != std::string_view::npos ||
         text.find('-') != std::string_view::npos || text.find(" min") != std::string_view::npos ||
-        text.find("der ") != std::string_view::npos || text.find("ver ") != std::string_view::npos;
+        text.find("der ") != std::string_view::npos || text.find("ver ") != std::string_view::npos ||
+        text.find("rm ") != std::string_view::npos || text.find("Rm ") != std::string_view::npos ||
+        text.find("flr") != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
@@ -2680,8 +2682,8 @@ Rewrite en_reference_words(std::string_view text) {
             out += century ? "century" : "minute";
             return short_word_point_goes(c, end, true) ? end + 1 : end;
         }
-        // "3rd fl.", "2nd Fl., Main St": a floor; the point is kept where it ends the sentence.
-        if ((word == U"fl" || word == U"Fl") && ordinal_number(before)) {
+        // "3rd fl.", "2nd Fl., Main St", "2nd flr": a floor; the point is kept where it ends the sentence.
+        if ((word == U"fl" || word == U"Fl" || word == U"flr" || word == U"Flr") && ordinal_number(before)) {
             out += "floor";
             return short_word_point_goes(c, end, false) ? end + 1 : end;
         }
@@ -2706,10 +2708,11 @@ Rewrite en_reference_words(std::string_view text) {
             out += text::encode_utf8(word.substr(0, stone_digits)) + " stone";
             return end;
         }
-        // "Hwy 1", "lvl 5", "near km 123" (a road's marker, not a length)
+        // "Hwy 1", "lvl 5", "rm 4B", "near km 123" (a road's marker, not a length)
         const bool marker = word == U"km" && !(before.size() && is_ascii_digit(before.back()));
         const std::string_view spelled = word == U"Hwy"                     ? "Highway"
                                          : word == U"lvl" || word == U"Lvl" ? "level"
+                                         : word == U"rm" || word == U"Rm"   ? "room"
                                          : marker                           ? "kilometer"
                                                                             : "";
         if (!spelled.empty() && end + 1 < c.size() && c[end] == ' ' && ascii_digit_at(c, end + 1)) {
