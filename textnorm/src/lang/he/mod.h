@@ -98,6 +98,7 @@ private:
     Word word_;
     Dimensions dimensions_;
     common::MathSigns math_signs_;
+    common::FractionSigns fraction_signs_;
     common::GluedFormula formula_;
     common::SpacedSign times_;
     Marks marks_;
