@@ -736,6 +736,9 @@ TEST(KoText, SentencesOfNewsRecipesAndTimetables) {
         // Its weekday in brackets after the last point, and a year and a month alone.
         {"접수 마감: 2024. 3. 15.(금) 18:00", "접수 마감: 이천이십사년 삼월 십오일 금요일 열여덟시"},
         {"2024. 3. 기준 인구, 2024. 12.", "이천이십사년 삼월. 기준 인구, 이천이십사년 십이월."},
+        // Glued too, with a blank or the end after the month's point; without it a decimal.
+        {"2024.3. 발행, 2023.12. 기준, 값은 2024.3",
+         "이천이십사년 삼월. 발행, 이천이십삼년 십이월. 기준, 값은 이천이십사점삼"},
         // The arrow of a route between two places; a route of several stops or an arrow
         // between numbers stays.
         {"서울 → 부산 09:00 출발, 인천→제주 항공편", "서울에서 부산 아홉시 출발, 인천에서 제주 항공편"},
