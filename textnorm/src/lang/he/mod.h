@@ -101,6 +101,7 @@ private:
     common::FractionSigns fraction_signs_;
     common::GluedFormula formula_;
     common::SpacedSign times_;
+    common::SpacedSign price_times_;
     Marks marks_;
     pipeline::Classifiers classifiers_;
 };
