@@ -742,6 +742,8 @@ TEST(KoText, SentencesOfNewsRecipesAndTimetables) {
         // The arrow of a route between two places; a route of several stops or an arrow
         // between numbers stays.
         {"서울 → 부산 09:00 출발, 인천→제주 항공편", "서울에서 부산 아홉시 출발, 인천에서 제주 항공편"},
+        // After 출발 the arrow reads nothing.
+        {"서울역 07:30 출발 → 부산역 10:10 도착", "서울역 일곱시 삼십분 출발 부산역 열시 십분 도착"},
         {"서울 → 대전 → 부산, 1 → 2", "서울 → 대전 → 부산, 일 → 이"},
         {"서울~부산 구간, 고마워~요", "서울에서 부산 구간, 고마워~요"},
         {"서울(09:00)~부산(11:40) 운행", "서울(아홉시)에서 부산(열한시 사십분) 운행"},
