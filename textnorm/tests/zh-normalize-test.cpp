@@ -581,6 +581,7 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"综合油耗5.5L/100km", "综合油耗五点五升每百公里"},
         // A pace in primes is minutes and seconds; a prime alone stays.
         {"配速5'20\"，最快5′05″，他说'5'", "配速五分二十秒，最快五分五秒，他说'五'"},
+        {"配速5'30\"/km，平均5'45\"/公里", "配速五分三十秒每公里，平均五分四十五秒每公里"},
         {"波音747和空客A320", "波音七四七和空客A三二零"},
         // A sharp or flat note before a key; elsewhere the mark stays.
         {"C#小调和B♭大调，C#语言", "升C小调和降B大调，C#语言"},
