@@ -169,6 +169,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"기록은 25:30이다.", "기록은 이십오분 삼십초이다."},
         // Minutes and seconds in primes, as a race time is written.
         {"기록은 3'45\"였다, 4′05″, 2'00\"", "기록은 삼분 사십오초 였다, 사분 오초, 이분"},
+        {"5'30\"/km 페이스로 달렸다.", "킬로미터당 오분 삼십초 페이스로 달렸다."},
         {"100:1", "백:일"},
         // The tilde and the full-width wave dash read like 〜.
         // Before a unit the range reads 에서, as a forecast says it.
