@@ -196,6 +196,9 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         // A race time with hundredths; a third point or digit after them leaves it.
         {"タイムは1:23.45だった。02:05.3、1:23.456", "タイムは一分二十三秒四五だった。二分五秒三、一:二十三点四五六"},
         {"12:30:4", "十二時三十分:四"},
+        // Minutes past a clock's hours are a run's minutes and seconds; a third part keeps the clock.
+        {"10km 52:15、ハーフ 1:45:30、記録は45:07。",
+         "十キロメートル五十二分十五秒、ハーフ一時四十五分三十秒、記録は四十五分七秒。"},
         // Seconds with decimals read the digits after the point one by one.
         {"100m走で9.58秒、1.5秒差", "百メートル走で九点五八秒、一点五秒差"},
         {"100:1", "百:一"},

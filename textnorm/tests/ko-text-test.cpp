@@ -169,6 +169,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"기록은 25:30이다.", "기록은 이십오분 삼십초이다."},
         // Minutes and seconds in primes, as a race time is written.
         {"기록은 3'45\"였다, 4′05″, 2'00\"", "기록은 삼분 사십오초 였다, 사분 오초, 이분"},
+        {"5'30\"/km 페이스로 달렸다.", "킬로미터당 오분 삼십초 페이스로 달렸다."},
         {"100:1", "백:일"},
         // The tilde and the full-width wave dash read like 〜.
         // Before a unit the range reads 에서, as a forecast says it.
@@ -736,9 +737,14 @@ TEST(KoText, SentencesOfNewsRecipesAndTimetables) {
         // Its weekday in brackets after the last point, and a year and a month alone.
         {"접수 마감: 2024. 3. 15.(금) 18:00", "접수 마감: 이천이십사년 삼월 십오일 금요일 열여덟시"},
         {"2024. 3. 기준 인구, 2024. 12.", "이천이십사년 삼월. 기준 인구, 이천이십사년 십이월."},
+        // Glued too, with a blank or the end after the month's point; without it a decimal.
+        {"2024.3. 발행, 2023.12. 기준, 값은 2024.3",
+         "이천이십사년 삼월. 발행, 이천이십삼년 십이월. 기준, 값은 이천이십사점삼"},
         // The arrow of a route between two places; a route of several stops or an arrow
         // between numbers stays.
         {"서울 → 부산 09:00 출발, 인천→제주 항공편", "서울에서 부산 아홉시 출발, 인천에서 제주 항공편"},
+        // After 출발 the arrow reads nothing.
+        {"서울역 07:30 출발 → 부산역 10:10 도착", "서울역 일곱시 삼십분 출발 부산역 열시 십분 도착"},
         {"서울 → 대전 → 부산, 1 → 2", "서울 → 대전 → 부산, 일 → 이"},
         {"서울~부산 구간, 고마워~요", "서울에서 부산 구간, 고마워~요"},
         {"서울(09:00)~부산(11:40) 운행", "서울(아홉시)에서 부산(열한시 사십분) 운행"},

@@ -28,6 +28,9 @@ TEST(TrText, WholeTexts) {
         {"Dr. Yılmaz geldi", "doktor Yılmaz geldi"},
         {"Fiyatlar %50 arttı", "Fiyatlar yüzde elli arttı"},
         {"2+3=5 eder", "iki artı üç eşittir beş eder"},
+        // Signs between fractions; a hyphen outside an equation keeps a range's.
+        {"1/2 + 1/3 = 5/6, 3/4 - 1/4 = 1/2, 1/2 - 3/4 bardak",
+         "yarım artı üçte bir eşittir beş bölü altı, dörtte üç eksi çeyrek eşittir yarım, yarım - dörtte üç bardak"},
         {"Hesap: 10 − 3 ve −5 − 3.", "Hesap: on eksi üç ve eksi beş eksi üç."},
         {"Derişim 1e-3 mol, sayı 3.2e5.",
          "Derişim bir çarpı on üzeri eksi üç mol, sayı üç virgül iki çarpı on üzeri beş."},
@@ -35,7 +38,8 @@ TEST(TrText, WholeTexts) {
          "Konsantrasyon bir virgül beş çarpı on üzeri eksi üç mol bölü litre, dalga boyu beş çarpı on üzeri eksi yedi "
          "metre."},
         {"Avogadro sayısı 6,02e23, hata payı 1,5e-3.",
-         "Avogadro sayısı altı virgül sıfır iki çarpı on üzeri yirmi üç, hata payı bir virgül beş çarpı on üzeri eksi üç."},
+         "Avogadro sayısı altı virgül sıfır iki çarpı on üzeri yirmi üç, hata payı bir virgül beş çarpı on üzeri eksi "
+         "üç."},
         {"%20 + %5 = %25, 5! = 120",
          "yüzde yirmi artı yüzde beş eşittir yüzde yirmi beş, beş faktöriyel eşittir yüz yirmi"},
         {"100 ₺ + 19 ₺ = 119 ₺", "yüz lira artı on dokuz lira eşittir yüz on dokuz lira"},
@@ -66,7 +70,8 @@ TEST(TrText, WholeTexts) {
         {"Kira 15.000 TL/ay", "Kira aylık on beş bin lira"},
         {"Domates 20 TL/kg, giriş 50 TL/kişi.", "Domates kilosu yirmi lira, giriş kişi başı elli lira."},
         {"Kira 5-10 TL arası", "Kira beş ila on lira arası"},
-        {"Ücret 5-10 TL/saat, domates 20-25 TL/kg.", "Ücret saatlik beş ila on lira, domates kilosu yirmi ila yirmi beş lira."},
+        {"Ücret 5-10 TL/saat, domates 20-25 TL/kg.",
+         "Ücret saatlik beş ila on lira, domates kilosu yirmi ila yirmi beş lira."},
         {"Yol 120 km sürdü", "Yol yüz yirmi kilometre sürdü"},
         {"Yarışı 2 saat 05 dakika 09 saniyede bitirdi.", "Yarışı iki saat beş dakika dokuz saniyede bitirdi."},
         {"Yol 1 mi ve 26,2 mi", "Yol bir mil ve yirmi altı virgül iki mil"},

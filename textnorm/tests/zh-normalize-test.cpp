@@ -100,6 +100,8 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         {"邮编100080。", "邮编一零零零八零。"},
         {"服务热线:95588。", "服务热线:九五五八八。"},
         {"房间号是1208", "房间号是一二零八"},
+        // So is an account's, also after its letters; a count after the word stays a number.
+        {"QQ号：12345678，微信：abc123，微信支付100元", "QQ号：一二三四五六七八，微信：abc一二三，微信支付一百元"},
         {"快递单号123456789012，订单号是20240101", "快递单号一二三四五六七八九零一二，订单号是二零二四零一零一"},
         {"卡号6222021234567890", "卡号六二二二零二一二三四五六七八九零"},
         {"户号：1002345678，合同号20240315", "户号：一零零二三四五六七八，合同号二零二四零三一五"},
@@ -579,6 +581,7 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"综合油耗5.5L/100km", "综合油耗五点五升每百公里"},
         // A pace in primes is minutes and seconds; a prime alone stays.
         {"配速5'20\"，最快5′05″，他说'5'", "配速五分二十秒，最快五分五秒，他说'五'"},
+        {"配速5'30\"/km，平均5'45\"/公里", "配速五分三十秒每公里，平均五分四十五秒每公里"},
         {"波音747和空客A320", "波音七四七和空客A三二零"},
         // A sharp or flat note before a key; elsewhere the mark stays.
         {"C#小调和B♭大调，C#语言", "升C小调和降B大调，C#语言"},

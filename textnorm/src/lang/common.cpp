@@ -6246,4 +6246,87 @@ size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_vi
     return word_after(chars, end) == minute ? end : pos;
 }
 
+namespace {
+
+// 2 for a fraction of one to three digits over one to three ending before `end`, 1 for a whole
+// number of up to three digits, 0 for neither; no letter, digit, point or slash before it.
+int fraction_side_before(std::u32string_view chars, size_t end) {
+    const auto digits_back = [&](size_t at) {
+        size_t i = at;
+        while (i > 0 && at - i < 4 && is_ascii_digit(chars[i - 1])) {
+            --i;
+        }
+        return i;
+    };
+    size_t from = digits_back(end);
+    if (from == end || end - from > 3) {
+        return 0;
+    }
+    int kind = 1;
+    if (from > 0 && chars[from - 1] == '/') {
+        const size_t top = digits_back(from - 1);
+        if (top == from - 1 || from - 1 - top > 3) {
+            return 0;
+        }
+        from = top;
+        kind = 2;
+    }
+    return from > 0 && (is_alphanumeric(chars[from - 1]) || text::among(U"./,:", chars[from - 1])) ? 0 : kind;
+}
+
+// The same for one starting at `start`, with `end` set where it ends; nothing glued after it
+// but a closing mark.
+int fraction_side_after(std::u32string_view chars, size_t start, size_t & end) {
+    end = digits_end_within(chars, start, 4);
+    if (end == start || end - start > 3) {
+        return 0;
+    }
+    int kind = 1;
+    if (char_at(chars, end) == '/') {
+        const size_t bottom = digits_end_within(chars, end + 1, 4);
+        if (bottom == end + 1 || bottom - end - 1 > 3) {
+            return 0;
+        }
+        end = bottom;
+        kind = 2;
+    }
+    const char32_t after = char_at(chars, end);
+    const bool glued = is_alphanumeric(after) || text::among(U"/:%", after) ||
+                       (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)));
+    return glued ? 0 : kind;
+}
+
+}  // namespace
+
+const FractionSignWord * FractionSigns::sign_at(std::u32string_view chars, size_t pos) const {
+    if (pos < 2 || chars[pos - 1] != ' ' || char_at(chars, pos + 1) != ' ') {
+        return nullptr;
+    }
+    const auto word =
+        std::find_if(words_.begin(), words_.end(), [&](const FractionSignWord & w) { return w.sign == chars[pos]; });
+    if (word == words_.end()) {
+        return nullptr;
+    }
+    const int before = fraction_side_before(chars, pos - 1);
+    size_t end = pos + 2;
+    const int after = fraction_side_after(chars, pos + 2, end);
+    // A hyphen between fractions may part a range ("1/2 - 1 bardak"): a minus only before "=".
+    const size_t equals = char_at(chars, end) == ' ' ? end + 1 : end;
+    if (chars[pos] == '-' && char_at(chars, equals) != '=') {
+        return nullptr;
+    }
+    return before != 0 && after != 0 && (before == 2 || after == 2) ? &*word : nullptr;
+}
+
+void FractionSigns::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (sign_at(chars, pos) != nullptr) {
+        out.push_back({std::string(), pos + 1, weight_, 0});
+    }
+}
+
+void FractionSigns::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(sign_at(chars, start)->word));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -98,8 +98,10 @@ private:
     Word word_;
     Dimensions dimensions_;
     common::MathSigns math_signs_;
+    common::FractionSigns fraction_signs_;
     common::GluedFormula formula_;
     common::SpacedSign times_;
+    common::SpacedSign price_times_;
     Marks marks_;
     pipeline::Classifiers classifiers_;
 };

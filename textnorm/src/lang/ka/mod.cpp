@@ -816,9 +816,10 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
 Georgian::Georgian()
     : not_equal_(graph_utils::cardinal, not_equal_words, WHITELIST_WEIGHT),
       math_signs_({graph_utils::cardinal, root_words, divided_words, "პი", "არ უდრის", U"უდრის"}, WHITELIST_WEIGHT),
+      fraction_signs_({{'+', "პლუს"}, {'-', "მინუს"}, {U'\u2212', "მინუს"}}, WHITELIST_WEIGHT),
       race_times_(race_words, WHITELIST_WEIGHT, true),
       formula_({"უდრის", "კვადრატში", "კუბში"}, WHITELIST_WEIGHT),
-      classifiers_{&union_, &not_equal_, &math_signs_, &race_times_, &formula_} {}
+      classifiers_{&union_, &not_equal_, &math_signs_, &fraction_signs_, &race_times_, &formula_} {}
 
 namespace {
 
@@ -936,10 +937,61 @@ std::optional<std::u32string> streets_after_names(std::u32string_view chars) {
     return out;
 }
 
+// A day and a month over a point before a time of day ("16.03, 17:00") is a date: the month
+// is written out, "16 მარტი, 17:00".
+std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
+    static constexpr std::u32string_view MONTHS[] = {U"იანვარი",    U"თებერვალი", U"მარტი",    U"აპრილი",
+                                                     U"მაისი",      U"ივნისი",    U"ივლისი",   U"აგვისტო",
+                                                     U"სექტემბერი", U"ოქტომბერი", U"ნოემბერი", U"დეკემბერი"};
+    const auto digit = [&](size_t k) { return k < chars.size() && common::is_ascii_digit(chars[k]); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 4 < chars.size(); ++i) {
+        if (chars[i] != '.' || i == 0 || !digit(i - 1) || !digit(i + 1) || !digit(i + 2) || digit(i + 3)) {
+            continue;
+        }
+        const size_t day_from = digit(i - 2) ? i - 2 : i - 1;
+        if (day_from > 0 && (digit(day_from - 1) || text::among(U".,:", chars[day_from - 1]) ||
+                             common::is_alphanumeric(chars[day_from - 1]))) {
+            continue;
+        }
+        const int day = i - day_from == 2 ? (chars[day_from] - '0') * 10 + (chars[i - 1] - '0') : chars[i - 1] - '0';
+        const int month = (chars[i + 1] - '0') * 10 + (chars[i + 2] - '0');
+        // The comma may have a blank before it by now ("16.03 , 17:00").
+        size_t t = chars[i + 3] == ',' ? i + 4 : i + 3;
+        if (common::starts_with(chars, t, U" , ")) {
+            t += 2;
+        }
+        if (day < 1 || day > 31 || month < 1 || month > 12 || common::char_at(chars, t) != ' ') {
+            continue;
+        }
+        ++t;
+        const size_t colon = digit(t + 1) ? t + 2 : t + 1;
+        if (!digit(t) || common::char_at(chars, colon) != ':' || !digit(colon + 1) || !digit(colon + 2) ||
+            digit(colon + 3)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(U" ").append(MONTHS[month - 1]);
+        copied = i + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Georgian::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> streets = streets_after_names(chars);
+    const std::optional<std::u32string> dated = dates_before_times(chars);
+    chars = dated ? std::u32string_view(*dated) : chars;
+    std::optional<std::u32string> streets = streets_after_names(chars);
+    if (!streets && dated) {
+        streets = dated;
+    }
     chars = streets ? std::u32string_view(*streets) : chars;
     const std::optional<std::u32string> products = powers_of_ten(chars);
     const std::optional<std::u32string> powers = caret_powers(products ? std::u32string_view(*products) : chars);

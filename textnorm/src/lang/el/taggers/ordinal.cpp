@@ -46,6 +46,14 @@ number::Words parse_ordinal(std::string_view text) {
         }
         return words->empty() ? *words : *words + (nominative ? " αιώνας" : " αιώνα");
     }
+    // "12ο χλμ": the kilometre of a road, in the ordinal's case.
+    constexpr std::string_view KILOMETRE = " χλμ";
+    if (common::ends_with(text, KILOMETRE)) {
+        const std::string_view head = text.substr(0, text.size() - KILOMETRE.size());
+        const bool genitive = common::ends_with(head, "ου");
+        const number::Words words = genitive || common::ends_with(head, "ο") ? parse_ordinal(head) : std::nullopt;
+        return words ? std::optional(*words + (genitive ? " χιλιομέτρου" : " χιλιόμετρο")) : std::nullopt;
+    }
     // Days or places from one to another: "1η–3η" is πρώτη έως τρίτη.
     for (const std::string_view dash : {"–", "-"}) {
         const size_t at = text.find(dash);

@@ -45,6 +45,7 @@ constexpr std::string_view FOLLOWER_WORDS[] = {"με",
                                                "μΧ",
                                                "Κ.Χ.",
                                                "αι.",
+                                               "χλμ",
                                                "π.μ.",
                                                "πμ",
                                                "μ.μ.",
@@ -328,7 +329,7 @@ void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bo
             push_words(out, e, 1.08, DECIMAL_CORE, decimal::decimal_core(S));
         }
     }
-    if (text::among(ORDINAL_ENDS, c) || common::ends_with(S, " αι.")) {
+    if (text::among(ORDINAL_ENDS, c) || common::ends_with(S, " αι.") || common::ends_with(S, " χλμ")) {
         push_words(out, e, 1.09, DECIMAL_CORE, ordinal::parse_ordinal(S));
     }
     if (span.numeric_only && cardinal_chars) {

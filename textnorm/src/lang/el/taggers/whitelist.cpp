@@ -15,8 +15,9 @@ const std::array<std::string_view, 6> TITLE_WORDS = {"Dr", "Dr.", "Δρ", "δρ"
 const std::array<std::string_view, 7> VERSION_WORDS = {"v", "v.", "iOS", "Android", "Windows", "έκδοση", "Έκδοση"};
 // "Νο" and "νο" in Greek letters.
 const std::array<std::string_view, 10> NUMBER_PREFIXES = {"No.", "No", "no.", "no", "Νο.", "Νο", "νο.", "νο", "#", "№"};
-const std::array<LegalAct, 3> LEGAL_ACTS = {
+const std::array<LegalAct, 4> LEGAL_ACTS = {
     {{"Ν.", "νόμος", "νόμο", "νόμου"},
+     {"ΦΕΚ", "ΦΕΚ", "ΦΕΚ", "ΦΕΚ"},
      {"ν.", "νόμος", "νόμο", "νόμου"},
      {"Π.Δ.", "προεδρικό διάταγμα", "προεδρικό διάταγμα", "προεδρικού διατάγματος"}}};
 const std::array<Weekday, 9> WEEKDAYS = {{{"Δευ", "Δευτέρα"},
@@ -66,6 +67,11 @@ number::Words weekdays(std::string_view text) {
             const number::Words to = from ? spanned_weekday(text.substr(at + dash.size())) : std::nullopt;
             return to ? std::optional<std::string>(*from + " έως " + *to) : std::nullopt;
         }
+    }
+    // The point of a short weekday goes with it: "Δευ. 4/3" is Δευτέρα τέσσερις Μαρτίου. "Παρ."
+    // may be a paragraph's and keeps its point.
+    if (text.size() > 1 && text.back() == '.' && text != "Παρ.") {
+        return spanned_weekday(text);
     }
     return weekday(text);
 }

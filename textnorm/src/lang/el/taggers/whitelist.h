@@ -28,7 +28,7 @@ struct LegalAct {
     std::string_view accusative;
     std::string_view genitive;
 };
-extern const std::array<LegalAct, 3> LEGAL_ACTS;
+extern const std::array<LegalAct, 4> LEGAL_ACTS;
 
 // The weekdays written short in a timetable (Δευ, Παρ).
 struct Weekday {

@@ -207,6 +207,30 @@ public:
         });
     }
 
+    // Minutes past the hours a clock has, before seconds: "52:15" 五十二分十五秒, a lap or a
+    // run's time.
+    void lap(size_t s) {
+        const size_t sec = s + 3;
+        if ((s > 0 && text::among(U":.", chars_[s - 1])) || chars_[s] < '3' || chars_[s] > '5' ||
+            cardinal::digit_run_end(chars_, s) != s + 2 || char_at(chars_, sec) > '5' ||
+            !is_ascii_digit(char_at(chars_, sec)) || cardinal::digit_run_end(chars_, sec) != sec + 2 ||
+            !clock_ends(sec + 2) || char_at(chars_, sec + 2) == ':' || punctuation::mix_follows(chars_, sec + 2) ||
+            common::is_hundred_split(chars_.substr(s, 2), chars_.substr(sec, 2))) {
+            return;
+        }
+        sink_.push(sec + 2, time_.weight, 0, [&](std::string & out) {
+            out += "time { minutes: \"";
+            cardinal::spell_into(chars_.substr(s, 2), out);
+            out += "分";
+            if (!double_zero(sec)) {
+                const size_t from = chars_[sec] == '0' ? sec + 1 : sec;
+                cardinal::spell_into(chars_.substr(from, sec + 2 - from), out);
+                out += "秒";
+            }
+            out += "\" }";
+        });
+    }
+
     // A race time with hundredths: "1:23.45" 一分二十三秒四五, the digits after the point one
     // by one.
     void race(size_t s) {
@@ -361,6 +385,7 @@ template <class S> void Time::spans(std::u32string_view chars, size_t p, S & sin
         return;
     } else if (after == ':') {
         reader.race(p);
+        reader.lap(p);
     } else if (!is_time_unit(after)) {
         return;
     }

@@ -220,10 +220,14 @@ void spaced_points(Chars chars, size_t p, Next next) {
         }
         month_field(chars, {chars[ms] == '0' ? ms + 1 : ms, me}, out);
     };
-    // A year and a month alone ("2024. 3." 이천이십사년 삼월).
-    if (year && !glued_year && point_at(me) != 0 &&
+    // A year and a month alone ("2024. 3." 이천이십사년 삼월), glued only with a blank or the
+    // end after its point ("2024.3. 발행").
+    const size_t month_point = point_at(me);
+    const bool glued_month =
+        month_point != 0 && (month_point + 1 == chars.size() || text::is_lattice_space(chars[month_point + 1]));
+    if (year && (!glued_year || glued_month) && point_at(me) != 0 &&
         !is_ascii_digit(char_at(chars, skip_space(chars, point_at(me) + 1)))) {
-        next(me, 0, year_month);
+        next(me, glued_year ? SLASH_MONTH_DAY_WEIGHT : 0, year_month);
     }
     if (ds == 0 || de == ds || de > ds + 2 || value(ds, de) < 1 || value(ds, de) > 31) {
         return;

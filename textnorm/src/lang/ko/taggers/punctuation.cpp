@@ -374,9 +374,13 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     // The arrow of a route, written onto the place it leaves ("서울 → 부산" 서울에서 부산), and
     // a tilde between two words ("서울~부산").
+    // After 출발 the place left is named already ("07:30 출발 → 부산역"): the arrow is a blank.
     if (common::route_arrow(chars, start, is_hangul_syllable) || word_tilde_at(chars, start)) {
-        report(start + 1, 0, false,
-               [](std::string & out) { graph_utils::name_field(out, std::string(WRITTEN_ONTO).append("에서")); });
+        const size_t word_end = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+        const bool departure = word_end >= 2 && chars.substr(word_end - 2, 2) == U"출발";
+        report(start + 1, 0, false, [departure](std::string & out) {
+            graph_utils::name_field(out, std::string(WRITTEN_ONTO).append(departure ? "" : "에서"));
+        });
     }
     // The slash of a pair of currencies is a blank ("원/달러 환율" 원 달러 환율).
     if (currency_pair_slash_at(chars, start)) {

@@ -413,8 +413,15 @@ void prime_time(Chars chars, size_t start, size_t prime, SpanCallback report) {
         !text::among(U"\"″", char_at(chars, sec + 2))) {
         return;
     }
-    report(sec + 3, 0, false, [&](std::string & out) {
+    // A pace per kilometre: "5'30"/km" 킬로미터당 오분 삼십초.
+    const size_t per = sec + 3;
+    const bool pace = (chars.substr(per, 3) == U"/km" || chars.substr(per, 3) == U"/킬로") &&
+                      !common::is_ascii_letter(char_at(chars, per + 3)) && !is_hangul_syllable(char_at(chars, per + 3));
+    report(pace ? per + 3 : sec + 3, 0, false, [&](std::string & out) {
         out += "minutes: \"";
+        if (pace) {
+            out += "킬로미터당 ";
+        }
         cardinal::push_reading(chars, start, prime, out);
         out += "분";
         if (chars[sec] != '0' || chars[sec + 1] != '0') {

@@ -298,6 +298,14 @@ void spans(Chars chars, size_t p, Sink & sink) {
             numbers(chars, m_end + 1, Kind::Seconds, [&](std::string_view s, size_t s_end) {
                 if (s_end == m_end + 3 && s_end < n && text::among(U"\"″", chars[s_end])) {
                     unit_form({Comp{Kind::Minutes, m, "分"}, Comp{Kind::Seconds, s, "秒"}}, s_end + 1);
+                    // A pace per kilometre: "5'30"/km" 五分三十秒每公里.
+                    const size_t per = s_end + 1;
+                    const size_t km = chars.substr(per, 3) == U"/km"     ? per + 3
+                                      : chars.substr(per, 3) == U"/公里" ? per + 3
+                                                                         : per;
+                    if (km > per && !common::is_ascii_letter(common::char_at(chars, km))) {
+                        unit_form({Comp{Kind::Minutes, m, "分"}, Comp{Kind::Seconds, s, "秒每公里"}}, km);
+                    }
                 }
             });
         });
