@@ -2749,26 +2749,4 @@ std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::op
 // its plus already spoken as `plus` ("45 плюс 2"); `pos` when none.
 size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_view plus, std::u32string_view minute);
 
-// Reads a sign between blanks in a sum of fractions ("1/2 + 1/3 = 5/6", "3/4 - 1/4 = 1/2") as one
-// `name` token of its word in `words`: a fraction of one to three digits over one to three on
-// one side of it, such a fraction or a whole number of up to three digits on the other. A
-// hyphen is a minus only where "=" follows the number after it.
-struct FractionSignWord {
-    char32_t sign;
-    std::string_view word;
-};
-class FractionSigns : public lattice::Classifier {
-  public:
-    FractionSigns(std::vector<FractionSignWord> words, int64_t weight) : words_(std::move(words)), weight_(weight) {}
-
-    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
-    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
-
-  private:
-    const FractionSignWord * sign_at(std::u32string_view chars, size_t pos) const;
-
-    std::vector<FractionSignWord> words_;
-    int64_t weight_;
-};
-
 }  // namespace talvex_textnorm::lang::common

@@ -64,14 +64,13 @@ std::string race_words(const common::TimedRace & race) {
 
 Greek::Greek()
     : math_signs_({cardinal_words, root_words, divided_words, "πι", "διάφορο από", U"ίσον"}, 1010000),
-      fraction_signs_({{'+', "συν"}, {'-', "μείον"}, {U'\u2212', "μείον"}, {'=', "ίσον"}}, 1010000),
       race_times_(race_words, 1010000, true, nullptr, std::vector<std::u32string_view>{}, U',',
                   {U"χρόνο", U"έτρεξε σε", U"έτρεξαν σε", U"κολύμπησε σε", U"κολύμπησαν σε", U"τερμάτισε σε",
                    U"τερμάτισαν σε"}),
       formula_({"ίσον", "στο τετράγωνο", "στον κύβο"}, 1010000),
       ibans_({"μηδέν", "ένα", "δύο", "τρία", "τέσσερα", "πέντε", "έξι", "επτά", "οκτώ", "εννέα"}, cardinal_words, U"GR",
              25, 1010000),
-      classifiers_{&union_, &math_signs_, &fraction_signs_, &race_times_, &formula_, &ibans_} {}
+      classifiers_{&union_, &math_signs_, &race_times_, &formula_, &ibans_} {}
 
 std::optional<std::string> Greek::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -33,7 +33,6 @@ class Greek : public pipeline::Grammar {
     taggers::tokenize_and_classify::Union union_;
     taggers::punctuation::GreekPunctuation punct_;
     common::MathSigns math_signs_;
-    common::FractionSigns fraction_signs_;
     common::RaceTimes race_times_;
     common::GluedFormula formula_;
     common::Ibans ibans_;

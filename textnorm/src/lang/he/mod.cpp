@@ -1574,7 +1574,6 @@ Hebrew::Hebrew()
           Rules(CARDINAL, cardinal::readings),
       },
       math_signs_({number_words, root_words, divided_words, "פאי", "לא שווה", U"שווה"}, 1850000),
-      fraction_signs_({{'+', "ועוד"}, {'-', "פחות"}, {U'\u2212', "פחות"}, {'=', "שווה"}}, 1850000),
       formula_({"שווה", "בריבוע", "בשלישית", spelled_term}, 1850000),
       times_('x', "כפול", 1000000, U"שווה"),
       price_times_('x', "כפול", 1000000, U"₪") {
@@ -1584,7 +1583,6 @@ Hebrew::Hebrew()
     classifiers_.push_back(&word_);
     classifiers_.push_back(&dimensions_);
     classifiers_.push_back(&math_signs_);
-    classifiers_.push_back(&fraction_signs_);
     classifiers_.push_back(&formula_);
     classifiers_.push_back(&times_);
     classifiers_.push_back(&price_times_);

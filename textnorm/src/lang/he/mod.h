@@ -98,7 +98,6 @@ private:
     Word word_;
     Dimensions dimensions_;
     common::MathSigns math_signs_;
-    common::FractionSigns fraction_signs_;
     common::GluedFormula formula_;
     common::SpacedSign times_;
     common::SpacedSign price_times_;

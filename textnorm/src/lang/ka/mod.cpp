@@ -816,10 +816,9 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
 Georgian::Georgian()
     : not_equal_(graph_utils::cardinal, not_equal_words, WHITELIST_WEIGHT),
       math_signs_({graph_utils::cardinal, root_words, divided_words, "პი", "არ უდრის", U"უდრის"}, WHITELIST_WEIGHT),
-      fraction_signs_({{'+', "პლუს"}, {'-', "მინუს"}, {U'\u2212', "მინუს"}}, WHITELIST_WEIGHT),
       race_times_(race_words, WHITELIST_WEIGHT, true),
       formula_({"უდრის", "კვადრატში", "კუბში"}, WHITELIST_WEIGHT),
-      classifiers_{&union_, &not_equal_, &math_signs_, &fraction_signs_, &race_times_, &formula_} {}
+      classifiers_{&union_, &not_equal_, &math_signs_, &race_times_, &formula_} {}
 
 namespace {
 

@@ -56,7 +56,6 @@ class Georgian : public pipeline::Grammar {
     Union union_;
     common::NotEqual not_equal_;
     common::MathSigns math_signs_;
-    common::FractionSigns fraction_signs_;
     common::RaceTimes race_times_;
     common::GluedFormula formula_;
     Punctuation punct_;

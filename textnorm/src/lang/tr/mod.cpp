@@ -640,11 +640,10 @@ std::optional<std::string> divided_words(std::string_view digits) {
 
 Turkish::Turkish()
     : math_signs_({graph_utils::cardinal, root_words, divided_words, "pi", "", U"eşittir"}, MATH_SIGNS_WEIGHT),
-      fraction_signs_({{'+', "artı"}, {'-', "eksi"}, {U'\u2212', "eksi"}, {'=', "eşittir"}}, MATH_SIGNS_WEIGHT),
       formula_({"eşittir", "kare", "küp"}, MATH_SIGNS_WEIGHT),
       ibans_({"sıfır", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"}, graph_utils::cardinal,
              U"TR", 24, SHORT_MARKS_WEIGHT),
-      classifiers_{&union_, &math_signs_, &fraction_signs_, &formula_, &ibans_} {}
+      classifiers_{&union_, &math_signs_, &formula_, &ibans_} {}
 
 std::optional<std::string> Turkish::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -121,7 +121,6 @@ class Turkish : public pipeline::Grammar {
     Union union_;
     Punctuation punct_;
     common::MathSigns math_signs_;
-    common::FractionSigns fraction_signs_;
     common::GluedFormula formula_;
     common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
