@@ -131,12 +131,13 @@ std::string out_of(size_t value) {
     return cardinal::with_ending(total, back ? "ból" : "ből");
 }
 
-// The end of a pace at `start` ("5:20/km"), or `start` when none is there.
+// The end of a pace at `start` ("5:20/km", "5:20 min/km"), or `start` when none is there.
 size_t pace_end(std::u32string_view chars, size_t start) {
     const size_t colon = common::digit_run_end(chars, start);
-    const size_t unit = colon + 3;
-    const bool   shape = colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
-                       common::digit_run_end(chars, colon + 1) == unit && chars[colon + 1] < '6' &&
+    const size_t seconds = colon + 3;
+    const size_t unit = seconds + (common::starts_with(chars, seconds, U" min/km") ? 4 : 0);
+    const bool shape = colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
+                       common::digit_run_end(chars, colon + 1) == seconds && chars[colon + 1] < '6' &&
                        common::starts_with(chars, unit, U"/km");
     return shape && (unit + 3 == chars.size() || !common::is_alphanumeric(chars[unit + 3])) ? unit + 3 : start;
 }
