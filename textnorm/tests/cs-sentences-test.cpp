@@ -423,6 +423,8 @@ TEST(CsSentences, ShopAndHousingTexts) {
          "Pronajmu byt dva plus ká ká, třída á plus, nájem patnáct tisíc korun za měsíc."},
         {"Točivý moment 250 Nm, tep 72 bpm a 3 Nm navíc.",
          "Točivý moment dvě stě padesát newtonmetrů, tep sedmdesát dva tepů za minutu a tři newtonmetry navíc."},
+        {"Tempo 5:30 min/km, pak 4:02/km.",
+         "Tempo pět minut třicet sekund na kilometr, pak čtyři minuty dvě sekundy na kilometr."},
         {"Elektřina 4,85 Kč/kWh, vodné 45,50 Kč/m³, na ČT1 zprávy.",
          "Elektřina čtyři koruny osmdesát pět haléřů za kilowatthodinu, vodné čtyřicet pět korun padesát haléřů za "
          "metr krychlový, na ČT1 zprávy."},

@@ -800,12 +800,17 @@ TEST(PolishSentences, ShopsHomesAndCars) {
         {"Mieszkanie 3-pokojowe w 10-piętrowym bloku, 12-miesięczna gwarancja, 21-letnia sąsiadka.",
          "Mieszkanie trzypokojowe w dziesięciopiętrowym bloku, dwunastomiesięczna gwarancja, dwudziestojednoletnia "
          "sąsiadka."},
-        {"Z okazji 100-lecia, 100-letni dąb, 100-procentowy sok.", "Z okazji stulecia, stuletni dąb, stuprocentowy sok."},
+        {"Z okazji 100-lecia, 100-letni dąb, 100-procentowy sok.",
+         "Z okazji stulecia, stuletni dąb, stuprocentowy sok."},
         {"Klasa energetyczna A+, lodówka A+.", "Klasa energetyczna a plus, lodówka a plus."},
         {"Przychody +12% r/r.", "Przychody plus dwanaście procent rok do roku."},
         {"Silnik 150 KM i 250 Nm, tętno 72 bpm.",
          "Silnik sto pięćdziesiąt koni mechanicznych i dwieście pięćdziesiąt niutonometrów, tętno siedemdziesiąt "
          "dwa uderzenia na minutę."},
+        {"Tempo 5:30 min/km, potem 4:02/km.",
+         "Tempo pięć minut trzydzieści sekund na kilometr, potem cztery minuty dwie sekundy na kilometr."},
+        {"Przebiegłem 10 km w 52:14.",
+         "Przebiegłem dziesięć kilometrów w pięćdziesiąt dwie minuty czternaście sekund."},
     };
     check(cases, "pl");
 }

@@ -190,6 +190,8 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Krútiaci moment 250 Nm, tep 72 bpm a 3 Nm navyše.",
          "Krútiaci moment dvesto päťdesiat newtonmetrov, tep sedemdesiatdva úderov za minútu a tri newtonmetre "
          "navyše."},
+        {"Tempo 5:30 min/km, potom 4:02/km.",
+         "Tempo päť minút tridsať sekúnd na kilometer, potom štyri minúty dve sekundy na kilometer."},
     };
     check(cases, "sk");
 }

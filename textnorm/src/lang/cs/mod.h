@@ -112,6 +112,7 @@ class Czech : public pipeline::Grammar {
     Union                   union_;
     common::MathSigns       math_signs_;
     common::RaceTimes       race_times_;
+    common::Paces paces_;
     common::BracketedPhones phones_;
     common::GluedFormula    formula_;
     pipeline::Classifiers   classifiers_;

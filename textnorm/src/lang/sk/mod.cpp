@@ -54,6 +54,15 @@ std::string race_time(const common::TimedRace & race, bool accusative) {
            seconds;
 }
 
+// A pace: «5:30/km» päť minút tridsať sekúnd na kilometer.
+std::string pace_words(unsigned minutes, unsigned seconds) {
+    std::string words = *time::unit(minutes, "minúta", "minúty", "minút");
+    if (seconds != 0) {
+        words += " " + *time::unit(seconds, "sekunda", "sekundy", "sekúnd");
+    }
+    return words + " na kilometer";
+}
+
 std::string race_words(const common::TimedRace & race) {
     return race_time(race, false);
 }
@@ -115,10 +124,11 @@ Scratch::~Scratch() {
 Sk::Sk()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
       race_times_(race_words, 1010000, false, race_in_accusative, {U"za", U"pod", U"na"}),
+      paces_(pace_words, 1010000),
       phones_(number::UNITS, 1010000),
       formula_({"rovná sa", "na druhú", "na tretiu"}, 1010000),
       punct_(common::Punctuation::en(PUNCT_WEIGHT)),
-      classifiers_{&union_, &math_signs_, &race_times_, &phones_, &formula_} {}
+      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &phones_, &formula_} {}
 
 std::optional<std::u32string> Sk::pre_classify(std::u32string_view text) const {
     const std::optional<std::u32string> inches = common::inch_marks(text);
