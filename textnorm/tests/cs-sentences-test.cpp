@@ -688,6 +688,8 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         // and at the end of a clause after a word; an x after a sign or a letter stays a letter
         {"Udělej to 3x. Opakovalo se 5x, pak 2x!", "Udělej to třikrát. Opakovalo se pětkrát, pak dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tři rovná se sedm a dva x."},
+        {"Spočítej 3/4 + 1/2 a 1/2 = 0,5.",
+         "Spočítej tři čtvrtiny plus jedna polovina a jedna polovina rovná se nula celých pět."},
         {"Pak y = 3x.", "Pak y rovná se tři x."},
         {"Přidejte 50 µl, ping 12 ms, 100 µF, 10 N, 5 J, 1 eV a 1000 IU.",
          "Přidejte padesát mikrolitrů, ping dvanáct milisekund, sto mikrofaradů, deset newtonů, pět joulů, jeden "

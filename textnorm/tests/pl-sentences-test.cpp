@@ -26,11 +26,14 @@ TEST(PolishSentences, Cardinals) {
         {"2=2", "dwa równa się dwa"},
         {"5! = 120, a wygraliśmy 3:0!", "pięć silnia równa się sto dwadzieścia, a wygraliśmy trzy do zera!"},
         {"100 zł + 19 zł = 119 zł", "sto złotych plus dziewiętnaście złotych równa się sto dziewiętnaście złotych"},
+        {"3/4 + 1/2 = 5/4", "trzy czwarte plus jedna druga równa się pięć czwartych"},
         // The minus sign between numbers is a minus, with or without an equals sign after.
-        {"Mamy 12 − 4 = 8, a 7 − 2 − 1 daje 4.", "Mamy dwanaście minus cztery równa się osiem, a siedem minus dwa minus jeden daje cztery."},
+        {"Mamy 12 − 4 = 8, a 7 − 2 − 1 daje 4.",
+         "Mamy dwanaście minus cztery równa się osiem, a siedem minus dwa minus jeden daje cztery."},
         // A slash between blanks in an equation divides.
         {"Mamy 10 / 2 = 5, a 7,5 / 2,5 = 3.",
-         "Mamy dziesięć podzielone przez dwa równa się pięć, a siedem przecinek pięć podzielone przez dwa przecinek pięć "
+         "Mamy dziesięć podzielone przez dwa równa się pięć, a siedem przecinek pięć podzielone przez dwa przecinek "
+         "pięć "
          "równa się trzy."},
         {"x^2", "x do kwadratu"},
         {"5 do potęgi 3", "pięć do potęgi trzeciej"},

@@ -617,6 +617,8 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         // and at the end of a clause after a word; an x after a sign or a letter stays a letter
         {"Urob to 3x. Opakovalo sa 5x, potom 2x!", "Urob to trikrát. Opakovalo sa päťkrát, potom dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tri rovná sa sedem a dva x."},
+        {"Vypočítaj 3/4 + 1/2 a 1/2 = 0,5.",
+         "Vypočítaj tri štvrtiny plus jedna polovica a jedna polovica rovná sa nula celých päť desatín."},
         {"Potom y = 3x.", "Potom y rovná sa tri x."},
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Platí 12 − 4 = 8 a 7 − 2 − 1 dáva 4.",

@@ -390,9 +390,10 @@ Czech::Czech()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
       race_times_(race_words, 1010000, false, race_in_accusative, {U"za", U"pod", U"na"}),
       paces_(pace_words, 1010000),
+      equals_(U'=', "rovná se", 1010000),
       phones_(DIGITS, 1010000),
       formula_({"rovná se", "na druhou", "na třetí"}, 1010000),
-      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &phones_, &formula_} {}
+      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &equals_, &phones_, &formula_} {}
 
 std::optional<std::u32string> Czech::pre_classify(std::u32string_view text) const {
     const std::optional<std::u32string> inches = common::inch_marks(text);

@@ -113,6 +113,7 @@ class Czech : public pipeline::Grammar {
     common::MathSigns       math_signs_;
     common::RaceTimes       race_times_;
     common::Paces paces_;
+    common::SpacedSign equals_;
     common::BracketedPhones phones_;
     common::GluedFormula    formula_;
     pipeline::Classifiers   classifiers_;

@@ -125,10 +125,12 @@ Sk::Sk()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
       race_times_(race_words, 1010000, false, race_in_accusative, {U"za", U"pod", U"na"}),
       paces_(pace_words, 1010000),
+      equals_(U'=', "rovná sa", 1010000),
+      plus_(U'+', "plus", 1010000),
       phones_(number::UNITS, 1010000),
       formula_({"rovná sa", "na druhú", "na tretiu"}, 1010000),
       punct_(common::Punctuation::en(PUNCT_WEIGHT)),
-      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &phones_, &formula_} {}
+      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &equals_, &plus_, &phones_, &formula_} {}
 
 std::optional<std::u32string> Sk::pre_classify(std::u32string_view text) const {
     const std::optional<std::u32string> inches = common::inch_marks(text);
