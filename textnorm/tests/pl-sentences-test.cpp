@@ -41,6 +41,8 @@ TEST(PolishSentences, Cardinals) {
         {"√2 i √ 16, π ≈ 3,14",
          "pierwiastek z dwóch i pierwiastek z szesnastu, pi w przybliżeniu trzy przecinek czternaście"},
         {"Mieszkanie na 2. piętrze, lok. 4B.", "Mieszkanie na drugim piętrze, lokal cztery B."},
+        {"Winda na II piętro, schody z IV piętra, a dom ma 2 piętra.",
+         "Winda na drugie piętro, schody z czwartego piętra, a dom ma dwa piętra."},
     };
     check(cases, "pl");
 }
