@@ -326,6 +326,8 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",
          "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
         {"Volejte po 18. hodině, otevřeno do 20. hodiny.", "Volejte po osmnácté hodině, otevřeno do dvacáté hodiny."},
+        {"Otevřeno po 18. hod. Po 20. hod., v sobotu, zavřeno.",
+         "Otevřeno po osmnácté hodině. Po dvacáté hodině, v sobotu, zavřeno."},
         {"Kolona stojí u 75. km, nehoda byla na 45. km, od 10. km běžel sám.",
          "Kolona stojí u sedmdesátého pátého kilometru, nehoda byla na čtyřicátém pátém kilometru, od desátého "
          "kilometru běžel sám."},
