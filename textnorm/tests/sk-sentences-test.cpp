@@ -143,6 +143,8 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Plocha 5 m² a rýchlosť 50 km/h.", "Plocha päť štvorcových metrov a rýchlosť päťdesiat kilometrov za hodinu."},
         {"Zostáva 1 mi, 3 mi a 26,2 mi", "Zostáva jedna míľa, tri míle a dvadsaťšesť celých dve desatiny míle"},
         {"Teplota bola -5 °C.", "Teplota bola mínus päť stupňov Celzia."},
+        {"Teplota klesla na 3 K, hviezda má 5800 K, televízor 4K.",
+         "Teplota klesla na tri kelviny, hviezda má päťtisíc osemsto kelvinov, televízor štyri K."},
         {"Index uzavrel na 15 234,56 bodu, rast 12 345,6 %.",
          "Index uzavrel na pätnásťtisíc dvesto tridsaťštyri celých päťdesiatšesť stotín bodu, rast dvanásťtisíc "
          "tristo štyridsaťpäť celých šesť desatín percenta."},
