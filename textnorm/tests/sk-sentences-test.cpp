@@ -143,6 +143,9 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Plocha 5 m² a rýchlosť 50 km/h.", "Plocha päť štvorcových metrov a rýchlosť päťdesiat kilometrov za hodinu."},
         {"Zostáva 1 mi, 3 mi a 26,2 mi", "Zostáva jedna míľa, tri míle a dvadsaťšesť celých dve desatiny míle"},
         {"Teplota bola -5 °C.", "Teplota bola mínus päť stupňov Celzia."},
+        {"Ceny vzrástli o 1,2 %, trasa sa predĺžila o 1,5 km, podiel je 1,2 %.",
+         "Ceny vzrástli o jednu celú dve desatiny percenta, trasa sa predĺžila o jednu celú päť desatín kilometra, "
+         "podiel je jedna celá dve desatiny percenta."},
         {"Teplota klesla na 3 K, hviezda má 5800 K, televízor 4K.",
          "Teplota klesla na tri kelviny, hviezda má päťtisíc osemsto kelvinov, televízor štyri K."},
         {"Index uzavrel na 15 234,56 bodu, rast 12 345,6 %.",
