@@ -631,7 +631,8 @@ TEST(CsSentences, AnniversariesCenturiesMapsFuelAndPopes) {
 // instrumental, after "rovná se" the nominative.
 TEST(CsSentences, MapScalesAndSchoolArithmetic) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mapa v měřítku 1:25 000, plán 1:500.", "Mapa v měřítku jedna ku dvaceti pěti tisícům, plán jedna ku pěti stům."},
+        {"Mapa v měřítku 1:25 000, plán 1:500.",
+         "Mapa v měřítku jedna ku dvaceti pěti tisícům, plán jedna ku pěti stům."},
         {"Atlas 1:200 000 a glóbus 1:1 000 000.", "Atlas jedna ku dvěma stům tisícům a glóbus jedna ku milionu."},
         {"Mapa 1:10000, skóre bylo 1:0.", "Mapa jedna ku deseti tisícům, skóre bylo jedna nula."},
         // One digit after the colon is no clock time: a score, or after "poměr" a ratio.
@@ -642,8 +643,11 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
          "Šance padesát padesát, set dvacet pět třicet, v dvacet tři padesát devět konec."},
         {"12 ÷ 4 = 3", "dvanáct děleno čtyřmi rovná se tři"},
         {"Platí 2 + 2 = 4 a přijel se 3 lidmi.", "Platí dva plus dva rovná se čtyři a přijel se třemi lidmi."},
+        {"Telefon s 128 GB paměti, sál se 200 lidmi, dopis k 300 lidem.",
+         "Telefon s sto dvaceti osmi gigabajty paměti, sál se dvěma sty lidmi, dopis k třem stům lidem."},
         // The minus sign between numbers is a minus, with or without an equals sign after.
-        {"Platí 12 − 4 = 8 a 7 − 2 − 1 dává 4.", "Platí dvanáct mínus čtyři rovná se osm a sedm mínus dva mínus jedna dává čtyři."},
+        {"Platí 12 − 4 = 8 a 7 − 2 − 1 dává 4.",
+         "Platí dvanáct mínus čtyři rovná se osm a sedm mínus dva mínus jedna dává čtyři."},
         // So is an en dash before an equals sign, no range.
         {"Platí 10 – 3 = 7 a 2,5 – 1,5 = 1.",
          "Platí deset mínus tři rovná se sedm a dvě celé pět mínus jedna celá pět rovná se jedna."},
@@ -655,7 +659,8 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
          "Příklad: deset mínus tři rovná se sedm, deset mínus tři rovná se sedm a dvě celé pět mínus jedna rovná se "
          "jedna celá pět."},
         // A slash between blanks in an equation divides, its divisor in the instrumental.
-        {"Platí 10 / 2 = 5 a 100 / 4 = 25.", "Platí deset děleno dvěma rovná se pět a sto děleno čtyřmi rovná se dvacet pět."},
+        {"Platí 10 / 2 = 5 a 100 / 4 = 25.",
+         "Platí deset děleno dvěma rovná se pět a sto děleno čtyřmi rovná se dvacet pět."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -812,13 +812,14 @@ std::optional<uint32_t> counted_amount(std::string_view digits) {
     return v;
 }
 
-// A count from 2 to 99 in the case `count_case`, and from 100 to 999 in the genitive or the
-// locative: "dvacet pět" as "dvaceti pěti" or "dvaceti pěti", "tři" as "tří", "třem", "třech"
-// or "třemi", "sto padesát" as "sto padesáti", "dvě stě" as "dvou set" or "dvou stech". A
+// A count from 2 to 999 in the case `count_case`: "dvacet pět" as "dvaceti pěti", "tři" as
+// "tří", "třem", "třech" or "třemi", "sto padesát" as "sto padesáti", "dvě stě" as "dvou set",
+// "dvěma stům", "dvou stech" or "dvěma sty". A
 // final one after tens stays "jedna" («s 21 lidmi» s dvaceti jedna lidmi); one alone takes
 // the noun's gender and is left out.
 std::optional<std::string> declined_count(std::string_view digits, char count_case) {
-    if (digits.size() == 3 && (count_case == 'g' || count_case == 'l') && counted_amount(digits)) {
+    if (digits.size() == 3 && count_case != 0 && std::string_view("gdli").find(count_case) != std::string_view::npos &&
+        counted_amount(digits)) {
         const bool one = digits[0] == '1';
         const std::optional<std::string> hundreds =
             one ? std::optional<std::string>("sto") : declined_count(digits.substr(0, 1), count_case);
@@ -829,7 +830,8 @@ std::optional<std::string> declined_count(std::string_view digits, char count_ca
         if (!hundreds || !tail) {
             return std::nullopt;
         }
-        const std::string_view noun = count_case == 'g' ? " set" : " stech";
+        static constexpr std::array<std::string_view, 4> NOUNS = {" set", " stům", " stech", " sty"};
+        const std::string_view noun = NOUNS[std::string_view("gdli").find(count_case)];
         return *hundreds + (one ? "" : std::string(noun)) + (tail->empty() ? "" : " " + *tail);
     }
     const std::optional<uint64_t> n = small_value(digits);
