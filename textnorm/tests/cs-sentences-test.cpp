@@ -645,6 +645,8 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
         {"Platí 2 + 2 = 4 a přijel se 3 lidmi.", "Platí dva plus dva rovná se čtyři a přijel se třemi lidmi."},
         {"Telefon s 128 GB paměti, sál se 200 lidmi, dopis k 300 lidem.",
          "Telefon s sto dvaceti osmi gigabajty paměti, sál se dvěma sty lidmi, dopis k třem stům lidem."},
+        {"Tarif s 1 GB dat, auto s 1 t nákladu a s 1 kg mouky.",
+         "Tarif s jedním gigabajtem dat, auto s jednou tunou nákladu a s jedním kilogramem mouky."},
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Platí 12 − 4 = 8 a 7 − 2 − 1 dává 4.",
          "Platí dvanáct mínus čtyři rovná se osm a sedm mínus dva mínus jedna dává čtyři."},

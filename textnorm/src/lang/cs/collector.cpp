@@ -1020,6 +1020,24 @@ std::string instrumental_one(std::u32string_view chars, size_t end) {
     return feminine ? "jednou" : "jedním";
 }
 
+// One of a unit whose noun has a hard stem in the instrumental, perhaps before "za ...": «s 1 GB»
+// s jedním gigabajtem, «s 1 t» s jednou tunou, «s 1 km/h» s jedním kilometrem za hodinu.
+std::optional<std::string> instrumental_one_unit(std::string_view one, bool feminine) {
+    const size_t blank = one.find(' ');
+    const std::string_view noun = one.substr(0, blank);
+    const std::string_view rest = blank == std::string_view::npos ? std::string_view() : one.substr(blank);
+    if (noun.size() < 3 || (!rest.empty() && !common::starts_with(rest, " za "))) {
+        return std::nullopt;
+    }
+    if (feminine && noun.back() == 'a') {
+        return "jednou " + std::string(noun.substr(0, noun.size() - 1)) + "ou" + std::string(rest);
+    }
+    if (!feminine && std::string_view("tmrlbds").find(noun.back()) != std::string_view::npos) {
+        return "jedním " + std::string(noun) + "em" + std::string(rest);
+    }
+    return std::nullopt;
+}
+
 // One of a currency in the genitive: «do 1 Kč» do jedné koruny, «do 1 $» do jednoho dolaru.
 std::string genitive_one(const money::Currency & currency) {
     if (currency.gender == 'f') {
@@ -1149,6 +1167,12 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, size_
                 offer(out, end, accusative_one(unit.one), 2.05, MEASURE_ID);
                 return true;
             }
+            if (const std::optional<std::string> words = count_case == 'i' && digits == "1"
+                                                             ? instrumental_one_unit(unit.one, unit.feminine)
+                                                             : std::nullopt) {
+                offer(out, end, *words, 2.05, MEASURE_ID);
+                return true;
+            }
             // «s 16 GB» s šestnácti gigabajty, «s 5 kWh» s pěti kilowatthodinami: a noun in -y and perhaps
             // "za ...".
             const size_t blank = unit.few.find(' ');
@@ -1192,6 +1216,12 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, size_
         // «do 1 kg» do jednoho kilogramu, «bez 1 os.» bez jedné osoby: the unit's genitive singular.
         if (count_case == 'g' && digits == "1") {
             offer(out, end, (k.unit->feminine ? "jedné " : "jednoho ") + k.unit->decimal, 2.05, MEASURE_ID);
+            return true;
+        }
+        if (const std::optional<std::string> words = count_case == 'i' && digits == "1"
+                                                         ? instrumental_one_unit(k.unit->one, k.unit->feminine)
+                                                         : std::nullopt) {
+            offer(out, end, *words, 2.05, MEASURE_ID);
             return true;
         }
         const bool instrumental = count_case == 'i';
