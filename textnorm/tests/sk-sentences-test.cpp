@@ -190,6 +190,8 @@ TEST(SkSentences, MoneyAndMeasures) {
         // A compound written with digits is one word.
         {"Predám 3-izbový byt v 12-poschodovom dome, 2-ročná záruka.",
          "Predám trojizbový byt v dvanásťposchodovom dome, dvojročná záruka."},
+        {"Predám 3-izb. byt, predaj 2-izb. bytu, 3-izb. dom.",
+         "Predám trojizbový byt, predaj dvojizbového bytu, 3-izb. dom."},
         {"Zomrel 25-ročný muž, 21-ročná žena prežila, 24-hodinová služba.",
          "Zomrel dvadsaťpäťročný muž, dvadsaťjedenročná žena prežila, dvadsaťštyrihodinová služba."},
         {"Krútiaci moment 250 Nm, tep 72 bpm a 3 Nm navyše.",
