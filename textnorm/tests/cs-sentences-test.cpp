@@ -60,6 +60,7 @@ TEST(CsSentences, ReadingClasses) {
         {"Vládl Karel IV. Pak zemřel.", "Vládl Karel Čtvrtý. Pak zemřel."},
         {"Vládl Karel IV.", "Vládl Karel Čtvrtý."},
         {"Karel IV. Lucemburský vládl.", "Karel Čtvrtý Lucemburský vládl."},
+        {"Napoleon I. a Petr I. Veliký, pak Viktorie I.", "Napoleon První a Petr První Veliký, pak Viktorie První."},
         {"Karel IV. pak zemřel.", "Karel Čtvrtý pak zemřel."},
         {"Alžběta II", "Alžběta Druhá"},
         {"Kapitola II", "Kapitola dvě"},

@@ -219,6 +219,8 @@ TEST(SkSentences, AddressesNumbersAndWords) {
         {"Vládol Karol IV. Potom zomrel.", "Vládol Karol štvrtý. Potom zomrel."},
         {"Vládol Karol IV.", "Vládol Karol štvrtý."},
         {"Karol IV. Luxemburský vládol.", "Karol štvrtý Luxemburský vládol."},
+        {"Svätopluk I. a Napoleón I., potom Peter I. Veľký.",
+         "Svätopluk prvý a Napoleón prvý, potom Peter prvý Veľký."},
         {"Kapitola IV. sa začína.", "Kapitola štvrtá sa začína."},
         {"XX. storočie bolo búrlivé.", "dvadsiate storočie bolo búrlivé."},
         {"Tričko XL a MIX.", "Tričko X L a M I X."},
