@@ -103,6 +103,8 @@ TEST(PolishSentences, RomanNumerals) {
         {"Pomnik Jana III Sobieskiego i ul. Kazimierza Wielkiego.",
          "Pomnik Jana Trzeciego Sobieskiego i ulica Kazimierza Wielkiego."},
         {"Za panowania Elżbiety II.", "Za panowania Elżbiety Drugiej."},
+        {"Napoleon I zmarł, a za Napoleona III wybuchła wojna.",
+         "Napoleon Pierwszy zmarł, a za Napoleona Trzeciego wybuchła wojna."},
     };
     check(cases, "pl");
 }
