@@ -201,7 +201,37 @@ std::optional<std::pair<size_t, std::string_view>> note(std::u32string_view char
 
 }  // namespace
 
+// The end of "km" with a case ending after an ordinal or a number's adjective at `start` ("a 90.
+// km-nél", "a 90-es km-től"), or `start` when none is there.
+size_t kilometre_mark_end(std::u32string_view chars, size_t start) {
+    if (!common::starts_with(chars, start, U"km-") || start < 3 || chars[start - 1] != ' ') {
+        return start;
+    }
+    const char32_t before = chars[start - 2];
+    size_t word = start - 1;
+    while (word > 0 && chars[word - 1] != ' ' && start - word < 12) {
+        --word;
+    }
+    const bool ordinal = before == '.' && common::is_ascii_digit(chars[start - 3]);
+    const bool adjective = common::is_ascii_digit(chars[word]) &&
+                           chars.substr(word, start - 1 - word).find(U'-') != std::u32string_view::npos;
+    size_t end = start + 3;
+    while (end < chars.size() && end - start < 8 && is_hungarian_letter(chars[end])) {
+        ++end;
+    }
+    return (ordinal || adjective) && end > start + 3 && !common::is_ascii_digit(common::char_at(chars, end)) ? end
+                                                                                                             : start;
+}
+
 void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    // A kilometre mark: 'a 90. km-nél' is "a kilencvenedik kilométernél".
+    if (const size_t end = kilometre_mark_end(chars, start); end != start) {
+        sink.push(end, WEIGHT, 2, [&] {
+            std::string text;
+            common::field(text, "name", "kilométer" + text::encode_utf8(chars.substr(start + 3, end - start - 3)));
+            return text;
+        });
+    }
     // A note: 'C♯' is "cisz", 'B♭' "b".
     if (const std::optional<std::pair<size_t, std::string_view>> key = note(chars, start)) {
         sink.push(key->first, WEIGHT, 7, [&] {
