@@ -494,6 +494,8 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
          "Kapitola tři, strana dvanáct až patnáct, strana dvacet až dvacet dva a číslo tři až pět."},
         {"Pište na @jan_novak, téma #zprávy, objednávka #5.",
          "Pište na zavináč jan podtržítko novak, téma hashtag zprávy, objednávka číslo pět."},
+        {"Fotky z #leto2024 od @petr_123.",
+         "Fotky z hashtag leto dva tisíce dvacet čtyři od zavináč petr podtržítko sto dvacet tři."},
     };
     textnorm_test::check(cases, "cs");
 }

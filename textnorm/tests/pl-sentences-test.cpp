@@ -718,6 +718,8 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         // A hashtag and a handle; a number sign before digits stays "numer".
         {"Pisze @jan_kowalski, temat #wiadomości, zamówienie #5.",
          "Pisze małpa jan podkreślnik kowalski, temat hasztag wiadomości, zamówienie numer pięć."},
+        {"Zdjęcia z #lato2024 od @piotr_123.",
+         "Zdjęcia z hasztag lato dwa tysiące dwadzieścia cztery od małpa piotr podkreślnik sto dwadzieścia trzy."},
     };
     check(cases, "pl");
 }

@@ -379,6 +379,8 @@ TEST(SkSentences, ParagraphsAndDoses) {
          "dvetisíc devätnásť Zbierky zákonov."},
         {"Píšte na @jan_novak, téma #správy, objednávka #5.",
          "Píšte na zavináč jan podčiarkovník novak, téma hashtag správy, objednávka číslo päť."},
+        {"Fotky z #leto2024 od @jano_123.",
+         "Fotky z hashtag leto dvetisíc dvadsaťštyri od zavináč jano podčiarkovník sto dvadsaťtri."},
     };
     check(cases, "sk");
 }

@@ -375,7 +375,10 @@ void words_and_signs(const std::string & s, char word_case, size_t end, bool sen
     }
     // «#ahoj» and «@novak_cz»: a hashtag or a handle, its word as written.
     if (common::tag_shape(s)) {
-        if (const std::optional<std::string> words = common::split_tag_words(s, {"hashtag", "zavináč", "podtržítko"})) {
+        // Its runs of digits as numbers: «#leto2024» hashtag leto dva tisíce dvacet čtyři.
+        const common::TagWords tag = {"hashtag", "zavináč", "podtržítko"};
+        std::optional<std::string> words = common::tag_words(s, tag, numbers::unsigned_words);
+        if (words || (words = common::split_tag_words(s, tag))) {
             offer(out, end, *words, 2.01, WORDS_ID);
         }
         return;
