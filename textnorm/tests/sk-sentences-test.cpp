@@ -197,6 +197,9 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Krútiaci moment 250 Nm, tep 72 bpm a 3 Nm navyše.",
          "Krútiaci moment dvesto päťdesiat newtonmetrov, tep sedemdesiatdva úderov za minútu a tri newtonmetre "
          "navyše."},
+        {"Polmaratón za 1:45:30, maratón za 3:12:40.",
+         "Polmaratón za jednu hodinu štyridsaťpäť minút tridsať sekúnd, maratón za tri hodiny dvanásť minút štyridsať "
+         "sekúnd."},
         {"Tempo 5:30 min/km, potom 4:02/km.",
          "Tempo päť minút tridsať sekúnd na kilometer, potom štyri minúty dve sekundy na kilometer."},
     };

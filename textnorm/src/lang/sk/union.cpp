@@ -832,6 +832,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // One hour of a duration after "za" is in the accusative: «za 1:45:30» za jednu hodinu
+    // štyridsaťpäť minút tridsať sekúnd.
+    if (id / KIND_SPAN == TIME && common::starts_with(text, "1:") && std::count(text.begin(), text.end(), ':') == 2 &&
+        common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"za", U"Za"})) {
+        constexpr std::string_view ONE = "jedna hodina";
+        if (const Text words = time::base(text); words && common::starts_with(*words, ONE)) {
+            candidate.text = name_tag("jednu hodinu" + words->substr(ONE.size()));
+            return;
+        }
+    }
     // Whole hours after a preposition of the genitive: «do 10 h» do desiatich hodín, «do 17 hod.».
     if (id / KIND_SPAN == TIME && count_case(chars, start, candidate.end) == 'g') {
         for (std::string_view mark : {" h", " hod", " hod."}) {
