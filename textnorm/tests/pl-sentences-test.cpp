@@ -818,6 +818,9 @@ TEST(PolishSentences, ShopsHomesAndCars) {
          "dwa uderzenia na minutę."},
         {"Tempo 5:30 min/km, potem 4:02/km.",
          "Tempo pięć minut trzydzieści sekund na kilometr, potem cztery minuty dwie sekundy na kilometr."},
+        {"Półmaraton w 1:45:30, czas 1:45:30.",
+         "Półmaraton w jedną godzinę czterdzieści pięć minut trzydzieści sekund, czas jedna godzina czterdzieści pięć "
+         "minut trzydzieści sekund."},
         {"Przebiegłem 10 km w 52:14.",
          "Przebiegłem dziesięć kilometrów w pięćdziesiąt dwie minuty czternaście sekund."},
     };
@@ -967,7 +970,7 @@ TEST(PolishSentences, MarksAfterNumbersClassesAndRoundTheClock) {
 TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
     const std::pair<const char *, const char *> cases[] = {
         {"Przebiegł maraton w 2:01:09, wynik 1:23:45.",
-         "Przebiegł maraton w dwie godziny jedna minuta dziewięć sekund, wynik jedna godzina dwadzieścia trzy minuty "
+         "Przebiegł maraton w dwie godziny jedną minutę dziewięć sekund, wynik jedna godzina dwadzieścia trzy minuty "
          "czterdzieści pięć sekund."},
         // After a verb of running hours and minutes and minutes and seconds look alike: the figures stay.
         {"Przebiegł poniżej 1:50, a ona przebiegła w 1:45.",
