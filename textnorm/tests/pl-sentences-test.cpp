@@ -124,6 +124,9 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"Liczba 6,022 × 10²³, ładunek 10⁻¹⁹, pole 5 m².",
          "Liczba sześć przecinek zero dwa dwa razy dziesięć do potęgi dwudziestej trzeciej, ładunek dziesięć do potęgi "
          "minus dziewiętnastej, pole pięć metrów kwadratowych."},
+        {"Światło: 3 × 10^8 m/s, masa Ziemi 6 × 10²⁴ kg.",
+         "Światło: trzy razy dziesięć do potęgi ósmej metrów na sekundę, masa Ziemi sześć razy dziesięć do potęgi "
+         "dwudziestej czwartej kilogramów."},
         {"Lodówka klasy A+++ zużywa 150 kWh, pył 40 µg/m³.",
          "Lodówka klasy a plus plus plus zużywa sto pięćdziesiąt kilowatogodzin, pył czterdzieści mikrogramów na metr "
          "sześcienny."},
@@ -133,7 +136,8 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"Tak, nie. Może?", "Tak, nie. Może?"},
         {"Oglądaj S01E05 i s10e112.", "Oglądaj sezon pierwszy, odcinek piąty i sezon dziesiąty, odcinek sto dwunasty."},
         {"Lotto 6/49 lub Eurojackpot 5/50, nie 6/49.",
-         "Lotto sześć z czterdziestu dziewięciu lub Eurojackpot pięć z pięćdziesięciu, nie sześć czterdzieści dziewięć."},
+         "Lotto sześć z czterdziestu dziewięciu lub Eurojackpot pięć z pięćdziesięciu, nie sześć czterdzieści "
+         "dziewięć."},
         {"Sonata op. 27 nr 2, czynne pn.–pt. rano.",
          "Sonata opus dwadzieścia siedem numer dwa, czynne od poniedziałku do piątku rano."},
     };

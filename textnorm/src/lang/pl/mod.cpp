@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "number_names.h"
 #include "numeric.h"
+#include "quantities.h"
 
 #include "../common.h"
 #include "../punctuation.h"
@@ -238,6 +239,61 @@ class RaceAfterDistance : public lattice::Classifier {
     }
 };
 
+// A unit after a power of ten in the genitive plural: «3 × 10^8 m/s» trzy razy dziesięć do
+// potęgi ósmej metrów na sekundę.
+class UnitAfterPower : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        if (const std::optional<std::pair<size_t, std::string>> unit = unit_at(chars, pos)) {
+            out.push_back({std::string(), unit->first, 1010000, 0});
+        }
+    }
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        candidate.text.clear();
+        common::field(candidate.text, "name", common::nbsp_for_blanks(unit_at(chars, start)->second));
+    }
+
+  private:
+    static bool after_power(std::u32string_view chars, size_t pos) {
+        if (pos < 6 || chars[pos - 1] != ' ') {
+            return false;
+        }
+        size_t at = pos - 1;
+        while (at > 0 && pos - at < 8 &&
+               (common::is_ascii_digit(chars[at - 1]) ||
+                std::u32string_view(U"^-⁻⁰¹²³⁴⁵⁶⁷⁸⁹").find(chars[at - 1]) != std::u32string_view::npos)) {
+            --at;
+        }
+        const std::u32string_view run = chars.substr(at, pos - 1 - at);
+        // "10^8" is written "10 do potęgi 8" before the grammar reads it.
+        constexpr std::u32string_view WRITTEN = U"10 do potęgi ";
+        if (!run.empty() && at >= WRITTEN.size() && chars.substr(at - WRITTEN.size(), WRITTEN.size()) == WRITTEN) {
+            return true;
+        }
+        const size_t ten = run.find(U"10");
+        return ten == 0 && run.size() > 2 && at >= 3 &&
+               (chars.substr(at - 3, 3) == U" × " || chars.substr(at - 3, 3) == U" x " ||
+                (at >= 6 && chars.substr(at - 6, 6) == U" razy "));
+    }
+    static std::optional<std::pair<size_t, std::string>> unit_at(std::u32string_view chars, size_t pos) {
+        if (!after_power(chars, pos)) {
+            return std::nullopt;
+        }
+        size_t end = pos;
+        while (end < chars.size() && end - pos < 8 && chars[end] != ' ' && chars[end] != ',' && chars[end] != '.' &&
+               chars[end] != ';' && chars[end] != ')') {
+            ++end;
+        }
+        const std::string key = text::encode_utf8(chars.substr(pos, end - pos));
+        for (const quantities::Row & row : quantities::units()) {
+            if (row[0] == key) {
+                return std::make_pair(end, row[3]);
+            }
+        }
+        return std::nullopt;
+    }
+};
+
 // "pt." alone is "pod tytułem" and "śr." "średnio": those are read only in a range.
 constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
     {{U"pon.", U"pn.", U"Pon.", U"Pn"}, {U"pon.", U"Pon."}, "poniedziałek", "poniedziałku"},
@@ -329,6 +385,7 @@ public:
       classifiers_.push_back(&race_times_);
       classifiers_.push_back(&paces_);
       classifiers_.push_back(&race_after_distance_);
+      classifiers_.push_back(&unit_after_power_);
       classifiers_.push_back(&formula_);
   }
 
@@ -399,6 +456,7 @@ private:
     common::RaceTimes                    race_times_;
     common::Paces paces_;
     RaceAfterDistance race_after_distance_;
+    UnitAfterPower unit_after_power_;
     common::GluedFormula                 formula_;
     pipeline::Classifiers                classifiers_;
     PolishPunctuation                    punctuation_;
