@@ -402,6 +402,10 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"Az Avogadro-szám 6,02e23, a hiba 2,5E-3.",
          "Az Avogadro-szám hat egész két századszor tíz a huszonharmadik hatványon, a hiba két egész öt tizedszer tíz "
          "a mínusz harmadik hatványon."},
+        {"A fény sebessége 3 × 10^8 m/s, a Föld tömege 6 × 10²⁴ kg.",
+         "A fény sebessége három szorozva tíz a nyolcadik hatványon méter per másodperc, a Föld tömege hat szorozva "
+         "tíz "
+         "a huszonnegyedik hatványon kilogramm."},
         {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
         {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc tized pont."},
         {"Chopin: Op. 27, No. 2", "Chopin: opus huszonhét, szám kettő"},

@@ -3,6 +3,7 @@
 #include "../graph_utils.h"
 #include "../mod.h"
 #include "cardinal.h"
+#include "measure.h"
 #include "../unit_trie.h"
 
 #include "../../common.h"
@@ -223,7 +224,35 @@ size_t kilometre_mark_end(std::u32string_view chars, size_t start) {
                                                                                                              : start;
 }
 
+// Whether "10" and a raised exponent and a blank stand before `start` ('10²⁴ kg').
+bool after_raised_ten(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view RAISED = U"⁻⁰¹²³⁴⁵⁶⁷⁸⁹";
+    if (start < 4 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t at = start - 1;
+    while (at > 0 && start - at < 6 && RAISED.find(chars[at - 1]) != std::u32string_view::npos) {
+        --at;
+    }
+    return at + 1 < start && at >= 2 && chars.substr(at - 2, 2) == U"10" &&
+           (at == 2 || !common::is_ascii_digit(chars[at - 3]));
+}
+
 void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    // A unit after a power: '3 × 10^8 m/s', read "... tíz a nyolcadik hatványon m/s", is "... méter per
+    // szekundum".
+    if (start > 0 && (common::word_before(chars, start, U"hatványon") || after_raised_ten(chars, start))) {
+        measure::unit_readings(chars, start - 1, [&](size_t unit_start, const measure::UnitMatch & unit) {
+            if (unit_start == start && unit.unit && !unit.bare_s &&
+                (unit.end == chars.size() || !common::is_alphanumeric(chars[unit.end]))) {
+                sink.push(unit.end, WEIGHT, 8, [&] {
+                    std::string text;
+                    common::field(text, "name", unit.render());
+                    return text;
+                });
+            }
+        });
+    }
     // A kilometre mark: 'a 90. km-nél' is "a kilencvenedik kilométernél".
     if (const size_t end = kilometre_mark_end(chars, start); end != start) {
         sink.push(end, WEIGHT, 2, [&] {
