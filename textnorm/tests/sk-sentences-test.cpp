@@ -633,6 +633,8 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tri rovná sa sedem a dva x."},
         {"Vypočítaj 3/4 + 1/2 a 1/2 = 0,5.",
          "Vypočítaj tri štvrtiny plus jedna polovica a jedna polovica rovná sa nula celých päť desatín."},
+        {"3/4 + 1/2 = 5/4 a 3/2 hrnčeka.",
+         "tri štvrtiny plus jedna polovica rovná sa päť štvrtín a tri polovice hrnčeka."},
         {"Potom y = 3x.", "Potom y rovná sa tri x."},
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Platí 12 − 4 = 8 a 7 − 2 − 1 dáva 4.",
