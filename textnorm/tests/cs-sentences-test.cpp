@@ -60,6 +60,7 @@ TEST(CsSentences, ReadingClasses) {
         {"Vládl Karel IV. Pak zemřel.", "Vládl Karel Čtvrtý. Pak zemřel."},
         {"Vládl Karel IV.", "Vládl Karel Čtvrtý."},
         {"Karel IV. Lucemburský vládl.", "Karel Čtvrtý Lucemburský vládl."},
+        {"Napoleon I. a Petr I. Veliký, pak Viktorie I.", "Napoleon První a Petr První Veliký, pak Viktorie První."},
         {"Karel IV. pak zemřel.", "Karel Čtvrtý pak zemřel."},
         {"Alžběta II", "Alžběta Druhá"},
         {"Kapitola II", "Kapitola dvě"},
@@ -326,6 +327,8 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",
          "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
         {"Volejte po 18. hodině, otevřeno do 20. hodiny.", "Volejte po osmnácté hodině, otevřeno do dvacáté hodiny."},
+        {"Otevřeno po 18. hod. Po 20. hod., v sobotu, zavřeno.",
+         "Otevřeno po osmnácté hodině. Po dvacáté hodině, v sobotu, zavřeno."},
         {"Kolona stojí u 75. km, nehoda byla na 45. km, od 10. km běžel sám.",
          "Kolona stojí u sedmdesátého pátého kilometru, nehoda byla na čtyřicátém pátém kilometru, od desátého "
          "kilometru běžel sám."},
@@ -423,6 +426,8 @@ TEST(CsSentences, ShopAndHousingTexts) {
          "Pronajmu byt dva plus ká ká, třída á plus, nájem patnáct tisíc korun za měsíc."},
         {"Točivý moment 250 Nm, tep 72 bpm a 3 Nm navíc.",
          "Točivý moment dvě stě padesát newtonmetrů, tep sedmdesát dva tepů za minutu a tři newtonmetry navíc."},
+        {"Tempo 5:30 min/km, pak 4:02/km.",
+         "Tempo pět minut třicet sekund na kilometr, pak čtyři minuty dvě sekundy na kilometr."},
         {"Elektřina 4,85 Kč/kWh, vodné 45,50 Kč/m³, na ČT1 zprávy.",
          "Elektřina čtyři koruny osmdesát pět haléřů za kilowatthodinu, vodné čtyřicet pět korun padesát haléřů za "
          "metr krychlový, na ČT1 zprávy."},
@@ -489,6 +494,8 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
          "Kapitola tři, strana dvanáct až patnáct, strana dvacet až dvacet dva a číslo tři až pět."},
         {"Pište na @jan_novak, téma #zprávy, objednávka #5.",
          "Pište na zavináč jan podtržítko novak, téma hashtag zprávy, objednávka číslo pět."},
+        {"Fotky z #leto2024 od @petr_123.",
+         "Fotky z hashtag leto dva tisíce dvacet čtyři od zavináč petr podtržítko sto dvacet tři."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -627,7 +634,8 @@ TEST(CsSentences, AnniversariesCenturiesMapsFuelAndPopes) {
 // instrumental, after "rovná se" the nominative.
 TEST(CsSentences, MapScalesAndSchoolArithmetic) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mapa v měřítku 1:25 000, plán 1:500.", "Mapa v měřítku jedna ku dvaceti pěti tisícům, plán jedna ku pěti stům."},
+        {"Mapa v měřítku 1:25 000, plán 1:500.",
+         "Mapa v měřítku jedna ku dvaceti pěti tisícům, plán jedna ku pěti stům."},
         {"Atlas 1:200 000 a glóbus 1:1 000 000.", "Atlas jedna ku dvěma stům tisícům a glóbus jedna ku milionu."},
         {"Mapa 1:10000, skóre bylo 1:0.", "Mapa jedna ku deseti tisícům, skóre bylo jedna nula."},
         // One digit after the colon is no clock time: a score, or after "poměr" a ratio.
@@ -638,8 +646,13 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
          "Šance padesát padesát, set dvacet pět třicet, v dvacet tři padesát devět konec."},
         {"12 ÷ 4 = 3", "dvanáct děleno čtyřmi rovná se tři"},
         {"Platí 2 + 2 = 4 a přijel se 3 lidmi.", "Platí dva plus dva rovná se čtyři a přijel se třemi lidmi."},
+        {"Telefon s 128 GB paměti, sál se 200 lidmi, dopis k 300 lidem.",
+         "Telefon s sto dvaceti osmi gigabajty paměti, sál se dvěma sty lidmi, dopis k třem stům lidem."},
+        {"Tarif s 1 GB dat, auto s 1 t nákladu a s 1 kg mouky.",
+         "Tarif s jedním gigabajtem dat, auto s jednou tunou nákladu a s jedním kilogramem mouky."},
         // The minus sign between numbers is a minus, with or without an equals sign after.
-        {"Platí 12 − 4 = 8 a 7 − 2 − 1 dává 4.", "Platí dvanáct mínus čtyři rovná se osm a sedm mínus dva mínus jedna dává čtyři."},
+        {"Platí 12 − 4 = 8 a 7 − 2 − 1 dává 4.",
+         "Platí dvanáct mínus čtyři rovná se osm a sedm mínus dva mínus jedna dává čtyři."},
         // So is an en dash before an equals sign, no range.
         {"Platí 10 – 3 = 7 a 2,5 – 1,5 = 1.",
          "Platí deset mínus tři rovná se sedm a dvě celé pět mínus jedna celá pět rovná se jedna."},
@@ -651,7 +664,8 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
          "Příklad: deset mínus tři rovná se sedm, deset mínus tři rovná se sedm a dvě celé pět mínus jedna rovná se "
          "jedna celá pět."},
         // A slash between blanks in an equation divides, its divisor in the instrumental.
-        {"Platí 10 / 2 = 5 a 100 / 4 = 25.", "Platí deset děleno dvěma rovná se pět a sto děleno čtyřmi rovná se dvacet pět."},
+        {"Platí 10 / 2 = 5 a 100 / 4 = 25.",
+         "Platí deset děleno dvěma rovná se pět a sto děleno čtyřmi rovná se dvacet pět."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -686,6 +700,8 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         // and at the end of a clause after a word; an x after a sign or a letter stays a letter
         {"Udělej to 3x. Opakovalo se 5x, pak 2x!", "Udělej to třikrát. Opakovalo se pětkrát, pak dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tři rovná se sedm a dva x."},
+        {"Spočítej 3/4 + 1/2 a 1/2 = 0,5.",
+         "Spočítej tři čtvrtiny plus jedna polovina a jedna polovina rovná se nula celých pět."},
         {"Pak y = 3x.", "Pak y rovná se tři x."},
         {"Přidejte 50 µl, ping 12 ms, 100 µF, 10 N, 5 J, 1 eV a 1000 IU.",
          "Přidejte padesát mikrolitrů, ping dvanáct milisekund, sto mikrofaradů, deset newtonů, pět joulů, jeden "

@@ -402,6 +402,10 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"Az Avogadro-szám 6,02e23, a hiba 2,5E-3.",
          "Az Avogadro-szám hat egész két századszor tíz a huszonharmadik hatványon, a hiba két egész öt tizedszer tíz "
          "a mínusz harmadik hatványon."},
+        {"A fény sebessége 3 × 10^8 m/s, a Föld tömege 6 × 10²⁴ kg.",
+         "A fény sebessége három szorozva tíz a nyolcadik hatványon méter per másodperc, a Föld tömege hat szorozva "
+         "tíz "
+         "a huszonnegyedik hatványon kilogramm."},
         {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
         {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc tized pont."},
         {"Chopin: Op. 27, No. 2", "Chopin: opus huszonhét, szám kettő"},
@@ -455,9 +459,14 @@ TEST(HuSentences, EnginesAndQuarters) {
          "A motor százötven lóerő és kétszázötven newtonméter, a pulzus hetvenkét ütés percenként."},
         {"Tempó: 5:20/km, aztán 4:02/km.",
          "Tempó: öt perc húsz másodperc kilométerenként, aztán négy perc két másodperc kilométerenként."},
+        {"Az M7-es autópályán a 90-es km-nél baleset, a 12. km-től torlódás.",
+         "Az M hetes autópályán a kilencvenes kilométernél baleset, a tizenkettedik kilométertől torlódás."},
+        {"Tempó 5:30 min/km, pulzus 152 bpm.",
+         "Tempó öt perc harminc másodperc kilométerenként, pulzus százötvenkét ütés percenként."},
         {"Fogyasztás: 5,5 l/100 km, városban 7 l/100km.",
          "Fogyasztás: öt egész öt tized liter száz kilométerenként, városban hét liter száz kilométerenként."},
-        {"A cég 5 mrd. Ft-ot költ, 12 Mrd. forintot kap.", "A cég öt milliárd forintot költ, tizenkét milliárd forintot kap."},
+        {"A cég 5 mrd. Ft-ot költ, 12 Mrd. forintot kap.",
+         "A cég öt milliárd forintot költ, tizenkét milliárd forintot kap."},
         {"Gumi 205/55 R16 és 225/45ZR17 méretben.",
          "Gumi kétszázöt per ötvenöt R tizenhat és kétszázhuszonöt per negyvenöt Z R tizenhét méretben."},
     });
@@ -529,6 +538,8 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "A harmadik helyen végzett két óra öt perc harminchárom másodperces idővel."},
         {"Naponta 3 x 1 tablettát, de a szoba 3 x 4 m.",
          "Naponta háromszor egy tablettát, de a szoba háromszor négy méter."},
+        {"Napi 3x2 tabletta, a pénztárnál 2 x 350 Ft = 700 Ft.",
+         "Napi háromszor két tabletta, a pénztárnál kétszer háromszázötven forint egyenlő hétszáz forint."},
         {"Méret 38/40, értékelés 10/10, de 3/4 rész.",
          "Méret harmincnyolc per negyven, értékelés tíz per tíz, de három negyed rész."},
         {"A határérték ∞.", "A határérték végtelen."},

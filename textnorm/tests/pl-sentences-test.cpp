@@ -26,11 +26,14 @@ TEST(PolishSentences, Cardinals) {
         {"2=2", "dwa równa się dwa"},
         {"5! = 120, a wygraliśmy 3:0!", "pięć silnia równa się sto dwadzieścia, a wygraliśmy trzy do zera!"},
         {"100 zł + 19 zł = 119 zł", "sto złotych plus dziewiętnaście złotych równa się sto dziewiętnaście złotych"},
+        {"3/4 + 1/2 = 5/4", "trzy czwarte plus jedna druga równa się pięć czwartych"},
         // The minus sign between numbers is a minus, with or without an equals sign after.
-        {"Mamy 12 − 4 = 8, a 7 − 2 − 1 daje 4.", "Mamy dwanaście minus cztery równa się osiem, a siedem minus dwa minus jeden daje cztery."},
+        {"Mamy 12 − 4 = 8, a 7 − 2 − 1 daje 4.",
+         "Mamy dwanaście minus cztery równa się osiem, a siedem minus dwa minus jeden daje cztery."},
         // A slash between blanks in an equation divides.
         {"Mamy 10 / 2 = 5, a 7,5 / 2,5 = 3.",
-         "Mamy dziesięć podzielone przez dwa równa się pięć, a siedem przecinek pięć podzielone przez dwa przecinek pięć "
+         "Mamy dziesięć podzielone przez dwa równa się pięć, a siedem przecinek pięć podzielone przez dwa przecinek "
+         "pięć "
          "równa się trzy."},
         {"x^2", "x do kwadratu"},
         {"5 do potęgi 3", "pięć do potęgi trzeciej"},
@@ -38,6 +41,8 @@ TEST(PolishSentences, Cardinals) {
         {"√2 i √ 16, π ≈ 3,14",
          "pierwiastek z dwóch i pierwiastek z szesnastu, pi w przybliżeniu trzy przecinek czternaście"},
         {"Mieszkanie na 2. piętrze, lok. 4B.", "Mieszkanie na drugim piętrze, lokal cztery B."},
+        {"Winda na II piętro, schody z IV piętra, a dom ma 2 piętra.",
+         "Winda na drugie piętro, schody z czwartego piętra, a dom ma dwa piętra."},
     };
     check(cases, "pl");
 }
@@ -98,6 +103,8 @@ TEST(PolishSentences, RomanNumerals) {
         {"Pomnik Jana III Sobieskiego i ul. Kazimierza Wielkiego.",
          "Pomnik Jana Trzeciego Sobieskiego i ulica Kazimierza Wielkiego."},
         {"Za panowania Elżbiety II.", "Za panowania Elżbiety Drugiej."},
+        {"Napoleon I zmarł, a za Napoleona III wybuchła wojna.",
+         "Napoleon Pierwszy zmarł, a za Napoleona Trzeciego wybuchła wojna."},
     };
     check(cases, "pl");
 }
@@ -117,6 +124,9 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"Liczba 6,022 × 10²³, ładunek 10⁻¹⁹, pole 5 m².",
          "Liczba sześć przecinek zero dwa dwa razy dziesięć do potęgi dwudziestej trzeciej, ładunek dziesięć do potęgi "
          "minus dziewiętnastej, pole pięć metrów kwadratowych."},
+        {"Światło: 3 × 10^8 m/s, masa Ziemi 6 × 10²⁴ kg.",
+         "Światło: trzy razy dziesięć do potęgi ósmej metrów na sekundę, masa Ziemi sześć razy dziesięć do potęgi "
+         "dwudziestej czwartej kilogramów."},
         {"Lodówka klasy A+++ zużywa 150 kWh, pył 40 µg/m³.",
          "Lodówka klasy a plus plus plus zużywa sto pięćdziesiąt kilowatogodzin, pył czterdzieści mikrogramów na metr "
          "sześcienny."},
@@ -126,7 +136,8 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"Tak, nie. Może?", "Tak, nie. Może?"},
         {"Oglądaj S01E05 i s10e112.", "Oglądaj sezon pierwszy, odcinek piąty i sezon dziesiąty, odcinek sto dwunasty."},
         {"Lotto 6/49 lub Eurojackpot 5/50, nie 6/49.",
-         "Lotto sześć z czterdziestu dziewięciu lub Eurojackpot pięć z pięćdziesięciu, nie sześć czterdzieści dziewięć."},
+         "Lotto sześć z czterdziestu dziewięciu lub Eurojackpot pięć z pięćdziesięciu, nie sześć czterdzieści "
+         "dziewięć."},
         {"Sonata op. 27 nr 2, czynne pn.–pt. rano.",
          "Sonata opus dwadzieścia siedem numer dwa, czynne od poniedziałku do piątku rano."},
     };
@@ -711,6 +722,8 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         // A hashtag and a handle; a number sign before digits stays "numer".
         {"Pisze @jan_kowalski, temat #wiadomości, zamówienie #5.",
          "Pisze małpa jan podkreślnik kowalski, temat hasztag wiadomości, zamówienie numer pięć."},
+        {"Zdjęcia z #lato2024 od @piotr_123.",
+         "Zdjęcia z hasztag lato dwa tysiące dwadzieścia cztery od małpa piotr podkreślnik sto dwadzieścia trzy."},
     };
     check(cases, "pl");
 }
@@ -800,12 +813,20 @@ TEST(PolishSentences, ShopsHomesAndCars) {
         {"Mieszkanie 3-pokojowe w 10-piętrowym bloku, 12-miesięczna gwarancja, 21-letnia sąsiadka.",
          "Mieszkanie trzypokojowe w dziesięciopiętrowym bloku, dwunastomiesięczna gwarancja, dwudziestojednoletnia "
          "sąsiadka."},
-        {"Z okazji 100-lecia, 100-letni dąb, 100-procentowy sok.", "Z okazji stulecia, stuletni dąb, stuprocentowy sok."},
+        {"Z okazji 100-lecia, 100-letni dąb, 100-procentowy sok.",
+         "Z okazji stulecia, stuletni dąb, stuprocentowy sok."},
         {"Klasa energetyczna A+, lodówka A+.", "Klasa energetyczna a plus, lodówka a plus."},
         {"Przychody +12% r/r.", "Przychody plus dwanaście procent rok do roku."},
         {"Silnik 150 KM i 250 Nm, tętno 72 bpm.",
          "Silnik sto pięćdziesiąt koni mechanicznych i dwieście pięćdziesiąt niutonometrów, tętno siedemdziesiąt "
          "dwa uderzenia na minutę."},
+        {"Tempo 5:30 min/km, potem 4:02/km.",
+         "Tempo pięć minut trzydzieści sekund na kilometr, potem cztery minuty dwie sekundy na kilometr."},
+        {"Półmaraton w 1:45:30, czas 1:45:30.",
+         "Półmaraton w jedną godzinę czterdzieści pięć minut trzydzieści sekund, czas jedna godzina czterdzieści pięć "
+         "minut trzydzieści sekund."},
+        {"Przebiegłem 10 km w 52:14.",
+         "Przebiegłem dziesięć kilometrów w pięćdziesiąt dwie minuty czternaście sekund."},
     };
     check(cases, "pl");
 }
@@ -953,7 +974,7 @@ TEST(PolishSentences, MarksAfterNumbersClassesAndRoundTheClock) {
 TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
     const std::pair<const char *, const char *> cases[] = {
         {"Przebiegł maraton w 2:01:09, wynik 1:23:45.",
-         "Przebiegł maraton w dwie godziny jedna minuta dziewięć sekund, wynik jedna godzina dwadzieścia trzy minuty "
+         "Przebiegł maraton w dwie godziny jedną minutę dziewięć sekund, wynik jedna godzina dwadzieścia trzy minuty "
          "czterdzieści pięć sekund."},
         // After a verb of running hours and minutes and minutes and seconds look alike: the figures stay.
         {"Przebiegł poniżej 1:50, a ona przebiegła w 1:45.",

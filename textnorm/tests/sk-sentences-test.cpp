@@ -143,6 +143,11 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Plocha 5 m² a rýchlosť 50 km/h.", "Plocha päť štvorcových metrov a rýchlosť päťdesiat kilometrov za hodinu."},
         {"Zostáva 1 mi, 3 mi a 26,2 mi", "Zostáva jedna míľa, tri míle a dvadsaťšesť celých dve desatiny míle"},
         {"Teplota bola -5 °C.", "Teplota bola mínus päť stupňov Celzia."},
+        {"Ceny vzrástli o 1,2 %, trasa sa predĺžila o 1,5 km, podiel je 1,2 %.",
+         "Ceny vzrástli o jednu celú dve desatiny percenta, trasa sa predĺžila o jednu celú päť desatín kilometra, "
+         "podiel je jedna celá dve desatiny percenta."},
+        {"Teplota klesla na 3 K, hviezda má 5800 K, televízor 4K.",
+         "Teplota klesla na tri kelviny, hviezda má päťtisíc osemsto kelvinov, televízor štyri K."},
         {"Index uzavrel na 15 234,56 bodu, rast 12 345,6 %.",
          "Index uzavrel na pätnásťtisíc dvesto tridsaťštyri celých päťdesiatšesť stotín bodu, rast dvanásťtisíc "
          "tristo štyridsaťpäť celých šesť desatín percenta."},
@@ -185,11 +190,18 @@ TEST(SkSentences, MoneyAndMeasures) {
         // A compound written with digits is one word.
         {"Predám 3-izbový byt v 12-poschodovom dome, 2-ročná záruka.",
          "Predám trojizbový byt v dvanásťposchodovom dome, dvojročná záruka."},
+        {"Predám 3-izb. byt, predaj 2-izb. bytu, 3-izb. dom.",
+         "Predám trojizbový byt, predaj dvojizbového bytu, 3-izb. dom."},
         {"Zomrel 25-ročný muž, 21-ročná žena prežila, 24-hodinová služba.",
          "Zomrel dvadsaťpäťročný muž, dvadsaťjedenročná žena prežila, dvadsaťštyrihodinová služba."},
         {"Krútiaci moment 250 Nm, tep 72 bpm a 3 Nm navyše.",
          "Krútiaci moment dvesto päťdesiat newtonmetrov, tep sedemdesiatdva úderov za minútu a tri newtonmetre "
          "navyše."},
+        {"Polmaratón za 1:45:30, maratón za 3:12:40.",
+         "Polmaratón za jednu hodinu štyridsaťpäť minút tridsať sekúnd, maratón za tri hodiny dvanásť minút štyridsať "
+         "sekúnd."},
+        {"Tempo 5:30 min/km, potom 4:02/km.",
+         "Tempo päť minút tridsať sekúnd na kilometer, potom štyri minúty dve sekundy na kilometer."},
     };
     check(cases, "sk");
 }
@@ -210,6 +222,8 @@ TEST(SkSentences, AddressesNumbersAndWords) {
         {"Vládol Karol IV. Potom zomrel.", "Vládol Karol štvrtý. Potom zomrel."},
         {"Vládol Karol IV.", "Vládol Karol štvrtý."},
         {"Karol IV. Luxemburský vládol.", "Karol štvrtý Luxemburský vládol."},
+        {"Svätopluk I. a Napoleón I., potom Peter I. Veľký.",
+         "Svätopluk prvý a Napoleón prvý, potom Peter prvý Veľký."},
         {"Kapitola IV. sa začína.", "Kapitola štvrtá sa začína."},
         {"XX. storočie bolo búrlivé.", "dvadsiate storočie bolo búrlivé."},
         {"Tričko XL a MIX.", "Tričko X L a M I X."},
@@ -368,6 +382,8 @@ TEST(SkSentences, ParagraphsAndDoses) {
          "dvetisíc devätnásť Zbierky zákonov."},
         {"Píšte na @jan_novak, téma #správy, objednávka #5.",
          "Píšte na zavináč jan podčiarkovník novak, téma hashtag správy, objednávka číslo päť."},
+        {"Fotky z #leto2024 od @jano_123.",
+         "Fotky z hashtag leto dvetisíc dvadsaťštyri od zavináč jano podčiarkovník sto dvadsaťtri."},
     };
     check(cases, "sk");
 }
@@ -615,6 +631,10 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         // and at the end of a clause after a word; an x after a sign or a letter stays a letter
         {"Urob to 3x. Opakovalo sa 5x, potom 2x!", "Urob to trikrát. Opakovalo sa päťkrát, potom dvakrát!"},
         {"Platí 2x + 3 = 7 a 2x.", "Platí dva x plus tri rovná sa sedem a dva x."},
+        {"Vypočítaj 3/4 + 1/2 a 1/2 = 0,5.",
+         "Vypočítaj tri štvrtiny plus jedna polovica a jedna polovica rovná sa nula celých päť desatín."},
+        {"3/4 + 1/2 = 5/4 a 3/2 hrnčeka.",
+         "tri štvrtiny plus jedna polovica rovná sa päť štvrtín a tri polovice hrnčeka."},
         {"Potom y = 3x.", "Potom y rovná sa tri x."},
         // The minus sign between numbers is a minus, with or without an equals sign after.
         {"Platí 12 − 4 = 8 a 7 − 2 − 1 dáva 4.",

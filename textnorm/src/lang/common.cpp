@@ -6246,4 +6246,43 @@ size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_vi
     return word_after(chars, end) == minute ? end : pos;
 }
 
+size_t pace_end(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && (is_ascii_digit(chars[pos - 1]) || chars[pos - 1] == ':' || chars[pos - 1] == '.')) {
+        return pos;
+    }
+    size_t colon = pos;
+    while (colon < chars.size() && colon - pos < 3 && is_ascii_digit(chars[colon])) {
+        ++colon;
+    }
+    if (colon == pos || colon - pos > 2 || char_at(chars, colon) != ':' || !is_ascii_digit(char_at(chars, colon + 1)) ||
+        chars[colon + 1] > '5' || !is_ascii_digit(char_at(chars, colon + 2))) {
+        return pos;
+    }
+    size_t unit = colon + 3;
+    if (starts_with(chars, unit, U" min/km")) {
+        unit += 4;
+    }
+    if (!starts_with(chars, unit, U"/km") || is_alphanumeric(char_at(chars, unit + 3))) {
+        return pos;
+    }
+    return unit + 3;
+}
+
+void Paces::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (const size_t end = pace_end(chars, pos); end != pos) {
+        out.push_back({std::string(), end, weight_, 0});
+    }
+}
+
+void Paces::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const size_t colon = chars.find(U':', start);
+    unsigned minutes = 0;
+    for (size_t i = start; i < colon; ++i) {
+        minutes = minutes * 10 + static_cast<unsigned>(chars[i] - '0');
+    }
+    const unsigned seconds = static_cast<unsigned>((chars[colon + 1] - '0') * 10 + (chars[colon + 2] - '0'));
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(say_(minutes, seconds)));
+}
+
 }  // namespace talvex_textnorm::lang::common

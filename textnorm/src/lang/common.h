@@ -2749,4 +2749,25 @@ std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::op
 // its plus already spoken as `plus` ("45 плюс 2"); `pos` when none.
 size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_view plus, std::u32string_view minute);
 
+// The end of a pace per kilometre at `pos`: minutes of one or two digits, ":", two digits of
+// seconds below 60, then "/km" or " min/km" ("5:20/km", "5:30 min/km"); no digit, ":" or "."
+// before it, no letter or digit after. `pos` when none.
+size_t pace_end(std::u32string_view chars, size_t pos);
+
+// Reads a pace that pace_end finds as one `name` token of the words `say` gives its minutes
+// and seconds.
+class Paces : public lattice::Classifier {
+  public:
+    using Say = std::string (*)(unsigned minutes, unsigned seconds);
+
+    Paces(Say say, int64_t weight) : say_(say), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    Say say_;
+    int64_t weight_;
+};
+
 }  // namespace talvex_textnorm::lang::common

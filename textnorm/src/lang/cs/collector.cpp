@@ -375,7 +375,10 @@ void words_and_signs(const std::string & s, char word_case, size_t end, bool sen
     }
     // «#ahoj» and «@novak_cz»: a hashtag or a handle, its word as written.
     if (common::tag_shape(s)) {
-        if (const std::optional<std::string> words = common::split_tag_words(s, {"hashtag", "zavináč", "podtržítko"})) {
+        // Its runs of digits as numbers: «#leto2024» hashtag leto dva tisíce dvacet čtyři.
+        const common::TagWords tag = {"hashtag", "zavináč", "podtržítko"};
+        std::optional<std::string> words = common::tag_words(s, tag, numbers::unsigned_words);
+        if (words || (words = common::split_tag_words(s, tag))) {
             offer(out, end, *words, 2.01, WORDS_ID);
         }
         return;
@@ -812,13 +815,14 @@ std::optional<uint32_t> counted_amount(std::string_view digits) {
     return v;
 }
 
-// A count from 2 to 99 in the case `count_case`, and from 100 to 999 in the genitive or the
-// locative: "dvacet pět" as "dvaceti pěti" or "dvaceti pěti", "tři" as "tří", "třem", "třech"
-// or "třemi", "sto padesát" as "sto padesáti", "dvě stě" as "dvou set" or "dvou stech". A
+// A count from 2 to 999 in the case `count_case`: "dvacet pět" as "dvaceti pěti", "tři" as
+// "tří", "třem", "třech" or "třemi", "sto padesát" as "sto padesáti", "dvě stě" as "dvou set",
+// "dvěma stům", "dvou stech" or "dvěma sty". A
 // final one after tens stays "jedna" («s 21 lidmi» s dvaceti jedna lidmi); one alone takes
 // the noun's gender and is left out.
 std::optional<std::string> declined_count(std::string_view digits, char count_case) {
-    if (digits.size() == 3 && (count_case == 'g' || count_case == 'l') && counted_amount(digits)) {
+    if (digits.size() == 3 && count_case != 0 && std::string_view("gdli").find(count_case) != std::string_view::npos &&
+        counted_amount(digits)) {
         const bool one = digits[0] == '1';
         const std::optional<std::string> hundreds =
             one ? std::optional<std::string>("sto") : declined_count(digits.substr(0, 1), count_case);
@@ -829,7 +833,8 @@ std::optional<std::string> declined_count(std::string_view digits, char count_ca
         if (!hundreds || !tail) {
             return std::nullopt;
         }
-        const std::string_view noun = count_case == 'g' ? " set" : " stech";
+        static constexpr std::array<std::string_view, 4> NOUNS = {" set", " stům", " stech", " sty"};
+        const std::string_view noun = NOUNS[std::string_view("gdli").find(count_case)];
         return *hundreds + (one ? "" : std::string(noun)) + (tail->empty() ? "" : " " + *tail);
     }
     const std::optional<uint64_t> n = small_value(digits);
@@ -1018,6 +1023,24 @@ std::string instrumental_one(std::u32string_view chars, size_t end) {
     return feminine ? "jednou" : "jedním";
 }
 
+// One of a unit whose noun has a hard stem in the instrumental, perhaps before "za ...": «s 1 GB»
+// s jedním gigabajtem, «s 1 t» s jednou tunou, «s 1 km/h» s jedním kilometrem za hodinu.
+std::optional<std::string> instrumental_one_unit(std::string_view one, bool feminine) {
+    const size_t blank = one.find(' ');
+    const std::string_view noun = one.substr(0, blank);
+    const std::string_view rest = blank == std::string_view::npos ? std::string_view() : one.substr(blank);
+    if (noun.size() < 3 || (!rest.empty() && !common::starts_with(rest, " za "))) {
+        return std::nullopt;
+    }
+    if (feminine && noun.back() == 'a') {
+        return "jednou " + std::string(noun.substr(0, noun.size() - 1)) + "ou" + std::string(rest);
+    }
+    if (!feminine && std::string_view("tmrlbds").find(noun.back()) != std::string_view::npos) {
+        return "jedním " + std::string(noun) + "em" + std::string(rest);
+    }
+    return std::nullopt;
+}
+
 // One of a currency in the genitive: «do 1 Kč» do jedné koruny, «do 1 $» do jednoho dolaru.
 std::string genitive_one(const money::Currency & currency) {
     if (currency.gender == 'f') {
@@ -1147,6 +1170,12 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, size_
                 offer(out, end, accusative_one(unit.one), 2.05, MEASURE_ID);
                 return true;
             }
+            if (const std::optional<std::string> words = count_case == 'i' && digits == "1"
+                                                             ? instrumental_one_unit(unit.one, unit.feminine)
+                                                             : std::nullopt) {
+                offer(out, end, *words, 2.05, MEASURE_ID);
+                return true;
+            }
             // «s 16 GB» s šestnácti gigabajty, «s 5 kWh» s pěti kilowatthodinami: a noun in -y and perhaps
             // "za ...".
             const size_t blank = unit.few.find(' ');
@@ -1190,6 +1219,12 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, size_
         // «do 1 kg» do jednoho kilogramu, «bez 1 os.» bez jedné osoby: the unit's genitive singular.
         if (count_case == 'g' && digits == "1") {
             offer(out, end, (k.unit->feminine ? "jedné " : "jednoho ") + k.unit->decimal, 2.05, MEASURE_ID);
+            return true;
+        }
+        if (const std::optional<std::string> words = count_case == 'i' && digits == "1"
+                                                         ? instrumental_one_unit(k.unit->one, k.unit->feminine)
+                                                         : std::nullopt) {
+            offer(out, end, *words, 2.05, MEASURE_ID);
             return true;
         }
         const bool instrumental = count_case == 'i';

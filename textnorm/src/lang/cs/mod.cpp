@@ -140,6 +140,23 @@ std::string race_time(const common::TimedRace & race, bool accusative) {
            " a " + seconds;
 }
 
+// A count of minutes or seconds with its noun: «1» jedna minuta, «3» tři minuty, «5» pět minut.
+std::string counted_time(unsigned n, std::string_view one, std::string_view few, std::string_view many) {
+    if (n == 1) {
+        return "jedna " + std::string(one);
+    }
+    return graph_utils::under_thousand(n, true) + " " + std::string(n >= 2 && n <= 4 ? few : many);
+}
+
+// A pace: «5:30/km» pět minut třicet sekund na kilometr.
+std::string pace_words(unsigned minutes, unsigned seconds) {
+    std::string words = counted_time(minutes, "minuta", "minuty", "minut");
+    if (seconds != 0) {
+        words += " " + counted_time(seconds, "sekunda", "sekundy", "sekund");
+    }
+    return words + " na kilometr";
+}
+
 std::string race_words(const common::TimedRace & race) {
     return race_time(race, false);
 }
@@ -372,9 +389,38 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 Czech::Czech()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
       race_times_(race_words, 1010000, false, race_in_accusative, {U"za", U"pod", U"na"}),
+      paces_(pace_words, 1010000),
+      equals_(U'=', "rovná se", 1010000),
       phones_(DIGITS, 1010000),
       formula_({"rovná se", "na druhou", "na třetí"}, 1010000),
-      classifiers_{&union_, &math_signs_, &race_times_, &phones_, &formula_} {}
+      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &equals_, &phones_, &formula_} {}
+
+// "hod." after "po" and an ordinal is the locative «po 18. hod.» po 18. hodině; its point stays
+// only where it ends the sentence.
+std::optional<std::u32string> hour_after_po(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U". hod."); pos != std::u32string_view::npos; pos = chars.find(U". hod.", pos + 1)) {
+        size_t digits = pos;
+        while (digits > 0 && pos - digits < 3 && common::is_ascii_digit(chars[digits - 1])) {
+            --digits;
+        }
+        const size_t end = pos + 6;
+        if (digits == pos || common::is_ascii_digit(chars[digits - 1]) ||
+            !common::word_before_either_case(chars, digits, U"po") || word_letter(common::char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos + 2 - copied)).append(U"hodině");
+        copied = common::sentence_ends(chars, end) ? end - 1 : end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
 
 std::optional<std::u32string> Czech::pre_classify(std::u32string_view text) const {
     const std::optional<std::u32string> inches = common::inch_marks(text);
@@ -383,7 +429,9 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view text) cons
     days = days ? days : inches;
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná se", U"mínus");
-    return minus ? minus : days;
+    minus = minus ? minus : days;
+    const std::optional<std::u32string> hour = hour_after_po(minus ? std::u32string_view(*minus) : chars);
+    return hour ? hour : minus;
 }
 
 const lattice::Classifier * Czech::punct() const {

@@ -112,6 +112,8 @@ class Czech : public pipeline::Grammar {
     Union                   union_;
     common::MathSigns       math_signs_;
     common::RaceTimes       race_times_;
+    common::Paces paces_;
+    common::SpacedSign equals_;
     common::BracketedPhones phones_;
     common::GluedFormula    formula_;
     pipeline::Classifiers   classifiers_;

@@ -1086,7 +1086,21 @@ void times(const Call & call) {
             continue;
         }
         if (!context.genitive && !context.dotted) {
-            if (const std::optional<std::string> words = datetime::duration(b)) {
+            if (std::optional<std::string> words = datetime::duration(b)) {
+                // After "w" or "za" in the accusative: «w 1:45:30» w jedną godzinę czterdzieści pięć minut.
+                static constexpr std::array<std::u32string_view, 4> BY = {U"w", U"W", U"za", U"Za"};
+                if (word_before(call.chars, call.pos, BY) != std::u32string_view::npos) {
+                    static constexpr std::pair<std::string_view, std::string_view> ONES[] = {
+                        {"jedna godzina", "jedną godzinę"},
+                        {"jedna minuta", "jedną minutę"},
+                        {"jedna sekunda", "jedną sekundę"}};
+                    for (const auto & [one, accusative] : ONES) {
+                        const size_t at = words->find(one);
+                        if (at != std::string::npos && (at == 0 || (*words)[at - 1] == ' ')) {
+                            words->replace(at, one.size(), accusative);
+                        }
+                    }
+                }
                 call.propose(*words, e, call.base, 0);
                 continue;
             }

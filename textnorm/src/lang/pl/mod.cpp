@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "number_names.h"
 #include "numeric.h"
+#include "quantities.h"
 
 #include "../common.h"
 #include "../punctuation.h"
@@ -190,6 +191,24 @@ std::string race_time(const common::TimedRace & race, bool accusative) {
     return *number_names::cardinal(race.minutes, true, false) + (few ? " minuty" : " minut") + " i " + seconds;
 }
 
+// A count of minutes or seconds with its noun: «1» jedna minuta, «3» trzy minuty, «5» pięć minut.
+std::string counted_time(unsigned n, std::string_view one, std::string_view few, std::string_view many) {
+    if (n == 1) {
+        return "jedna " + std::string(one);
+    }
+    const bool plural_few = n % 10 >= 2 && n % 10 <= 4 && (n < 12 || n > 14);
+    return *number_names::cardinal(std::to_string(n), true, false) + " " + std::string(plural_few ? few : many);
+}
+
+// A pace: «5:30/km» pięć minut trzydzieści sekund na kilometr.
+std::string pace_words(unsigned minutes, unsigned seconds) {
+    std::string words = counted_time(minutes, "minuta", "minuty", "minut");
+    if (seconds != 0) {
+        words += " " + counted_time(seconds, "sekunda", "sekundy", "sekund");
+    }
+    return words + " na kilometr";
+}
+
 std::string race_words(const common::TimedRace & race) {
     return race_time(race, false);
 }
@@ -199,6 +218,81 @@ std::string race_words(const common::TimedRace & race) {
 std::string race_after_w(const common::TimedRace & race) {
     return race_time(race, true);
 }
+
+// The time a distance took after "km w": «10 km w 52:14» w pięćdziesiąt dwie minuty czternaście
+// sekund, no score.
+class RaceAfterDistance : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        if (pos < 6 || chars.substr(pos - 5, 5) != U"km w " ||
+            !common::is_ascii_digit(chars[pos - 6]) && chars[pos - 6] != ' ') {
+            return;
+        }
+        if (const std::optional<common::TimedRace> race = common::minutes_seconds_race(chars, pos)) {
+            out.push_back({std::string(), race->end, 1010000, 0});
+        }
+    }
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        candidate.text.clear();
+        common::field(candidate.text, "name",
+                      common::nbsp_for_blanks(race_after_w(*common::minutes_seconds_race(chars, start))));
+    }
+};
+
+// A unit after a power of ten in the genitive plural: «3 × 10^8 m/s» trzy razy dziesięć do
+// potęgi ósmej metrów na sekundę.
+class UnitAfterPower : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        if (const std::optional<std::pair<size_t, std::string>> unit = unit_at(chars, pos)) {
+            out.push_back({std::string(), unit->first, 1010000, 0});
+        }
+    }
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        candidate.text.clear();
+        common::field(candidate.text, "name", common::nbsp_for_blanks(unit_at(chars, start)->second));
+    }
+
+  private:
+    static bool after_power(std::u32string_view chars, size_t pos) {
+        if (pos < 6 || chars[pos - 1] != ' ') {
+            return false;
+        }
+        size_t at = pos - 1;
+        while (at > 0 && pos - at < 8 &&
+               (common::is_ascii_digit(chars[at - 1]) ||
+                std::u32string_view(U"^-⁻⁰¹²³⁴⁵⁶⁷⁸⁹").find(chars[at - 1]) != std::u32string_view::npos)) {
+            --at;
+        }
+        const std::u32string_view run = chars.substr(at, pos - 1 - at);
+        // "10^8" is written "10 do potęgi 8" before the grammar reads it.
+        constexpr std::u32string_view WRITTEN = U"10 do potęgi ";
+        if (!run.empty() && at >= WRITTEN.size() && chars.substr(at - WRITTEN.size(), WRITTEN.size()) == WRITTEN) {
+            return true;
+        }
+        const size_t ten = run.find(U"10");
+        return ten == 0 && run.size() > 2 && at >= 3 &&
+               (chars.substr(at - 3, 3) == U" × " || chars.substr(at - 3, 3) == U" x " ||
+                (at >= 6 && chars.substr(at - 6, 6) == U" razy "));
+    }
+    static std::optional<std::pair<size_t, std::string>> unit_at(std::u32string_view chars, size_t pos) {
+        if (!after_power(chars, pos)) {
+            return std::nullopt;
+        }
+        size_t end = pos;
+        while (end < chars.size() && end - pos < 8 && chars[end] != ' ' && chars[end] != ',' && chars[end] != '.' &&
+               chars[end] != ';' && chars[end] != ')') {
+            ++end;
+        }
+        const std::string key = text::encode_utf8(chars.substr(pos, end - pos));
+        for (const quantities::Row & row : quantities::units()) {
+            if (row[0] == key) {
+                return std::make_pair(end, row[3]);
+            }
+        }
+        return std::nullopt;
+    }
+};
 
 // "pt." alone is "pod tytułem" and "śr." "średnio": those are read only in a range.
 constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
@@ -280,16 +374,20 @@ std::optional<std::string> date_words(const tag::FieldList & fields) {
 
 class Polish : public pipeline::Grammar {
 public:
-    Polish()
-        : race_times_(race_words, 1010000, false, race_after_w, {U"w"}, U',', {U"czas", U"czasie", U"czasem"}),
-          formula_({"równa się", "kwadrat", "do sześcianu"}, 1010000) {
-        for (int kind = 0; kind < BRANCH_COUNT; ++kind) {
-            owned_.push_back(std::make_unique<Branch>(kind));
-            classifiers_.push_back(owned_.back().get());
-        }
-        classifiers_.push_back(&race_times_);
-        classifiers_.push_back(&formula_);
-    }
+  Polish()
+      : race_times_(race_words, 1010000, false, race_after_w, {U"w"}, U',', {U"czas", U"czasie", U"czasem"}),
+        paces_(pace_words, 1010000),
+        formula_({"równa się", "kwadrat", "do sześcianu"}, 1010000) {
+      for (int kind = 0; kind < BRANCH_COUNT; ++kind) {
+          owned_.push_back(std::make_unique<Branch>(kind));
+          classifiers_.push_back(owned_.back().get());
+      }
+      classifiers_.push_back(&race_times_);
+      classifiers_.push_back(&paces_);
+      classifiers_.push_back(&race_after_distance_);
+      classifiers_.push_back(&unit_after_power_);
+      classifiers_.push_back(&formula_);
+  }
 
     std::string_view              code() const override { return "pl"; }
     lattice::Shape                shape() const override { return lattice::Shape::of(2); }
@@ -356,6 +454,9 @@ public:
 private:
     std::vector<std::unique_ptr<Branch>> owned_;
     common::RaceTimes                    race_times_;
+    common::Paces paces_;
+    RaceAfterDistance race_after_distance_;
+    UnitAfterPower unit_after_power_;
     common::GluedFormula                 formula_;
     pipeline::Classifiers                classifiers_;
     PolishPunctuation                    punctuation_;

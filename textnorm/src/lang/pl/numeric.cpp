@@ -115,16 +115,18 @@ struct Fraction {
     std::string_view words;
 };
 
-constexpr std::array<Fraction, 36> FRACTIONS = {{
-    {"½", "jedna druga"},      {"⅓", "jedna trzecia"},   {"⅔", "dwie trzecie"},   {"¼", "jedna czwarta"},
-    {"¾", "trzy czwarte"},     {"⅕", "jedna piąta"},     {"⅖", "dwie piąte"},     {"⅗", "trzy piąte"},
-    {"⅘", "cztery piąte"},     {"⅙", "jedna szósta"},    {"⅚", "pięć szóstych"},  {"⅛", "jedna ósma"},
-    {"⅜", "trzy ósme"},        {"⅝", "pięć ósmych"},     {"⅞", "siedem ósmych"},  {"⅐", "jedna siódma"},
-    {"⅑", "jedna dziewiąta"},  {"⅒", "jedna dziesiąta"}, {"1/2", "jedna druga"},  {"1/3", "jedna trzecia"},
-    {"2/3", "dwie trzecie"},   {"1/4", "jedna czwarta"}, {"3/4", "trzy czwarte"}, {"1/5", "jedna piąta"},
-    {"2/5", "dwie piąte"},     {"3/5", "trzy piąte"},    {"4/5", "cztery piąte"}, {"1/6", "jedna szósta"},
-    {"5/6", "pięć szóstych"},  {"1/7", "jedna siódma"},  {"1/8", "jedna ósma"},   {"3/8", "trzy ósme"},
-    {"5/8", "pięć ósmych"},    {"7/8", "siedem ósmych"}, {"1/9", "jedna dziewiąta"}, {"1/10", "jedna dziesiąta"},
+constexpr std::array<Fraction, 42> FRACTIONS = {{
+    {"½", "jedna druga"},      {"⅓", "jedna trzecia"},      {"⅔", "dwie trzecie"},      {"¼", "jedna czwarta"},
+    {"¾", "trzy czwarte"},     {"⅕", "jedna piąta"},        {"⅖", "dwie piąte"},        {"⅗", "trzy piąte"},
+    {"⅘", "cztery piąte"},     {"⅙", "jedna szósta"},       {"⅚", "pięć szóstych"},     {"⅛", "jedna ósma"},
+    {"⅜", "trzy ósme"},        {"⅝", "pięć ósmych"},        {"⅞", "siedem ósmych"},     {"⅐", "jedna siódma"},
+    {"⅑", "jedna dziewiąta"},  {"⅒", "jedna dziesiąta"},    {"1/2", "jedna druga"},     {"1/3", "jedna trzecia"},
+    {"2/3", "dwie trzecie"},   {"1/4", "jedna czwarta"},    {"3/4", "trzy czwarte"},    {"1/5", "jedna piąta"},
+    {"2/5", "dwie piąte"},     {"3/5", "trzy piąte"},       {"4/5", "cztery piąte"},    {"1/6", "jedna szósta"},
+    {"5/6", "pięć szóstych"},  {"1/7", "jedna siódma"},     {"1/8", "jedna ósma"},      {"3/8", "trzy ósme"},
+    {"5/8", "pięć ósmych"},    {"7/8", "siedem ósmych"},    {"1/9", "jedna dziewiąta"}, {"1/10", "jedna dziesiąta"},
+    {"3/2", "trzy drugie"},    {"5/2", "pięć drugich"},     {"4/3", "cztery trzecie"},  {"5/3", "pięć trzecich"},
+    {"5/4", "pięć czwartych"}, {"7/4", "siedem czwartych"},
 }};
 
 // `text` without `suffix` and without one ' ' directly before it.

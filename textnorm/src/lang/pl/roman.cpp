@@ -18,9 +18,9 @@ namespace talvex_textnorm::lang::pl::branches {
 
 namespace {
 
-// When a suffix reads its ordinal: always, always in the locative, or only after a
-// preposition of the genitive or a number that would not count in it.
-enum class Use { ALWAYS, LOCATIVE, AFTER_GENITIVE };
+// When a suffix reads its ordinal: always, always in the locative, only after a preposition
+// of the genitive or a number that would not count in it, or always in the neuter.
+enum class Use { ALWAYS, LOCATIVE, AFTER_GENITIVE, NEUTER };
 
 struct Suffix {
     std::string_view text;
@@ -35,7 +35,7 @@ struct Suffix {
 // "w." is read in the genitive of "koniec XIX w.", "z XIX w.", or the locative after "w"; so is
 // "kw." ("w II kw." w drugim kwartale).
 // "do 5 klasy" and "uczeń 5 klasy" are a school class; "3 klasy" alone counts classes.
-constexpr std::array<Suffix, 16> SUFFIXES = {{
+constexpr std::array<Suffix, 18> SUFFIXES = {{
     {" wiek", false, false, " wiek", true},
     {" wieku", false, true, " wieku", true},
     {" w.", false, true, " wieku", true},
@@ -48,6 +48,8 @@ constexpr std::array<Suffix, 16> SUFFIXES = {{
     {" klasie", true, true, " klasie", true},
     {" klasy", true, true, " klasy", true, Use::AFTER_GENITIVE},
     {" piętrze", false, true, " piętrze", true, Use::LOCATIVE},
+    {" piętro", false, false, " piętro", true, Use::NEUTER},
+    {" piętra", false, true, " piętra", false},
     {" kwartał", false, false, " kwartał", false},
     {" kwartału", false, true, " kwartału", false},
     {" kwartale", false, true, " kwartale", false, Use::LOCATIVE},
@@ -122,6 +124,14 @@ std::vector<std::string> readings(std::string_view buffer, bool locative, bool g
                     !common::starts_with(buffer, written) || buffer.substr(written.size()) != suffix.text ||
                     (suffix.use == Use::AFTER_GENITIVE && !genitive &&
                      (written != digits || quantities::count_form(digits) == quantities::FEW))) {
+                    continue;
+                }
+                // «na II piętro» na drugie piętro.
+                if (suffix.use == Use::NEUTER) {
+                    if (const std::optional<std::string> ordinal =
+                            number_names::ordinal(digits, number_names::OrdinalForm::NEUTER)) {
+                        out.push_back(*ordinal + std::string(suffix.spoken));
+                    }
                     continue;
                 }
                 // «za II kw.» za drugi kwartał.

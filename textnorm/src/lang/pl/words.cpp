@@ -235,7 +235,11 @@ void hashtag_or_handle(const Call & call) {
         }
     }
     if (e > call.pos + 1 && !common::is_ascii_digit(call.chars[call.pos + 1]) && call.boundary(e)) {
-        call.propose(words, e, call.base, 0);
+        // Its runs of digits as numbers: «#lato2024» hasztag lato dwa tysiące dwadzieścia cztery.
+        const auto number = [](std::string_view digits) { return number_names::cardinal(digits, false, false); };
+        const std::optional<std::string> read = common::tag_words(
+            text::encode_utf8(call.chars.substr(call.pos, e - call.pos)), {"hasztag", "małpa", "podkreślnik"}, number);
+        call.propose(read ? *read : words, e, call.base, 0);
     }
 }
 

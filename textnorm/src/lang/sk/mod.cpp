@@ -54,6 +54,15 @@ std::string race_time(const common::TimedRace & race, bool accusative) {
            seconds;
 }
 
+// A pace: «5:30/km» päť minút tridsať sekúnd na kilometer.
+std::string pace_words(unsigned minutes, unsigned seconds) {
+    std::string words = *time::unit(minutes, "minúta", "minúty", "minút");
+    if (seconds != 0) {
+        words += " " + *time::unit(seconds, "sekunda", "sekundy", "sekúnd");
+    }
+    return words + " na kilometer";
+}
+
 std::string race_words(const common::TimedRace & race) {
     return race_time(race, false);
 }
@@ -115,10 +124,45 @@ Scratch::~Scratch() {
 Sk::Sk()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
       race_times_(race_words, 1010000, false, race_in_accusative, {U"za", U"pod", U"na"}),
+      paces_(pace_words, 1010000),
+      equals_(U'=', "rovná sa", 1010000),
+      plus_(U'+', "plus", 1010000),
       phones_(number::UNITS, 1010000),
       formula_({"rovná sa", "na druhú", "na tretiu"}, 1010000),
       punct_(common::Punctuation::en(PUNCT_WEIGHT)),
-      classifiers_{&union_, &math_signs_, &race_times_, &phones_, &formula_} {}
+      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &equals_, &plus_, &phones_, &formula_} {}
+
+// "izb." after a count and a hyphen, before a form of "byt", as the adjective in that form:
+// «3-izb. byt» 3-izbový byt, «3-izb. bytu» 3-izbového bytu.
+std::optional<std::u32string> rooms_before_flat(std::u32string_view chars) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> FORMS[] = {
+        {U"byt", U"izbový"},    {U"bytu", U"izbového"}, {U"byte", U"izbovom"},
+        {U"bytom", U"izbovým"}, {U"byty", U"izbové"},   {U"bytov", U"izbových"},
+    };
+    constexpr std::u32string_view MARK = U"-izb. ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(MARK); pos != std::u32string_view::npos; pos = chars.find(MARK, pos + 1)) {
+        if (pos == 0 || !common::is_ascii_digit(chars[pos - 1])) {
+            continue;
+        }
+        const std::u32string_view noun = common::word_after(chars, pos + MARK.size() - 1);
+        for (const auto & [form, adjective] : FORMS) {
+            if (noun == form) {
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, pos + 1 - copied)).append(adjective);
+                copied = pos + MARK.size() - 1;
+                break;
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
 
 std::optional<std::u32string> Sk::pre_classify(std::u32string_view text) const {
     const std::optional<std::u32string> inches = common::inch_marks(text);
@@ -127,7 +171,9 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view text) const {
     days = days ? days : inches;
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná sa", U"mínus");
-    return minus ? minus : days;
+    minus = minus ? minus : days;
+    const std::optional<std::u32string> rooms = rooms_before_flat(minus ? std::u32string_view(*minus) : chars);
+    return rooms ? rooms : minus;
 }
 
 std::optional<std::string> Sk::verbalize(const tag::FieldList & fields) const {

@@ -109,6 +109,9 @@ private:
     Union                   union_;
     common::MathSigns       math_signs_;
     common::RaceTimes       race_times_;
+    common::Paces paces_;
+    common::SpacedSign equals_;
+    common::SpacedSign plus_;
     common::BracketedPhones phones_;
     common::GluedFormula    formula_;
     common::Punctuation     punct_;

@@ -43,7 +43,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> HYPHENAT
     {"1950-te", "tisíc deväťsto päťdesiate"},
 }};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 44> FRACTIONS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 50> FRACTIONS = {{
     {"½", "jedna polovica"},
     {"⅓", "jedna tretina"},
     {"⅔", "dve tretiny"},
@@ -88,6 +88,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 44> FRACTION
     {"1/10", "jedna desatina"},
     {"1/100", "jedna stotina"},
     {"1/1000", "jedna tisícina"},
+    {"3/2", "tri polovice"},
+    {"5/2", "päť polovíc"},
+    {"4/3", "štyri tretiny"},
+    {"5/3", "päť tretín"},
+    {"5/4", "päť štvrtín"},
+    {"7/4", "sedem štvrtín"},
 }};
 constexpr std::array<std::string_view, 5> SMALL_WHOLES = {"", "jedna celá", "dve celé", "tri celé", "štyri celé"};
 

@@ -369,7 +369,10 @@ std::vector<Costed> word_readings(std::string_view text) {
     }
     // "#ahoj" and "@jan_novak": a hashtag or a handle, its word as written.
     if (common::tag_shape(text)) {
-        if (std::optional<std::string> words = common::split_tag_words(text, {"hashtag", "zavináč", "podčiarkovník"})) {
+        // Its runs of digits as numbers: «#leto2024» hashtag leto dvetisíc dvadsaťštyri.
+        const common::TagWords tag = {"hashtag", "zavináč", "podčiarkovník"};
+        std::optional<std::string> words = common::tag_words(text, tag, number::positive);
+        if (words || (words = common::split_tag_words(text, tag))) {
             add(building() ? std::move(*words) : std::string());
         }
         return out;

@@ -821,6 +821,27 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // «o 1,2 %» o jednu celú dve desatiny percenta, «za 1,5 h»: a decimal measure after "o" or "za"
+    // is in the accusative.
+    static constexpr std::array<std::u32string_view, 4> BY = {U"o", U"O", U"za", U"Za"};
+    if (id / KIND_SPAN == MEASURE && common::starts_with(text, "1,") && common::any_word_before(chars, start, BY)) {
+        const std::vector<Costed> readings = measure_readings(text);
+        constexpr std::string_view ONE = "jedna celá ";
+        if (!readings.empty() && common::starts_with(readings[0].text, ONE)) {
+            candidate.text = name_tag("jednu celú " + readings[0].text.substr(ONE.size()));
+            return;
+        }
+    }
+    // One hour of a duration after "za" is in the accusative: «za 1:45:30» za jednu hodinu
+    // štyridsaťpäť minút tridsať sekúnd.
+    if (id / KIND_SPAN == TIME && common::starts_with(text, "1:") && std::count(text.begin(), text.end(), ':') == 2 &&
+        common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"za", U"Za"})) {
+        constexpr std::string_view ONE = "jedna hodina";
+        if (const Text words = time::base(text); words && common::starts_with(*words, ONE)) {
+            candidate.text = name_tag("jednu hodinu" + words->substr(ONE.size()));
+            return;
+        }
+    }
     // Whole hours after a preposition of the genitive: «do 10 h» do desiatich hodín, «do 17 hod.».
     if (id / KIND_SPAN == TIME && count_case(chars, start, candidate.end) == 'g') {
         for (std::string_view mark : {" h", " hod", " hod."}) {

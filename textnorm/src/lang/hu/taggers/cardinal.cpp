@@ -445,10 +445,16 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
         if (!negative && after == U'\u00D7' && !common::is_ascii_digit(common::char_at(chars, n.end + 1))) {
             sink.push(n.end + 1, w, 9, [&] { return cardinal_tag(false, times_word(spell_number(n.value, false))); });
         }
+        // A product: '2 x 350 Ft' is "kétszer háromszázötven forint".
+        if (!negative && chars.substr(n.end, 3) == U" x " &&
+            common::is_ascii_digit(common::char_at(chars, n.end + 3))) {
+            sink.push(n.end + 2, w, 9, [&] { return cardinal_tag(false, times_word(spell_number(n.value, false))); });
+        }
         // A dose: 'naponta 3 x 1 tabletta' is "háromszor egy", as '3x1' reads; '2×1' comes with its sign
         // already said.
         size_t dose_count = 0;
-        for (const std::u32string_view times : {std::u32string_view(U" x "), std::u32string_view(U" szorozva ")}) {
+        for (const std::u32string_view times :
+             {std::u32string_view(U" x "), std::u32string_view(U"x"), std::u32string_view(U" szorozva ")}) {
             if (chars.substr(n.end, times.size()) == times) {
                 dose_count = n.end + times.size();
             }

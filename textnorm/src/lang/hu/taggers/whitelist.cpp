@@ -3,6 +3,7 @@
 #include "../graph_utils.h"
 #include "../mod.h"
 #include "cardinal.h"
+#include "measure.h"
 #include "../unit_trie.h"
 
 #include "../../common.h"
@@ -131,12 +132,13 @@ std::string out_of(size_t value) {
     return cardinal::with_ending(total, back ? "ból" : "ből");
 }
 
-// The end of a pace at `start` ("5:20/km"), or `start` when none is there.
+// The end of a pace at `start` ("5:20/km", "5:20 min/km"), or `start` when none is there.
 size_t pace_end(std::u32string_view chars, size_t start) {
     const size_t colon = common::digit_run_end(chars, start);
-    const size_t unit = colon + 3;
-    const bool   shape = colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
-                       common::digit_run_end(chars, colon + 1) == unit && chars[colon + 1] < '6' &&
+    const size_t seconds = colon + 3;
+    const size_t unit = seconds + (common::starts_with(chars, seconds, U" min/km") ? 4 : 0);
+    const bool shape = colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
+                       common::digit_run_end(chars, colon + 1) == seconds && chars[colon + 1] < '6' &&
                        common::starts_with(chars, unit, U"/km");
     return shape && (unit + 3 == chars.size() || !common::is_alphanumeric(chars[unit + 3])) ? unit + 3 : start;
 }
@@ -200,7 +202,65 @@ std::optional<std::pair<size_t, std::string_view>> note(std::u32string_view char
 
 }  // namespace
 
+// The end of "km" with a case ending after an ordinal or a number's adjective at `start` ("a 90.
+// km-nél", "a 90-es km-től"), or `start` when none is there.
+size_t kilometre_mark_end(std::u32string_view chars, size_t start) {
+    if (!common::starts_with(chars, start, U"km-") || start < 3 || chars[start - 1] != ' ') {
+        return start;
+    }
+    const char32_t before = chars[start - 2];
+    size_t word = start - 1;
+    while (word > 0 && chars[word - 1] != ' ' && start - word < 12) {
+        --word;
+    }
+    const bool ordinal = before == '.' && common::is_ascii_digit(chars[start - 3]);
+    const bool adjective = common::is_ascii_digit(chars[word]) &&
+                           chars.substr(word, start - 1 - word).find(U'-') != std::u32string_view::npos;
+    size_t end = start + 3;
+    while (end < chars.size() && end - start < 8 && is_hungarian_letter(chars[end])) {
+        ++end;
+    }
+    return (ordinal || adjective) && end > start + 3 && !common::is_ascii_digit(common::char_at(chars, end)) ? end
+                                                                                                             : start;
+}
+
+// Whether "10" and a raised exponent and a blank stand before `start` ('10²⁴ kg').
+bool after_raised_ten(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view RAISED = U"⁻⁰¹²³⁴⁵⁶⁷⁸⁹";
+    if (start < 4 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t at = start - 1;
+    while (at > 0 && start - at < 6 && RAISED.find(chars[at - 1]) != std::u32string_view::npos) {
+        --at;
+    }
+    return at + 1 < start && at >= 2 && chars.substr(at - 2, 2) == U"10" &&
+           (at == 2 || !common::is_ascii_digit(chars[at - 3]));
+}
+
 void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    // A unit after a power: '3 × 10^8 m/s', read "... tíz a nyolcadik hatványon m/s", is "... méter per
+    // szekundum".
+    if (start > 0 && (common::word_before(chars, start, U"hatványon") || after_raised_ten(chars, start))) {
+        measure::unit_readings(chars, start - 1, [&](size_t unit_start, const measure::UnitMatch & unit) {
+            if (unit_start == start && unit.unit && !unit.bare_s &&
+                (unit.end == chars.size() || !common::is_alphanumeric(chars[unit.end]))) {
+                sink.push(unit.end, WEIGHT, 8, [&] {
+                    std::string text;
+                    common::field(text, "name", unit.render());
+                    return text;
+                });
+            }
+        });
+    }
+    // A kilometre mark: 'a 90. km-nél' is "a kilencvenedik kilométernél".
+    if (const size_t end = kilometre_mark_end(chars, start); end != start) {
+        sink.push(end, WEIGHT, 2, [&] {
+            std::string text;
+            common::field(text, "name", "kilométer" + text::encode_utf8(chars.substr(start + 3, end - start - 3)));
+            return text;
+        });
+    }
     // A note: 'C♯' is "cisz", 'B♭' "b".
     if (const std::optional<std::pair<size_t, std::string_view>> key = note(chars, start)) {
         sink.push(key->first, WEIGHT, 7, [&] {
