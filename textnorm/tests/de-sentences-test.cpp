@@ -1309,6 +1309,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Nehmen Sie 3-mal täglich 1 Tablette.", "Nehmen Sie drei mal täglich eine Tablette."},
         {"Die Sprechstunde ist Mo.–Fr. von 8 bis 12 Uhr.",
          "Die Sprechstunde ist montag bis freitag von acht bis zwölf uhr."},
+        {"Prüfung in Raum 3.014.", "Prüfung in Raum drei null vierzehn."},
+        {"Die Vorlesung ist in Hörsaal 2.14, Raum 1.105 bleibt frei.",
+         "Die Vorlesung ist in Hörsaal zwei vierzehn, Raum eins ein hundert fünf bleibt frei."},
     };
     check(cases, "de");
 }
