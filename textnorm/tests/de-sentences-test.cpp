@@ -1310,6 +1310,7 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Die Sprechstunde ist Mo.–Fr. von 8 bis 12 Uhr.",
          "Die Sprechstunde ist montag bis freitag von acht bis zwölf uhr."},
         {"Prüfung in Raum 3.014.", "Prüfung in Raum drei null vierzehn."},
+        {"Der Raum 2.500 €", "Der Raum zwei tausend fünf hundert euro"},
         {"Die Vorlesung ist in Hörsaal 2.14, Raum 1.105 bleibt frei.",
          "Die Vorlesung ist in Hörsaal zwei vierzehn, Raum eins ein hundert fünf bleibt frei."},
     };

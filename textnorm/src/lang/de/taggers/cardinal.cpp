@@ -634,7 +634,8 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
             ++lead;
         }
         std::string words = spoken_digits(chars, s, m, 1);
-        if (room_end - m - 1 >= 2 && room_end - m - 1 <= 3 &&
+        // 2.500 is a thousands' amount.
+        if (room_end - m - 1 >= 2 && room_end - m - 1 <= 3 && chars.substr(room_end - 2, 2) != U"00" &&
             !common::is_alphanumeric(common::char_at(chars, room_end)) &&
             !(common::char_at(chars, room_end) == '.' && is_digit(common::char_at(chars, room_end + 1))) &&
             (lead == m + 1 || (words += ' ' + spoken_digits(chars, m + 1, lead, 1), true)) &&
