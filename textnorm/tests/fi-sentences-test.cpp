@@ -345,25 +345,34 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         // " after a number is inch, but not where it closes a quote.
         {"Uusi 55\" televisio, hän sanoi \"5\" ja lähti",
          "Uusi viisikymmentäviisi tuumaa televisio, hän sanoi \"viisi\" ja lähti"},
-        {"Moottori antaa 150 hv ja 250 Nm.", "Moottori antaa sataviisikymmentä hevosvoimaa ja kaksisataaviisikymmentä newtonmetriä."},
+        {"Moottori antaa 150 hv ja 250 Nm.",
+         "Moottori antaa sataviisikymmentä hevosvoimaa ja kaksisataaviisikymmentä newtonmetriä."},
         {"Kerrostalo, 3. krs", "Kerrostalo, kolmas kerros"},
         {"Näyttö 27″, tuotanto 3 MWh ja akku 1 MWh.",
          "Näyttö kaksikymmentäseitsemän tuumaa, tuotanto kolme megawattituntia ja akku yksi megawattitunti."},
+        {"Näyttö 15,6\" ja 13,3″.", "Näyttö viisitoista pilkku kuusi tuumaa ja kolmetoista pilkku kolme tuumaa."},
+        {"Palkka 3500-4000 euroa, 500-1000 henkeä, vuodet 1939-1945.",
+         "Palkka kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa, viidestäsadasta tuhanteen henkeä, vuodet "
+         "tuhatyhdeksänsataakolmekymmentäyhdeksän viiva tuhatyhdeksänsataaneljäkymmentäviisi."},
         {"Kulutus 5,5 l/100km.", "Kulutus viisi pilkku viisi litraa sadalla kilometrillä."},
         // A title counts with its numeral; a king takes the ordinal, a lone X stays a letter and a
         // chapter counts to twelve only.
         {"Näin elokuvan Rocky IV ja pelaan GTA V, en Malcolm X, Kaarle XII tai Luku XIII",
          "Näin elokuvan Rocky neljä ja pelaan GTA viisi, en Malcolm X, Kaarle kahdestoista tai Luku XIII"},
-        {"Johannes Paavali II, Charles III ja Henry VIII", "Johannes Paavali toinen, Charles kolmas ja Henry kahdeksas"},
+        {"Johannes Paavali II, Charles III ja Henry VIII",
+         "Johannes Paavali toinen, Charles kolmas ja Henry kahdeksas"},
         {"Arvio ★★★★☆, muuten ★☆☆☆☆", "Arvio neljä tähteä viidestä, muuten yksi tähti viidestä"},
         // The rooms of a flat, and a currency after a scale word.
         {"Myydään 2h+kk+s ja 3h+k, hinta 2,5 milj. €",
-         "Myydään kaksi huonetta, keittokomero ja sauna ja kolme huonetta ja keittiö, hinta kaksi pilkku viisi miljoonaa "
+         "Myydään kaksi huonetta, keittokomero ja sauna ja kolme huonetta ja keittiö, hinta kaksi pilkku viisi "
+         "miljoonaa "
          "euroa"},
-        {"Tulos Q1/2026 ja H2/2025", "Tulos Q yksi kaksituhattakaksikymmentäkuusi ja H kaksi kaksituhattakaksikymmentäviisi"},
+        {"Tulos Q1/2026 ja H2/2025",
+         "Tulos Q yksi kaksituhattakaksikymmentäkuusi ja H kaksi kaksituhattakaksikymmentäviisi"},
         // A pace per kilometre.
         {"Vauhti 5:20/km, lopussa 4:05 min/km ja 6 min/km",
-         "Vauhti viisi kaksikymmentä kilometrillä, lopussa neljä nolla viisi kilometrillä ja kuusi minuuttia kilometrillä"},
+         "Vauhti viisi kaksikymmentä kilometrillä, lopussa neljä nolla viisi kilometrillä ja kuusi minuuttia "
+         "kilometrillä"},
     };
     textnorm_test::check(cases, "fi");
 }
