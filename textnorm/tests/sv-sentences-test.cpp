@@ -54,6 +54,11 @@ TEST(SvText, CardinalsRangesAndSerials) {
          "Det gäller tio delat med två är lika med fem, men en halv av alla."},
         {"Einstein skrev E=mc² och E = mc³.",
          "Einstein skrev E är lika med m c i kvadrat och E är lika med m c i kubik."},
+        // A fraction after a sign is a term of the sum, and a day past its month a date.
+        {"Räkna 3/4 + 1/4 = 1 och 12/3 = 4.",
+         "Räkna tre fjärdedelar plus en fjärdedel är lika med ett och tolv delat med tre är fyra."},
+        {"2 nätter från 12/3 till 14/3, vi ses 5/2.",
+         "två nätter från tolfte mars till fjortonde mars, vi ses femte februari."},
     };
     check(cases, "sv");
 }

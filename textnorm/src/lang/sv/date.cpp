@@ -486,7 +486,15 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
                 : std::nullopt;
         // A day past 12 before a month is no fraction either: 24/12 is tjugofjärde december, while
         // 24/7 alone is round the clock.
-        const bool late_day = d > 12 && !(d == 24 && m == 7);
+        // So is a day past its month, whose fraction would be above one: 12/3 is tolfte mars; not
+        // in a sum nor after a part's word or a sum's verb (Del 4/3, Räkna 12/3).
+        static constexpr std::u32string_view NOT_DATED[] = {U"Del",     U"del",      U"Dag",     U"Avsnitt",
+                                                            U"Episod",  U"Räkna",    U"räkna",   U"Beräkna",
+                                                            U"beräkna", U"Förenkla", U"förenkla"};
+        const bool in_sum = (pos >= 2 && chars[pos - 1] == ' ' && text::among(U"+-\u2212=", chars[pos - 2])) ||
+                            next == '=' || common::starts_with(r, month_end, U" =");
+        const bool past_month = d > m && !in_sum && !common::any_word_before(chars, pos, NOT_DATED);
+        const bool late_day = (d > 12 || past_month) && !(d == 24 && m == 7);
         if (dated && (after_den || year || late_day)) {
             const std::string month = (*months().exact(std::to_string(m)).begin()).value;
             const std::string day = *number::ordinal(std::to_string(d));
