@@ -116,6 +116,9 @@ TEST(DaSentences, DatesAndClockTimes) {
          "Han løb et minut og treogtyve sekunder, hun svømmede på to minutter og fem sekunder og klokken et treogtyve "
          "sov han."},
         {"Han løb 1:23, hun 1:25.", "Han løb et minut og treogtyve sekunder, hun et minut og femogtyve sekunder."},
+        {"Hun tog 10 km på 52:14, og kampen endte 32:28.",
+         "Hun tog ti kilometer på tooghalvtreds minutter og fjorten sekunder, og kampen endte toogtredive til "
+         "otteogtyve."},
         {"kl. 14:30:15", "klokken fjorten tredive og femten sekunder"},
         {"Vi ses 14:30:15", "Vi ses fjorten tredive og femten sekunder"},
         {"10-12", "ti til tolv"},

@@ -308,6 +308,9 @@ TEST(GermanSentences, Times) {
         {"Er lief 1:23, sie 1:25.",
          "Er lief eine minute drei und zwanzig sekunden, sie eine minute fünf und zwanzig sekunden."},
         {"Sie schwamm in 2:05.", "Sie schwamm in zwei minuten fünf sekunden."},
+        {"Sie schaffte 10 km in 52:14, das Spiel endete 32:28.",
+         "Sie schaffte zehn kilometer in zwei und fünfzig minuten vierzehn sekunden, das Spiel endete zwei und dreißig "
+         "zu acht und zwanzig."},
         {"Er lief die 800 m in 1:45,3 min.",
          "Er lief die acht hundert meter in einer minute fünf und vierzig komma drei sekunden."},
         {"Sie lief 10 km in 1:05:37.",

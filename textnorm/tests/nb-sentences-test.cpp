@@ -79,6 +79,8 @@ TEST(NbSentences, ReadingClasses) {
          "Han løp på ett minutt og tjuetre sekunder, hun svømte to minutter og fem sekunder og klokken en tjuetre sov "
          "han."},
         {"Han løp 1:23, hun 1:25.", "Han løp ett minutt og tjuetre sekunder, hun ett minutt og tjuefem sekunder."},
+        {"Hun tok 10 km på 52:14, og kampen endte 32:28.",
+         "Hun tok ti kilometer på femtito minutter og fjorten sekunder, og kampen endte trettito til tjueåtte."},
         {"kl. 14:30:15", "klokken fjorten tretti femten"},
         {"Vi ses 14:30:15", "Vi ses fjorten tretti femten"},
         {"14:30:15 CET", "fjorten tretti femten c e t"},

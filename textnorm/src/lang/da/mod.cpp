@@ -268,9 +268,10 @@ std::string race_words(const common::TimedRace & race) {
 
 // Without a fraction a race time stands after a verb of running or swimming or a word for the
 // time: løb 1:23 is løb et minut og treogtyve sekunder, kl. 1:23 a clock time; so is a second one
-// after it: løb 1:23, hun 1:25.
-constexpr std::u32string_view RACE_WORDS[] = {U"løb",         U"løber",   U"løb på", U"svømmede",
-                                              U"svømmede på", U"svømmer", U"tiden",  U"tid på"};
+// after it: løb 1:23, hun 1:25; and one after a distance and på: 10 km på 52:14.
+constexpr std::u32string_view RACE_WORDS[] = {U"løb",        U"løber",          U"løb på", U"svømmede", U"svømmede på",
+                                              U"svømmer",    U"tiden",          U"tid på", U"km på",    U"kilometer på",
+                                              U"maraton på", U"halvmaraton på", U"tid:"};
 
 std::optional<common::TimedRace> race_at(std::u32string_view chars, size_t pos) {
     std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
