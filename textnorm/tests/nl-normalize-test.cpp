@@ -686,6 +686,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Tentamen in zaal 2.14.", "Tentamen in zaal twee veertien."},
         {"Les in lokaal 3.014, daarna zaal 1.05.", "Les in lokaal drie nul veertien, daarna zaal een nul vijf."},
         {"Het lokaal 2.500 euro", "Het lokaal tweeduizend vijfhonderd euro"},
+        {"Geopend ma 12-06, van 12-03 tot 14-03-2024; het werd 3-1 en 10-0.",
+         "Geopend maandag twaalf juni, van twaalf maart tot veertien maart tweeduizend vierentwintig; het werd drie "
+         "een "
+         "en tien nul."},
         {"De ouderavond is op dinsdag 14 mei om 19.30 uur.",
          "De ouderavond is op dinsdag veertien mei om negentien uur dertig."},
         {"Biefstuk met friet € 18,95", "Biefstuk met friet achttien euro en vijfennegentig cent"},
