@@ -686,6 +686,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Tentamen in zaal 2.14.", "Tentamen in zaal twee veertien."},
         {"Les in lokaal 3.014, daarna zaal 1.05.", "Les in lokaal drie nul veertien, daarna zaal een nul vijf."},
         {"Het lokaal 2.500 euro", "Het lokaal tweeduizend vijfhonderd euro"},
+        // K apart from its number is kelvin; glued it is a thousand or a race.
+        {"De straling is 2,7 K en de zon 5772 K, maar ik liep de 10K.",
+         "De straling is twee komma zeven kelvin en de zon vijfduizend zevenhonderdtweeënzeventig kelvin, maar ik liep "
+         "de tien K."},
         {"Geopend ma 12-06, van 12-03 tot 14-03-2024; het werd 3-1 en 10-0.",
          "Geopend maandag twaalf juni, van twaalf maart tot veertien maart tweeduizend vierentwintig; het werd drie "
          "een "
