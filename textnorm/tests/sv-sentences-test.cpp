@@ -668,6 +668,7 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
          "Inklusive moms: hundra kronor plus moms tjugofem kronor är lika med hundratjugofem kronor"},
         // One before a noun of common gender is en.
         {"Ta 1 tablett i 1 vecka, 1 barn", "Ta en tablett i en vecka, ett barn"},
+        {"Bokat: 1 natt, 1 säng och 1 rum.", "Bokat: en natt, en säng och ett rum."},
         {"Han har 1 bil och 1 son.", "Han har en bil och en son."},
         {"Det gäller att |x| = 3, a|b kvar.", "Det gäller att absolutbeloppet av x är lika med tre, a|b kvar."},
         // A root of a number or a letter; one glued to a word stays.
@@ -822,6 +823,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Ta 2 msk socker och 3 dl mjölk.", "Ta två matskedar socker och tre deciliter mjölk."},
         {"På 1700-talet växte Stockholm.", "På sjuttonhundratalet växte Stockholm."},
         {"Gustav II Adolf dog 1632.", "Gustav den andre Adolf dog sextontrettiotvå."},
+        {"Karl XII stupade 1718 vid Fredriksten, där stupade 1200 soldater.",
+         "Karl den tolfte stupade sjuttonarton vid Fredriksten, där stupade tusen tvåhundra soldater."},
         {"Hon kom på 3:e plats.", "Hon kom på tredje plats."},
         {"Huset kostade 4,5 milj. kr.", "Huset kostade fyra komma fem miljoner kronor."},
         {"Det kom 12 000 åskådare.", "Det kom tolvtusen åskådare."},
