@@ -350,9 +350,11 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                 }
             }
         }
-        // The point of Std., Min. and Sek. before a noun is no full stop: 1 Std. Pause is eine
-        // stunde Pause.
-        if ((u.row->key == "Std" || u.row->key == "Min" || u.row->key == "Sek") && noun_after_point(chars, e)) {
+        // The point of Std., Min., Sek. and Stk. before a noun is no full stop: 1 Std. Pause is eine
+        // stunde Pause, 2 Stk. Brot zwei stück Brot.
+        if ((u.row->key == "Std" || u.row->key == "Min" || u.row->key == "Sek" || u.row->key == "Stk" ||
+             u.row->key == "St") &&
+            noun_after_point(chars, e)) {
             push(e + 1, 1100000 + cost + u.row->weight, u.row, nullptr);
         }
         push(e, 1100000 + cost + u.row->weight, u.row, nullptr);
