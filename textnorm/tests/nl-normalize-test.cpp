@@ -686,6 +686,10 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Tentamen in zaal 2.14.", "Tentamen in zaal twee veertien."},
         {"Les in lokaal 3.014, daarna zaal 1.05.", "Les in lokaal drie nul veertien, daarna zaal een nul vijf."},
         {"Het lokaal 2.500 euro", "Het lokaal tweeduizend vijfhonderd euro"},
+        {"Kassabon: 2 st. brood, 1 st. kaas en 10 st", "Kassabon: twee stuks brood, een stuk kaas en tien stuks"},
+        // A pair that runs down past the years is a code, no range.
+        {"Boekingsnummer: 4711-2024, van 1500-1200 v.Chr.",
+         "Boekingsnummer: vier zeven een een twee nul twee vier, van vijftienhonderd tot twaalfhonderd voor Christus."},
         // K apart from its number is kelvin; glued it is a thousand or a race.
         {"De straling is 2,7 K en de zon 5772 K, maar ik liep de 10K.",
          "De straling is twee komma zeven kelvin en de zon vijfduizend zevenhonderdtweeënzeventig kelvin, maar ik liep "

@@ -390,6 +390,10 @@ void date_step(std::string_view text, Sink & sink) {
         if (left.empty() || !is_year(left) || !is_year(right)) {
             continue;
         }
+        // Years run down only before Christ: 4711-2024 is a code.
+        if (digits_value(left) > digits_value(right) && digits_value(left) > 2100) {
+            continue;
+        }
         const Readings rights = numeric::integer(right);
         for (const Reading & l : numeric::integer(left)) {
             for (const Reading & r : rights) {

@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 139> UNITS = {{
+constexpr std::array<Pair, 141> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -160,6 +160,8 @@ constexpr std::array<Pair, 139> UNITS = {{
     {"pct", "procent"},
     {"IE", "internationale eenheden"},
     {"K", "kelvin"},
+    {"st", "stuks"},
+    {"stk", "stuks"},
 }};
 
 constexpr std::string_view DEGREE = "\xC2\xB0";
@@ -234,6 +236,7 @@ std::string_view singular(std::string_view words) {
            : words == "milliseconden"           ? "milliseconde"
            : words == "maanden"                 ? "maand"
            : words == "internationale eenheden" ? "internationale eenheid"
+           : words == "stuks"                   ? "stuk"
                                                 : words;
 }
 

@@ -311,11 +311,14 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             out.push_back({name(*lexical::whitelist(word)), e + 1, 1010000, ABBREVIATION});
         }
         // A spoon after a number, its full stop inside a sentence: 2 el. suiker and 2 eetl. suiker
-        // are twee eetlepel suiker.
-        const bool spoon = word == "el" || word == "tl" || word == "eetl" || word == "theel";
+        // are twee eetlepel suiker; so are pieces: 2 st. brood is twee stuks brood.
+        const bool spoon =
+            word == "el" || word == "tl" || word == "eetl" || word == "theel" || word == "st" || word == "stk";
         if (spoon && start >= 2 && is_space(chars[start - 1]) && common::is_ascii_digit(chars[start - 2]) &&
             e + 2 < len && chars[e] == '.' && is_space(chars[e + 1]) && text::is_lowercase(chars[e + 2])) {
-            out.push_back({name(std::string(*measure::unit_words(word))), e + 1, 1010000, ABBREVIATION});
+            const bool one = chars[start - 2] == '1' && (start == 2 || !common::is_ascii_digit(chars[start - 3]));
+            const std::string_view unit = *measure::unit_words(word);
+            out.push_back({name(std::string(one ? measure::singular(unit) : unit)), e + 1, 1010000, ABBREVIATION});
         }
         // A flight's number after its code is read digit by digit: vlucht KL 1234 is vlucht KL een twee drie vier.
         static constexpr std::array<std::string_view, 10> DIGITS = {"nul",  "een", "twee",  "drie", "vier",
