@@ -190,8 +190,7 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"0:58,3", "viisikymmentäkahdeksan pilkku kolme sekuntia"},
         // One without a fraction only after its word or a verb of racing; else a clock time.
         {"Hän juoksi ajassa 1:23.", "Hän juoksi ajassa yksi minuutti kaksikymmentäkolme sekuntia."},
-        {"Hän ui 2:01 ja hiihti ajalla 3:00.",
-         "Hän ui kaksi minuuttia yksi sekunti ja hiihti ajalla kolme minuuttia."},
+        {"Hän ui 2:01 ja hiihti ajalla 3:00.", "Hän ui kaksi minuuttia yksi sekunti ja hiihti ajalla kolme minuuttia."},
         {"Kello on 1:23.", "Kello on yksi kaksikymmentäkolme."},
         // Hours, minutes and seconds after aikaan or ajassa, a part of zero unread; after kello a time.
         {"Hän juoksi maratonin aikaan 2.45.30.",
@@ -211,6 +210,9 @@ TEST(FiSentences, DatesAndClockTimes) {
         // Opening hours read from the first time to the second.
         {"Auki klo 8.00–16.00, la 10.30–14.00.",
          "Auki kello kahdeksasta kuuteentoista, la kymmenestä kolmestakymmenestä neljääntoista."},
+        {"Tie on suljettu klo 22–06, vartija paikalla klo 09-17.",
+         "Tie on suljettu kello kahdestakymmenestäkahdesta kuuteen, vartija paikalla kello yhdeksästä "
+         "seitsemääntoista."},
         // A short day at the start of the sentence keeps its capital.
         {"La 10–14 avoinna, su klo 12 suljettu. Ke 12.6. kokous.",
          "Lauantaina kymmenestä neljääntoista avoinna, sunnuntaina kello kaksitoista suljettu. Keskiviikkona "
@@ -218,7 +220,8 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"10.00 am", "kymmenen aamupäivällä"},
         {"7:00 PM", "seitsemän iltapäivällä"},
         {"8.15 EEST", "kahdeksan viisitoista EEST"},
-        {"Juna lähtee 7:15 ja saapuu 10.45.", "Juna lähtee seitsemän viisitoista ja saapuu kymmenen neljäkymmentäviisi."},
+        {"Juna lähtee 7:15 ja saapuu 10.45.",
+         "Juna lähtee seitsemän viisitoista ja saapuu kymmenen neljäkymmentäviisi."},
     };
     textnorm_test::check(cases, "fi");
 }
