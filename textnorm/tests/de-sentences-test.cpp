@@ -1314,6 +1314,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Die Sprechstunde ist montag bis freitag von acht bis zwölf uhr."},
         {"Prüfung in Raum 3.014.", "Prüfung in Raum drei null vierzehn."},
         {"Der Raum 2.500 €", "Der Raum zwei tausend fünf hundert euro"},
+        {"Motor 110 kW/150 PS, Verbrauch 15 kWh/100 km.",
+         "Motor ein hundert zehn kilowatt ein hundert fünfzig PS, Verbrauch fünfzehn kilowattstunden pro hundert "
+         "kilometer."},
         {"Kassenbon: 2 Stk. Brot, 1 Stk. Butter, 10 St. und St. Pauli",
          "Kassenbon: zwei stück Brot, ein stück Butter, zehn stück. und sankt Pauli"},
         {"Die Vorlesung ist in Hörsaal 2.14, Raum 1.105 bleibt frei.",
