@@ -1314,6 +1314,8 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Die Sprechstunde ist montag bis freitag von acht bis zwölf uhr."},
         {"Prüfung in Raum 3.014.", "Prüfung in Raum drei null vierzehn."},
         {"Der Raum 2.500 €", "Der Raum zwei tausend fünf hundert euro"},
+        {"Auflösung 2.556 x 1.179 Pixeln.",
+         "Auflösung zwei tausend fünf hundert sechs und fünfzig mal ein tausend ein hundert neun und siebzig Pixeln."},
         {"Motor 110 kW/150 PS, Verbrauch 15 kWh/100 km.",
          "Motor ein hundert zehn kilowatt ein hundert fünfzig PS, Verbrauch fünfzehn kilowattstunden pro hundert "
          "kilometer."},

@@ -970,6 +970,12 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     variable_power(chars, pos, sink);
     squared_term(chars, pos, sink);
     glued_equals(chars, pos, sink);
+    // An x between blanks and numbers multiplies, grouped ones too: 2.556 x 1.179 Pixel is zwei
+    // tausend ... mal ein tausend ... Pixel.
+    if (chars[pos] == 'x' && pos > 1 && chars[pos - 1] == ' ' && cardinal::is_digit(chars[pos - 2]) &&
+        common::char_at(chars, pos + 1) == ' ' && cardinal::is_digit(common::char_at(chars, pos + 2))) {
+        sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "mal"); });
+    }
     if (!entry_may_start(chars[pos])) {
         return;
     }
