@@ -1314,6 +1314,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Die Sprechstunde ist montag bis freitag von acht bis zwölf uhr."},
         {"Prüfung in Raum 3.014.", "Prüfung in Raum drei null vierzehn."},
         {"Der Raum 2.500 €", "Der Raum zwei tausend fünf hundert euro"},
+        {"Kalium 4,2 mmol/l (3,5 - 5,1), aber 5,1 - 3,5 = 1,6.",
+         "Kalium vier komma zwei millimol pro liter (drei komma fünf bis fünf komma eins), aber fünf komma eins minus "
+         "drei komma fünf gleich eins komma sechs."},
         {"Auflösung 2.556 x 1.179 Pixeln.",
          "Auflösung zwei tausend fünf hundert sechs und fünfzig mal ein tausend ein hundert neun und siebzig Pixeln."},
         {"Motor 110 kW/150 PS, Verbrauch 15 kWh/100 km.",
