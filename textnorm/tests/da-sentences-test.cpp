@@ -20,6 +20,8 @@ TEST(DaSentences, NumbersOrdinalsAndDecimals) {
         // A lone one takes the gender of the noun after it.
         {"Han har 1 bil og 1 barn.", "Han har en bil og et barn."},
         {"Booking: 1 nat, 1 seng og 1 værelse.", "Booking: en nat, en seng og et værelse."},
+        {"Der er 6,02 · 10²³ partikler og 3·10⁸ stjerner.",
+         "Der er seks komma nul to gange ti i treogtyvende partikler og tre gange ti i ottende stjerner."},
         {"nr. 1 og 21 biler", "nummer et og enogtyve biler"},
         {"2025", "to tusind og femogtyve"},
         {"-5", "minus fem"},

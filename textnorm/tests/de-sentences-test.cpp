@@ -1314,6 +1314,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Die Sprechstunde ist montag bis freitag von acht bis zwölf uhr."},
         {"Prüfung in Raum 3.014.", "Prüfung in Raum drei null vierzehn."},
         {"Der Raum 2.500 €", "Der Raum zwei tausend fünf hundert euro"},
+        {"Ein Mol sind 6,02 · 10²³ Teilchen, das All hat 3·10⁸ Sterne.",
+         "Ein Mol sind sechs komma null zwei mal zehn hoch drei und zwanzig Teilchen, das All hat drei mal zehn hoch "
+         "acht Sterne."},
         {"Kalium 4,2 mmol/l (3,5 - 5,1), aber 5,1 - 3,5 = 1,6.",
          "Kalium vier komma zwei millimol pro liter (drei komma fünf bis fünf komma eins), aber fünf komma eins minus "
          "drei komma fünf gleich eins komma sechs."},

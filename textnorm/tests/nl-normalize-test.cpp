@@ -691,6 +691,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Boekingsnummer: 4711-2024, van 1500-1200 v.Chr.",
          "Boekingsnummer: vier zeven een een twee nul twee vier, van vijftienhonderd tot twaalfhonderd voor Christus."},
         // K apart from its number is kelvin; glued it is a thousand or a race.
+        {"Er zijn 6,02 · 10²³ deeltjes en 3·10⁸ sterren.",
+         "Er zijn zes komma nul twee maal tien tot de macht drieëntwintig deeltjes en drie maal tien tot de macht acht "
+         "sterren."},
         {"De straling is 2,7 K en de zon 5772 K, maar ik liep de 10K.",
          "De straling is twee komma zeven kelvin en de zon vijfduizend zevenhonderdtweeënzeventig kelvin, maar ik liep "
          "de tien K."},

@@ -669,6 +669,9 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
         // One before a noun of common gender is en.
         {"Ta 1 tablett i 1 vecka, 1 barn", "Ta en tablett i en vecka, ett barn"},
         {"Bokat: 1 natt, 1 säng och 1 rum.", "Bokat: en natt, en säng och ett rum."},
+        {"Det är 6,02 · 10²³ partiklar och 3·10⁸ stjärnor.",
+         "Det är sex komma noll två gånger tio upphöjt till tjugotre partiklar och tre gånger tio upphöjt till åtta "
+         "stjärnor."},
         {"Han har 1 bil och 1 son.", "Han har en bil och en son."},
         {"Det gäller att |x| = 3, a|b kvar.", "Det gäller att absolutbeloppet av x är lika med tre, a|b kvar."},
         // A root of a number or a letter; one glued to a word stays.

@@ -2749,4 +2749,9 @@ std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::op
 // its plus already spoken as `plus` ("45 плюс 2"); `pos` when none.
 size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_view plus, std::u32string_view minute);
 
+// spaced_times_before_powers with the middle dot too ("3·10⁸" as "3 × 10⁸"), and the middle dot
+// between blanks after a number and before such a power written "×" ("6,02 · 10²³" as "6,02 × 10²³");
+// nothing when neither stands in the text.
+std::optional<std::u32string> dots_as_times_before_powers(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
