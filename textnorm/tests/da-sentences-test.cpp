@@ -19,6 +19,9 @@ TEST(DaSentences, NumbersOrdinalsAndDecimals) {
         {"007", "nul nul syv"},
         // A lone one takes the gender of the noun after it.
         {"Han har 1 bil og 1 barn.", "Han har en bil og et barn."},
+        {"Booking: 1 nat, 1 seng og 1 værelse.", "Booking: en nat, en seng og et værelse."},
+        {"Der er 6,02 · 10²³ partikler og 3·10⁸ stjerner.",
+         "Der er seks komma nul to gange ti i treogtyvende partikler og tre gange ti i ottende stjerner."},
         {"nr. 1 og 21 biler", "nummer et og enogtyve biler"},
         {"2025", "to tusind og femogtyve"},
         {"-5", "minus fem"},
@@ -30,7 +33,8 @@ TEST(DaSentences, NumbersOrdinalsAndDecimals) {
         {"Han vandt 1. præmie og 2. pladsen.", "Han vandt første præmie og anden pladsen."},
         {"1ste plads", "første plads"},
         // A school class keeps its letter after the ordinal; a web address stays spelled.
-        {"Han går i 5.B, hun i 10.a og 1.g, se dr.dk", "Han går i femte B, hun i tiende a og første g, se d r punktum d k"},
+        {"Han går i 5.B, hun i 10.a og 1.g, se dr.dk",
+         "Han går i femte B, hun i tiende a og første g, se d r punktum d k"},
         {"x^2", "x i anden"},
         // A power up to ten is said with its ordinal, a higher one and zero with the number.
         {"10^6 celler og 2^10 = 1024", "ti i sjette celler og to i tiende er lig med tusind og fireogtyve"},
@@ -116,6 +120,9 @@ TEST(DaSentences, DatesAndClockTimes) {
          "Han løb et minut og treogtyve sekunder, hun svømmede på to minutter og fem sekunder og klokken et treogtyve "
          "sov han."},
         {"Han løb 1:23, hun 1:25.", "Han løb et minut og treogtyve sekunder, hun et minut og femogtyve sekunder."},
+        {"Hun tog 10 km på 52:14, og kampen endte 32:28.",
+         "Hun tog ti kilometer på tooghalvtreds minutter og fjorten sekunder, og kampen endte toogtredive til "
+         "otteogtyve."},
         {"kl. 14:30:15", "klokken fjorten tredive og femten sekunder"},
         {"Vi ses 14:30:15", "Vi ses fjorten tredive og femten sekunder"},
         {"10-12", "ti til tolv"},

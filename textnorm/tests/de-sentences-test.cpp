@@ -308,6 +308,9 @@ TEST(GermanSentences, Times) {
         {"Er lief 1:23, sie 1:25.",
          "Er lief eine minute drei und zwanzig sekunden, sie eine minute fünf und zwanzig sekunden."},
         {"Sie schwamm in 2:05.", "Sie schwamm in zwei minuten fünf sekunden."},
+        {"Sie schaffte 10 km in 52:14, das Spiel endete 32:28.",
+         "Sie schaffte zehn kilometer in zwei und fünfzig minuten vierzehn sekunden, das Spiel endete zwei und dreißig "
+         "zu acht und zwanzig."},
         {"Er lief die 800 m in 1:45,3 min.",
          "Er lief die acht hundert meter in einer minute fünf und vierzig komma drei sekunden."},
         {"Sie lief 10 km in 1:05:37.",
@@ -1309,6 +1312,23 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Nehmen Sie 3-mal täglich 1 Tablette.", "Nehmen Sie drei mal täglich eine Tablette."},
         {"Die Sprechstunde ist Mo.–Fr. von 8 bis 12 Uhr.",
          "Die Sprechstunde ist montag bis freitag von acht bis zwölf uhr."},
+        {"Prüfung in Raum 3.014.", "Prüfung in Raum drei null vierzehn."},
+        {"Der Raum 2.500 €", "Der Raum zwei tausend fünf hundert euro"},
+        {"Ein Mol sind 6,02 · 10²³ Teilchen, das All hat 3·10⁸ Sterne.",
+         "Ein Mol sind sechs komma null zwei mal zehn hoch drei und zwanzig Teilchen, das All hat drei mal zehn hoch "
+         "acht Sterne."},
+        {"Kalium 4,2 mmol/l (3,5 - 5,1), aber 5,1 - 3,5 = 1,6.",
+         "Kalium vier komma zwei millimol pro liter (drei komma fünf bis fünf komma eins), aber fünf komma eins minus "
+         "drei komma fünf gleich eins komma sechs."},
+        {"Auflösung 2.556 x 1.179 Pixeln.",
+         "Auflösung zwei tausend fünf hundert sechs und fünfzig mal ein tausend ein hundert neun und siebzig Pixeln."},
+        {"Motor 110 kW/150 PS, Verbrauch 15 kWh/100 km.",
+         "Motor ein hundert zehn kilowatt ein hundert fünfzig PS, Verbrauch fünfzehn kilowattstunden pro hundert "
+         "kilometer."},
+        {"Kassenbon: 2 Stk. Brot, 1 Stk. Butter, 10 St. und St. Pauli",
+         "Kassenbon: zwei stück Brot, ein stück Butter, zehn stück. und sankt Pauli"},
+        {"Die Vorlesung ist in Hörsaal 2.14, Raum 1.105 bleibt frei.",
+         "Die Vorlesung ist in Hörsaal zwei vierzehn, Raum eins ein hundert fünf bleibt frei."},
     };
     check(cases, "de");
 }

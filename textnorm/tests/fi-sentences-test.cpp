@@ -190,8 +190,7 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"0:58,3", "viisikymmentäkahdeksan pilkku kolme sekuntia"},
         // One without a fraction only after its word or a verb of racing; else a clock time.
         {"Hän juoksi ajassa 1:23.", "Hän juoksi ajassa yksi minuutti kaksikymmentäkolme sekuntia."},
-        {"Hän ui 2:01 ja hiihti ajalla 3:00.",
-         "Hän ui kaksi minuuttia yksi sekunti ja hiihti ajalla kolme minuuttia."},
+        {"Hän ui 2:01 ja hiihti ajalla 3:00.", "Hän ui kaksi minuuttia yksi sekunti ja hiihti ajalla kolme minuuttia."},
         {"Kello on 1:23.", "Kello on yksi kaksikymmentäkolme."},
         // Hours, minutes and seconds after aikaan or ajassa, a part of zero unread; after kello a time.
         {"Hän juoksi maratonin aikaan 2.45.30.",
@@ -211,6 +210,9 @@ TEST(FiSentences, DatesAndClockTimes) {
         // Opening hours read from the first time to the second.
         {"Auki klo 8.00–16.00, la 10.30–14.00.",
          "Auki kello kahdeksasta kuuteentoista, la kymmenestä kolmestakymmenestä neljääntoista."},
+        {"Tie on suljettu klo 22–06, vartija paikalla klo 09-17.",
+         "Tie on suljettu kello kahdestakymmenestäkahdesta kuuteen, vartija paikalla kello yhdeksästä "
+         "seitsemääntoista."},
         // A short day at the start of the sentence keeps its capital.
         {"La 10–14 avoinna, su klo 12 suljettu. Ke 12.6. kokous.",
          "Lauantaina kymmenestä neljääntoista avoinna, sunnuntaina kello kaksitoista suljettu. Keskiviikkona "
@@ -218,7 +220,8 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"10.00 am", "kymmenen aamupäivällä"},
         {"7:00 PM", "seitsemän iltapäivällä"},
         {"8.15 EEST", "kahdeksan viisitoista EEST"},
-        {"Juna lähtee 7:15 ja saapuu 10.45.", "Juna lähtee seitsemän viisitoista ja saapuu kymmenen neljäkymmentäviisi."},
+        {"Juna lähtee 7:15 ja saapuu 10.45.",
+         "Juna lähtee seitsemän viisitoista ja saapuu kymmenen neljäkymmentäviisi."},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -345,25 +348,34 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         // " after a number is inch, but not where it closes a quote.
         {"Uusi 55\" televisio, hän sanoi \"5\" ja lähti",
          "Uusi viisikymmentäviisi tuumaa televisio, hän sanoi \"viisi\" ja lähti"},
-        {"Moottori antaa 150 hv ja 250 Nm.", "Moottori antaa sataviisikymmentä hevosvoimaa ja kaksisataaviisikymmentä newtonmetriä."},
+        {"Moottori antaa 150 hv ja 250 Nm.",
+         "Moottori antaa sataviisikymmentä hevosvoimaa ja kaksisataaviisikymmentä newtonmetriä."},
         {"Kerrostalo, 3. krs", "Kerrostalo, kolmas kerros"},
         {"Näyttö 27″, tuotanto 3 MWh ja akku 1 MWh.",
          "Näyttö kaksikymmentäseitsemän tuumaa, tuotanto kolme megawattituntia ja akku yksi megawattitunti."},
+        {"Näyttö 15,6\" ja 13,3″.", "Näyttö viisitoista pilkku kuusi tuumaa ja kolmetoista pilkku kolme tuumaa."},
+        {"Palkka 3500-4000 euroa, 500-1000 henkeä, vuodet 1939-1945.",
+         "Palkka kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa, viidestäsadasta tuhanteen henkeä, vuodet "
+         "tuhatyhdeksänsataakolmekymmentäyhdeksän viiva tuhatyhdeksänsataaneljäkymmentäviisi."},
         {"Kulutus 5,5 l/100km.", "Kulutus viisi pilkku viisi litraa sadalla kilometrillä."},
         // A title counts with its numeral; a king takes the ordinal, a lone X stays a letter and a
         // chapter counts to twelve only.
         {"Näin elokuvan Rocky IV ja pelaan GTA V, en Malcolm X, Kaarle XII tai Luku XIII",
          "Näin elokuvan Rocky neljä ja pelaan GTA viisi, en Malcolm X, Kaarle kahdestoista tai Luku XIII"},
-        {"Johannes Paavali II, Charles III ja Henry VIII", "Johannes Paavali toinen, Charles kolmas ja Henry kahdeksas"},
+        {"Johannes Paavali II, Charles III ja Henry VIII",
+         "Johannes Paavali toinen, Charles kolmas ja Henry kahdeksas"},
         {"Arvio ★★★★☆, muuten ★☆☆☆☆", "Arvio neljä tähteä viidestä, muuten yksi tähti viidestä"},
         // The rooms of a flat, and a currency after a scale word.
         {"Myydään 2h+kk+s ja 3h+k, hinta 2,5 milj. €",
-         "Myydään kaksi huonetta, keittokomero ja sauna ja kolme huonetta ja keittiö, hinta kaksi pilkku viisi miljoonaa "
+         "Myydään kaksi huonetta, keittokomero ja sauna ja kolme huonetta ja keittiö, hinta kaksi pilkku viisi "
+         "miljoonaa "
          "euroa"},
-        {"Tulos Q1/2026 ja H2/2025", "Tulos Q yksi kaksituhattakaksikymmentäkuusi ja H kaksi kaksituhattakaksikymmentäviisi"},
+        {"Tulos Q1/2026 ja H2/2025",
+         "Tulos Q yksi kaksituhattakaksikymmentäkuusi ja H kaksi kaksituhattakaksikymmentäviisi"},
         // A pace per kilometre.
         {"Vauhti 5:20/km, lopussa 4:05 min/km ja 6 min/km",
-         "Vauhti viisi kaksikymmentä kilometrillä, lopussa neljä nolla viisi kilometrillä ja kuusi minuuttia kilometrillä"},
+         "Vauhti viisi kaksikymmentä kilometrillä, lopussa neljä nolla viisi kilometrillä ja kuusi minuuttia "
+         "kilometrillä"},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -547,6 +559,13 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"F-16, AK-47, UTC+2, UTC−5, COVID-19",
          "F kuusitoista, AK neljäkymmentäseitsemän, UTC plus kaksi, UTC miinus "
          "viisi, COVID yhdeksäntoista"},
+        // K apart from its number is kelvin; glued it is a thousand or a race.
+        {"Niitä on 6,02 · 10²³ ja 3·10⁸.",
+         "Niitä on kuusi pilkku nolla kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja kolme kertaa kymmenen "
+         "potenssiin kahdeksan."},
+        {"Säteily on 2,7 K ja pinta 5772 K, mutta juoksin 10K.",
+         "Säteily on kaksi pilkku seitsemän kelviniä ja pinta viisituhattaseitsemänsataaseitsemänkymmentäkaksi "
+         "kelviniä, mutta juoksin kymmenen K."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -683,6 +683,24 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "Morgen zuidwestenwind vier beaufort, aan zee vijf à zes beaufort."},
         {"Bel in noodgevallen altijd het alarmnummer 112.", "Bel in noodgevallen altijd het alarmnummer een een twee."},
         {"Bij brand kwamen 112 brandweerlieden.", "Bij brand kwamen honderdtwaalf brandweerlieden."},
+        {"Tentamen in zaal 2.14.", "Tentamen in zaal twee veertien."},
+        {"Les in lokaal 3.014, daarna zaal 1.05.", "Les in lokaal drie nul veertien, daarna zaal een nul vijf."},
+        {"Het lokaal 2.500 euro", "Het lokaal tweeduizend vijfhonderd euro"},
+        {"Kassabon: 2 st. brood, 1 st. kaas en 10 st", "Kassabon: twee stuks brood, een stuk kaas en tien stuks"},
+        // A pair that runs down past the years is a code, no range.
+        {"Boekingsnummer: 4711-2024, van 1500-1200 v.Chr.",
+         "Boekingsnummer: vier zeven een een twee nul twee vier, van vijftienhonderd tot twaalfhonderd voor Christus."},
+        // K apart from its number is kelvin; glued it is a thousand or a race.
+        {"Er zijn 6,02 · 10²³ deeltjes en 3·10⁸ sterren.",
+         "Er zijn zes komma nul twee maal tien tot de macht drieëntwintig deeltjes en drie maal tien tot de macht acht "
+         "sterren."},
+        {"De straling is 2,7 K en de zon 5772 K, maar ik liep de 10K.",
+         "De straling is twee komma zeven kelvin en de zon vijfduizend zevenhonderdtweeënzeventig kelvin, maar ik liep "
+         "de tien K."},
+        {"Geopend ma 12-06, van 12-03 tot 14-03-2024; het werd 3-1 en 10-0.",
+         "Geopend maandag twaalf juni, van twaalf maart tot veertien maart tweeduizend vierentwintig; het werd drie "
+         "een "
+         "en tien nul."},
         {"De ouderavond is op dinsdag 14 mei om 19.30 uur.",
          "De ouderavond is op dinsdag veertien mei om negentien uur dertig."},
         {"Biefstuk met friet € 18,95", "Biefstuk met friet achttien euro en vijfennegentig cent"},

@@ -54,6 +54,11 @@ TEST(SvText, CardinalsRangesAndSerials) {
          "Det gäller tio delat med två är lika med fem, men en halv av alla."},
         {"Einstein skrev E=mc² och E = mc³.",
          "Einstein skrev E är lika med m c i kvadrat och E är lika med m c i kubik."},
+        // A fraction after a sign is a term of the sum, and a day past its month a date.
+        {"Räkna 3/4 + 1/4 = 1 och 12/3 = 4.",
+         "Räkna tre fjärdedelar plus en fjärdedel är lika med ett och tolv delat med tre är fyra."},
+        {"2 nätter från 12/3 till 14/3, vi ses 5/2.",
+         "två nätter från tolfte mars till fjortonde mars, vi ses femte februari."},
     };
     check(cases, "sv");
 }
@@ -663,6 +668,10 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
          "Inklusive moms: hundra kronor plus moms tjugofem kronor är lika med hundratjugofem kronor"},
         // One before a noun of common gender is en.
         {"Ta 1 tablett i 1 vecka, 1 barn", "Ta en tablett i en vecka, ett barn"},
+        {"Bokat: 1 natt, 1 säng och 1 rum.", "Bokat: en natt, en säng och ett rum."},
+        {"Det är 6,02 · 10²³ partiklar och 3·10⁸ stjärnor.",
+         "Det är sex komma noll två gånger tio upphöjt till tjugotre partiklar och tre gånger tio upphöjt till åtta "
+         "stjärnor."},
         {"Han har 1 bil och 1 son.", "Han har en bil och en son."},
         {"Det gäller att |x| = 3, a|b kvar.", "Det gäller att absolutbeloppet av x är lika med tre, a|b kvar."},
         // A root of a number or a letter; one glued to a word stays.
@@ -817,6 +826,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Ta 2 msk socker och 3 dl mjölk.", "Ta två matskedar socker och tre deciliter mjölk."},
         {"På 1700-talet växte Stockholm.", "På sjuttonhundratalet växte Stockholm."},
         {"Gustav II Adolf dog 1632.", "Gustav den andre Adolf dog sextontrettiotvå."},
+        {"Karl XII stupade 1718 vid Fredriksten, där stupade 1200 soldater.",
+         "Karl den tolfte stupade sjuttonarton vid Fredriksten, där stupade tusen tvåhundra soldater."},
         {"Hon kom på 3:e plats.", "Hon kom på tredje plats."},
         {"Huset kostade 4,5 milj. kr.", "Huset kostade fyra komma fem miljoner kronor."},
         {"Det kom 12 000 åskådare.", "Det kom tolvtusen åskådare."},

@@ -6283,6 +6283,19 @@ void Paces::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const unsigned seconds = static_cast<unsigned>((chars[colon + 1] - '0') * 10 + (chars[colon + 2] - '0'));
     candidate.text.clear();
     field(candidate.text, "name", nbsp_for_blanks(say_(minutes, seconds)));
+std::optional<std::u32string> dots_as_times_before_powers(std::u32string_view chars) {
+    std::optional<std::u32string> out = spaced_times_before_powers(chars, U"\u00D7\u00B7");
+    const std::u32string_view text = out ? std::u32string_view(*out) : chars;
+    for (size_t pos = 2; pos + 3 < text.size(); ++pos) {
+        if (text[pos] == U'\u00B7' && text[pos - 1] == ' ' && is_ascii_digit(text[pos - 2]) && text[pos + 1] == ' ' &&
+            starts_with(text, pos + 2, U"10") && raised_exponent(text, pos + 4)) {
+            if (!out) {
+                out.emplace(chars);
+            }
+            (*out)[pos] = U'\u00D7';
+        }
+    }
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::common

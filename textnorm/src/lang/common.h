@@ -2769,5 +2769,9 @@ class Paces : public lattice::Classifier {
     Say say_;
     int64_t weight_;
 };
+// spaced_times_before_powers with the middle dot too ("3·10⁸" as "3 × 10⁸"), and the middle dot
+// between blanks after a number and before such a power written "×" ("6,02 · 10²³" as "6,02 × 10²³");
+// nothing when neither stands in the text.
+std::optional<std::u32string> dots_as_times_before_powers(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

@@ -268,9 +268,10 @@ std::string race_words(const common::TimedRace & race) {
 
 // Without a fraction a race time stands after a verb of running or swimming or a word for the
 // time: løb 1:23 is løb et minut og treogtyve sekunder, kl. 1:23 a clock time; so is a second one
-// after it: løb 1:23, hun 1:25.
-constexpr std::u32string_view RACE_WORDS[] = {U"løb",         U"løber",   U"løb på", U"svømmede",
-                                              U"svømmede på", U"svømmer", U"tiden",  U"tid på"};
+// after it: løb 1:23, hun 1:25; and one after a distance and på: 10 km på 52:14.
+constexpr std::u32string_view RACE_WORDS[] = {U"løb",        U"løber",          U"løb på", U"svømmede", U"svømmede på",
+                                              U"svømmer",    U"tiden",          U"tid på", U"km på",    U"kilometer på",
+                                              U"maraton på", U"halvmaraton på", U"tid:"};
 
 std::optional<common::TimedRace> race_at(std::u32string_view chars, size_t pos) {
     std::optional<common::TimedRace> race = common::timed_race(chars, pos, true);
@@ -523,10 +524,11 @@ constexpr int64_t ONE_COMMON_WEIGHT = 1020000;
 
 bool one_before_common_noun(std::u32string_view chars, size_t p) {
     static constexpr std::u32string_view NOUNS[] = {
-        U"bil",    U"dag",   U"uge",     U"måned",   U"gang",   U"person", U"mand",    U"kvinde", U"pige",
-        U"dreng",  U"søn",   U"datter",  U"bror",    U"søster", U"ven",    U"hund",    U"kat",    U"bog",
-        U"by",     U"stol",  U"kop",     U"flaske",  U"side",   U"sejr",   U"kamp",    U"plads",  U"lejlighed",
-        U"tablet", U"dosis", U"portion", U"stjerne", U"pakke",  U"billet", U"gevinst", U"fejl",   U"time"};
+        U"bil",    U"dag",     U"uge",       U"måned",  U"gang",  U"person",  U"mand",    U"kvinde",
+        U"pige",   U"dreng",   U"søn",       U"datter", U"bror",  U"søster",  U"ven",     U"hund",
+        U"kat",    U"bog",     U"by",        U"stol",   U"kop",   U"flaske",  U"side",    U"sejr",
+        U"kamp",   U"plads",   U"lejlighed", U"tablet", U"dosis", U"portion", U"stjerne", U"pakke",
+        U"billet", U"gevinst", U"fejl",      U"time",   U"nat",   U"seng",    U"kuffert"};
     return chars.substr(p, 1) == U"1" && (p == 0 || !common::is_alphanumeric(chars[p - 1])) &&
            std::find(std::begin(NOUNS), std::end(NOUNS), common::word_after(chars, p + 1)) != std::end(NOUNS);
 }

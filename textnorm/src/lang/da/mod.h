@@ -31,7 +31,10 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::minus_for_equation_dashes(chars, U"er lig med", U"minus", true);
+        std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"er lig med", U"minus", true);
+        // A middle dot before a power of ten multiplies: 6,02 · 10²³.
+        std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars);
+        return times ? times : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::string_view token_join() const override { return " "; }

@@ -258,6 +258,10 @@ public:
                 (*out)[k] = '-';
             }
         }
+        // A middle dot before a power of ten multiplies: 6,02 · 10²³.
+        if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : text)) {
+            out = std::move(times);
+        }
         return out;
     }
 

@@ -218,6 +218,11 @@ std::optional<std::string> year_range(std::string_view text) {
         if (at != 4 || text.size() != 8 + dash.size()) {
             continue;
         }
+        // 3500-4000 is a range of counts.
+        const auto year = [](std::string_view side) { return side[0] == '1' || common::starts_with(side, "20"); };
+        if (!year(text) || !year(text.substr(4 + dash.size()))) {
+            return std::nullopt;
+        }
         const std::optional<std::string> first = number_words(text.substr(0, 4));
         const std::optional<std::string> second = number_words(text.substr(4 + dash.size()));
         if (!first || !second) {

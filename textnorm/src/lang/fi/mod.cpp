@@ -284,6 +284,29 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
             return;
         }
     }
+    // After klo two whole hours at a dash run from the first to the second, led by a zero or
+    // past midnight too: klo 22–06 is kello kahdestakymmenestäkahdesta kuuteen.
+    if (span.after_clock) {
+        const auto hour_of = [](std::string_view side) -> std::optional<std::pair<uint64_t, double>> {
+            if (side.empty() || side.size() > 2 || !common::all_ascii_digits(side)) {
+                return std::nullopt;
+            }
+            return std::make_pair(static_cast<uint64_t>(std::stoi(std::string(side))), 0.0);
+        };
+        const auto hour_words = [](uint64_t hour) {
+            return hour == 0 ? std::string("nolla") : small(static_cast<uint32_t>(hour));
+        };
+        for (const std::string_view dash : {std::string_view("–"), std::string_view("-")}) {
+            const size_t at = t.find(dash);
+            const auto from = at == std::string_view::npos ? std::nullopt : hour_of(t.substr(0, at));
+            const auto to = from ? hour_of(t.substr(at + dash.size())) : std::nullopt;
+            if (from && to && from->first <= 24 && to->first <= 24 && from->first != to->first) {
+                out.push_back(
+                    {tag(range_words(hour_words(from->first), hour_words(to->first))), span.end, 1010000, CLOCK});
+                return;
+            }
+        }
+    }
     if (span.colon_span && span.after_ratio) {
         const size_t colon = t.find(':');
         const std::optional<std::string> left = number_words(t.substr(0, colon));

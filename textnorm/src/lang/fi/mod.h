@@ -25,6 +25,10 @@ public:
     lattice::Shape shape() const override { return lattice::Shape::of(2); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
+    // A middle dot before a power of ten multiplies: 6,02 · 10²³.
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::dots_as_times_before_powers(chars);
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
 private:

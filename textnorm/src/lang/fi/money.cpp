@@ -304,7 +304,8 @@ std::vector<Spoken> price_tag(std::string_view text) {
 }
 
 bool unit_fits(std::string_view abbreviation, bool blank) {
-    return blank || abbreviation != "s";
+    // Kelvin stands apart from its number too: 10K is ten thousand or a race.
+    return blank || (abbreviation != "s" && abbreviation != "K");
 }
 
 std::optional<Measure> simple_measure(std::string_view text) {

@@ -322,7 +322,15 @@ std::optional<Spoken> count_range(std::string_view text) {
                 return Spoken{range_words(first->text, last->text, from_sign, to_sign), -0.01};
             }
         }
-        if (left.empty() || right.empty() || left.size() > 3 || right.size() > 3 || !common::only_ascii_digits(left) ||
+        // Four digits make a count too where the two are no span of years: 500-1000, 3500-4000.
+        const auto year = [](std::string_view side) {
+            return side.size() == 4 && (common::starts_with(side, "1") || common::starts_with(side, "20"));
+        };
+        const bool short_sides = left.size() <= 3 && right.size() <= 3;
+        const bool counts = short_sides || (left.size() <= 4 && right.size() <= 4 && unsigned_ends &&
+                                            !(year(left) && year(right)) && number_value(left) && number_value(right) &&
+                                            number_value(left)->first < number_value(right)->first);
+        if (left.empty() || right.empty() || !counts || !common::only_ascii_digits(left) ||
             !common::only_ascii_digits(right) || left[0] == '0' || right[0] == '0' ||
             (unsigned_ends && (common::is_score(left, right) || !common::contains(DASHES, mark)))) {
             continue;

@@ -59,7 +59,8 @@ struct Mark {
 };
 
 constexpr std::u32string_view VULGAR_FRACTIONS = U"½⅓⅔¼¾⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
-constexpr std::u32string_view UNIT_MARKS = U"°\u03A9\u2126²³\u00B5\u03BC";
+// The inch mark too, for a decimal before it (15,6″).
+constexpr std::u32string_view UNIT_MARKS = U"°\u03A9\u2126²³\u00B5\u03BC\u2033";
 
 constexpr std::array<Mark, 2> PERCENT_SIGNS = {{{"%", "prosentti"}, {"‰", "promille"}}};
 
@@ -134,7 +135,8 @@ Facts facts_of(std::string_view text) {
             f.first = c;
         }
         f.has_letter = f.has_letter || common::is_ascii_letter(c) || common::is_alphabetic(c);
-        // The unit marks and the vulgar fractions are all outside ASCII.
+        // The unit marks and the vulgar fractions are all outside ASCII but the inch mark (15,6").
+        f.has_unit_mark = f.has_unit_mark || c == '"';
         if (c >= 0x80) {
             f.has_unit_mark = f.has_unit_mark || text::among(UNIT_MARKS, c);
             f.has_vulgar_fraction = f.has_vulgar_fraction || text::among(VULGAR_FRACTIONS, c);

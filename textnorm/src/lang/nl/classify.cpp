@@ -287,6 +287,15 @@ void date_step(std::string_view text, Sink & sink) {
             }
         }
     }
+    // A day and a month led by its zero, which no score or range writes: 12-06 is twaalf juni.
+    if (pieces.count == 2 && pieces[0].size() <= 2 && pieces[1].size() == 2 && pieces[1][0] == '0' &&
+        text[pieces[0].size()] == '-' && common::only_ascii_digits(pieces[0])) {
+        const std::optional<std::string> d = digits_value(pieces[0]) <= 31 ? day_words(pieces[0]) : std::nullopt;
+        const std::optional<std::string_view> m = date::month(pieces[1]);
+        if (d && m) {
+            found.push_back({name(*d + " " + std::string(*m)), 0.95});
+        }
+    }
     // A month and a year, as a pack dates its contents: tot 12/2027 is tot december tweeduizend
     // zevenentwintig. A lone 1 before a slash is left to a shutter's 1/2000.
     if (pieces.count == 2 && pieces[1].size() == 4 && is_year(pieces[1]) && common::only_ascii_digits(pieces[0]) &&
@@ -379,6 +388,10 @@ void date_step(std::string_view text, Sink & sink) {
         const std::string_view left = trim_end_blanks(text.substr(0, k));
         const std::string_view right = trim_start_blanks(text.substr(k + dash));
         if (left.empty() || !is_year(left) || !is_year(right)) {
+            continue;
+        }
+        // Years run down only before Christ: 4711-2024 is a code.
+        if (digits_value(left) > digits_value(right) && digits_value(left) > 2100) {
             continue;
         }
         const Readings rights = numeric::integer(right);

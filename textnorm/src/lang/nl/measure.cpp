@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 138> UNITS = {{
+constexpr std::array<Pair, 141> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -159,6 +159,9 @@ constexpr std::array<Pair, 138> UNITS = {{
     {"%", "procent"},
     {"pct", "procent"},
     {"IE", "internationale eenheden"},
+    {"K", "kelvin"},
+    {"st", "stuks"},
+    {"stk", "stuks"},
 }};
 
 constexpr std::string_view DEGREE = "\xC2\xB0";
@@ -233,6 +236,7 @@ std::string_view singular(std::string_view words) {
            : words == "milliseconden"           ? "milliseconde"
            : words == "maanden"                 ? "maand"
            : words == "internationale eenheden" ? "internationale eenheid"
+           : words == "stuks"                   ? "stuk"
                                                 : words;
 }
 
@@ -270,6 +274,10 @@ Readings base(std::string_view text) {
     Readings out;
     for (const auto & [key, words] : UNITS) {
         if (!common::ends_with(text, key)) {
+            continue;
+        }
+        // Kelvin stands apart from its number: 10K is ten thousand or a race.
+        if (key == "K" && !common::ends_with(text, " K")) {
             continue;
         }
         const double h = is_percent(key) ? 0.98 : 1.0;

@@ -311,11 +311,14 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             out.push_back({name(*lexical::whitelist(word)), e + 1, 1010000, ABBREVIATION});
         }
         // A spoon after a number, its full stop inside a sentence: 2 el. suiker and 2 eetl. suiker
-        // are twee eetlepel suiker.
-        const bool spoon = word == "el" || word == "tl" || word == "eetl" || word == "theel";
+        // are twee eetlepel suiker; so are pieces: 2 st. brood is twee stuks brood.
+        const bool spoon =
+            word == "el" || word == "tl" || word == "eetl" || word == "theel" || word == "st" || word == "stk";
         if (spoon && start >= 2 && is_space(chars[start - 1]) && common::is_ascii_digit(chars[start - 2]) &&
             e + 2 < len && chars[e] == '.' && is_space(chars[e + 1]) && text::is_lowercase(chars[e + 2])) {
-            out.push_back({name(std::string(*measure::unit_words(word))), e + 1, 1010000, ABBREVIATION});
+            const bool one = chars[start - 2] == '1' && (start == 2 || !common::is_ascii_digit(chars[start - 3]));
+            const std::string_view unit = *measure::unit_words(word);
+            out.push_back({name(std::string(one ? measure::singular(unit) : unit)), e + 1, 1010000, ABBREVIATION});
         }
         // A flight's number after its code is read digit by digit: vlucht KL 1234 is vlucht KL een twee drie vier.
         static constexpr std::array<std::string_view, 10> DIGITS = {"nul",  "een", "twee",  "drie", "vier",
@@ -432,6 +435,31 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (chars.substr(start, 3) == U"112" && (start + 3 == len || !is_letter_or_digit(chars[start + 3])) &&
         common::any_word_before(chars, start, EMERGENCY_CALLS)) {
         out.push_back({name("een een twee"), start + 3, 1010000, ABBREVIATION});
+    }
+    // A room's number after its word, its floor before the point: zaal 2.14 is zaal twee
+    // veertien, lokaal 3.014 lokaal drie nul veertien.
+    static constexpr std::u32string_view ROOM_WORDS[] = {U"zaal",  U"Zaal",        U"lokaal",     U"Lokaal",
+                                                         U"kamer", U"collegezaal", U"Collegezaal"};
+    const size_t floor_end = common::digit_run_end(chars, start);
+    const size_t room_end = common::char_at(chars, floor_end) == '.' ? common::digit_run_end(chars, floor_end + 1) : 0;
+    if (floor_end > start && floor_end - start <= 2 && room_end >= floor_end + 3 && room_end <= floor_end + 4 &&
+        !is_letter_or_digit(common::char_at(chars, room_end)) &&
+        chars.substr(room_end - 2, 2) != U"00" &&  // 2.500 is a thousands' amount
+        !(common::char_at(chars, room_end) == '.' && common::is_ascii_digit(common::char_at(chars, room_end + 1))) &&
+        common::any_word_before(chars, start, ROOM_WORDS)) {
+        size_t lead = floor_end + 1;
+        while (lead + 1 < room_end && chars[lead] == '0') {
+            ++lead;
+        }
+        const std::string floor = text::encode_utf8(chars.substr(start, floor_end - start));
+        const std::optional<std::string> room = cardinal::raw(text::encode_utf8(chars.substr(lead, room_end - lead)));
+        if (room) {
+            std::string words = digit_words(floor) + " ";
+            if (lead > floor_end + 1) {
+                words += digit_words(text::encode_utf8(chars.substr(floor_end + 1, lead - floor_end - 1))) + " ";
+            }
+            out.push_back({name(words + *room), room_end, 1010000, ABBREVIATION});
+        }
     }
     // A day before its opening hours: za 10-16 uur is zaterdag tien tot zestien uur.
     static constexpr std::u32string_view SHORT_DAYS[7] = {U"ma", U"di", U"wo", U"do", U"vr", U"za", U"zo"};

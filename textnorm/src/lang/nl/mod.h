@@ -84,6 +84,10 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> clocks = time::clock_points_as_colons(out ? *out : chars)) {
             out = std::move(clocks);
         }
+        // A middle dot before a power of ten multiplies: 6,02 · 10²³.
+        if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars)) {
+            out = std::move(times);
+        }
         return out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

@@ -242,8 +242,13 @@ Readings cardinal(std::string_view text) {
         out.insert(out.end(), partial.begin(), partial.end());
     }
     range_sides(text, [&](std::string_view first, std::string_view second) {
-        // No range runs down: 3-0 is a score, drie nul.
-        add_range(integer(first), integer(second), common::is_score(first, second) ? " " : " tot ", out);
+        // No range runs down: 3-0 is a score, drie nul, and 4711-2024 a code's two numbers; a
+        // shortened second side is a span (2024/25).
+        const bool falling =
+            common::is_score(first, second) ||
+            (common::only_ascii_digits(first) && common::only_ascii_digits(second) && first.size() == second.size() &&
+             first.size() <= 18 && digits_value(first) > digits_value(second));
+        add_range(integer(first), integer(second), falling ? " " : " tot ", out);
     });
     return out;
 }

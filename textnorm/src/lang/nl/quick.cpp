@@ -39,10 +39,12 @@ std::optional<Measure> measure(std::string_view text) {
         return std::nullopt;
     }
     std::string_view unit = text.substr(n);
-    if (!unit.empty() && unit[0] == ' ') {
+    const bool blank = !unit.empty() && unit[0] == ' ';
+    if (blank) {
         unit.remove_prefix(1);
     }
-    const std::optional<std::string_view> words = measure::unit_words(unit);
+    // Kelvin stands apart from its number: 10K is ten thousand or a race.
+    const std::optional<std::string_view> words = unit == "K" && !blank ? std::nullopt : measure::unit_words(unit);
     if (!words) {
         return std::nullopt;
     }

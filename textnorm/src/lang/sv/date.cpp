@@ -275,8 +275,13 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
         U"Föddes",    U"död",      U"Död",    U"dog",      U"f.",     U"d.",      U"ca",      U"Ca",
         U"cirka",     U"Cirka",    U"byggår", U"Byggår",   U"byggt",  U"omkring", U"Omkring", U"byggdes",
         U"grundades", U"invigdes", U"utkom",  U"släpptes", U"skedde", U"hände"};
-    // So is one after kom or ut (kom ut) with no word after it: upplagan kom 1999.
+    // So is one after kom or ut (kom ut) with no word after it: upplagan kom 1999; and after a
+    // verb of a life or a reign with no word or a preposition after it: Karl XII stupade 1718.
     static constexpr std::u32string_view CAME_WORDS[] = {U"kom", U"ut"};
+    static constexpr std::u32string_view LIFE_WORDS[] = {U"stupade", U"avled",     U"kröntes",  U"mördades",
+                                                         U"tronen",  U"erövrades", U"grundade", U"stiftades"};
+    static constexpr std::u32string_view AFTER_YEAR[] = {U"i",     U"vid", U"på",  U"och", U"efter",
+                                                         U"under", U"som", U"med", U"av"};
     const size_t lone_run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);
     if (lone_run == 4 && (r[0] == '1' || (r[0] == '2' && r[1] == '0')) && pos >= 2 && chars[pos - 1] == ' ') {
         const size_t end = chars[pos - 2] == '.' ? pos - 2 : pos - 1;
@@ -288,7 +293,11 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
         if ((word == 0 || !is_swedish_letter(chars[word - 1])) &&
             (std::find(std::begin(YEAR_WORDS), std::end(YEAR_WORDS), before) != std::end(YEAR_WORDS) ||
              (std::find(std::begin(CAME_WORDS), std::end(CAME_WORDS), before) != std::end(CAME_WORDS) &&
-              common::word_after(chars, pos + 4).empty()))) {
+              common::word_after(chars, pos + 4).empty()) ||
+             (std::find(std::begin(LIFE_WORDS), std::end(LIFE_WORDS), before) != std::end(LIFE_WORDS) &&
+              (common::word_after(chars, pos + 4).empty() ||
+               std::find(std::begin(AFTER_YEAR), std::end(AFTER_YEAR), common::word_after(chars, pos + 4)) !=
+                   std::end(AFTER_YEAR))))) {
             readings.emplace_back(pos + 4, tag({{"year", *format_year(ascii(r.substr(0, 4)))}}, false));
         }
     }
@@ -486,7 +495,15 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
                 : std::nullopt;
         // A day past 12 before a month is no fraction either: 24/12 is tjugofjärde december, while
         // 24/7 alone is round the clock.
-        const bool late_day = d > 12 && !(d == 24 && m == 7);
+        // So is a day past its month, whose fraction would be above one: 12/3 is tolfte mars; not
+        // in a sum nor after a part's word or a sum's verb (Del 4/3, Räkna 12/3).
+        static constexpr std::u32string_view NOT_DATED[] = {U"Del",     U"del",      U"Dag",     U"Avsnitt",
+                                                            U"Episod",  U"Räkna",    U"räkna",   U"Beräkna",
+                                                            U"beräkna", U"Förenkla", U"förenkla"};
+        const bool in_sum = (pos >= 2 && chars[pos - 1] == ' ' && text::among(U"+-\u2212=", chars[pos - 2])) ||
+                            next == '=' || common::starts_with(r, month_end, U" =");
+        const bool past_month = d > m && !in_sum && !common::any_word_before(chars, pos, NOT_DATED);
+        const bool late_day = (d > 12 || past_month) && !(d == 24 && m == 7);
         if (dated && (after_den || year || late_day)) {
             const std::string month = (*months().exact(std::to_string(m)).begin()).value;
             const std::string day = *number::ordinal(std::to_string(d));

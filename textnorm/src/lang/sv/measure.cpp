@@ -436,11 +436,15 @@ std::string math_text(const std::string & spoken) {
     return "measure { units: \"math\" cardinal { integer: \"" + spoken + "\" } preserve_order: true }";
 }
 
-// The statements that begin with the term `x`, read from `p` (after it or its blank).
-void classify_math(std::u32string_view chars, Sink & sink, const MathTerm & x, size_t p) {
+// The statements that begin with the term `x`, read from `p` (after it or its blank). After a
+// sign, x and a glued slash are a fraction of a sum: 3/4 + 1/4 = 1.
+void classify_math(std::u32string_view chars, Sink & sink, const MathTerm & x, size_t p, bool after_sign) {
     if (sink.collecting() || sink.id() == MATH_RESULT_ID) {
         for (const text::PrefixMatch & op : math_operators().prefix_matches(chars, p)) {
             const size_t o = op.end;
+            if (after_sign && p == x.end && chars[p] == '/') {
+                continue;
+            }
             const std::string_view word = op.row->value;
             const auto operand = [&](size_t s, std::string_view joiner) {
                 number_terms(chars, s, [&](const MathTerm & y) {
@@ -527,10 +531,11 @@ void classify_math(std::u32string_view chars, Sink & sink, const MathTerm & x, s
 
 // The statements whose first term starts at `start`.
 void math(std::u32string_view chars, size_t start, bool negative, const cardinal::DigitRuns & runs, Sink & sink) {
+    const bool after_sign = start >= 2 && chars[start - 1] == ' ' && text::among(U"+-\u2212", chars[start - 2]);
     const auto first_term = [&](const MathTerm & x) {
-        classify_math(chars, sink, x, x.end);
+        classify_math(chars, sink, x, x.end, after_sign);
         if (common::char_at(chars, x.end) == ' ') {
-            classify_math(chars, sink, x, x.end + 1);
+            classify_math(chars, sink, x, x.end + 1, after_sign);
         }
     };
     if (!negative) {

@@ -624,6 +624,26 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         const std::string number = spoken_digits(chars, s, m, 1);
         sink.push(m, 1090000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(number)); });
     }
+    // A room's number after its word, its floor before the point: Raum 3.014 is Raum drei null
+    // vierzehn, Hörsaal 2.14 Hörsaal zwei vierzehn.
+    static constexpr std::u32string_view ROOM_WORDS[] = {U"Raum", U"Hörsaal", U"Saal", U"Seminarraum", U"Büro"};
+    if (s == pos && m - s <= 2 && common::char_at(chars, m) == '.' && common::any_word_before(chars, pos, ROOM_WORDS)) {
+        const size_t room_end = digit_end(chars, m + 1);
+        size_t lead = m + 1;
+        while (lead + 1 < room_end && chars[lead] == '0') {
+            ++lead;
+        }
+        std::string words = spoken_digits(chars, s, m, 1);
+        // 2.500 is a thousands' amount.
+        if (room_end - m - 1 >= 2 && room_end - m - 1 <= 3 && chars.substr(room_end - 2, 2) != U"00" &&
+            !common::is_alphanumeric(common::char_at(chars, room_end)) &&
+            !(common::char_at(chars, room_end) == '.' && is_digit(common::char_at(chars, room_end + 1))) &&
+            (lead == m + 1 || (words += ' ' + spoken_digits(chars, m + 1, lead, 1), true)) &&
+            write_graph(chars.substr(lead, room_end - lead), words += ' ')) {
+            sink.push(room_end, 1090000,
+                      [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+        }
+    }
     // A house number or a class with one letter: 12a is "zwölf a", 5B "fünf B"; a model's
     // version may follow the capital: 2A6 is "zwei A sechs".
     const auto letter = [](char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };

@@ -349,10 +349,22 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                     push(v.end, 1100000 + cost + u.row->weight + v.row->weight, u.row, v.row);
                 }
             }
+            // A slash before a second number gives the same in another unit and is not said:
+            // 110 kW/150 PS is ein hundert zehn kilowatt ein hundert fünfzig PS; before 100 and a
+            // blank it is per a hundred: 15 kWh/100 km is fünfzehn kilowattstunden pro hundert kilometer.
+            if (chars.substr(e + 1, 4) == U"100 ") {
+                const text::Row per_hundred{u.row->key,
+                                            u.row->value + std::string(NBSP) + "pro" + std::string(NBSP) + "hundert"};
+                push(e + 4, 1100000 + cost + u.row->weight, &per_hundred, nullptr);
+            } else if (is_digit(common::char_at(chars, e + 1))) {
+                push(e + 1, 1100000 + cost + u.row->weight, u.row, nullptr);
+            }
         }
-        // The point of Std., Min. and Sek. before a noun is no full stop: 1 Std. Pause is eine
-        // stunde Pause.
-        if ((u.row->key == "Std" || u.row->key == "Min" || u.row->key == "Sek") && noun_after_point(chars, e)) {
+        // The point of Std., Min., Sek. and Stk. before a noun is no full stop: 1 Std. Pause is eine
+        // stunde Pause, 2 Stk. Brot zwei stück Brot.
+        if ((u.row->key == "Std" || u.row->key == "Min" || u.row->key == "Sek" || u.row->key == "Stk" ||
+             u.row->key == "St") &&
+            noun_after_point(chars, e)) {
             push(e + 1, 1100000 + cost + u.row->weight, u.row, nullptr);
         }
         push(e, 1100000 + cost + u.row->weight, u.row, nullptr);

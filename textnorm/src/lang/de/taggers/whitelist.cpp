@@ -970,6 +970,12 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     variable_power(chars, pos, sink);
     squared_term(chars, pos, sink);
     glued_equals(chars, pos, sink);
+    // An x between blanks and numbers multiplies, grouped ones too: 2.556 x 1.179 Pixel is zwei
+    // tausend ... mal ein tausend ... Pixel.
+    if (chars[pos] == 'x' && pos > 1 && chars[pos - 1] == ' ' && cardinal::is_digit(chars[pos - 2]) &&
+        common::char_at(chars, pos + 1) == ' ' && cardinal::is_digit(common::char_at(chars, pos + 2))) {
+        sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "mal"); });
+    }
     if (!entry_may_start(chars[pos])) {
         return;
     }
@@ -1025,6 +1031,43 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     // An en dash between blanks and numbers joins a range: 5 – 10 km is fünf bis zehn kilometer.
     if (common::spaced_range(chars, pos, {',', common::FallingRange::not_score, true, false, U",.", U"", U""})) {
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "bis"); });
+    }
+    // So does a hyphen between blanks and two rising decimals, as a reference range is written:
+    // (3,5 - 5,1) is drei komma fünf bis fünf komma eins; no sum or equation goes on after it.
+    if (chars[pos] == '-' && pos >= 4 && chars[pos - 1] == ' ' && common::char_at(chars, pos + 1) == ' ') {
+        const auto decimal_back = [&](size_t end) {
+            size_t k = end;
+            while (k > 0 && end - k < 6 && digit(chars[k - 1])) {
+                --k;
+            }
+            if (k == end || k < 2 || chars[k - 1] != ',' || !digit(chars[k - 2])) {
+                return std::u32string_view();
+            }
+            size_t w = k - 1;
+            while (w > 0 && k - 1 - w < 6 && digit(chars[w - 1])) {
+                --w;
+            }
+            return w > 0 && (common::is_alphanumeric(chars[w - 1]) || chars[w - 1] == '.' || chars[w - 1] == ',')
+                       ? std::u32string_view()
+                       : chars.substr(w, end - w);
+        };
+        const std::u32string_view left = decimal_back(pos - 1);
+        const size_t whole_end = common::digit_run_end(chars, pos + 2);
+        const size_t right_end = whole_end > pos + 2 && common::char_at(chars, whole_end) == ',' &&
+                                         digit(common::char_at(chars, whole_end + 1))
+                                     ? common::digit_run_end(chars, whole_end + 1)
+                                     : pos + 2;
+        const std::u32string_view right = chars.substr(pos + 2, right_end - pos - 2);
+        const auto value = [](std::u32string_view d) {
+            return std::stod(text::encode_utf8(d).replace(d.find(','), 1, "."));
+        };
+        const char32_t after = common::char_at(chars, right_end);
+        const char32_t next = after == ' ' ? common::char_at(chars, right_end + 1) : after;
+        if (!left.empty() && right_end > pos + 2 && right_end - pos - 2 <= 12 && !digit(after) && after != ',' &&
+            after != '.' && !text::among(U"=+-−×*/", next) && chars.substr(right_end, 8) != U" gleich " &&
+            value(left) < value(right)) {
+            sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "bis"); });
+        }
     }
     // A hyphen between blanks after von and a number joins a range: von 3 - 6 J. is von drei bis
     // sechs jahren.
