@@ -182,6 +182,10 @@ TEST(IdSentences, DatesAndTimes) {
         {"Bangun jam 7 pagi.", "Bangun jam tujuh pagi."},
         {"Tiba 10:00:15 tepat.", "Tiba pukul sepuluh lima belas detik tepat."},
         {"Tiba 10:30:00 tepat.", "Tiba pukul sepuluh lewat tiga puluh menit tepat."},
+        // Minutes past a day's hours are a time taken.
+        {"Finis 10 km dalam 52:14, rekor 48:05.",
+         "Finis sepuluh kilometer dalam lima puluh dua menit empat belas detik, rekor empat puluh delapan menit lima "
+         "detik."},
         {"Buka 09.00-17.00 WIB.", "Buka pukul sembilan sampai pukul tujuh belas W I B."},
         {"Buka 17.00 - 19.00 saja.", "Buka pukul tujuh belas sampai pukul sembilan belas saja."},
         {"Rapat pk. 14.00 WIB", "Rapat pukul empat belas W I B"},

@@ -221,6 +221,11 @@ TEST(TlSentences, DatesAndTimes) {
         {"Alas 13:30 na.", "ika-labintatlo at tatlumpung minuto na."},
         {"Oras 3:30 na.", "ika-tatlo at tatlumpung minuto na."},
         {"Sa 3.30 n.h. tayo.", "Sa ika-tatlo at tatlumpung minuto ng hapon tayo."},
+        {"Kain 12:00 n.t. tayo.", "Kain ika-labindalawa ng tanghali tayo."},
+        // Minutes past a day's hours are a time taken; before "/km" a pace.
+        {"Tinakbo ang 10 km sa 52:14, pace 5:30/km.",
+         "Tinakbo ang sampung kilometro sa limampu't dalawang minuto at labing-apat na segundo, pace limang minuto at "
+         "tatlumpung segundo kada kilometro."},
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},
         // The minutes of a range of times take the linker before minuto.
@@ -245,7 +250,8 @@ TEST(TlSentences, DatesAndTimes) {
         {"Kita tayo 7pm mamaya.", "Kita tayo ika-pito ng gabi mamaya."},
         // Past noon "pm" is tanghali at twelve, hapon until five and gabi from six.
         {"Tanghalian 12:30 pm, pulong 3 pm, hapunan alas-7:30 pm, sarado 11 PM.",
-         "Tanghalian ika-labindalawa at tatlumpung minuto ng tanghali, pulong ika-tatlo ng hapon, hapunan alas siyete y "
+         "Tanghalian ika-labindalawa at tatlumpung minuto ng tanghali, pulong ika-tatlo ng hapon, hapunan alas siyete "
+         "y "
          "medya ng gabi, sarado ika-labing-isa ng gabi."},
         {"Gising sa 6 AM araw-araw", "Gising sa ika-anim ng umaga araw-araw"},
         {"Sa 10 am tayo", "Sa ika-sampu ng umaga tayo"},

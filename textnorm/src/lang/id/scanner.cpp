@@ -500,6 +500,13 @@ void Call::clock() {
                  CLOCK_COST, TIME);
             return;
         }
+        // A race time past the hours of a day: "52:14" lima puluh dua menit empat belas detik.
+        const std::optional<common::RaceTime> taken = common::race_time(chars, 0);
+        if (taken && !taken->pace && taken->end == chars.size()) {
+            const std::string tail = taken->seconds == "0" ? "" : " " + *number::cardinal(taken->seconds) + " detik";
+            push(other::name(*number::cardinal(taken->minutes) + " menit" + tail), CLOCK_COST, TIME);
+            return;
+        }
     } else if (!calendar::has_time_prefix(t)) {
         return;
     }

@@ -265,11 +265,19 @@ void duration(std::string_view t, const Step & step) {
     }
 }
 
-// A time taken, minutes and seconds with their marks: "3'45\"" tiga minit empat puluh lima saat.
+// A time taken, minutes and seconds with their marks: "3'45\"" tiga minit empat puluh lima saat;
+// a race time.
 void time_taken(std::string_view t, const Step & step) {
     if (const std::optional<common::NumberPair> taken = common::marked_minutes_seconds(t)) {
         const std::string tail = taken->second == "0" ? "" : " " + *number::cardinal(taken->second) + " saat";
         step.push(other::name(*number::cardinal(taken->first) + " minit" + tail), NUMBER_WEIGHT);
+    }
+    // A race time past the hours of a day: "52:14" lima puluh dua minit empat belas saat.
+    const std::u32string chars = text::decode_utf8(t);
+    const std::optional<common::RaceTime> race = common::race_time(chars, 0);
+    if (race && !race->pace && race->end == chars.size()) {
+        const std::string tail = race->seconds == "0" ? "" : " " + *number::cardinal(race->seconds) + " saat";
+        step.push(other::name(*number::cardinal(race->minutes) + " minit" + tail), NUMBER_WEIGHT);
     }
 }
 

@@ -34,8 +34,8 @@ constexpr std::array<std::string_view, 17> DIVISION_WORDS = {
 constexpr std::array<std::string_view, 6> TITLE_WORDS = {"Papa", "Hari", "Reyna", "Pangulo", "Heneral", "Gobernador"};
 constexpr std::array<std::string_view, 13> MORE_CONTINUATIONS = {"no.", "n°", "nº",  "oras", "alas", "dekada", "mga",
                                                                  "ad",  "a.d.", "mk", "m.k.", "ce",   "c.e."};
-constexpr std::array<std::string_view, 11> TIME_MARKERS = {"am",   "AM",   "pm",   "PM",   "a.m.", "A.M.",
-                                                           "n.u.", "p.m.", "P.M.", "n.h.", "n.g."};
+constexpr std::array<std::string_view, 12> TIME_MARKERS = {"am",   "AM",   "pm",   "PM",   "a.m.", "A.M.",
+                                                           "n.u.", "p.m.", "P.M.", "n.h.", "n.g.", "n.t."};
 
 struct Pair {
     std::string_view abbreviation;
@@ -1187,6 +1187,20 @@ void race_time(std::u32string_view chars, size_t position, std::vector<lattice::
     out.push_back({name(minutes + seconds + " segundo"), race->end, WHITELIST_WEIGHT, WHITELIST});
 }
 
+// A race time past the hours of a day, "52:14", or a pace, "5:30/km": limampu't dalawang
+// minuto at labing-apat na segundo, limang minuto at tatlumpung segundo kada kilometro.
+void race_clock(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::RaceTime> race = common::race_time(chars, position);
+    if (!race) {
+        return;
+    }
+    std::string words = counted(race->minutes, "minuto");
+    if (race->seconds != "0") {
+        words.append(" at ").append(counted(race->seconds, "segundo"));
+    }
+    out.push_back({name(race->pace ? words + " kada kilometro" : words), race->end, WHITELIST_WEIGHT, WHITELIST});
+}
+
 // An offset from universal time, "UTC+8", "GMT−5": UTC plus walo, GMT minus lima.
 void zone_offset(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ZoneOffset> z = common::zone_offset_at(chars, position);
@@ -1575,6 +1589,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     coordinate(chars, position, out);
     time_taken(chars, position, out);
     race_time(chars, position, out);
+    race_clock(chars, position, out);
     zone_offset(chars, position, out);
     versus(chars, position, out);
     ratio(chars, position, out);
