@@ -445,8 +445,9 @@ constexpr std::pair<std::string_view, bool> ERA_SUFFIXES[] = {
 // `digit_next`: a digit follows the span, so the span's last number goes on. `after_thi`:
 // the span follows "ที่" ("วันจันทร์ที่ 29 ธ.ค."), so its day is read without "วันที่".
 // `coded`: the span follows เลขที่, ห้อง or a digit, so a year of two digits reads no date.
+// `weekday`: a day of the week stands before that ที่, so such a year does.
 void dates(std::string_view span, std::u32string_view chars, bool month, std::vector<lattice::Candidate> & out,
-           size_t end, bool digit_next, bool after_thi, bool coded) {
+           size_t end, bool digit_next, bool after_thi, bool coded, bool weekday) {
     const std::string_view lead = after_thi ? "" : "วันที่";
     if (chars.size() == 10 && chars[4] == U'-' && chars[7] == U'-') {
         const std::optional<std::string> year = date::four(text::encode_utf8(chars.substr(0, 4)));
@@ -477,8 +478,9 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             }
             // A year of two digits, as forms write the Buddhist year: 5/3/67 ห้า มีนาคม หกสิบเจ็ด.
             const std::string_view short_year = (*parts)[2];
-            if (day && month && sep == '/' && !digit_next && !coded && (!after_thi || numeric.size() != span.size()) &&
-                short_year.size() == 2 && short_year[0] != '0' && common::only_ascii_digits(short_year)) {
+            if (day && month && sep == '/' && !digit_next && !coded &&
+                (!after_thi || weekday || numeric.size() != span.size()) && short_year.size() == 2 &&
+                short_year[0] != '0' && common::only_ascii_digits(short_year)) {
                 push(out, end, 2045000, DATE,
                      std::string(lead) + *day + " " + *month + " " + *number::cardinal(short_year));
             }
@@ -638,6 +640,68 @@ std::optional<std::pair<size_t, std::string>> power_unit(std::u32string_view cha
         return std::nullopt;
     }
     return std::make_pair(end, *power + found->second);
+}
+
+// A unit written short after a number in words, ห้าหมื่นกม. ห้าหมื่นกิโลเมตร: a Thai key of
+// three code points or more ending in a full stop. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> worded_unit(std::u32string_view chars, size_t start) {
+    static const std::vector<std::pair<std::u32string, std::string>> UNITS = [] {
+        std::vector<std::pair<std::u32string, std::string>> rows;
+        for (const std::string & key : measure::keys()) {
+            const std::u32string decoded = text::decode_utf8(key);
+            const auto found = measure::unit(key);
+            if (decoded.size() >= 3 && is_thai_letter(decoded[0]) && decoded.back() == U'.' && decoded != U"ลบ." &&
+                found && found->first.empty()) {
+                rows.emplace_back(decoded, found->second);
+            }
+        }
+        return rows;
+    }();
+    static constexpr std::u32string_view NUMBER_WORDS[] = {U"หนึ่ง", U"สอง", U"สาม", U"สี่",  U"ห้า",  U"หก",
+                                                           U"เจ็ด", U"แปด", U"เก้า", U"สิบ", U"เอ็ด", U"ร้อย",
+                                                           U"พัน",  U"หมื่น", U"แสน", U"ล้าน"};
+    const size_t word_end = start > 0 && chars[start - 1] == U' ' ? start - 1 : start;
+    const bool counted = std::any_of(std::begin(NUMBER_WORDS), std::end(NUMBER_WORDS), [&](std::u32string_view w) {
+        return word_end >= w.size() && chars.substr(word_end - w.size(), w.size()) == w;
+    });
+    if (!counted) {
+        return std::nullopt;
+    }
+    const std::pair<std::u32string, std::string> * best = nullptr;
+    for (const auto & row : UNITS) {
+        if (common::starts_with(chars, start, row.first) && (!best || row.first.size() > best->first.size())) {
+            best = &row;
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return std::make_pair(start + best->first.size(), best->second);
+}
+
+// A pace, 5:30/กม. or 5:30 นาที/กม.: ห้านาทีสามสิบวินาทีต่อกิโลเมตร; a race time past the
+// hours of a day, 52:14 or 52:14 นาที: ห้าสิบสองนาทีสิบสี่วินาที. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> race_clock(std::u32string_view chars, size_t start) {
+    const auto said = [](const std::string & minutes, const std::string & seconds) {
+        return *number::cardinal(minutes) + "นาที" + (seconds == "0" ? "" : *number::cardinal(seconds) + "วินาที");
+    };
+    if (const std::optional<common::Pace> pace =
+            common::pace(chars, start, {U"/กม.", U"/กม", U" นาที/กม.", U" นาที/กม", U"/km", U" min/km"})) {
+        return std::make_pair(pace->end, said(pace->minutes, pace->seconds) + "ต่อกิโลเมตร");
+    }
+    const std::optional<common::RaceTime> race = common::race_time(chars, start);
+    if (!race || race->pace) {
+        return std::nullopt;
+    }
+    // The minutes' word after it is said once (52:14 นาที).
+    size_t end = race->end;
+    for (const std::u32string_view word : {U" นาที", U"นาที"}) {
+        if (common::starts_with(chars, end, word)) {
+            end += word.size();
+            break;
+        }
+    }
+    return std::make_pair(end, said(race->minutes, race->seconds));
 }
 
 // A season and an episode written short, S01E05: ซีซั่นหนึ่งตอนที่ห้า. Thai words may stand
@@ -980,6 +1044,16 @@ std::optional<std::pair<size_t, std::string>> score(std::u32string_view chars, s
 // The days of the week, each also after วัน.
 constexpr std::u32string_view WEEKDAYS[] = {U"จันทร์", U"อังคาร", U"พุธ", U"พฤหัสบดี", U"พฤหัส", U"ศุกร์", U"เสาร์", U"อาทิตย์"};
 
+// Whether a day of the week and ที่ end at `position`, or before a blank there (วันจันทร์ที่ 5/3/67).
+bool after_weekday_thi(std::u32string_view chars, size_t position) {
+    if (!after_word(chars, position, U"ที่")) {
+        return false;
+    }
+    const size_t at = position - (chars[position - 1] == U' ' ? 1 : 0) - 3;
+    return std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS),
+                       [&](std::u32string_view day) { return after_word(chars, at, day); });
+}
+
 // A dash between two days of the week, จันทร์–ศุกร์ or วันจันทร์ - วันศุกร์: ถึง.
 bool weekday_dash(std::u32string_view chars, size_t position) {
     const char32_t c = chars[position];
@@ -1214,6 +1288,23 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             if (year) {
                 push(out, end, 1060000, DATE, *month + " " + *year);
             }
+        }
+    }
+    // A house or document number of three parts or more after เลขที่ (12/3/45): each part, ทับ between.
+    if (flags.digit_start && flags.numbered && std::count(span.begin(), span.end(), '/') >= 2 && !digit_next) {
+        std::string words;
+        bool whole = true;
+        for (const std::string_view part : common::split(span, '/')) {
+            const std::optional<std::string> n = !part.empty() && common::all_ascii_digits(part) && part.size() <= 6
+                                                     ? number::cardinal(part)
+                                                     : std::nullopt;
+            whole = whole && n;
+            if (n) {
+                words += (words.empty() ? "" : "ทับ") + *n;
+            }
+        }
+        if (whole) {
+            push(out, end, 1070000, FRACTION, words);
         }
     }
     if (flags.number_start && flags.dot && flags.decimal_shape) {
@@ -2115,6 +2206,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     if (const std::optional<std::pair<size_t, std::string>> month = month_year(chars, position)) {
         push(out, month->first, CLOCK_BASE, DATE, month->second);
     }
+    if (const std::optional<std::pair<size_t, std::string>> unit = worded_unit(chars, position)) {
+        push(out, unit->first, CLOCK_BASE, MEASURE, unit->second);
+    }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
         return;
@@ -2122,6 +2216,14 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     if (position == 0 || !(common::is_ascii_letter(chars[position - 1]) || is_digit(chars[position - 1]))) {
         if (const std::optional<std::pair<size_t, std::string>> duration = hours_minutes(chars, position)) {
             push(out, duration->first, CLOCK_BASE, TIME, duration->second);
+        }
+        // After a book of the Bible 29:11 is a chapter and a verse.
+        const bool verse_next = std::any_of(std::begin(BOOKS), std::end(BOOKS),
+                                            [&](std::u32string_view b) { return after_word(chars, position, b); });
+        const std::optional<std::pair<size_t, std::string>> race =
+            verse_next ? std::nullopt : race_clock(chars, position);
+        if (race) {
+            push(out, race->first, CLOCK_BASE, TIME, race->second);
         }
         if (const std::optional<std::pair<size_t, std::string>> score = rating(chars, position)) {
             push(out, score->first, CLOCK_BASE, FRACTION, score->second);
@@ -2361,7 +2463,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                  (!flags.digit_start && flags.date_prefix))) {
                 dates(span, points, flags.month, out, end, end < chars.size() && is_digit(chars[end]),
                       flags.digit_start && !flags.numbered && after_word(chars, position, U"ที่"),
-                      flags.numbered || flags.room || (position > 0 && is_digit(chars[position - 1])));
+                      flags.numbered || flags.room || (position > 0 && is_digit(chars[position - 1])),
+                      after_weekday_thi(chars, position));
             }
             if (after_book && flags.colon && !(end < chars.size() && is_digit(chars[end]))) {
                 if (const std::optional<std::string> words = verse(span)) {
