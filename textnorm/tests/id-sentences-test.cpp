@@ -302,7 +302,8 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Juara ke-I dan ke-IX.", "Juara pertama dan kesembilan."},
         {"Baca bab ke-IV dulu.", "Baca bab keempat dulu."},
         {"Lihat No. 12 dan No.12 di sana.", "Lihat nomor dua belas dan nomor dua belas di sana."},
-        {"Kamar № 7 dan №12, SK №5/2021.", "Kamar nomor tujuh dan nomor dua belas, SK nomor lima tahun dua ribu dua puluh satu."},
+        {"Kamar № 7 dan №12, SK №5/2021.",
+         "Kamar nomor tujuh dan nomor dua belas, SK nomor lima tahun dua ribu dua puluh satu."},
         // A law numbered within its year is no month.
         {"UU No. 11/2020 dan Perpres No.12/2021.",
          "UU nomor sebelas tahun dua ribu dua puluh dan Perpres nomor dua belas tahun dua ribu dua puluh satu."},
@@ -314,11 +315,18 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         // A postal code after its name, digit by digit.
         {"Jakarta, kode pos 10310.", "Jakarta, kode pos satu nol tiga satu nol."},
         // A postcode after the city at the end of an address, without its word; a count stays one.
-        {"Alamat: Jl. Sudirman No. 5, Jakarta 10220.", "Alamat: jalan Sudirman nomor lima, Jakarta satu nol dua dua nol."},
+        {"Alamat: Jl. Sudirman No. 5, Jakarta 10220.",
+         "Alamat: jalan Sudirman nomor lima, Jakarta satu nol dua dua nol."},
         {"Kantor kami di Jl. Thamrin No. 1, Jakarta Pusat 10310, buka pukul 08.00.",
          "Kantor kami di jalan Thamrin nomor satu, Jakarta Pusat satu nol tiga satu nol, buka pukul delapan."},
         {"Jalan rusak, penduduk Jakarta 10220.", "Jalan rusak, penduduk Jakarta sepuluh ribu dua ratus dua puluh."},
         {"Harga beras Rp12.500 per kilogram.", "Harga beras dua belas ribu lima ratus rupiah per kilogram."},
+        // A phone's memory and storage, and a price per unit of data or per guest.
+        {"HP 8/128 GB, laptop RAM 16GB/512GB, setengah 1/2 GB.",
+         "HP delapan dan seratus dua puluh delapan gigabyte, laptop RAM enam belas gigabyte dan lima ratus dua belas "
+         "gigabyte, setengah setengah gigabyte."},
+        {"Kuota Rp10.000/GB, makan Rp150.000/pax.",
+         "Kuota sepuluh ribu rupiah per gigabyte, makan seratus lima puluh ribu rupiah per pax."},
         {"Suhu di Jakarta mencapai 34°C, inflasi naik 2,5% pada Maret 2024.",
          "Suhu di Jakarta mencapai tiga puluh empat derajat Celsius, inflasi naik dua koma lima persen pada Maret dua "
          "ribu dua puluh empat."},
