@@ -298,6 +298,8 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
          "Yohanes pasal tiga ayat enam belas dibaca pukul tiga lewat enam belas menit."},
         // A ruler's numeral is an ordinal.
         {"Raja Louis XIV dan Ratu Elizabeth II.", "Raja Louis keempat belas dan Ratu Elizabeth kedua."},
+        {"Sultan Mahmud Syah II, Sultan Abdul Hamid II dan Raja Rama IX.",
+         "Sultan Mahmud Syah kedua, Sultan Abdul Hamid kedua dan Raja Rama kesembilan."},
         {"Sri Sultan Hamengkubuwono X dan Paus Leo I.", "Sri Sultan Hamengkubuwono kesepuluh dan Paus Leo pertama."},
         {"Juara ke-I dan ke-IX.", "Juara pertama dan kesembilan."},
         {"Baca bab ke-IV dulu.", "Baca bab keempat dulu."},

@@ -282,7 +282,8 @@ TEST(MsSentences, OtherForms) {
         {"Buku dll. ada di sini, ABC Sdn. Bhd. ditubuhkan.",
          "Buku dan lain-lain ada di sini, ABC sendirian berhad ditubuhkan."},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
-        {"Pekeliling Bil. 5/2024 berkuat kuasa.", "Pekeliling bilangan lima tahun dua ribu dua puluh empat berkuat kuasa."},
+        {"Pekeliling Bil. 5/2024 berkuat kuasa.",
+         "Pekeliling bilangan lima tahun dua ribu dua puluh empat berkuat kuasa."},
         {"Bil. 05/2024", "bilangan lima tahun dua ribu dua puluh empat"},
         {"Bil. 0/2024", "bilangan kosong tahun dua ribu dua puluh empat"},
         {"Bilik № 7 dan №12 itu.", "Bilik nombor tujuh dan nombor dua belas itu."},
@@ -294,7 +295,8 @@ TEST(MsSentences, OtherForms) {
         {"Jalan Ampang, poskod 50450 Kuala Lumpur.",
          "Jalan Ampang, poskod lima kosong empat lima kosong Kuala Lumpur."},
         // A postcode before a city in an address, without its word; a count after a comma stays one.
-        {"Alamat: Jalan Ampang, 50450 Kuala Lumpur.", "Alamat: Jalan Ampang, lima kosong empat lima kosong Kuala Lumpur."},
+        {"Alamat: Jalan Ampang, 50450 Kuala Lumpur.",
+         "Alamat: Jalan Ampang, lima kosong empat lima kosong Kuala Lumpur."},
         {"Pejabat kami di No. 3, Jalan Tun Razak, 50400 Kuala Lumpur.",
          "Pejabat kami di nombor tiga, Jalan Tun Razak, lima kosong empat kosong kosong Kuala Lumpur."},
         {"Jalan itu ditutup, 50000 Orang Asli hadir.", "Jalan itu ditutup, lima puluh ribu Orang Asli hadir."},
@@ -316,6 +318,8 @@ TEST(MsSentences, OtherForms) {
         // A ruler's numeral is an ordinal.
         {"Raja Louis XIV mangkat.", "Raja Louis keempat belas mangkat."},
         {"Ratu Elizabeth II dan Paus Leo I.", "Ratu Elizabeth kedua dan Paus Leo pertama."},
+        {"Sultan Mahmud Shah II dan Sultan Abdul Hamid II, bukan Shah Alam.",
+         "Sultan Mahmud Shah kedua dan Sultan Abdul Hamid kedua, bukan Shah Alam."},
         {"Yang di-Pertuan Agong XVI bertitah.", "Yang di-Pertuan Agong keenam belas bertitah."},
         {"Paus Benedict XVI meletak jawatan.", "Paus Benedict keenam belas meletak jawatan."},
         {"Hubungi 012-345 6789 sekarang.",
@@ -330,7 +334,8 @@ TEST(MsSentences, OtherForms) {
         {"Layari www.abc.com sekarang.", "Layari w w w titik abc titik com sekarang."},
         {"E-mel ali.baba@contoh.com.my sekarang.", "E-mel ali titik baba et contoh titik com titik m y sekarang."},
         // A hashtag and a handle, their words as written and their numbers read.
-        {"Ikuti #TTS, #PRU15 dan @ali_2.", "Ikuti tanda pagar TTS, tanda pagar PRU lima belas dan et ali garis bawah dua."},
+        {"Ikuti #TTS, #PRU15 dan @ali_2.",
+         "Ikuti tanda pagar TTS, tanda pagar PRU lima belas dan et ali garis bawah dua."},
         // After the word of a version its points are titik; elsewhere a point is a decimal's.
         {"Port USB-C, versi 2.1.", "Port USB-C, versi dua titik satu."},
         {"iOS 17.2 dan Android 4.4 sahaja.", "iOS tujuh belas titik dua dan Android empat titik empat sahaja."},
