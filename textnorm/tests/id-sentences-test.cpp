@@ -329,6 +329,7 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
          "gigabyte, setengah setengah gigabyte."},
         {"Kuota Rp10.000/GB, makan Rp150.000/pax.",
          "Kuota sepuluh ribu rupiah per gigabyte, makan seratus lima puluh ribu rupiah per pax."},
+        {"Mobil bekas 30k km, lari 5k.", "Mobil bekas tiga puluh ribu kilometer, lari lima k."},
         {"Suhu di Jakarta mencapai 34°C, inflasi naik 2,5% pada Maret 2024.",
          "Suhu di Jakarta mencapai tiga puluh empat derajat Celsius, inflasi naik dua koma lima persen pada Maret dua "
          "ribu dua puluh empat."},

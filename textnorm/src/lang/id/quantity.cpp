@@ -708,6 +708,19 @@ void measure(std::string_view text, size_t end, std::vector<lattice::Candidate> 
             }
             emit(out, end, std::move(tag), 1.1, 6000);
         }
+        // Thousands written with a k before a spaced unit ("30k km"): tiga puluh ribu kilometer.
+        const std::string_view thousands = split.spaced && number.size() >= 2 && number.size() <= 4 &&
+                                                   (number.back() == 'k' || number.back() == 'K') && number[0] != '0'
+                                               ? number.substr(0, number.size() - 1)
+                                               : std::string_view();
+        if (!thousands.empty() && common::all_ascii_digits(thousands)) {
+            std::string tag;
+            if (!lazy::RECOGNIZING) {
+                tag = "measure { cardinal { integer: \"" + *number::cardinal(thousands) + " ribu\" } " +
+                      quoted("units", units) + " preserve_order: true }";
+            }
+            emit(out, end, std::move(tag), 1.1, 6000);
+        }
         // A power before its unit ("3 × 10⁸ m/s").
         if (const std::optional<serial::Serial> power = serial::number_power(number)) {
             std::string tag;

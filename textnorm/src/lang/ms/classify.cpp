@@ -363,6 +363,19 @@ void measure(std::string_view t, const Step & step) {
             }
             readings.push_back({std::move(text), MEASURE_COST});
         }
+        // Thousands written with a k before a spaced unit ("30k km"): tiga puluh ribu kilometer.
+        const std::string_view thousands = split.spaced && number.size() >= 2 && number.size() <= 4 &&
+                                                   (number.back() == 'k' || number.back() == 'K') && number[0] != '0'
+                                               ? number.substr(0, number.size() - 1)
+                                               : std::string_view();
+        if (!thousands.empty() && common::all_ascii_digits(thousands)) {
+            std::string text;
+            if (!lazy::recognizing()) {
+                text = "measure { " + cardinal_tag(*number::cardinal(thousands) + " ribu") + " units: \"" + unit_text +
+                       "\" preserve_order: true }";
+            }
+            readings.push_back({std::move(text), MEASURE_COST});
+        }
     }
     step.push_all(std::move(readings), NUMBER_BASE);
 }
