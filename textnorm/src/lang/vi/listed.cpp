@@ -26,7 +26,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 70> WHITELIST_LABELS = {{
+constexpr std::array<Row, 73> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -97,7 +97,14 @@ constexpr std::array<Row, 70> WHITELIST_LABELS = {{
     {U"No.", "số"},
     {U"№", "số"},
     {U"etc.", "vân vân"},
+    // Roads and their kilometre posts, before a number only.
+    {U"QL", "quốc lộ"},
+    {U"Km", "ki lô mét"},
+    {U"km", "ki lô mét"},
 }};
+
+// The rows read only before a number, glued or after one blank ("QL1A", "Km 25+300").
+constexpr std::u32string_view ROAD_ROWS[] = {U"QL", U"Km", U"km"};
 
 // The rows whose key begins with each character, in table order.
 const std::unordered_map<char32_t, std::vector<const Row *>> & index() {
@@ -163,6 +170,18 @@ bool times_x_at(std::u32string_view chars, size_t position) {
            common::is_ascii_letter(chars[before - 2]) && common::is_ascii_letter(chars[before - 1]);
 }
 
+// Whether a national road's "QL" or a kilometre post's "Km" at `position`, `size` long, stand as a
+// word of their own before a number, glued or after one blank ("QL1A", "Km 25"); "Km" after no
+// number ("5 km 2" is a measure).
+bool road_at(std::u32string_view chars, size_t position, size_t size) {
+    const size_t before = position > 0 && chars[position - 1] == U' ' ? position - 1 : position;
+    const size_t digit = position + size + (common::char_at(chars, position + size) == U' ' ? 1 : 0);
+    const bool post = chars[position] == U'K' || chars[position] == U'k';
+    return (position == 0 || !common::is_alphanumeric(chars[position - 1])) &&
+           (!post || before == 0 || !common::is_ascii_digit(chars[before - 1])) &&
+           common::is_ascii_digit(common::char_at(chars, digit));
+}
+
 template <typename With>
 void matches(std::u32string_view chars, size_t position, With && with) {
     if (position >= chars.size()) {
@@ -186,6 +205,10 @@ void matches(std::u32string_view chars, size_t position, With && with) {
             continue;
         }
         if (!common::starts_with(chars, position, row->written)) {
+            continue;
+        }
+        if (std::find(std::begin(ROAD_ROWS), std::end(ROAD_ROWS), row->written) != std::end(ROAD_ROWS) &&
+            !road_at(chars, position, row->written.size())) {
             continue;
         }
         const size_t end = position + row->written.size();
