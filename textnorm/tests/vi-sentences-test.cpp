@@ -220,6 +220,9 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Đây là thế kỷ XXI rồi.", "Đây là thế kỷ hai mươi mốt rồi."},
         // A numeral is a whole word, not the first letter of the next one.
         {"Thế kỷ XXI là thế kỷ công nghệ.", "Thế kỷ hai mươi mốt là thế kỷ công nghệ."},
+        // A range of numerals over a dash.
+        {"Vào thế kỷ XV-XVI và thế kỷ XVIII – XIX.",
+         "Vào thế kỷ mười lăm đến mười sáu và thế kỷ mười tám đến mười chín."},
         {"Thiết bị loại di động, số vi phạm, loại xi măng.", "Thiết bị loại di động, số vi phạm, loại xi măng."},
         {"Chương VI, chương vii.", "Chương sáu, chương bảy."},
         {"Đọc chương iv đi.", "Đọc chương bốn đi."},
@@ -237,7 +240,8 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Về TP.HCM, theo §§ 3–7.", "Về thành phố Hồ Chí Minh, theo các mục ba đến bảy."},
         {"Số 12 Lê Lợi, Q.1, TP.HCM.", "Số mười hai Lê Lợi, quận một, thành phố Hồ Chí Minh."},
         // A ward before its district; a lone initial stays.
-        {"12 Nguyễn Huệ, P. Bến Nghé, Q. 1, TP. HCM", "mười hai Nguyễn Huệ, phường Bến Nghé, quận một, thành phố Hồ Chí Minh"},
+        {"12 Nguyễn Huệ, P. Bến Nghé, Q. 1, TP. HCM",
+         "mười hai Nguyễn Huệ, phường Bến Nghé, quận một, thành phố Hồ Chí Minh"},
         {"Số 5, P.7, Q.3 và P. Tân Định, quận 1.", "Số năm, phường bảy, quận ba và phường Tân Định, quận một."},
         {"Ông P. Nam, bà P. Lan đã đến.", "Ông P. Nam, bà P. Lan đã đến."},
         // An abbreviation with its point written onto the name after it.
