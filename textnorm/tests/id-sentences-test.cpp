@@ -300,6 +300,7 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Raja Louis XIV dan Ratu Elizabeth II.", "Raja Louis keempat belas dan Ratu Elizabeth kedua."},
         {"Sultan Mahmud Syah II, Sultan Abdul Hamid II dan Raja Rama IX.",
          "Sultan Mahmud Syah kedua, Sultan Abdul Hamid kedua dan Raja Rama kesembilan."},
+        {"Pada abad XVIII-XIX, VOC berkuasa.", "Pada abad delapan belas sampai sembilan belas, VOC berkuasa."},
         {"Sri Sultan Hamengkubuwono X dan Paus Leo I.", "Sri Sultan Hamengkubuwono kesepuluh dan Paus Leo pertama."},
         {"Juara ke-I dan ke-IX.", "Juara pertama dan kesembilan."},
         {"Baca bab ke-IV dulu.", "Baca bab keempat dulu."},

@@ -315,6 +315,7 @@ TEST(MsSentences, OtherForms) {
         {"Rumah #12 itu.", "Rumah nombor dua belas itu."},
         {"Maju Sdn Bhd berjaya.", "Maju sendirian berhad berjaya."},
         {"Pada abad XXI ini.", "Pada abad dua puluh satu ini."},
+        {"Pada abad XV-XVI, Melaka makmur.", "Pada abad lima belas hingga enam belas, Melaka makmur."},
         {"Pada abad ke-XXI ini.", "Pada abad kedua puluh satu ini."},
         // A ruler's numeral is an ordinal.
         {"Raja Louis XIV mangkat.", "Raja Louis keempat belas mangkat."},

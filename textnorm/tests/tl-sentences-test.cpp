@@ -62,6 +62,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Tumakbo ng 3 beses sa ika-2 puwesto.", "Tumakbo ng tatlong beses sa ikalawang puwesto."},
         {"Ito ay 2x na mas mabilis, 1.5x pa.", "Ito ay dalawang beses na mas mabilis, isa punto limang beses pa."},
         {"Ang ika-21 siglo.", "Ang ikadalawampu't isang siglo."},
+        {"Noong Siglo XV-XVI dumating sila.", "Noong Siglo labinlima hanggang labing-anim dumating sila."},
         // A rank links to a name too.
         {"Ang ika-3 Batalyon at ang ika-16 Pangulo.", "Ang ikatlong Batalyon at ang ikalabing-anim na Pangulo."},
         // So does a decimal; before a particle it takes none.

@@ -409,6 +409,15 @@ void Call::roman() {
                 if (words) {
                     readings.push_back(other::name(std::string(prefix) + " " + *words));
                 }
+                // A range over a dash, the second the larger: "abad XV-XVI" abad lima belas sampai enam belas.
+                const size_t dash = numeral.find('-');
+                const auto [from_ok, from] = other::roman_num(numeral.substr(0, std::min(dash, numeral.size())));
+                const auto [to_ok, to] = dash == std::string_view::npos ? std::pair<bool, uint32_t>()
+                                                                        : other::roman_num(numeral.substr(dash + 1));
+                if (from_ok && to_ok && to > from) {
+                    readings.push_back(other::name(std::string(prefix) + " " + *number::cardinal(std::to_string(from)) +
+                                                   " sampai " + *number::cardinal(std::to_string(to))));
+                }
             }
         }
         // A ruler's numeral is an ordinal: "Elizabeth II" Elizabeth kedua, "Louis I" Louis pertama.

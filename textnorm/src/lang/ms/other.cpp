@@ -391,6 +391,18 @@ std::optional<std::string> roman(std::string_view text) {
     if (ordinal) {
         word.remove_prefix(3);
     }
+    // A range over a dash after a context word, the second the larger: "abad XV-XVI" abad lima
+    // belas hingga enam belas.
+    const size_t dash = word.find('-');
+    if (!ordinal && dash != std::string_view::npos) {
+        const unsigned from = roman_value(word.substr(0, dash));
+        const unsigned to = from == 0 ? 0 : roman_value(word.substr(dash + 1));
+        if (to <= from || !is_roman_context(before)) {
+            return std::nullopt;
+        }
+        return name(std::string(before) + " " + *number::cardinal(std::to_string(from)) + " hingga " +
+                    *number::cardinal(std::to_string(to)));
+    }
     const unsigned value = word.empty() ? 0 : roman_value(word);
     if (value == 0) {
         return std::nullopt;

@@ -431,6 +431,17 @@ void WordEnd::roman() {
             prefixed = true;
         }
     }
+    // A range over a dash after a division word, the second the larger: "Siglo XV-XVI" siglo
+    // labinlima hanggang labing-anim.
+    const size_t dash = numeral.find('-');
+    if (division && !prefixed && dash != std::string_view::npos) {
+        const std::optional<uint32_t> from = roman_number(numeral.substr(0, dash));
+        const std::optional<uint32_t> to = from ? roman_number(numeral.substr(dash + 1)) : std::nullopt;
+        if (to && *to > *from) {
+            add(std::string(context) + " " + graph_utils::spell(*from) + " hanggang " + graph_utils::spell(*to));
+        }
+        return;
+    }
     const std::optional<uint32_t> value = roman_number(numeral);
     if (!value) {
         return;
