@@ -420,16 +420,20 @@ TEST(MsSentences, SocialMediaCountsAndMarks) {
 
 TEST(MsSentences, PhysicsLabelsAndBills) {
     const std::pair<const char *, const char *> cases[] = {
+        // Five digits or more after a code's letters are read one by one.
+        {"Kod tempahan TRV-88123, pesawat F-16.", "Kod tempahan TRV lapan lapan satu dua tiga, pesawat F enam belas."},
         // A point before a power of ten is a decimal's; elsewhere it may group thousands.
-        {"6.022 × 10²³ zarah, 1.500 orang", "enam perpuluhan kosong dua dua darab sepuluh kuasa dua puluh tiga zarah, "
-                                           "seribu lima ratus orang"},
+        {"6.022 × 10²³ zarah, 1.500 orang",
+         "enam perpuluhan kosong dua dua darab sepuluh kuasa dua puluh tiga zarah, "
+         "seribu lima ratus orang"},
         // A unit after a power of ten.
         {"Kelajuan cahaya 3 × 10⁸ m/s", "Kelajuan cahaya tiga darab sepuluh kuasa lapan meter per saat"},
         {"50 µL, 100 µF, 1 eV", "lima puluh mikroliter, seratus mikrofarad, satu elektronvolt"},
         {"Dos 10 mg/kg/hari", "Dos sepuluh miligram per kilogram per hari"},
         // A count written with ×; after a blank it multiplies.
-        {"2× espresso, 2× sehari, 12 × RM250", "dua kali espresso, dua kali sehari, dua belas darab dua ratus lima "
-                                             "puluh ringgit"},
+        {"2× espresso, 2× sehari, 12 × RM250",
+         "dua kali espresso, dua kali sehari, dua belas darab dua ratus lima "
+         "puluh ringgit"},
         // Interest per year and infinity.
         {"Faedah 1.5% p.a., x → ∞", "Faedah satu perpuluhan lima peratus setahun, x → infiniti"},
         // A quarter over its year.

@@ -378,6 +378,9 @@ TEST(TlSentences, PesoWrittenPOrPhp) {
 
 TEST(TlSentences, TelephoneAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
+        // Five digits or more after a code's letters are read one by one.
+        {"Booking code TRV-88123, eroplanong F-16.",
+         "Booking code TRV walo walo isa dalawa tatlo, eroplanong F labing-anim."},
         {"Tumawag sa +63 123-4567.", "Tumawag sa plus anim tatlo isa dalawa tatlo apat lima anim pito."},
         {"Tumawag sa 0123456.", "Tumawag sa wala isa dalawa tatlo apat lima anim."},
         // Metro Manila numbers have eight digits, mobiles eleven.
@@ -392,7 +395,8 @@ TEST(TlSentences, TelephoneAndAddresses) {
          "Sundan ang hashtag TTS, hashtag Halalan dalawang libo dalawampu't dalawa at si at juan salungguhit "
          "dalawampu't tatlo."},
         {"Rizal Ave., Brgy. San Jose", "Rizal Avenue, Barangay San Jose"},
-        {"Nakatira siya sa 2401 Taft Ave., Maynila.", "Nakatira siya sa dalawang libo apat na daan at isa Taft Avenue, Maynila."},
+        {"Nakatira siya sa 2401 Taft Ave., Maynila.",
+         "Nakatira siya sa dalawang libo apat na daan at isa Taft Avenue, Maynila."},
         {"May aksidente sa Km. 45 ng NLEX.", "May aksidente sa kilometro apatnapu't lima ng NLEX."},
         // St. after a street's name; before a saint's it stays.
         {"25 Rizal St., Maynila", "dalawampu't lima Rizal Street, Maynila"},
@@ -403,9 +407,10 @@ TEST(TlSentences, TelephoneAndAddresses) {
         {"Nakatira sa 221B Kalye Mabini.", "Nakatira sa dalawang daan at dalawampu't isa B Kalye Mabini."},
         {"Kumita ng P5B at 1.5B.", "Kumita ng limang bilyong piso at isa punto limang bilyon."},
         // A bar code is read digit by digit.
-        {"EAN 4800016644221, UPC: 012345678905.", "EAN apat walo wala wala wala isa anim anim apat apat dalawa dalawa "
-                                                  "isa, UPC: wala isa dalawa tatlo apat lima anim pito walo siyam wala "
-                                                  "lima."},
+        {"EAN 4800016644221, UPC: 012345678905.",
+         "EAN apat walo wala wala wala isa anim anim apat apat dalawa dalawa "
+         "isa, UPC: wala isa dalawa tatlo apat lima anim pito walo siyam wala "
+         "lima."},
         {"Bisitahin ang www.gov.ph ngayon.", "Bisitahin ang w w w tuldok gov tuldok p h ngayon."},
         {"Buksan ang https://example.com ngayon.",
          "Buksan ang h t t p s tutuldok slash slash example tuldok com ngayon."},

@@ -335,6 +335,9 @@ TEST(ViSentences, ElectronicAddresses) {
         {"Xem https://www.vi-du.vn nhé.",
          "Xem h t t p s hai chấm gạch chéo gạch chéo w w w chấm vi gạch ngang du chấm v n nhé."},
         {"Xem vi-du.com nhé.", "Xem vi gạch ngang du chấm com nhé."},
+        // Five digits or more after a code's letters are read one by one.
+        {"Mã đặt phòng HB-20240312, mã SP-1234.",
+         "Mã đặt phòng HB hai không hai bốn không ba một hai, mã SP một nghìn hai trăm ba mươi tư."},
         {"Viết cho an@vi-du.com nhé.", "Viết cho an a còng vi gạch ngang du chấm com nhé."},
         {"Viết cho user_01@abc.vn nhé.", "Viết cho user gạch dưới không một a còng abc chấm v n nhé."},
         {"Địa chỉ 192.168.1.25 đó.",

@@ -556,9 +556,15 @@ void powers_and_serials(std::string_view t, const Step & step) {
         std::string words;
         bool ok = true;
         size_t from = 0;
+        // In a code with letters five digits or more are read one by one ("TRV-88123").
+        const bool lettered = std::any_of(
+            t.begin(), t.end(), [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); });
         for (;;) {
             const size_t at = t.find_first_of("-/_:", from);
-            std::optional<std::string> segment = serial_segment(t.substr(from, at - from), cost);
+            const std::string_view part = t.substr(from, at - from);
+            std::optional<std::string> segment = lettered && part.size() >= 5 && common::all_ascii_digits(part)
+                                                     ? number::digits(part)
+                                                     : serial_segment(part, cost);
             if (!segment) {
                 ok = false;
                 break;
