@@ -679,6 +679,29 @@ std::optional<std::pair<size_t, std::string>> worded_unit(std::u32string_view ch
     return std::make_pair(start + best->first.size(), best->second);
 }
 
+// A code of capitals, a dash and five digits or more, BKG-883421: its letters and each digit,
+// BKG-แปดแปดสามสี่สองหนึ่ง. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> lettered_code(std::u32string_view chars, size_t start) {
+    size_t dash = start;
+    while (dash < chars.size() && dash - start < 5 && chars[dash] >= U'A' && chars[dash] <= U'Z') {
+        ++dash;
+    }
+    size_t end = dash + 1;
+    while (end < chars.size() && end - dash <= 20 && chars[end] >= U'0' && chars[end] <= U'9') {
+        ++end;
+    }
+    if (dash == start || common::char_at(chars, dash) != U'-' || end - dash - 1 < 5 || end - dash > 20 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> digits =
+        number::digit_words(text::encode_utf8(chars.substr(dash + 1, end - dash - 1)));
+    if (!digits) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, text::encode_utf8(chars.substr(start, dash - start + 1)) + *digits);
+}
+
 // A pace, 5:30/กม. or 5:30 นาที/กม.: ห้านาทีสามสิบวินาทีต่อกิโลเมตร; a race time past the
 // hours of a day, 52:14 or 52:14 นาที: ห้าสิบสองนาทีสิบสี่วินาที. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> race_clock(std::u32string_view chars, size_t start) {
@@ -1372,31 +1395,79 @@ struct Listed {
 };
 
 constexpr Listed LISTED_WORDS[] = {
-    {"Dr. ", "ดอกเตอร์ ", 50000}, {"Dr.", "ดอกเตอร์", 50000}, {"dr. ", "ดอกเตอร์ ", 50000}, {"dr.", "ดอกเตอร์", 50000},
-    {"ดร.", "ดอกเตอร์", 50000}, {"Mr. ", "นาย ", 50000}, {"Mr.", "นาย", 50000}, {"Mrs. ", "นาง ", 50000},
-    {"Mrs.", "นาง", 50000}, {"Miss ", "นางสาว ", 50000}, {"Prof. ", "ศาสตราจารย์ ", 50000},
+    {"Dr. ", "ดอกเตอร์ ", 50000},
+    {"Dr.", "ดอกเตอร์", 50000},
+    {"dr. ", "ดอกเตอร์ ", 50000},
+    {"dr.", "ดอกเตอร์", 50000},
+    {"ดร.", "ดอกเตอร์", 50000},
+    {"Mr. ", "นาย ", 50000},
+    {"Mr.", "นาย", 50000},
+    {"Mrs. ", "นาง ", 50000},
+    {"Mrs.", "นาง", 50000},
+    {"Miss ", "นางสาว ", 50000},
+    {"Prof. ", "ศาสตราจารย์ ", 50000},
     {"Prof.", "ศาสตราจารย์", 50000},
-    {"ศ.", "ศาสตราจารย์", 50000}, {"รศ.", "รองศาสตราจารย์", 50000}, {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
+    {"ศ.", "ศาสตราจารย์", 50000},
+    {"รศ.", "รองศาสตราจารย์", 50000},
+    {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
     {"น.ส.", "นางสาว", 50000},
-    {"ต.", "ตำบล", 50000}, {"อ.", "อำเภอ", 50000}, {"จ.", "จังหวัด", 50000}, {"ถ.", "ถนน", 50000},
+    {"ต.", "ตำบล", 50000},
+    {"อ.", "อำเภอ", 50000},
+    {"จ.", "จังหวัด", 50000},
+    {"ถ.", "ถนน", 50000},
     {"ซ.", "ซอย", 50000},
+    // An era without its year (500 ปีก่อน ค.ศ.).
+    {"ค.ศ.", "คริสต์ศักราช", 50000},
+    {"พ.ศ.", "พุทธศักราช", 50000},
     // Opening days, Monday to Friday, to Saturday or to Sunday, and the weekend.
-    {"จ.-ศ.", "จันทร์ถึงศุกร์", 50000}, {"จ.-ส.", "จันทร์ถึงเสาร์", 50000},
-    {"จ.-อา.", "จันทร์ถึงอาทิตย์", 50000}, {"ส.-อา.", "เสาร์ถึงอาทิตย์", 50000},
-    {"&", "และ", 60000}, {"∞", "อนันต์", 60000}, {"≠", "ไม่เท่ากับ", 60000}, {"π", "พาย", 60000},
-    {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
-    {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
-    {"3G", "สามจี", 30000}, {"3g", "สามจี", 30000}, {"4K", "สี่เค", 30000}, {"4k", "สี่เค", 30000},
-    {"8K", "แปดเค", 30000}, {"8k", "แปดเค", 30000}, {"CO2", "CO สอง", 30000}, {"co2", "co สอง", 30000},
-    {"H2O", "H สอง O", 30000}, {"h2o", "h สอง o", 30000}, {"CO₂", "CO สอง", 30000}, {"H₂O", "H สอง O", 30000},
+    {"จ.-ศ.", "จันทร์ถึงศุกร์", 50000},
+    {"จ.-ส.", "จันทร์ถึงเสาร์", 50000},
+    {"จ.-อา.", "จันทร์ถึงอาทิตย์", 50000},
+    {"ส.-อา.", "เสาร์ถึงอาทิตย์", 50000},
+    {"&", "และ", 60000},
+    {"∞", "อนันต์", 60000},
+    {"≠", "ไม่เท่ากับ", 60000},
+    {"π", "พาย", 60000},
+    {"etc.", "เป็นต้น", 60000},
+    {"ฯลฯ", "เป็นต้น", 60000},
+    {"ฯพณฯ", "พะนะท่าน", 60000},
+    {"5G", "ห้าจี", 30000},
+    {"5g", "ห้าจี", 30000},
+    {"4G", "สี่จี", 30000},
+    {"4g", "สี่จี", 30000},
+    {"3G", "สามจี", 30000},
+    {"3g", "สามจี", 30000},
+    {"4K", "สี่เค", 30000},
+    {"4k", "สี่เค", 30000},
+    {"8K", "แปดเค", 30000},
+    {"8k", "แปดเค", 30000},
+    {"CO2", "CO สอง", 30000},
+    {"co2", "co สอง", 30000},
+    {"H2O", "H สอง O", 30000},
+    {"h2o", "h สอง o", 30000},
+    {"CO₂", "CO สอง", 30000},
+    {"H₂O", "H สอง O", 30000},
     {"COVID-19", "COVID สิบเก้า", 30000},
-    {"covid-19", "covid สิบเก้า", 30000}, {"Covid-19", "Covid สิบเก้า", 30000}, {"A4", "A สี่", 30000},
+    {"covid-19", "covid สิบเก้า", 30000},
+    {"Covid-19", "Covid สิบเก้า", 30000},
+    {"A4", "A สี่", 30000},
     {"a4", "a สี่", 30000},
     // Notes with a sharp or a flat.
-    {"C#", "C ชาร์ป", 30000}, {"C♯", "C ชาร์ป", 30000}, {"D#", "D ชาร์ป", 30000}, {"D♯", "D ชาร์ป", 30000},
-    {"F#", "F ชาร์ป", 30000}, {"F♯", "F ชาร์ป", 30000}, {"G#", "G ชาร์ป", 30000}, {"G♯", "G ชาร์ป", 30000},
-    {"A#", "A ชาร์ป", 30000}, {"A♯", "A ชาร์ป", 30000}, {"B♭", "B แฟลต", 30000}, {"E♭", "E แฟลต", 30000},
-    {"A♭", "A แฟลต", 30000}, {"D♭", "D แฟลต", 30000}, {"G♭", "G แฟลต", 30000},
+    {"C#", "C ชาร์ป", 30000},
+    {"C♯", "C ชาร์ป", 30000},
+    {"D#", "D ชาร์ป", 30000},
+    {"D♯", "D ชาร์ป", 30000},
+    {"F#", "F ชาร์ป", 30000},
+    {"F♯", "F ชาร์ป", 30000},
+    {"G#", "G ชาร์ป", 30000},
+    {"G♯", "G ชาร์ป", 30000},
+    {"A#", "A ชาร์ป", 30000},
+    {"A♯", "A ชาร์ป", 30000},
+    {"B♭", "B แฟลต", 30000},
+    {"E♭", "E แฟลต", 30000},
+    {"A♭", "A แฟลต", 30000},
+    {"D♭", "D แฟลต", 30000},
+    {"G♭", "G แฟลต", 30000},
 };
 
 constexpr std::string_view NUMBER_SIGNS[] = {"No. ", "No.", "no. ", "no.", "Nr. ", "Nr.", "#", "№"};
@@ -1531,6 +1602,12 @@ std::optional<std::string> grade_words(std::u32string_view chars, size_t positio
         return std::nullopt;
     }
     return std::string(school ? "มอ" : "ปอ") + *words;
+}
+
+// An era word stands alone at `position`, after a blank or none (500 ปีก่อน ค.ศ.).
+bool era_start(std::u32string_view chars, size_t position) {
+    return (position == 0 || chars[position - 1] == U' ') &&
+           (common::starts_with(chars, position, U"ค.ศ.") || common::starts_with(chars, position, U"พ.ศ."));
 }
 
 // A title opens a word at `position`: ศ., รศ., ผศ. or น.ส. before a name (not the ศ. of พ.ศ.
@@ -2200,8 +2277,17 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     if (weekday_dash(chars, position) || date_dash(chars, position)) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "ถึง");
     }
-    if (plus_sign(chars, position)) {
+    // A plus or an equals sign between blanks after a number and before one (1/2 + 1/4 = 3/4):
+    // บวก, เท่ากับ.
+    const bool spaced_sign =
+        (c == U'+' || c == U'=') && position >= 2 && chars[position - 1] == U' ' && is_digit(chars[position - 2]) &&
+        common::char_at(chars, position + 1) == U' ' &&
+        (is_digit(common::char_at(chars, position + 2)) || is_vulgar(common::char_at(chars, position + 2)));
+    if (plus_sign(chars, position) || (spaced_sign && c == U'+')) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "บวก");
+    }
+    if (spaced_sign && c == U'=') {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "เท่ากับ");
     }
     if (const std::optional<std::pair<size_t, std::string>> month = month_year(chars, position)) {
         push(out, month->first, CLOCK_BASE, DATE, month->second);
@@ -2216,6 +2302,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     if (position == 0 || !(common::is_ascii_letter(chars[position - 1]) || is_digit(chars[position - 1]))) {
         if (const std::optional<std::pair<size_t, std::string>> duration = hours_minutes(chars, position)) {
             push(out, duration->first, CLOCK_BASE, TIME, duration->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> code = lettered_code(chars, position)) {
+            push(out, code->first, CLOCK_BASE, NUMBER, code->second);
         }
         // After a book of the Bible 29:11 is a chapter and a verse.
         const bool verse_next = std::any_of(std::begin(BOOKS), std::end(BOOKS),
@@ -2427,7 +2516,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             (common::is_ascii_letter(c) || listed_sign(c) ||
              std::u32string_view(U"∞≠π").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.") ||
-             title_start(chars, position)) &&
+             era_start(chars, position) || title_start(chars, position)) &&
             // From a digit only the short keys and powers are read.
             (!flags.digit_start || span.size() <= MAX_KEY_BYTES || flags.caret) && whitelist_reach(span, flags.caret)) {
             bool version = false;
