@@ -265,14 +265,16 @@ void duration(std::string_view t, const Step & step) {
     }
 }
 
-// A time taken, minutes and seconds with their marks: "3'45\"" tiga minit empat puluh lima saat;
-// a race time.
+// A time taken, minutes and seconds with their marks: "3'45\"" tiga minit empat puluh lima saat.
 void time_taken(std::string_view t, const Step & step) {
     if (const std::optional<common::NumberPair> taken = common::marked_minutes_seconds(t)) {
         const std::string tail = taken->second == "0" ? "" : " " + *number::cardinal(taken->second) + " saat";
         step.push(other::name(*number::cardinal(taken->first) + " minit" + tail), NUMBER_WEIGHT);
     }
-    // A race time past the hours of a day: "52:14" lima puluh dua minit empat belas saat.
+}
+
+// A race time past the hours of a day: "52:14" lima puluh dua minit empat belas saat.
+void race_clock(std::string_view t, const Step & step) {
     const std::u32string chars = text::decode_utf8(t);
     const std::optional<common::RaceTime> race = common::race_time(chars, 0);
     if (race && !race->pace && race->end == chars.size()) {
@@ -703,6 +705,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (runs(MEASURE)) {
             time_taken(text, Step(out, end, MEASURE));
             race_time(text, Step(out, end, MEASURE));
+            if (!scan.after_ratio) {
+                race_clock(text, Step(out, end, MEASURE));
+            }
         }
         if (is_vulgar_or_slash(text, scan) && runs(FRACTION)) {
             Step(out, end, FRACTION).push_all(numeric::fraction_tags(text), NUMBER_BASE);

@@ -1074,11 +1074,15 @@ void versus(std::u32string_view chars, size_t position, std::vector<lattice::Can
 
 // A ratio beside the word that names it, no clock time: "ratio 1:10", "pagbabanto 1:10" isa
 // sa sampu.
-void ratio(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::ColonRatio> r = common::named_ratio(
+std::optional<common::ColonRatio> named_ratio(std::u32string_view chars, size_t position) {
+    return common::named_ratio(
         chars, position,
         {U"ratio", U"proporsyon", U"iskala", U"eskala", U"timpla", U"pagbabanto", U"banto", U"dilusyon", U"dilution"},
         {U"na", U"ng", U"sa"});
+}
+
+void ratio(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ColonRatio> r = named_ratio(chars, position);
     const std::optional<std::string> left = r ? graph_utils::cardinal(text::encode_utf8(r->left)) : std::nullopt;
     const std::optional<std::string> right = left ? graph_utils::cardinal(text::encode_utf8(r->right)) : std::nullopt;
     if (right) {
@@ -1202,7 +1206,7 @@ void race_time(std::u32string_view chars, size_t position, std::vector<lattice::
 // minuto at labing-apat na segundo, limang minuto at tatlumpung segundo kada kilometro.
 void race_clock(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const std::optional<common::RaceTime> race = common::race_time(chars, position);
-    if (!race) {
+    if (!race || named_ratio(chars, position)) {
         return;
     }
     std::string words = counted(race->minutes, "minuto");
