@@ -376,6 +376,8 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         // A hashtag and a handle, their words as written and their numbers read.
         {"Ikuti #TTS, #Pilkada2024 dan @budi_1.",
          "Ikuti tagar TTS, tagar Pilkada dua ribu dua puluh empat dan et budi garis bawah satu."},
+        {"Follow @toko.baju_2 ya, atau @toko.baju.",
+         "Follow et toko titik baju garis bawah dua ya, atau et toko titik baju."},
     };
     check(cases, "id");
 }

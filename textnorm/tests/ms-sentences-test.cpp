@@ -339,6 +339,7 @@ TEST(MsSentences, OtherForms) {
         // A hashtag and a handle, their words as written and their numbers read.
         {"Ikuti #TTS, #PRU15 dan @ali_2.",
          "Ikuti tanda pagar TTS, tanda pagar PRU lima belas dan et ali garis bawah dua."},
+        {"Ikuti @kedai.my sekarang.", "Ikuti et kedai titik my sekarang."},
         // After the word of a version its points are titik; elsewhere a point is a decimal's.
         {"Port USB-C, versi 2.1.", "Port USB-C, versi dua titik satu."},
         {"iOS 17.2 dan Android 4.4 sahaja.", "iOS tujuh belas titik dua dan Android empat titik empat sahaja."},

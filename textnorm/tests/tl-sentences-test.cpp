@@ -395,6 +395,7 @@ TEST(TlSentences, TelephoneAndAddresses) {
         {"Sundan ang #TTS, #Halalan2022 at si @juan_23.",
          "Sundan ang hashtag TTS, hashtag Halalan dalawang libo dalawampu't dalawa at si at juan salungguhit "
          "dalawampu't tatlo."},
+        {"I-follow ang @tindahan.ph.", "I-follow ang at tindahan tuldok ph."},
         {"Rizal Ave., Brgy. San Jose", "Rizal Avenue, Barangay San Jose"},
         {"Nakatira siya sa 2401 Taft Ave., Maynila.",
          "Nakatira siya sa dalawang libo apat na daan at isa Taft Avenue, Maynila."},

@@ -6246,4 +6246,22 @@ size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_vi
     return word_after(chars, end) == minute ? end : pos;
 }
 
+std::optional<std::string> dotted_handle(std::string_view text, const TagWords & words, std::string_view dot,
+                                         std::optional<std::string> (*number)(std::string_view digits)) {
+    if (text.size() < 3 || text[0] != '@' || text.back() == '.' || text.find('.') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string out(words.handle);
+    bool first = true;
+    for (const std::string_view piece : split(text.substr(1), '.')) {
+        const std::optional<std::string> read = tag_words("@" + std::string(piece), {"", "", words.underscore}, number);
+        if (!read) {
+            return std::nullopt;
+        }
+        out.append(first ? "" : " ").append(first ? "" : dot).append(*read);
+        first = false;
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2749,4 +2749,9 @@ std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::op
 // its plus already spoken as `plus` ("45 плюс 2"); `pos` when none.
 size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_view plus, std::u32string_view minute);
 
+// A handle with dots between its pieces ("@toko.baju"), no dot at its end: `words.handle`, then
+// each piece as tag_words reads it with `dot` between them; nothing for any other text.
+std::optional<std::string> dotted_handle(std::string_view text, const TagWords & words, std::string_view dot,
+                                         std::optional<std::string> (*number)(std::string_view digits));
+
 }  // namespace talvex_textnorm::lang::common

@@ -277,6 +277,11 @@ void Call::whitelist() {
             common::tag_words(text_, {"tagar", "et", "garis bawah"}, number::cardinal)) {
         readings.push_back(other::name(*tag));
     }
+    // A handle with dots between its pieces: "@toko.baju" et toko titik baju.
+    if (const std::optional<std::string> handle =
+            common::dotted_handle(text_, {"tagar", "et", "garis bawah"}, "titik", number::cardinal)) {
+        readings.push_back(other::name(*handle));
+    }
     // A quarter over its year: "Q1/2026" kuartal pertama tahun dua ribu dua puluh enam.
     static constexpr std::string_view QUARTERS[] = {"pertama", "kedua", "ketiga", "keempat"};
     if (text_.size() == 7 && text_[0] == 'Q' && text_[1] >= '1' && text_[1] <= '4' && text_[2] == '/' &&

@@ -343,6 +343,11 @@ std::vector<std::string> whitelist(std::string_view text, bool text_end) {
             common::tag_words(text, {"tanda pagar", "et", "garis bawah"}, number::cardinal)) {
         out.push_back(name(*tag));
     }
+    // A handle with dots between its pieces: "@kedai.my" et kedai titik my.
+    if (const std::optional<std::string> handle =
+            common::dotted_handle(text, {"tanda pagar", "et", "garis bawah"}, "titik", number::cardinal)) {
+        out.push_back(name(*handle));
+    }
     // A quarter over its year: "Q1/2026" suku pertama tahun dua ribu dua puluh enam.
     static constexpr std::string_view QUARTERS[] = {"pertama", "kedua", "ketiga", "keempat"};
     if (text.size() == 7 && text[0] == 'Q' && text[1] >= '1' && text[1] <= '4' && text[2] == '/' &&

@@ -303,6 +303,11 @@ void WordEnd::run() {
                 common::tag_words(t_, {"hashtag", "at", "salungguhit"}, graph_utils::cardinal)) {
             later(WHITELIST_WEIGHT, WHITELIST, name(*words));
         }
+        // A handle with dots between its pieces: "@tindahan.ph" at tindahan tuldok ph.
+        if (const std::optional<std::string> words =
+                common::dotted_handle(t_, {"hashtag", "at", "salungguhit"}, "tuldok", graph_utils::cardinal)) {
+            later(WHITELIST_WEIGHT, WHITELIST, name(*words));
+        }
     }
     if (s_.number_start) {
         if (const std::optional<std::string> words = superscript_power(t_)) {
