@@ -182,6 +182,10 @@ TEST(IdSentences, DatesAndTimes) {
         {"Bangun jam 7 pagi.", "Bangun jam tujuh pagi."},
         {"Tiba 10:00:15 tepat.", "Tiba pukul sepuluh lima belas detik tepat."},
         {"Tiba 10:30:00 tepat.", "Tiba pukul sepuluh lewat tiga puluh menit tepat."},
+        // Minutes past a day's hours are a time taken.
+        {"Finis 10 km dalam 52:14, rekor 48:05.",
+         "Finis sepuluh kilometer dalam lima puluh dua menit empat belas detik, rekor empat puluh delapan menit lima "
+         "detik."},
         {"Buka 09.00-17.00 WIB.", "Buka pukul sembilan sampai pukul tujuh belas W I B."},
         {"Buka 17.00 - 19.00 saja.", "Buka pukul tujuh belas sampai pukul sembilan belas saja."},
         {"Rapat pk. 14.00 WIB", "Rapat pukul empat belas W I B"},
@@ -294,11 +298,15 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
          "Yohanes pasal tiga ayat enam belas dibaca pukul tiga lewat enam belas menit."},
         // A ruler's numeral is an ordinal.
         {"Raja Louis XIV dan Ratu Elizabeth II.", "Raja Louis keempat belas dan Ratu Elizabeth kedua."},
+        {"Sultan Mahmud Syah II, Sultan Abdul Hamid II dan Raja Rama IX.",
+         "Sultan Mahmud Syah kedua, Sultan Abdul Hamid kedua dan Raja Rama kesembilan."},
+        {"Pada abad XVIII-XIX, VOC berkuasa.", "Pada abad delapan belas sampai sembilan belas, VOC berkuasa."},
         {"Sri Sultan Hamengkubuwono X dan Paus Leo I.", "Sri Sultan Hamengkubuwono kesepuluh dan Paus Leo pertama."},
         {"Juara ke-I dan ke-IX.", "Juara pertama dan kesembilan."},
         {"Baca bab ke-IV dulu.", "Baca bab keempat dulu."},
         {"Lihat No. 12 dan No.12 di sana.", "Lihat nomor dua belas dan nomor dua belas di sana."},
-        {"Kamar № 7 dan №12, SK №5/2021.", "Kamar nomor tujuh dan nomor dua belas, SK nomor lima tahun dua ribu dua puluh satu."},
+        {"Kamar № 7 dan №12, SK №5/2021.",
+         "Kamar nomor tujuh dan nomor dua belas, SK nomor lima tahun dua ribu dua puluh satu."},
         // A law numbered within its year is no month.
         {"UU No. 11/2020 dan Perpres No.12/2021.",
          "UU nomor sebelas tahun dua ribu dua puluh dan Perpres nomor dua belas tahun dua ribu dua puluh satu."},
@@ -310,11 +318,19 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         // A postal code after its name, digit by digit.
         {"Jakarta, kode pos 10310.", "Jakarta, kode pos satu nol tiga satu nol."},
         // A postcode after the city at the end of an address, without its word; a count stays one.
-        {"Alamat: Jl. Sudirman No. 5, Jakarta 10220.", "Alamat: jalan Sudirman nomor lima, Jakarta satu nol dua dua nol."},
+        {"Alamat: Jl. Sudirman No. 5, Jakarta 10220.",
+         "Alamat: jalan Sudirman nomor lima, Jakarta satu nol dua dua nol."},
         {"Kantor kami di Jl. Thamrin No. 1, Jakarta Pusat 10310, buka pukul 08.00.",
          "Kantor kami di jalan Thamrin nomor satu, Jakarta Pusat satu nol tiga satu nol, buka pukul delapan."},
         {"Jalan rusak, penduduk Jakarta 10220.", "Jalan rusak, penduduk Jakarta sepuluh ribu dua ratus dua puluh."},
         {"Harga beras Rp12.500 per kilogram.", "Harga beras dua belas ribu lima ratus rupiah per kilogram."},
+        // A phone's memory and storage, and a price per unit of data or per guest.
+        {"HP 8/128 GB, laptop RAM 16GB/512GB, setengah 1/2 GB.",
+         "HP delapan dan seratus dua puluh delapan gigabyte, laptop RAM enam belas gigabyte dan lima ratus dua belas "
+         "gigabyte, setengah setengah gigabyte."},
+        {"Kuota Rp10.000/GB, makan Rp150.000/pax.",
+         "Kuota sepuluh ribu rupiah per gigabyte, makan seratus lima puluh ribu rupiah per pax."},
+        {"Mobil bekas 30k km, lari 5k.", "Mobil bekas tiga puluh ribu kilometer, lari lima k."},
         {"Suhu di Jakarta mencapai 34°C, inflasi naik 2,5% pada Maret 2024.",
          "Suhu di Jakarta mencapai tiga puluh empat derajat Celsius, inflasi naik dua koma lima persen pada Maret dua "
          "ribu dua puluh empat."},
@@ -333,6 +349,11 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Sale -50%! Laba -30%.", "Sale lima puluh persen! Laba negatif tiga puluh persen."},
         // More than twelve digits are a code; a grouped amount stays a number.
         {"EAN 8991234567890", "EAN delapan sembilan sembilan satu dua tiga empat lima enam tujuh delapan sembilan nol"},
+        // Five digits or more after a code's letters are read one by one.
+        {"Kode booking TRV-88123, tipe F-16.", "Kode booking TRV delapan delapan satu dua tiga, tipe F enam belas."},
+        // A kelvin after a blank only.
+        {"Suhu inti 15 juta K, permukaan 5.778 K.",
+         "Suhu inti lima belas juta kelvin, permukaan lima ribu tujuh ratus tujuh puluh delapan kelvin."},
         {"Rp1.234.567.890.123",
          "satu triliun dua ratus tiga puluh empat miliar lima ratus enam puluh tujuh juta delapan "
          "ratus sembilan puluh ribu seratus dua puluh tiga rupiah"},
@@ -355,6 +376,8 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         // A hashtag and a handle, their words as written and their numbers read.
         {"Ikuti #TTS, #Pilkada2024 dan @budi_1.",
          "Ikuti tagar TTS, tagar Pilkada dua ribu dua puluh empat dan et budi garis bawah satu."},
+        {"Follow @toko.baju_2 ya, atau @toko.baju.",
+         "Follow et toko titik baju garis bawah dua ya, atau et toko titik baju."},
     };
     check(cases, "id");
 }

@@ -208,6 +208,9 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Penggunaan lima perpuluhan lima liter per seratus kilometer, kuasa seratus lima puluh kuasa kuda."},
         {"Larian 5 km pada 5:20/km, bakar 250 kkal.",
          "Larian lima kilometer pada lima minit dua puluh saat per kilometer, bakar dua ratus lima puluh kilokalori."},
+        {"Tamat 10 km dalam 52:14.", "Tamat sepuluh kilometer dalam lima puluh dua minit empat belas saat."},
+        {"Campur nisbah 30:20.", "Campur nisbah tiga puluh banding dua puluh."},
+        {"Kereta terpakai 30k km, larian 5k.", "Kereta terpakai tiga puluh ribu kilometer, larian lima k."},
         {"Rumah 1,200 sq ft untuk disewa.", "Rumah seribu dua ratus kaki persegi untuk disewa."},
         // A letter on the number of a class or a unit labels it.
         {"Kelas 5B di Unit 4B.", "Kelas lima B di Unit empat B."},
@@ -281,7 +284,8 @@ TEST(MsSentences, OtherForms) {
         {"Buku dll. ada di sini, ABC Sdn. Bhd. ditubuhkan.",
          "Buku dan lain-lain ada di sini, ABC sendirian berhad ditubuhkan."},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
-        {"Pekeliling Bil. 5/2024 berkuat kuasa.", "Pekeliling bilangan lima tahun dua ribu dua puluh empat berkuat kuasa."},
+        {"Pekeliling Bil. 5/2024 berkuat kuasa.",
+         "Pekeliling bilangan lima tahun dua ribu dua puluh empat berkuat kuasa."},
         {"Bil. 05/2024", "bilangan lima tahun dua ribu dua puluh empat"},
         {"Bil. 0/2024", "bilangan kosong tahun dua ribu dua puluh empat"},
         {"Bilik № 7 dan №12 itu.", "Bilik nombor tujuh dan nombor dua belas itu."},
@@ -293,7 +297,8 @@ TEST(MsSentences, OtherForms) {
         {"Jalan Ampang, poskod 50450 Kuala Lumpur.",
          "Jalan Ampang, poskod lima kosong empat lima kosong Kuala Lumpur."},
         // A postcode before a city in an address, without its word; a count after a comma stays one.
-        {"Alamat: Jalan Ampang, 50450 Kuala Lumpur.", "Alamat: Jalan Ampang, lima kosong empat lima kosong Kuala Lumpur."},
+        {"Alamat: Jalan Ampang, 50450 Kuala Lumpur.",
+         "Alamat: Jalan Ampang, lima kosong empat lima kosong Kuala Lumpur."},
         {"Pejabat kami di No. 3, Jalan Tun Razak, 50400 Kuala Lumpur.",
          "Pejabat kami di nombor tiga, Jalan Tun Razak, lima kosong empat kosong kosong Kuala Lumpur."},
         {"Jalan itu ditutup, 50000 Orang Asli hadir.", "Jalan itu ditutup, lima puluh ribu Orang Asli hadir."},
@@ -311,10 +316,13 @@ TEST(MsSentences, OtherForms) {
         {"Rumah #12 itu.", "Rumah nombor dua belas itu."},
         {"Maju Sdn Bhd berjaya.", "Maju sendirian berhad berjaya."},
         {"Pada abad XXI ini.", "Pada abad dua puluh satu ini."},
+        {"Pada abad XV-XVI, Melaka makmur.", "Pada abad lima belas hingga enam belas, Melaka makmur."},
         {"Pada abad ke-XXI ini.", "Pada abad kedua puluh satu ini."},
         // A ruler's numeral is an ordinal.
         {"Raja Louis XIV mangkat.", "Raja Louis keempat belas mangkat."},
         {"Ratu Elizabeth II dan Paus Leo I.", "Ratu Elizabeth kedua dan Paus Leo pertama."},
+        {"Sultan Mahmud Shah II dan Sultan Abdul Hamid II, bukan Shah Alam.",
+         "Sultan Mahmud Shah kedua dan Sultan Abdul Hamid kedua, bukan Shah Alam."},
         {"Yang di-Pertuan Agong XVI bertitah.", "Yang di-Pertuan Agong keenam belas bertitah."},
         {"Paus Benedict XVI meletak jawatan.", "Paus Benedict keenam belas meletak jawatan."},
         {"Hubungi 012-345 6789 sekarang.",
@@ -329,7 +337,9 @@ TEST(MsSentences, OtherForms) {
         {"Layari www.abc.com sekarang.", "Layari w w w titik abc titik com sekarang."},
         {"E-mel ali.baba@contoh.com.my sekarang.", "E-mel ali titik baba et contoh titik com titik m y sekarang."},
         // A hashtag and a handle, their words as written and their numbers read.
-        {"Ikuti #TTS, #PRU15 dan @ali_2.", "Ikuti tanda pagar TTS, tanda pagar PRU lima belas dan et ali garis bawah dua."},
+        {"Ikuti #TTS, #PRU15 dan @ali_2.",
+         "Ikuti tanda pagar TTS, tanda pagar PRU lima belas dan et ali garis bawah dua."},
+        {"Ikuti @kedai.my sekarang.", "Ikuti et kedai titik my sekarang."},
         // After the word of a version its points are titik; elsewhere a point is a decimal's.
         {"Port USB-C, versi 2.1.", "Port USB-C, versi dua titik satu."},
         {"iOS 17.2 dan Android 4.4 sahaja.", "iOS tujuh belas titik dua dan Android empat titik empat sahaja."},
@@ -412,16 +422,20 @@ TEST(MsSentences, SocialMediaCountsAndMarks) {
 
 TEST(MsSentences, PhysicsLabelsAndBills) {
     const std::pair<const char *, const char *> cases[] = {
+        // Five digits or more after a code's letters are read one by one.
+        {"Kod tempahan TRV-88123, pesawat F-16.", "Kod tempahan TRV lapan lapan satu dua tiga, pesawat F enam belas."},
         // A point before a power of ten is a decimal's; elsewhere it may group thousands.
-        {"6.022 × 10²³ zarah, 1.500 orang", "enam perpuluhan kosong dua dua darab sepuluh kuasa dua puluh tiga zarah, "
-                                           "seribu lima ratus orang"},
+        {"6.022 × 10²³ zarah, 1.500 orang",
+         "enam perpuluhan kosong dua dua darab sepuluh kuasa dua puluh tiga zarah, "
+         "seribu lima ratus orang"},
         // A unit after a power of ten.
         {"Kelajuan cahaya 3 × 10⁸ m/s", "Kelajuan cahaya tiga darab sepuluh kuasa lapan meter per saat"},
         {"50 µL, 100 µF, 1 eV", "lima puluh mikroliter, seratus mikrofarad, satu elektronvolt"},
         {"Dos 10 mg/kg/hari", "Dos sepuluh miligram per kilogram per hari"},
         // A count written with ×; after a blank it multiplies.
-        {"2× espresso, 2× sehari, 12 × RM250", "dua kali espresso, dua kali sehari, dua belas darab dua ratus lima "
-                                             "puluh ringgit"},
+        {"2× espresso, 2× sehari, 12 × RM250",
+         "dua kali espresso, dua kali sehari, dua belas darab dua ratus lima "
+         "puluh ringgit"},
         // Interest per year and infinity.
         {"Faedah 1.5% p.a., x → ∞", "Faedah satu perpuluhan lima peratus setahun, x → infiniti"},
         // A quarter over its year.

@@ -62,6 +62,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Tumakbo ng 3 beses sa ika-2 puwesto.", "Tumakbo ng tatlong beses sa ikalawang puwesto."},
         {"Ito ay 2x na mas mabilis, 1.5x pa.", "Ito ay dalawang beses na mas mabilis, isa punto limang beses pa."},
         {"Ang ika-21 siglo.", "Ang ikadalawampu't isang siglo."},
+        {"Noong Siglo XV-XVI dumating sila.", "Noong Siglo labinlima hanggang labing-anim dumating sila."},
         // A rank links to a name too.
         {"Ang ika-3 Batalyon at ang ika-16 Pangulo.", "Ang ikatlong Batalyon at ang ikalabing-anim na Pangulo."},
         // So does a decimal; before a particle it takes none.
@@ -221,6 +222,12 @@ TEST(TlSentences, DatesAndTimes) {
         {"Alas 13:30 na.", "ika-labintatlo at tatlumpung minuto na."},
         {"Oras 3:30 na.", "ika-tatlo at tatlumpung minuto na."},
         {"Sa 3.30 n.h. tayo.", "Sa ika-tatlo at tatlumpung minuto ng hapon tayo."},
+        {"Kain 12:00 n.t. tayo.", "Kain ika-labindalawa ng tanghali tayo."},
+        // Minutes past a day's hours are a time taken; before "/km" a pace.
+        {"Tinakbo ang 10 km sa 52:14, pace 5:30/km.",
+         "Tinakbo ang sampung kilometro sa limampu't dalawang minuto at labing-apat na segundo, pace limang minuto at "
+         "tatlumpung segundo kada kilometro."},
+        {"Timpla sa ratio 30:20.", "Timpla sa ratio tatlumpu sa dalawampu."},
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},
         // The minutes of a range of times take the linker before minuto.
@@ -245,7 +252,8 @@ TEST(TlSentences, DatesAndTimes) {
         {"Kita tayo 7pm mamaya.", "Kita tayo ika-pito ng gabi mamaya."},
         // Past noon "pm" is tanghali at twelve, hapon until five and gabi from six.
         {"Tanghalian 12:30 pm, pulong 3 pm, hapunan alas-7:30 pm, sarado 11 PM.",
-         "Tanghalian ika-labindalawa at tatlumpung minuto ng tanghali, pulong ika-tatlo ng hapon, hapunan alas siyete y "
+         "Tanghalian ika-labindalawa at tatlumpung minuto ng tanghali, pulong ika-tatlo ng hapon, hapunan alas siyete "
+         "y "
          "medya ng gabi, sarado ika-labing-isa ng gabi."},
         {"Gising sa 6 AM araw-araw", "Gising sa ika-anim ng umaga araw-araw"},
         {"Sa 10 am tayo", "Sa ika-sampu ng umaga tayo"},
@@ -371,6 +379,9 @@ TEST(TlSentences, PesoWrittenPOrPhp) {
 
 TEST(TlSentences, TelephoneAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
+        // Five digits or more after a code's letters are read one by one.
+        {"Booking code TRV-88123, eroplanong F-16.",
+         "Booking code TRV walo walo isa dalawa tatlo, eroplanong F labing-anim."},
         {"Tumawag sa +63 123-4567.", "Tumawag sa plus anim tatlo isa dalawa tatlo apat lima anim pito."},
         {"Tumawag sa 0123456.", "Tumawag sa wala isa dalawa tatlo apat lima anim."},
         // Metro Manila numbers have eight digits, mobiles eleven.
@@ -384,8 +395,10 @@ TEST(TlSentences, TelephoneAndAddresses) {
         {"Sundan ang #TTS, #Halalan2022 at si @juan_23.",
          "Sundan ang hashtag TTS, hashtag Halalan dalawang libo dalawampu't dalawa at si at juan salungguhit "
          "dalawampu't tatlo."},
+        {"I-follow ang @tindahan.ph.", "I-follow ang at tindahan tuldok ph."},
         {"Rizal Ave., Brgy. San Jose", "Rizal Avenue, Barangay San Jose"},
-        {"Nakatira siya sa 2401 Taft Ave., Maynila.", "Nakatira siya sa dalawang libo apat na daan at isa Taft Avenue, Maynila."},
+        {"Nakatira siya sa 2401 Taft Ave., Maynila.",
+         "Nakatira siya sa dalawang libo apat na daan at isa Taft Avenue, Maynila."},
         {"May aksidente sa Km. 45 ng NLEX.", "May aksidente sa kilometro apatnapu't lima ng NLEX."},
         // St. after a street's name; before a saint's it stays.
         {"25 Rizal St., Maynila", "dalawampu't lima Rizal Street, Maynila"},
@@ -396,9 +409,10 @@ TEST(TlSentences, TelephoneAndAddresses) {
         {"Nakatira sa 221B Kalye Mabini.", "Nakatira sa dalawang daan at dalawampu't isa B Kalye Mabini."},
         {"Kumita ng P5B at 1.5B.", "Kumita ng limang bilyong piso at isa punto limang bilyon."},
         // A bar code is read digit by digit.
-        {"EAN 4800016644221, UPC: 012345678905.", "EAN apat walo wala wala wala isa anim anim apat apat dalawa dalawa "
-                                                  "isa, UPC: wala isa dalawa tatlo apat lima anim pito walo siyam wala "
-                                                  "lima."},
+        {"EAN 4800016644221, UPC: 012345678905.",
+         "EAN apat walo wala wala wala isa anim anim apat apat dalawa dalawa "
+         "isa, UPC: wala isa dalawa tatlo apat lima anim pito walo siyam wala "
+         "lima."},
         {"Bisitahin ang www.gov.ph ngayon.", "Bisitahin ang w w w tuldok gov tuldok p h ngayon."},
         {"Buksan ang https://example.com ngayon.",
          "Buksan ang h t t p s tutuldok slash slash example tuldok com ngayon."},

@@ -57,7 +57,10 @@ TEST(ViMeasureSentences, Measures) {
         {"Văn phòng tầng 12A, lầu 3B.", "Văn phòng tầng mười hai A, lầu ba B."},
         {"Dòng điện 15A.", "Dòng điện mười lăm am pe."},
         // So does it a seat, a highway, a code or a match-up: no coulomb, ampere or volt.
-        {"Ghế 14C, quốc lộ 1A, đường QL1A.", "Ghế mười bốn C, quốc lộ một A, đường QL một A."},
+        {"Ghế 14C, quốc lộ 1A, đường QL1A.", "Ghế mười bốn C, quốc lộ một A, đường quốc lộ một A."},
+        // A kilometre post before its number; after a number km stays the unit.
+        {"Tai nạn tại Km 25+300 QL 14, còn 10 km nữa.",
+         "Tai nạn tại ki lô mét hai mươi lăm cộng ba trăm quốc lộ mười bốn, còn mười ki lô mét nữa."},
         {"Trận 1v1 và 5v5, pin 5V.", "Trận một v một và năm v năm, pin năm vôn."},
         {"Tốc độ 60 mph.", "Tốc độ sáu mươi dặm trên giờ."},
         // Bedrooms in a listing, and a torque.

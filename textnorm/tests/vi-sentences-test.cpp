@@ -175,6 +175,8 @@ TEST(ViSentences, Times) {
         {"Họp lúc 10:30 nhé.", "Họp lúc mười giờ ba mươi phút nhé."},
         {"Họp lúc 10:00 nhé.", "Họp lúc mười giờ nhé."},
         {"Dậy lúc 10:30:15 sáng nay.", "Dậy lúc mười giờ ba mươi phút mười lăm giây sáng nay."},
+        // Minutes past a day's hours are a time taken.
+        {"Chạy 10 km hết 52:14.", "Chạy mười ki lô mét hết năm mươi hai phút mười bốn giây."},
         {"Gặp lúc 8:30 AM nhé.", "Gặp lúc tám giờ ba mươi phút sáng nhé."},
         {"Gặp lúc 10:30PM nhé.", "Gặp lúc mười giờ ba mươi phút chiều nhé."},
         {"Đến lúc 10h30 nhé.", "Đến lúc mười giờ ba mươi phút nhé."},
@@ -218,6 +220,9 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Đây là thế kỷ XXI rồi.", "Đây là thế kỷ hai mươi mốt rồi."},
         // A numeral is a whole word, not the first letter of the next one.
         {"Thế kỷ XXI là thế kỷ công nghệ.", "Thế kỷ hai mươi mốt là thế kỷ công nghệ."},
+        // A range of numerals over a dash.
+        {"Vào thế kỷ XV-XVI và thế kỷ XVIII – XIX.",
+         "Vào thế kỷ mười lăm đến mười sáu và thế kỷ mười tám đến mười chín."},
         {"Thiết bị loại di động, số vi phạm, loại xi măng.", "Thiết bị loại di động, số vi phạm, loại xi măng."},
         {"Chương VI, chương vii.", "Chương sáu, chương bảy."},
         {"Đọc chương iv đi.", "Đọc chương bốn đi."},
@@ -235,7 +240,8 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Về TP.HCM, theo §§ 3–7.", "Về thành phố Hồ Chí Minh, theo các mục ba đến bảy."},
         {"Số 12 Lê Lợi, Q.1, TP.HCM.", "Số mười hai Lê Lợi, quận một, thành phố Hồ Chí Minh."},
         // A ward before its district; a lone initial stays.
-        {"12 Nguyễn Huệ, P. Bến Nghé, Q. 1, TP. HCM", "mười hai Nguyễn Huệ, phường Bến Nghé, quận một, thành phố Hồ Chí Minh"},
+        {"12 Nguyễn Huệ, P. Bến Nghé, Q. 1, TP. HCM",
+         "mười hai Nguyễn Huệ, phường Bến Nghé, quận một, thành phố Hồ Chí Minh"},
         {"Số 5, P.7, Q.3 và P. Tân Định, quận 1.", "Số năm, phường bảy, quận ba và phường Tân Định, quận một."},
         {"Ông P. Nam, bà P. Lan đã đến.", "Ông P. Nam, bà P. Lan đã đến."},
         // An abbreviation with its point written onto the name after it.
@@ -329,6 +335,9 @@ TEST(ViSentences, ElectronicAddresses) {
         {"Xem https://www.vi-du.vn nhé.",
          "Xem h t t p s hai chấm gạch chéo gạch chéo w w w chấm vi gạch ngang du chấm v n nhé."},
         {"Xem vi-du.com nhé.", "Xem vi gạch ngang du chấm com nhé."},
+        // Five digits or more after a code's letters are read one by one.
+        {"Mã đặt phòng HB-20240312, mã SP-1234.",
+         "Mã đặt phòng HB hai không hai bốn không ba một hai, mã SP một nghìn hai trăm ba mươi tư."},
         {"Viết cho an@vi-du.com nhé.", "Viết cho an a còng vi gạch ngang du chấm com nhé."},
         {"Viết cho user_01@abc.vn nhé.", "Viết cho user gạch dưới không một a còng abc chấm v n nhé."},
         {"Địa chỉ 192.168.1.25 đó.",
@@ -350,6 +359,7 @@ TEST(ViSentences, WordsAndMarksKeepTheirForm) {
         // A hashtag and a handle are said with their marks; before a number the mark is "số".
         {"Theo dõi #dulich. Hạng #1.", "Theo dõi hashtag dulich. Hạng số một."},
         {"Nhắn @an_2 và #TTS2024.", "Nhắn a còng an gạch dưới hai và hashtag TTS hai nghìn hai mươi tư."},
+        {"Theo dõi @minh.anh_2 nhé.", "Theo dõi a còng minh chấm anh gạch dưới hai nhé."},
     };
     check(cases, "vi");
 }

@@ -6298,4 +6298,22 @@ std::optional<std::u32string> dots_as_times_before_powers(std::u32string_view ch
     return out;
 }
 
+std::optional<std::string> dotted_handle(std::string_view text, const TagWords & words, std::string_view dot,
+                                         std::optional<std::string> (*number)(std::string_view digits)) {
+    if (text.size() < 3 || text[0] != '@' || text.back() == '.' || text.find('.') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string out(words.handle);
+    bool first = true;
+    for (const std::string_view piece : split(text.substr(1), '.')) {
+        const std::optional<std::string> read = tag_words("@" + std::string(piece), {"", "", words.underscore}, number);
+        if (!read) {
+            return std::nullopt;
+        }
+        out.append(first ? "" : " ").append(first ? "" : dot).append(*read);
+        first = false;
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

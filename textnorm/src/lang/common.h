@@ -2774,4 +2774,9 @@ class Paces : public lattice::Classifier {
 // nothing when neither stands in the text.
 std::optional<std::u32string> dots_as_times_before_powers(std::u32string_view chars);
 
+// A handle with dots between its pieces ("@toko.baju"), no dot at its end: `words.handle`, then
+// each piece as tag_words reads it with `dot` between them; nothing for any other text.
+std::optional<std::string> dotted_handle(std::string_view text, const TagWords & words, std::string_view dot,
+                                         std::optional<std::string> (*number)(std::string_view digits));
+
 }  // namespace talvex_textnorm::lang::common

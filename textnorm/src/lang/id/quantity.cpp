@@ -29,7 +29,7 @@ constexpr std::array<Letter, 5> MAGNITUDE_LETTERS = {{
     {"k", "ribu"}, {"K", "ribu"}, {"M", "juta"}, {"B", "miliar"}, {"T", "triliun"},
 }};
 constexpr std::array<std::string_view, 4> RANGE_SEPARATORS = {" - ", " \u2013 ", "-", "\u2013"};
-constexpr std::array<std::string_view, 6> SPACED_UNITS = {"cd", "A", "J", "N", "s", "t"};
+constexpr std::array<std::string_view, 7> SPACED_UNITS = {"cd", "A", "J", "K", "N", "s", "t"};
 
 struct Sign {
     std::string_view mark;
@@ -640,6 +640,31 @@ bool passed_over(const UnitSplit & split) {
     return !split.denominator && !split.spaced && common::contains(SPACED_UNITS, UNITS().entry(split.unit).key);
 }
 
+// Two sizes of a device's memory before a unit of data, "8/128" or "16GB/512" before GB, the
+// second the larger and at least 16 ("1/2 GB" is half of one): the first, dan and the second,
+// the unit said after the first too when written there.
+std::optional<std::string> memory_pair(std::string_view number, std::string_view unit, std::string_view words) {
+    static constexpr std::string_view DATA_UNITS[] = {"MB", "GB", "TB"};
+    const size_t slash = number.find('/');
+    if (std::find(std::begin(DATA_UNITS), std::end(DATA_UNITS), unit) == std::end(DATA_UNITS) ||
+        slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view first = number.substr(0, slash);
+    const std::string_view second = number.substr(slash + 1);
+    const bool unit_first = common::ends_with(first, unit);
+    if (unit_first) {
+        first.remove_suffix(unit.size());
+    }
+    if (first.empty() || second.empty() || first.size() > 4 || second.size() > 4 || first[0] == '0' ||
+        second[0] == '0' || !common::all_ascii_digits(first) || !common::all_ascii_digits(second) ||
+        std::stoi(std::string(second)) < 16 || std::stoi(std::string(first)) >= std::stoi(std::string(second))) {
+        return std::nullopt;
+    }
+    const std::string unit_words = unit_first ? " " + std::string(words) : "";
+    return *number::cardinal(first) + unit_words + " dan " + *number::cardinal(second);
+}
+
 void measure(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     if (text.empty() || !possible_end(common::last_char(text))) {
         return;
@@ -673,6 +698,28 @@ void measure(std::string_view text, size_t end, std::vector<lattice::Candidate> 
                 }
                 emit(out, end, std::move(tag), r.extra + 0.01 + 1.1, 6000);
             }
+        }
+        // Memory and storage, "8/128 GB", "16GB/512GB": delapan dan seratus dua puluh delapan gigabyte.
+        if (const std::optional<std::string> pair = memory_pair(number, unit.key, unit.value)) {
+            std::string tag;
+            if (!lazy::RECOGNIZING) {
+                tag = "measure { cardinal { integer: \"" + *pair + "\" } " + quoted("units", units) +
+                      " preserve_order: true }";
+            }
+            emit(out, end, std::move(tag), 1.1, 6000);
+        }
+        // Thousands written with a k before a spaced unit ("30k km"): tiga puluh ribu kilometer.
+        const std::string_view thousands = split.spaced && number.size() >= 2 && number.size() <= 4 &&
+                                                   (number.back() == 'k' || number.back() == 'K') && number[0] != '0'
+                                               ? number.substr(0, number.size() - 1)
+                                               : std::string_view();
+        if (!thousands.empty() && common::all_ascii_digits(thousands)) {
+            std::string tag;
+            if (!lazy::RECOGNIZING) {
+                tag = "measure { cardinal { integer: \"" + *number::cardinal(thousands) + " ribu\" } " +
+                      quoted("units", units) + " preserve_order: true }";
+            }
+            emit(out, end, std::move(tag), 1.1, 6000);
         }
         // A power before its unit ("3 × 10⁸ m/s").
         if (const std::optional<serial::Serial> power = serial::number_power(number)) {

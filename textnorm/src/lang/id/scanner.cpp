@@ -277,6 +277,11 @@ void Call::whitelist() {
             common::tag_words(text_, {"tagar", "et", "garis bawah"}, number::cardinal)) {
         readings.push_back(other::name(*tag));
     }
+    // A handle with dots between its pieces: "@toko.baju" et toko titik baju.
+    if (const std::optional<std::string> handle =
+            common::dotted_handle(text_, {"tagar", "et", "garis bawah"}, "titik", number::cardinal)) {
+        readings.push_back(other::name(*handle));
+    }
     // A quarter over its year: "Q1/2026" kuartal pertama tahun dua ribu dua puluh enam.
     static constexpr std::string_view QUARTERS[] = {"pertama", "kedua", "ketiga", "keempat"};
     if (text_.size() == 7 && text_[0] == 'Q' && text_[1] >= '1' && text_[1] <= '4' && text_[2] == '/' &&
@@ -409,6 +414,15 @@ void Call::roman() {
                 if (words) {
                     readings.push_back(other::name(std::string(prefix) + " " + *words));
                 }
+                // A range over a dash, the second the larger: "abad XV-XVI" abad lima belas sampai enam belas.
+                const size_t dash = numeral.find('-');
+                const auto [from_ok, from] = other::roman_num(numeral.substr(0, std::min(dash, numeral.size())));
+                const auto [to_ok, to] = dash == std::string_view::npos ? std::pair<bool, uint32_t>()
+                                                                        : other::roman_num(numeral.substr(dash + 1));
+                if (from_ok && to_ok && to > from) {
+                    readings.push_back(other::name(std::string(prefix) + " " + *number::cardinal(std::to_string(from)) +
+                                                   " sampai " + *number::cardinal(std::to_string(to))));
+                }
             }
         }
         // A ruler's numeral is an ordinal: "Elizabeth II" Elizabeth kedua, "Louis I" Louis pertama.
@@ -498,6 +512,13 @@ void Call::clock() {
             push(other::name(minutes + *number::cardinal(race->seconds) + " koma " + *number::digits(race->fraction) +
                              " detik"),
                  CLOCK_COST, TIME);
+            return;
+        }
+        // A race time past the hours of a day: "52:14" lima puluh dua menit empat belas detik.
+        const std::optional<common::RaceTime> taken = common::race_time(chars, 0);
+        if (taken && !taken->pace && taken->end == chars.size()) {
+            const std::string tail = taken->seconds == "0" ? "" : " " + *number::cardinal(taken->seconds) + " detik";
+            push(other::name(*number::cardinal(taken->minutes) + " menit" + tail), CLOCK_COST, TIME);
             return;
         }
     } else if (!calendar::has_time_prefix(t)) {

@@ -181,8 +181,12 @@ std::optional<Serial> power(std::string_view text) {
     return out;
 }
 
-// The words of one run of digits, or nothing when no reading fits.
-std::optional<std::string> digit_run(std::string_view run) {
+// The words of one run of digits, or nothing when no reading fits. In a code with letters
+// five digits or more are read one by one ("TRV-88123").
+std::optional<std::string> digit_run(std::string_view run, bool lettered) {
+    if (lettered && run.size() >= 5) {
+        return number::digits(run);
+    }
     if (std::optional<std::string> words = number::cardinal(run)) {
         return words;
     }
@@ -216,12 +220,14 @@ std::optional<Serial> read(std::string_view text) {
         }
     }
     bool digit = false;
+    bool lettered = false;
     for (char c : text) {
         const Class k = class_of(c);
         if (k == OTHER) {
             return std::nullopt;
         }
         digit = digit || k == DIGIT;
+        lettered = lettered || k == LETTER;
     }
     if (!digit) {
         return std::nullopt;
@@ -315,7 +321,7 @@ std::optional<Serial> read(std::string_view text) {
                 add(*number::cardinal(std::to_string(value)));
             } else if (k == LETTER) {
                 add(run);
-            } else if (const std::optional<std::string> w = digit_run(run)) {
+            } else if (const std::optional<std::string> w = digit_run(run, lettered)) {
                 add(*w);
             } else {
                 return std::nullopt;

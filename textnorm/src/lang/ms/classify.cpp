@@ -273,6 +273,16 @@ void time_taken(std::string_view t, const Step & step) {
     }
 }
 
+// A race time past the hours of a day: "52:14" lima puluh dua minit empat belas saat.
+void race_clock(std::string_view t, const Step & step) {
+    const std::u32string chars = text::decode_utf8(t);
+    const std::optional<common::RaceTime> race = common::race_time(chars, 0);
+    if (race && !race->pace && race->end == chars.size()) {
+        const std::string tail = race->seconds == "0" ? "" : " " + *number::cardinal(race->seconds) + " saat";
+        step.push(other::name(*number::cardinal(race->minutes) + " minit" + tail), NUMBER_WEIGHT);
+    }
+}
+
 // A race time with its hundredths: "1:23.45" satu minit dua puluh tiga perpuluhan empat lima saat.
 void race_time(std::string_view t, const Step & step) {
     const std::u32string chars = text::decode_utf8(t);
@@ -352,6 +362,19 @@ void measure(std::string_view t, const Step & step) {
             std::string text;
             if (!lazy::recognizing()) {
                 text = "measure { " + cardinal_tag(*power) + " units: \"" + unit_text + "\" preserve_order: true }";
+            }
+            readings.push_back({std::move(text), MEASURE_COST});
+        }
+        // Thousands written with a k before a spaced unit ("30k km"): tiga puluh ribu kilometer.
+        const std::string_view thousands = split.spaced && number.size() >= 2 && number.size() <= 4 &&
+                                                   (number.back() == 'k' || number.back() == 'K') && number[0] != '0'
+                                               ? number.substr(0, number.size() - 1)
+                                               : std::string_view();
+        if (!thousands.empty() && common::all_ascii_digits(thousands)) {
+            std::string text;
+            if (!lazy::recognizing()) {
+                text = "measure { " + cardinal_tag(*number::cardinal(thousands) + " ribu") + " units: \"" + unit_text +
+                       "\" preserve_order: true }";
             }
             readings.push_back({std::move(text), MEASURE_COST});
         }
@@ -535,9 +558,15 @@ void powers_and_serials(std::string_view t, const Step & step) {
         std::string words;
         bool ok = true;
         size_t from = 0;
+        // In a code with letters five digits or more are read one by one ("TRV-88123").
+        const bool lettered = std::any_of(
+            t.begin(), t.end(), [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); });
         for (;;) {
             const size_t at = t.find_first_of("-/_:", from);
-            std::optional<std::string> segment = serial_segment(t.substr(from, at - from), cost);
+            const std::string_view part = t.substr(from, at - from);
+            std::optional<std::string> segment = lettered && part.size() >= 5 && common::all_ascii_digits(part)
+                                                     ? number::digits(part)
+                                                     : serial_segment(part, cost);
             if (!segment) {
                 ok = false;
                 break;
@@ -676,6 +705,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (runs(MEASURE)) {
             time_taken(text, Step(out, end, MEASURE));
             race_time(text, Step(out, end, MEASURE));
+            if (!scan.after_ratio) {
+                race_clock(text, Step(out, end, MEASURE));
+            }
         }
         if (is_vulgar_or_slash(text, scan) && runs(FRACTION)) {
             Step(out, end, FRACTION).push_all(numeric::fraction_tags(text), NUMBER_BASE);

@@ -343,6 +343,11 @@ std::vector<std::string> whitelist(std::string_view text, bool text_end) {
             common::tag_words(text, {"tanda pagar", "et", "garis bawah"}, number::cardinal)) {
         out.push_back(name(*tag));
     }
+    // A handle with dots between its pieces: "@kedai.my" et kedai titik my.
+    if (const std::optional<std::string> handle =
+            common::dotted_handle(text, {"tanda pagar", "et", "garis bawah"}, "titik", number::cardinal)) {
+        out.push_back(name(*handle));
+    }
     // A quarter over its year: "Q1/2026" suku pertama tahun dua ribu dua puluh enam.
     static constexpr std::string_view QUARTERS[] = {"pertama", "kedua", "ketiga", "keempat"};
     if (text.size() == 7 && text[0] == 'Q' && text[1] >= '1' && text[1] <= '4' && text[2] == '/' &&
@@ -390,6 +395,18 @@ std::optional<std::string> roman(std::string_view text) {
     const bool ordinal = word.size() >= 3 && (starts_with(word, "ke-") || starts_with(word, "Ke-"));
     if (ordinal) {
         word.remove_prefix(3);
+    }
+    // A range over a dash after a context word, the second the larger: "abad XV-XVI" abad lima
+    // belas hingga enam belas.
+    const size_t dash = word.find('-');
+    if (!ordinal && dash != std::string_view::npos) {
+        const unsigned from = roman_value(word.substr(0, dash));
+        const unsigned to = from == 0 ? 0 : roman_value(word.substr(dash + 1));
+        if (to <= from || !is_roman_context(before)) {
+            return std::nullopt;
+        }
+        return name(std::string(before) + " " + *number::cardinal(std::to_string(from)) + " hingga " +
+                    *number::cardinal(std::to_string(to)));
     }
     const unsigned value = word.empty() ? 0 : roman_value(word);
     if (value == 0) {

@@ -445,8 +445,9 @@ constexpr std::pair<std::string_view, bool> ERA_SUFFIXES[] = {
 // `digit_next`: a digit follows the span, so the span's last number goes on. `after_thi`:
 // the span follows "ที่" ("วันจันทร์ที่ 29 ธ.ค."), so its day is read without "วันที่".
 // `coded`: the span follows เลขที่, ห้อง or a digit, so a year of two digits reads no date.
+// `weekday`: a day of the week stands before that ที่, so such a year does.
 void dates(std::string_view span, std::u32string_view chars, bool month, std::vector<lattice::Candidate> & out,
-           size_t end, bool digit_next, bool after_thi, bool coded) {
+           size_t end, bool digit_next, bool after_thi, bool coded, bool weekday) {
     const std::string_view lead = after_thi ? "" : "วันที่";
     if (chars.size() == 10 && chars[4] == U'-' && chars[7] == U'-') {
         const std::optional<std::string> year = date::four(text::encode_utf8(chars.substr(0, 4)));
@@ -477,8 +478,9 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             }
             // A year of two digits, as forms write the Buddhist year: 5/3/67 ห้า มีนาคม หกสิบเจ็ด.
             const std::string_view short_year = (*parts)[2];
-            if (day && month && sep == '/' && !digit_next && !coded && (!after_thi || numeric.size() != span.size()) &&
-                short_year.size() == 2 && short_year[0] != '0' && common::only_ascii_digits(short_year)) {
+            if (day && month && sep == '/' && !digit_next && !coded &&
+                (!after_thi || weekday || numeric.size() != span.size()) && short_year.size() == 2 &&
+                short_year[0] != '0' && common::only_ascii_digits(short_year)) {
                 push(out, end, 2045000, DATE,
                      std::string(lead) + *day + " " + *month + " " + *number::cardinal(short_year));
             }
@@ -638,6 +640,91 @@ std::optional<std::pair<size_t, std::string>> power_unit(std::u32string_view cha
         return std::nullopt;
     }
     return std::make_pair(end, *power + found->second);
+}
+
+// A unit written short after a number in words, ห้าหมื่นกม. ห้าหมื่นกิโลเมตร: a Thai key of
+// three code points or more ending in a full stop. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> worded_unit(std::u32string_view chars, size_t start) {
+    static const std::vector<std::pair<std::u32string, std::string>> UNITS = [] {
+        std::vector<std::pair<std::u32string, std::string>> rows;
+        for (const std::string & key : measure::keys()) {
+            const std::u32string decoded = text::decode_utf8(key);
+            const auto found = measure::unit(key);
+            if (decoded.size() >= 3 && is_thai_letter(decoded[0]) && decoded.back() == U'.' && decoded != U"ลบ." &&
+                found && found->first.empty()) {
+                rows.emplace_back(decoded, found->second);
+            }
+        }
+        return rows;
+    }();
+    static constexpr std::u32string_view NUMBER_WORDS[] = {U"หนึ่ง", U"สอง", U"สาม", U"สี่",  U"ห้า",  U"หก",
+                                                           U"เจ็ด", U"แปด", U"เก้า", U"สิบ", U"เอ็ด", U"ร้อย",
+                                                           U"พัน",  U"หมื่น", U"แสน", U"ล้าน"};
+    const size_t word_end = start > 0 && chars[start - 1] == U' ' ? start - 1 : start;
+    const bool counted = std::any_of(std::begin(NUMBER_WORDS), std::end(NUMBER_WORDS), [&](std::u32string_view w) {
+        return word_end >= w.size() && chars.substr(word_end - w.size(), w.size()) == w;
+    });
+    if (!counted) {
+        return std::nullopt;
+    }
+    const std::pair<std::u32string, std::string> * best = nullptr;
+    for (const auto & row : UNITS) {
+        if (common::starts_with(chars, start, row.first) && (!best || row.first.size() > best->first.size())) {
+            best = &row;
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return std::make_pair(start + best->first.size(), best->second);
+}
+
+// A code of capitals, a dash and five digits or more, BKG-883421: its letters and each digit,
+// BKG-แปดแปดสามสี่สองหนึ่ง. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> lettered_code(std::u32string_view chars, size_t start) {
+    size_t dash = start;
+    while (dash < chars.size() && dash - start < 5 && chars[dash] >= U'A' && chars[dash] <= U'Z') {
+        ++dash;
+    }
+    size_t end = dash + 1;
+    while (end < chars.size() && end - dash <= 20 && chars[end] >= U'0' && chars[end] <= U'9') {
+        ++end;
+    }
+    if (dash == start || common::char_at(chars, dash) != U'-' || end - dash - 1 < 5 || end - dash > 20 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> digits =
+        number::digit_words(text::encode_utf8(chars.substr(dash + 1, end - dash - 1)));
+    if (!digits) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, text::encode_utf8(chars.substr(start, dash - start + 1)) + *digits);
+}
+
+// A pace, 5:30/กม. or 5:30 นาที/กม.: ห้านาทีสามสิบวินาทีต่อกิโลเมตร; a race time past the
+// hours of a day, 52:14 or 52:14 นาที: ห้าสิบสองนาทีสิบสี่วินาที. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> race_clock(std::u32string_view chars, size_t start) {
+    const auto said = [](const std::string & minutes, const std::string & seconds) {
+        return *number::cardinal(minutes) + "นาที" + (seconds == "0" ? "" : *number::cardinal(seconds) + "วินาที");
+    };
+    if (const std::optional<common::Pace> pace =
+            common::pace(chars, start, {U"/กม.", U"/กม", U" นาที/กม.", U" นาที/กม", U"/km", U" min/km"})) {
+        return std::make_pair(pace->end, said(pace->minutes, pace->seconds) + "ต่อกิโลเมตร");
+    }
+    const std::optional<common::RaceTime> race = common::race_time(chars, start);
+    if (!race || race->pace) {
+        return std::nullopt;
+    }
+    // The minutes' word after it is said once (52:14 นาที).
+    size_t end = race->end;
+    for (const std::u32string_view word : {U" นาที", U"นาที"}) {
+        if (common::starts_with(chars, end, word)) {
+            end += word.size();
+            break;
+        }
+    }
+    return std::make_pair(end, said(race->minutes, race->seconds));
 }
 
 // A season and an episode written short, S01E05: ซีซั่นหนึ่งตอนที่ห้า. Thai words may stand
@@ -980,6 +1067,16 @@ std::optional<std::pair<size_t, std::string>> score(std::u32string_view chars, s
 // The days of the week, each also after วัน.
 constexpr std::u32string_view WEEKDAYS[] = {U"จันทร์", U"อังคาร", U"พุธ", U"พฤหัสบดี", U"พฤหัส", U"ศุกร์", U"เสาร์", U"อาทิตย์"};
 
+// Whether a day of the week and ที่ end at `position`, or before a blank there (วันจันทร์ที่ 5/3/67).
+bool after_weekday_thi(std::u32string_view chars, size_t position) {
+    if (!after_word(chars, position, U"ที่")) {
+        return false;
+    }
+    const size_t at = position - (chars[position - 1] == U' ' ? 1 : 0) - 3;
+    return std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS),
+                       [&](std::u32string_view day) { return after_word(chars, at, day); });
+}
+
 // A dash between two days of the week, จันทร์–ศุกร์ or วันจันทร์ - วันศุกร์: ถึง.
 bool weekday_dash(std::u32string_view chars, size_t position) {
     const char32_t c = chars[position];
@@ -1216,6 +1313,23 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             }
         }
     }
+    // A house or document number of three parts or more after เลขที่ (12/3/45): each part, ทับ between.
+    if (flags.digit_start && flags.numbered && std::count(span.begin(), span.end(), '/') >= 2 && !digit_next) {
+        std::string words;
+        bool whole = true;
+        for (const std::string_view part : common::split(span, '/')) {
+            const std::optional<std::string> n = !part.empty() && common::all_ascii_digits(part) && part.size() <= 6
+                                                     ? number::cardinal(part)
+                                                     : std::nullopt;
+            whole = whole && n;
+            if (n) {
+                words += (words.empty() ? "" : "ทับ") + *n;
+            }
+        }
+        if (whole) {
+            push(out, end, 1070000, FRACTION, words);
+        }
+    }
     if (flags.number_start && flags.dot && flags.decimal_shape) {
         if (decimal::decimal(span)) {
             push_empty(out, end, DECIMAL_WEIGHT, DECIMAL);
@@ -1281,31 +1395,79 @@ struct Listed {
 };
 
 constexpr Listed LISTED_WORDS[] = {
-    {"Dr. ", "ดอกเตอร์ ", 50000}, {"Dr.", "ดอกเตอร์", 50000}, {"dr. ", "ดอกเตอร์ ", 50000}, {"dr.", "ดอกเตอร์", 50000},
-    {"ดร.", "ดอกเตอร์", 50000}, {"Mr. ", "นาย ", 50000}, {"Mr.", "นาย", 50000}, {"Mrs. ", "นาง ", 50000},
-    {"Mrs.", "นาง", 50000}, {"Miss ", "นางสาว ", 50000}, {"Prof. ", "ศาสตราจารย์ ", 50000},
+    {"Dr. ", "ดอกเตอร์ ", 50000},
+    {"Dr.", "ดอกเตอร์", 50000},
+    {"dr. ", "ดอกเตอร์ ", 50000},
+    {"dr.", "ดอกเตอร์", 50000},
+    {"ดร.", "ดอกเตอร์", 50000},
+    {"Mr. ", "นาย ", 50000},
+    {"Mr.", "นาย", 50000},
+    {"Mrs. ", "นาง ", 50000},
+    {"Mrs.", "นาง", 50000},
+    {"Miss ", "นางสาว ", 50000},
+    {"Prof. ", "ศาสตราจารย์ ", 50000},
     {"Prof.", "ศาสตราจารย์", 50000},
-    {"ศ.", "ศาสตราจารย์", 50000}, {"รศ.", "รองศาสตราจารย์", 50000}, {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
+    {"ศ.", "ศาสตราจารย์", 50000},
+    {"รศ.", "รองศาสตราจารย์", 50000},
+    {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
     {"น.ส.", "นางสาว", 50000},
-    {"ต.", "ตำบล", 50000}, {"อ.", "อำเภอ", 50000}, {"จ.", "จังหวัด", 50000}, {"ถ.", "ถนน", 50000},
+    {"ต.", "ตำบล", 50000},
+    {"อ.", "อำเภอ", 50000},
+    {"จ.", "จังหวัด", 50000},
+    {"ถ.", "ถนน", 50000},
     {"ซ.", "ซอย", 50000},
+    // An era without its year (500 ปีก่อน ค.ศ.).
+    {"ค.ศ.", "คริสต์ศักราช", 50000},
+    {"พ.ศ.", "พุทธศักราช", 50000},
     // Opening days, Monday to Friday, to Saturday or to Sunday, and the weekend.
-    {"จ.-ศ.", "จันทร์ถึงศุกร์", 50000}, {"จ.-ส.", "จันทร์ถึงเสาร์", 50000},
-    {"จ.-อา.", "จันทร์ถึงอาทิตย์", 50000}, {"ส.-อา.", "เสาร์ถึงอาทิตย์", 50000},
-    {"&", "และ", 60000}, {"∞", "อนันต์", 60000}, {"≠", "ไม่เท่ากับ", 60000}, {"π", "พาย", 60000},
-    {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
-    {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
-    {"3G", "สามจี", 30000}, {"3g", "สามจี", 30000}, {"4K", "สี่เค", 30000}, {"4k", "สี่เค", 30000},
-    {"8K", "แปดเค", 30000}, {"8k", "แปดเค", 30000}, {"CO2", "CO สอง", 30000}, {"co2", "co สอง", 30000},
-    {"H2O", "H สอง O", 30000}, {"h2o", "h สอง o", 30000}, {"CO₂", "CO สอง", 30000}, {"H₂O", "H สอง O", 30000},
+    {"จ.-ศ.", "จันทร์ถึงศุกร์", 50000},
+    {"จ.-ส.", "จันทร์ถึงเสาร์", 50000},
+    {"จ.-อา.", "จันทร์ถึงอาทิตย์", 50000},
+    {"ส.-อา.", "เสาร์ถึงอาทิตย์", 50000},
+    {"&", "และ", 60000},
+    {"∞", "อนันต์", 60000},
+    {"≠", "ไม่เท่ากับ", 60000},
+    {"π", "พาย", 60000},
+    {"etc.", "เป็นต้น", 60000},
+    {"ฯลฯ", "เป็นต้น", 60000},
+    {"ฯพณฯ", "พะนะท่าน", 60000},
+    {"5G", "ห้าจี", 30000},
+    {"5g", "ห้าจี", 30000},
+    {"4G", "สี่จี", 30000},
+    {"4g", "สี่จี", 30000},
+    {"3G", "สามจี", 30000},
+    {"3g", "สามจี", 30000},
+    {"4K", "สี่เค", 30000},
+    {"4k", "สี่เค", 30000},
+    {"8K", "แปดเค", 30000},
+    {"8k", "แปดเค", 30000},
+    {"CO2", "CO สอง", 30000},
+    {"co2", "co สอง", 30000},
+    {"H2O", "H สอง O", 30000},
+    {"h2o", "h สอง o", 30000},
+    {"CO₂", "CO สอง", 30000},
+    {"H₂O", "H สอง O", 30000},
     {"COVID-19", "COVID สิบเก้า", 30000},
-    {"covid-19", "covid สิบเก้า", 30000}, {"Covid-19", "Covid สิบเก้า", 30000}, {"A4", "A สี่", 30000},
+    {"covid-19", "covid สิบเก้า", 30000},
+    {"Covid-19", "Covid สิบเก้า", 30000},
+    {"A4", "A สี่", 30000},
     {"a4", "a สี่", 30000},
     // Notes with a sharp or a flat.
-    {"C#", "C ชาร์ป", 30000}, {"C♯", "C ชาร์ป", 30000}, {"D#", "D ชาร์ป", 30000}, {"D♯", "D ชาร์ป", 30000},
-    {"F#", "F ชาร์ป", 30000}, {"F♯", "F ชาร์ป", 30000}, {"G#", "G ชาร์ป", 30000}, {"G♯", "G ชาร์ป", 30000},
-    {"A#", "A ชาร์ป", 30000}, {"A♯", "A ชาร์ป", 30000}, {"B♭", "B แฟลต", 30000}, {"E♭", "E แฟลต", 30000},
-    {"A♭", "A แฟลต", 30000}, {"D♭", "D แฟลต", 30000}, {"G♭", "G แฟลต", 30000},
+    {"C#", "C ชาร์ป", 30000},
+    {"C♯", "C ชาร์ป", 30000},
+    {"D#", "D ชาร์ป", 30000},
+    {"D♯", "D ชาร์ป", 30000},
+    {"F#", "F ชาร์ป", 30000},
+    {"F♯", "F ชาร์ป", 30000},
+    {"G#", "G ชาร์ป", 30000},
+    {"G♯", "G ชาร์ป", 30000},
+    {"A#", "A ชาร์ป", 30000},
+    {"A♯", "A ชาร์ป", 30000},
+    {"B♭", "B แฟลต", 30000},
+    {"E♭", "E แฟลต", 30000},
+    {"A♭", "A แฟลต", 30000},
+    {"D♭", "D แฟลต", 30000},
+    {"G♭", "G แฟลต", 30000},
 };
 
 constexpr std::string_view NUMBER_SIGNS[] = {"No. ", "No.", "no. ", "no.", "Nr. ", "Nr.", "#", "№"};
@@ -1440,6 +1602,12 @@ std::optional<std::string> grade_words(std::u32string_view chars, size_t positio
         return std::nullopt;
     }
     return std::string(school ? "มอ" : "ปอ") + *words;
+}
+
+// An era word stands alone at `position`, after a blank or none (500 ปีก่อน ค.ศ.).
+bool era_start(std::u32string_view chars, size_t position) {
+    return (position == 0 || chars[position - 1] == U' ') &&
+           (common::starts_with(chars, position, U"ค.ศ.") || common::starts_with(chars, position, U"พ.ศ."));
 }
 
 // A title opens a word at `position`: ศ., รศ., ผศ. or น.ส. before a name (not the ศ. of พ.ศ.
@@ -2109,11 +2277,23 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     if (weekday_dash(chars, position) || date_dash(chars, position)) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "ถึง");
     }
-    if (plus_sign(chars, position)) {
+    // A plus or an equals sign between blanks after a number and before one (1/2 + 1/4 = 3/4):
+    // บวก, เท่ากับ.
+    const bool spaced_sign =
+        (c == U'+' || c == U'=') && position >= 2 && chars[position - 1] == U' ' && is_digit(chars[position - 2]) &&
+        common::char_at(chars, position + 1) == U' ' &&
+        (is_digit(common::char_at(chars, position + 2)) || is_vulgar(common::char_at(chars, position + 2)));
+    if (plus_sign(chars, position) || (spaced_sign && c == U'+')) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "บวก");
+    }
+    if (spaced_sign && c == U'=') {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "เท่ากับ");
     }
     if (const std::optional<std::pair<size_t, std::string>> month = month_year(chars, position)) {
         push(out, month->first, CLOCK_BASE, DATE, month->second);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> unit = worded_unit(chars, position)) {
+        push(out, unit->first, CLOCK_BASE, MEASURE, unit->second);
     }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
@@ -2122,6 +2302,17 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     if (position == 0 || !(common::is_ascii_letter(chars[position - 1]) || is_digit(chars[position - 1]))) {
         if (const std::optional<std::pair<size_t, std::string>> duration = hours_minutes(chars, position)) {
             push(out, duration->first, CLOCK_BASE, TIME, duration->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> code = lettered_code(chars, position)) {
+            push(out, code->first, CLOCK_BASE, NUMBER, code->second);
+        }
+        // After a book of the Bible 29:11 is a chapter and a verse.
+        const bool verse_next = std::any_of(std::begin(BOOKS), std::end(BOOKS),
+                                            [&](std::u32string_view b) { return after_word(chars, position, b); });
+        const std::optional<std::pair<size_t, std::string>> race =
+            verse_next ? std::nullopt : race_clock(chars, position);
+        if (race) {
+            push(out, race->first, CLOCK_BASE, TIME, race->second);
         }
         if (const std::optional<std::pair<size_t, std::string>> score = rating(chars, position)) {
             push(out, score->first, CLOCK_BASE, FRACTION, score->second);
@@ -2325,7 +2516,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             (common::is_ascii_letter(c) || listed_sign(c) ||
              std::u32string_view(U"∞≠π").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.") ||
-             title_start(chars, position)) &&
+             era_start(chars, position) || title_start(chars, position)) &&
             // From a digit only the short keys and powers are read.
             (!flags.digit_start || span.size() <= MAX_KEY_BYTES || flags.caret) && whitelist_reach(span, flags.caret)) {
             bool version = false;
@@ -2361,7 +2552,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                  (!flags.digit_start && flags.date_prefix))) {
                 dates(span, points, flags.month, out, end, end < chars.size() && is_digit(chars[end]),
                       flags.digit_start && !flags.numbered && after_word(chars, position, U"ที่"),
-                      flags.numbered || flags.room || (position > 0 && is_digit(chars[position - 1])));
+                      flags.numbered || flags.room || (position > 0 && is_digit(chars[position - 1])),
+                      after_weekday_thi(chars, position));
             }
             if (after_book && flags.colon && !(end < chars.size() && is_digit(chars[end]))) {
                 if (const std::optional<std::string> words = verse(span)) {

@@ -6,6 +6,7 @@
 #include "tables.h"
 #include "taggers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::tl::taggers {
@@ -194,6 +195,9 @@ std::optional<std::pair<int, std::string>> serial(std::string_view text) {
     int penalty = 0;
     std::string out;
     std::string run;
+    // In a code with letters five digits or more are read one by one ("TRV-88123").
+    const bool lettered = std::any_of(text.begin(), text.end(),
+                                      [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); });
     const auto close = [&]() {
         if (run.empty()) {
             return;
@@ -202,7 +206,7 @@ std::optional<std::pair<int, std::string>> serial(std::string_view text) {
             out += ' ';
         }
         if (common::is_ascii_digit(static_cast<unsigned char>(run[0]))) {
-            std::optional<std::string> words = graph_utils::cardinal(run);
+            std::optional<std::string> words = lettered && run.size() >= 5 ? std::nullopt : graph_utils::cardinal(run);
             out += words ? *words : *graph_utils::digit_sequence(run);
         } else {
             out += run;

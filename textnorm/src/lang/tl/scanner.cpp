@@ -34,8 +34,8 @@ constexpr std::array<std::string_view, 17> DIVISION_WORDS = {
 constexpr std::array<std::string_view, 6> TITLE_WORDS = {"Papa", "Hari", "Reyna", "Pangulo", "Heneral", "Gobernador"};
 constexpr std::array<std::string_view, 13> MORE_CONTINUATIONS = {"no.", "n°", "nº",  "oras", "alas", "dekada", "mga",
                                                                  "ad",  "a.d.", "mk", "m.k.", "ce",   "c.e."};
-constexpr std::array<std::string_view, 11> TIME_MARKERS = {"am",   "AM",   "pm",   "PM",   "a.m.", "A.M.",
-                                                           "n.u.", "p.m.", "P.M.", "n.h.", "n.g."};
+constexpr std::array<std::string_view, 12> TIME_MARKERS = {"am",   "AM",   "pm",   "PM",   "a.m.", "A.M.",
+                                                           "n.u.", "p.m.", "P.M.", "n.h.", "n.g.", "n.t."};
 
 struct Pair {
     std::string_view abbreviation;
@@ -303,6 +303,11 @@ void WordEnd::run() {
                 common::tag_words(t_, {"hashtag", "at", "salungguhit"}, graph_utils::cardinal)) {
             later(WHITELIST_WEIGHT, WHITELIST, name(*words));
         }
+        // A handle with dots between its pieces: "@tindahan.ph" at tindahan tuldok ph.
+        if (const std::optional<std::string> words =
+                common::dotted_handle(t_, {"hashtag", "at", "salungguhit"}, "tuldok", graph_utils::cardinal)) {
+            later(WHITELIST_WEIGHT, WHITELIST, name(*words));
+        }
     }
     if (s_.number_start) {
         if (const std::optional<std::string> words = superscript_power(t_)) {
@@ -430,6 +435,17 @@ void WordEnd::roman() {
             numeral.remove_prefix(5);
             prefixed = true;
         }
+    }
+    // A range over a dash after a division word, the second the larger: "Siglo XV-XVI" siglo
+    // labinlima hanggang labing-anim.
+    const size_t dash = numeral.find('-');
+    if (division && !prefixed && dash != std::string_view::npos) {
+        const std::optional<uint32_t> from = roman_number(numeral.substr(0, dash));
+        const std::optional<uint32_t> to = from ? roman_number(numeral.substr(dash + 1)) : std::nullopt;
+        if (to && *to > *from) {
+            add(std::string(context) + " " + graph_utils::spell(*from) + " hanggang " + graph_utils::spell(*to));
+        }
+        return;
     }
     const std::optional<uint32_t> value = roman_number(numeral);
     if (!value) {
@@ -1063,11 +1079,15 @@ void versus(std::u32string_view chars, size_t position, std::vector<lattice::Can
 
 // A ratio beside the word that names it, no clock time: "ratio 1:10", "pagbabanto 1:10" isa
 // sa sampu.
-void ratio(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::ColonRatio> r = common::named_ratio(
+std::optional<common::ColonRatio> named_ratio(std::u32string_view chars, size_t position) {
+    return common::named_ratio(
         chars, position,
         {U"ratio", U"proporsyon", U"iskala", U"eskala", U"timpla", U"pagbabanto", U"banto", U"dilusyon", U"dilution"},
         {U"na", U"ng", U"sa"});
+}
+
+void ratio(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ColonRatio> r = named_ratio(chars, position);
     const std::optional<std::string> left = r ? graph_utils::cardinal(text::encode_utf8(r->left)) : std::nullopt;
     const std::optional<std::string> right = left ? graph_utils::cardinal(text::encode_utf8(r->right)) : std::nullopt;
     if (right) {
@@ -1185,6 +1205,20 @@ void race_time(std::u32string_view chars, size_t position, std::vector<lattice::
     graph_utils::link_in_place(seconds);
     const std::string minutes = race->minutes == "0" ? "" : counted(race->minutes, "minuto") + " at ";
     out.push_back({name(minutes + seconds + " segundo"), race->end, WHITELIST_WEIGHT, WHITELIST});
+}
+
+// A race time past the hours of a day, "52:14", or a pace, "5:30/km": limampu't dalawang
+// minuto at labing-apat na segundo, limang minuto at tatlumpung segundo kada kilometro.
+void race_clock(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::RaceTime> race = common::race_time(chars, position);
+    if (!race || named_ratio(chars, position)) {
+        return;
+    }
+    std::string words = counted(race->minutes, "minuto");
+    if (race->seconds != "0") {
+        words.append(" at ").append(counted(race->seconds, "segundo"));
+    }
+    out.push_back({name(race->pace ? words + " kada kilometro" : words), race->end, WHITELIST_WEIGHT, WHITELIST});
 }
 
 // An offset from universal time, "UTC+8", "GMT−5": UTC plus walo, GMT minus lima.
@@ -1575,6 +1609,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     coordinate(chars, position, out);
     time_taken(chars, position, out);
     race_time(chars, position, out);
+    race_clock(chars, position, out);
     zone_offset(chars, position, out);
     versus(chars, position, out);
     ratio(chars, position, out);

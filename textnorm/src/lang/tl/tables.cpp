@@ -172,7 +172,8 @@ const Rows & MONEY_QUANTITY_ROWS() {
 const StringSet & TIME_CONTINUATIONS() {
     static const StringSet SET = [] {
         StringSet set;
-        for (const char * marker : {"am", "AM", "pm", "PM", "a.m.", "A.M.", "n.u.", "p.m.", "P.M.", "n.h.", "n.g."}) {
+        for (const char * marker :
+             {"am", "AM", "pm", "PM", "a.m.", "A.M.", "n.u.", "p.m.", "P.M.", "n.h.", "n.g.", "n.t."}) {
             common::insert_char_prefixes(set, marker);
         }
         for (const auto & zone : ZONES_INDEX()) {

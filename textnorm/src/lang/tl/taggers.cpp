@@ -772,6 +772,9 @@ const char * day_half(std::string_view mark, std::string_view clock) {
     if (mark == "n.h.") {
         return "ng hapon";
     }
+    if (mark == "n.t.") {
+        return "ng tanghali";
+    }
     return mark == "n.g." ? "ng gabi" : nullptr;
 }
 

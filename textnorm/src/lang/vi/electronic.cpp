@@ -231,6 +231,9 @@ private:
     const Step &        step_;
 };
 
+// The most digits of a code's number read one by one.
+constexpr size_t MAX_CODE_DIGITS = 20;
+
 std::string reading(std::u32string_view digits) {
     std::string bytes;
     common::append_chars(bytes, digits);
@@ -253,6 +256,19 @@ void Scan::code_and_number(size_t h) const {
         }
         return s;
     }(), h);
+    // Five digits or more after the code are read one by one ("HB-20240312").
+    size_t run_end = h + 1;
+    while (run_end < chars_.size() && run_end - h <= MAX_CODE_DIGITS && digit_at(chars_, run_end)) {
+        ++run_end;
+    }
+    if (run_end - h - 1 >= 5 && run_end - h <= MAX_CODE_DIGITS && !letter_at(chars_, run_end)) {
+        std::string words;
+        if (build_) {
+            graph_utils::spoken_fraction(chars_.substr(h + 1, run_end - h - 1), words);
+        }
+        value(run_end, build_ ? code + " " + words : std::string(), 0);
+        return;
+    }
     for (size_t n = 1; n <= 4; ++n) {
         if (!digit_at(chars_, h + n)) {
             return;

@@ -26,7 +26,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 70> WHITELIST_LABELS = {{
+constexpr std::array<Row, 73> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -97,7 +97,14 @@ constexpr std::array<Row, 70> WHITELIST_LABELS = {{
     {U"No.", "số"},
     {U"№", "số"},
     {U"etc.", "vân vân"},
+    // Roads and their kilometre posts, before a number only.
+    {U"QL", "quốc lộ"},
+    {U"Km", "ki lô mét"},
+    {U"km", "ki lô mét"},
 }};
+
+// The rows read only before a number, glued or after one blank ("QL1A", "Km 25+300").
+constexpr std::u32string_view ROAD_ROWS[] = {U"QL", U"Km", U"km"};
 
 // The rows whose key begins with each character, in table order.
 const std::unordered_map<char32_t, std::vector<const Row *>> & index() {
@@ -163,6 +170,18 @@ bool times_x_at(std::u32string_view chars, size_t position) {
            common::is_ascii_letter(chars[before - 2]) && common::is_ascii_letter(chars[before - 1]);
 }
 
+// Whether a national road's "QL" or a kilometre post's "Km" at `position`, `size` long, stand as a
+// word of their own before a number, glued or after one blank ("QL1A", "Km 25"); "Km" after no
+// number ("5 km 2" is a measure).
+bool road_at(std::u32string_view chars, size_t position, size_t size) {
+    const size_t before = position > 0 && chars[position - 1] == U' ' ? position - 1 : position;
+    const size_t digit = position + size + (common::char_at(chars, position + size) == U' ' ? 1 : 0);
+    const bool post = chars[position] == U'K' || chars[position] == U'k';
+    return (position == 0 || !common::is_alphanumeric(chars[position - 1])) &&
+           (!post || before == 0 || !common::is_ascii_digit(chars[before - 1])) &&
+           common::is_ascii_digit(common::char_at(chars, digit));
+}
+
 template <typename With>
 void matches(std::u32string_view chars, size_t position, With && with) {
     if (position >= chars.size()) {
@@ -186,6 +205,10 @@ void matches(std::u32string_view chars, size_t position, With && with) {
             continue;
         }
         if (!common::starts_with(chars, position, row->written)) {
+            continue;
+        }
+        if (std::find(std::begin(ROAD_ROWS), std::end(ROAD_ROWS), row->written) != std::end(ROAD_ROWS) &&
+            !road_at(chars, position, row->written.size())) {
             continue;
         }
         const size_t end = position + row->written.size();
@@ -284,7 +307,27 @@ bool is_numeral_letter(char32_t c) {
     }
 }
 
-// Each accepted numeral after a keyword at `position`: `with(keyword, end, value, cost)`.
+// An upper case numeral of a whole word after a dash at `at`, the dash spaced or not: its end
+// and its value.
+std::optional<std::pair<size_t, int>> numeral_after_dash(std::u32string_view chars, size_t at) {
+    size_t k = common::char_at(chars, at) == U' ' ? at + 1 : at;
+    if (common::char_at(chars, k) != U'-' && common::char_at(chars, k) != U'\u2013') {
+        return std::nullopt;
+    }
+    k += common::char_at(chars, k + 1) == U' ' ? 2 : 1;
+    std::string letters;
+    while (k < chars.size() && letters.size() < MAX_LETTERS && text::among(U"IVXLCDM", chars[k])) {
+        letters.push_back(static_cast<char>(chars[k++]));
+    }
+    const std::optional<int> value = letters.empty() ? std::nullopt : vi::roman::parse_roman(letters);
+    if (!value || (k < chars.size() && common::is_alphanumeric(chars[k]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(k, *value);
+}
+
+// Each accepted numeral after a keyword at `position`: `with(keyword, end, value, cost)`; a
+// range's value is its two numbers over a dash.
 template <typename With>
 void matches(std::u32string_view chars, size_t position, With && with) {
     if (position >= chars.size()) {
@@ -310,6 +353,11 @@ void matches(std::u32string_view chars, size_t position, With && with) {
             const std::string digits = std::to_string(*value);
             if (const graph_utils::Cost cost = graph_utils::cardinal_cost(digits.data(), digits.size())) {
                 with(keyword, k + 1, digits, *cost);
+                // A range of numerals over a dash, spaced or not ("thế kỷ XV-XVI"), the second the larger.
+                if (const std::optional<std::pair<size_t, int>> to = numeral_after_dash(chars, k + 1);
+                    to && to->second > *value) {
+                    with(keyword, to->first, digits + "-" + std::to_string(to->second), *cost);
+                }
             }
         }
     }
@@ -330,7 +378,12 @@ void Roman::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     return;
                 }
                 std::string words;
-                graph_utils::spell_cardinal_digits(digits.data(), digits.size(), words);
+                const size_t dash = digits.find('-');
+                graph_utils::spell_cardinal_digits(digits.data(), std::min(dash, digits.size()), words);
+                if (dash != std::string::npos) {
+                    words += " đến ";
+                    graph_utils::spell_cardinal_digits(digits.data() + dash + 1, digits.size() - dash - 1, words);
+                }
                 // After "thứ", 1 and 4 are nhất and tư, as after digits ("thứ IV" thứ tư).
                 const auto ends_with = [&](std::u32string_view end) {
                     return keyword.size() >= end.size() &&

@@ -236,6 +236,16 @@ void Scan::clock(size_t start) {
 }
 
 void Scan::duration(size_t start) {
+    // A race time past the hours of a day: "52:14" năm mươi hai phút mười bốn giây.
+    if (const std::optional<common::RaceTime> race = common::race_time(chars_, start);
+        race && !race->pace && !after_ratio_word(chars_, start)) {
+        const std::string mw = spoken(std::stoi(race->minutes));
+        if (race->seconds == "0") {
+            emit(race->end, {{"minutes", mw}});
+        } else {
+            emit(race->end, {{"minutes", mw}, {"seconds", spoken(std::stoi(race->seconds))}});
+        }
+    }
     std::array<Reading, 2> sixty{};
     const size_t count = readings(chars_, start, 59, sixty);
     for (size_t i = 0; i < count; ++i) {

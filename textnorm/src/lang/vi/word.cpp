@@ -56,17 +56,24 @@ void Word::candidates(std::u32string_view chars, size_t position, std::vector<la
         common::is_alphabetic(chars[position + 1]) &&
         (position == 0 || !common::is_alphanumeric(chars[position - 1]))) {
         size_t k = position + 1;
+        // A handle's dot between its pieces belongs to it ("@shop.vn" a còng shop chấm vn).
+        const auto inner_dot = [&](size_t at) {
+            return chars[position] == U'@' && chars[at] == U'.' &&
+                   common::is_alphanumeric(common::char_at(chars, at + 1));
+        };
         while (k < chars.size() &&
                (((is_word_char(chars[k]) || common::is_ascii_digit(chars[k])) && !punctuation::is_mark(chars[k])) ||
-                chars[k] == U'_')) {
+                chars[k] == U'_' || inner_dot(k))) {
             ++k;
         }
         std::string text;
         std::string written;
         common::append_chars(written, chars.substr(position, k - position));
-        if (const std::optional<std::string> words =
-                common::tag_words(written, {"hashtag", "a còng", "gạch dưới"}, tag_number)) {
+        const common::TagWords tag = {"hashtag", "a còng", "gạch dưới"};
+        if (const std::optional<std::string> words = common::tag_words(written, tag, tag_number)) {
             common::field(text, "name", *words);
+        } else if (const std::optional<std::string> handle = common::dotted_handle(written, tag, "chấm", tag_number)) {
+            common::field(text, "name", *handle);
         }
         out.push_back({std::move(text), k, LETTERS_WEIGHT, 0});
         return;
