@@ -6246,4 +6246,63 @@ size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_vi
     return word_after(chars, end) == minute ? end : pos;
 }
 
+bool spaced_sign_between_numbers(std::u32string_view chars, size_t pos, std::u32string_view signs) {
+    return pos >= 2 && pos + 2 < chars.size() && text::among(signs, chars[pos]) && chars[pos - 1] == ' ' &&
+           chars[pos + 1] == ' ' && is_ascii_digit(chars[pos - 2]) && is_ascii_digit(chars[pos + 2]);
+}
+
+namespace {
+
+// The end of a date in digits at `at` as spaced_date_ranges takes it, with its year or, unless
+// `year`, maybe without it; npos when none stands there.
+size_t digit_date_end(std::u32string_view chars, size_t at, bool year) {
+    const size_t day = digits_end_within(chars, at, 3);
+    const size_t month = day < chars.size() && chars[day] == '.' ? digits_end_within(chars, day + 1, 3) : day;
+    if (day == at || day - at > 2 || month == day || month - day > 3) {
+        return std::u32string_view::npos;
+    }
+    const size_t end = char_at(chars, month) == '.' ? digits_end_within(chars, month + 1, 5) : month;
+    if (end - month == 5) {
+        return end;
+    }
+    return year || end != month ? std::u32string_view::npos : month;
+}
+
+}  // namespace
+
+std::optional<std::u32string> spaced_date_ranges(std::u32string_view chars) {
+    constexpr size_t LONGEST_DATE = 10;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        if ((chars[pos] != '-' && chars[pos] != U'\u2013') || !is_ascii_digit(chars[pos - 1]) ||
+            !is_ascii_digit(chars[pos + 1])) {
+            continue;
+        }
+        size_t start = pos;
+        while (start > 0 && pos - start < LONGEST_DATE &&
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+            --start;
+        }
+        const size_t end = digit_date_end(chars, pos + 1, true);
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
+            digit_date_end(chars, start, false) != pos || end == std::u32string_view::npos ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U" ").push_back(chars[pos]);
+        out->push_back(' ');
+        copied = pos + 1;
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2749,4 +2749,14 @@ std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::op
 // its plus already spoken as `plus` ("45 плюс 2"); `pos` when none.
 size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_view plus, std::u32string_view minute);
 
+// Whether one of `signs` stands at `pos` between blanks, a digit before them and a digit after
+// ("3/4 = 0,75", "1/2 + 1/4": the arithmetic the symbol pass leaves beside a fraction).
+bool spaced_sign_between_numbers(std::u32string_view chars, size_t pos, std::u32string_view signs);
+
+// The text with a blank on each side of each hyphen or en dash glued between two dates in
+// digits ("01.02–28.02.2024" as "01.02 – 28.02.2024"): a day and a month of one or two digits
+// parted by a point, then a point and a year of four digits, which the first date may lack;
+// no letter, digit or point about the pair. Nothing when it holds none.
+std::optional<std::u32string> spaced_date_ranges(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
