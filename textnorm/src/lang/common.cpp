@@ -6305,4 +6305,30 @@ std::optional<std::u32string> spaced_date_ranges(std::u32string_view chars) {
     return out;
 }
 
+std::optional<SuffixedOrdinal> suffixed_ordinal_before(std::u32string_view chars, size_t pos,
+                                                       std::initializer_list<std::u32string_view> suffixes,
+                                                       std::u32string_view word) {
+    const size_t hyphen = digits_end_within(chars, pos, 5);
+    if (hyphen == pos || hyphen - pos > 4 || chars[pos] == '0' || char_at(chars, hyphen) != '-' ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+        return std::nullopt;
+    }
+    size_t index = 0;
+    for (const std::u32string_view suffix : suffixes) {
+        const size_t blank = hyphen + 1 + suffix.size();
+        if (starts_with(chars, hyphen + 1, suffix) && char_at(chars, blank) == ' ' &&
+            starts_with(chars, blank + 1, word) && !is_alphanumeric(char_at(chars, blank + 1 + word.size()))) {
+            return SuffixedOrdinal{text::encode_utf8(chars.substr(pos, hyphen - pos)), index, blank + 1 + word.size()};
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
+bool times_after_word(std::u32string_view chars, size_t pos, std::u32string_view word) {
+    return pos > word.size() + 1 && text::among(U"x\u0445\u00D7", chars[pos]) && chars[pos - 1] == ' ' &&
+           char_at(chars, pos + 1) == ' ' && is_ascii_digit(char_at(chars, pos + 2)) &&
+           chars.substr(pos - 1 - word.size(), word.size()) == word;
+}
+
 }  // namespace talvex_textnorm::lang::common

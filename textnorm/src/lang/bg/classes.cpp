@@ -775,6 +775,18 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
                  common::word_before(chars, start, U"За"))) {
         out.push_back({name_owned(race_words(*race)), race->end, 1010000, SYMBOL_CLASS});
     }
+    // «на 45-и км» на четиридесет и пети километър, «на 45-ия км» на четиридесет и петия километър.
+    if (const std::optional<common::SuffixedOrdinal> km = common::suffixed_ordinal_before(
+            chars, start, {U"и", U"ви", U"ри", U"ми", U"ия", U"ят", U"вия", U"рия", U"мия"}, U"км")) {
+        if (std::optional<std::string> rank = ordinal::ordinal(km->digits, MASCULINE)) {
+            out.push_back({name_owned(*rank +
+                                      (km->suffix == 5   ? "ят"
+                                       : km->suffix >= 4 ? "я"
+                                                         : "") +
+                                      " километър"),
+                           km->end, 1010000, SYMBOL_CLASS});
+        }
+    }
     // «5:15 мин/км» пет минути и петнадесет секунди на километър.
     const std::optional<common::Pace> pace =
         start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')

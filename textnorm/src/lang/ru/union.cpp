@@ -1416,7 +1416,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if ((id <= -1 && id >= whitelist::EQUALS_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::EACH_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {

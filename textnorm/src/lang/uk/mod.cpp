@@ -45,6 +45,8 @@ constexpr int32_t EQUALS_ID = 13007;
 constexpr int32_t PLUS_ID = 13008;
 constexpr int32_t MINUTES_SECONDS_ID = 13009;
 constexpr int32_t PACE_ID = 13010;
+constexpr int32_t KILOMETRE_ID = 13011;
+constexpr int32_t EACH_ID = 13012;
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -198,6 +200,11 @@ std::optional<common::Pace> pace_at(std::u32string_view chars, size_t p) {
     }
     const std::optional<common::Pace> pace = common::pace(chars, p, {U" хв/км", U"/км"});
     return pace && !common::is_alphanumeric(common::char_at(chars, pace->end)) ? pace : std::nullopt;
+}
+
+// A kilometre of a road by its ordinal at `p` ("на 45-му км").
+std::optional<common::SuffixedOrdinal> kilometre_ordinal(std::u32string_view chars, size_t p) {
+    return common::suffixed_ordinal_before(chars, p, {U"му", U"го", U"й", U"ий"}, U"км");
 }
 
 // Whether "на" stands before `start` after "помножити" or a number, the times sign read so:
@@ -953,6 +960,11 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         push(out, p + 1, SIGN_WEIGHT, chars[p] == '=' ? EQUALS_ID : PLUS_ID);
         return;
     }
+    // «2 шт. х 25,50» дві штуки по двадцять п'ять ...: a count of items times the price of one.
+    if (common::times_after_word(chars, p, U"шт.")) {
+        push(out, p + 1, SIGN_WEIGHT, EACH_ID);
+        return;
+    }
     if (p > 0 && common::is_alphanumeric(chars[p - 1])) {
         return;
     }
@@ -975,6 +987,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
     if (const std::optional<common::Pace> pace = pace_at(chars, p)) {
         push(out, pace->end, SIGN_WEIGHT, PACE_ID);
+    }
+    if (const std::optional<common::SuffixedOrdinal> km = kilometre_ordinal(chars, p)) {
+        push(out, km->end, SIGN_WEIGHT, KILOMETRE_ID);
     }
     if (const size_t end = quarter_end(chars, p); end > p) {
         push(out, end, SIGN_WEIGHT, QUARTER_ID);
@@ -1132,8 +1147,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag("поділити на");
         return;
     }
-    if (id == EQUALS_ID || id == PLUS_ID) {
-        candidate.text = name_tag(id == EQUALS_ID ? "дорівнює" : "плюс");
+    if (id == EQUALS_ID || id == PLUS_ID || id == EACH_ID) {
+        candidate.text = name_tag(id == EQUALS_ID ? "дорівнює" : id == PLUS_ID ? "плюс" : "по");
         return;
     }
     if (id == E_NOTATION_ID) {
@@ -1211,6 +1226,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const std::string words = minutes_seconds_words(race.minutes, race.seconds);
         const bool after_za = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За");
         candidate.text = name_tag(after_za ? accusative(words) : words);
+        return;
+    }
+    // «на 45-му км» на сорок п'ятому кілометрі, «з 5-го км» з п'ятого кілометра.
+    if (id == KILOMETRE_ID) {
+        const common::SuffixedOrdinal km = *kilometre_ordinal(chars, start);
+        static constexpr std::pair<ordinal::Form, std::string_view> FORMS[] = {{ordinal::LOCATIVE, " кілометрі"},
+                                                                               {ordinal::GENITIVE, " кілометра"},
+                                                                               {ordinal::MASCULINE, " кілометр"},
+                                                                               {ordinal::MASCULINE, " кілометр"}};
+        const std::optional<std::string> words = ordinal::ordinal(km.digits, FORMS[km.suffix].first);
+        candidate.text = words ? name_tag(*words + std::string(FORMS[km.suffix].second)) : "";
         return;
     }
     // «5:15 хв/км» п'ять хвилин п'ятнадцять секунд на кілометр.
