@@ -6316,4 +6316,89 @@ std::optional<std::string> dotted_handle(std::string_view text, const TagWords &
     return out;
 }
 
+bool spaced_sign_between_numbers(std::u32string_view chars, size_t pos, std::u32string_view signs) {
+    return pos >= 2 && pos + 2 < chars.size() && text::among(signs, chars[pos]) && chars[pos - 1] == ' ' &&
+           chars[pos + 1] == ' ' && is_ascii_digit(chars[pos - 2]) && is_ascii_digit(chars[pos + 2]);
+}
+
+namespace {
+
+// The end of a date in digits at `at` as spaced_date_ranges takes it, with its year or, unless
+// `year`, maybe without it; npos when none stands there.
+size_t digit_date_end(std::u32string_view chars, size_t at, bool year) {
+    const size_t day = digits_end_within(chars, at, 3);
+    const size_t month = day < chars.size() && chars[day] == '.' ? digits_end_within(chars, day + 1, 3) : day;
+    if (day == at || day - at > 2 || month == day || month - day > 3) {
+        return std::u32string_view::npos;
+    }
+    const size_t end = char_at(chars, month) == '.' ? digits_end_within(chars, month + 1, 5) : month;
+    if (end - month == 5) {
+        return end;
+    }
+    return year || end != month ? std::u32string_view::npos : month;
+}
+
+}  // namespace
+
+std::optional<std::u32string> spaced_date_ranges(std::u32string_view chars) {
+    constexpr size_t LONGEST_DATE = 10;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        if ((chars[pos] != '-' && chars[pos] != U'\u2013') || !is_ascii_digit(chars[pos - 1]) ||
+            !is_ascii_digit(chars[pos + 1])) {
+            continue;
+        }
+        size_t start = pos;
+        while (start > 0 && pos - start < LONGEST_DATE &&
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+            --start;
+        }
+        const size_t end = digit_date_end(chars, pos + 1, true);
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
+            digit_date_end(chars, start, false) != pos || end == std::u32string_view::npos ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied)).append(U" ").push_back(chars[pos]);
+        out->push_back(' ');
+        copied = pos + 1;
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<SuffixedOrdinal> suffixed_ordinal_before(std::u32string_view chars, size_t pos,
+                                                       std::initializer_list<std::u32string_view> suffixes,
+                                                       std::u32string_view word) {
+    const size_t hyphen = digits_end_within(chars, pos, 5);
+    if (hyphen == pos || hyphen - pos > 4 || chars[pos] == '0' || char_at(chars, hyphen) != '-' ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+        return std::nullopt;
+    }
+    size_t index = 0;
+    for (const std::u32string_view suffix : suffixes) {
+        const size_t blank = hyphen + 1 + suffix.size();
+        if (starts_with(chars, hyphen + 1, suffix) && char_at(chars, blank) == ' ' &&
+            starts_with(chars, blank + 1, word) && !is_alphanumeric(char_at(chars, blank + 1 + word.size()))) {
+            return SuffixedOrdinal{text::encode_utf8(chars.substr(pos, hyphen - pos)), index, blank + 1 + word.size()};
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
+bool times_after_word(std::u32string_view chars, size_t pos, std::u32string_view word) {
+    return pos > word.size() + 1 && text::among(U"x\u0445\u00D7", chars[pos]) && chars[pos - 1] == ' ' &&
+           char_at(chars, pos + 1) == ' ' && is_ascii_digit(char_at(chars, pos + 2)) &&
+           chars.substr(pos - 1 - word.size(), word.size()) == word;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2779,4 +2779,31 @@ std::optional<std::u32string> dots_as_times_before_powers(std::u32string_view ch
 std::optional<std::string> dotted_handle(std::string_view text, const TagWords & words, std::string_view dot,
                                          std::optional<std::string> (*number)(std::string_view digits));
 
+// Whether one of `signs` stands at `pos` between blanks, a digit before them and a digit after
+// ("3/4 = 0,75", "1/2 + 1/4": the arithmetic the symbol pass leaves beside a fraction).
+bool spaced_sign_between_numbers(std::u32string_view chars, size_t pos, std::u32string_view signs);
+
+// The text with a blank on each side of each hyphen or en dash glued between two dates in
+// digits ("01.02–28.02.2024" as "01.02 – 28.02.2024"): a day and a month of one or two digits
+// parted by a point, then a point and a year of four digits, which the first date may lack;
+// no letter, digit or point about the pair. Nothing when it holds none.
+std::optional<std::u32string> spaced_date_ranges(std::u32string_view chars);
+
+// An ordinal in digits with one of `suffixes` after a hyphen at `pos`, one blank and `word`
+// after it ("45-му км", "45-и км"): one to four digits not led by 0, no letter, digit or
+// point before them, no letter or digit after the word. The digits, the index of the suffix
+// and where the word ends.
+struct SuffixedOrdinal {
+    std::string digits;
+    size_t suffix;
+    size_t end;
+};
+std::optional<SuffixedOrdinal> suffixed_ordinal_before(std::u32string_view chars, size_t pos,
+                                                       std::initializer_list<std::u32string_view> suffixes,
+                                                       std::u32string_view word);
+
+// Whether an "x", a Cyrillic "х" or a "×" stands at `pos` between blanks after `word` and before
+// a digit ("2 шт. x 45,90": a count of items times the price of one).
+bool times_after_word(std::u32string_view chars, size_t pos, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -768,6 +768,37 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, true)) {
         out.push_back({name_owned(race_words(*race)), race->end, 1010000, SYMBOL_CLASS});
     }
+    // «за 52:30», «41:05»: minutes past the hours of a day after "за" or with seconds led by a
+    // zero are a race time; «30:25» alone may be a score.
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, false);
+        race && (chars[race->end - 2] == '0' || common::word_before(chars, start, U"за") ||
+                 common::word_before(chars, start, U"За"))) {
+        out.push_back({name_owned(race_words(*race)), race->end, 1010000, SYMBOL_CLASS});
+    }
+    // «на 45-и км» на четиридесет и пети километър, «на 45-ия км» на четиридесет и петия километър.
+    if (const std::optional<common::SuffixedOrdinal> km = common::suffixed_ordinal_before(
+            chars, start, {U"и", U"ви", U"ри", U"ми", U"ия", U"ят", U"вия", U"рия", U"мия"}, U"км")) {
+        if (std::optional<std::string> rank = ordinal::ordinal(km->digits, MASCULINE)) {
+            out.push_back({name_owned(*rank +
+                                      (km->suffix == 5   ? "ят"
+                                       : km->suffix >= 4 ? "я"
+                                                         : "") +
+                                      " километър"),
+                           km->end, 1010000, SYMBOL_CLASS});
+        }
+    }
+    // «5:15 мин/км» пет минути и петнадесет секунди на километър.
+    const std::optional<common::Pace> pace =
+        start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')
+            ? std::nullopt
+            : common::pace(chars, start, {U" мин/км", U"/км"});
+    if (pace && !common::is_alphanumeric(common::char_at(chars, pace->end))) {
+        std::string words = feminine_count(pace->minutes, "минута", "минути");
+        if (pace->seconds != "0") {
+            words += " и " + feminine_count(pace->seconds, "секунда", "секунди");
+        }
+        out.push_back({name_owned(words + " на километър"), pace->end, 1010000, SYMBOL_CLASS});
+    }
     Scratch scratch;
     std::string & span = scratch.text;
     const char32_t first = chars[start];
@@ -953,10 +984,10 @@ bool noun_after(std::u32string_view chars, size_t end, const std::array<std::u32
 }
 
 // Nouns of men or of persons, before which 2 to 6 take their count form: «2 души» двама души.
-constexpr std::array<std::u32string_view, 22> PERSON_NOUNS = {
-    U"души",      U"мъже",     U"гости",     U"ученици",   U"студенти", U"братя",     U"синове", U"играчи",
-    U"войници",   U"лекари",   U"работници", U"учители",   U"приятели", U"участници", U"мъжа",   U"сина",
-    U"кандидати", U"депутати", U"пътници",   U"служители", U"пациенти", U"туристи",
+constexpr std::array<std::u32string_view, 23> PERSON_NOUNS = {
+    U"души",      U"мъже",     U"гости",     U"ученици",   U"студенти", U"братя",     U"синове",    U"играчи",
+    U"войници",   U"лекари",   U"работници", U"учители",   U"приятели", U"участници", U"мъжа",      U"сина",
+    U"кандидати", U"депутати", U"пътници",   U"служители", U"пациенти", U"туристи",   U"възрастни",
 };
 constexpr std::array<std::string_view, 5> PERSON_COUNTS = {"двама", "трима", "четирима", "петима", "шестима"};
 
@@ -1054,6 +1085,34 @@ std::optional<Gender> range_unit_gender(std::u32string_view chars, size_t start,
         unit.pop_back();  // a full stop after the unit
     }
     return std::nullopt;
+}
+
+// The gender a word after «1» at `end` shows by its ending, a noun or its adjective outside
+// the lists above, when «1» follows a word that takes a count (a preposition, «имам», a verb
+// in -х): «Купих 1 маса» една маса, «с 1 стол» един стол; none otherwise, as in «Стая 1 има».
+std::optional<Gender> gender_after_one(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 24> COUNT_TAKERS = {
+        U"с",    U"със",  U"за",   U"от",   U"до",  U"по",    U"в",     U"във",  U"на",   U"без", U"и",    U"още",
+        U"само", U"поне", U"имам", U"имаш", U"има", U"имаме", U"имате", U"имат", U"Имам", U"Има", U"Само", U"Още"};
+    static constexpr std::array<std::u32string_view, 14> FEMININE_IN_CONSONANT = {
+        U"нощ", U"вечер", U"есен", U"пролет", U"любов", U"мисъл", U"кръв",
+        U"сол", U"смърт", U"част", U"помощ",  U"вещ",   U"пещ",   U"захар"};
+    static constexpr std::array<std::u32string_view, 10> FUNCTION_WORDS = {
+        U"или", U"към", U"при", U"над", U"под", U"след", U"през", U"като", U"часа", U"между"};
+    const std::u32string_view before = common::word_before_blank(chars, start);
+    const bool aorist = before.size() >= 3 && before.back() == U'х';
+    const std::u32string_view word = common::word_after(chars, end);
+    if (chars.substr(start, end - start) != U"1" || (!aorist && !common::any_word_before(chars, start, COUNT_TAKERS)) ||
+        word.size() < 3 || std::find(FUNCTION_WORDS.begin(), FUNCTION_WORDS.end(), word) != FUNCTION_WORDS.end() ||
+        !std::all_of(word.begin(), word.end(), [](char32_t c) { return c >= U'а' && c <= U'я'; })) {
+        return std::nullopt;
+    }
+    const std::u32string_view tail = word.substr(word.size() - 3);
+    if (word.back() == U'а' || word.back() == U'я' || tail == U"ост" || tail == U"ест" ||
+        std::find(FEMININE_IN_CONSONANT.begin(), FEMININE_IN_CONSONANT.end(), word) != FEMININE_IN_CONSONANT.end()) {
+        return FEMININE;
+    }
+    return text::among(U"оеиуюъь", word.back()) ? std::nullopt : std::optional<Gender>(MASCULINE);
 }
 
 // A count or a range of two counts in `gender`: «2-3 пъти» два до три пъти.
@@ -1171,6 +1230,12 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
                 return;
             }
         }
+        if (const std::optional<Gender> gender = gender_after_one(chars, start, candidate.end)) {
+            if (std::optional<std::string> one = gendered_count(span, *gender)) {
+                candidate.text = name_owned(std::move(*one));
+                return;
+            }
+        }
         // The first year of a span keeps the ordinal of the last: «от 2015 до 2018 г.» от две хиляди и
         // петнадесета до две хиляди и осемнадесета година.
         if (span[0] != '0' && g_range_at(chars, start, candidate.end, 4, 4)) {
@@ -1231,6 +1296,9 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         const bool masculine = noun_after(chars, candidate.end, MASCULINE_NOUNS);
         if (!words && (masculine || noun_after(chars, candidate.end, FEMININE_NOUNS))) {
             words = gendered_count(scratch.text, masculine ? MASCULINE : FEMININE);
+        }
+        if (const std::optional<Gender> gender = words ? std::nullopt : gender_after_one(chars, start, candidate.end)) {
+            words = gendered_count(scratch.text, *gender);
         }
 
         if (!words) {

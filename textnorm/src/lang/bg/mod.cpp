@@ -68,8 +68,10 @@ std::string long_prepositions(std::string_view text) {
 }  // namespace
 
 void Punct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
-    if (start >= chars.size() || !(is_punct(chars[start]) || common::minus_sign_between(chars, start) ||
-                                   division_at(chars, start) || minus_dash(chars, start))) {
+    if (start >= chars.size() ||
+        !(is_punct(chars[start]) || common::minus_sign_between(chars, start) || division_at(chars, start) ||
+          minus_dash(chars, start) || common::spaced_sign_between_numbers(chars, start, U"=") ||
+          common::times_after_word(chars, start, U"бр."))) {
         return;
     }
     lattice::Candidate candidate;
@@ -90,6 +92,12 @@ void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candid
                common::char_at(chars, start + 1) == ' ') {
         // «наем + депозит» наем плюс депозит.
         candidate.text.append("плюс");
+    } else if (common::times_after_word(chars, start, U"бр.")) {
+        // «2 бр. x 1,80» два броя по едно цяло и осемдесет: a count of items times the price of one.
+        candidate.text.append("по");
+    } else if (common::spaced_sign_between_numbers(chars, start, U"=")) {
+        // «3/4 = 0,75» три четвърти е равно на нула цяло и седемдесет и пет.
+        candidate.text.append(common::nbsp_for_blanks("е равно на"));
     } else if (division_at(chars, start)) {
         // «10 / 2 = 5» десет делено на две е равно на пет.
         candidate.text.append(common::nbsp_for_blanks("делено на"));

@@ -895,7 +895,11 @@ std::vector<Reading> telephone(std::string_view span) {
         }
         // Three groups after a trunk zero ("0888 123 456") are a telephone number too: as
         // numbers they would read as a digit string and a count of thousands.
-        const bool trunk = groups.size() == 3 && groups[0].size() >= 2 && groups[0][0] == '0';
+        // A date with its day led by a zero is none ("01.02.2024").
+        const bool dated = groups.size() == 3 && groups[0].size() == 2 && groups[1].size() == 2 &&
+                           groups[2].size() == 4 && body[2] == '.' && body[5] == '.' && groups[0] != "00" &&
+                           groups[0] <= "31" && groups[1] != "00" && groups[1] <= "12";
+        const bool trunk = groups.size() == 3 && groups[0].size() >= 2 && groups[0][0] == '0' && !dated;
         if (!(groups.size() == 4 || trunk || (plus && groups.size() >= 4 && groups.size() <= 6))) {
             return {};
         }

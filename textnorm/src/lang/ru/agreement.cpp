@@ -229,6 +229,17 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
             return number::ordinal(n, 4);
         }
     }
+    // And the last of it: «со 2 по 4 ряд» со второго по четвертый ряд.
+    if (start >= 6 && chars.substr(start - 4, 4) == U" по ") {
+        size_t first = start - 4;
+        while (first > 0 && start - 4 - first < 3 && common::is_ascii_digit(chars[first - 1])) {
+            --first;
+        }
+        const std::u32string_view rank = common::word_after(chars, end);
+        if (first < start - 4 && common::any_word_before(chars, first, INSTRUMENTAL_WORDS) && among(SPAN_RANKS, rank)) {
+            return number::ordinal(n, rank == U"место" ? 2 : 0);
+        }
+    }
     const std::u32string_view noun = noun_after(chars, end);
     if (noun.empty() || among(OTHER_WORDS, noun) || noun.substr(0, 3) == U"год") {
         return std::nullopt;
@@ -301,6 +312,18 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
             return std::string("часу");  // «с 1 ночи» с часу ночи
         }
         return genitive ? std::optional<std::string>(number::cardinal(n, false, true)) : instrumental_count(n, noun);
+    }
+    // «до 1 ночи» до часа ночи, «к 1 ночи» к часу ночи, «в 1 ночи» в час ночи.
+    static constexpr std::array<std::u32string_view, 8> UNTIL_WORDS = {U"до",    U"До",    U"после", U"После",
+                                                                       U"около", U"Около", U"от",    U"От"};
+    static constexpr std::array<std::u32string_view, 4> AT_WORDS = {U"в", U"В", U"во", U"Во"};
+    if (n == 1 && noun == NIGHT) {
+        if (common::any_word_before(chars, start, UNTIL_WORDS)) {
+            return std::string("часа");
+        }
+        if (common::any_word_before(chars, start, DATIVE_WORDS) || common::any_word_before(chars, start, AT_WORDS)) {
+            return std::string(common::any_word_before(chars, start, AT_WORDS) ? "час" : "часу");
+        }
     }
     if (common::any_word_before(chars, start, DATIVE_WORDS)) {
         std::optional<std::string> words = oblique_count(n, noun, number::Case::Dative);

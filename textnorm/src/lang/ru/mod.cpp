@@ -181,7 +181,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
         common::year_mark_points_after_opener(chars, U"г.", {U"В", U"С", U"До", U"К", U"После"});
     const std::optional<std::u32string> out =
         common::equations_powers_and_ranges(years ? *years : chars, U"равно", U"минус");
-    return out ? out : years;
+    return common::rewrite_in_turn(chars, out ? out : years, {common::spaced_date_ranges});
 }
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {

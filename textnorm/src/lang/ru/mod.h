@@ -39,7 +39,8 @@ public:
     // An en dash or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
     // "10 − 3 = 7"); a times sign glued before a power of ten is spaced ("3·10⁸"); a range
     // written with a spaced en dash reads as one without blanks ("5 – 10 km"); the point of "г."
-    // after a year that opens its sentence is no full stop ("В 1812 г. Наполеон").
+    // after a year that opens its sentence is no full stop ("В 1812 г. Наполеон"); a dash glued
+    // between two dates is spaced ("01.02–28.02.2024").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;

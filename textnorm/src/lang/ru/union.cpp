@@ -56,6 +56,8 @@ constexpr int64_t WORD_WEIGHT = 100000000;
 // A race time with a fraction of its seconds ("1:23,45"), above the clock time it holds.
 constexpr int32_t RACE_ID = 13000;
 constexpr int32_t SLASH_YEARS_ID = 13001;
+constexpr int32_t PACE_ID = 13002;
+constexpr int32_t MINUTES_SECONDS_ID = 13003;
 constexpr int64_t RACE_WEIGHT = 1010000;
 // A rating in stars, far below a word, which would take a mark after the stars too.
 constexpr int64_t STARS_WEIGHT = 1000000;
@@ -1197,6 +1199,31 @@ std::string race_words(const common::TimedRace & race, bool accusative) {
     return words;
 }
 
+// A pace at `pos` ("5:15 мин/км", "4:50/км") with no letter, digit or ":" about it.
+std::optional<common::Pace> pace_at(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ':')) {
+        return std::nullopt;
+    }
+    const std::optional<common::Pace> pace = common::pace(chars, pos, {U" мин/км", U"/км"});
+    return pace && !common::is_alphanumeric(common::char_at(chars, pace->end)) ? pace : std::nullopt;
+}
+
+// Minutes and seconds: «42:05» сорок две минуты пять секунд.
+std::string minutes_seconds_words(const std::string & minutes, const std::string & seconds) {
+    static constexpr std::string_view SECONDS[] = {"секунда", "секунды", "секунд"};
+    std::string words = time::render_plain_minutes(std::stoull(minutes), false);
+    if (const uint64_t n = std::stoull(seconds)) {
+        words += " " + number::cardinal(n, true) + " " + std::string(SECONDS[number::plural_class(n)]);
+    }
+    return words;
+}
+
+// Minutes past the hours of a day with seconds led by a zero at `pos`, a race time ("42:05").
+std::optional<common::TimedRace> zero_led_race(std::u32string_view chars, size_t pos) {
+    const std::optional<common::TimedRace> race = common::timed_race(chars, pos, false);
+    return race && chars[race->end - 2] == '0' ? race : std::nullopt;
+}
+
 }  // namespace
 
 // The forms of the year word and the ordinal form a year takes before it.
@@ -1283,6 +1310,12 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true)) {
         out.push_back({"", race->end, RACE_WEIGHT, RACE_ID});
     }
+    if (const std::optional<common::Pace> pace = pace_at(chars, pos)) {
+        out.push_back({"", pace->end, RACE_WEIGHT, PACE_ID});
+    }
+    if (const std::optional<common::TimedRace> race = zero_led_race(chars, pos)) {
+        out.push_back({"", race->end, RACE_WEIGHT, MINUTES_SECONDS_ID});
+    }
     if (const std::optional<std::pair<size_t, std::string>> years = slash_years(chars, pos)) {
         out.push_back({"", years->first, RACE_WEIGHT, SLASH_YEARS_ID});
     }
@@ -1343,6 +1376,23 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                          "\"";
         return;
     }
+    if (id == MINUTES_SECONDS_ID) {
+        const common::TimedRace race = *zero_led_race(chars, start);
+        const std::u32string_view before = word_before(chars, start);
+        const std::string words = minutes_seconds_words(race.minutes, race.seconds);
+        candidate.text =
+            "name: \"" +
+            common::nbsp_for_blanks(before == U"за" || before == U"За" ? cardinal::accusative(words) : words) + "\"";
+        return;
+    }
+    // «5:15 мин/км» пять минут пятнадцать секунд на километр.
+    if (id == PACE_ID) {
+        const std::optional<common::Pace> pace = pace_at(chars, start);
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(minutes_seconds_words(pace->minutes, pace->seconds) + " на километр") +
+                         "\"";
+        return;
+    }
     if (id == SLASH_YEARS_ID) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(slash_years(chars, start)->second) + "\"";
         return;
@@ -1366,7 +1416,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if ((id <= -1 && id >= whitelist::ADDED_TIME_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::EACH_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {
@@ -1488,6 +1538,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (const std::optional<std::string> words =
                 agreement::count_before_noun(std::stoull(span), chars, start, candidate.end)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            return;
+        }
+    }
+    // «до 1 ночи» до часа ночи: one o'clock is said as the noun.
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && common::word_after(chars, candidate.end) == U"ночи") {
+        const size_t blank = span.rfind(' ');
+        const std::string_view lead =
+            blank == std::string::npos ? std::string_view() : std::string_view(span).substr(0, blank);
+        if (std::string_view(span).substr(blank + 1) == "1" &&
+            (lead == "до" || lead == "До" || lead == "около" || lead == "Около" || lead == "от" || lead == "От")) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(std::string(lead) + " часа") + "\"";
             return;
         }
     }

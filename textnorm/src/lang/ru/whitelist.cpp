@@ -567,6 +567,14 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         out.push_back({"", pos + 1, FIRST_WEIGHT, DIVIDED_ID});
         return;
     }
+    if (common::spaced_sign_between_numbers(chars, pos, U"=")) {
+        out.push_back({"", pos + 1, FIRST_WEIGHT, EQUALS_ID});
+        return;
+    }
+    if (common::times_after_word(chars, pos, U"шт.")) {
+        out.push_back({"", pos + 1, FIRST_WEIGHT, EACH_ID});
+        return;
+    }
     if (pos >= chars.size() || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
         return;
     }
@@ -799,6 +807,12 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     }
     if (id == DIVIDED_ID) {
         return "name: \"разделить\u00A0на\"";
+    }
+    if (id == EQUALS_ID) {
+        return "name: \"равно\"";
+    }
+    if (id == EACH_ID) {
+        return "name: \"по\"";
     }
     if (id == POWER_ID) {
         // A unit after the power in the genitive plural, after a negative exponent singular: "10⁸

@@ -63,9 +63,14 @@ constexpr int32_t SLASHED_ID = -18;
 constexpr int32_t AVERAGE_ID = -19;
 // The id of a floor after its number: "5 эт." пятый этаж, "5/9 эт." пятый этаж из девяти.
 constexpr int32_t FLOOR_ID = -20;
-// The id of a minute of added time before "минуте", the last of the whitelist's: "на 45+2 минуте" на
+// The id of a minute of added time before "минуте": "на 45+2 минуте" на
 // сорок пятой плюс второй.
 constexpr int32_t ADDED_TIME_ID = -21;
+// The id of an equals sign beside a fraction ("3/4 = 0,75"), read "равно".
+constexpr int32_t EQUALS_ID = -22;
+// The id of "x" between a count of items and the price of one ("2 шт. x 45,90"), read "по", the
+// last of the whitelist's.
+constexpr int32_t EACH_ID = -23;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
 // ("ч. 2 ст. 105").

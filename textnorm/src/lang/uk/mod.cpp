@@ -41,6 +41,12 @@ constexpr int32_t RACE_ID = 13003;
 constexpr int32_t QUARTER_ID = 13004;
 constexpr int32_t FLOOR_ID = 13005;
 constexpr int32_t ADDED_TIME_ID = 13006;
+constexpr int32_t EQUALS_ID = 13007;
+constexpr int32_t PLUS_ID = 13008;
+constexpr int32_t MINUTES_SECONDS_ID = 13009;
+constexpr int32_t PACE_ID = 13010;
+constexpr int32_t KILOMETRE_ID = 13011;
+constexpr int32_t EACH_ID = 13012;
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -176,6 +182,29 @@ std::string race_words(const common::TimedRace & race, bool after_za) {
         words = accusative(words);
     }
     return words;
+}
+
+// Minutes and seconds with their units: «52:30» п'ятдесят дві хвилини тридцять секунд.
+std::string minutes_seconds_words(std::string_view minutes, std::string_view seconds) {
+    std::string words = *measure::quantity(minutes, *measure::find_unit("хв"));
+    if (seconds != "0") {
+        words += " " + *measure::quantity(seconds, *measure::find_unit("сек"));
+    }
+    return words;
+}
+
+// A pace at `p` ("5:15 хв/км", "4:50/км") with no letter, digit or ":" about it.
+std::optional<common::Pace> pace_at(std::u32string_view chars, size_t p) {
+    if (p > 0 && (common::is_alphanumeric(chars[p - 1]) || chars[p - 1] == ':')) {
+        return std::nullopt;
+    }
+    const std::optional<common::Pace> pace = common::pace(chars, p, {U" хв/км", U"/км"});
+    return pace && !common::is_alphanumeric(common::char_at(chars, pace->end)) ? pace : std::nullopt;
+}
+
+// A kilometre of a road by its ordinal at `p` ("на 45-му км").
+std::optional<common::SuffixedOrdinal> kilometre_ordinal(std::u32string_view chars, size_t p) {
+    return common::suffixed_ordinal_before(chars, p, {U"му", U"го", U"й", U"ий"}, U"км");
 }
 
 // Whether "на" stands before `start` after "помножити" or a number, the times sign read so:
@@ -926,6 +955,16 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         push(out, p + 1, SIGN_WEIGHT, DIVIDED_ID);
         return;
     }
+    // «3/4 + 1/2 = 5/4» три четвертих плюс одна друга дорівнює п'ять четвертих.
+    if (common::spaced_sign_between_numbers(chars, p, U"=+")) {
+        push(out, p + 1, SIGN_WEIGHT, chars[p] == '=' ? EQUALS_ID : PLUS_ID);
+        return;
+    }
+    // «2 шт. х 25,50» дві штуки по двадцять п'ять ...: a count of items times the price of one.
+    if (common::times_after_word(chars, p, U"шт.")) {
+        push(out, p + 1, SIGN_WEIGHT, EACH_ID);
+        return;
+    }
     if (p > 0 && common::is_alphanumeric(chars[p - 1])) {
         return;
     }
@@ -938,6 +977,19 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, true)) {
         push(out, race->end, SIGN_WEIGHT, RACE_ID);
+    }
+    // «за 52:30», «41:05»: minutes past the hours of a day after "за" or with seconds led by a
+    // zero are a race time; «30:25» alone may be a score.
+    if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, false);
+        race &&
+        (chars[race->end - 2] == '0' || common::word_before(chars, p, U"за") || common::word_before(chars, p, U"За"))) {
+        push(out, race->end, SIGN_WEIGHT, MINUTES_SECONDS_ID);
+    }
+    if (const std::optional<common::Pace> pace = pace_at(chars, p)) {
+        push(out, pace->end, SIGN_WEIGHT, PACE_ID);
+    }
+    if (const std::optional<common::SuffixedOrdinal> km = kilometre_ordinal(chars, p)) {
+        push(out, km->end, SIGN_WEIGHT, KILOMETRE_ID);
     }
     if (const size_t end = quarter_end(chars, p); end > p) {
         push(out, end, SIGN_WEIGHT, QUARTER_ID);
@@ -1095,6 +1147,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag("поділити на");
         return;
     }
+    if (id == EQUALS_ID || id == PLUS_ID || id == EACH_ID) {
+        candidate.text = name_tag(id == EQUALS_ID ? "дорівнює" : id == PLUS_ID ? "плюс" : "по");
+        return;
+    }
     if (id == E_NOTATION_ID) {
         candidate.text = name_tag(*e_notation_words(span));
         return;
@@ -1163,6 +1219,30 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text =
             name_tag(race_words(*common::timed_race(chars, start, true),
                                 common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За")));
+        return;
+    }
+    if (id == MINUTES_SECONDS_ID) {
+        const common::TimedRace race = *common::timed_race(chars, start, false);
+        const std::string words = minutes_seconds_words(race.minutes, race.seconds);
+        const bool after_za = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За");
+        candidate.text = name_tag(after_za ? accusative(words) : words);
+        return;
+    }
+    // «на 45-му км» на сорок п'ятому кілометрі, «з 5-го км» з п'ятого кілометра.
+    if (id == KILOMETRE_ID) {
+        const common::SuffixedOrdinal km = *kilometre_ordinal(chars, start);
+        static constexpr std::pair<ordinal::Form, std::string_view> FORMS[] = {{ordinal::LOCATIVE, " кілометрі"},
+                                                                               {ordinal::GENITIVE, " кілометра"},
+                                                                               {ordinal::MASCULINE, " кілометр"},
+                                                                               {ordinal::MASCULINE, " кілометр"}};
+        const std::optional<std::string> words = ordinal::ordinal(km.digits, FORMS[km.suffix].first);
+        candidate.text = words ? name_tag(*words + std::string(FORMS[km.suffix].second)) : "";
+        return;
+    }
+    // «5:15 хв/км» п'ять хвилин п'ятнадцять секунд на кілометр.
+    if (id == PACE_ID) {
+        const common::Pace pace = *pace_at(chars, start);
+        candidate.text = name_tag(minutes_seconds_words(pace.minutes, pace.seconds) + " на кілометр");
         return;
     }
     // A unit after a fraction is in the genitive singular: «½ кг» одна друга кілограма.

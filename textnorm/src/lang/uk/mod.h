@@ -38,13 +38,14 @@ public:
     // An en dash or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
     // "10 − 3 = 7"); a times sign glued before a power of ten is spaced ("3·10⁸"); a range
     // written with a spaced en dash reads as one without blanks ("5 – 10 km"); the point of "р."
-    // after a year that opens its sentence is no full stop ("У 2014 р. Україна").
+    // after a year that opens its sentence is no full stop ("У 2014 р. Україна"); a dash glued between two
+    // dates is spaced ("01.02–28.02.2024").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         const std::optional<std::u32string> years =
             common::year_mark_points_after_opener(chars, U"р.", {U"У", U"В", U"З", U"Із", U"До", U"Від", U"Після"});
         const std::optional<std::u32string> out =
             common::equations_powers_and_ranges(years ? *years : chars, U"дорівнює", U"мінус");
-        return out ? out : years;
+        return common::rewrite_in_turn(chars, out ? out : years, {common::spaced_date_ranges});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
