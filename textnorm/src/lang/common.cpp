@@ -6246,4 +6246,19 @@ size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_vi
     return word_after(chars, end) == minute ? end : pos;
 }
 
+std::optional<std::u32string> times_before_price(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t i = 2; i + 3 < chars.size(); ++i) {
+        if (chars[i] == 'x' && chars[i - 1] == ' ' && chars[i + 1] == ' ' && is_ascii_digit(chars[i - 2]) &&
+            std::u32string_view(U"₹$€£").find(chars[i + 2]) != std::u32string_view::npos &&
+            is_ascii_digit(chars[i + 3])) {
+            if (!out) {
+                out.emplace(chars);
+            }
+            (*out)[i] = U'×';
+        }
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common
