@@ -2749,8 +2749,8 @@ std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::op
 // its plus already spoken as `plus` ("45 плюс 2"); `pos` when none.
 size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_view plus, std::u32string_view minute);
 
-// The spaced x between a count and a price on a bill ("2 x ₹45") as a times sign ("2 × ₹45");
-// nothing when there is none.
-std::optional<std::u32string> times_before_price(std::u32string_view chars);
+// The spaced x after a number before a price on a bill or a power of ten ("2 x ₹45", "3.0 x
+// 10^8", "3 x 10⁸") as a times sign ("2 × ₹45"); nothing when there is none.
+std::optional<std::u32string> spaced_x_as_times(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

@@ -1066,7 +1066,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     std::optional<std::u32string> equations = common::letter_equals_number(
         chars, common::equation_minus_and_spaced_powers(chars, U"ସମାନ", U"\u2212"), U"ସମାନ", letter_words);
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
-                                   {common::times_before_price});
+                                   {common::spaced_x_as_times});
 }
 
 Odia::Odia()
