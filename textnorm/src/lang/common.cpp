@@ -6401,4 +6401,22 @@ bool times_after_word(std::u32string_view chars, size_t pos, std::u32string_view
            chars.substr(pos - 1 - word.size(), word.size()) == word;
 }
 
+std::optional<std::u32string> spaced_x_as_times(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t i = 2; i + 3 < chars.size(); ++i) {
+        const bool price = std::u32string_view(U"₹$€£").find(chars[i + 2]) != std::u32string_view::npos &&
+                           is_ascii_digit(chars[i + 3]);
+        const bool power = chars.substr(i + 2, 2) == U"10" &&
+                           (char_at(chars, i + 4) == '^' || superscript_digit(char_at(chars, i + 4)) != 0);
+        if (chars[i] == 'x' && chars[i - 1] == ' ' && chars[i + 1] == ' ' && is_ascii_digit(chars[i - 2]) &&
+            (price || power)) {
+            if (!out) {
+                out.emplace(chars);
+            }
+            (*out)[i] = U'×';
+        }
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2806,4 +2806,8 @@ std::optional<SuffixedOrdinal> suffixed_ordinal_before(std::u32string_view chars
 // a digit ("2 шт. x 45,90": a count of items times the price of one).
 bool times_after_word(std::u32string_view chars, size_t pos, std::u32string_view word);
 
+// The spaced x after a number before a price on a bill or a power of ten ("2 x ₹45", "3.0 x
+// 10^8", "3 x 10⁸") as a times sign ("2 × ₹45"); nothing when there is none.
+std::optional<std::u32string> spaced_x_as_times(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

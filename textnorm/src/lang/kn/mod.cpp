@@ -649,10 +649,10 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
 // After a seat's, a gate's, a house's or a section's word a capital closes the number: ಆಸನ 11A
 // is ಹನ್ನೊಂದು ಎ, no ampere.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberedCapital> seat =
-        common::numbered_capital(chars, start,
-                                 {U"ಆಸನ", U"ಸೀಟು", U"ಸೀಟ್", U"ರನ್‌ವೇ", U"ಗೇಟ್", U"ಕೊಠಡಿ", U"ನಂ.", U"ನಂಬರ್",
-                                  U"ಸಾಲು", U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್", U"ಸೆಕ್ಷನ್", U"ಕಲಂ"});
+    const std::optional<common::NumberedCapital> seat = common::numbered_capital(
+        chars, start,
+        {U"ಆಸನ", U"ಸೀಟು", U"ಸೀಟ್", U"ರನ್‌ವೇ", U"ಗೇಟ್", U"ಕೊಠಡಿ", U"ನಂ.", U"ನಂಬರ್", U"ಸಾಲು",
+         U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್", U"ಸೆಕ್ಷನ್", U"ಕಲಂ", U"ಪ್ರಕರಣ", U"ವಿಭಾಗ", U"ಅನುಚ್ಛೇದ"});
     if (!seat) {
         return std::nullopt;
     }
@@ -750,16 +750,46 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ಇಪ್ಪತ್ತೈದು ನಿಮಿಷ ಮೂವತ್ತು ಸೆಕೆಂಡ್, no clock time.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
-    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    // A pace with a blank or min before /km, or a written kilometre: 5:30 min/km.
+    if (const auto pace =
+            shape ? std::nullopt : common::pace(chars, start, {U" /km", U" min/km", U"min/km", U"/ಕಿ.ಮೀ", U" /ಕಿ.ಮೀ"})) {
+        // A written kilometre's point inside a sentence goes with it.
+        const bool point = chars[pace->end - 1] != 'm' && common::starts_with(chars, pace->end, U". ");
+        shape = common::RaceTime{pace->minutes, pace->seconds, true, pace->end + point};
+    }
+    // An ending glued to a race time joins its last word: 52:14ರಲ್ಲಿ ... ಸೆಕೆಂಡುಗಳಲ್ಲಿ.
+    static constexpr std::array<std::array<std::u32string_view, 3>, 3> ENDINGS{{
+        {U"ರಲ್ಲಿ", U"ನಿಮಿಷಗಳಲ್ಲಿ", U"ಸೆಕೆಂಡುಗಳಲ್ಲಿ"},
+        {U"ರೊಳಗೆ", U"ನಿಮಿಷಗಳೊಳಗೆ", U"ಸೆಕೆಂಡುಗಳೊಳಗೆ"},
+        {U"ಕ್ಕೆ", U"ನಿಮಿಷಕ್ಕೆ", U"ಸೆಕೆಂಡಿಗೆ"},
+    }};
+    const std::array<std::u32string_view, 3> * ending = nullptr;
+    if (!shape) {
+        // Two digits at most, a colon and two digits: the rest race_time checks.
+        const size_t colon = start + (common::is_ascii_digit(common::char_at(chars, start + 1)) ? 2 : 1);
+        const size_t glued = common::char_at(chars, colon) == ':' ? colon + 3 : start;
+        const auto kannada = [](char32_t c) { return c >= 0x0C80 && c <= 0x0CFF; };
+        for (const auto & e : ENDINGS) {
+            if (common::starts_with(chars, glued, e[0]) && !kannada(common::char_at(chars, glued + e[0].size()))) {
+                ending = &e;
+            }
+        }
+        shape = ending ? common::race_time(chars.substr(0, glued), start) : std::nullopt;
+        if (shape) {
+            shape->end += (*ending)[0].size();
+        }
+    }
     const std::optional<std::string> m = shape ? graph_utils::cardinal(shape->minutes) : std::nullopt;
     const std::optional<std::string> s = m ? graph_utils::cardinal(shape->seconds) : std::nullopt;
     if (!s) {
         return std::nullopt;
     }
     std::string words = shape->pace ? "ಕಿಲೋಮೀಟರ್‌ಗೆ " : "";
-    words += *m + " ನಿಮಿಷ";
-    if (shape->seconds != "0") {
-        words += " " + *s + " ಸೆಕೆಂಡ್";
+    const bool seconds = shape->seconds != "0";
+    words += *m + " " + (ending && !seconds ? text::encode_utf8((*ending)[1]) : "ನಿಮಿಷ");
+    if (seconds) {
+        words += " " + *s + " " + (ending ? text::encode_utf8((*ending)[2]) : "ಸೆಕೆಂಡ್");
     }
     return std::make_pair(shape->end, other::name(words));
 }
@@ -1271,6 +1301,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::spaced_x_as_times,
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"}, {U"ರೂ.", U"ರೂ"});
             },

@@ -861,14 +861,35 @@ std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view
     static constexpr std::u32string_view WORDS[] = {U"നം.", U"നമ്പർ", U"നിയമം", U"ഉത്തരവ്", U"ചട്ടം", U"ടി.സി.", U"കേസ്"};
     static constexpr std::u32string_view PRESSURE_WORDS[] = {U"രക്തസമ്മർദ്ദം", U"ബിപി", U"BP"};
     const bool pressure = common::any_word_before(chars, start, PRESSURE_WORDS);
-    const std::optional<common::SlashNumbers> numbers =
+    std::optional<common::SlashNumbers> numbers =
         pressure ? common::slash_numbers(chars, start) : common::labelled_slash(chars, start, WORDS, {U"വിലാസം"});
+    // A case ending glued to the year joins it: കേസ് 123/2024ൽ.
+    std::string ending;
+    if (!numbers && !pressure) {
+        size_t end = start;
+        while (end < chars.size() && end - start < 10 && (common::is_ascii_digit(chars[end]) || chars[end] == '/')) {
+            ++end;
+        }
+        const size_t letters = end + (common::char_at(chars, end) == '-' ? 1 : 0);
+        size_t after = letters;
+        while (after < chars.size() && after - letters < 8 && chars[after] >= 0x0D00 && chars[after] <= 0x0D7F) {
+            ++after;
+        }
+        numbers = after > letters && !common::is_alphanumeric(common::char_at(chars, after))
+                      ? common::labelled_slash(chars.substr(0, end), start, WORDS, {U"വിലാസം"})
+                      : std::nullopt;
+        if (numbers) {
+            ending = text::encode_utf8(chars.substr(letters, after - letters));
+            numbers->end = after;
+        }
+    }
     const std::optional<Words> a = numbers ? short_number(numbers->first) : std::nullopt;
     const std::optional<Words> b = numbers ? short_number(numbers->second) : std::nullopt;
     if (!a || !b) {
         return std::nullopt;
     }
-    return std::make_pair(numbers->end, lexical::name_tag(a->words + (pressure ? " ബൈ " : " സ്ലാഷ് ") + b->words));
+    const std::string second = ending.empty() ? b->words : verbalize::with_ending(b->words, ending);
+    return std::make_pair(numbers->end, lexical::name_tag(a->words + (pressure ? " ബൈ " : " സ്ലാഷ് ") + second));
 }
 
 std::optional<std::string> letter_names(std::string_view text) {

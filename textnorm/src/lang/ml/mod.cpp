@@ -697,16 +697,47 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ഇരുപത്തിയഞ്ച് മിനിറ്റ് മുപ്പത് സെക്കൻഡ്, no clock time.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
-    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    // A pace with a blank or min before /km, or a written kilometre: 5:30 min/km.
+    if (const auto pace = shape ? std::nullopt
+                                : common::pace(chars, start, {U" /km", U" min/km", U"min/km", U"/കി.മീ", U" /കി.മീ"})) {
+        // A written kilometre's point inside a sentence goes with it.
+        const bool point = chars[pace->end - 1] != 'm' && common::starts_with(chars, pace->end, U". ");
+        shape = common::RaceTime{pace->minutes, pace->seconds, true, pace->end + point};
+    }
+    // An ending glued to a race time joins its last word: 52:14ൽ ... സെക്കൻഡിൽ.
+    static constexpr std::array<std::array<std::u32string_view, 3>, 4> ENDINGS{{
+        {U"ൽ", U"മിനിറ്റിൽ", U"സെക്കൻഡിൽ"},
+        {U"-ൽ", U"മിനിറ്റിൽ", U"സെക്കൻഡിൽ"},
+        {U"ന്", U"മിനിറ്റിന്", U"സെക്കൻഡിന്"},
+        {U"-ന്", U"മിനിറ്റിന്", U"സെക്കൻഡിന്"},
+    }};
+    const std::array<std::u32string_view, 3> * ending = nullptr;
+    if (!shape) {
+        // Two digits at most, a colon and two digits: the rest race_time checks.
+        const size_t colon = start + (common::is_ascii_digit(common::char_at(chars, start + 1)) ? 2 : 1);
+        const size_t glued = common::char_at(chars, colon) == ':' ? colon + 3 : start;
+        const auto malayalam = [](char32_t c) { return c >= 0x0D00 && c <= 0x0D7F; };
+        for (const auto & e : ENDINGS) {
+            if (common::starts_with(chars, glued, e[0]) && !malayalam(common::char_at(chars, glued + e[0].size()))) {
+                ending = &e;
+            }
+        }
+        shape = ending ? common::race_time(chars.substr(0, glued), start) : std::nullopt;
+        if (shape) {
+            shape->end += (*ending)[0].size();
+        }
+    }
     const std::optional<std::string> m = shape ? number::cardinal(shape->minutes) : std::nullopt;
     const std::optional<std::string> s = m ? number::cardinal(shape->seconds) : std::nullopt;
     if (!s) {
         return std::nullopt;
     }
     std::string words = shape->pace ? "ഒരു കിലോമീറ്ററിന് " : "";
-    words += *m + " മിനിറ്റ്";
-    if (shape->seconds != "0") {
-        words += " " + *s + " സെക്കൻഡ്";
+    const bool seconds = shape->seconds != "0";
+    words += *m + " " + (ending && !seconds ? text::encode_utf8((*ending)[1]) : "മിനിറ്റ്");
+    if (seconds) {
+        words += " " + *s + " " + (ending ? text::encode_utf8((*ending)[2]) : "സെക്കൻഡ്");
     }
     return std::make_pair(shape->end, lexical::name_tag(words));
 }
@@ -1249,6 +1280,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::spaced_x_as_times,
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"}, {U"രൂ.", U"രൂ"});
             },

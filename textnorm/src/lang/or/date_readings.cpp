@@ -79,6 +79,13 @@ void half_day(const Span & s, Out & out) {
                      std::string(day_part(*first + (h.pm ? 12 : 0))) + " " +
                          std::string(graph_utils::NUMBER_WORDS[*first]) + "ଟାରୁ " +
                          std::string(graph_utils::NUMBER_WORDS[*second]) + "ଟା");
+            } else if (second && h.pm && *first > 0 && *first < 12 && (*second < *first || *second == 12) &&
+                       length(clock) <= 5) {
+                // Across noon, 11-1 PM: ସକାଳ ଏଗାରଟାରୁ ମଧ୍ୟାହ୍ନ ଏକଟା.
+                push(out, s.end, CALENDAR_WEIGHT, CLOCK_ID,
+                     std::string(day_part(*first)) + " " + std::string(graph_utils::NUMBER_WORDS[*first]) + "ଟାରୁ " +
+                         std::string(day_part(*second % 12 + 12)) + " " +
+                         std::string(graph_utils::NUMBER_WORDS[*second]) + "ଟା");
             }
             continue;
         }
@@ -213,6 +220,13 @@ void month_dates(std::string_view text, std::vector<Reading> & list) {
     for (const std::string_view m : datetime::OTHER_MONTH_SPELLINGS) {
         month = month || month_word == m;
     }
+    std::string_view name = month_word;
+    for (size_t k = 0; k < datetime::ENGLISH_MONTHS.size(); ++k) {
+        if (month_word == datetime::ENGLISH_MONTHS[k]) {
+            month = true;
+            name = datetime::MONTHS[k % 12];
+        }
+    }
     if (!month) {
         return;
     }
@@ -221,7 +235,7 @@ void month_dates(std::string_view text, std::vector<Reading> & list) {
     if (!month || !day) {
         return;
     }
-    std::string words = std::string(graph_utils::NUMBER_WORDS[*day]) + " " + std::string(w[1]);
+    std::string words = std::string(graph_utils::NUMBER_WORDS[*day]) + " " + std::string(name);
     if (w.size() == 3) {
         // The year is read as in numeric dates (ଉନିଶ ଶହ ସତଚାଳିଶ); its weight stays that of the date.
         const auto year = datetime::year(w[2]);

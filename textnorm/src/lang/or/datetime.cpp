@@ -14,6 +14,12 @@ const std::array<std::string_view, 12> MONTHS = {
 
 const std::array<std::string_view, 1> OTHER_MONTH_SPELLINGS = {"ଏପ୍ରିଲ"};
 
+const std::array<std::string_view, 24> ENGLISH_MONTHS = {
+    "Jan", "Feb",  "Mar",  "Apr",    "May",       "Jun",      "Jul",      "Aug",
+    "Sep", "Oct",  "Nov",  "Dec",    "January",   "February", "March",    "April",
+    "May", "June", "July", "August", "September", "October",  "November", "December",
+};
+
 namespace {
 
 constexpr std::string_view NBSP = "\u00A0";

@@ -14,6 +14,8 @@ namespace talvex_textnorm::lang::odia::datetime {
 extern const std::array<std::string_view, 12> MONTHS;
 // Other spellings of month names in common use, read as written like the names.
 extern const std::array<std::string_view, 1> OTHER_MONTH_SPELLINGS;
+// The English names of the months, short and then full, read as the Odia names (15 Aug 2025).
+extern const std::array<std::string_view, 24> ENGLISH_MONTHS;
 
 // One or two digits of a value at most `max`, zero only when `allow_zero`.
 std::optional<unsigned> numeric(std::string_view text, unsigned max, bool allow_zero);

@@ -110,6 +110,9 @@ const InternalWords & internal_words() {
         for (const std::string_view m : datetime::OTHER_MONTH_SPELLINGS) {
             add(s, m);
         }
+        for (const std::string_view m : datetime::ENGLISH_MONTHS) {
+            add(s, m);
+        }
         for (const std::string_view w : FIXED) {
             add(s, w);
         }

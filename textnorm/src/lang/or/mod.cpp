@@ -324,7 +324,31 @@ std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view 
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ପଚିଶ ମିନିଟ୍ ତିରିଶ ସେକେଣ୍ଡ, no clock time. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
-    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    // A pace with a blank or min before /km, or a written kilometre: 5:30 min/km.
+    if (const auto pace =
+            shape ? std::nullopt : common::pace(chars, start, {U" /km", U" min/km", U"min/km", U"/କି.ମି", U" /କି.ମି"})) {
+        // A written kilometre's point inside a sentence goes with it.
+        const bool point = chars[pace->end - 1] != 'm' && common::starts_with(chars, pace->end, U". ");
+        shape = common::RaceTime{pace->minutes, pace->seconds, true, pace->end + point};
+    }
+    // An ending glued to a race time joins its last word: 52:14ରେ ... ସେକେଣ୍ଡରେ.
+    std::u32string_view ending;
+    if (!shape) {
+        // Two digits at most, a colon and two digits: the rest race_time checks.
+        const size_t colon = start + (common::is_ascii_digit(common::char_at(chars, start + 1)) ? 2 : 1);
+        const size_t glued = common::char_at(chars, colon) == ':' ? colon + 3 : start;
+        const auto odia = [](char32_t c) { return c >= 0x0B00 && c <= 0x0B7F; };
+        for (const std::u32string_view e : {U"ରେ", U"ରୁ", U"ର", U"କୁ"}) {
+            if (common::starts_with(chars, glued, e) && !odia(common::char_at(chars, glued + e.size()))) {
+                ending = e;
+            }
+        }
+        shape = ending.empty() ? std::nullopt : common::race_time(chars.substr(0, glued), start);
+        if (shape) {
+            shape->end += ending.size();
+        }
+    }
     const std::optional<std::string> m = shape ? graph_utils::cardinal(shape->minutes) : std::nullopt;
     const std::optional<std::string> s = m ? graph_utils::cardinal(shape->seconds) : std::nullopt;
     if (!s) {
@@ -333,6 +357,11 @@ std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view char
     std::string words = *m + " ମିନିଟ୍";
     if (shape->seconds != "0") {
         words += " " + *s + " ସେକେଣ୍ଡ";
+    }
+    if (!ending.empty()) {
+        // ମିନିଟ୍ without its virama.
+        const bool virama = shape->seconds == "0";
+        words = words.substr(0, words.size() - (virama ? std::string_view("୍").size() : 0)) + text::encode_utf8(ending);
     }
     return std::make_pair(shape->end, shape->pace ? words + " ପ୍ରତି କିଲୋମିଟର" : words);
 }
@@ -1036,7 +1065,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     static const text::Table UNITS = common::embedded_table("or-units.tsv");
     std::optional<std::u32string> equations = common::letter_equals_number(
         chars, common::equation_minus_and_spaced_powers(chars, U"ସମାନ", U"\u2212"), U"ସମାନ", letter_words);
-    return common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ");
+    return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
+                                   {common::spaced_x_as_times});
 }
 
 Odia::Odia()

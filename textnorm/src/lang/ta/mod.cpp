@@ -166,6 +166,13 @@ void TamilPunct::candidates(std::u32string_view chars, size_t start, std::vector
         out.push_back({"name: \"பிளஸ்\"", start + 1, PUNCT_WEIGHT, 0});
         return;
     }
+    // A spaced plus before a fraction is a sum's: 3/4 + 1/4 முக்கால் கூட்டல் கால்.
+    if (chars[start] == '+' && start >= 2 && chars[start - 1] == ' ' && text::is_digit(chars[start - 2]) &&
+        common::char_at(chars, start + 1) == ' ' && common::is_ascii_digit(common::char_at(chars, start + 2)) &&
+        common::char_at(chars, common::digit_run_end(chars, start + 2)) == '/') {
+        out.push_back({"name: \"கூட்டல்\"", start + 1, PUNCT_WEIGHT, 0});
+        return;
+    }
     const size_t first = out.size();
     marks_.candidates(chars, start, out);
     // The runs come shortest first: chars[start, clean) holds no special mark and `run` is
@@ -314,6 +321,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::spaced_x_as_times,
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0BE6', {U"லட்சம்", U"லட்சம்", U"கோடி", U"கோடி"}, {U"ரூ.", U"ரூ"});
             },

@@ -1284,7 +1284,10 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
                      !plain_number(chars.substr(body, candidate.end - body), candidate.id)) ||
                     (sign->telephone_sign &&
                      (candidate.id == FRACTION_ID ||
-                      (candidate.id == CARDINAL_ID && !common::short_count(chars, body, candidate.end))))) {
+                      (candidate.id == CARDINAL_ID && !common::short_count(chars, body, candidate.end)) ||
+                      // A plus before a fraction is a sum's (3/4 + 1/4).
+                      (common::char_at(chars, candidate.end) == '/' &&
+                       common::is_ascii_digit(common::char_at(chars, candidate.end + 1)))))) {
                     continue;
                 }
                 candidate.weight -= PREFIX_BONUS;
@@ -1596,16 +1599,46 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, இருபத்து ஐந்து நிமிடம் முப்பது விநாடி, no clock time.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
-    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    // A pace with a blank or min before /km, or a written kilometre: 5:30 min/km.
+    if (const auto pace =
+            shape ? std::nullopt : common::pace(chars, start, {U" /km", U" min/km", U"min/km", U"/கி.மீ", U" /கி.மீ"})) {
+        // A written kilometre's point inside a sentence goes with it.
+        const bool point = chars[pace->end - 1] != 'm' && common::starts_with(chars, pace->end, U". ");
+        shape = common::RaceTime{pace->minutes, pace->seconds, true, pace->end + point};
+    }
+    // An ending glued to a race time joins its last word: 52:14இல் ... விநாடியில்.
+    static constexpr std::array<std::array<std::u32string_view, 3>, 3> ENDINGS{{
+        {U"இல்", U"நிமிடத்தில்", U"விநாடியில்"},
+        {U"ல்", U"நிமிடத்தில்", U"விநாடியில்"},
+        {U"க்கு", U"நிமிடத்துக்கு", U"விநாடிக்கு"},
+    }};
+    const std::array<std::u32string_view, 3> * ending = nullptr;
+    if (!shape) {
+        // Two digits at most, a colon and two digits: the rest race_time checks.
+        const size_t colon = start + (common::is_ascii_digit(common::char_at(chars, start + 1)) ? 2 : 1);
+        const size_t glued = common::char_at(chars, colon) == ':' ? colon + 3 : start;
+        const auto tamil = [](char32_t c) { return c >= 0x0B80 && c <= 0x0BFF; };
+        for (const auto & e : ENDINGS) {
+            if (common::starts_with(chars, glued, e[0]) && !tamil(common::char_at(chars, glued + e[0].size()))) {
+                ending = &e;
+            }
+        }
+        shape = ending ? common::race_time(chars.substr(0, glued), start) : std::nullopt;
+        if (shape) {
+            shape->end += (*ending)[0].size();
+        }
+    }
     const auto m = shape ? number::cardinal(shape->minutes) : std::nullopt;
     const auto s = m ? number::cardinal(shape->seconds) : std::nullopt;
     if (!s) {
         return std::nullopt;
     }
     std::string words = shape->pace ? "ஒரு கிலோமீட்டருக்கு " : "";
-    words += m->words + " நிமிடம்";
-    if (shape->seconds != "0") {
-        words += " " + s->words + " விநாடி";
+    const bool seconds = shape->seconds != "0";
+    words += m->words + " " + (ending && !seconds ? text::encode_utf8((*ending)[1]) : "நிமிடம்");
+    if (seconds) {
+        words += " " + s->words + " " + (ending ? text::encode_utf8((*ending)[2]) : "விநாடி");
     }
     return std::make_pair(shape->end, name_field(words));
 }
@@ -1642,6 +1675,18 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
         return std::nullopt;
     }
     return std::make_pair(pin->first, name_field(*words));
+}
+
+// A train's number after its word, ரயில் எண் 12727: its digits one by one.
+std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view chars, size_t start) {
+    const size_t end =
+        common::train_number_end(chars, start, {U"ரயில்", U"ரயில் எண்", U"ரயில் எண்.", U"விரைவு ரயில்", U"எக்ஸ்பிரஸ்"}, 0x0BE6);
+    const std::optional<std::string> words =
+        end == start ? std::nullopt : number::digitwise(text::encode_utf8(chars.substr(start, end - start)));
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, name_field(*words));
 }
 
 // A score written with a colon, 2:1, or with a hyphen before என்ற or என, 2-1 என்ற
@@ -1749,6 +1794,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         if (auto p = pin_code(chars, start)) {
             out.push_back({std::move(p->second), p->first, 900000, NAME_ID});
+        }
+        if (auto t = train_number(chars, start)) {
+            out.push_back({std::move(t->second), t->first, 900000, NAME_ID});
         }
         if (auto h = feet_inches(chars, start)) {
             out.push_back({std::move(h->second), h->first, 900000, NAME_ID});

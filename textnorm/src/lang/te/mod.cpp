@@ -386,12 +386,32 @@ void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattic
 // After a number's word, or the address's word and a colon, a slash parts a house's or a case's
 // numbers: నం. 12/3 is పన్నెండు స్లాష్ మూడు, no fraction.
 void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::SlashNumbers> pair = common::labelled_slash(chars, start, NUMBER_WORDS, {U"చిరునామా"});
+    std::optional<common::SlashNumbers> pair = common::labelled_slash(chars, start, NUMBER_WORDS, {U"చిరునామా"});
+    // A case ending glued to the year joins it: కేసు 123/2024లో.
+    std::string ending;
+    if (!pair) {
+        size_t end = start;
+        while (end < chars.size() && end - start < 10 && (common::is_ascii_digit(chars[end]) || chars[end] == '/')) {
+            ++end;
+        }
+        size_t after = end;
+        while (after < chars.size() && after - end < 8 && serial::telugu_char(chars[after])) {
+            ++after;
+        }
+        ending = numbers::glued_ending(text::encode_utf8(chars.substr(start, after - start)));
+        pair = !ending.empty() && !common::is_alphanumeric(common::char_at(chars, after))
+                   ? common::labelled_slash(chars.substr(0, end), start, NUMBER_WORDS, {U"చిరునామా"})
+                   : std::nullopt;
+        if (pair) {
+            pair->end = after;
+        }
+    }
     if (!pair) {
         return;
     }
+    const std::string second = numbers::spell_cardinal(std::stoull(pair->second));
     const std::string words = numbers::spell_cardinal(std::stoull(pair->first)) + " స్లాష్ " +
-                              numbers::spell_cardinal(std::stoull(pair->second));
+                              (ending.empty() ? second : numbers::bound_form(second) + ending);
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), pair->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
@@ -400,7 +420,31 @@ void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ఇరవై ఐదు నిమిషాల ముప్పై సెకన్లు, no clock time.
 void race_time(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    // A pace with a blank or min before /km, or a written kilometre: 5:30 min/km.
+    if (const auto pace =
+            shape ? std::nullopt : common::pace(chars, start, {U" /km", U" min/km", U"min/km", U"/కి.మీ", U" /కి.మీ"})) {
+        // A written kilometre's point inside a sentence goes with it.
+        const bool point = chars[pace->end - 1] != 'm' && common::starts_with(chars, pace->end, U". ");
+        shape = common::RaceTime{pace->minutes, pace->seconds, true, pace->end + point};
+    }
+    // An ending glued to a race time joins its last word: 52:14లో ... సెకన్లలో.
+    std::u32string_view ending;
+    if (!shape) {
+        // Two digits at most, a colon and two digits: the rest race_time checks.
+        const size_t colon = start + (common::is_ascii_digit(common::char_at(chars, start + 1)) ? 2 : 1);
+        const size_t glued = common::char_at(chars, colon) == ':' ? colon + 3 : start;
+        for (const std::u32string_view e : {U"లో", U"కి", U"కు", U"తో"}) {
+            if (common::starts_with(chars, glued, e) &&
+                !serial::telugu_char(common::char_at(chars, glued + e.size()))) {
+                ending = e;
+            }
+        }
+        shape = ending.empty() ? std::nullopt : common::race_time(chars.substr(0, glued), start);
+        if (shape) {
+            shape->end += ending.size();
+        }
+    }
     // One minute or one second takes the singular: left to the other readings.
     const uint64_t minutes = shape ? std::stoull(shape->minutes) : 0;
     const uint64_t seconds = shape ? std::stoull(shape->seconds) : 0;
@@ -409,6 +453,10 @@ void race_time(std::u32string_view chars, size_t start, std::vector<lattice::Can
     }
     std::string words = shape->pace ? "కిలోమీటరుకు " : "";
     words += numbers::spell_cardinal(minutes) + (seconds == 0 ? " నిమిషాలు" : " నిమిషాల " + numbers::spell_cardinal(seconds) + " సెకన్లు");
+    if (!ending.empty()) {
+        // సెకన్లు, నిమిషాలు without their last vowel sign.
+        words = words.substr(0, words.size() - std::string_view("ు").size()) + text::encode_utf8(ending);
+    }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     // Above a chapter and verse after a book's name.
@@ -824,6 +872,15 @@ void prefixed_numeric(std::u32string_view chars, std::string_view text, size_t e
         rest.remove_prefix(1);
     }
     if (rest.empty()) {
+        return;
+    }
+    // A plus before a fraction is a sum's (3/4 + 1/4 ముప్పావు కూడిక పావు), the count no
+    // numerator of its own.
+    if (sign->first.telephone_sign && common::char_at(chars, end) == '/' &&
+        common::is_ascii_digit(common::char_at(chars, end + 1))) {
+        std::string tag;
+        common::field(tag, "name", "కూడిక");
+        out.push_back({std::move(tag), end - text::decode_utf8(text).size() + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
         return;
     }
     std::vector<lattice::Candidate> inner;
@@ -1394,6 +1451,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::spaced_x_as_times,
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"}, {U"రూ.", U"రూ"});
             },
