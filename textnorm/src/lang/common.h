@@ -2749,4 +2749,28 @@ std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::op
 // its plus already spoken as `plus` ("45 плюс 2"); `pos` when none.
 size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_view plus, std::u32string_view minute);
 
+// The text with each amount that has a point and two decimals before one blank and one of
+// `words`, a currency's word or letters written after it ("2,340.50 रुपये", "0.50 টাকা"),
+// written with `sign` before it and the word dropped ("₹2,340.50"), so that the money reads
+// its major and minor units. The digits are ASCII or of the script whose zero is `zero`, perhaps
+// grouped with commas; no letter, digit, point or comma stands before the amount, and no letter
+// or mark after a word that ends in a letter. Nothing when the text holds none.
+std::optional<std::u32string> sign_for_word_after_decimals(std::u32string_view chars, std::u32string_view sign,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           char32_t zero);
+
+// The text with each of `units`, a pace's unit written after minutes and seconds ("5:30 मिनट/किमी",
+// "5:30 min/km"), written "/km" as the race time reads it ("5:30/km"): a digit, a colon and two
+// digits (ASCII or of the script whose zero is `zero`) before the unit, no letter or digit after
+// it. Nothing when the text holds none.
+std::optional<std::u32string> pace_unit_as_per_km(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> units, char32_t zero);
+
+// The text with each "+", "=" or "\u2212" between blanks that stands between two numbers of
+// ASCII digits or of the script whose zero is `zero`, one of them a fraction ("3/4 + 1/4 = 1"),
+// written as `plus`, `equals` or `minus` ("3/4 धन 1/4 बराबर 1"). Nothing when it holds none.
+std::optional<std::u32string> signs_beside_fractions(std::u32string_view chars, std::u32string_view plus,
+                                                     std::u32string_view equals, std::u32string_view minus,
+                                                     char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1137,14 +1137,36 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").
-    return common::indian_pre_classify(
-        chars, {U"ভোর", U"সকাল", U"দুপুর", U"বিকেল", U"বিকাল", U"সন্ধ্যা", U"রাত"},
-        [](unsigned hour, bool before_noon) -> std::string_view {
-            const unsigned h = hour % 12;
-            return before_noon ? (h < 4 ? "রাত" : "সকাল") : h < 4 ? "দুপুর" : h < 6 ? "বিকেল" : h < 7 ? "সন্ধ্যা" : "রাত";
-        },
-        {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে", U'০',
-         short_units_after_number});
+    // The signs beside a fraction are said; a pace's unit after minutes and seconds is read as "/km";
+    // an amount with decimals before the word of its currency ("2,340.50 X") is read as after the sign.
+    return common::rewrite_in_turn(
+        chars,
+        common::indian_pre_classify(chars, {U"ভোর", U"সকাল", U"দুপুর", U"বিকেল", U"বিকাল", U"সন্ধ্যা", U"রাত"},
+                                    [](unsigned hour, bool before_noon) -> std::string_view {
+                                        const unsigned h = hour % 12;
+                                        return before_noon ? (h < 4 ? "রাত" : "সকাল")
+                                               : h < 4     ? "দুপুর"
+                                               : h < 6     ? "বিকেল"
+                                               : h < 7     ? "সন্ধ্যা"
+                                                           : "রাত";
+                                    },
+                                    {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
+                                     U'০', short_units_after_number}),
+        {
+            [](std::u32string_view c) {
+                return common::signs_beside_fractions(c, U"যোগ", U"সমান", U"বিয়োগ", U'\u09E6');
+            },
+            [](std::u32string_view c) {
+                return common::pace_unit_as_per_km(c, {U" মিনিট/কিমি", U" মিনিট/কিলোমিটার", U" min/km", U"/কিমি"},
+                                                   U'\u09E6');
+            },
+            [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(c, U"৳", {U"টাকা", U"Tk.", U"Tk"}, U'\u09E6');
+            },
+            [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(c, U"₹", {U"রুপি", U"Rs.", U"Rs"}, U'\u09E6');
+            },
+        });
 }
 
 Bn::Bn()

@@ -1054,13 +1054,28 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("hi-units.tsv");
     // A part of the day is said once: the marker goes after one ("सुबह 10:30 AM" is "सुबह 10:30").
-    return common::indian_pre_classify(
-        chars, {U"सुबह", U"सवेरे", U"तड़के", U"दोपहर", U"शाम", U"रात"},
-        [](unsigned hour, bool before_noon) -> std::string_view {
-            const unsigned h = hour % 12;
-            return before_noon ? (h < 4 ? "रात" : "सुबह") : h < 4 ? "दोपहर" : h < 7 ? "शाम" : "रात";
-        },
-        {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'});
+    // The signs beside a fraction are said; a pace's unit after minutes and seconds is read as "/km";
+    // an amount with decimals before the word of its currency ("2,340.50 X") is read as after the sign.
+    return common::rewrite_in_turn(
+        chars,
+        common::indian_pre_classify(
+            chars, {U"सुबह", U"सवेरे", U"तड़के", U"दोपहर", U"शाम", U"रात"},
+            [](unsigned hour, bool before_noon) -> std::string_view {
+                const unsigned h = hour % 12;
+                return before_noon ? (h < 4 ? "रात" : "सुबह") : h < 4 ? "दोपहर" : h < 7 ? "शाम" : "रात";
+            },
+            {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
+        {
+            [](std::u32string_view c) { return common::signs_beside_fractions(c, U"धन", U"बराबर", U"घटा", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::pace_unit_as_per_km(c, {U" मिनट/किमी", U" मिनट/किलोमीटर", U" min/km", U"/किमी"},
+                                                   U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(
+                    c, U"₹", {U"रुपये", U"रुपए", U"रुपया", U"रु.", U"रू.", U"Rs.", U"Rs"}, U'\u0966');
+            },
+        });
 }
 
 Hindi::Hindi()
