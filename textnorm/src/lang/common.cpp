@@ -6368,4 +6368,55 @@ std::optional<std::u32string> signs_beside_fractions(std::u32string_view chars, 
     return out;
 }
 
+std::optional<std::u32string> times_after_amount(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> signs) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t i = 2; i + 2 < chars.size(); ++i) {
+        if ((chars[i] != 'x' && chars[i] != 'X') || chars[i - 1] != ' ' || chars[i + 1] != ' ' ||
+            !is_ascii_digit(chars[i + 2]) || !is_ascii_digit(chars[i - 2])) {
+            continue;
+        }
+        size_t start = i - 1;
+        while (start > 0 && i - start <= MAX_GROUPED_DIGITS &&
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ',' || chars[start - 1] == '.')) {
+            --start;
+        }
+        const size_t sign_end = start - (start > 0 && chars[start - 1] == ' ');
+        const auto before = [&](std::u32string_view sign) {
+            return sign_end >= sign.size() && chars.substr(sign_end - sign.size(), sign.size()) == sign;
+        };
+        bool amount = false;
+        for (const std::u32string_view sign : {U"₹", U"$", U"€", U"£", U"৳", U"Rs.", U"Rs"}) {
+            amount = amount || before(sign);
+        }
+        for (const std::u32string_view sign : signs) {
+            amount = amount || before(sign);
+        }
+        if (amount) {
+            out.append(chars.substr(copied, i - copied));
+            out += U'×';
+            copied = i + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+size_t indic_hashtag_end(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != '#' || !tag_sign_at(chars, pos)) {
+        return pos;
+    }
+    const auto indic = [](char32_t c) { return c >= 0x0900 && c <= 0x0D7F && c != 0x0964 && c != 0x0965; };
+    size_t end = pos + 1;
+    while (end < chars.size() && indic(chars[end])) {
+        ++end;
+    }
+    const char32_t next = char_at(chars, end);
+    return end == pos + 1 || is_ascii_letter(next) || is_ascii_digit(next) || next == '_' ? pos : end;
+}
+
 }  // namespace talvex_textnorm::lang::common

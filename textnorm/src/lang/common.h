@@ -2773,4 +2773,16 @@ std::optional<std::u32string> signs_beside_fractions(std::u32string_view chars, 
                                                      std::u32string_view equals, std::u32string_view minus,
                                                      char32_t zero);
 
+// The text with each "x" between blanks after an amount of money and before a number written "×"
+// ("₹4,500 x 3" as "₹4,500 × 3", a price times a count, no size): the amount's ASCII digits, commas
+// and point after "₹", "$", "€", "£", "৳", "Rs." or "Rs" or one of `signs`, a blank between them
+// or none. Nothing when it holds none.
+std::optional<std::u32string> times_after_amount(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> signs);
+
+// The end of a hashtag in an Indian script at `pos` ("#दिवाली", "#ঈদ"): a "#" that tag_sign_at
+// opens a tag with, then letters and signs of the scripts from Devanagari to Malayalam (no danda),
+// with no ASCII letter, digit or "_" after them; `pos` when none stands there.
+size_t indic_hashtag_end(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common

@@ -566,6 +566,10 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
 
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // A hashtag in the script: हॅश and its word.
+    if (const size_t tag = common::indic_hashtag_end(chars, start); tag > start) {
+        push_words(out, tag, [&] { return "हॅश " + text::encode_utf8(chars.substr(start + 1, tag - start - 1)); });
+    }
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
         push_words(out, around->end, [&] {
@@ -996,8 +1000,8 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("mr-units.tsv");
     // A part of the day is said once: the marker goes after one ("सकाळी 10:30 AM" is "सकाळी 10:30").
-    // The signs beside a fraction are said; a pace's unit after minutes and seconds is read as "/km";
-    // an amount with decimals before the word of its currency ("2,340.50 X") is read as after the sign.
+    // A price times a count and the signs beside a fraction are said; a pace's unit after minutes and seconds is read
+    // as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is read as after the sign.
     return common::rewrite_in_turn(
         chars,
         common::indian_pre_classify(
@@ -1008,6 +1012,9 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
+            [](std::u32string_view c) {
+                return common::times_after_amount(c, {U"रु.", U"रू."});
+            },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"अधिक", U"बरोबर", U"वजा", U'\u0966');
             },
