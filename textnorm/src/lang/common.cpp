@@ -6419,4 +6419,58 @@ size_t indic_hashtag_end(std::u32string_view chars, size_t pos) {
     return end == pos + 1 || is_ascii_letter(next) || is_ascii_digit(next) || next == '_' ? pos : end;
 }
 
+std::optional<std::u32string> sign_dropped_before_word(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> signs,
+                                                       std::initializer_list<std::u32string_view> scales,
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       char32_t zero) {
+    const auto digit = [&](size_t k) { return k < chars.size() && digit_value(chars[k], zero) >= 0; };
+    // The end of one of `list` at `at` that no letter or mark follows, or `at`.
+    const auto word_end = [&](size_t at, std::initializer_list<std::u32string_view> list) {
+        for (const std::u32string_view w : list) {
+            const char32_t next = char_at(chars, at + w.size());
+            if (chars.substr(at, w.size()) == w && !is_alphanumeric(next) && !is_alphabetic(next)) {
+                return at + w.size();
+            }
+        }
+        return at;
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (i > 0 && is_alphanumeric(chars[i - 1])) {
+            continue;
+        }
+        size_t amount = i;
+        for (const std::u32string_view sign : signs) {
+            if (chars.substr(i, sign.size()) == sign) {
+                amount = i + sign.size() + (char_at(chars, i + sign.size()) == ' ');
+                break;
+            }
+        }
+        if (amount == i || !digit(amount)) {
+            continue;
+        }
+        size_t end = amount;
+        while (end - amount < MAX_GROUPED_DIGITS &&
+               (digit(end) || ((char_at(chars, end) == ',' || char_at(chars, end) == '.') && digit(end + 1)))) {
+            ++end;
+        }
+        if (char_at(chars, end) != ' ') {
+            continue;
+        }
+        const size_t scale = word_end(end + 1, scales);
+        const size_t blank = scale > end + 1 ? scale : end;
+        if (char_at(chars, blank) == ' ' && word_end(blank + 1, words) > blank + 1) {
+            out.append(chars.substr(copied, i - copied));
+            copied = amount;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2785,4 +2785,14 @@ std::optional<std::u32string> times_after_amount(std::u32string_view chars,
 // with no ASCII letter, digit or "_" after them; `pos` when none stands there.
 size_t indic_hashtag_end(std::u32string_view chars, size_t pos);
 
+// The text with the sign dropped before an amount that its currency's word follows ("₹5 लाख
+// रुपये" as "5 लाख रुपये", "৳500 টাকা" as "500 টাকা"), so that the currency is said once: one of
+// `signs`, a blank or none, digits (ASCII or of the script whose zero is `zero`) with commas and
+// a point, perhaps a blank and one of `scales`, then a blank and one of `words` with no letter
+// or mark after it. Nothing when it holds none.
+std::optional<std::u32string> sign_dropped_before_word(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> signs,
+                                                       std::initializer_list<std::u32string_view> scales,
+                                                       std::initializer_list<std::u32string_view> words, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

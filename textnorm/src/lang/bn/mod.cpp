@@ -1145,8 +1145,9 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").
-    // A price times a count and the signs beside a fraction are said; a pace's unit after minutes and seconds is read
-    // as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is read as after the sign.
+    // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
+    // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
+    // read as after the sign.
     return common::rewrite_in_turn(
         chars,
         common::indian_pre_classify(chars, {U"ভোর", U"সকাল", U"দুপুর", U"বিকেল", U"বিকাল", U"সন্ধ্যা", U"রাত"},
@@ -1161,6 +1162,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                     {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
                                      U'০', short_units_after_number}),
         {
+            [](std::u32string_view c) {
+                return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},
+                                                        {U"হাজার", U"লাখ", U"লক্ষ", U"কোটি"}, {U"টাকা"}, U'\u09E6');
+            },
             [](std::u32string_view c) { return common::times_after_amount(c, {U"Tk."}); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"যোগ", U"সমান", U"বিয়োগ", U'\u09E6');

@@ -1029,8 +1029,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("gu-units.tsv");
     // A part of the day is said once: the marker goes after one ("સવારે 10:30 AM" is "સવારે 10:30").
-    // A price times a count and the signs beside a fraction are said; a pace's unit after minutes and seconds is read
-    // as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is read as after the sign.
+    // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
+    // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
+    // read as after the sign.
     return common::rewrite_in_turn(
         chars,
         common::indian_pre_classify(
@@ -1041,6 +1042,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
+            [](std::u32string_view c) {
+                return common::sign_dropped_before_word(c, {U"₹", U"રૂ.", U"Rs."}, {U"હજાર", U"લાખ", U"કરોડ"},
+                                                        {U"રૂપિયા", U"રૂપિયો"}, U'\u0AE6');
+            },
             [](std::u32string_view c) { return common::times_after_amount(c, {U"રૂ."}); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"વત્તા", U"બરાબર", U"બાદ", U'\u0AE6');

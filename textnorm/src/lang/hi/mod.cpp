@@ -1058,8 +1058,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("hi-units.tsv");
     // A part of the day is said once: the marker goes after one ("सुबह 10:30 AM" is "सुबह 10:30").
-    // A price times a count and the signs beside a fraction are said; a pace's unit after minutes and seconds is read
-    // as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is read as after the sign.
+    // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
+    // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
+    // read as after the sign.
     return common::rewrite_in_turn(
         chars,
         common::indian_pre_classify(
@@ -1070,6 +1071,11 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
+            [](std::u32string_view c) {
+                return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."},
+                                                        {U"हज़ार", U"ह\u095Bार", U"हजार", U"लाख", U"करोड़", U"करो\u095C"},
+                                                        {U"रुपये", U"रुपए", U"रुपया"}, U'\u0966');
+            },
             [](std::u32string_view c) {
                 return common::times_after_amount(c, {U"रु.", U"रू."});
             },

@@ -1000,8 +1000,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("mr-units.tsv");
     // A part of the day is said once: the marker goes after one ("सकाळी 10:30 AM" is "सकाळी 10:30").
-    // A price times a count and the signs beside a fraction are said; a pace's unit after minutes and seconds is read
-    // as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is read as after the sign.
+    // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
+    // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
+    // read as after the sign.
     return common::rewrite_in_turn(
         chars,
         common::indian_pre_classify(
@@ -1012,6 +1013,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
+            [](std::u32string_view c) {
+                return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."}, {U"हजार", U"लाख", U"कोटी"},
+                                                        {U"रुपये", U"रुपया"}, U'\u0966');
+            },
             [](std::u32string_view c) {
                 return common::times_after_amount(c, {U"रु.", U"रू."});
             },

@@ -1038,8 +1038,9 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("pa-units.tsv");
     // A part of the day is said once: the marker goes after one ("ਸਵੇਰੇ 10:30 AM" is "ਸਵੇਰੇ 10:30").
-    // A price times a count and the signs beside a fraction are said; a pace's unit after minutes and seconds is read
-    // as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is read as after the sign.
+    // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
+    // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
+    // read as after the sign.
     return common::rewrite_in_turn(
         chars,
         common::indian_pre_classify(
@@ -1050,6 +1051,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
+            [](std::u32string_view c) {
+                return common::sign_dropped_before_word(c, {U"₹", U"ਰੁ.", U"Rs."}, {U"ਹਜ਼ਾਰ", U"ਹਜਾਰ", U"ਲੱਖ", U"ਕਰੋੜ"},
+                                                        {U"ਰੁਪਏ", U"ਰੁਪਇਆ"}, U'\u0A66');
+            },
             [](std::u32string_view c) { return common::times_after_amount(c, {U"ਰੁ."}); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"ਜੋੜ", U"ਬਰਾਬਰ", U"ਘਟਾਓ", U'\u0A66');
