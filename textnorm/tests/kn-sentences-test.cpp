@@ -150,6 +150,8 @@ TEST(KnSentences, FiscalYearsWithASolidus) {
 
 TEST(KnSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
+        {"ಬಿಲ್ 2,340.50 ರೂಪಾಯಿ.", "ಬಿಲ್ ಎರಡು ಸಾವಿರದ ಮುನ್ನೂರ ನಲವತ್ತು ರೂಪಾಯಿ ಐವತ್ತು ಪೈಸೆ."},
+        {"ಬಿಲ್ 0.50 ರೂ.", "ಬಿಲ್ ಐವತ್ತು ಪೈಸೆ."},
         {"ಬೆಲೆ ₹500 ಆಗಿದೆ.", "ಬೆಲೆ ಐನೂರು ರೂಪಾಯಿ ಆಗಿದೆ."},
         {"$5.50", "ಐದು ಡಾಲರ್ ಐವತ್ತು ಸೆಂಟ್"},
         {"$5", "ಐದು ಡಾಲರ್"},

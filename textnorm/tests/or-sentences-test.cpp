@@ -300,6 +300,8 @@ TEST(OrSentences, SizesTakeTheUnitAfterTheirLastSide) {
 
 TEST(OrSentences, DecimalAmountsAndMillionsOfACurrency) {
     const std::pair<const char *, const char *> cases[] = {
+        {"ବିଲ 2,340.50 ଟଙ୍କା।", "ବିଲ ଦୁଇ ହଜାର ତିନି ଶହ ଚାଳିଶ ଟଙ୍କା ପଚାଶ ପଇସା।"},
+        {"ବିଲ 1,25,000.75 ଟଙ୍କା।", "ବିଲ ଏକ ଲକ୍ଷ ପଚିଶ ହଜାର ଟଙ୍କା ପଞ୍ଚସତୁରୀ ପଇସା।"},
         {"$5.5", "ପାଞ୍ଚ ଦଶମିକ ପାଞ୍ଚ ଡଲାର୍"},
         {"₹2.5", "ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ଟଙ୍କା"},
         {"$5.50", "ପାଞ୍ଚ ଡଲାର୍ ପଚାଶ ସେଣ୍ଟ"},

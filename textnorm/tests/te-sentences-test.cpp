@@ -189,6 +189,8 @@ TEST(TeSentences, RegnalNumeralsAfterANameAreOrdinals) {
 
 TEST(TeSentences, MeasuresAndMoney) {
     const std::pair<const char *, const char *> cases[] = {
+        {"బిల్లు 2,340.50 రూపాయలు.", "బిల్లు రెండు వేల మూడు వందల నలభై రూపాయలు యాభై పైసలు."},
+        {"బిల్లు 1,25,000.75 రూ.", "బిల్లు ఒక లక్ష ఇరవై ఐదు వేల రూపాయలు డెబ్బై ఐదు పైసలు."},
         {"1 km", "ఒక కిలోమీటరు"},
         {"1km", "ఒక కిలోమీటరు"},
         {"200 km", "రెండు వందల కిలోమీటర్లు"},

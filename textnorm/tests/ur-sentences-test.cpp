@@ -175,6 +175,7 @@ TEST(UrSentences, AmountsClosedBySlashDash) {
 
 TEST(UrSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Rs. 4,500 x 3", "چار ہزار پانچ سو روپے ضرب تین"},
         {"$5", "پانچ ڈالر"},
         {"Rs 1", "ایک روپیہ"},
         {"Rs 500", "پانچ سو روپے"},

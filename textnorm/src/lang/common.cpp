@@ -6419,4 +6419,231 @@ std::optional<std::u32string> spaced_x_as_times(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> sign_for_word_after_decimals(std::u32string_view chars, std::u32string_view sign,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           char32_t zero) {
+    const auto digit = [&](size_t k) { return k < chars.size() && digit_value(chars[k], zero) >= 0; };
+    std::u32string out;
+    size_t copied = 0;
+    size_t start = 0;
+    while (start < chars.size()) {
+        if (!digit(start) || (start > 0 && (is_alphanumeric(chars[start - 1]) || is_alphabetic(chars[start - 1]) ||
+                                            chars[start - 1] == '.' || chars[start - 1] == ','))) {
+            ++start;
+            continue;
+        }
+        size_t end = start;
+        while (digit(end) || (char_at(chars, end) == ',' && digit(end + 1))) {
+            ++end;
+        }
+        if (char_at(chars, end) != '.' || !digit(end + 1) || !digit(end + 2) || char_at(chars, end + 3) != ' ') {
+            start = end;
+            continue;
+        }
+        const size_t amount = start;
+        const size_t word = end + 4;
+        start = word;
+        for (const std::u32string_view w : words) {
+            const size_t after = word + w.size();
+            const char32_t next = char_at(chars, after);
+            if (chars.substr(word, w.size()) == w &&
+                (w.back() == '.' || !(is_alphanumeric(next) || is_alphabetic(next)))) {
+                out.append(chars.substr(copied, amount - copied));
+                out.append(sign);
+                out.append(chars.substr(amount, end + 3 - amount));
+                // The point of a sign of letters at the end of the text ends its sentence too.
+                copied = w.back() == '.' && after == chars.size() ? after - 1 : after;
+                start = after;
+                break;
+            }
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+std::optional<std::u32string> pace_unit_as_per_km(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> units, char32_t zero) {
+    const auto digit = [&](size_t k) { return k < chars.size() && digit_value(chars[k], zero) >= 0; };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t colon = 1; colon + 3 < chars.size(); ++colon) {
+        if (chars[colon] != ':' || !digit(colon - 1) || !digit(colon + 1) || !digit(colon + 2)) {
+            continue;
+        }
+        const size_t at = colon + 3;
+        for (const std::u32string_view unit : units) {
+            const size_t end = at + unit.size();
+            const char32_t next = char_at(chars, end);
+            if (chars.substr(at, unit.size()) == unit && !is_alphanumeric(next) && !is_alphabetic(next)) {
+                out.append(chars.substr(copied, at - copied));
+                out += U"/km";
+                copied = end;
+                break;
+            }
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+std::optional<std::u32string> signs_beside_fractions(std::u32string_view chars, std::u32string_view plus,
+                                                     std::u32string_view equals, std::u32string_view minus,
+                                                     char32_t zero) {
+    const auto digit = [&](size_t k) { return k < chars.size() && digit_value(chars[k], zero) >= 0; };
+    // The end of at most six digits back from `end`, or `end`.
+    const auto digits_back = [&](size_t end) {
+        size_t k = end;
+        while (k > 0 && end - k < 6 && digit(k - 1)) {
+            --k;
+        }
+        return k;
+    };
+    const auto digits_on = [&](size_t k) {
+        const size_t from = k;
+        while (k - from < 6 && digit(k)) {
+            ++k;
+        }
+        return k;
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t i = 2; i + 2 < chars.size(); ++i) {
+        const char32_t sign = chars[i];
+        if ((sign != '+' && sign != '=' && sign != U'\u2212') || chars[i - 1] != ' ' || chars[i + 1] != ' ') {
+            continue;
+        }
+        const size_t left = digits_back(i - 1);
+        const bool left_fraction = left > 1 && left < i - 1 && chars[left - 1] == '/' && digit(left - 2);
+        const size_t left_start = left_fraction ? digits_back(left - 1) : left;
+        const size_t right = digits_on(i + 2);
+        const bool right_fraction = right > i + 2 && char_at(chars, right) == '/' && digit(right + 1);
+        const size_t right_end = right_fraction ? digits_on(right + 1) : right;
+        const auto apart = [&](size_t k) { return !is_alphanumeric(char_at(chars, k)) && char_at(chars, k) != '/'; };
+        if (left == i - 1 || right == i + 2 || !(left_fraction || right_fraction) ||
+            (left_start > 0 && !apart(left_start - 1)) || !apart(right_end)) {
+            continue;
+        }
+        out.append(chars.substr(copied, i - copied));
+        out.append(sign == '+' ? plus : sign == '=' ? equals : minus);
+        copied = i + 1;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+std::optional<std::u32string> times_after_amount(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> signs) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t i = 2; i + 2 < chars.size(); ++i) {
+        if ((chars[i] != 'x' && chars[i] != 'X') || chars[i - 1] != ' ' || chars[i + 1] != ' ' ||
+            !is_ascii_digit(chars[i + 2]) || !is_ascii_digit(chars[i - 2])) {
+            continue;
+        }
+        size_t start = i - 1;
+        while (start > 0 && i - start <= MAX_GROUPED_DIGITS &&
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ',' || chars[start - 1] == '.')) {
+            --start;
+        }
+        const size_t sign_end = start - (start > 0 && chars[start - 1] == ' ');
+        const auto before = [&](std::u32string_view sign) {
+            return sign_end >= sign.size() && chars.substr(sign_end - sign.size(), sign.size()) == sign;
+        };
+        bool amount = false;
+        for (const std::u32string_view sign : {U"₹", U"$", U"€", U"£", U"৳", U"Rs.", U"Rs"}) {
+            amount = amount || before(sign);
+        }
+        for (const std::u32string_view sign : signs) {
+            amount = amount || before(sign);
+        }
+        if (amount) {
+            out.append(chars.substr(copied, i - copied));
+            out += U'×';
+            copied = i + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+size_t indic_hashtag_end(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != '#' || !tag_sign_at(chars, pos)) {
+        return pos;
+    }
+    const auto indic = [](char32_t c) { return c >= 0x0900 && c <= 0x0D7F && c != 0x0964 && c != 0x0965; };
+    size_t end = pos + 1;
+    while (end < chars.size() && indic(chars[end])) {
+        ++end;
+    }
+    const char32_t next = char_at(chars, end);
+    return end == pos + 1 || is_ascii_letter(next) || is_ascii_digit(next) || next == '_' ? pos : end;
+}
+
+std::optional<std::u32string> sign_dropped_before_word(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> signs,
+                                                       std::initializer_list<std::u32string_view> scales,
+                                                       std::initializer_list<std::u32string_view> words,
+                                                       char32_t zero) {
+    const auto digit = [&](size_t k) { return k < chars.size() && digit_value(chars[k], zero) >= 0; };
+    // The end of one of `list` at `at` that no letter or mark follows, or `at`.
+    const auto word_end = [&](size_t at, std::initializer_list<std::u32string_view> list) {
+        for (const std::u32string_view w : list) {
+            const char32_t next = char_at(chars, at + w.size());
+            if (chars.substr(at, w.size()) == w && !is_alphanumeric(next) && !is_alphabetic(next)) {
+                return at + w.size();
+            }
+        }
+        return at;
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (i > 0 && is_alphanumeric(chars[i - 1])) {
+            continue;
+        }
+        size_t amount = i;
+        for (const std::u32string_view sign : signs) {
+            if (chars.substr(i, sign.size()) == sign) {
+                amount = i + sign.size() + (char_at(chars, i + sign.size()) == ' ');
+                break;
+            }
+        }
+        if (amount == i || !digit(amount)) {
+            continue;
+        }
+        size_t end = amount;
+        while (end - amount < MAX_GROUPED_DIGITS &&
+               (digit(end) || ((char_at(chars, end) == ',' || char_at(chars, end) == '.') && digit(end + 1)))) {
+            ++end;
+        }
+        if (char_at(chars, end) != ' ') {
+            continue;
+        }
+        const size_t scale = word_end(end + 1, scales);
+        const size_t blank = scale > end + 1 ? scale : end;
+        if (char_at(chars, blank) == ' ' && word_end(blank + 1, words) > blank + 1) {
+            out.append(chars.substr(copied, i - copied));
+            copied = amount;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

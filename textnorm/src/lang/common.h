@@ -2810,4 +2810,50 @@ bool times_after_word(std::u32string_view chars, size_t pos, std::u32string_view
 // 10^8", "3 x 10⁸") as a times sign ("2 × ₹45"); nothing when there is none.
 std::optional<std::u32string> spaced_x_as_times(std::u32string_view chars);
 
+// The text with each amount that has a point and two decimals before one blank and one of
+// `words`, a currency's word or letters written after it ("2,340.50 रुपये", "0.50 টাকা"),
+// written with `sign` before it and the word dropped ("₹2,340.50"), so that the money reads
+// its major and minor units. The digits are ASCII or of the script whose zero is `zero`, perhaps
+// grouped with commas; no letter, digit, point or comma stands before the amount, and no letter
+// or mark after a word that ends in a letter. Nothing when the text holds none.
+std::optional<std::u32string> sign_for_word_after_decimals(std::u32string_view chars, std::u32string_view sign,
+                                                           std::initializer_list<std::u32string_view> words,
+                                                           char32_t zero);
+
+// The text with each of `units`, a pace's unit written after minutes and seconds ("5:30 मिनट/किमी",
+// "5:30 min/km"), written "/km" as the race time reads it ("5:30/km"): a digit, a colon and two
+// digits (ASCII or of the script whose zero is `zero`) before the unit, no letter or digit after
+// it. Nothing when the text holds none.
+std::optional<std::u32string> pace_unit_as_per_km(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> units, char32_t zero);
+
+// The text with each "+", "=" or "\u2212" between blanks that stands between two numbers of
+// ASCII digits or of the script whose zero is `zero`, one of them a fraction ("3/4 + 1/4 = 1"),
+// written as `plus`, `equals` or `minus` ("3/4 धन 1/4 बराबर 1"). Nothing when it holds none.
+std::optional<std::u32string> signs_beside_fractions(std::u32string_view chars, std::u32string_view plus,
+                                                     std::u32string_view equals, std::u32string_view minus,
+                                                     char32_t zero);
+
+// The text with each "x" between blanks after an amount of money and before a number written "×"
+// ("₹4,500 x 3" as "₹4,500 × 3", a price times a count, no size): the amount's ASCII digits, commas
+// and point after "₹", "$", "€", "£", "৳", "Rs." or "Rs" or one of `signs`, a blank between them
+// or none. Nothing when it holds none.
+std::optional<std::u32string> times_after_amount(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> signs);
+
+// The end of a hashtag in an Indian script at `pos` ("#दिवाली", "#ঈদ"): a "#" that tag_sign_at
+// opens a tag with, then letters and signs of the scripts from Devanagari to Malayalam (no danda),
+// with no ASCII letter, digit or "_" after them; `pos` when none stands there.
+size_t indic_hashtag_end(std::u32string_view chars, size_t pos);
+
+// The text with the sign dropped before an amount that its currency's word follows ("₹5 लाख
+// रुपये" as "5 लाख रुपये", "৳500 টাকা" as "500 টাকা"), so that the currency is said once: one of
+// `signs`, a blank or none, digits (ASCII or of the script whose zero is `zero`) with commas and
+// a point, perhaps a blank and one of `scales`, then a blank and one of `words` with no letter
+// or mark after it. Nothing when it holds none.
+std::optional<std::u32string> sign_dropped_before_word(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> signs,
+                                                       std::initializer_list<std::u32string_view> scales,
+                                                       std::initializer_list<std::u32string_view> words, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -605,15 +605,19 @@ void push_letter_number(std::u32string_view chars, size_t start, std::vector<lat
     constexpr std::u32string_view LABELS[] = {U"নং", U"নং.", U"নম্বর", U"স্মারক", U"সূত্র"};
     constexpr int64_t LABEL_WEIGHT = 400000;
     if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, start, LABELS, {}, 0x09E6)) {
-        // A case ending after a hyphen stays on the second number (১২৩/২০২৩-এর).
-        std::u32string_view ending;
-        for (const std::u32string_view e : {U"-এর", U"-এ", U"-র", U"-তে"}) {
-            if (chars.substr(n->end, e.size()) == e &&
-                !common::is_alphanumeric(common::char_at(chars, n->end + e.size()))) {
-                ending = e;
-                break;
+        // A case ending or a word after a hyphen stays on the second number (১২৩/২০২৩-এর, -এরপর).
+        size_t ending_end = n->end;
+        if (common::char_at(chars, n->end) == '-') {
+            ending_end = n->end + 1;
+            while (ending_end < chars.size() && chars[ending_end] >= 0x0980 && chars[ending_end] <= 0x09FF &&
+                   chars[ending_end] != 0x0964 && !numbers::is_digit(chars[ending_end])) {
+                ++ending_end;
+            }
+            if (ending_end == n->end + 1 || common::is_alphanumeric(common::char_at(chars, ending_end))) {
+                ending_end = n->end;
             }
         }
+        const std::u32string_view ending = chars.substr(n->end, ending_end - n->end);
         push_words(
             out, n->end + ending.size(),
             [&] {
@@ -786,6 +790,10 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
 }
 
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // A hashtag in the script: হ্যাশ and its word.
+    if (const size_t tag = common::indic_hashtag_end(chars, start); tag > start) {
+        push_words(out, tag, [&] { return "হ্যাশ " + text::encode_utf8(chars.substr(start + 1, tag - start - 1)); });
+    }
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
         push_words(out, around->end, [&] {
@@ -1137,14 +1145,42 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").
-    return common::indian_pre_classify(
-        chars, {U"ভোর", U"সকাল", U"দুপুর", U"বিকেল", U"বিকাল", U"সন্ধ্যা", U"রাত"},
-        [](unsigned hour, bool before_noon) -> std::string_view {
-            const unsigned h = hour % 12;
-            return before_noon ? (h < 4 ? "রাত" : "সকাল") : h < 4 ? "দুপুর" : h < 6 ? "বিকেল" : h < 7 ? "সন্ধ্যা" : "রাত";
-        },
-        {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে", U'০',
-         short_units_after_number});
+    // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
+    // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
+    // read as after the sign.
+    return common::rewrite_in_turn(
+        chars,
+        common::indian_pre_classify(chars, {U"ভোর", U"সকাল", U"দুপুর", U"বিকেল", U"বিকাল", U"সন্ধ্যা", U"রাত"},
+                                    [](unsigned hour, bool before_noon) -> std::string_view {
+                                        const unsigned h = hour % 12;
+                                        return before_noon ? (h < 4 ? "রাত" : "সকাল")
+                                               : h < 4     ? "দুপুর"
+                                               : h < 6     ? "বিকেল"
+                                               : h < 7     ? "সন্ধ্যা"
+                                                           : "রাত";
+                                    },
+                                    {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
+                                     U'০', short_units_after_number}),
+        {
+            [](std::u32string_view c) {
+                return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},
+                                                        {U"হাজার", U"লাখ", U"লক্ষ", U"কোটি"}, {U"টাকা"}, U'\u09E6');
+            },
+            [](std::u32string_view c) { return common::times_after_amount(c, {U"Tk."}); },
+            [](std::u32string_view c) {
+                return common::signs_beside_fractions(c, U"যোগ", U"সমান", U"বিয়োগ", U'\u09E6');
+            },
+            [](std::u32string_view c) {
+                return common::pace_unit_as_per_km(c, {U" মিনিট/কিমি", U" মিনিট/কিলোমিটার", U" min/km", U"/কিমি"},
+                                                   U'\u09E6');
+            },
+            [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(c, U"৳", {U"টাকা", U"Tk.", U"Tk"}, U'\u09E6');
+            },
+            [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(c, U"₹", {U"রুপি", U"Rs.", U"Rs"}, U'\u09E6');
+            },
+        });
 }
 
 Bn::Bn()

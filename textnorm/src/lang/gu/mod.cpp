@@ -263,6 +263,10 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
 }
 
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // A hashtag in the script: હેશ and its word.
+    if (const size_t tag = common::indic_hashtag_end(chars, start); tag > start) {
+        push_words(out, tag, [&] { return "હેશ " + text::encode_utf8(chars.substr(start + 1, tag - start - 1)); });
+    }
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
         push_words(out, around->end, [&] {
@@ -1025,13 +1029,36 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("gu-units.tsv");
     // A part of the day is said once: the marker goes after one ("સવારે 10:30 AM" is "સવારે 10:30").
-    return common::indian_pre_classify(
-        chars, {U"સવારે", U"બપોરે", U"સાંજે", U"રાત્રે", U"સવાર", U"બપોર", U"સાંજ", U"રાત"},
-        [](unsigned hour, bool before_noon) -> std::string_view {
-            const unsigned h = hour % 12;
-            return before_noon ? (h < 4 ? "રાત્રે" : "સવારે") : h < 4 ? "બપોરે" : h < 7 ? "સાંજે" : "રાત્રે";
-        },
-        {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'});
+    // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
+    // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
+    // read as after the sign.
+    return common::rewrite_in_turn(
+        chars,
+        common::indian_pre_classify(
+            chars, {U"સવારે", U"બપોરે", U"સાંજે", U"રાત્રે", U"સવાર", U"બપોર", U"સાંજ", U"રાત"},
+            [](unsigned hour, bool before_noon) -> std::string_view {
+                const unsigned h = hour % 12;
+                return before_noon ? (h < 4 ? "રાત્રે" : "સવારે") : h < 4 ? "બપોરે" : h < 7 ? "સાંજે" : "રાત્રે";
+            },
+            {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
+        {
+            [](std::u32string_view c) {
+                return common::sign_dropped_before_word(c, {U"₹", U"રૂ.", U"Rs."}, {U"હજાર", U"લાખ", U"કરોડ"},
+                                                        {U"રૂપિયા", U"રૂપિયો"}, U'\u0AE6');
+            },
+            [](std::u32string_view c) { return common::times_after_amount(c, {U"રૂ."}); },
+            [](std::u32string_view c) {
+                return common::signs_beside_fractions(c, U"વત્તા", U"બરાબર", U"બાદ", U'\u0AE6');
+            },
+            [](std::u32string_view c) {
+                return common::pace_unit_as_per_km(c, {U" મિનિટ/કિમી", U" મિનિટ/કિ.મી.", U" min/km", U"/કિમી"},
+                                                   U'\u0AE6');
+            },
+            [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(c, U"₹", {U"રૂપિયા", U"રૂપિયો", U"રૂ.", U"Rs.", U"Rs"},
+                                                            U'\u0AE6');
+            },
+        });
 }
 
 Gu::Gu()

@@ -745,6 +745,10 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
 
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // A hashtag in the script: हैशटैग and its word.
+    if (const size_t tag = common::indic_hashtag_end(chars, start); tag > start) {
+        push_words(out, tag, [&] { return "हैशटैग " + text::encode_utf8(chars.substr(start + 1, tag - start - 1)); });
+    }
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
         push_words(out, around->end, [&] {
@@ -1054,13 +1058,37 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("hi-units.tsv");
     // A part of the day is said once: the marker goes after one ("सुबह 10:30 AM" is "सुबह 10:30").
-    return common::indian_pre_classify(
-        chars, {U"सुबह", U"सवेरे", U"तड़के", U"दोपहर", U"शाम", U"रात"},
-        [](unsigned hour, bool before_noon) -> std::string_view {
-            const unsigned h = hour % 12;
-            return before_noon ? (h < 4 ? "रात" : "सुबह") : h < 4 ? "दोपहर" : h < 7 ? "शाम" : "रात";
-        },
-        {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'});
+    // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
+    // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
+    // read as after the sign.
+    return common::rewrite_in_turn(
+        chars,
+        common::indian_pre_classify(
+            chars, {U"सुबह", U"सवेरे", U"तड़के", U"दोपहर", U"शाम", U"रात"},
+            [](unsigned hour, bool before_noon) -> std::string_view {
+                const unsigned h = hour % 12;
+                return before_noon ? (h < 4 ? "रात" : "सुबह") : h < 4 ? "दोपहर" : h < 7 ? "शाम" : "रात";
+            },
+            {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
+        {
+            [](std::u32string_view c) {
+                return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."},
+                                                        {U"हज़ार", U"ह\u095Bार", U"हजार", U"लाख", U"करोड़", U"करो\u095C"},
+                                                        {U"रुपये", U"रुपए", U"रुपया"}, U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::times_after_amount(c, {U"रु.", U"रू."});
+            },
+            [](std::u32string_view c) { return common::signs_beside_fractions(c, U"धन", U"बराबर", U"घटा", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::pace_unit_as_per_km(c, {U" मिनट/किमी", U" मिनट/किलोमीटर", U" min/km", U"/किमी"},
+                                                   U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(
+                    c, U"₹", {U"रुपये", U"रुपए", U"रुपया", U"रु.", U"रू.", U"Rs.", U"Rs"}, U'\u0966');
+            },
+        });
 }
 
 Hindi::Hindi()

@@ -1305,6 +1305,10 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"}, {U"ರೂ.", U"ರೂ"});
             },
+            [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(c, U"₹", {U"ರೂಪಾಯಿಗಳು", U"ರೂಪಾಯಿ", U"ರೂ.", U"Rs.", U"Rs"},
+                                                            U'\u0CE6');
+            },
             percent_marks_apart,
             temperature_endings_glued,
             [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"ವಿಳಾಸ"}); },

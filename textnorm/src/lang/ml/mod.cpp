@@ -1285,6 +1285,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                 return common::rupee_forms(c, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"}, {U"രൂ.", U"രൂ"});
             },
             [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(c, U"₹", {U"രൂപ", U"രൂ.", U"Rs.", U"Rs"}, U'\u0D66');
+            },
+            [](std::u32string_view c) {
                 return common::address_pin_hyphens_apart(c, {U"വിലാസം", U"മേൽവിലാസം"});
             },
             [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"സമം", U"കുറയ്ക്കുക"); },

@@ -566,6 +566,10 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
 
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // A hashtag in the script: हॅश and its word.
+    if (const size_t tag = common::indic_hashtag_end(chars, start); tag > start) {
+        push_words(out, tag, [&] { return "हॅश " + text::encode_utf8(chars.substr(start + 1, tag - start - 1)); });
+    }
     const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND);
     if (around) {
         push_words(out, around->end, [&] {
@@ -996,13 +1000,38 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("mr-units.tsv");
     // A part of the day is said once: the marker goes after one ("सकाळी 10:30 AM" is "सकाळी 10:30").
-    return common::indian_pre_classify(
-        chars, {U"सकाळी", U"पहाटे", U"दुपारी", U"संध्याकाळी", U"सायंकाळी", U"रात्री"},
-        [](unsigned hour, bool before_noon) -> std::string_view {
-            const unsigned h = hour % 12;
-            return before_noon ? (h < 4 ? "रात्री" : "सकाळी") : h < 4 ? "दुपारी" : h < 7 ? "संध्याकाळी" : "रात्री";
-        },
-        {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'});
+    // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
+    // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
+    // read as after the sign.
+    return common::rewrite_in_turn(
+        chars,
+        common::indian_pre_classify(
+            chars, {U"सकाळी", U"पहाटे", U"दुपारी", U"संध्याकाळी", U"सायंकाळी", U"रात्री"},
+            [](unsigned hour, bool before_noon) -> std::string_view {
+                const unsigned h = hour % 12;
+                return before_noon ? (h < 4 ? "रात्री" : "सकाळी") : h < 4 ? "दुपारी" : h < 7 ? "संध्याकाळी" : "रात्री";
+            },
+            {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
+        {
+            [](std::u32string_view c) {
+                return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."}, {U"हजार", U"लाख", U"कोटी"},
+                                                        {U"रुपये", U"रुपया"}, U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::times_after_amount(c, {U"रु.", U"रू."});
+            },
+            [](std::u32string_view c) {
+                return common::signs_beside_fractions(c, U"अधिक", U"बरोबर", U"वजा", U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::pace_unit_as_per_km(
+                    c, {U" मिनिट/किमी", U" मिनिटे/किमी", U" मि./किमी", U" min/km", U"/किमी"}, U'\u0966');
+            },
+            [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(c, U"₹", {U"रुपये", U"रुपया", U"रु.", U"रू.", U"Rs.", U"Rs"},
+                                                            U'\u0966');
+            },
+        });
 }
 
 Mr::Mr()

@@ -1065,8 +1065,12 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     static const text::Table UNITS = common::embedded_table("or-units.tsv");
     std::optional<std::u32string> equations = common::letter_equals_number(
         chars, common::equation_minus_and_spaced_powers(chars, U"ସମାନ", U"\u2212"), U"ସମାନ", letter_words);
+    // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹.
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
-                                   {common::spaced_x_as_times});
+                                   {common::spaced_x_as_times, [](std::u32string_view c) {
+                                        return common::sign_for_word_after_decimals(c, U"₹", {U"ଟଙ୍କା", U"Rs.", U"Rs"},
+                                                                                    U'\u0B66');
+                                    }});
 }
 
 Odia::Odia()

@@ -767,6 +767,10 @@ void push_id_number(std::u32string_view chars, size_t pos, const Context & out) 
 }
 
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
+    // A hashtag in the script: ਹੈਸ਼ and its word.
+    if (const size_t tag = common::indic_hashtag_end(chars, pos); tag > pos) {
+        out.push(tag, [&] { return "ਹੈਸ਼ " + text::encode_utf8(chars.substr(pos + 1, tag - pos - 1)); });
+    }
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
     if (around) {
         out.push(around->end, [&] {
@@ -1034,13 +1038,35 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("pa-units.tsv");
     // A part of the day is said once: the marker goes after one ("ਸਵੇਰੇ 10:30 AM" is "ਸਵੇਰੇ 10:30").
-    return common::indian_pre_classify(
-        chars, {U"ਸਵੇਰੇ", U"ਸਵੇਰ", U"ਤੜਕੇ", U"ਦੁਪਹਿਰ", U"ਸ਼ਾਮ", U"ਸ਼ਾਮੀਂ", U"ਰਾਤ"},
-        [](unsigned hour, bool before_noon) -> std::string_view {
-            const unsigned h = hour % 12;
-            return before_noon ? (h < 4 ? "ਰਾਤ" : "ਸਵੇਰੇ") : h < 4 ? "ਦੁਪਹਿਰ" : h < 7 ? "ਸ਼ਾਮ" : "ਰਾਤ";
-        },
-        {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'});
+    // A currency is said once, a price times a count and the signs beside a fraction are said; a pace's unit after
+    // minutes and seconds is read as "/km"; an amount with decimals before the word of its currency ("2,340.50 X") is
+    // read as after the sign.
+    return common::rewrite_in_turn(
+        chars,
+        common::indian_pre_classify(
+            chars, {U"ਸਵੇਰੇ", U"ਸਵੇਰ", U"ਤੜਕੇ", U"ਦੁਪਹਿਰ", U"ਸ਼ਾਮ", U"ਸ਼ਾਮੀਂ", U"ਰਾਤ"},
+            [](unsigned hour, bool before_noon) -> std::string_view {
+                const unsigned h = hour % 12;
+                return before_noon ? (h < 4 ? "ਰਾਤ" : "ਸਵੇਰੇ") : h < 4 ? "ਦੁਪਹਿਰ" : h < 7 ? "ਸ਼ਾਮ" : "ਰਾਤ";
+            },
+            {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
+        {
+            [](std::u32string_view c) {
+                return common::sign_dropped_before_word(c, {U"₹", U"ਰੁ.", U"Rs."}, {U"ਹਜ਼ਾਰ", U"ਹਜਾਰ", U"ਲੱਖ", U"ਕਰੋੜ"},
+                                                        {U"ਰੁਪਏ", U"ਰੁਪਇਆ"}, U'\u0A66');
+            },
+            [](std::u32string_view c) { return common::times_after_amount(c, {U"ਰੁ."}); },
+            [](std::u32string_view c) {
+                return common::signs_beside_fractions(c, U"ਜੋੜ", U"ਬਰਾਬਰ", U"ਘਟਾਓ", U'\u0A66');
+            },
+            [](std::u32string_view c) {
+                return common::pace_unit_as_per_km(c, {U" ਮਿੰਟ/ਕਿਮੀ", U" ਮਿੰਟ/ਕਿ.ਮੀ.", U" min/km", U"/ਕਿਮੀ"}, U'\u0A66');
+            },
+            [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(c, U"₹", {U"ਰੁਪਏ", U"ਰੁਪਇਆ", U"ਰੁ.", U"Rs.", U"Rs"},
+                                                            U'\u0A66');
+            },
+        });
 }
 
 Pa::Pa()

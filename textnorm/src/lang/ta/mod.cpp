@@ -325,6 +325,10 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0BE6', {U"லட்சம்", U"லட்சம்", U"கோடி", U"கோடி"}, {U"ரூ.", U"ரூ"});
             },
+            [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(c, U"₹", {U"ரூபாய்கள்", U"ரூபாய்", U"ரூ.", U"Rs.", U"Rs"},
+                                                            U'\u0BE6');
+            },
             [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"முகவரி"}); },
             [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"சமம்", U"\u2212"); },
             equals_before_money,

@@ -1455,6 +1455,10 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"}, {U"రూ.", U"రూ"});
             },
+            [](std::u32string_view c) {
+                return common::sign_for_word_after_decimals(c, U"₹", {U"రూపాయలు", U"రూపాయి", U"రూ.", U"Rs.", U"Rs"},
+                                                            U'\u0C66');
+            },
             [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"చిరునామా"}); },
             [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"సమానం", U"\u2212"); },
             [](std::u32string_view c) {

@@ -647,13 +647,17 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("ur-units.tsv");
     // A part of the day is said once: the marker goes after one ("صبح 10:30 AM" is "صبح 10:30").
-    return common::indian_pre_classify(
-        chars, {U"صبح", U"سویرے", U"دوپہر", U"سہ پہر", U"شام", U"رات"},
-        [](unsigned hour, bool before_noon) -> std::string_view {
-            const unsigned h = hour % 12;
-            return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
-        },
-        {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'});
+    // A price times a count is said ("Rs. 4,500 x 3").
+    return common::rewrite_in_turn(
+        chars,
+        common::indian_pre_classify(
+            chars, {U"صبح", U"سویرے", U"دوپہر", U"سہ پہر", U"شام", U"رات"},
+            [](unsigned hour, bool before_noon) -> std::string_view {
+                const unsigned h = hour % 12;
+                return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
+            },
+            {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
+        {[](std::u32string_view c) { return common::times_after_amount(c, {}); }});
 }
 
 Ur::Ur()
