@@ -6283,6 +6283,8 @@ void Paces::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const unsigned seconds = static_cast<unsigned>((chars[colon + 1] - '0') * 10 + (chars[colon + 2] - '0'));
     candidate.text.clear();
     field(candidate.text, "name", nbsp_for_blanks(say_(minutes, seconds)));
+}
+
 std::optional<std::u32string> dots_as_times_before_powers(std::u32string_view chars) {
     std::optional<std::u32string> out = spaced_times_before_powers(chars, U"\u00D7\u00B7");
     const std::u32string_view text = out ? std::u32string_view(*out) : chars;
