@@ -301,6 +301,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Salariul e $5k.", "Salariul e cinci mii de dolari."},
         {"Am 5 kg de mere.", "Am cinci kilograme de mere."},
         {"Am 1 kg de pere.", "Am un kilogram de pere."},
+        // An inch mark after a decimal, "″" or '"', unless it closes a quote.
+        {"Ecran 6,7″, tabletă 10,5\".", "Ecran șase virgulă șapte inci, tabletă zece virgulă cinci inci."},
+        {"A spus \"am 5\" și a plecat.", "A spus \"am cinci\" și a plecat."},
         {"Sunt 21 kg.", "Sunt douăzeci și unu de kilograme."},
         {"Afară sunt -3 °C.", "Afară sunt minus trei grade celsius."},
         {"Sunt +5 °C, cu o eroare de ±0,5 mm.",

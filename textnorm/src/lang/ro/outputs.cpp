@@ -73,7 +73,8 @@ constexpr std::array<Pair, 11> DECADES = {{
 constexpr std::array<std::string_view, 11> DECADE_YEARS = {"1920", "1930", "1940", "1950", "1960", "1970",
                                                            "1980", "2000", "2010", "2020", "2030"};
 
-constexpr std::u32string_view SYMBOLS = U"$€£¥₹₽₩₺₪₴₫৳₦₱฿֏¢%‰°℃℉\u03A9\u2126\u00B5\u03BC";
+constexpr std::u32string_view SYMBOLS =
+    U"$€£¥₹₽₩₺₪₴₫৳₦₱฿֏¢%‰°″℃℉\u03A9\u2126\u00B5\u03BC";
 constexpr std::u32string_view DATE_MARKS = U"./ '-–—−";
 constexpr std::string_view RANGE_WORDS = " } tokens { name: \"până\u00A0la\" } tokens { ";
 

@@ -97,9 +97,9 @@ void push_field(std::string & out, std::string_view name, const Part & value) {
 }
 
 // A race time to a fraction of a second, «1:23,45»: um minuto vinte e três segundos e quarenta
-// e cinco centésimos.
+// e cinco centésimos; one past the hours of a day, «52:14», in minutes and seconds.
 std::optional<std::string> race_time(std::u32string_view w) {
-    const std::optional<common::TimedRace> race = common::fractional_race_time(w, 0, ',');
+    const std::optional<common::TimedRace> race = common::timed_race(w, 0);
     if (!race || race->end != w.size()) {
         return std::nullopt;
     }
