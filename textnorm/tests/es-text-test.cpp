@@ -503,9 +503,10 @@ TEST(SpanishText, Times) {
         {"Un mapa 1:25 000 o 1:100 000.", "Un mapa uno a veinticinco mil o uno a cien mil."},
         {"A la 1:25 llegó.", "A la una y veinticinco llegó."},
         // An offset from universal time and its sign.
-        {"Madrid está en UTC+2, Lima en UTC−5 y Buenos Aires en GMT-3.", "Madrid está en UTC más dos, Lima en UTC "
-                                                                         "menos cinco y Buenos Aires en GMT menos "
-                                                                         "tres."},
+        {"Madrid está en UTC+2, Lima en UTC−5 y Buenos Aires en GMT-3.",
+         "Madrid está en UTC más dos, Lima en UTC "
+         "menos cinco y Buenos Aires en GMT menos "
+         "tres."},
         // A dash between two clock times.
         {"Reunión 10:00–11:30, de 8:30-12:30", "Reunión diez a once y media, de ocho y media a doce y media"},
         {"8:15", "ocho y cuarto"},
@@ -513,8 +514,13 @@ TEST(SpanishText, Times) {
         {"Ganó en 1:23,45, su rival en 2:01,05.",
          "Ganó en un minuto veintitrés segundos y cuarenta y cinco centésimas, su rival en dos minutos un segundo y "
          "cinco centésimas."},
-        {"0:59,8 y 12:05,123", "cincuenta y nueve segundos y ocho décimas y doce minutos cinco segundos y ciento "
-                               "veintitrés milésimas"},
+        {"0:59,8 y 12:05,123",
+         "cincuenta y nueve segundos y ocho décimas y doce minutos cinco segundos y ciento "
+         "veintitrés milésimas"},
+        // Minutes past the hours of a day, and a pace per kilometre.
+        {"Corrí 10 km en 52:14, a 5:30 min/km; luego a 4:01/km.",
+         "Corrí diez kilómetros en cincuenta y dos minutos y catorce segundos, a cinco minutos y treinta segundos por "
+         "kilómetro; luego a cuatro minutos y un segundo por kilómetro."},
         {"A las 10:30, 45 personas.", "A las diez y media, cuarenta y cinco personas."},
         {"8:05", "ocho y cinco"},
         {"8:00", "ocho"},
@@ -541,22 +547,27 @@ TEST(SpanishText, Times) {
          "Ritmo de tres minutos cuarenta y cinco segundos por kilómetro, cuatro minutos cinco segundos y un minuto "
          "treinta segundos."},
         // Minutes glued to the "h" need no unit.
-        {"Dura 2h30; abre a las 8h30 y a las 20h15.", "Dura dos y media; abre a las ocho y media y a las veinte y cuarto."},
+        {"Dura 2h30; abre a las 8h30 y a las 20h15.",
+         "Dura dos y media; abre a las ocho y media y a las veinte y cuarto."},
         // A full stop for the colon after "la" or "las"; without them a version, no time or date.
         {"Abre a las 9.30 y cierra a la 1.15.", "Abre a las nueve y media y cierra a la una y cuarto."},
         {"La versión 2.10 y el 14.07", "La versión dos punto diez y el catorce de julio"},
         // Or beside another such time, by a dash or "a", or before an "h".
-        {"Horario: 8.30–16.30, de 9.00 a 14.00 y 17.30 h.", "Horario: ocho y media a dieciséis y media, de nueve a "
-                                                            "catorce y diecisiete y media."},
-        {"Tren 07.45; salida 7.45, llegada: 10.20; versión 0.45", "Tren siete y cuarenta y cinco; salida siete y "
-                                                                 "cuarenta y cinco, llegada: diez y veinte; versión "
-                                                                 "cero punto cuarenta y cinco"},
-        {"De 2.5 a 3.50, 1.75-2.5 y 25.30-26.30", "De dos punto cinco a tres punto cincuenta, uno punto setenta y "
-                                                  "cinco - dos punto cinco y veinticinco punto treinta a veintiséis "
-                                                  "punto treinta"},
+        {"Horario: 8.30–16.30, de 9.00 a 14.00 y 17.30 h.",
+         "Horario: ocho y media a dieciséis y media, de nueve a "
+         "catorce y diecisiete y media."},
+        {"Tren 07.45; salida 7.45, llegada: 10.20; versión 0.45",
+         "Tren siete y cuarenta y cinco; salida siete y "
+         "cuarenta y cinco, llegada: diez y veinte; versión "
+         "cero punto cuarenta y cinco"},
+        {"De 2.5 a 3.50, 1.75-2.5 y 25.30-26.30",
+         "De dos punto cinco a tres punto cincuenta, uno punto setenta y "
+         "cinco - dos punto cinco y veinticinco punto treinta a veintiséis "
+         "punto treinta"},
         // A point before one or two digits: a frequency, a version.
-        {"Escucha 98.5 FM o la 101.1, versión 3.05", "Escucha noventa y ocho punto cinco FM o la ciento uno punto uno, "
-                                                     "versión tres punto cero cinco"},
+        {"Escucha 98.5 FM o la 101.1, versión 3.05",
+         "Escucha noventa y ocho punto cinco FM o la ciento uno punto uno, "
+         "versión tres punto cero cinco"},
         // An "h" apart from the hour is a duration.
         {"Corrió 2 h 15 min.", "Corrió dos horas quince minutos."},
         {"8 h 30 m", "ocho y media"},
@@ -566,8 +577,8 @@ TEST(SpanishText, Times) {
         {"10:00 utc+1", "diez u t c más uno"},
         {"10:00 utc+1:30", "diez u t c más una treinta"},
         {"a las 8", "a las ocho"},
-        // No time reading: an hour above 24, three digits, a zone in capitals.
-        {"25:00", "25:00"},
+        // No clock time: an hour above 24 is minutes of a race, three digits stay; a zone in capitals.
+        {"25:00", "veinticinco minutos"},
         {"123:00", "123:00"},
         {"10:00 UTC", "diez UTC"},
         {"8h30", "ocho y media"},

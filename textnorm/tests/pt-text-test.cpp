@@ -365,6 +365,9 @@ TEST(PortugueseText, Times) {
         // Minutes past the hours of a day are a race time too.
         {"Corri 10,5 km em 52:14.",
          "Corri dez vírgula cinco quilômetros em cinquenta e dois minutos e catorze segundos."},
+        // A pace per kilometre.
+        {"Ritmo 5:30 min/km, depois 4:00/km.",
+         "Ritmo cinco minutos e trinta segundos por quilômetro, depois quatro minutos por quilômetro."},
         // The end of a day, alone.
         {"Aberto das 18:00 às 24:00, não às 24:30.", "Aberto das dezoito horas às vinte e quatro horas, não às 24:30."},
         {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},

@@ -304,6 +304,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         // An inch mark after a decimal, "″" or '"', unless it closes a quote.
         {"Ecran 6,7″, tabletă 10,5\".", "Ecran șase virgulă șapte inci, tabletă zece virgulă cinci inci."},
         {"A spus \"am 5\" și a plecat.", "A spus \"am cinci\" și a plecat."},
+        // A pace per kilometre.
+        {"Ritm 5:30 min/km, apoi 4:01/km.",
+         "Ritm cinci minute și treizeci de secunde pe kilometru, apoi patru minute și o secundă pe kilometru."},
         {"Sunt 21 kg.", "Sunt douăzeci și unu de kilograme."},
         {"Afară sunt -3 °C.", "Afară sunt minus trei grade celsius."},
         {"Sunt +5 °C, cu o eroare de ±0,5 mm.",

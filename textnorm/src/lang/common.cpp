@@ -6246,4 +6246,26 @@ size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_vi
     return word_after(chars, end) == minute ? end : pos;
 }
 
+std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start) {
+    if (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    const size_t colon = digits_end_within(chars, start, 3);
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
+        digits_end_within(chars, colon + 1, 3) != colon + 3) {
+        return std::nullopt;
+    }
+    size_t end = colon + 3;
+    end += starts_with(chars, end, U" min/") ? 4 : starts_with(chars, end, U"min/") ? 3 : 0;
+    if (!starts_with(chars, end, U"/km") || is_alphanumeric(char_at(chars, end + 3))) {
+        return std::nullopt;
+    }
+    RaceTime found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, colon + 3), true,
+                   end + 3};
+    if (std::stoi(found.minutes) > 59 || std::stoi(found.seconds) > 59) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 }  // namespace talvex_textnorm::lang::common

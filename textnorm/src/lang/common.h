@@ -2749,4 +2749,10 @@ std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::op
 // its plus already spoken as `plus` ("45 плюс 2"); `pos` when none.
 size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_view plus, std::u32string_view minute);
 
+// A pace per kilometre at `start`: minutes of one or two ASCII digits up to 59, ":", two digits
+// of seconds up to 59, then "/km", glued or after "min" or a blank and "min" ("5:30/km",
+// "5:30 min/km"); no digit, ":" or "." before it, no letter or digit after it. The minutes and
+// the seconds without leading zeros and where "km" ends.
+std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common
