@@ -222,6 +222,9 @@ TEST(RoSentences, DatesAndTimes) {
         {"Nota 9.50 e mare.", "Nota nouă virgulă cincizeci e mare."},
         // A day and a month with a full stop, and no year.
         {"Ne vedem vineri, 12.06, la ora 19.", "Ne vedem vineri, doisprezece iunie, la ora nouăsprezece."},
+        // A day past twelve or led by a zero over a slash is a date; a fraction stays one.
+        {"Plata pe 31/12, din 20/05 până la 05/06; 1/2 din tort.",
+         "Plata pe treizeci și unu decembrie, din douăzeci mai până la cinci iunie; o jumătate din tort."},
         {"Din 15.03 până pe 01.05", "Din cincisprezece martie până pe întâi mai"},
         // Without a two-digit day it is a decimal.
         {"Media e 3.12, nu 2.10.", "Media e trei virgulă doisprezece, nu doi virgulă zece."},
