@@ -759,6 +759,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Il ten. col. Rossi e il serg. Bianchi", "Il tenente colonnello Rossi e il sergente Bianchi"},
         // A day and a month with a slash after an article or a weekday.
         {"Sabato 14/6 e dal 1/7 al 3/7.", "Sabato quattordici giugno e dal primo luglio al tre luglio."},
+        // Elsewhere a day past twelve or a number led by a zero; a fraction and 24/7 stay.
+        {"Offerta scade 31/10, consegna 05/06; aperto 24/7, i 3/4 del totale.",
+         "Offerta scade trentuno ottobre, consegna cinque giugno; aperto ventiquattro sette, i tre quarti del totale."},
         {"Una densità di 240 ab./km².", "Una densità di duecento quaranta abitanti per chilometro quadrato."},
         // An elided article before a number, and a decade written short.
         {"Dall'1 al 3 giugno, l'8 marzo, negli anni '60 e ’80",
