@@ -451,6 +451,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Mai am ½ kg.", "Mai am o jumătate de kilogram."},
         {"A crescut cu 5%.", "A crescut cu cinci la sută."},
         {"A crescut cu 3,5%.", "A crescut cu trei virgulă cinci la sută."},
+        // A percentage counts as neuter: unu virgulă doi, douăzeci și unu virgulă unu.
+        {"A crescut cu 1,2%, apoi cu 21,1%.",
+         "A crescut cu unu virgulă doi la sută, apoi cu douăzeci și unu virgulă unu la sută."},
         {"Doar 3‰ din total.", "Doar trei la mie din total."},
         {"Are 1,85 m înălțime.", "Are unu virgulă optzeci și cinci metri înălțime."},
         {"Tavanul e la 2,80 m.", "Tavanul e la doi virgulă optzeci metri."},

@@ -138,7 +138,8 @@ void percent_readings(std::vector<std::string> & out, std::string_view text, con
     if (const std::optional<std::string> n = comma ? std::nullopt : graph_utils::number(part, graph_utils::MASCULINE)) {
         out.push_back(opening + *n + words);
     }
-    for (const uint8_t form : {graph_utils::FEMININE, graph_utils::MASCULINE}) {
+    // Counted as "procente", neuter: unu virgulă doi, două virgulă cinci.
+    for (const uint8_t form : {graph_utils::NEUTER, graph_utils::MASCULINE}) {
         if (const std::optional<std::string> d = decimal(part, form)) {
             out.push_back(opening + *d + words);
         }
