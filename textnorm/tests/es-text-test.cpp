@@ -272,6 +272,9 @@ TEST(SpanishText, Fractions) {
         {"Cuota 5/2, cuotas 10/1", "Cuota cinco a dos, cuotas diez a uno"},
         // So is a full mark.
         {"Un 10/10 y 5/5 estrellas", "Un diez sobre diez y cinco sobre cinco estrellas"},
+        // A mark after its word, perhaps with its kind between; a fraction elsewhere stays one.
+        {"Nota mínima: 5/10, nota final 15/20; añade 3/4 de taza.",
+         "Nota mínima: cinco sobre diez, nota final quince sobre veinte; añade tres cuartos de taza."},
         // So is a score before its points; a share of them and an act of a year are not.
         {"Tiene 85/100 puntos, 7/10 puntos, 3/4 de los puntos y Ley 39/2015 puntos",
          "Tiene ochenta y cinco sobre cien puntos, siete sobre diez puntos, tres cuartos de los puntos y Ley "
