@@ -532,6 +532,8 @@ TEST(SpanishText, Times) {
         {"Corrí 10 km en 52:14, a 5:30 min/km; luego a 4:01/km.",
          "Corrí diez kilómetros en cincuenta y dos minutos y catorce segundos, a cinco minutos y treinta segundos por "
          "kilómetro; luego a cuatro minutos y un segundo por kilómetro."},
+        // The x of a receipt after a quantity with its unit.
+        {"3 kg x 2,49 €/kg", "tres kilogramos por dos euros cuarenta y nueve céntimos por kilogramo"},
         {"A las 10:30, 45 personas.", "A las diez y media, cuarenta y cinco personas."},
         {"8:05", "ocho y cinco"},
         {"8:00", "ocho"},

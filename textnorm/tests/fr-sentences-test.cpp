@@ -305,6 +305,8 @@ TEST(FrenchSentences, Times) {
         // A pace per kilometre.
         {"Allure 5:30 min/km, puis 4:01/km.",
          "Allure cinq minutes trente secondes au kilomètre, puis quatre minutes une seconde au kilomètre."},
+        // The x of a receipt after a quantity with its unit.
+        {"3 kg x 2,49 €/kg", "trois kilogrammes fois deux euros quarante-neuf le kilo"},
         // An offset from universal time and its sign.
         {"Paris est à UTC+2, New York à UTC−5 et Londres à GMT+1.",
          "Paris est à UTC plus deux, New York à UTC moins "

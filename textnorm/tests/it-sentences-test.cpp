@@ -217,6 +217,8 @@ TEST(ItalianSentences, Times) {
         // A pace per kilometre.
         {"Passo 5:30 min/km, poi 4:01/km.",
          "Passo cinque minuti e trenta secondi al chilometro, poi quattro minuti e un secondo al chilometro."},
+        // The x of a receipt after a quantity with its unit.
+        {"3 kg x 2,49 €/kg", "tre chilogrammi per due euro quarantanove centesimi per chilogrammo"},
         {"Se x ≠ 0 e a ≠ b", "Se x diverso da zero e a diverso da b"},
         // After a book of the Bible, a chapter and a verse.
         {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},

@@ -372,6 +372,8 @@ TEST(PortugueseText, Times) {
         // A pace per kilometre.
         {"Ritmo 5:30 min/km, depois 4:00/km.",
          "Ritmo cinco minutos e trinta segundos por quilômetro, depois quatro minutos por quilômetro."},
+        // The x of a receipt after a quantity with its unit.
+        {"3 kg x 2,49 €/kg", "três quilos vezes dois euros e quarenta e nove centavos por quilo"},
         // The end of a day, alone.
         {"Aberto das 18:00 às 24:00, não às 24:30.", "Aberto das dezoito horas às vinte e quatro horas, não às 24:30."},
         {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},

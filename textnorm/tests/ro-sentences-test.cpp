@@ -310,6 +310,10 @@ TEST(RoSentences, MoneyAndMeasures) {
         // A pace per kilometre.
         {"Ritm 5:30 min/km, apoi 4:01/km.",
          "Ritm cinci minute și treizeci de secunde pe kilometru, apoi patru minute și o secundă pe kilometru."},
+        // The x of a receipt after a quantity with its unit.
+        {"2 buc. x 1,99 lei, 3 kg x 2,49 lei/kg",
+         "două bucăți ori un leu și nouăzeci și nouă de bani, trei kilograme ori doi lei și patruzeci și nouă de bani "
+         "pe kilogram"},
         {"Sunt 21 kg.", "Sunt douăzeci și unu de kilograme."},
         {"Afară sunt -3 °C.", "Afară sunt minus trei grade celsius."},
         // Kelvins after a blank; a glued K stays a resolution.

@@ -6268,4 +6268,32 @@ std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start) {
     return found;
 }
 
+std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 2; p + 2 < chars.size(); ++p) {
+        if (chars[p] != 'x' || chars[p - 1] != ' ' || chars[p + 1] != ' ' || !is_ascii_digit(chars[p + 2])) {
+            continue;
+        }
+        const size_t unit_end = chars[p - 2] == '.' ? p - 2 : p - 1;
+        size_t unit = unit_end;
+        while (unit > 0 && unit_end - unit < 5 && is_alphabetic(chars[unit - 1])) {
+            --unit;
+        }
+        const size_t number_end = unit > 0 && chars[unit - 1] == ' ' ? unit - 1 : unit;
+        if (unit == unit_end || number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(word);
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

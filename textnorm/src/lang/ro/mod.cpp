@@ -1364,14 +1364,16 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
 // "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
-// reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\"".
+// reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\""; "3 kg x 2,49 lei"
+// reads "ori" at its x.
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::glue_spaced_scores, common::glue_degree_scale, common::inch_marks,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
-         [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between});
+         [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between,
+         [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); }});
 }
 
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {
