@@ -534,6 +534,9 @@ TEST(SpanishText, Times) {
          "kilómetro; luego a cuatro minutos y un segundo por kilómetro."},
         // The x of a receipt after a quantity with its unit.
         {"3 kg x 2,49 €/kg", "tres kilogramos por dos euros cuarenta y nueve céntimos por kilogramo"},
+        // "ud." after a number counts units; alone it is usted.
+        {"2 ud. x 1,99 €, 1 ud. de pan; como ud. sabe",
+         "dos unidades por un euro noventa y nueve céntimos, una unidad de pan; como usted sabe"},
         {"A las 10:30, 45 personas.", "A las diez y media, cuarenta y cinco personas."},
         {"8:05", "ocho y cinco"},
         {"8:00", "ocho"},
