@@ -125,10 +125,15 @@ TEST(SpanishText, Ranges) {
         {"Ver págs. 12–15.", "Ver páginas doce a quince."},
         {"Calle Mayor 10-12", "Calle Mayor diez a doce"},
         // So the en dash between blanks; a chain of three stays.
-        {"Caminan 5 – 10 km, entre 10 – 20 personas.", "Caminan cinco a diez kilómetros, entre diez y veinte personas."},
+        {"Caminan 5 – 10 km, entre 10 – 20 personas.",
+         "Caminan cinco a diez kilómetros, entre diez y veinte personas."},
         {"Ganó 3 – 1 en 1990 – 1995.", "Ganó tres a uno en mil novecientos noventa a mil novecientos noventa y cinco."},
         {"1 – 2 – 3", "uno – dos – tres"},
-        {"Ganó 102 – 98 con -5 – 10 °C.", "Ganó ciento dos a noventa y ocho con menos cinco a diez grados centígrados."},
+        {"Ganó 102 – 98 con -5 – 10 °C.",
+         "Ganó ciento dos a noventa y ocho con menos cinco a diez grados centígrados."},
+        // Kelvins after a blank; a glued K stays a resolution.
+        {"La superficie está a 5.778 K, el fondo a 1 K; tele 4K.",
+         "La superficie está a cinco mil setecientos setenta y ocho kelvins, el fondo a un kelvin; tele cuatro K."},
         // A chain, a code or a decimal is no range.
         {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
         {"Ley 2020-12", "Ley 2020-12"},
@@ -168,8 +173,9 @@ TEST(SpanishText, Decimals) {
         // A sum with no result, glued or spaced; a telephone number keeps its own plus.
         {"Marcó en el 90+3, o en el 45 + 2.", "Marcó en el noventa más tres, o en el cuarenta y cinco más dos."},
         // The minute of a match with its mark.
-        {"Gol en el minuto 45', al 90' y en el 21′.", "Gol en el minuto cuarenta y cinco, al minuto noventa y en el "
-                                                      "minuto veintiuno."},
+        {"Gol en el minuto 45', al 90' y en el 21′.",
+         "Gol en el minuto cuarenta y cinco, al minuto noventa y en el "
+         "minuto veintiuno."},
         // A count and more, an age rating; no sum or language name.
         {"Película 18+, para 65+ y 7+ años; 2+2=4 y C++.",
          "Película dieciocho más, para sesenta y cinco más y siete más años; dos más dos es igual a cuatro y C++."},
@@ -195,15 +201,17 @@ TEST(SpanishText, Decimals) {
         // After its v a number of three digits is no group of thousands.
         {"La versión v2.300 y 2.300 usuarios.", "La versión dos punto trescientos y dos mil trescientos usuarios."},
         // E-notation with a point reads as with a comma.
-        {"3.2e5 y 6,02e23", "tres coma dos por diez elevado a cinco y seis coma cero dos por diez elevado a veintitrés"},
+        {"3.2e5 y 6,02e23",
+         "tres coma dos por diez elevado a cinco y seis coma cero dos por diez elevado a veintitrés"},
         {"Un error de 1.5E-3.", "Un error de uno coma cinco por diez elevado a menos tres."},
         // A unit after it, in its plural; a word that is none stays.
         {"La concentración es 1.5E-3 mol por litro, 6.02E23 kg, de 1E-3 a 2E-3.",
-         "La concentración es uno coma cinco por diez elevado a menos tres moles por litro, seis coma cero dos por diez "
+         "La concentración es uno coma cinco por diez elevado a menos tres moles por litro, seis coma cero dos por "
+         "diez "
          "elevado a veintitrés kilogramos, de uno por diez elevado a menos tres a dos por diez elevado a menos tres."},
-        // A count in thousands written short before what it counts; a K alone stays a letter.
+        // A count in thousands written short before what it counts; a K alone after a blank is kelvins.
         {"Tiene 1.5K seguidores, 21K visitas y 10K likes; a 300 K.",
-         "Tiene mil quinientos seguidores, veintiún mil visitas y diez mil likes; a trescientos K."},
+         "Tiene mil quinientos seguidores, veintiún mil visitas y diez mil likes; a trescientos kelvins."},
         // With a fraction it counts at the end of its clause too; a whole one there stays.
         {"Tiene 1.5K. Llegó a 2.05K, no a 4K.", "Tiene mil quinientos. Llegó a dos mil cincuenta, no a cuatro K."},
         // A formula glued around its equals sign.
@@ -264,6 +272,9 @@ TEST(SpanishText, Fractions) {
         {"Cuota 5/2, cuotas 10/1", "Cuota cinco a dos, cuotas diez a uno"},
         // So is a full mark.
         {"Un 10/10 y 5/5 estrellas", "Un diez sobre diez y cinco sobre cinco estrellas"},
+        // A mark after its word, perhaps with its kind between; a fraction elsewhere stays one.
+        {"Nota mínima: 5/10, nota final 15/20; añade 3/4 de taza.",
+         "Nota mínima: cinco sobre diez, nota final quince sobre veinte; añade tres cuartos de taza."},
         // So is a score before its points; a share of them and an act of a year are not.
         {"Tiene 85/100 puntos, 7/10 puntos, 3/4 de los puntos y Ley 39/2015 puntos",
          "Tiene ochenta y cinco sobre cien puntos, siete sobre diez puntos, tres cuartos de los puntos y Ley "
@@ -503,9 +514,10 @@ TEST(SpanishText, Times) {
         {"Un mapa 1:25 000 o 1:100 000.", "Un mapa uno a veinticinco mil o uno a cien mil."},
         {"A la 1:25 llegó.", "A la una y veinticinco llegó."},
         // An offset from universal time and its sign.
-        {"Madrid está en UTC+2, Lima en UTC−5 y Buenos Aires en GMT-3.", "Madrid está en UTC más dos, Lima en UTC "
-                                                                         "menos cinco y Buenos Aires en GMT menos "
-                                                                         "tres."},
+        {"Madrid está en UTC+2, Lima en UTC−5 y Buenos Aires en GMT-3.",
+         "Madrid está en UTC más dos, Lima en UTC "
+         "menos cinco y Buenos Aires en GMT menos "
+         "tres."},
         // A dash between two clock times.
         {"Reunión 10:00–11:30, de 8:30-12:30", "Reunión diez a once y media, de ocho y media a doce y media"},
         {"8:15", "ocho y cuarto"},
@@ -513,8 +525,18 @@ TEST(SpanishText, Times) {
         {"Ganó en 1:23,45, su rival en 2:01,05.",
          "Ganó en un minuto veintitrés segundos y cuarenta y cinco centésimas, su rival en dos minutos un segundo y "
          "cinco centésimas."},
-        {"0:59,8 y 12:05,123", "cincuenta y nueve segundos y ocho décimas y doce minutos cinco segundos y ciento "
-                               "veintitrés milésimas"},
+        {"0:59,8 y 12:05,123",
+         "cincuenta y nueve segundos y ocho décimas y doce minutos cinco segundos y ciento "
+         "veintitrés milésimas"},
+        // Minutes past the hours of a day, and a pace per kilometre.
+        {"Corrí 10 km en 52:14, a 5:30 min/km; luego a 4:01/km.",
+         "Corrí diez kilómetros en cincuenta y dos minutos y catorce segundos, a cinco minutos y treinta segundos por "
+         "kilómetro; luego a cuatro minutos y un segundo por kilómetro."},
+        // The x of a receipt after a quantity with its unit.
+        {"3 kg x 2,49 €/kg", "tres kilogramos por dos euros cuarenta y nueve céntimos por kilogramo"},
+        // "ud." after a number counts units; alone it is usted.
+        {"2 ud. x 1,99 €, 1 ud. de pan; como ud. sabe",
+         "dos unidades por un euro noventa y nueve céntimos, una unidad de pan; como usted sabe"},
         {"A las 10:30, 45 personas.", "A las diez y media, cuarenta y cinco personas."},
         {"8:05", "ocho y cinco"},
         {"8:00", "ocho"},
@@ -541,22 +563,27 @@ TEST(SpanishText, Times) {
          "Ritmo de tres minutos cuarenta y cinco segundos por kilómetro, cuatro minutos cinco segundos y un minuto "
          "treinta segundos."},
         // Minutes glued to the "h" need no unit.
-        {"Dura 2h30; abre a las 8h30 y a las 20h15.", "Dura dos y media; abre a las ocho y media y a las veinte y cuarto."},
+        {"Dura 2h30; abre a las 8h30 y a las 20h15.",
+         "Dura dos y media; abre a las ocho y media y a las veinte y cuarto."},
         // A full stop for the colon after "la" or "las"; without them a version, no time or date.
         {"Abre a las 9.30 y cierra a la 1.15.", "Abre a las nueve y media y cierra a la una y cuarto."},
         {"La versión 2.10 y el 14.07", "La versión dos punto diez y el catorce de julio"},
         // Or beside another such time, by a dash or "a", or before an "h".
-        {"Horario: 8.30–16.30, de 9.00 a 14.00 y 17.30 h.", "Horario: ocho y media a dieciséis y media, de nueve a "
-                                                            "catorce y diecisiete y media."},
-        {"Tren 07.45; salida 7.45, llegada: 10.20; versión 0.45", "Tren siete y cuarenta y cinco; salida siete y "
-                                                                 "cuarenta y cinco, llegada: diez y veinte; versión "
-                                                                 "cero punto cuarenta y cinco"},
-        {"De 2.5 a 3.50, 1.75-2.5 y 25.30-26.30", "De dos punto cinco a tres punto cincuenta, uno punto setenta y "
-                                                  "cinco - dos punto cinco y veinticinco punto treinta a veintiséis "
-                                                  "punto treinta"},
+        {"Horario: 8.30–16.30, de 9.00 a 14.00 y 17.30 h.",
+         "Horario: ocho y media a dieciséis y media, de nueve a "
+         "catorce y diecisiete y media."},
+        {"Tren 07.45; salida 7.45, llegada: 10.20; versión 0.45",
+         "Tren siete y cuarenta y cinco; salida siete y "
+         "cuarenta y cinco, llegada: diez y veinte; versión "
+         "cero punto cuarenta y cinco"},
+        {"De 2.5 a 3.50, 1.75-2.5 y 25.30-26.30",
+         "De dos punto cinco a tres punto cincuenta, uno punto setenta y "
+         "cinco - dos punto cinco y veinticinco punto treinta a veintiséis "
+         "punto treinta"},
         // A point before one or two digits: a frequency, a version.
-        {"Escucha 98.5 FM o la 101.1, versión 3.05", "Escucha noventa y ocho punto cinco FM o la ciento uno punto uno, "
-                                                     "versión tres punto cero cinco"},
+        {"Escucha 98.5 FM o la 101.1, versión 3.05",
+         "Escucha noventa y ocho punto cinco FM o la ciento uno punto uno, "
+         "versión tres punto cero cinco"},
         // An "h" apart from the hour is a duration.
         {"Corrió 2 h 15 min.", "Corrió dos horas quince minutos."},
         {"8 h 30 m", "ocho y media"},
@@ -566,8 +593,8 @@ TEST(SpanishText, Times) {
         {"10:00 utc+1", "diez u t c más uno"},
         {"10:00 utc+1:30", "diez u t c más una treinta"},
         {"a las 8", "a las ocho"},
-        // No time reading: an hour above 24, three digits, a zone in capitals.
-        {"25:00", "25:00"},
+        // No clock time: an hour above 24 is minutes of a race, three digits stay; a zone in capitals.
+        {"25:00", "veinticinco minutos"},
         {"123:00", "123:00"},
         {"10:00 UTC", "diez UTC"},
         {"8h30", "ocho y media"},

@@ -256,30 +256,36 @@ TEST(FrenchSentences, Times) {
         {"Le record est de 2 h 01 min 09 s, puis 2 h 01 min 00 s et 3 min 1 s.",
          "Le record est de deux heures une minute neuf secondes, puis deux heures une minute et trois minutes une "
          "seconde."},
-        {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
-                                                       "heures trente"},
+        {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30",
+         "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
+         "heures trente"},
         // An "h" after a clock time with a colon is read once.
-        {"Il a couru en 1:30 h, ouvert de 9:00 h à 17:30 h.", "Il a couru en une heure trente, ouvert de neuf heures à "
-                                                              "dix-sept heures trente."},
+        {"Il a couru en 1:30 h, ouvert de 9:00 h à 17:30 h.",
+         "Il a couru en une heure trente, ouvert de neuf heures à "
+         "dix-sept heures trente."},
         // Hours, minutes and seconds, the parts at zero left out.
-        {"Il a fini en 1:23:45, le record en 2:01:09.", "Il a fini en une heure vingt-trois minutes et quarante-cinq "
-                                                       "secondes, le record en deux heures une minute et neuf "
-                                                       "secondes."},
+        {"Il a fini en 1:23:45, le record en 2:01:09.",
+         "Il a fini en une heure vingt-trois minutes et quarante-cinq "
+         "secondes, le record en deux heures une minute et neuf "
+         "secondes."},
         {"à 14:00:30", "à quatorze heures et trente secondes"},
         // Minutes and seconds with marks; seconds below twelve without a leading zero may be inches.
-        {"Allure de 3'45\" au kilomètre, 4′05″ et 1'30\".", "Allure de trois minutes quarante-cinq secondes au "
-                                                         "kilomètre, quatre minutes cinq secondes et une minute "
-                                                         "trente secondes."},
+        {"Allure de 3'45\" au kilomètre, 4′05″ et 1'30\".",
+         "Allure de trois minutes quarante-cinq secondes au "
+         "kilomètre, quatre minutes cinq secondes et une minute "
+         "trente secondes."},
         // Half an hour written with a sign.
         {"Laissez reposer ½ h, puis ½ litre.", "Laissez reposer une demi-heure, puis un demi litre."},
         // The minute of a match after "la".
-        {"But à la 1', à la 21′ et à la 90'.", "But à la première minute, à la vingt et unième minute et à la "
-                                              "quatre-vingt-dixième minute."},
+        {"But à la 1', à la 21′ et à la 90'.",
+         "But à la première minute, à la vingt et unième minute et à la "
+         "quatre-vingt-dixième minute."},
         {"La 45' de jeu", "La quarante-cinquième minute de jeu"},
         // Its added time after the ordinal; a number with its power stays one.
         {"Il a marqué à la 90e+3, puis à la 45e+1.",
          "Il a marqué à la quatre-vingt-dixième plus trois, puis à la quarante-cinquième plus un."},
-        {"La 90e+4 et la valeur 2e+3.", "La quatre-vingt-dixième plus quatre et la valeur deux fois dix puissance trois."},
+        {"La 90e+4 et la valeur 2e+3.",
+         "La quatre-vingt-dixième plus quatre et la valeur deux fois dix puissance trois."},
         // Minutes apart from a glued "h".
         {"Durée : 2h 15m, ou 1h 05min.", "Durée: deux heures quinze minutes, ou une heure cinq minutes."},
         {"vers 14h", "vers quatorze heures"},
@@ -288,16 +294,23 @@ TEST(FrenchSentences, Times) {
         // An hour with "h" apart ends the text.
         {"Dîner à 19 h", "Dîner à dix-neuf heures"},
         // Midnight at the end of a day, and a whole day.
-        {"Ouvert de 18:00 à 24:00, livré en 24h.", "Ouvert de dix-huit heures à vingt-quatre heures, livré en "
-                                                   "vingt-quatre heures."},
+        {"Ouvert de 18:00 à 24:00, livré en 24h.",
+         "Ouvert de dix-huit heures à vingt-quatre heures, livré en "
+         "vingt-quatre heures."},
         // A race time past the hours of a day or with hundredths of a second.
         {"Un 10 km en 45:30, un 100 m en 1:23,45, un 400 m en 0:58,3 et 1:01,01.",
          "Un dix kilomètres en quarante-cinq minutes trente secondes, un cent mètres en une minute vingt-trois "
          "secondes et quarante-cinq centièmes, un quatre cents mètres en cinquante-huit secondes et trois dixièmes et "
          "une minute une seconde et un centième."},
+        // A pace per kilometre.
+        {"Allure 5:30 min/km, puis 4:01/km.",
+         "Allure cinq minutes trente secondes au kilomètre, puis quatre minutes une seconde au kilomètre."},
+        // The x of a receipt after a quantity with its unit.
+        {"3 kg x 2,49 €/kg", "trois kilogrammes fois deux euros quarante-neuf le kilo"},
         // An offset from universal time and its sign.
-        {"Paris est à UTC+2, New York à UTC−5 et Londres à GMT+1.", "Paris est à UTC plus deux, New York à UTC moins "
-                                                                   "cinq et Londres à GMT plus un."},
+        {"Paris est à UTC+2, New York à UTC−5 et Londres à GMT+1.",
+         "Paris est à UTC plus deux, New York à UTC moins "
+         "cinq et Londres à GMT plus un."},
         // A slash between two spans of the day's hours reads puis.
         {"Horaires : 8h-12h / 14h-18h, 08h30-12h30 / 13h30-17h.",
          "Horaires: huit heures à douze heures puis quatorze heures à dix-huit heures, huit heures trente à douze "
@@ -317,6 +330,9 @@ TEST(FrenchSentences, Ranges) {
          "La guerre de mille neuf cent trente-neuf à mille neuf cent "
          "quarante-cinq, une baisse de cinq à dix pour cent"},
         {"entre 15-20 °C", "entre quinze et vingt degrés Celsius"},
+        // Kelvins after a blank; a glued K stays a resolution.
+        {"La surface est à 5 778 K, le fond à 1 K ; télé 4K.",
+         "La surface est à cinq mille sept cent soixante-dix-huit kelvins, le fond à un kelvin; télé quatre K."},
         // A dash with a blank on each side.
         {"de 5 – 10 km, entre 5 – 10 ans, 1939 – 1945",
          "de cinq à dix kilomètres, entre cinq et dix ans, mille neuf "

@@ -154,12 +154,14 @@ TEST(ItalianSentences, Times) {
         {"10:00:05", "dieci e zero minuti e cinque secondi"},
         {"10:20:00", "dieci e venti minuti e zero secondi"},
         // Minutes and seconds with marks; seconds below twelve without a leading zero may be inches.
-        {"Passo di 3'45\" al chilometro, 4′05″ e 1'30\".", "Passo di tre minuti e quarantacinque secondi al "
-                                                        "chilometro, quattro minuti e cinque secondi e un minuto e "
-                                                        "trenta secondi."},
+        {"Passo di 3'45\" al chilometro, 4′05″ e 1'30\".",
+         "Passo di tre minuti e quarantacinque secondi al "
+         "chilometro, quattro minuti e cinque secondi e un minuto e "
+         "trenta secondi."},
         // After "in" a time with seconds is a duration.
-        {"Ha corso in 2:01:09, poi in 3:00:00 e in 2:00:15.", "Ha corso in due ore, un minuto e nove secondi, poi in tre "
-                                                              "ore e in due ore e quindici secondi."},
+        {"Ha corso in 2:01:09, poi in 3:00:00 e in 2:00:15.",
+         "Ha corso in due ore, un minuto e nove secondi, poi in tre "
+         "ore e in due ore e quindici secondi."},
         // After "in" hours and minutes with an "h" are a duration too; after "alle" a clock time.
         {"Ha corso in 1:30 h, poi in 2:05 h e in 0:45 h.",
          "Ha corso in un'ora e mezza, poi in due ore e cinque minuti e in quarantacinque minuti."},
@@ -187,8 +189,9 @@ TEST(ItalianSentences, Times) {
         {"alle 14:01 e alle 10:01:01", "alle quattordici e un minuto e alle dieci e un minuto e un secondo"},
         {"Il treno parte alle 14:30.", "Il treno parte alle quattordici e mezza."},
         // An "h" after the minutes is read once; "hanno" stays.
-        {"Alle 14:30 h e alle 9:00 h, alle 10:05 hanno", "Alle quattordici e mezza e alle nove, alle dieci e cinque minuti "
-                                                        "hanno"},
+        {"Alle 14:30 h e alle 9:00 h, alle 10:05 hanno",
+         "Alle quattordici e mezza e alle nove, alle dieci e cinque minuti "
+         "hanno"},
         // An hour of one digit, and a full stop between hour and minutes.
         {"alle 7:30", "alle sette e mezza"},
         {"alle 9:05 di sera", "alle nove e cinque minuti di sera"},
@@ -211,6 +214,11 @@ TEST(ItalianSentences, Times) {
         {"Ha vinto in 1:58,3. Poi 45:30, infine 1:23,45!",
          "Ha vinto in un minuto, cinquantotto secondi e tre decimi. Poi quarantacinque minuti e trenta secondi, "
          "infine un minuto, ventitré secondi e quarantacinque centesimi!"},
+        // A pace per kilometre.
+        {"Passo 5:30 min/km, poi 4:01/km.",
+         "Passo cinque minuti e trenta secondi al chilometro, poi quattro minuti e un secondo al chilometro."},
+        // The x of a receipt after a quantity with its unit.
+        {"3 kg x 2,49 €/kg", "tre chilogrammi per due euro quarantanove centesimi per chilogrammo"},
         {"Se x ≠ 0 e a ≠ b", "Se x diverso da zero e a diverso da b"},
         // After a book of the Bible, a chapter and a verse.
         {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},
@@ -753,6 +761,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Il ten. col. Rossi e il serg. Bianchi", "Il tenente colonnello Rossi e il sergente Bianchi"},
         // A day and a month with a slash after an article or a weekday.
         {"Sabato 14/6 e dal 1/7 al 3/7.", "Sabato quattordici giugno e dal primo luglio al tre luglio."},
+        // Elsewhere a day past twelve or a number led by a zero; a fraction and 24/7 stay.
+        {"Offerta scade 31/10, consegna 05/06; aperto 24/7, i 3/4 del totale.",
+         "Offerta scade trentuno ottobre, consegna cinque giugno; aperto ventiquattro sette, i tre quarti del totale."},
         {"Una densità di 240 ab./km².", "Una densità di duecento quaranta abitanti per chilometro quadrato."},
         // An elided article before a number, and a decade written short.
         {"Dall'1 al 3 giugno, l'8 marzo, negli anni '60 e ’80",

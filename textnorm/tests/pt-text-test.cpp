@@ -61,6 +61,10 @@ TEST(PortugueseText, RangesAndScores) {
          "Pesa entre um vírgula cinco e dois vírgula cinco quilos. Entre zero vírgula cinco e um vírgula cinco litros "
          "por dia, de um vírgula cinco a dois vírgula cinco quilos."},
         {"Fica entre 15-20,5 °C amanhã.", "Fica entre quinze e vinte vírgula cinco graus celsius amanhã."},
+        // Kelvins after a blank; a glued K stays a resolution.
+        {"A superfície está a 5.778 K, o fundo a 2,7 K; TV 4K.",
+         "A superfície está a cinco mil setecentos e setenta e oito kelvins, o fundo a dois vírgula sete kelvins; TV "
+         "quatro K."},
         {"Benfica - Porto, sáb. 14/09, 20h30; Sporting - Braga, dom. 15/09.",
          "Benfica - Porto, sábado catorze de setembro, vinte horas e trinta; Sporting - Braga, domingo quinze de "
          "setembro."},
@@ -351,8 +355,9 @@ TEST(PortugueseText, Times) {
         {"Às 15h30 da tarde", "Às três horas e trinta da tarde"},
         {"Às 10:00:30", "Às dez horas e zero minutos e trinta segundos"},
         // Minutes and seconds with primes; seconds below twelve without a leading zero may be inches.
-        {"Ritmo de 3′45″ por quilômetro e 1′05″.", "Ritmo de três minutos e quarenta e cinco segundos por quilômetro e um "
-                                                 "minuto e cinco segundos."},
+        {"Ritmo de 3′45″ por quilômetro e 1′05″.",
+         "Ritmo de três minutos e quarenta e cinco segundos por quilômetro e um "
+         "minuto e cinco segundos."},
         // One minute or one second in the singular.
         {"Correu a maratona em 2:01:09.", "Correu a maratona em duas horas e um minuto e nove segundos."},
         {"Às 10:21:01", "Às dez horas e vinte e um minutos e um segundo"},
@@ -361,11 +366,20 @@ TEST(PortugueseText, Times) {
          "Venceu em um minuto vinte e três segundos e quarenta e cinco centésimos; o segundo, em dois minutos um "
          "segundo e cinco centésimos."},
         {"Nadou em 0:59,8.", "Nadou em cinquenta e nove segundos e oito décimos."},
+        // Minutes past the hours of a day are a race time too.
+        {"Corri 10,5 km em 52:14.",
+         "Corri dez vírgula cinco quilômetros em cinquenta e dois minutos e catorze segundos."},
+        // A pace per kilometre.
+        {"Ritmo 5:30 min/km, depois 4:00/km.",
+         "Ritmo cinco minutos e trinta segundos por quilômetro, depois quatro minutos por quilômetro."},
+        // The x of a receipt after a quantity with its unit.
+        {"3 kg x 2,49 €/kg", "três quilos vezes dois euros e quarenta e nove centavos por quilo"},
         // The end of a day, alone.
         {"Aberto das 18:00 às 24:00, não às 24:30.", "Aberto das dezoito horas às vinte e quatro horas, não às 24:30."},
         {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},
-        {"Correu em 1:30 h, às 9:00 h e às 10:00 hoje.", "Correu em uma hora e trinta, às nove horas e às dez horas "
-                                                        "hoje."},
+        {"Correu em 1:30 h, às 9:00 h e às 10:00 hoje.",
+         "Correu em uma hora e trinta, às nove horas e às dez horas "
+         "hoje."},
         // A duration with its minutes apart.
         {"Duração: 2h 15m, ou 1h 1min.", "Duração: duas horas e quinze minutos, ou uma hora e um minuto."},
         {"Às 10h 3 pessoas", "Às dez horas três pessoas"},

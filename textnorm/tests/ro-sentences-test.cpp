@@ -222,6 +222,9 @@ TEST(RoSentences, DatesAndTimes) {
         {"Nota 9.50 e mare.", "Nota nouă virgulă cincizeci e mare."},
         // A day and a month with a full stop, and no year.
         {"Ne vedem vineri, 12.06, la ora 19.", "Ne vedem vineri, doisprezece iunie, la ora nouăsprezece."},
+        // A day past twelve or led by a zero over a slash is a date; a fraction stays one.
+        {"Plata pe 31/12, din 20/05 până la 05/06; 1/2 din tort.",
+         "Plata pe treizeci și unu decembrie, din douăzeci mai până la cinci iunie; o jumătate din tort."},
         {"Din 15.03 până pe 01.05", "Din cincisprezece martie până pe întâi mai"},
         // Without a two-digit day it is a decimal.
         {"Media e 3.12, nu 2.10.", "Media e trei virgulă doisprezece, nu doi virgulă zece."},
@@ -301,8 +304,22 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Salariul e $5k.", "Salariul e cinci mii de dolari."},
         {"Am 5 kg de mere.", "Am cinci kilograme de mere."},
         {"Am 1 kg de pere.", "Am un kilogram de pere."},
+        // An inch mark after a decimal, "″" or '"', unless it closes a quote.
+        {"Ecran 6,7″, tabletă 10,5\".", "Ecran șase virgulă șapte inci, tabletă zece virgulă cinci inci."},
+        {"A spus \"am 5\" și a plecat.", "A spus \"am cinci\" și a plecat."},
+        // A pace per kilometre.
+        {"Ritm 5:30 min/km, apoi 4:01/km.",
+         "Ritm cinci minute și treizeci de secunde pe kilometru, apoi patru minute și o secundă pe kilometru."},
+        // The x of a receipt after a quantity with its unit.
+        {"2 buc. x 1,99 lei, 3 kg x 2,49 lei/kg",
+         "două bucăți ori un leu și nouăzeci și nouă de bani, trei kilograme ori doi lei și patruzeci și nouă de bani "
+         "pe kilogram"},
         {"Sunt 21 kg.", "Sunt douăzeci și unu de kilograme."},
         {"Afară sunt -3 °C.", "Afară sunt minus trei grade celsius."},
+        // Kelvins after a blank; a glued K stays a resolution.
+        {"Suprafața are 5.778 K, fondul 2,7 K; televizor 4K.",
+         "Suprafața are cinci mii șapte sute șaptezeci și opt de kelvini, fondul doi virgulă șapte kelvini; televizor "
+         "patru K."},
         {"Sunt +5 °C, cu o eroare de ±0,5 mm.",
          "Sunt plus cinci grade celsius, cu o eroare de plus-minus zero virgulă "
          "cinci milimetri."},
@@ -438,6 +455,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Mai am ½ kg.", "Mai am o jumătate de kilogram."},
         {"A crescut cu 5%.", "A crescut cu cinci la sută."},
         {"A crescut cu 3,5%.", "A crescut cu trei virgulă cinci la sută."},
+        // A percentage counts as neuter: unu virgulă doi, douăzeci și unu virgulă unu.
+        {"A crescut cu 1,2%, apoi cu 21,1%.",
+         "A crescut cu unu virgulă doi la sută, apoi cu douăzeci și unu virgulă unu la sută."},
         {"Doar 3‰ din total.", "Doar trei la mie din total."},
         {"Are 1,85 m înălțime.", "Are unu virgulă optzeci și cinci metri înălțime."},
         {"Tavanul e la 2,80 m.", "Tavanul e la doi virgulă optzeci metri."},

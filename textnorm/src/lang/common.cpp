@@ -6648,4 +6648,54 @@ std::optional<std::u32string> sign_dropped_before_word(std::u32string_view chars
     return out;
 }
 
+std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start) {
+    if (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    const size_t colon = digits_end_within(chars, start, 3);
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
+        digits_end_within(chars, colon + 1, 3) != colon + 3) {
+        return std::nullopt;
+    }
+    size_t end = colon + 3;
+    end += starts_with(chars, end, U" min/") ? 4 : starts_with(chars, end, U"min/") ? 3 : 0;
+    if (!starts_with(chars, end, U"/km") || is_alphanumeric(char_at(chars, end + 3))) {
+        return std::nullopt;
+    }
+    RaceTime found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, colon + 3), true,
+                   end + 3};
+    if (std::stoi(found.minutes) > 59 || std::stoi(found.seconds) > 59) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 2; p + 2 < chars.size(); ++p) {
+        if (chars[p] != 'x' || chars[p - 1] != ' ' || chars[p + 1] != ' ' || !is_ascii_digit(chars[p + 2])) {
+            continue;
+        }
+        const size_t unit_end = chars[p - 2] == '.' ? p - 2 : p - 1;
+        size_t unit = unit_end;
+        while (unit > 0 && unit_end - unit < 5 && is_alphabetic(chars[unit - 1])) {
+            --unit;
+        }
+        const size_t number_end = unit > 0 && chars[unit - 1] == ' ' ? unit - 1 : unit;
+        if (unit == unit_end || number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(word);
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

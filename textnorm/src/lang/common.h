@@ -2856,4 +2856,15 @@ std::optional<std::u32string> sign_dropped_before_word(std::u32string_view chars
                                                        std::initializer_list<std::u32string_view> scales,
                                                        std::initializer_list<std::u32string_view> words, char32_t zero);
 
+// A pace per kilometre at `start`: minutes of one or two ASCII digits up to 59, ":", two digits
+// of seconds up to 59, then "/km", glued or after "min" or a blank and "min" ("5:30/km",
+// "5:30 min/km"); no digit, ":" or "." before it, no letter or digit after it. The minutes and
+// the seconds without leading zeros and where "km" ends.
+std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start);
+
+// The text with `word` for each "x" between blanks after a number and its unit of one to five
+// letters, perhaps with a point, and before a digit ("3 kg x 2,49 €", "2 buc. x 1,99 lei" as
+// "3 kg ori 2,49 €"); nothing when it holds none.
+std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

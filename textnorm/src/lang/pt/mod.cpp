@@ -223,13 +223,15 @@ std::optional<std::u32string> decimal_ranges(std::u32string_view chars) {
 }
 
 // A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; so a degree sign
-// spaced from its scale: "25º C"; a decimal range reads "a" at its dash: "3,9-6,1".
+// spaced from its scale: "25º C"; a decimal range reads "a" at its dash: "3,9-6,1"; "3 kg x
+// 2,49 €" reads "vezes" at its x.
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::glue_spaced_scores, common::glue_degree_scale,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
-         [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges});
+         [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
+         [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); }});
 }
 
 bool needs_expand(const tag::Field & field) {

@@ -138,7 +138,8 @@ void percent_readings(std::vector<std::string> & out, std::string_view text, con
     if (const std::optional<std::string> n = comma ? std::nullopt : graph_utils::number(part, graph_utils::MASCULINE)) {
         out.push_back(opening + *n + words);
     }
-    for (const uint8_t form : {graph_utils::FEMININE, graph_utils::MASCULINE}) {
+    // Counted as "procente", neuter: unu virgulă doi, două virgulă cinci.
+    for (const uint8_t form : {graph_utils::NEUTER, graph_utils::MASCULINE}) {
         if (const std::optional<std::string> d = decimal(part, form)) {
             out.push_back(opening + *d + words);
         }
@@ -186,7 +187,9 @@ std::vector<std::string> measure(std::string_view text) {
     std::vector<std::string> out;
     for (const Unit & u : units().rows) {
         for (const std::string & form : u.forms) {
-            if (common::ends_with(text, form) && !(form == "B" && glued_b(text))) {
+            // Kelvins take a blank: 4K is a resolution.
+            const bool glued_k = form == "K" && !common::ends_with(text, " K");
+            if (common::ends_with(text, form) && !(form == "B" && glued_b(text)) && !glued_k) {
                 unit_readings(out, u, text, form);
             }
         }
@@ -214,7 +217,8 @@ bool may_match(std::string_view text) {
 }
 
 std::optional<Simple> simple(std::string_view text) {
-    if (common::ends_with(text, "s") || common::ends_with(text, "°") || glued_b(text) || money::may_match(text)) {
+    if (common::ends_with(text, "s") || common::ends_with(text, "°") || glued_b(text) || money::may_match(text) ||
+        (common::ends_with(text, "K") && !common::ends_with(text, " K"))) {
         return std::nullopt;
     }
     return split_simple(units().by_last, text, ROMANIAN_LETTERS);

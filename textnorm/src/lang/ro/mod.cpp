@@ -60,6 +60,7 @@ constexpr int32_t HEIGHT_ID = MILESTONE_ID + 1;
 constexpr int32_t OPENING_ID = HEIGHT_ID + 1;
 constexpr int32_t FLOOR_ID = OPENING_ID + 1;
 constexpr int32_t CODE_ID = FLOOR_ID + 1;
+constexpr int32_t PACE_ID = CODE_ID + 1;
 
 constexpr std::array<std::string_view, 46> GATE_WORDS = {
     "anii",    "a",       "A",        "al",       "Al",       "il",        "Il",        "Capitolul", "capitolul",
@@ -961,6 +962,21 @@ std::optional<std::pair<size_t, std::string>> times_ten(std::u32string_view char
     return std::make_pair(start + 1, std::string("ori"));
 }
 
+// A pace, "5:30 min/km", read whole where it ends: cinci minute și treizeci de secunde pe
+// kilometru.
+std::optional<std::pair<size_t, std::string>> pace(std::u32string_view chars, size_t start) {
+    const std::optional<common::RaceTime> p = common::pace_per_km(chars, start);
+    if (!p) {
+        return std::nullopt;
+    }
+    std::string words = p->minutes == "0" ? "" : *money::counted(p->minutes, "minut", "minute", graph_utils::NEUTER);
+    if (p->seconds != "0") {
+        words +=
+            (words.empty() ? "" : " și ") + *money::counted(p->seconds, "secundă", "secunde", graph_utils::FEMININE);
+    }
+    return words.empty() ? std::nullopt : std::optional(std::make_pair(p->end, words + " pe kilometru"));
+}
+
 // A decade written short, "anii '60", read whole where it ends: șaizeci.
 std::optional<std::pair<size_t, std::string>> decade(std::u32string_view chars, size_t start) {
     if ((chars[start] != '\'' && chars[start] != 0x2019) || start + 2 >= chars.size() || chars[start + 1] == '0') {
@@ -1027,6 +1043,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> t = tyre(chars, start)) {
         push(out, t->first, CLOCK_WEIGHT, TYRE_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> p = pace(chars, start)) {
+        push(out, p->first, CLOCK_WEIGHT - 1, PACE_ID);
     }
     if (const std::optional<std::pair<size_t, std::string>> z = zone_offset(chars, start)) {
         push(out, z->first, CLOCK_WEIGHT, OFFSET_ID);
@@ -1191,7 +1210,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID ||
         id == RATIO_ID || id == TIMES_ID || id == HOURS_ID || id == MINUTE_ID || id == PAGES_ID || id == HASHTAG_ID ||
         id == ANGLE_ID || id == POWER_ID || id == TIMES_TEN_ID || id == PER_ID || id == MILESTONE_ID ||
-        id == HEIGHT_ID || id == OPENING_ID || id == FLOOR_ID || id == CODE_ID) {
+        id == HEIGHT_ID || id == OPENING_ID || id == FLOOR_ID || id == CODE_ID || id == PACE_ID) {
         const auto whole = id == VERSE_ID       ? verse(chars, start)
                            : id == EPISODE_ID   ? episode(chars, start)
                            : id == TYRE_ID      ? tyre(chars, start)
@@ -1212,6 +1231,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                            : id == OPENING_ID   ? opening_hours(chars, start)
                            : id == FLOOR_ID     ? floor_of(chars, start)
                            : id == CODE_ID      ? personal_code(chars, start)
+                           : id == PACE_ID      ? pace(chars, start)
                                                 : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
@@ -1344,14 +1364,16 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
 // "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
-// reads "la" at its dash: "3,9-6,1".
+// reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\""; "3 kg x 2,49 lei"
+// reads "ori" at its x.
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {common::glue_spaced_scores, common::glue_degree_scale,
+        {common::glue_spaced_scores, common::glue_degree_scale, common::inch_marks,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
-         [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between});
+         [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between,
+         [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); }});
 }
 
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {

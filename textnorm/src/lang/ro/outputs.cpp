@@ -73,7 +73,8 @@ constexpr std::array<Pair, 11> DECADES = {{
 constexpr std::array<std::string_view, 11> DECADE_YEARS = {"1920", "1930", "1940", "1950", "1960", "1970",
                                                            "1980", "2000", "2010", "2020", "2030"};
 
-constexpr std::u32string_view SYMBOLS = U"$€£¥₹₽₩₺₪₴₫৳₦₱฿֏¢%‰°℃℉\u03A9\u2126\u00B5\u03BC";
+constexpr std::u32string_view SYMBOLS =
+    U"$€£¥₹₽₩₺₪₴₫৳₦₱฿֏¢%‰°″℃℉\u03A9\u2126\u00B5\u03BC";
 constexpr std::u32string_view DATE_MARKS = U"./ '-–—−";
 constexpr std::string_view RANGE_WORDS = " } tokens { name: \"până\u00A0la\" } tokens { ";
 
@@ -423,6 +424,13 @@ std::optional<std::array<std::string_view, 3>> split3(std::string_view text, cha
     return fields;
 }
 
+// The words of a day and a month number, "31" and "12": treizeci și unu decembrie.
+std::optional<std::string> day_month_words(std::string_view day_digits, std::string_view month_digits) {
+    const std::optional<uint8_t> month = date::small(month_digits, 12);
+    const std::optional<std::string> day = month ? date::day(day_digits) : std::nullopt;
+    return day ? std::optional<std::string>(*day + " " + std::string(MONTHS[*month - 1])) : std::nullopt;
+}
+
 // A day and a month with a full stop and no year, two digits each: "12.06" doisprezece iunie,
 // "01.05" ("3.12" is a version).
 std::optional<std::string> dotted_day_month(std::string_view text) {
@@ -431,9 +439,25 @@ std::optional<std::string> dotted_day_month(std::string_view text) {
         !common::all_ascii_digits(text.substr(dot + 1))) {
         return std::nullopt;
     }
-    const std::optional<uint8_t> month = date::small(text.substr(dot + 1), 12);
-    const std::optional<std::string> day = month ? date::day(text.substr(0, dot)) : std::nullopt;
-    return day ? std::optional<std::string>(*day + " " + std::string(MONTHS[*month - 1])) : std::nullopt;
+    return day_month_words(text.substr(0, dot), text.substr(dot + 1));
+}
+
+// A day and a month over a slash, "31/12", "15/3", "05/06": a day past 12 or a number led by a
+// zero, as no fraction is written ("3/4" stays a fraction, "24/7" round the clock).
+std::optional<std::string> slashed_day_month(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (text == "24/7" || slash == std::string_view::npos || slash == 0 || slash > 2 || text.size() <= slash + 1 ||
+        text.size() > slash + 3 || !common::all_ascii_digits(text.substr(0, slash)) ||
+        !common::all_ascii_digits(text.substr(slash + 1))) {
+        return std::nullopt;
+    }
+    const std::string_view day = text.substr(0, slash);
+    const std::string_view month = text.substr(slash + 1);
+    const bool past_twelve = day.size() == 2 && day > "12";
+    if (!past_twelve && day[0] != '0' && month[0] != '0') {
+        return std::nullopt;
+    }
+    return day_month_words(day, month);
 }
 
 void dates(Sink & sink, std::string_view text) {
@@ -469,6 +493,9 @@ void dates(Sink & sink, std::string_view text) {
         }
     }
     if (const std::optional<std::string> day_month = dotted_day_month(text)) {
+        sink.words(DATE, *day_month);
+    }
+    if (const std::optional<std::string> day_month = slashed_day_month(text)) {
         sink.words(DATE, *day_month);
     }
     // A paper's number and its date: "145/03.01.2027" o sută patruzeci și cinci din trei ianuarie

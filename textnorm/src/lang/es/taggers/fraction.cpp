@@ -235,6 +235,16 @@ void decimal_rating(std::u32string_view chars, size_t p, std::vector<FractionRea
                    whole->cost + decimals->cost + scale->cost + SOBRE_COST, SOBRE});
 }
 
+// Whether a mark's word stands before `p`, perhaps with its kind between: "Nota: 7/10", "nota
+// mínima: 5/10", siete sobre diez (over 5, 10, 20 or 100).
+bool after_mark_word(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view MARKS[] = {U"nota",        U"Nota",        U"nota:",         U"Nota:",
+                                                    U"puntuación:", U"Puntuación:", U"calificación:", U"Calificación:",
+                                                    U"valoración:", U"Valoración:"};
+    static constexpr std::u32string_view KINDS[] = {U"mínima:", U"media:", U"final:", U"mínima", U"media", U"final"};
+    return common::clock_word_before(chars, p, MARKS, KINDS);
+}
+
 std::vector<FractionReading> fraction_at(std::u32string_view chars, size_t p) {
     std::vector<FractionReading> out;
     std::vector<Body> found;
@@ -268,7 +278,10 @@ std::vector<FractionReading> fraction_at(std::u32string_view chars, size_t p) {
         }
         for (size_t j : cardinal::group_ends(chars, d)) {
             if (const std::optional<std::string> denominator = cardinal::filter_punctuation(chars.substr(d, j - d))) {
-                bodies(*numerator, *denominator, common::word_after(chars, j) == U"puntos", found);
+                const std::string_view d = *denominator;
+                const bool scale = d == "5" || d == "10" || d == "20" || d == "100";
+                bodies(*numerator, d, common::word_after(chars, j) == U"puntos" || (scale && after_mark_word(chars, p)),
+                       found);
                 add(j, 0);
             }
         }

@@ -536,14 +536,22 @@ void minutes_seconds(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // A race time to a fraction of a second, 1:23,45: un minuto veintitrés segundos y cuarenta y
 // cinco centésimas; a gap to another racer, a 1:32 del líder: a un minuto y treinta y dos
-// segundos del líder.
+// segundos del líder; one past the hours of a day, en 52:14, and a pace, 5:30 min/km: cinco
+// minutos y treinta segundos por kilómetro.
 void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
     std::optional<common::TimedRace> race = common::fractional_race_time(chars, pos, ',');
+    if (!race) {
+        race = common::timed_race(chars, pos);
+    }
     if (!race) {
         race = common::race_gap(chars, pos,
                                 {U"del líder", U"del ganador", U"del vencedor", U"del primero", U"de ventaja",
                                  U"de diferencia", U"de retraso"},
                                 {U"la", U"las"});
+    }
+    const std::optional<common::RaceTime> pace = race ? std::nullopt : common::pace_per_km(chars, pos);
+    if (pace) {
+        race = common::TimedRace{pace->minutes, pace->seconds, "", pace->end};
     }
     if (!race) {
         return;
@@ -572,6 +580,7 @@ void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
     for (size_t k = 1; k < parts.size(); ++k) {
         words += (k + 1 == parts.size() ? " y " : " ") + parts[k];
     }
+    words += pace ? " por kilómetro" : "";
     sink.push(race->end, WEIGHT, 16, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 

@@ -188,9 +188,14 @@ void match_minute(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
 }
 
 // A race time, 45:30, 1:23,45: quarante-cinq minutes trente secondes, une minute vingt-trois
-// secondes et quarante-cinq centièmes.
+// secondes et quarante-cinq centièmes; a pace, 5:30 min/km: cinq minutes trente secondes au
+// kilomètre.
 void race(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::TimedRace> race = common::timed_race(chars, pos);
+    std::optional<common::TimedRace> race = common::timed_race(chars, pos);
+    const std::optional<common::RaceTime> pace = race ? std::nullopt : common::pace_per_km(chars, pos);
+    if (pace) {
+        race = common::TimedRace{pace->minutes, pace->seconds, "", pace->end};
+    }
     if (!race) {
         return;
     }
@@ -211,7 +216,7 @@ void race(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
         reading += " et " + parts +
                    (race->fraction.size() == 1 ? (one ? " dixième" : " dixièmes") : (one ? " centième" : " centièmes"));
     }
-    push_reading(reading, race->end, out);
+    push_reading(pace ? reading + " au kilomètre" : reading, race->end, out);
 }
 
 // A clock time at `pos`, 8h, 14h30, 14:30 or 8.30: its end and its hours, nothing without

@@ -193,9 +193,14 @@ void plain_minutes(std::u32string_view chars, size_t p, int64_t base, std::vecto
 }
 
 // A race time, 45:30, 1:23,45: quarantacinque minuti e trenta secondi, un minuto, ventitré
-// secondi e quarantacinque centesimi.
+// secondi e quarantacinque centesimi; a pace, 5:30 min/km: cinque minuti e trenta secondi al
+// chilometro.
 void race(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::TimedRace> race = common::timed_race(chars, p);
+    std::optional<common::TimedRace> race = common::timed_race(chars, p);
+    const std::optional<common::RaceTime> pace = race ? std::nullopt : common::pace_per_km(chars, p);
+    if (pace) {
+        race = common::TimedRace{pace->minutes, pace->seconds, "", pace->end};
+    }
     if (!race) {
         return;
     }
@@ -215,7 +220,7 @@ void race(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice
     if (parts.empty()) {
         return;
     }
-    const std::string words = joined(parts);
+    const std::string words = joined(parts) + (pace ? " al chilometro" : "");
     push_words(out, race->end, base, words);
     // The blank before a mark is the race's, as a decimal's is: "in 1:58,3 ." stays one time.
     if (common::char_at(chars, race->end) == ' ' && text::among(U".,;:!?", common::char_at(chars, race->end + 1))) {

@@ -457,9 +457,12 @@ std::string day_words(uint64_t day) {
 }
 
 // A day and a month with a slash after an article, a preposition or a weekday, "sabato
-// 14/6", "il 1/5": quattordici giugno, primo maggio.
+// 14/6", "il 1/5": quattordici giugno, primo maggio; elsewhere a day past 12 or a number led by
+// a zero, as no fraction is written, "scade 31/10" ("3/4" stays a fraction, "24/7" round the
+// clock).
 void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    if (!is_ascii_digit(chars[pos]) || !after_date_word(chars, pos)) {
+    if (!is_ascii_digit(chars[pos]) ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"/.,", chars[pos - 1])))) {
         return;
     }
     const auto day = common::number_at(chars, pos, 2);
@@ -470,6 +473,11 @@ void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<
     if (!month || month->first == 0 || month->first > 12 ||
         (month->second < chars.size() &&
          (common::is_alphanumeric(chars[month->second]) || chars[month->second] == '/'))) {
+        return;
+    }
+    const bool zero_led = chars[pos] == '0' || chars[day->second + 1] == '0';
+    const bool past_twelve = day->second == pos + 2 && day->first > 12 && !(day->first == 24 && month->first == 7);
+    if (!after_date_word(chars, pos) && !zero_led && !past_twelve) {
         return;
     }
     std::string words = day_words(day->first);

@@ -97,9 +97,9 @@ void push_field(std::string & out, std::string_view name, const Part & value) {
 }
 
 // A race time to a fraction of a second, «1:23,45»: um minuto vinte e três segundos e quarenta
-// e cinco centésimos.
+// e cinco centésimos; one past the hours of a day, «52:14», in minutes and seconds.
 std::optional<std::string> race_time(std::u32string_view w) {
-    const std::optional<common::TimedRace> race = common::fractional_race_time(w, 0, ',');
+    const std::optional<common::TimedRace> race = common::timed_race(w, 0);
     if (!race || race->end != w.size()) {
         return std::nullopt;
     }
@@ -155,6 +155,9 @@ size_t Time::word_limit(std::u32string_view chars, size_t start) const {
     if (point && common::any_word_before(chars, start, VERSIONED)) {
         return 0;
     }
+    if (common::pace_per_km(chars, start)) {
+        return 2;
+    }
     const size_t next = graph_utils::skip_blanks(chars, graph_utils::word_end(chars, start));
     // «2h 15m»: the minutes are a second word; so is the «h» of «1:30 h».
     if (next < chars.size() && (graph_utils::is_ascii_digit(chars[next]) ||
@@ -167,6 +170,12 @@ size_t Time::word_limit(std::u32string_view chars, size_t start) const {
 std::optional<graph_utils::Tagged> Time::tag(std::u32string_view w) const {
     if (const std::optional<std::string> race = race_time(w)) {
         return graph_utils::Tagged{whitelist::name_tag(*race), 0};
+    }
+    // A pace, «5:30 min/km»: cinco minutos e trinta segundos por quilômetro.
+    if (const std::optional<common::RaceTime> pace = common::pace_per_km(w, 0); pace && pace->end == w.size()) {
+        const std::optional<std::string> words = race_words({pace->minutes, pace->seconds, "", pace->end});
+        return words ? std::optional(graph_utils::Tagged{whitelist::name_tag(*words + " por quilômetro"), 0})
+                     : std::nullopt;
     }
     size_t digits = 0;
     while (digits < w.size() && graph_utils::is_ascii_digit(w[digits])) {
