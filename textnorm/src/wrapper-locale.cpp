@@ -274,7 +274,14 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
            (is_word_char(c[pairs.back().end]) || c[pairs.back().end] == '/' || c[pairs.back().end] == ':')) {
         pairs.pop_back();
     }
-    if (std::all_of(pairs.begin(), pairs.end(), [](const Pair & p) { return p.op == 0; })) {
+    // A fraction is an operand only of a sum: "12/3 = 4" and "3/4 = 0,75" are the grammar's.
+    const auto fraction = [&](size_t from, size_t to) {
+        return std::find(c.begin() + from, c.begin() + to, U'/') != c.begin() + to;
+    };
+    const bool fractions = fraction(i, e0) || std::any_of(pairs.begin(), pairs.end(),
+                                                          [&](const Pair & p) { return fraction(p.start, p.end); });
+    const bool sum = std::any_of(pairs.begin(), pairs.end(), [](const Pair & p) { return p.op <= 1; });
+    if ((fractions && !sum) || std::all_of(pairs.begin(), pairs.end(), [](const Pair & p) { return p.op == 0; })) {
         return 0;
     }
     const size_t end = pairs.back().end;

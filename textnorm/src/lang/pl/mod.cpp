@@ -225,7 +225,7 @@ class RaceAfterDistance : public lattice::Classifier {
   public:
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
         if (pos < 6 || chars.substr(pos - 5, 5) != U"km w " ||
-            !common::is_ascii_digit(chars[pos - 6]) && chars[pos - 6] != ' ') {
+            (!common::is_ascii_digit(chars[pos - 6]) && chars[pos - 6] != ' ')) {
             return;
         }
         if (const std::optional<common::TimedRace> race = common::minutes_seconds_race(chars, pos)) {
