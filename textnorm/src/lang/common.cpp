@@ -1826,6 +1826,20 @@ std::optional<NumberPair> marked_minutes_seconds(std::string_view text) {
     return found && found->end == chars.size() ? found : std::nullopt;
 }
 
+std::optional<RaceTime> race_or_pace(std::u32string_view chars, size_t start, std::u32string_view kilometre) {
+    if (std::optional<RaceTime> shape = race_time(chars, start)) {
+        return shape;
+    }
+    const std::u32string slash = U"/" + std::u32string(kilometre);
+    const std::u32string spaced = U" " + slash;
+    const std::optional<Pace> found = pace(chars, start, {U" /km", U" min/km", U"min/km", slash, spaced});
+    if (!found) {
+        return std::nullopt;
+    }
+    const bool point = chars[found->end - 1] != 'm' && starts_with(chars, found->end, U". ");
+    return RaceTime{found->minutes, found->seconds, true, found->end + point};
+}
+
 std::optional<RaceTime> race_time(std::u32string_view chars, size_t start) {
     if (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
         return std::nullopt;

@@ -1124,6 +1124,9 @@ struct RaceTime {
     size_t end;
 };
 std::optional<RaceTime> race_time(std::u32string_view chars, size_t start);
+// race_time at `start`, or a pace with a blank or "min" before "/km" or "/" and `kilometre`, a
+// kilometre written in the script, whose point inside a sentence goes with it: "5:30 min/km".
+std::optional<RaceTime> race_or_pace(std::u32string_view chars, size_t start, std::u32string_view kilometre);
 // A cricket score, one to three digits of runs, "/" and one or two of wickets up to 10, no
 // letter, digit or "/" after: before "run" or one of `runs` (after a character), or after a
 // word holding "over" or `overs` (the word before and a blank). The runs and the wickets as

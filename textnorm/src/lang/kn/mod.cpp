@@ -750,14 +750,7 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ಇಪ್ಪತ್ತೈದು ನಿಮಿಷ ಮೂವತ್ತು ಸೆಕೆಂಡ್, no clock time.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
-    std::optional<common::RaceTime> shape = common::race_time(chars, start);
-    // A pace with a blank or min before /km, or a written kilometre: 5:30 min/km.
-    if (const auto pace =
-            shape ? std::nullopt : common::pace(chars, start, {U" /km", U" min/km", U"min/km", U"/ಕಿ.ಮೀ", U" /ಕಿ.ಮೀ"})) {
-        // A written kilometre's point inside a sentence goes with it.
-        const bool point = chars[pace->end - 1] != 'm' && common::starts_with(chars, pace->end, U". ");
-        shape = common::RaceTime{pace->minutes, pace->seconds, true, pace->end + point};
-    }
+    std::optional<common::RaceTime> shape = common::race_or_pace(chars, start, U"ಕಿ.ಮೀ");
     // An ending glued to a race time joins its last word: 52:14ರಲ್ಲಿ ... ಸೆಕೆಂಡುಗಳಲ್ಲಿ.
     static constexpr std::array<std::array<std::u32string_view, 3>, 3> ENDINGS{{
         {U"ರಲ್ಲಿ", U"ನಿಮಿಷಗಳಲ್ಲಿ", U"ಸೆಕೆಂಡುಗಳಲ್ಲಿ"},

@@ -697,14 +697,7 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ഇരുപത്തിയഞ്ച് മിനിറ്റ് മുപ്പത് സെക്കൻഡ്, no clock time.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
-    std::optional<common::RaceTime> shape = common::race_time(chars, start);
-    // A pace with a blank or min before /km, or a written kilometre: 5:30 min/km.
-    if (const auto pace = shape ? std::nullopt
-                                : common::pace(chars, start, {U" /km", U" min/km", U"min/km", U"/കി.മീ", U" /കി.മീ"})) {
-        // A written kilometre's point inside a sentence goes with it.
-        const bool point = chars[pace->end - 1] != 'm' && common::starts_with(chars, pace->end, U". ");
-        shape = common::RaceTime{pace->minutes, pace->seconds, true, pace->end + point};
-    }
+    std::optional<common::RaceTime> shape = common::race_or_pace(chars, start, U"കി.മീ");
     // An ending glued to a race time joins its last word: 52:14ൽ ... സെക്കൻഡിൽ.
     static constexpr std::array<std::array<std::u32string_view, 3>, 4> ENDINGS{{
         {U"ൽ", U"മിനിറ്റിൽ", U"സെക്കൻഡിൽ"},

@@ -420,14 +420,7 @@ void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ఇరవై ఐదు నిమిషాల ముప్పై సెకన్లు, no clock time.
 void race_time(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    std::optional<common::RaceTime> shape = common::race_time(chars, start);
-    // A pace with a blank or min before /km, or a written kilometre: 5:30 min/km.
-    if (const auto pace =
-            shape ? std::nullopt : common::pace(chars, start, {U" /km", U" min/km", U"min/km", U"/కి.మీ", U" /కి.మీ"})) {
-        // A written kilometre's point inside a sentence goes with it.
-        const bool point = chars[pace->end - 1] != 'm' && common::starts_with(chars, pace->end, U". ");
-        shape = common::RaceTime{pace->minutes, pace->seconds, true, pace->end + point};
-    }
+    std::optional<common::RaceTime> shape = common::race_or_pace(chars, start, U"కి.మీ");
     // An ending glued to a race time joins its last word: 52:14లో ... సెకన్లలో.
     std::u32string_view ending;
     if (!shape) {
