@@ -194,7 +194,13 @@ public:
             return;
         }
         // One field, as minutes and seconds alone make no clock time.
-        sink_.push(sec + 3, time_.weight, 0, [&](std::string & out) {
+        push_minutes_seconds(s, minutes_end, sec, sec + 3);
+    }
+
+    // The minutes chars_[s, minutes_end) and the two digits of seconds at sec as one field of a
+    // time that ends at `end`: 五十二分十五秒.
+    void push_minutes_seconds(size_t s, size_t minutes_end, size_t sec, size_t end) {
+        sink_.push(end, time_.weight, 0, [&](std::string & out) {
             out += "time { minutes: \"";
             cardinal::spell_into(chars_.substr(s, minutes_end - s), out);
             out += "分";
@@ -218,17 +224,7 @@ public:
             common::is_hundred_split(chars_.substr(s, 2), chars_.substr(sec, 2))) {
             return;
         }
-        sink_.push(sec + 2, time_.weight, 0, [&](std::string & out) {
-            out += "time { minutes: \"";
-            cardinal::spell_into(chars_.substr(s, 2), out);
-            out += "分";
-            if (!double_zero(sec)) {
-                const size_t from = chars_[sec] == '0' ? sec + 1 : sec;
-                cardinal::spell_into(chars_.substr(from, sec + 2 - from), out);
-                out += "秒";
-            }
-            out += "\" }";
-        });
+        push_minutes_seconds(s, s + 2, sec, sec + 2);
     }
 
     // A race time with hundredths: "1:23.45" 一分二十三秒四五, the digits after the point one
