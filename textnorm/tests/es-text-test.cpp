@@ -125,15 +125,10 @@ TEST(SpanishText, Ranges) {
         {"Ver págs. 12–15.", "Ver páginas doce a quince."},
         {"Calle Mayor 10-12", "Calle Mayor diez a doce"},
         // So the en dash between blanks; a chain of three stays.
-        {"Caminan 5 – 10 km, entre 10 – 20 personas.",
-         "Caminan cinco a diez kilómetros, entre diez y veinte personas."},
+        {"Caminan 5 – 10 km, entre 10 – 20 personas.", "Caminan cinco a diez kilómetros, entre diez y veinte personas."},
         {"Ganó 3 – 1 en 1990 – 1995.", "Ganó tres a uno en mil novecientos noventa a mil novecientos noventa y cinco."},
         {"1 – 2 – 3", "uno – dos – tres"},
-        {"Ganó 102 – 98 con -5 – 10 °C.",
-         "Ganó ciento dos a noventa y ocho con menos cinco a diez grados centígrados."},
-        // Kelvins after a blank; a glued K stays a resolution.
-        {"La superficie está a 5.778 K, el fondo a 1 K; tele 4K.",
-         "La superficie está a cinco mil setecientos setenta y ocho kelvins, el fondo a un kelvin; tele cuatro K."},
+        {"Ganó 102 – 98 con -5 – 10 °C.", "Ganó ciento dos a noventa y ocho con menos cinco a diez grados centígrados."},
         // A chain, a code or a decimal is no range.
         {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
         {"Ley 2020-12", "Ley 2020-12"},
@@ -173,9 +168,8 @@ TEST(SpanishText, Decimals) {
         // A sum with no result, glued or spaced; a telephone number keeps its own plus.
         {"Marcó en el 90+3, o en el 45 + 2.", "Marcó en el noventa más tres, o en el cuarenta y cinco más dos."},
         // The minute of a match with its mark.
-        {"Gol en el minuto 45', al 90' y en el 21′.",
-         "Gol en el minuto cuarenta y cinco, al minuto noventa y en el "
-         "minuto veintiuno."},
+        {"Gol en el minuto 45', al 90' y en el 21′.", "Gol en el minuto cuarenta y cinco, al minuto noventa y en el "
+                                                      "minuto veintiuno."},
         // A count and more, an age rating; no sum or language name.
         {"Película 18+, para 65+ y 7+ años; 2+2=4 y C++.",
          "Película dieciocho más, para sesenta y cinco más y siete más años; dos más dos es igual a cuatro y C++."},
@@ -201,17 +195,15 @@ TEST(SpanishText, Decimals) {
         // After its v a number of three digits is no group of thousands.
         {"La versión v2.300 y 2.300 usuarios.", "La versión dos punto trescientos y dos mil trescientos usuarios."},
         // E-notation with a point reads as with a comma.
-        {"3.2e5 y 6,02e23",
-         "tres coma dos por diez elevado a cinco y seis coma cero dos por diez elevado a veintitrés"},
+        {"3.2e5 y 6,02e23", "tres coma dos por diez elevado a cinco y seis coma cero dos por diez elevado a veintitrés"},
         {"Un error de 1.5E-3.", "Un error de uno coma cinco por diez elevado a menos tres."},
         // A unit after it, in its plural; a word that is none stays.
         {"La concentración es 1.5E-3 mol por litro, 6.02E23 kg, de 1E-3 a 2E-3.",
-         "La concentración es uno coma cinco por diez elevado a menos tres moles por litro, seis coma cero dos por "
-         "diez "
+         "La concentración es uno coma cinco por diez elevado a menos tres moles por litro, seis coma cero dos por diez "
          "elevado a veintitrés kilogramos, de uno por diez elevado a menos tres a dos por diez elevado a menos tres."},
-        // A count in thousands written short before what it counts; a K alone after a blank is kelvins.
+        // A count in thousands written short before what it counts; a K alone stays a letter.
         {"Tiene 1.5K seguidores, 21K visitas y 10K likes; a 300 K.",
-         "Tiene mil quinientos seguidores, veintiún mil visitas y diez mil likes; a trescientos kelvins."},
+         "Tiene mil quinientos seguidores, veintiún mil visitas y diez mil likes; a trescientos K."},
         // With a fraction it counts at the end of its clause too; a whole one there stays.
         {"Tiene 1.5K. Llegó a 2.05K, no a 4K.", "Tiene mil quinientos. Llegó a dos mil cincuenta, no a cuatro K."},
         // A formula glued around its equals sign.

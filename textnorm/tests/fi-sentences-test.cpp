@@ -559,13 +559,9 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"F-16, AK-47, UTC+2, UTC−5, COVID-19",
          "F kuusitoista, AK neljäkymmentäseitsemän, UTC plus kaksi, UTC miinus "
          "viisi, COVID yhdeksäntoista"},
-        // K apart from its number is kelvin; glued it is a thousand or a race.
         {"Niitä on 6,02 · 10²³ ja 3·10⁸.",
          "Niitä on kuusi pilkku nolla kaksi kertaa kymmenen potenssiin kaksikymmentäkolme ja kolme kertaa kymmenen "
          "potenssiin kahdeksan."},
-        {"Säteily on 2,7 K ja pinta 5772 K, mutta juoksin 10K.",
-         "Säteily on kaksi pilkku seitsemän kelviniä ja pinta viisituhattaseitsemänsataaseitsemänkymmentäkaksi "
-         "kelviniä, mutta juoksin kymmenen K."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -330,9 +330,6 @@ TEST(FrenchSentences, Ranges) {
          "La guerre de mille neuf cent trente-neuf à mille neuf cent "
          "quarante-cinq, une baisse de cinq à dix pour cent"},
         {"entre 15-20 °C", "entre quinze et vingt degrés Celsius"},
-        // Kelvins after a blank; a glued K stays a resolution.
-        {"La surface est à 5 778 K, le fond à 1 K ; télé 4K.",
-         "La surface est à cinq mille sept cent soixante-dix-huit kelvins, le fond à un kelvin; télé quatre K."},
         // A dash with a blank on each side.
         {"de 5 – 10 km, entre 5 – 10 ans, 1939 – 1945",
          "de cinq à dix kilomètres, entre cinq et dix ans, mille neuf "

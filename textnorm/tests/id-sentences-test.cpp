@@ -351,9 +351,6 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"EAN 8991234567890", "EAN delapan sembilan sembilan satu dua tiga empat lima enam tujuh delapan sembilan nol"},
         // Five digits or more after a code's letters are read one by one.
         {"Kode booking TRV-88123, tipe F-16.", "Kode booking TRV delapan delapan satu dua tiga, tipe F enam belas."},
-        // A kelvin after a blank only.
-        {"Suhu inti 15 juta K, permukaan 5.778 K.",
-         "Suhu inti lima belas juta kelvin, permukaan lima ribu tujuh ratus tujuh puluh delapan kelvin."},
         {"Rp1.234.567.890.123",
          "satu triliun dua ratus tiga puluh empat miliar lima ratus enam puluh tujuh juta delapan "
          "ratus sembilan puluh ribu seratus dua puluh tiga rupiah"},

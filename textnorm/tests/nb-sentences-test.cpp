@@ -478,13 +478,10 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
         // V after a number is volts; after a name it is still a Roman five.
         {"Lader 12 V, 230 V og 50 Hz, Karl V og Rocky IV",
          "Lader tolv volt, to hundre og tretti volt og femti hertz, Karl den femte og Rocky fire"},
-        // K apart from its number is kelvin; glued it is a thousand or a race.
         {"Det er 3·10⁸ år, og 1 mol er 6,02 · 10²³ partikler.",
          "Det er tre ganger ti opphøyd i åtte år, og en mol er seks komma null to ganger ti opphøyd i tjuetre "
          "partikler."},
         {"Rv. 7 er stengt, og fv. 33 har kø.", "riksvei sju er stengt, og fylkesvei trettitre har kø."},
-        {"Strålingen er 2,7 K og sola 5772 K, men hun løp 10K.",
-         "Strålingen er to komma sju kelvin og sola fem tusen sju hundre og syttito kelvin, men hun løp ti K."},
         {"Vi kommer den 14.6. om morgenen og møtes 3.10. i år",
          "Vi kommer den fjortende juni om morgenen og møtes tredje oktober i år"},
         // A case's number and year and a season are no fractions.

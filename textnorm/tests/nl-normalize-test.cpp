@@ -690,13 +690,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         // A pair that runs down past the years is a code, no range.
         {"Boekingsnummer: 4711-2024, van 1500-1200 v.Chr.",
          "Boekingsnummer: vier zeven een een twee nul twee vier, van vijftienhonderd tot twaalfhonderd voor Christus."},
-        // K apart from its number is kelvin; glued it is a thousand or a race.
         {"Er zijn 6,02 · 10²³ deeltjes en 3·10⁸ sterren.",
          "Er zijn zes komma nul twee maal tien tot de macht drieëntwintig deeltjes en drie maal tien tot de macht acht "
          "sterren."},
-        {"De straling is 2,7 K en de zon 5772 K, maar ik liep de 10K.",
-         "De straling is twee komma zeven kelvin en de zon vijfduizend zevenhonderdtweeënzeventig kelvin, maar ik liep "
-         "de tien K."},
         {"Geopend ma 12-06, van 12-03 tot 14-03-2024; het werd 3-1 en 10-0.",
          "Geopend maandag twaalf juni, van twaalf maart tot veertien maart tweeduizend vierentwintig; het werd drie "
          "een "

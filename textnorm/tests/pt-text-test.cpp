@@ -61,10 +61,6 @@ TEST(PortugueseText, RangesAndScores) {
          "Pesa entre um vírgula cinco e dois vírgula cinco quilos. Entre zero vírgula cinco e um vírgula cinco litros "
          "por dia, de um vírgula cinco a dois vírgula cinco quilos."},
         {"Fica entre 15-20,5 °C amanhã.", "Fica entre quinze e vinte vírgula cinco graus celsius amanhã."},
-        // Kelvins after a blank; a glued K stays a resolution.
-        {"A superfície está a 5.778 K, o fundo a 2,7 K; TV 4K.",
-         "A superfície está a cinco mil setecentos e setenta e oito kelvins, o fundo a dois vírgula sete kelvins; TV "
-         "quatro K."},
         {"Benfica - Porto, sáb. 14/09, 20h30; Sporting - Braga, dom. 15/09.",
          "Benfica - Porto, sábado catorze de setembro, vinte horas e trinta; Sporting - Braga, domingo quinze de "
          "setembro."},

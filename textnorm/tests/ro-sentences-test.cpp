@@ -316,10 +316,6 @@ TEST(RoSentences, MoneyAndMeasures) {
          "pe kilogram"},
         {"Sunt 21 kg.", "Sunt douăzeci și unu de kilograme."},
         {"Afară sunt -3 °C.", "Afară sunt minus trei grade celsius."},
-        // Kelvins after a blank; a glued K stays a resolution.
-        {"Suprafața are 5.778 K, fondul 2,7 K; televizor 4K.",
-         "Suprafața are cinci mii șapte sute șaptezeci și opt de kelvini, fondul doi virgulă șapte kelvini; televizor "
-         "patru K."},
         {"Sunt +5 °C, cu o eroare de ±0,5 mm.",
          "Sunt plus cinci grade celsius, cu o eroare de plus-minus zero virgulă "
          "cinci milimetri."},

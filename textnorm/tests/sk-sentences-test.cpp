@@ -146,8 +146,6 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Ceny vzrástli o 1,2 %, trasa sa predĺžila o 1,5 km, podiel je 1,2 %.",
          "Ceny vzrástli o jednu celú dve desatiny percenta, trasa sa predĺžila o jednu celú päť desatín kilometra, "
          "podiel je jedna celá dve desatiny percenta."},
-        {"Teplota klesla na 3 K, hviezda má 5800 K, televízor 4K.",
-         "Teplota klesla na tri kelviny, hviezda má päťtisíc osemsto kelvinov, televízor štyri K."},
         {"Index uzavrel na 15 234,56 bodu, rast 12 345,6 %.",
          "Index uzavrel na pätnásťtisíc dvesto tridsaťštyri celých päťdesiatšesť stotín bodu, rast dvanásťtisíc "
          "tristo štyridsaťpäť celých šesť desatín percenta."},

@@ -304,8 +304,7 @@ std::vector<Spoken> price_tag(std::string_view text) {
 }
 
 bool unit_fits(std::string_view abbreviation, bool blank) {
-    // Kelvin stands apart from its number too: 10K is ten thousand or a race.
-    return blank || (abbreviation != "s" && abbreviation != "K");
+    return blank || abbreviation != "s";
 }
 
 std::optional<Measure> simple_measure(std::string_view text) {

@@ -169,10 +169,6 @@ Readings single(std::string_view text) {
         if (!common::ends_with(text, unit.symbol)) {
             continue;
         }
-        // Kelvin stands apart from its number: 10K is ten thousand or a race.
-        if (unit.symbol == "K" && !common::ends_with(text, " K")) {
-            continue;
-        }
         // A blood pressure: 120/80 mmHg is «hundre og tjue over åtti millimeter kvikksølv».
         const std::string_view amount = number_before(text, unit.symbol);
         const size_t slash = amount.find('/');
@@ -219,7 +215,7 @@ size_t unit_count(std::string_view unit) {
     const Units & u = units();
     size_t count = 0;
     for (const size_t r : rows->first) {
-        count += u.symbols[r].symbol == unit && unit != "K" ? 1 : 0;
+        count += u.symbols[r].symbol == unit ? 1 : 0;
     }
     for (const size_t r : rows->second) {
         count += u.counted[r].symbol == unit ? 1 : 0;

@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 141> UNITS = {{
+constexpr std::array<Pair, 140> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -159,7 +159,6 @@ constexpr std::array<Pair, 141> UNITS = {{
     {"%", "procent"},
     {"pct", "procent"},
     {"IE", "internationale eenheden"},
-    {"K", "kelvin"},
     {"st", "stuks"},
     {"stk", "stuks"},
 }};
@@ -274,10 +273,6 @@ Readings base(std::string_view text) {
     Readings out;
     for (const auto & [key, words] : UNITS) {
         if (!common::ends_with(text, key)) {
-            continue;
-        }
-        // Kelvin stands apart from its number: 10K is ten thousand or a race.
-        if (key == "K" && !common::ends_with(text, " K")) {
             continue;
         }
         const double h = is_percent(key) ? 0.98 : 1.0;

@@ -39,12 +39,10 @@ std::optional<Measure> measure(std::string_view text) {
         return std::nullopt;
     }
     std::string_view unit = text.substr(n);
-    const bool blank = !unit.empty() && unit[0] == ' ';
-    if (blank) {
+    if (!unit.empty() && unit[0] == ' ') {
         unit.remove_prefix(1);
     }
-    // Kelvin stands apart from its number: 10K is ten thousand or a race.
-    const std::optional<std::string_view> words = unit == "K" && !blank ? std::nullopt : measure::unit_words(unit);
+    const std::optional<std::string_view> words = measure::unit_words(unit);
     if (!words) {
         return std::nullopt;
     }

@@ -187,9 +187,7 @@ std::vector<std::string> measure(std::string_view text) {
     std::vector<std::string> out;
     for (const Unit & u : units().rows) {
         for (const std::string & form : u.forms) {
-            // Kelvins take a blank: 4K is a resolution.
-            const bool glued_k = form == "K" && !common::ends_with(text, " K");
-            if (common::ends_with(text, form) && !(form == "B" && glued_b(text)) && !glued_k) {
+            if (common::ends_with(text, form) && !(form == "B" && glued_b(text))) {
                 unit_readings(out, u, text, form);
             }
         }
@@ -217,8 +215,7 @@ bool may_match(std::string_view text) {
 }
 
 std::optional<Simple> simple(std::string_view text) {
-    if (common::ends_with(text, "s") || common::ends_with(text, "°") || glued_b(text) || money::may_match(text) ||
-        (common::ends_with(text, "K") && !common::ends_with(text, " K"))) {
+    if (common::ends_with(text, "s") || common::ends_with(text, "°") || glued_b(text) || money::may_match(text)) {
         return std::nullopt;
     }
     return split_simple(units().by_last, text, ROMANIAN_LETTERS);

@@ -219,10 +219,7 @@ std::vector<Reading> units(std::u32string_view chars, size_t p, bool plural_form
         if (chars[p] == '"' && (p == 0 || !cardinal::is_digit(chars[p - 1]) || common::quote_open(chars, p))) {
             continue;
         }
-        // Kelvins take a blank and end their word: 4K is a resolution, 10K a race, KM no unit.
-        const bool kelvin = m.row->key == "K";
-        if (verb_ha(chars, p, m.end) || (kelvin && ((p > 0 && cardinal::is_digit(chars[p - 1])) ||
-                                                    common::is_alphanumeric(common::char_at(chars, m.end))))) {
+        if (verb_ha(chars, p, m.end)) {
             continue;
         }
         if (plural_form) {

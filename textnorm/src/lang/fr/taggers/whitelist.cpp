@@ -1489,11 +1489,8 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
         matches = whitelist().prefix_matches(chars, pos);
     }
     if (after_number(chars, pos)) {
-        // No unit before an apostrophe: "3 s'il en reste"; kelvins take a blank, 4K is a resolution.
+        // No unit before an apostrophe: "3 s'il en reste".
         for (const text::PrefixMatch & m : units().prefix_matches(chars, pos)) {
-            if (m.row->key == "K" && pos > 0 && cardinal::is_ascii_digit(chars[pos - 1])) {
-                continue;
-            }
             if (m.end == chars.size() ||
                 (!common::is_alphanumeric(chars[m.end]) && chars[m.end] != '\'' && chars[m.end] != 0x2019)) {
                 matches.push_back(m);

@@ -197,8 +197,8 @@ std::optional<graph_utils::Tagged> measured(std::u32string_view span, bool betwe
             ordinal::degree_sign_ordinal(span.substr(0, k))) {
             continue;
         }
-        // A network's generation is no weight: 4G, 5G; kelvins take a blank, 4K is a resolution.
-        if ((k == 1 && span.substr(k) == U"G") || (end == k && span.substr(k) == U"K")) {
+        // A network's generation is no weight: 4G, 5G.
+        if (k == 1 && span.substr(k) == U"G") {
             continue;
         }
         auto r = reading(span.substr(0, end), k - end, span[end < k ? end : 0], p, s, between);
