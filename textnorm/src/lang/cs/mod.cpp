@@ -393,7 +393,8 @@ Czech::Czech()
       equals_(U'=', "rovná se", 1010000),
       phones_(DIGITS, 1010000),
       formula_({"rovná se", "na druhou", "na třetí"}, 1010000),
-      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &equals_, &phones_, &formula_} {}
+      ibans_(DIGITS, graph_utils::positive, U"CZ", 24, 1010000),
+      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &equals_, &phones_, &formula_, &ibans_} {}
 
 // "hod." after "po" and an ordinal is the locative «po 18. hod.» po 18. hodině; its point stays
 // only where it ends the sentence.

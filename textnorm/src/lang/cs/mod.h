@@ -116,6 +116,7 @@ class Czech : public pipeline::Grammar {
     common::SpacedSign equals_;
     common::BracketedPhones phones_;
     common::GluedFormula    formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers   classifiers_;
 };
 
