@@ -242,7 +242,9 @@ size_t fraction_end(const std::u32string & c, size_t k) {
 size_t expression(const std::u32string & c, size_t i, std::string_view code, const SymbolWords & words,
                   std::string & out, size_t & chain_end) {
     const size_t n = c.size();
-    const size_t e0 = operand_end(c, fraction_end(c, number_end(c.data(), n, c[i] == '-' ? i + 1 : i)));
+    // (Swedish reads a fraction alone as a date, "6/4" sjätte april; it reads its sums itself.)
+    const auto operand = [&](size_t number) { return operand_end(c, code == "sv" ? number : fraction_end(c, number)); };
+    const size_t e0 = operand(number_end(c.data(), n, c[i] == '-' ? i + 1 : i));
     std::vector<Pair> pairs;
     size_t pos = e0;
     while (pos < n) {
@@ -266,7 +268,7 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
             break;
         }
         const size_t number = number_end(c.data(), n, amount || negative ? start + 1 : start);
-        pairs.push_back({op, start, operand_end(c, fraction_end(c, number)), c[at]});
+        pairs.push_back({op, start, operand(number), c[at]});
         pos = pairs.back().end;
     }
     chain_end = pos;
@@ -354,8 +356,16 @@ bool unit_before_equals(const std::u32string & c, size_t i) {
            text::is_digit(c[start - 2]);
 }
 
-// Whether one of the two words before the blank before k names a number as `number` does: it is
-// that word, ends with it ("Bestellnummer") or is it with a capital ("Номер заказа").
+// The small letter of a Latin, Greek or Cyrillic capital, or c itself.
+char32_t small_letter(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0x391 && c <= 0x3A9) || (c >= 0x410 && c <= 0x42F)) {
+        return c + 0x20;
+    }
+    return c >= 0x400 && c <= 0x40F ? c + 0x50 : c;
+}
+
+// Whether one of the two words before the blank before k is `number`, perhaps with a capital
+// ("رقم الطلب #45821", "Номер заказа #4521"): the number is named already.
 bool number_named_before(const std::u32string & c, size_t k, std::u32string_view number) {
     size_t end = k;
     for (int words = 0; words < 2 && end > 1 && c[end - 1] == ' '; ++words) {
@@ -364,10 +374,8 @@ bool number_named_before(const std::u32string & c, size_t k, std::u32string_view
             --start;
         }
         const std::u32string_view word(c.data() + start, end - 1 - start);
-        const bool named = word.size() >= number.size() && !number.empty() &&
-                           (word.substr(word.size() - number.size()) == number ||
-                            (word.size() == number.size() && word.substr(1) == number.substr(1)));
-        if (named) {
+        if (!number.empty() && word.size() == number.size() && small_letter(word[0]) == number[0] &&
+            word.substr(1) == number.substr(1)) {
             return true;
         }
         end = start;
@@ -400,7 +408,7 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
             continue;
         }
         if (x == '#' && i + 1 < n && text::is_digit(c[i + 1]) && (after_free && (i == 0 || c[i - 1] != '&'))) {
-            // ("رقم الطلب #45821", "Bestellnummer #4521": the number is named already.)
+            // ("رقم الطلب #45821": the number is named already.)
             if (!number_named_before(c, i, text::decode_utf8(words.number))) {
                 out += words.number;
                 out.push_back(' ');

@@ -496,11 +496,14 @@ Rewrite en_feet_inches(std::string_view text) {
         if (end == 0) {
             continue;
         }
-        // "4'45\"/km": minutes and seconds, as no height has twelve inches or more.
+        // "in 42'15\"", "4'45\"/km": minutes and seconds, as no height has twelve inches or more;
+        // before a distance the pace's "4:45/km".
         if (prime && mark == i + 4 && c[i + 2] >= '1' && c[i + 2] <= '5' && !(c[i + 2] == '1' && c[i + 3] < '2')) {
-            out.push_back(':');
+            const bool per_distance = c.compare(end, 3, U"/km") == 0 || c.compare(end, 3, U"/mi") == 0;
+            out += per_distance ? ":" : " min ";
             text::append_utf8(out, c[i + 2]);
             text::append_utf8(out, c[i + 3]);
+            out += per_distance ? "" : " s";
             i = end - 1;
             changed = true;
             continue;
@@ -4652,6 +4655,29 @@ bool fraction_term_before(const std::u32string & c, size_t k) {
     return p < k && p > 1 && c[p - 1] == '/' && is_ascii_digit(c[p - 2]);
 }
 
+// Whether the colon at i between blanks parts a ratio or a score ("the ratio 3 : 4 : 5", "3 : 2"):
+// numbers of up to three digits on each side and no word after; an hour up to 24 before two
+// digits from 00 to 59 may be a time ("at 10 : 30").
+bool ratio_colon_at(const std::u32string & c, size_t i) {
+    if (c[i] != ':' || i < 2 || c[i - 1] != ' ' || !ascii_digit_at(c, i - 2) || c.compare(i + 1, 1, U" ") != 0) {
+        return false;
+    }
+    const size_t end = short_run_end(c, i + 2, 3);
+    if (end == i + 2 || word_at(c, end)) {
+        return false;
+    }
+    size_t start = i - 1;
+    while (start > 0 && i - start < 5 && ascii_digit_at(c, start - 1)) {
+        --start;
+    }
+    unsigned before = 0;
+    for (size_t d = start; d + 1 < i; ++d) {
+        before = before * 10 + static_cast<unsigned>(c[d] - '0');
+    }
+    const bool time = end == i + 4 && c[i + 2] <= '5' && i - 1 - start <= 2 && before <= 24;
+    return !time;
+}
+
 // What en_signs writes for the sign at i (the position after it), or i.
 size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const char32_t x = c[i];
@@ -4986,10 +5012,8 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         }
         return stars + 5;
     }
-    // "the ratio 3 : 4 : 5", "3 : 2": a ratio or a score between blanks.
-    if (x == ':' && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && c.compare(i + 1, 1, U" ") == 0 &&
-        ascii_digit_at(c, i + 2) && !word_at(c, short_run_end(c, i + 2, 3))) {
-        out.pop_back();
+    if (ratio_colon_at(c, i)) {
+        out.pop_back();  // the blank before the colon
         out += " to";
         return i + 1;
     }

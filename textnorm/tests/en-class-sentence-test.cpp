@@ -73,9 +73,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"A 5000 mAh battery, a 55\" TV and light of 250 nm.",
          "A five thousand milliamp hour battery, a fifty five inch TV and light of two hundred and fifty "
          "nanometers."},
-        {"Avg pace 4'45\"/km, then 8:30/mi; he is 6'2\".",
-         "Avg pace four minutes forty five seconds per kilometer, then eight minutes thirty seconds per mile; he is "
-         "six feet two inches."},
+        {"Avg pace 4'45\"/km, then 8:30/mi, 10 km in 42'15\"; he is 6'2\".",
+         "Avg pace four minutes forty five seconds per kilometer, then eight minutes thirty seconds per mile, ten "
+         "kilometers in forty two minutes fifteen seconds; he is six feet two inches."},
         {"Milk 2 x \u00A31.25, VAT @ 20%. Paid by card **** 1234.",
          "Milk two times one pound twenty five pence, VAT at twenty percent. Paid by card one two three four."},
         {"Proxima is 4.24 ly away, a 4.2 ly trip.",

@@ -125,6 +125,8 @@ TEST(LocalePre, SymbolPass) {
         // A number sign after a word that names the number already.
         {"ar", "رقم الطلب #45821", "رقم الطلب 45821"},
         {"ru", "Номер заказа #4521 и заказ #12", "Номер заказа 4521 и заказ номер 12"},
+        {"he", "הספר #3 בסדרה", "הספר מספר 3 בסדרה"},
+        {"vi", "Bố #1 của con", "Bố số 1 của con"},
         // Fractions in a spaced sum.
         {"ar", "3/4 + 1/2 = 5/4.", "3/4 زائد 1/2 يساوي 5/4 ."},
         {"nl", "12/05/2024 + 3", "12/05/2024 + 3"},

@@ -57,6 +57,7 @@ TEST(SvText, CardinalsRangesAndSerials) {
         // A fraction after a sign is a term of the sum, and a day past its month a date.
         {"Räkna 3/4 + 1/4 = 1 och 12/3 = 4.",
          "Räkna tre fjärdedelar plus en fjärdedel är lika med ett och tolv delat med tre är fyra."},
+        {"6/4 + 1 = 2,5 men möte 12/3.", "sex fjärdedelar plus ett är lika med två komma fem men möte tolfte mars."},
         {"2 nätter från 12/3 till 14/3, vi ses 5/2.",
          "två nätter från tolfte mars till fjortonde mars, vi ses femte februari."},
     };

@@ -6700,6 +6700,17 @@ std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u
         if (unit == unit_end || number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
             continue;
         }
+        // ("120 cm x 60 cm": the same unit after the second number makes a size.)
+        size_t second = p + 2;
+        while (second < chars.size() && second < p + 16 &&
+               (is_ascii_digit(chars[second]) || text::among(U",.", chars[second]))) {
+            ++second;
+        }
+        const std::u32string_view first_unit = chars.substr(unit, unit_end - unit);
+        if (char_at(chars, second) == ' ' && starts_with(chars, second + 1, first_unit) &&
+            !is_alphabetic(char_at(chars, second + 1 + first_unit.size()))) {
+            continue;
+        }
         if (!out) {
             out.emplace();
         }

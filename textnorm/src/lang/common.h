@@ -2867,7 +2867,8 @@ std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start);
 
 // The text with `word` for each "x" between blanks after a number and its unit of one to five
 // letters, perhaps with a point, and before a digit ("3 kg x 2,49 €", "2 buc. x 1,99 lei" as
-// "3 kg ori 2,49 €"); nothing when it holds none.
+// "3 kg ori 2,49 €"), not where the same unit follows the second number ("120 cm x 60 cm", a
+// size); nothing when it holds none.
 std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word);
 
 }  // namespace talvex_textnorm::lang::common

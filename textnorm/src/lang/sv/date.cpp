@@ -501,7 +501,8 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
                                                             U"Episod",  U"Räkna",    U"räkna",   U"Beräkna",
                                                             U"beräkna", U"Förenkla", U"förenkla"};
         const bool in_sum = (pos >= 2 && chars[pos - 1] == ' ' && text::among(U"+-\u2212=", chars[pos - 2])) ||
-                            next == '=' || common::starts_with(r, month_end, U" =");
+                            next == '=' || common::starts_with(r, month_end, U" =") ||
+                            common::starts_with(r, month_end, U" + ") || common::starts_with(r, month_end, U" \u2212 ");
         const bool past_month = d > m && !in_sum && !common::any_word_before(chars, pos, NOT_DATED);
         const bool late_day = (d > 12 || past_month) && !(d == 24 && m == 7);
         if (dated && (after_den || year || late_day)) {

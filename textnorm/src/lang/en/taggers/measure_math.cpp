@@ -104,15 +104,27 @@ bool math_shape(std::u32string_view chars, size_t start) {
     const bool letter_start = is_letter(c0) && start + 1 < n &&
                               (chars[start + 1] == U' ' || chars[start + 1] == U'=' || op_at(chars, start + 1));
     static constexpr std::u32string_view SIGNS = U" *+,-/:x÷×·";
+    const auto between_digits = [&](size_t i) {
+        return i > start && is_ascii_digit(chars[i - 1]) && i + 1 < n && is_ascii_digit(chars[i + 1]);
+    };
+    // ("3 × 1/2 = 1.5": a fraction glued by its slash beside a decimal is the fraction reader's.)
+    bool fraction = false;
+    bool decimal = false;
     for (size_t i = start; i < n; ++i) {
         const char32_t c = chars[i];
         if (c == U'=') {
-            return letter_start || is_ascii_digit(c0);
+            // The result after the sign, to its blank.
+            for (size_t k = i + 1 < n && chars[i + 1] == U' ' ? i + 2 : i + 1; k < n && k < i + 24 && chars[k] != U' ';
+                 ++k) {
+                decimal = decimal || (chars[k] == U'.' && between_digits(k));
+            }
+            return (letter_start || is_ascii_digit(c0)) && !(fraction && decimal);
         }
         const bool alone =
             is_letter(c) && !(i > 0 && is_letter(chars[i - 1])) && !(i + 1 < n && is_letter(chars[i + 1]));
-        const bool point =
-            c == U'.' && i > start && is_ascii_digit(chars[i - 1]) && i + 1 < n && is_ascii_digit(chars[i + 1]);
+        const bool point = c == U'.' && between_digits(i);
+        fraction = fraction || (c == U'/' && between_digits(i));
+        decimal = decimal || point;
         if (!(is_ascii_digit(c) || alone || point || text::among(SIGNS, c)) || i + 1 == n) {
             return false;
         }
