@@ -434,6 +434,8 @@ TEST(CsSentences, ShopAndHousingTexts) {
         {"Číslo účtu: 123456789/0100, VS: 2025031501, z účtu 2500 korun.",
          "Číslo účtu: jedna dva tři čtyři pět šest sedm osm devět lomeno nula jedna nula nula, VS: dva nula dva pět "
          "nula tři jedna pět nula jedna, z účtu dva tisíce pět set korun."},
+        // An ordinal before a blank and a mark, with no noun after it.
+        {"1. \"a", "první \"a"},
         {"IBAN: CZ65 0800 0000 1920 0014 5399",
          "IBAN: C Z šedesát pět nula osm nula nula nula nula nula nula jedna devět dva nula nula nula jedna čtyři pět "
          "tři devět devět"},

@@ -1603,7 +1603,7 @@ struct CaseNoun {
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí. A form of more cases takes the one the preposition before it gives:
 // «od 3. dílu» od třetího dílu, «po 3. dílu» po třetím dílu, «k 50. výročí» k padesátému výročí.
-constexpr std::array<CaseNoun, 93> ORDINAL_CASE_NOUNS = {{
+constexpr std::array<CaseNoun, 92> ORDINAL_CASE_NOUNS = {{
     {"třídy", "f"},      {"třídě", "f"},        {"kapitoly", "f"},    {"kapitole", "f"}, {"patra", "g"},
     {"patře", "l"},      {"patrem", "i"},       {"typu", "g"},        {"stupně", "g"},   {"stupni", "dl"},
     {"stupněm", "i"},    {"místa", "g"},        {"místě", "l"},       {"místem", "i"},   {"vydání", "f"},

@@ -53,13 +53,25 @@ constexpr std::array<Pair, 15> ROW_SCALES = {{
     {"bn", "milliarder"},
 }};
 
-constexpr std::array<Pair, 19> FRACTION_CHARS = {{
-    {"\u00BD", "en halv"},        {"\u2153", "en tredjedel"},    {"\u2154", "to tredjedele"},
-    {"\u00BC", "en fjerdedel"},   {"\u00BE", "tre fjerdedele"},  {"\u2155", "en femtedel"},
-    {"\u2156", "to femtedele"},   {"\u2157", "tre femtedele"},   {"\u2158", "fire femtedele"},
-    {"\u2159", "en sjettedel"},   {"\u215A", "fem sjettedele"},  {"\u215B", "en ottendedel"},
-    {"\u215C", "tre ottendedele"}, {"\u215D", "fem ottendedele"}, {"\u215E", "syv ottendedele"},
-    {"\u2150", "en syvendedel"},  {"\u2151", "en niendedel"},    {"\u2152", "en tiendedel"},
+constexpr std::array<Pair, 18> FRACTION_CHARS = {{
+    {"\u00BD", "en halv"},
+    {"\u2153", "en tredjedel"},
+    {"\u2154", "to tredjedele"},
+    {"\u00BC", "en fjerdedel"},
+    {"\u00BE", "tre fjerdedele"},
+    {"\u2155", "en femtedel"},
+    {"\u2156", "to femtedele"},
+    {"\u2157", "tre femtedele"},
+    {"\u2158", "fire femtedele"},
+    {"\u2159", "en sjettedel"},
+    {"\u215A", "fem sjettedele"},
+    {"\u215B", "en ottendedel"},
+    {"\u215C", "tre ottendedele"},
+    {"\u215D", "fem ottendedele"},
+    {"\u215E", "syv ottendedele"},
+    {"\u2150", "en syvendedel"},
+    {"\u2151", "en niendedel"},
+    {"\u2152", "en tiendedel"},
 }};
 
 struct Denominator {

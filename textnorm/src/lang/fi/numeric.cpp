@@ -41,16 +41,16 @@ struct InflectedOrdinal {
     std::string_view words;
 };
 
-constexpr std::array<InflectedOrdinal, 27> INFLECTED_ORDINALS = {{
-    {'1', "een", "ensimmäiseen"},  {'1', "lle", "ensimmäiselle"}, {'1', "ksi", "ensimmäiseksi"},
-    {'1', "nnen", "ensimmäisen"},  {'1', "stä", "ensimmäisestä"}, {'1', "llä", "ensimmäisellä"},
-    {'1', "ntä", "ensimmäistä"},   {'2', "sen", "toisen"},        {'2', "sta", "toisesta"},
-    {'2', "een", "toiseen"},       {'2', "lla", "toisella"},      {'2', "lle", "toiselle"},
-    {'2', "ksi", "toiseksi"},      {'3', "tta", "kolmatta"},      {'3', "ssa", "kolmannessa"},
-    {'3', "sta", "kolmannesta"},   {'3', "lla", "kolmannella"},   {'3', "lle", "kolmannelle"},
-    {'3', "ksi", "kolmanneksi"},   {'3', "nnen", "kolmannen"},    {'3', "teen", "kolmanteen"},
-    {'3', "ntena", "kolmantena"},  {'4', "nnen", "neljännen"},    {'4', "ttä", "neljättä"},
-    {'5', "nnen", "viidennen"},    {'5', "ttä", "viidettä"},
+constexpr std::array<InflectedOrdinal, 26> INFLECTED_ORDINALS = {{
+    {'1', "een", "ensimmäiseen"}, {'1', "lle", "ensimmäiselle"}, {'1', "ksi", "ensimmäiseksi"},
+    {'1', "nnen", "ensimmäisen"}, {'1', "stä", "ensimmäisestä"}, {'1', "llä", "ensimmäisellä"},
+    {'1', "ntä", "ensimmäistä"},  {'2', "sen", "toisen"},        {'2', "sta", "toisesta"},
+    {'2', "een", "toiseen"},      {'2', "lla", "toisella"},      {'2', "lle", "toiselle"},
+    {'2', "ksi", "toiseksi"},     {'3', "tta", "kolmatta"},      {'3', "ssa", "kolmannessa"},
+    {'3', "sta", "kolmannesta"},  {'3', "lla", "kolmannella"},   {'3', "lle", "kolmannelle"},
+    {'3', "ksi", "kolmanneksi"},  {'3', "nnen", "kolmannen"},    {'3', "teen", "kolmanteen"},
+    {'3', "ntena", "kolmantena"}, {'4', "nnen", "neljännen"},    {'4', "ttä", "neljättä"},
+    {'5', "nnen", "viidennen"},   {'5', "ttä", "viidettä"},
 }};
 
 struct Mark {

@@ -64,11 +64,17 @@ constexpr std::array<Pair, 16> ERAS = {{
     {"C.E.", "după Hristos"},
 }};
 
-constexpr std::array<Pair, 11> DECADES = {{
-    {"1990s", "nouăzeci"},      {"anii 90", "nouăzeci"},  {"anii '90", "nouăzeci"},
-    {"anii 80", "optzeci"},     {"anii '80", "optzeci"},  {"anii 70", "șaptezeci"},
-    {"anii '70", "șaptezeci"},  {"anii 1990", "o mie nouă sute nouăzeci"},
-    {"anii 2000", "două mii"},  {"anii 2020", "două mii douăzeci"},
+constexpr std::array<Pair, 10> DECADES = {{
+    {"1990s", "nouăzeci"},
+    {"anii 90", "nouăzeci"},
+    {"anii '90", "nouăzeci"},
+    {"anii 80", "optzeci"},
+    {"anii '80", "optzeci"},
+    {"anii 70", "șaptezeci"},
+    {"anii '70", "șaptezeci"},
+    {"anii 1990", "o mie nouă sute nouăzeci"},
+    {"anii 2000", "două mii"},
+    {"anii 2020", "două mii douăzeci"},
 }};
 constexpr std::array<std::string_view, 11> DECADE_YEARS = {"1920", "1930", "1940", "1950", "1960", "1970",
                                                            "1980", "2000", "2010", "2020", "2030"};

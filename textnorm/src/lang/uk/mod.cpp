@@ -109,7 +109,7 @@ size_t feminine_noun_words(std::string_view rest) {
 // The feminine number words of a decimal in the accusative: "одна ціла" одну цілу, "одна
 // столова ложка" одну столову ложку.
 std::string accusative(std::string_view words) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 15> FORMS = {{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 14> FORMS = {{
         {"одна", "одну"},
         {"ціла", "цілу"},
         {"друга", "другу"},
