@@ -6260,43 +6260,18 @@ size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_vi
     return word_after(chars, end) == minute ? end : pos;
 }
 
-size_t pace_end(std::u32string_view chars, size_t pos) {
-    if (pos > 0 && (is_ascii_digit(chars[pos - 1]) || chars[pos - 1] == ':' || chars[pos - 1] == '.')) {
-        return pos;
-    }
-    size_t colon = pos;
-    while (colon < chars.size() && colon - pos < 3 && is_ascii_digit(chars[colon])) {
-        ++colon;
-    }
-    if (colon == pos || colon - pos > 2 || char_at(chars, colon) != ':' || !is_ascii_digit(char_at(chars, colon + 1)) ||
-        chars[colon + 1] > '5' || !is_ascii_digit(char_at(chars, colon + 2))) {
-        return pos;
-    }
-    size_t unit = colon + 3;
-    if (starts_with(chars, unit, U" min/km")) {
-        unit += 4;
-    }
-    if (!starts_with(chars, unit, U"/km") || is_alphanumeric(char_at(chars, unit + 3))) {
-        return pos;
-    }
-    return unit + 3;
-}
-
 void Paces::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (const size_t end = pace_end(chars, pos); end != pos) {
-        out.push_back({std::string(), end, weight_, 0});
+    if (const std::optional<RaceTime> found = pace_per_km(chars, pos)) {
+        out.push_back({std::string(), found->end, weight_, 0});
     }
 }
 
 void Paces::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    const size_t colon = chars.find(U':', start);
-    unsigned minutes = 0;
-    for (size_t i = start; i < colon; ++i) {
-        minutes = minutes * 10 + static_cast<unsigned>(chars[i] - '0');
-    }
-    const unsigned seconds = static_cast<unsigned>((chars[colon + 1] - '0') * 10 + (chars[colon + 2] - '0'));
+    const RaceTime found = *pace_per_km(chars, start);
     candidate.text.clear();
-    field(candidate.text, "name", nbsp_for_blanks(say_(minutes, seconds)));
+    field(candidate.text, "name",
+          nbsp_for_blanks(say_(static_cast<unsigned>(std::stoul(found.minutes)),
+                               static_cast<unsigned>(std::stoul(found.seconds)))));
 }
 
 std::optional<std::u32string> dots_as_times_before_powers(std::u32string_view chars) {
@@ -6666,22 +6641,12 @@ std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start) {
     if (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
         return std::nullopt;
     }
-    const size_t colon = digits_end_within(chars, start, 3);
-    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
-        digits_end_within(chars, colon + 1, 3) != colon + 3) {
+    const std::optional<Pace> found = pace(chars, start, {U" min/km", U"min/km", U"/km"});
+    if (!found || is_alphanumeric(char_at(chars, found->end))) {
         return std::nullopt;
     }
-    size_t end = colon + 3;
-    end += starts_with(chars, end, U" min/") ? 4 : starts_with(chars, end, U"min/") ? 3 : 0;
-    if (!starts_with(chars, end, U"/km") || is_alphanumeric(char_at(chars, end + 3))) {
-        return std::nullopt;
-    }
-    RaceTime found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, colon + 3), true,
-                   end + 3};
-    if (std::stoi(found.minutes) > 59 || std::stoi(found.seconds) > 59) {
-        return std::nullopt;
-    }
-    return found;
+    const bool zero_minutes = found->minutes.size() == 2 && found->minutes[0] == '0';
+    return RaceTime{found->minutes.substr(zero_minutes ? 1 : 0), found->seconds, true, found->end};
 }
 
 std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word) {

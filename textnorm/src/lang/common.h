@@ -2752,12 +2752,7 @@ std::optional<std::u32string> rewrite_in_turn(std::u32string_view chars, std::op
 // its plus already spoken as `plus` ("45 плюс 2"); `pos` when none.
 size_t added_minute_end(std::u32string_view chars, size_t pos, std::u32string_view plus, std::u32string_view minute);
 
-// The end of a pace per kilometre at `pos`: minutes of one or two digits, ":", two digits of
-// seconds below 60, then "/km" or " min/km" ("5:20/km", "5:30 min/km"); no digit, ":" or "."
-// before it, no letter or digit after. `pos` when none.
-size_t pace_end(std::u32string_view chars, size_t pos);
-
-// Reads a pace that pace_end finds as one `name` token of the words `say` gives its minutes
+// Reads a pace that pace_per_km finds as one `name` token of the words `say` gives its minutes
 // and seconds.
 class Paces : public lattice::Classifier {
   public:
@@ -2859,10 +2854,9 @@ std::optional<std::u32string> sign_dropped_before_word(std::u32string_view chars
                                                        std::initializer_list<std::u32string_view> scales,
                                                        std::initializer_list<std::u32string_view> words, char32_t zero);
 
-// A pace per kilometre at `start`: minutes of one or two ASCII digits up to 59, ":", two digits
-// of seconds up to 59, then "/km", glued or after "min" or a blank and "min" ("5:30/km",
-// "5:30 min/km"); no digit, ":" or "." before it, no letter or digit after it. The minutes and
-// the seconds without leading zeros and where "km" ends.
+// A pace per kilometre at `start` as `pace` reads it, before "/km", glued or after "min" or a
+// blank and "min" ("5:30/km", "5:30 min/km"); no digit, ":" or "." before it, no letter or digit
+// after it. The minutes and the seconds without leading zeros and where "km" ends.
 std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start);
 
 // The text with `word` for each "x" between blanks after a number and its unit of one to five
