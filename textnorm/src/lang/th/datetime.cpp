@@ -141,8 +141,11 @@ std::optional<Clock> parse_clock(std::string_view text) {
             return std::nullopt;
         }
     }
-    // Shares of a hundred are a ratio ("50:50").
-    if (!clock.seconds && common::is_hundred_split(clock.hours, clock.minutes)) {
+    // Shares of a hundred are a ratio ("50:50"); past the hours of a day, sixty or more after the
+    // colon makes no race time either ("98:85", a score).
+    const bool past_day = common::all_ascii_digits(clock.hours) && std::stoi(std::string(clock.hours)) > 24;
+    if (!clock.seconds && (common::is_hundred_split(clock.hours, clock.minutes) ||
+                           (past_day && common::all_ascii_digits(clock.minutes) && clock.minutes >= "60"))) {
         return std::nullopt;
     }
     clock.cost = !clock.zone.empty() ? 1030000 : (clock.seconds || marker || thai_mark) ? 1040000 : 1050000;
