@@ -5001,7 +5001,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     }
     // "card **** 1234", "•••• 1234": the last digits of a hidden number, one by one.
     size_t stars = i;
-    while (stars < c.size() && stars < i + 16 && c[stars] == x && text::among(U"*\u2022", x)) {
+    while (text::among(U"*\u2022", x) && stars < c.size() && stars < i + 16 && c[stars] == x) {
         ++stars;
     }
     if (stars >= i + 3 && (i == 0 || c[i - 1] == ' ') && c.compare(stars, 1, U" ") == 0 &&

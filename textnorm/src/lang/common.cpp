@@ -1830,9 +1830,14 @@ std::optional<RaceTime> race_or_pace(std::u32string_view chars, size_t start, st
     if (std::optional<RaceTime> shape = race_time(chars, start)) {
         return shape;
     }
-    const std::u32string slash = U"/" + std::u32string(kilometre);
-    const std::u32string spaced = U" " + slash;
-    const std::optional<Pace> found = pace(chars, start, {U" /km", U" min/km", U"min/km", slash, spaced});
+    std::optional<Pace> found = pace(chars, start, {U" /km", U" min/km", U"min/km", U"/", U" /"});
+    // (A slash alone stands before the kilometre written in the script.)
+    if (found && chars[found->end - 1] == '/') {
+        found = starts_with(chars, found->end, kilometre) ? found : std::nullopt;
+        if (found) {
+            found->end += kilometre.size();
+        }
+    }
     if (!found) {
         return std::nullopt;
     }

@@ -359,11 +359,15 @@ std::optional<std::u32string> minutes_and_seconds(std::u32string_view chars) {
                            !(i + 5 < chars.size() && chars[i + 5] == ':');
         const int minutes = shape ? (chars[i] - '0') * 10 + (chars[i + 1] - '0') : 0;
         const bool zero_seconds = shape && chars[i + 3] == '0' && chars[i + 4] == '0';
-        bool minutes_word = false;
+        // The end of the minutes' word after them, or their own end.
+        size_t end = i + 5;
         for (const std::u32string_view word : {U" دقيقة", U" دقائق"}) {
-            minutes_word = minutes_word || (shape && common::starts_with(chars, i + 5, word) &&
-                                            char_util::right_edge(chars, i + 5 + word.size()));
+            end = shape && end == i + 5 && common::starts_with(chars, i + 5, word) &&
+                          char_util::right_edge(chars, i + 5 + word.size())
+                      ? i + 5 + word.size()
+                      : end;
         }
+        const bool minutes_word = end > i + 5;
         if (!shape || minutes < 24 || (minutes == 24 && zero_seconds) || !(minutes_word || taken_before(i))) {
             out.push_back(chars[i]);
             continue;
@@ -373,8 +377,7 @@ std::optional<std::u32string> minutes_and_seconds(std::u32string_view chars) {
             out.append(U" و").append(chars.substr(chars[i + 3] == '0' ? i + 4 : i + 3, chars[i + 3] == '0' ? 1 : 2));
             out.append(U" ثانية");
         }
-        // (Both minutes' words are six characters with their blank.)
-        i = i + 5 + (minutes_word ? 6 : 0) - 1;
+        i = end - 1;
         changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
