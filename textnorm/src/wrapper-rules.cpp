@@ -5169,8 +5169,15 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         }
         const size_t lead = version > 0 && (c[version - 1] == 'v' || c[version - 1] == 'V') ? version - 1 : version;
         if (points >= 2 && ascii_digit_at(c, version) && starts_word(c, lead)) {
-            out.push_back(' ');
-            return i + 1;
+            // ("-beta.3": the tag's number after a point.)
+            size_t tag_end = i + 1;
+            while (tag_end < c.size() && is_ascii_letter(c[tag_end]) && tag_end - i < 8) {
+                ++tag_end;
+            }
+            const bool numbered = c.compare(tag_end, 1, U".") == 0 && ascii_digit_at(c, tag_end + 1);
+            out +=
+                " " + (numbered ? text::encode_utf8(std::u32string_view(c.data() + i + 1, tag_end - i - 1)) + " " : "");
+            return numbered ? tag_end + 1 : i + 1;
         }
     }
     // "−7": the minus sign; "1939–1945", "9am–5pm", "€45–€89", "$140K–$180K": a range.
@@ -5361,6 +5368,23 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const std::u32string_view size_before = blanks ? word_ending_at(c, i - 1) : std::u32string_view();
     if (times_sign && screw(size_before) && ascii_digit_at(c, i + 2)) {
         out += "by";
+        return i + 1;
+    }
+    // "M6x40": a metric screw's size glued.
+    size_t thread = i;
+    while (x == 'x' && ascii_digit_at(c, thread - 1) && i - thread < 2) {
+        --thread;
+    }
+    const size_t length_end = thread < i ? short_run_end(c, i + 1, 3) : i;
+    if (thread < i && thread > 0 && c[thread - 1] == 'M' && starts_word(c, thread - 1) && length_end > i + 1 &&
+        !word_at(c, length_end)) {
+        out += " by ";
+        return i + 1;
+    }
+    // "M7.8 quake", "M2.5 screws": a magnitude or a size with a decimal after its letter.
+    if (x == 'M' && starts_word(c, i) && ascii_digit_at(c, i + 1) && c.compare(i + 2, 1, U".") == 0 &&
+        ascii_digit_at(c, i + 3) && !word_at(c, i + 4)) {
+        out += "M ";
         return i + 1;
     }
     // "x̄": a mean, x bar; "0.3̅": a recurring digit.
@@ -6083,8 +6107,8 @@ Rewrite en_between_ranges(std::string_view text) {
     if (text.find("etween ") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "between 5-10 people", "between $5–$10", "between 5%-10%", "between 9am-5pm": a range after
-    // between, read with "and".
+    // "between 5-10 people", "between $5–$10", "between 5%-10%", "between 9am-5pm", "between
+    // 10:00-12:00": a range after between, read with "and".
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!(c.compare(i, 8, U"between ") == 0 || c.compare(i, 8, U"Between ") == 0) || !starts_word(c, i)) {
             return i;
@@ -6093,7 +6117,8 @@ Rewrite en_between_ranges(std::string_view text) {
         k += k < c.size() && text::among(U"$\u20AC\u00A3", c[k]) ? 1 : 0;
         const size_t number = k;
         while (k < c.size() &&
-               (ascii_digit_at(c, k) || (k > number && text::among(U",.", c[k]) && ascii_digit_at(c, k + 1)))) {
+               (ascii_digit_at(c, k) || (k > number && text::among(U",.", c[k]) && ascii_digit_at(c, k + 1)) ||
+                (k > number && c[k] == U':' && ascii_digit_at(c, k + 1) && ascii_digit_at(c, k + 2)))) {
             ++k;
         }
         const size_t number_end = k;

@@ -667,6 +667,8 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "Between five percent and ten percent of adults, between five and ten people, between five dollars and ten "
          "dollars and between twenty and twenty five degrees Celsius; from five to ten days, between nine AM and five "
          "PM."},
+        {"Delivery between 10:00-12:00 or between 9:30–11:30.",
+         "Delivery between ten o'clock and twelve o'clock or between nine thirty and eleven thirty."},
         {"Time difference: +9 hrs; he gained +3 kg, +5 \u00B0C; call +44 20 7946 0958.",
          "Time difference: plus nine hours; he gained plus three kilograms, plus five degrees Celsius; call plus four "
          "four, two zero, seven nine four six, zero nine five eight."},
@@ -745,6 +747,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Use M6 \u00D7 20 screws (\u00D74), a 1/4\" bit and 1/2 kg; 30 \u00D7 20 cm.",
          "Use M six by twenty screws (times four), a one quarter inch bit and one half kilogram; thirty by twenty "
          "centimeters."},
+        {"Fix with M6x40 bolts and M2.5 screws; the M7.8 quake; v1.2.0-beta.3 is out.",
+         "Fix with M six by forty bolts and M two point five screws; the M seven point eight quake; version one point "
+         "two point zero beta three is out."},
         // Reports and parcels: file numbers, road markers, codes and a time on the next day.
         {"Case no. 123/26 on the A7 near km 123, ran 5 km 3 times; tracking no. 1Z999AA10123456784, not A320; "
          "arrives 06:20+1.",
