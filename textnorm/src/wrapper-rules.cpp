@@ -2723,7 +2723,8 @@ Rewrite en_reference_words(std::string_view text) {
             return end;
         }
         // "case no. 123/26", "ref. no. 2024/117", "Crime ref: 12/34567/23", "Order no. 10234-556": a
-        // file number's parts, a long one digit by digit; dashes part it after "No." or "ref" alone
+        // file number's parts, a long one digit by digit (after a dash from four digits); dashes part it
+        // after "No." or "ref" alone
         // ("Nos. 1-3" are a range), one part of three digits or more.
         const bool numbered = file_number_at(c, i);
         const size_t first_end = short_run_end(c, i, 6);
@@ -2764,7 +2765,7 @@ Rewrite en_reference_words(std::string_view text) {
             for (const auto & [from, to] : parts) {
                 out += from == i ? "" : joint_word;
                 for (size_t k = from; k < to; ++k) {
-                    out += to - from >= 5 && k > from ? " " : "";
+                    out += to - from >= (dashed ? 4 : 5) && k > from ? " " : "";
                     out.push_back(static_cast<char>(c[k]));
                 }
             }
@@ -3847,6 +3848,29 @@ Rewrite en_serial_codes(std::string_view text) {
                 out.push_back(static_cast<char>(c[k]));
             }
             return cve_end;
+        }
+        // "1234-5678-9012", "1234 5678 9012 3456": a key's or a card's groups of four, digit by digit
+        // (not a row of years).
+        const char32_t joint = i + 4 < c.size() && text::among(U"- ", c[i + 4]) ? c[i + 4] : 0;
+        size_t groups_end = i, groups = 0;
+        bool years = true;
+        for (size_t at = i; joint != 0 && groups < 6 && short_run_end(c, at, 4) == at + 4; at = groups_end + 1) {
+            ++groups;
+            years = years && (c.compare(at, 2, U"19") == 0 || c.compare(at, 2, U"20") == 0);
+            groups_end = at + 4;
+            if (groups_end >= c.size() || c[groups_end] != joint) {
+                break;
+            }
+        }
+        const bool more = groups_end < c.size() && c[groups_end] == joint && ascii_digit_at(c, groups_end + 1);
+        if (groups >= (joint == ' ' ? 4u : 3u) && !years && !more && !word_at(c, groups_end)) {
+            for (size_t k = i; k < groups_end; ++k) {
+                out += c[k] == joint ? "," : k > i ? " " : "";
+                if (c[k] != joint) {
+                    out.push_back(static_cast<char>(c[k]));
+                }
+            }
+            return groups_end;
         }
         // "INV-2024-0012", "ABC/2024/0012": capitals and two groups or more after dashes or slashes,
         // spelled as after "#".

@@ -751,6 +751,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Fix with M six by forty bolts and M two point five screws; the M seven point eight quake; version one point "
          "two point zero beta three is out."},
         // Reports and parcels: file numbers, road markers, codes and a time on the next day.
+        {"Card 1234 5678 9012 3456, key 1234-5678-9012; booking ref: 4821-7734.",
+         "Card one two three four, five six seven eight, nine zero one two, three four five six, key one two three "
+         "four, five six seven eight, nine zero one two; booking ref: four eight two one dash seven seven three four."},
         {"Case no. 123/26 on the A7 near km 123, ran 5 km 3 times; tracking no. 1Z999AA10123456784, not A320; "
          "arrives 06:20+1.",
          "Case number one hundred and twenty three slash twenty six on the A seven near kilometer one hundred and "
