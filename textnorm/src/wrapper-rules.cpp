@@ -5245,7 +5245,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return i + 1;
     }
     // "6:00 PM | Show 7:30 PM": a bar between blanks parts a list.
-    if (x == '|' && blanks && i > 1 && (word_at(c, i - 2) || text::among(U").", c[i - 2])) &&
+    if (x == '|' && blanks && i > 1 && (word_at(c, i - 2) || text::among(U").%", c[i - 2])) &&
         (word_at(c, i + 2) || (i + 2 < c.size() && c[i + 2] == '('))) {
         out.back() = ',';
         return i + 1;

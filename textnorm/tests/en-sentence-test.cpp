@@ -855,8 +855,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "It costs one Brazilian real, one Brazilian real fifty centavos or three point two billion Brazilian reais."},
         // Pence after a whole amount, but a video's lines and a page keep their letters.
         {"It costs 99p.", "It costs ninety nine pence."},
-        {"A 1p coin, shares at 245p, 2p and 10p.",
-         "A one penny coin, shares at two hundred and forty five pence, two pence and ten pence."},
+        {"A 1p coin, shares at 245p, 2p and 10p; BP 1,245p +4.5% | Shell 2,310p.",
+         "A one penny coin, shares at two hundred and forty five pence, two pence and ten pence; BP one thousand two "
+         "hundred and forty five pence plus four point five percent, Shell two thousand three hundred and ten pence."},
         {"Filmed in 720p, see p. 45.", "Filmed in seven twenty p, see page forty five."},
         {"Rent \u00A3250 p/m, \u00A3950 pcm, \u00A360 pw, \u00A35,000 p/a or \u00A35,000 p.a.",
          "Rent two hundred and fifty pounds per month, nine hundred and fifty pounds per calendar month, sixty pounds "

@@ -506,16 +506,25 @@ std::optional<std::pair<size_t, std::string>> age_span(std::u32string_view chars
     return std::make_pair(end, words(start, first) + " to " + words(first + 1, second) + slice(chars, second, end));
 }
 
-// Pence after a whole amount of up to three digits: "99p" ninety nine pence, "1p" one penny; not a
+// Pence after a whole amount of up to three digits or grouped thousands: "99p" ninety nine pence, "1p"
+// one penny, "1,245p"; not a
 // video's lines ("720p") nor an orbital ("2p orbital").
 std::optional<std::pair<size_t, std::string>> pence_span(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view LINES[] = {U"144", U"240", U"360", U"480", U"720"};
     if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,\u00A3$\u20AC", chars[start - 1]))) {
         return std::nullopt;
     }
-    const size_t end = common::digit_run_end(chars, start);
-    const std::u32string_view digits = chars.substr(start, end - start);
-    if (end == start || end - start > 3 || chars[start] == U'0' || !char_at(chars, end, U'p') ||
+    size_t end = common::digit_run_end(chars, start);
+    // ("1,245p": a share's price above a thousand pence.)
+    const size_t thousands =
+        end > start && end - start <= 3 && char_at(chars, end, U',') ? common::digit_run_end(chars, end + 1) : end;
+    std::u32string grouped;
+    if (thousands == end + 4 && char_at(chars, thousands, U'p')) {
+        grouped = std::u32string(chars.substr(start, end - start)) + std::u32string(chars.substr(end + 1, 3));
+        end = thousands;
+    }
+    const std::u32string_view digits = grouped.empty() ? chars.substr(start, end - start) : grouped;
+    if (end == start || (grouped.empty() && end - start > 3) || chars[start] == U'0' || !char_at(chars, end, U'p') ||
         (end + 1 < chars.size() && common::is_alphanumeric(chars[end + 1])) ||
         std::find(std::begin(LINES), std::end(LINES), digits) != std::end(LINES) ||
         starts_with(chars, end + 1, U" orbital")) {
@@ -523,7 +532,7 @@ std::optional<std::pair<size_t, std::string>> pence_span(std::u32string_view cha
     }
     return std::make_pair(end + 1, digits == U"1"
                                        ? std::string("one penny")
-                                       : cardinal::graph_with_and_best(slice(chars, start, end))->first + " pence");
+                                       : cardinal::graph_with_and_best(text::encode_utf8(digits))->first + " pence");
 }
 
 // "est." after a year or a figure is an estimate: "(2021 est.)" twenty twenty one estimate, "8.9m est."
