@@ -90,6 +90,10 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Elizabeth I of England, Henry VIII.", "Elizabeth the first of England, Henry the eighth."},
         {"Ramses II ruled c. 1279–1213 BC; Darius III lost.",
          "Ramses the second ruled circa twelve seventy nine to twelve thirteen BC; Darius the third lost."},
+        {"Cleopatra VII died 10 August 30 BC; Sixtus IV was born 21 July 1414.",
+         "Cleopatra the seventh died the tenth of august thirty BC; Sixtus the fourth was born the twenty first of "
+         "july "
+         "fourteen fourteen."},
         {"Read Chapter IV, Act III, Scene II and part I.", "Read Chapter four, Act three, Scene two and part one."},
         {"Malcolm X and Peter I went.", "Malcolm X and Peter I went."},
         {"The IV drip.", "The IV drip."},

@@ -279,6 +279,22 @@ std::vector<YearReading> year(std::u32string_view chars, size_t pos, const EndTe
         }
         out.push_back({p + 2, std::move(*words)});
     }
+    // "10 August 30 BC": a year of one or two digits only before its era.
+    size_t short_end = pos;
+    while (short_end < pos + 3 && digit_at(chars, short_end)) {
+        ++short_end;
+    }
+    const size_t era = skip_blanks(chars, short_end);
+    static constexpr std::u32string_view ERAS[] = {U"BC", U"AD", U"BCE", U"CE", U"B.C.", U"A.D."};
+    const bool era_after = era > short_end && std::any_of(std::begin(ERAS), std::end(ERAS), [&](std::u32string_view e) {
+                               return common::starts_with(chars, era, e) &&
+                                      !(era + e.size() < len && common::is_ascii_letter(chars[era + e.size()]));
+                           });
+    if (short_end <= pos + 2 && chars[pos] != U'0' && era_after && keep(short_end)) {
+        if (const std::optional<std::string> words = cardinal::hundred_component(slice(chars, pos, short_end))) {
+            out.push_back({short_end, *words});
+        }
+    }
     for (size_t g : {size_t{4}, size_t{3}}) {
         if (pos + g > len) {
             continue;

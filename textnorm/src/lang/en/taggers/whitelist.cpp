@@ -131,13 +131,20 @@ bool after_title(std::u32string_view chars, size_t start) {
 // Monarchs' and popes' names the name list does not hold ("Napoleon III", "Pius XII").
 bool regnal_name(std::u32string_view word) {
     static constexpr std::u32string_view NAMES[] = {
-        U"Napoleon",    U"Victoria",  U"Ivan",     U"Frederick", U"Ferdinand", U"Pius",      U"Benedict",  U"Leo",
-        U"Innocent",    U"Clement",   U"Urban",    U"Boniface",  U"Ramesses",  U"Ptolemy",   U"Wilhelm",   U"Alfonso",
-        U"Juan",        U"Carlos",    U"Gustav",   U"Gustavus",  U"Christian", U"Olaf",      U"Haakon",    U"Harald",
-        U"Constantine", U"Justinian", U"Malcolm",  U"Selim",     U"Suleiman",  U"Mehmed",    U"Amenhotep", U"Thutmose",
-        U"Ludwig",      U"Friedrich", U"Otto",     U"Rudolf",    U"Casimir",   U"Sigismund", U"Sancho",    U"Pedro",
-        U"Manuel",      U"Umberto",   U"Vittorio", U"Franz",     U"Leopold",   U"Karl",      U"Rama",      U"Cnut",
-        U"Canute",      U"Ramses",    U"Darius",   U"Xerxes",    U"Cyrus",     U"Antiochus", U"Seleucus"};
+        U"Napoleon",  U"Victoria",   U"Ivan",           U"Frederick",   U"Ferdinand",   U"Pius",      U"Benedict",
+        U"Leo",       U"Innocent",   U"Clement",        U"Urban",       U"Boniface",    U"Ramesses",  U"Ptolemy",
+        U"Wilhelm",   U"Alfonso",    U"Juan",           U"Carlos",      U"Gustav",      U"Gustavus",  U"Christian",
+        U"Olaf",      U"Haakon",     U"Harald",         U"Constantine", U"Justinian",   U"Malcolm",   U"Selim",
+        U"Suleiman",  U"Mehmed",     U"Amenhotep",      U"Thutmose",    U"Ludwig",      U"Friedrich", U"Otto",
+        U"Rudolf",    U"Casimir",    U"Sigismund",      U"Sancho",      U"Pedro",       U"Manuel",    U"Umberto",
+        U"Vittorio",  U"Franz",      U"Leopold",        U"Karl",        U"Rama",        U"Cnut",      U"Canute",
+        U"Ramses",    U"Darius",     U"Xerxes",         U"Cyrus",       U"Antiochus",   U"Seleucus",  U"Cleopatra",
+        U"Seti",      U"Sargon",     U"Nebuchadnezzar", U"Artaxerxes",  U"Mithridates", U"Shapur",    U"Sixtus",
+        U"Alexios",   U"Basil",      U"Hadrian",        U"Julius",      U"Eugene",      U"Afonso",    U"Baldwin",
+        U"Bohemond",  U"Amadeus",    U"Emmanuel",       U"Cosimo",      U"Boleslaw",    U"Mieszko",   U"Bela",
+        U"Ladislaus", U"Matthias",   U"Vladislav",      U"Wenceslaus",  U"Ottokar",     U"Vasily",    U"Feodor",
+        U"Alexei",    U"Kamehameha", U"Mohammed",       U"Muhammad",    U"Abdullah",    U"Faisal",    U"Fuad",
+        U"Hassan",    U"Murad",      U"Mahmud",         U"Abdulhamid",  U"Osman",       U"Bayezid",   U"Menelik"};
     return std::find(std::begin(NAMES), std::end(NAMES), word) != std::end(NAMES);
 }
 
