@@ -409,31 +409,58 @@ bool period_at(std::u32string_view chars, size_t start) {
     if ((start > 0 && chars[start - 1] == '(') || period_word(before)) {
         return true;
     }
-    return (before == U"من" || before == U"بين") && period_word(word_ending_before(chars, start - 1 - before.size()));
+    if (before != U"من" && before != U"بين") {
+        return false;
+    }
+    // ("وحكم هارون الرشيد من 786": a reign's verb a name or two before.)
+    const auto reign = [](std::u32string_view word) {
+        const std::u32string_view verb = word.size() == 4 && word[0] == U'و' ? word.substr(1) : word;
+        return verb == U"حكم" || verb == U"عاش";
+    };
+    size_t word_start = start - 1 - before.size();
+    for (int words = 0; words < 3; ++words) {
+        const std::u32string_view word = word_ending_before(chars, word_start);
+        if (word.empty() || reign(word) || (words == 0 && period_word(word))) {
+            return !word.empty();
+        }
+        word_start -= word.size() + 1;
+    }
+    return false;
 }
 
-// "1500-1600 م", "من 1500 إلى 1600 م": the era after a range of years where a period is named.
+// "1500-1600 م", "من 1500 إلى 1600 م", "حكم من 786 إلى 809 م": the era after a range of years where
+// a period is named (years of three digits only after a word); "303 هـ (915 م)": after a Hijri year.
 std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
-    const auto year_before = [&](size_t end) {
-        return end >= 4 && std::all_of(chars.begin() + (end - 4), chars.begin() + end, common::is_ascii_digit) &&
-               (chars[end - 4] == '1' || (chars[end - 4] == '2' && chars[end - 3] == '0')) &&
-               (char_util::left_edge(chars, end - 4) || (end > 4 && chars[end - 5] == U'و'));  // "و1918"
+    // Where a year of three or four digits ending at `end` starts, or `end` when none does.
+    const auto year_start = [&](size_t end) {
+        size_t k = end;
+        while (k > 0 && end - k < 5 && common::is_ascii_digit(chars[k - 1])) {
+            --k;
+        }
+        const bool four = end - k == 4 && (chars[k] == '1' || (chars[k] == '2' && chars[k + 1] == '0'));
+        const bool three = end - k == 3 && chars[k] != '0';
+        const bool edge = char_util::left_edge(chars, k) || (k > 0 && chars[k - 1] == U'و');  // "و1918"
+        return (four || three) && edge ? k : end;
     };
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
         const size_t mark = i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i;
-        const bool shape =
-            mark < chars.size() && chars[mark] == U'م' && char_util::right_edge(chars, mark + 1) && year_before(i);
-        size_t joint = i >= 4 ? i - 4 : 0;
-        while (shape && joint > 0 && i - joint < 16 && !common::is_ascii_digit(chars[joint - 1])) {
+        const size_t last =
+            mark < chars.size() && chars[mark] == U'م' && char_util::right_edge(chars, mark + 1) ? year_start(i) : i;
+        const bool bracket = last < i && last > 0 && chars[last - 1] == '(';
+        const bool after_hijri = bracket && word_ending_before(chars, last - 1) == U"هـ";
+        size_t joint = last;
+        while (last < i && joint > 0 && last - joint < 12 && !common::is_ascii_digit(chars[joint - 1])) {
             --joint;
         }
-        const std::u32string_view between = shape ? chars.substr(joint, i - 4 - joint) : std::u32string_view();
-        const bool range = shape && year_before(joint) && period_at(chars, joint - 4) &&
+        const size_t first = last < i && joint < last ? year_start(joint) : joint;
+        const std::u32string_view between = chars.substr(joint, last - joint);
+        const bool named = first < joint && period_at(chars, first) &&
+                           (joint - first == 4 || (first > 0 && chars[first - 1] != '(')) &&
                            (between == U"-" || between == U"–" || between == U" - " || between == U" إلى " ||
                             between == U" و" || between == U" حتى ");
-        if (!range) {
+        if (!named && !after_hijri) {
             out.push_back(chars[i]);
             continue;
         }
@@ -628,7 +655,8 @@ std::optional<std::u32string> seat_letters(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "بين 28-35 درجة", "بين 2.5-3.5 كغ": a range after بين is joined by و, "بين 28 و35"; not where
+// "بين 28-35 درجة", "بين 2.5-3.5 كغ", "بين 10:00-12:00": a range after بين is joined by و, "بين 28
+// و35"; not where
 // a second range follows it ("بين 0.25–0.5 و 2-2.5").
 std::optional<std::u32string> between_ranges(std::u32string_view chars) {
     static constexpr std::u32string_view BETWEEN = U"بين ";
@@ -636,7 +664,8 @@ std::optional<std::u32string> between_ranges(std::u32string_view chars) {
     bool changed = false;
     const auto number_end = [&](size_t k) {
         const size_t whole = common::digit_run_end(chars, k);
-        const size_t point = whole > k && whole + 1 < chars.size() && chars[whole] == '.' ? whole + 1 : whole;
+        const size_t point =
+            whole > k && whole + 1 < chars.size() && (chars[whole] == '.' || chars[whole] == ':') ? whole + 1 : whole;
         const size_t fraction = point > whole ? common::digit_run_end(chars, point) : whole;
         return fraction > point ? fraction : whole;
     };
@@ -662,14 +691,45 @@ std::optional<std::u32string> between_ranges(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "12-11 مساءً", "من 9-5 مساءً": hours at a dash before a day part, a range from the one to the
+// other, "من 12 إلى 11 مساءً".
+std::optional<std::u32string> hour_range_day_parts(std::u32string_view chars) {
+    const auto hour_end = [&](size_t k) {
+        const size_t end = common::digit_run_end(chars, k);
+        const bool hour =
+            end > k && chars[k] != '0' && (end == k + 1 || (end == k + 2 && chars[k] == '1' && chars[k + 1] <= '2'));
+        return hour ? end : k;
+    };
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t first = char_util::left_edge(chars, i) ? hour_end(i) : i;
+        const bool dash = first > i && first < chars.size() && (chars[first] == '-' || chars[first] == U'\u2013');
+        const size_t second = dash ? hour_end(first + 1) : first;
+        const bool day_part = second > first + 1 && (common::starts_with(chars, second, U" صباح") ||
+                                                     common::starts_with(chars, second, U" مساء"));
+        if (!day_part) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(word_ending_before(chars, i) == U"من" ? U"" : U"من ")
+            .append(chars.substr(i, first - i))
+            .append(U" إلى ")
+            .append(chars.substr(first + 1, second - first - 1));
+        i = second - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {western_digits, with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds, unit_after_magnitude,
-         per_time_span, era_after_year_range, between_ranges, seat_letters, hijri_numeric_dates, lettered_numbers,
-         [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
+         per_time_span, era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, hijri_numeric_dates,
+         lettered_numbers, [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
 std::optional<std::string> Arabic::verbalize(const tag::FieldList & fields) const {
