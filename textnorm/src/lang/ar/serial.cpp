@@ -134,14 +134,17 @@ std::string dotted_words(std::string_view text) {
     }
 }
 
+// A code's letters and numbers; a long code ("1Z999AA10123456784", a parcel's) reads every digit
+// apart.
 std::string code_words(std::string_view text) {
+    constexpr size_t LONG_CODE = 10;
     std::string out;
     size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
         size_t j = i;
         if (c >= '0' && c <= '9') {
-            while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9' && (j == i || text.size() < LONG_CODE)) {
                 ++j;
             }
             out += " " + spell_serial_num(text.substr(i, j - i)) + " ";
@@ -376,9 +379,18 @@ void SerialClassifier::materialize(std::u32string_view chars, size_t start, latt
                 cardinal::spell_cardinal(std::stoull(text.substr(e + 1)));
         break;
     }
-    default:
-        words = code_words(text);
+    default: {
+        // "M6x40": a metric screw's size, its thread by its length.
+        const size_t by = text.find('x');
+        const bool screw = text.size() > 3 && text[0] == 'M' && by != std::string::npos && by > 1 && by <= 3 &&
+                           by + 1 < text.size() && text.size() - by <= 5 &&
+                           std::all_of(text.begin() + 1, text.begin() + by, common::is_ascii_digit) &&
+                           std::all_of(text.begin() + by + 1, text.end(), common::is_ascii_digit);
+        words = screw ? "إم " + cardinal::spell_cardinal(std::stoull(text.substr(1, by - 1))) + " في " +
+                            cardinal::in_genitive(cardinal::spell_cardinal(std::stoull(text.substr(by + 1))))
+                      : code_words(text);
         break;
+    }
     }
     candidate.text = char_util::name_field(words);
 }
