@@ -323,6 +323,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_number_sign);
         r = then(std::move(r), text, en_reference_words);
         r = then(std::move(r), text, en_wind_directions);
+        r = then(std::move(r), text, en_pressure_millibars);
         r = then(std::move(r), text, en_motorway_junctions);
         r = then(std::move(r), text, en_sub_parts);
         r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, '.', " by ", " times "); });

@@ -2576,11 +2576,39 @@ Rewrite en_motorway_junctions(std::string_view text) {
     });
 }
 
+Rewrite en_pressure_millibars(std::string_view text) {
+    if (text.find("ressure") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "Pressure 985 mb", "a central pressure of 940mb": millibars, not megabytes, where pressure is
+    // named within 32 characters before the number.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c.compare(i, 2, U"mb") != 0 || word_at(c, i + 2) || i < 2) {
+            return i;
+        }
+        size_t number = c[i - 1] == ' ' ? i - 1 : i;
+        if (!ascii_digit_at(c, number - 1)) {
+            return i;
+        }
+        while (number > 0 && ascii_digit_at(c, number - 1)) {
+            --number;
+        }
+        for (size_t p = number; p > 0 && p + 32 > number && !text::among(U".!?", c[p - 1]); --p) {
+            if (c.compare(p - 1, 8, U"pressure") == 0 || c.compare(p - 1, 8, U"Pressure") == 0) {
+                out += "millibars";
+                return i + 2;
+            }
+        }
+        return i;
+    });
+}
+
 Rewrite en_wind_directions(std::string_view text) {
     if (text.find("ind") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "Wind NW 15-20 mph", "winds SSE 10 knots": the point of the compass the wind comes from.
+    // "Wind NW 15-20 mph", "winds SSE 10 knots", "Wind: SW 45 km/h": the point of the compass the wind
+    // comes from.
     static constexpr std::pair<std::u32string_view, std::string_view> POINTS[] = {
         {U"N", "north"}, {U"NNE", "north-northeast"}, {U"NE", "northeast"}, {U"ENE", "east-northeast"},
         {U"E", "east"},  {U"ESE", "east-southeast"},  {U"SE", "southeast"}, {U"SSE", "south-southeast"},
@@ -2588,7 +2616,8 @@ Rewrite en_wind_directions(std::string_view text) {
         {U"W", "west"},  {U"WNW", "west-northwest"},  {U"NW", "northwest"}, {U"NNW", "north-northwest"}};
     static constexpr std::u32string_view WINDS[] = {U"wind", U"winds"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        if (i < 2 || c[i - 1] != ' ' || !listed_in_either_case(WINDS, std::u32string(word_ending_at(c, i - 1)))) {
+        const size_t word_end = i > 2 && c[i - 2] == ':' ? i - 2 : i - 1;
+        if (i < 2 || c[i - 1] != ' ' || !listed_in_either_case(WINDS, std::u32string(word_ending_at(c, word_end)))) {
             return i;
         }
         const std::u32string_view point = word_starting_at(c, i);
@@ -2615,7 +2644,7 @@ Rewrite en_reference_words(std::string_view text) {
         {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"},          {U"no", "number"},
         {U"nos", "numbers"},    {U"s", "section"},       {U"ss", "sections"},      {U"wt", "weight"},
         {U"Wt", "weight"},      {U"Sch", "schedule"},    {U"plat", "platform"},    {U"Plat", "platform"}};
-    // A life's years after a bracket or a comma: "(b. 1879, d. 1955)"; a reign's or a marriage's
+    // A life's years after a bracket, a comma or a semicolon: "(b. 1879, d. 1955)"; a reign's or a marriage's
     // year, "(r. 1837–1901)", ", m. 1925".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
     static constexpr std::pair<std::u32string_view, std::string_view> YEAR_AFTER[] = {{U"r", "reigned"},
@@ -2861,7 +2890,8 @@ Rewrite en_reference_words(std::string_view text) {
         if (word.empty() || end + 2 >= c.size() || c[end] != '.' || c[end + 1] != ' ') {
             return i;
         }
-        const bool after_mark = i > 0 && (c[i - 1] == '(' || (i > 1 && c[i - 1] == ' ' && c[i - 2] == ','));
+        const bool after_mark =
+            i > 0 && (c[i - 1] == '(' || (i > 1 && c[i - 1] == ' ' && text::among(U",;", c[i - 2])));
         // "5 min. 3" is five minutes, "5 s. 3" five seconds.
         const bool unit = (word == U"min" || word == U"s") && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
         std::string_view reading = unit ? std::string_view() : words_for(WORDS, word);
@@ -5350,6 +5380,18 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
          (x == U'\u00D7' && blanks && amount_at(c, i + 2))) &&
         !side_before.empty() && std::all_of(side_before.begin(), side_before.end(), is_ascii_digit)) {
         out += "times";
+        return i + 1;
+    }
+    // "80cm W x 30cm D x 180cm H", "120 cm W x 60 cm D": a side's length by the next.
+    const std::u32string_view side_unit =
+        side(side_before) && i > 3 && c[i - 3] == ' ' ? word_ending_at(c, i - 3) : std::u32string_view();
+    const size_t unit_start = i - 3 - side_unit.size();
+    const bool glued_length = !side_unit.empty() && is_ascii_digit(side_unit[0]);
+    const bool spaced_length = !side_unit.empty() && std::all_of(side_unit.begin(), side_unit.end(), is_ascii_letter) &&
+                               unit_start > 1 && c[unit_start - 1] == ' ' && ascii_digit_at(c, unit_start - 2);
+    if (times_sign && ((glued_length && is_ascii_letter(side_unit.back())) || spaced_length) &&
+        ascii_digit_at(c, i + 2)) {
+        out += "by";
         return i + 1;
     }
     // "1.5 x faster": a factor before a comparison.

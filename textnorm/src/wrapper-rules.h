@@ -108,6 +108,8 @@ Rewrite en_dialed_numbers(std::string_view text);
 Rewrite en_reference_words(std::string_view text);
 // The point of the compass after "wind" or "winds": "Wind NW 15 mph" is "Wind northwest 15 mph".
 Rewrite en_wind_directions(std::string_view text);
+// "mb" after a number where pressure is named before it: millibars ("Pressure 985 mb").
+Rewrite en_pressure_millibars(std::string_view text);
 // "between J10 and J11" after a motorway ("the M25"): the junctions' numbers, "junction 10".
 Rewrite en_motorway_junctions(std::string_view text);
 // A slash before a period of time after a word, "10 mg/kg/day", "2 tablets/day", and between a

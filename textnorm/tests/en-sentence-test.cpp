@@ -221,6 +221,10 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Wind NW 15-20 mph, winds SSE 10 knots; net wt. 500g.",
          "Wind northwest fifteen to twenty miles per hour, winds south-southeast ten knots; net weight five hundred "
          "grams."},
+        {"Wind: SW 45 km/h. Pressure 985 mb. A 985 mb file. Shelf 80cm W x 30cm D, 120 cm W x 60 cm D.",
+         "Wind: southwest forty five kilometers per hour. Pressure nine hundred and eighty five millibars. A nine "
+         "hundred and eighty five megabyte file. Shelf eighty centimeters W by thirty centimeters D, one hundred and "
+         "twenty centimeters W by sixty centimeters D."},
         {"Speeds in km/hr or mi/hr, flow in ft/s and L/min, sun in kWh/m\u00B2 and sugar in mg/dL.",
          "Speeds in kilometers per hour or miles per hour, flow in feet per second and liters per minute, sun in "
          "kilowatt hours per square meter and sugar in milligrams per deciliter."},
@@ -265,6 +269,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Einstein (b. 1879, d. 1955) lived on Mercer St. near campus; born c. 1450, d. 1519.",
          "Einstein (born eighteen seventy nine, died nineteen fifty five) lived on Mercer Street near campus; born "
          "circa fourteen fifty, died fifteen nineteen."},
+        {"Picasso (b. 1881, Málaga; d. 1973).",
+         "Picasso (born eighteen eighty one, Málaga; died nineteen seventy three)."},
         {"Col. Sanders, Maj. Tom and Adm. Nelson of the Dept. of Health; Roe v. Wade; St. Paul's, Baker St.",
          "colonel Sanders, major Tom and admiral Nelson of the department of Health; Roe versus Wade; Saint Paul's, "
          "Baker Street."},
