@@ -6319,6 +6319,28 @@ std::pair<unsigned, size_t> month_at(const std::u32string & c, size_t k) {
     return {month, word.size() < EN_MONTHS[month - 1].size() && c.compare(end, 1, U".") == 0 ? end + 1 : end};
 }
 
+// The end of a day of the month at k, "18" or "18th", and whether it has its ordinal's letters; k
+// when none stands there.
+std::pair<size_t, bool> day_of_month_end(const std::u32string & c, size_t k) {
+    const size_t digits_end = short_run_end(c, k, 2);
+    if (digits_end == k || c[k] == '0') {
+        return {k, false};
+    }
+    const std::u32string_view letters = word_starting_at(c, digits_end);
+    const bool ordinal = letters == U"st" || letters == U"nd" || letters == U"rd" || letters == U"th";
+    const size_t end = ordinal ? digits_end + 2 : digits_end;
+    return word_at(c, end) ? std::pair<size_t, bool>{k, false} : std::pair<size_t, bool>{end, ordinal};
+}
+
+// The end of a weekday's name at k, with its point ("Mon", "Wed."), or k.
+size_t weekday_end(const std::u32string & c, size_t k) {
+    const std::u32string_view word = word_starting_at(c, k);
+    if (!starts_word(c, k) || !listed_in_either_case(EN_WEEKDAY_WORDS, std::u32string(word))) {
+        return k;
+    }
+    return k + word.size() + (c.compare(k + word.size(), 1, U".") == 0 ? 1 : 0);
+}
+
 }  // namespace
 
 Rewrite en_written_date_ranges(std::string_view text) {
@@ -6358,6 +6380,69 @@ Rewrite en_written_date_ranges(std::string_view text) {
         }
         out += " to ";
         return next;
+    });
+}
+
+Rewrite en_weekday_days(std::string_view text) {
+    if (text.find_first_of("0123456789") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // Whether a range's second day and its month start at k: "20th March", "Wed 20 March".
+    const auto range_tail_at = [](const std::u32string & c, size_t k) {
+        const size_t weekday = weekday_end(c, k);
+        const size_t day = weekday > k && c.compare(weekday, 1, U" ") == 0 ? weekday + 1 : k;
+        const size_t day_end = day_of_month_end(c, day).first;
+        return day_end > day && c.compare(day_end, 1, U" ") == 0 && month_at(c, day_end + 1).first != 0;
+    };
+    const auto spaced_dash_at = [](const std::u32string & c, size_t k) {
+        return c.compare(k, 3, U" - ") == 0 || c.compare(k, 3, U" \u2013 ") == 0;
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        // "Mon 18th", "Mon 18 – Wed 20 March": a weekday and its day, "Monday the 18th" (before a
+        // month it reads so already).
+        const size_t weekday = weekday_end(c, i);
+        const auto [day_end, ordinal] = weekday > i && c.compare(weekday, 1, U" ") == 0
+                                            ? day_of_month_end(c, weekday + 1)
+                                            : std::pair<size_t, bool>{i, false};
+        const bool ranged = day_end > i && spaced_dash_at(c, day_end) && range_tail_at(c, day_end + 3);
+        const bool month_after = c.compare(day_end, 1, U" ") == 0 && month_at(c, day_end + 1).first != 0;
+        if (day_end > i && (ordinal || ranged) && !month_after) {
+            const std::u32string_view name = word_starting_at(c, i);
+            const std::string_view full = words_for(EN_DAYS, name);
+            out += full.empty() ? text::encode_utf8(name) : std::string(full);
+            out += " the " + text::encode_utf8(std::u32string_view(c.data() + weekday + 1, day_end - weekday - 1));
+            if (!ordinal) {
+                const unsigned value =
+                    std::stoul(text::encode_utf8(std::u32string_view(c.data() + weekday + 1, day_end - weekday - 1)));
+                out += value % 10 == 1 && value != 11   ? "st"
+                       : value % 10 == 2 && value != 12 ? "nd"
+                       : value % 10 == 3 && value != 13 ? "rd"
+                                                        : "th";
+            }
+            return day_end;
+        }
+        // "Mon 18th – Wed 20th March": the dash after the weekday's day.
+        if (spaced_dash_at(c, i) && range_tail_at(c, i + 3)) {
+            size_t day = i;
+            while (day > 0 && word_at(c, day - 1)) {
+                --day;
+            }
+            const size_t name_end = day > 2 && c[day - 1] == ' ' ? day - (c[day - 2] == '.' ? 2 : 1) : 0;
+            const size_t name = name_end - (name_end > 0 ? word_ending_at(c, name_end).size() : 0);
+            if (name_end > 0 && weekday_end(c, name) > name && day_of_month_end(c, day).first == i) {
+                out += " to ";
+                return i + 3;
+            }
+        }
+        // "18th – 20th March": days with their ordinals, "the 18th to 20th March".
+        const auto [first_end, first_ordinal] =
+            starts_word(c, i) ? day_of_month_end(c, i) : std::pair<size_t, bool>{i, false};
+        if (first_ordinal && spaced_dash_at(c, first_end) && range_tail_at(c, first_end + 3)) {
+            const bool the = i > 4 && c.compare(i - 4, 4, U"the ") == 0;
+            out += (the ? "" : "the ") + text::encode_utf8(std::u32string_view(c.data() + i, first_end - i)) + " to ";
+            return first_end + 3;
+        }
+        return i;
     });
 }
 

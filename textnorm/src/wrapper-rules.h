@@ -80,6 +80,9 @@ Rewrite en_colon_pairs(std::string_view text);
 Rewrite en_numeric_date_ranges(std::string_view text);
 // A range of written dates or of months reads its dash "to" ("1 Jan - 31 Jan", "Jan.-Mar.").
 Rewrite en_written_date_ranges(std::string_view text);
+// A weekday and its day of the month, "Mon 18th" "Monday the 18th", and ranges of such days before
+// their month, "Mon 18th – Wed 20th March", "18th – 20th March" "the 18th to 20th March".
+Rewrite en_weekday_days(std::string_view text);
 // A month and a day with a slash after "on", "by", "since" and the like ("on 12/25")
 // become the month's name and the day.
 Rewrite en_month_day(std::string_view text);

@@ -117,6 +117,9 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Since 9/11, add 3/4 cup.", "Since nine eleven, add three quarters cup."},
         // Weekday abbreviations where they cannot be words, and a sentence's last point.
         {"Open Mon-Fri, Sat 10:00 and Sun.", "Open Monday to Friday, Saturday ten o'clock and Sun."},
+        {"Arrives Mon 18th – Wed 20th March, or Mon 18 - Wed 20 March, or 18th – 20th March; open Wed. 20th.",
+         "Arrives Monday the eighteenth to Wednesday the twentieth of march, or Monday the eighteenth to Wednesday the "
+         "twentieth of march, or the eighteenth to the twentieth of march; open Wednesday the twentieth."},
         {"Hours: M-F 9-5, Sat 10-2; it airs at 8/7c and 11:35/10:35c.",
          "Hours: Monday to Friday nine to five, Saturday ten to two; it airs at eight, seven central and eleven "
          "thirty five, ten thirty five central."},
