@@ -2643,7 +2643,8 @@ Rewrite en_reference_words(std::string_view text) {
         {U"Min", "minimum"},    {U"max", "maximum"},     {U"Max", "maximum"},      {U"Ep", "episode"},
         {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"},          {U"no", "number"},
         {U"nos", "numbers"},    {U"s", "section"},       {U"ss", "sections"},      {U"wt", "weight"},
-        {U"Wt", "weight"},      {U"Sch", "schedule"},    {U"plat", "platform"},    {U"Plat", "platform"}};
+        {U"Wt", "weight"},      {U"Sch", "schedule"},    {U"plat", "platform"},    {U"Plat", "platform"},
+        {U"Cat", "category"}};
     // A life's years after a bracket, a comma or a semicolon: "(b. 1879, d. 1955)"; a reign's or a marriage's
     // year, "(r. 1837–1901)", ", m. 1925".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
@@ -2658,7 +2659,7 @@ Rewrite en_reference_words(std::string_view text) {
         text.find('-') != std::string_view::npos || text.find(" min") != std::string_view::npos ||
         text.find("der ") != std::string_view::npos || text.find("ver ") != std::string_view::npos ||
         text.find("rm ") != std::string_view::npos || text.find("Rm ") != std::string_view::npos ||
-        text.find("flr") != std::string_view::npos;
+        text.find("flr") != std::string_view::npos || text.find('U') != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
@@ -2668,7 +2669,9 @@ Rewrite en_reference_words(std::string_view text) {
         const std::u32string_view joined = c[i] == '-' || c[i] == ' ' ? word_ending_at(c, i) : std::u32string_view();
         const bool age_word = joined == U"under" || joined == U"over" || joined == U"Under" || joined == U"Over";
         const bool timed = c[i] == ' ' && i > joined.size() + 1 && word_before_is(c, i - joined.size() - 1, U"in");
-        const size_t age_end = age_word && !timed ? short_run_end(c, i + 1, 2) : i + 1;
+        // ("U16s with an adult": under-16s.)
+        const bool team = c[i] == 'U' && starts_word(c, i);
+        const size_t age_end = (age_word && !timed) || team ? short_run_end(c, i + 1, 2) : i + 1;
         if (age_end > i + 1 && c.compare(age_end, 1, U"s") == 0 && !word_at(c, age_end + 1)) {
             static constexpr std::string_view AGES[] = {"",         "ones",     "twos",       "threes",    "fours",
                                                         "fives",    "sixes",    "sevens",     "eights",    "nines",
@@ -2678,7 +2681,7 @@ Rewrite en_reference_words(std::string_view text) {
                                                         "fift", "sixt", "sevent", "eight", "ninet"};
             const unsigned age = std::stoul(text::encode_utf8(c.substr(i + 1, age_end - i - 1)));
             if (age > 0) {
-                out.push_back(static_cast<char>(c[i]));
+                out += team ? "under " : std::string(1, static_cast<char>(c[i]));
                 if (age >= 20) {  // "sixties", "sixty-fives"
                     out.append(TENS[age / 10]).append(age % 10 == 0 ? "ies" : "y-");
                 }

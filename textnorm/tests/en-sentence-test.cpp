@@ -792,6 +792,8 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Over-50s and Under-5s go free.", "Over-fifties and Under-fives go free."},
         {"Under 5s and over 65s go free; it loads in under 2s.",
          "Under fives and over sixty-fives go free; it loads in under two seconds."},
+        {"Gigs are 14+ (U16s with an adult); U2 played; a Cat. 3 storm.",
+         "Gigs are fourteen plus (under sixteens with an adult); U two played; a category three storm."},
         {"Free for under-5s, over-18s and over-65s; a jig in 6/8, but cut in 3/8.",
          "Free for under-fives, over-eighteens and over-sixty-fives; a jig in six eight, but cut in three eighths."},
         {"The car uses 16 kWh/100 km; 5.2 Gt a year; round to 2 d.p., quoting 15/03 or 05/12; 2 \u00D7 AAA in "
