@@ -68,9 +68,12 @@ inline bool digit_at(std::u32string_view chars, size_t i) {
 inline bool is_minus(char32_t c) {
     return c == '-' || c == 0x2212;
 }
-// Where the digits of a signed number start: past the sign and one space after it.
+// Where the digits of a signed number start: past the sign and one space after it. A hyphen with
+// blanks on both sides after a word parts a list ("برجر 250 غ - 39 ريال"), no sign.
 inline size_t after_sign(std::u32string_view chars, size_t p, bool & negative) {
-    negative = p < chars.size() && is_minus(chars[p]);
+    const bool parting = char_at(chars, p) == '-' && char_at(chars, p + 1) == ' ' && p >= 2 && chars[p - 1] == ' ' &&
+                         !is_boundary(chars[p - 2]) && !is_digit(chars[p - 2]);
+    negative = p < chars.size() && is_minus(chars[p]) && !parting;
     if (!negative) {
         return p;
     }
