@@ -2509,11 +2509,25 @@ bool file_number_at(const std::u32string & c, size_t i) {
     static constexpr std::u32string_view NUMBER_WORDS[] = {U"no", U"nos", U"ref"};
     static constexpr std::u32string_view NUMBERED[] = {U"law",        U"case",     U"regulation", U"directive",
                                                        U"resolution", U"decision", U"file"};
+    // ("Booking reference: 4821-7734", "Policy number 123-456-789"; "the number 3/4" is a fraction.)
+    static constexpr std::u32string_view REFERENCE_WORDS[] = {U"reference", U"ref"};
+    static constexpr std::u32string_view NUMBER_WORD[] = {U"number"};
     if (i <= 3 || c[i - 1] != ' ') {
         return false;
     }
-    if (text::among(U".:", c[i - 2])) {
-        return listed_in_either_case(NUMBER_WORDS, std::u32string(word_ending_at(c, i - 2)));
+    const bool mark = text::among(U".:", c[i - 2]);
+    const std::u32string word(word_ending_at(c, mark ? i - 2 : i - 1));
+    // ("Phone number 555-1234" is a telephone's.)
+    static constexpr std::u32string_view PHONES[] = {U"phone", U"telephone", U"mobile", U"cell", U"fax", U"contact"};
+    const size_t word_start = (mark ? i - 2 : i - 1) - word.size();
+    const bool phone = word_start > 1 && c[word_start - 1] == ' ' &&
+                       listed_in_either_case(PHONES, std::u32string(word_ending_at(c, word_start - 1)));
+    if (listed_in_either_case(REFERENCE_WORDS, word) ||
+        (listed_in_either_case(NUMBER_WORD, word) && !phone && c.compare(short_run_end(c, i, 6), 1, U"-") == 0)) {
+        return true;
+    }
+    if (mark) {
+        return listed_in_either_case(NUMBER_WORDS, word);
     }
     const auto year_at = [&](size_t k) {
         return short_run_end(c, k, 4) == k + 4 && (c.compare(k, 2, U"19") == 0 || c.compare(k, 2, U"20") == 0);
@@ -2760,7 +2774,7 @@ Rewrite en_reference_words(std::string_view text) {
         // ("Nos. 1-3" are a range), one part of three digits or more.
         const bool numbered = file_number_at(c, i);
         const size_t first_end = short_run_end(c, i, 6);
-        const bool dashed = numbered && c.compare(first_end, 1, U"-") == 0 && text::among(U".:", c[i - 2]) &&
+        const bool dashed = numbered && c.compare(first_end, 1, U"-") == 0 &&
                             !listed_in_either_case(std::initializer_list<std::u32string_view>{U"nos"},
                                                    std::u32string(word_ending_at(c, i - 2)));
         const char32_t joint = dashed ? '-' : '/';
@@ -2797,7 +2811,7 @@ Rewrite en_reference_words(std::string_view text) {
             for (const auto & [from, to] : parts) {
                 out += from == i ? "" : joint_word;
                 for (size_t k = from; k < to; ++k) {
-                    out += to - from >= (dashed ? 4 : 5) && k > from ? " " : "";
+                    out += to - from >= (dashed ? parts.size() >= 3 ? 1 : 4 : 5) && k > from ? " " : "";
                     out.push_back(static_cast<char>(c[k]));
                 }
             }

@@ -764,6 +764,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Fix with M six by forty bolts and M two point five screws; the M seven point eight quake; version one point "
          "two point zero beta three is out."},
         // Reports and parcels: file numbers, road markers, codes and a time on the next day.
+        {"Policy number 123-456-789, booking reference 4821-7734; the number 3/4; phone number 555-1234.",
+         "Policy number one two three dash four five six dash seven eight nine, booking reference four eight two one "
+         "dash seven seven three four; the number three quarters; phone number five five five, one two three four."},
         {"Card 1234 5678 9012 3456, key 1234-5678-9012; booking ref: 4821-7734.",
          "Card one two three four, five six seven eight, nine zero one two, three four five six, key one two three "
          "four, five six seven eight, nine zero one two; booking ref: four eight two one dash seven seven three four."},
