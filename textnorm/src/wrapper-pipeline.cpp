@@ -320,6 +320,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_closing_quotes);
         r = then(std::move(r), text, en_feet_inches);
         r = then(std::move(r), text, en_race_times);
+        r = then(std::move(r), text, en_clock_seconds);
         r = then(std::move(r), text, en_colon_pairs);
         r = then(std::move(r), text, en_number_sign);
         r = then(std::move(r), text, en_reference_words);

@@ -2590,6 +2590,37 @@ Rewrite en_motorway_junctions(std::string_view text) {
     });
 }
 
+Rewrite en_clock_seconds(std::string_view text) {
+    if (text.find(':') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "at 10:15:30", "03:42:17 GMT": a clock's time to the second, "ten fifteen and thirty
+    // seconds" (elsewhere "1:02:03" is a time taken).
+    static constexpr std::u32string_view ZONES[] = {U"UTC", U"GMT", U"BST", U"CET", U"CEST", U"EST", U"EDT", U"CST",
+                                                    U"CDT", U"MST", U"MDT", U"PST", U"PDT",  U"ET",  U"PT",  U"local"};
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t hour_end = starts_free_number(c, i) ? short_run_end(c, i, 2) : i;
+        const bool shape = hour_end > i && c.compare(hour_end, 1, U":") == 0 &&
+                           short_run_end(c, hour_end + 1, 2) == hour_end + 3 && c.compare(hour_end + 3, 1, U":") == 0 &&
+                           short_run_end(c, hour_end + 4, 2) == hour_end + 6 && ends_free_number(c, hour_end + 6);
+        if (!shape || two_digit_value(c, hour_end + 4) > 59 || two_digit_value(c, hour_end + 1) > 59 ||
+            (hour_end == i + 2 && two_digit_value(c, i) > 23)) {
+            return i;
+        }
+        const bool at = i > 2 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"at");
+        const bool zone = c.compare(hour_end + 6, 1, U" ") == 0 && listed(ZONES, word_starting_at(c, hour_end + 7));
+        if (!at && !zone) {
+            return i;
+        }
+        const unsigned seconds = two_digit_value(c, hour_end + 4);
+        out += text::encode_utf8(std::u32string_view(c.data() + i, hour_end + 3 - i));
+        if (seconds > 0) {
+            out += " and " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+        }
+        return hour_end + 6;
+    });
+}
+
 Rewrite en_pressure_millibars(std::string_view text) {
     if (text.find("ressure") == std::string_view::npos) {
         return std::nullopt;
@@ -2618,25 +2649,28 @@ Rewrite en_pressure_millibars(std::string_view text) {
 }
 
 Rewrite en_wind_directions(std::string_view text) {
-    if (text.find("ind") == std::string_view::npos) {
+    if (text.find("ind") == std::string_view::npos && text.find("ving") == std::string_view::npos &&
+        text.find("ading") == std::string_view::npos && text.find(" of ") == std::string_view::npos) {
         return std::nullopt;
     }
     // "Wind NW 15-20 mph", "winds SSE 10 knots", "Wind: SW 45 km/h": the point of the compass the wind
-    // comes from.
+    // comes from; where a storm is going and where a place lies from another, "45 km ESE of".
     static constexpr std::pair<std::u32string_view, std::string_view> POINTS[] = {
         {U"N", "north"}, {U"NNE", "north-northeast"}, {U"NE", "northeast"}, {U"ENE", "east-northeast"},
         {U"E", "east"},  {U"ESE", "east-southeast"},  {U"SE", "southeast"}, {U"SSE", "south-southeast"},
         {U"S", "south"}, {U"SSW", "south-southwest"}, {U"SW", "southwest"}, {U"WSW", "west-southwest"},
         {U"W", "west"},  {U"WNW", "west-northwest"},  {U"NW", "northwest"}, {U"NNW", "north-northwest"}};
-    static constexpr std::u32string_view WINDS[] = {U"wind", U"winds"};
+    static constexpr std::u32string_view WINDS[] = {U"wind",    U"winds",      U"moving",
+                                                    U"heading", U"travelling", U"traveling"};
+    static constexpr std::u32string_view DISTANCES[] = {U"km", U"mi", U"miles", U"kilometres", U"kilometers"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const size_t word_end = i > 2 && c[i - 2] == ':' ? i - 2 : i - 1;
-        if (i < 2 || c[i - 1] != ' ' || !listed_in_either_case(WINDS, std::u32string(word_ending_at(c, word_end)))) {
-            return i;
-        }
+        const std::u32string word_before(i >= 2 && c[i - 1] == ' ' ? word_ending_at(c, word_end) : U"");
         const std::u32string_view point = word_starting_at(c, i);
+        // ("45 km ESE of Ankara", "the storm is moving NW")
+        const bool of_place = listed(DISTANCES, word_before) && c.compare(i + point.size(), 4, U" of ") == 0;
         const std::string_view name = words_for(POINTS, point);
-        if (name.empty()) {
+        if (!(listed_in_either_case(WINDS, word_before) || of_place) || name.empty()) {
             return i;
         }
         out += name;
@@ -3115,6 +3149,12 @@ Rewrite en_rate_slash(std::string_view text) {
             out.append(last ? " and " : ", ").append(next_name);
             return next_end;
         }
+        // "10\"/12\"": sizes in inches, one or the other.
+        if (c[i] == '/' && i > 1 && c[i - 1] == '"' && ascii_digit_at(c, i - 2) &&
+            c.compare(plain_number_end(c, i + 1), 1, U"\"") == 0 && ascii_digit_at(c, i + 1)) {
+            out += ", ";
+            return i + 1;
+        }
         if (c[i] != '/' || i == 0 || !word_at(c, i - 1)) {
             return i;
         }
@@ -3132,6 +3172,14 @@ Rewrite en_rate_slash(std::string_view text) {
         // "16 kWh/100 km": a use per hundred kilometers.
         const size_t distance = c.compare(i + 1, 4, U"100 ") == 0 ? i + 5 : i + 4;
         const bool use = counted && c.compare(i + 1, 3, U"100") == 0 && word_starting_at(c, distance) == U"km";
+        // ("175ml/250ml": glasses of one or the other size; "5g/100g" is a rate.)
+        const size_t after_number = dose ? plain_number_end(c, i + 1) : i + 1;
+        const std::u32string_view second_number(c.data() + i + 1, after_number - i - 1);
+        if (dose && unit_from > 0 && second_number != U"100" && second_number != U"1" &&
+            word_starting_at(c, one_blank_past(c, after_number)) == before.substr(unit_from)) {
+            out += ", ";
+            return i + 1;
+        }
         if (period || dose || use) {
             out += " per ";
             return i + 1;

@@ -75,6 +75,9 @@ Rewrite en_closing_quotes(std::string_view text);
 // A race time with a fraction of a second, '1:23.45', becomes '1 min 23.45 s'; a ratio,
 // score or scale with a colon, '16:9', '3:1', '1:100', becomes '16 to 9'.
 Rewrite en_race_times(std::string_view text);
+// A clock's time to the second after "at" or before a time zone: "at 10:15:30" is "at 10:15 and
+// 30 seconds".
+Rewrite en_clock_seconds(std::string_view text);
 Rewrite en_colon_pairs(std::string_view text);
 // A range of two numeric dates reads in one order, its dash "to" ("01/01/2025 - 31/01/2025").
 Rewrite en_numeric_date_ranges(std::string_view text);
@@ -109,7 +112,8 @@ Rewrite en_dialed_numbers(std::string_view text);
 // "incl. VAT" "including" ("Breakfast incl." "included"), and a standard's year "ISO 9001:2015"
 // "ISO 9001 2015".
 Rewrite en_reference_words(std::string_view text);
-// The point of the compass after "wind" or "winds": "Wind NW 15 mph" is "Wind northwest 15 mph".
+// The point of the compass after "wind" or "winds", "moving" or "heading", and between a distance
+// and "of": "Wind NW 15 mph" is "Wind northwest 15 mph", "45 km ESE of" "45 km east-southeast of".
 Rewrite en_wind_directions(std::string_view text);
 // "mb" after a number where pressure is named before it: millibars ("Pressure 985 mb").
 Rewrite en_pressure_millibars(std::string_view text);

@@ -224,6 +224,13 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Wind NW 15-20 mph, winds SSE 10 knots; net wt. 500g.",
          "Wind northwest fifteen to twenty miles per hour, winds south-southeast ten knots; net weight five hundred "
          "grams."},
+        {"It struck at 03:42:17 GMT, 45 km ESE of Ankara, moving NW; it ran 1:02:03.",
+         "It struck at three forty two and seventeen seconds GMT, forty five kilometers east-southeast of Ankara, "
+         "moving "
+         "northwest; it ran one hour two minutes and three seconds."},
+        {"Wine (175ml/250ml), pizza 10\"/12\"; a dose of 125 mg/5 ml.",
+         "Wine (one hundred and seventy five milliliters, two hundred and fifty milliliters), pizza ten inches, twelve "
+         "inches; a dose of one hundred and twenty five milligrams per five milliliters."},
         {"Wind: SW 45 km/h. Pressure 985 mb. A 985 mb file. Shelf 80cm W x 30cm D, 120 cm W x 60 cm D.",
          "Wind: southwest forty five kilometers per hour. Pressure nine hundred and eighty five millibars. A nine "
          "hundred and eighty five megabyte file. Shelf eighty centimeters W by thirty centimeters D, one hundred and "
