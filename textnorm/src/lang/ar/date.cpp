@@ -191,12 +191,28 @@ void DateClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
                 out.push_back({std::string(), e3, year_weight(chars, pos, e1, 1.1, 1.1), YEAR_MONTH_DAY});
             }
         }
-        // A day and a month after a weekday, lighter than their fraction: "الخميس 14/3".
+        // A day and a month after a weekday or a word of dates, lighter than their fraction: "الخميس
+        // 14/3", "بتاريخ 12/3"; after a preposition only a day past the twelfth ("حتى 31/12"; "حتى 1/2
+        // الكمية" is a half).
         const uint64_t day = char_util::digits_value(chars, pos, e1);
         const uint64_t day_month = char_util::digits_value(chars, e1 + 1, e2);
+        static constexpr std::u32string_view DATE_WORDS[] = {U"بتاريخ", U"تاريخ", U"يوم"};
+        static constexpr std::u32string_view PREPOSITIONS[] = {U"من", U"إلى", U"في", U"قبل", U"بعد", U"منذ", U"حتى"};
+        const size_t word_end = pos > 1 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+        size_t word = word_end;
+        while (word > 0 && pos - word < 8 && !char_util::is_boundary(chars[word - 1])) {
+            --word;
+        }
+        const std::u32string_view word_before = chars.substr(word, word_end - word);
+        const std::u32string_view before =
+            word_before.size() > 2 && word_before[0] == U'و' ? word_before.substr(1) : word_before;  // "ويوم"
+        const auto listed = [&](const auto & words) {
+            return std::find(std::begin(words), std::end(words), before) != std::end(words);
+        };
+        const bool dated = after_weekday(chars, pos) || listed(DATE_WORDS) || (day > 12 && listed(PREPOSITIONS));
         if (separator == '/' && r1 <= 2 && r2 >= 1 && r2 <= 2 && day >= 1 && day <= 31 && day_month >= 1 &&
             day_month <= 12 && char_util::char_at(chars, e2) != separator && char_util::right_edge(chars, e2) &&
-            after_weekday(chars, pos)) {
+            dated) {
             out.push_back({std::string(), e2, common::to_weight(0.9), DAY_MONTH});
         }
         // A month of two digits and a year, as a label's expiry: "08/2027" is أغسطس ألفان وسبعة وعشرون.
@@ -267,8 +283,10 @@ void DateClassifier::materialize(std::u32string_view chars, size_t start, lattic
     if (candidate.id == DAY_MONTH) {
         const std::optional<std::string_view> month =
             get_month_name(static_cast<uint32_t>(char_util::digits_value(chars, e1 + 1, e)));
+        const std::string day = cardinal::spell_cardinal(first);
         candidate.text =
-            tag_text({{"text", cardinal::spell_cardinal(first) + " " + std::string(month ? *month : "يناير")}});
+            tag_text({{"text", (cardinal::after_genitive_word(chars, start) ? cardinal::in_genitive(day) : day) + " " +
+                                   std::string(month ? *month : "يناير")}});
         return;
     }
     if (candidate.id == DAY_MONTH_YEAR || candidate.id == YEAR_MONTH_DAY) {
