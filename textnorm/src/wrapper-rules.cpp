@@ -4465,6 +4465,12 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         !(after_x < c.size() && text::among(U"+-=\u2212", c[after_x]))) {
         return with(times_end, " times", times_end + 1);
     }
+    // "reached 40.3C", "98.6F": a temperature with its decimals.
+    const bool version_part = i > 1 && c[i - 1] == '.' && ascii_digit_at(c, i - 2);
+    if (count_end > end && count_end - i <= 5 && count_end < c.size() && text::among(U"CF", c[count_end]) &&
+        !word_at(c, count_end + 1) && !version_part) {
+        return with(count_end, c[count_end] == 'C' ? "\u00B0C" : "\u00B0F", count_end + 1);
+    }
     // "Bake at 180C (160C fan)", "highs of 25-30C", "at -5C": degrees Celsius ("Seat 12C" stays a seat).
     if (end > i && end - i <= 3 && end < c.size() && c[end] == 'C' && !word_at(c, end + 1)) {
         static constexpr std::u32string_view TEMPERATURE_WORDS[] = {

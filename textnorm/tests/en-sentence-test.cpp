@@ -224,6 +224,9 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Wind NW 15-20 mph, winds SSE 10 knots; net wt. 500g.",
          "Wind northwest fifteen to twenty miles per hour, winds south-southeast ten knots; net weight five hundred "
          "grams."},
+        {"Temperatures reached 40.3C, or 104.5F; seat 12C.",
+         "Temperatures reached forty point three degrees Celsius, or one hundred and four point five degrees "
+         "Fahrenheit; seat twelve C."},
         {"It struck at 03:42:17 GMT, 45 km ESE of Ankara, moving NW; it ran 1:02:03.",
          "It struck at three forty two and seventeen seconds GMT, forty five kilometers east-southeast of Ankara, "
          "moving "
