@@ -3149,6 +3149,18 @@ Rewrite en_rate_slash(std::string_view text) {
             out.append(last ? " and " : ", ").append(next_name);
             return next_end;
         }
+        // "Windows 7/8.1", "Android 13/14": versions of a system, one or the other.
+        static constexpr std::u32string_view SYSTEMS[] = {U"Windows",     U"Android", U"iOS",    U"iPadOS", U"macOS",
+                                                          U"watchOS",     U"iPhone",  U"Galaxy", U"Pixel",  U"PS",
+                                                          U"PlayStation", U"Python",  U"Java"};
+        const std::u32string_view version = c[i] == '/' ? word_ending_at(c, i) : U"";
+        const size_t version_start = i - version.size();
+        if (!version.empty() && std::all_of(version.begin(), version.end(), is_ascii_digit) && version_start > 1 &&
+            c[version_start - 1] == ' ' && listed(SYSTEMS, word_ending_at(c, version_start - 1)) &&
+            ascii_digit_at(c, i + 1)) {
+            out += " slash ";
+            return i + 1;
+        }
         // "10\"/12\"": sizes in inches, one or the other.
         if (c[i] == '/' && i > 1 && c[i - 1] == '"' && ascii_digit_at(c, i - 2) &&
             c.compare(plain_number_end(c, i + 1), 1, U"\"") == 0 && ascii_digit_at(c, i + 1)) {

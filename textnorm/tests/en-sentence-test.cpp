@@ -224,6 +224,9 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Wind NW 15-20 mph, winds SSE 10 knots; net wt. 500g.",
          "Wind northwest fifteen to twenty miles per hour, winds south-southeast ten knots; net weight five hundred "
          "grams."},
+        {"Runs on Windows 7/8.1, Android 13/14 and iOS 16/17; add 3/4 cup.",
+         "Runs on Windows seven slash eight point one, Android thirteen slash fourteen and iOS sixteen slash "
+         "seventeen; add three quarters cup."},
         {"Temperatures reached 40.3C, or 104.5F; seat 12C.",
          "Temperatures reached forty point three degrees Celsius, or one hundred and four point five degrees "
          "Fahrenheit; seat twelve C."},
