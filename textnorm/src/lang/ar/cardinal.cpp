@@ -603,7 +603,8 @@ bool governed(std::u32string_view chars, size_t start, bool coordinated) {
         // After a symbol said as أقل من, لا يساوي or حوالي.
         const char_util::PrefixContext & context = char_util::prefix_context();
         if (common::ends_with(context.word, "من") || common::ends_with(context.word, "يساوي") ||
-            context.word == "حوالي" || context.word == "ب" || context.word == "ل") {
+            context.word == "حوالي" || context.word == "ب" || context.word == "ل" || context.word == "وب" ||
+            context.word == "ول") {
             return true;
         }
         return coordinated && context.word == "و" &&

@@ -36,6 +36,8 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
     static constexpr std::string_view AND = "و";
     static constexpr std::string_view WITH = "ب";
     static constexpr std::string_view FOR = "ل";
+    static constexpr std::string_view AND_WITH = "وب";
+    static constexpr std::string_view AND_FOR = "ول";
     static constexpr std::string_view LESS = "أقل\u00A0من";
     static constexpr std::string_view MORE = "أكثر\u00A0من";
     static constexpr std::string_view AT_MOST = "أقل\u00A0من\u00A0أو\u00A0يساوي";
@@ -91,13 +93,21 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
         symbol[0] = {PLUS, 1};
         break;
     }
-    // The conjunction written onto a number: "و25".
-    case 0x0648:
+    // The conjunction written onto a number, "و25", or onto a preposition before it, "وبـ64", "ولـ81".
+    case 0x0648: {
+        const char32_t preposition = char_at(chars, pos + 1);
+        const size_t stretch = char_at(chars, pos + 2) == 0x0640 ? 1 : 0;
+        if ((preposition == 0x0628 || (preposition == 0x0644 && stretch == 1)) &&
+            common::is_ascii_digit(char_at(chars, pos + 2 + stretch))) {
+            options[0] = {preposition == 0x0628 ? AND_WITH : AND_FOR, 2 + stretch};
+            return 1;
+        }
         if (!common::is_ascii_digit(char_at(chars, pos + 1))) {
             return 0;
         }
         options[0] = {AND, 1};
         return 1;
+    }
     // The prepositions written onto a number, with or without their stretch: "بـ10", "ب10", "لـ81".
     case 0x0628:
     case 0x0644: {

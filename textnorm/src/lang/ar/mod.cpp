@@ -781,7 +781,7 @@ std::optional<std::string> Arabic::verbalize_split(const std::vector<tag::FieldL
             words = *ordered;
         }
         // A conjunction or a preposition split from the number after it joins it again: "و200"
-        // ومئتا, "بـ 10" بعشرة, "لـ 81" لواحد وثمانين.
+        // ومئتا, "بـ 10" بعشرة, "لـ 81" لواحد وثمانين, "وبـ64" وبأربعة وستين.
         const bool joins = joined_before && fields[0].key != "name";
         if (joins && (common::ends_with(out, "بـ") || common::ends_with(out, "لـ"))) {
             out.erase(out.size() - std::string_view("ـ").size());
@@ -789,8 +789,8 @@ std::optional<std::string> Arabic::verbalize_split(const std::vector<tag::FieldL
         if (i > 0 && !joins) {
             out.push_back(' ');
         }
-        joined_before =
-            fields[0].key == "name" && (words == "و" || words == "بـ" || words == "ب" || words == "لـ" || words == "ل");
+        joined_before = fields[0].key == "name" && (words == "و" || words == "بـ" || words == "ب" || words == "لـ" ||
+                                                    words == "ل" || words == "وب" || words == "ول");
         out += words;
     }
     return out;
