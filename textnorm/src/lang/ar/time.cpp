@@ -24,6 +24,10 @@ constexpr std::array<std::string_view, 4> EVENING = {"م", "pm", "PM", "p.m."};
 constexpr std::string_view MORNING_WORD = "صباحًا";
 constexpr std::string_view EVENING_WORD = "مساءً";
 constexpr std::string_view NIGHT_WORD = "ليلًا";
+// Noon, short and written out ("12:00 ظ", "1 ظهرًا").
+constexpr std::array<std::string_view, 1> NOON = {"ظ"};
+constexpr std::array<std::string_view, 3> NOON_WORDS = {"ظهرا", "ظهرًا", "ظهراً"};
+constexpr std::string_view NOON_WORD = "ظهرًا";
 
 struct Zone {
     std::string_view abbreviation;
@@ -116,7 +120,8 @@ void offer(std::u32string_view chars, size_t e, int32_t id, std::vector<lattice:
     }
 }
 
-bool starts_any(std::u32string_view rest, const std::array<std::string_view, 4> & words) {
+template <size_t N>
+bool starts_any(std::u32string_view rest, const std::array<std::string_view, N> & words) {
     for (const std::string_view w : words) {
         if (char_util::spells(rest, 0, w)) {
             return true;
@@ -182,7 +187,8 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
             return char_util::spells(chars, at, word) && char_util::right_edge(chars, at + char_util::char_count(word));
         };
         return std::any_of(MORNING_WORDS.begin(), MORNING_WORDS.end(), spelled) ||
-               std::any_of(EVENING_WORDS.begin(), EVENING_WORDS.end(), spelled);
+               std::any_of(EVENING_WORDS.begin(), EVENING_WORDS.end(), spelled) ||
+               std::any_of(NOON_WORDS.begin(), NOON_WORDS.end(), spelled);
     };
     const bool day_part = after == ' ' && day_part_at(i + 1);
     // The first hour of a range whose second has its day part ("من 9 إلى 5 مساءً").
@@ -240,6 +246,12 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
         for (const std::string_view period : MORNING_WORDS) {
             with_period(period);
         }
+        for (const std::string_view period : NOON) {
+            with_period(period);
+        }
+        for (const std::string_view period : NOON_WORDS) {
+            with_period(period);
+        }
     }
     if (hour > 12 && !day_end) {
         with_period("م");
@@ -280,6 +292,8 @@ void TimeClassifier::materialize(std::u32string_view chars, size_t start, lattic
         suffix = MORNING_WORD;
     } else if (starts_any(rest, EVENING)) {
         suffix = EVENING_WORD;
+    } else if (starts_any(rest, NOON)) {
+        suffix = NOON_WORD;
     } else if (hour == 0 || hour == 24) {
         suffix = NIGHT_WORD;
     } else if (hour > 12) {

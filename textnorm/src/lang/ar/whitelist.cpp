@@ -29,13 +29,15 @@ size_t tag_end(std::u32string_view chars, size_t pos) {
     return char_util::right_edge(chars, e) ? e : pos;
 }
 
-// The sign's word, then the words as written, each number read and each underscore said.
+// The sign's word, then the words as written, each number read; a handle's underscores are said,
+// a hashtag's part its words (#الجمعة_البيضاء).
 std::string tag_words(std::u32string_view chars, size_t start, size_t end) {
-    std::string out(chars[start] == '#' ? "هاشتاغ" : "آت");
+    const bool hashtag = chars[start] == '#';
+    std::string out(hashtag ? "هاشتاغ" : "آت");
     for (size_t at = start + 1; at < end;) {
         size_t e = at + 1;
         if (chars[at] == '_') {
-            out += " شرطة سفلية";
+            out += hashtag ? "" : " شرطة سفلية";
         } else if (char_util::is_digit(chars[at])) {
             while (e < end && char_util::is_digit(chars[e])) {
                 ++e;
@@ -123,8 +125,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(fuel + 2, number + " لتر لكل مئة كيلومتر");
         }
     }
-    // A pace: "5:20/km" خمس دقائق وعشرون ثانية لكل كيلومتر.
-    if (const std::optional<common::Pace> pace = common::pace(chars, start, {U"/km", U"/كم"});
+    // A pace: "5:20/km", "5:39 د/كم", "5:39 دقيقة/كم" خمس دقائق وعشرون ثانية لكل كيلومتر.
+    if (const std::optional<common::Pace> pace = common::pace(
+            chars, start, {U"/km", U"/كم", U" د/كم", U" دقيقة/كم", U" دقيقة/كلم", U" min/km", U" د/كلم", U"/كلم"});
         pace && char_util::right_edge(chars, pace->end)) {
         const uint64_t s = std::stoul(pace->seconds);
         return std::make_pair(
