@@ -4210,6 +4210,11 @@ bool telephone_number_before(const std::u32string & c, size_t k) {
     return digits >= 10 && marks >= 2 && ascii_digit_at(c, k - 2);
 }
 
+// Whether the number at i goes on a version's point ("2.3" of "1.2.3").
+bool version_part_at(const std::u32string & c, size_t i) {
+    return i > 1 && c[i - 1] == '.' && ascii_digit_at(c, i - 2);
+}
+
 // What en_short_marks writes for the number or letter at i (the position after it), or i.
 size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
@@ -4477,10 +4482,17 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         !(after_x < c.size() && text::among(U"+-=\u2212", c[after_x]))) {
         return with(times_end, " times", times_end + 1);
     }
+    // "a dividend of 12.5c per share", "99c each": cents.
+    const bool cents = count_end > i && count_end - i <= 5 && c.compare(count_end, 1, U"c") == 0 &&
+                       !word_at(c, count_end + 1) && !version_part_at(c, i) &&
+                       (c.compare(count_end + 1, 5, U" per ") == 0 || c.compare(count_end + 1, 3, U" a ") == 0 ||
+                        c.compare(count_end + 1, 5, U" each") == 0);
+    if (cents) {
+        return with(count_end, c.compare(i, count_end - i, U"1") == 0 ? " cent" : " cents", count_end + 1);
+    }
     // "reached 40.3C", "98.6F": a temperature with its decimals.
-    const bool version_part = i > 1 && c[i - 1] == '.' && ascii_digit_at(c, i - 2);
     if (count_end > end && count_end - i <= 5 && count_end < c.size() && text::among(U"CF", c[count_end]) &&
-        !word_at(c, count_end + 1) && !version_part) {
+        !word_at(c, count_end + 1) && !version_part_at(c, i)) {
         return with(count_end, c[count_end] == 'C' ? "\u00B0C" : "\u00B0F", count_end + 1);
     }
     // "Bake at 180C (160C fan)", "highs of 25-30C", "at -5C": degrees Celsius ("Seat 12C" stays a seat).

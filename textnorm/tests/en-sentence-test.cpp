@@ -227,6 +227,8 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Runs on Windows 7/8.1, Android 13/14 and iOS 16/17; add 3/4 cup.",
          "Runs on Windows seven slash eight point one, Android thirteen slash fourteen and iOS sixteen slash "
          "seventeen; add three quarters cup."},
+        {"A dividend of 12.5c per share; apples 99c each.",
+         "A dividend of twelve point five cents per share; apples ninety nine cents each."},
         {"Temperatures reached 40.3C, or 104.5F; seat 12C.",
          "Temperatures reached forty point three degrees Celsius, or one hundred and four point five degrees "
          "Fahrenheit; seat twelve C."},
