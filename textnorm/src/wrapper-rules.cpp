@@ -6467,10 +6467,14 @@ Rewrite en_written_date_ranges(std::string_view text) {
         const bool day_before = month_start > 1 && c[month_start - 1] == ' ' && ascii_digit_at(c, month_start - 2);
         const bool month_before = (month_name_before(c, i + 1) && day_before) || (year && month_name_before(c, i - 4));
         const size_t day_end = short_run_end(c, next, 2);
+        const auto [month_after, month_end] = month_at(c, next);
         const bool date_after =
             (day_end > next && c.compare(day_end, 1, U" ") == 0 && month_at(c, day_end + 1).first != 0) ||
-            (month_at(c, next).first != 0 && ascii_digit_at(c, next + word_starting_at(c, next).size() + 1));
-        if (!month_before || !date_after) {
+            (month_after != 0 && ascii_digit_at(c, month_end + 1));
+        // ("c. 1162 – August 1227": a year to a month of another.)
+        const bool year_to_month = year && month_after != 0 && c.compare(month_end, 1, U" ") == 0 &&
+                                   short_run_end(c, month_end + 1, 4) == month_end + 5;
+        if (!(month_before && date_after) && !year_to_month) {
             return i;
         }
         out += " to ";

@@ -90,6 +90,9 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Elizabeth I of England, Henry VIII.", "Elizabeth the first of England, Henry the eighth."},
         {"Ramses II ruled c. 1279–1213 BC; Darius III lost.",
          "Ramses the second ruled circa twelve seventy nine to twelve thirteen BC; Darius the third lost."},
+        {"Genghis Khan (c. 1162 – August 1227) ruled; in 1990 - May was hot.",
+         "Genghis Khan (circa eleven sixty two to august twelve twenty seven) ruled; in nineteen ninety - May was "
+         "hot."},
         {"Cleopatra VII died 10 August 30 BC; Sixtus IV was born 21 July 1414.",
          "Cleopatra the seventh died the tenth of august thirty BC; Sixtus the fourth was born the twenty first of "
          "july "
