@@ -2649,8 +2649,9 @@ Rewrite en_pressure_millibars(std::string_view text) {
 }
 
 Rewrite en_wind_directions(std::string_view text) {
-    if (text.find("ind") == std::string_view::npos && text.find("ving") == std::string_view::npos &&
-        text.find("ading") == std::string_view::npos && text.find(" of ") == std::string_view::npos) {
+    if (text.find("ind") == std::string_view::npos && text.find("mov") == std::string_view::npos &&
+        text.find("head") == std::string_view::npos && text.find("vel") == std::string_view::npos &&
+        text.find(" of ") == std::string_view::npos) {
         return std::nullopt;
     }
     // "Wind NW 15-20 mph", "winds SSE 10 knots", "Wind: SW 45 km/h": the point of the compass the wind
@@ -2660,7 +2661,8 @@ Rewrite en_wind_directions(std::string_view text) {
         {U"E", "east"},  {U"ESE", "east-southeast"},  {U"SE", "southeast"}, {U"SSE", "south-southeast"},
         {U"S", "south"}, {U"SSW", "south-southwest"}, {U"SW", "southwest"}, {U"WSW", "west-southwest"},
         {U"W", "west"},  {U"WNW", "west-northwest"},  {U"NW", "northwest"}, {U"NNW", "north-northwest"}};
-    static constexpr std::u32string_view WINDS[] = {U"wind",    U"winds",      U"moving",
+    static constexpr std::u32string_view WINDS[] = {U"wind",    U"winds",      U"moving",   U"move",
+                                                    U"moves",   U"moved",      U"heads",    U"headed",
                                                     U"heading", U"travelling", U"traveling"};
     static constexpr std::u32string_view DISTANCES[] = {U"km", U"mi", U"miles", U"kilometres", U"kilometers"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {

@@ -235,6 +235,8 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Temperatures reached 40.3C, or 104.5F; seat 12C.",
          "Temperatures reached forty point three degrees Celsius, or one hundred and four point five degrees "
          "Fahrenheit; seat twelve C."},
+        {"The low (975 hPa) will move NE; it heads SSW.",
+         "The low (nine hundred and seventy five hectopascals) will move northeast; it heads south-southwest."},
         {"It struck at 03:42:17 GMT, 45 km ESE of Ankara, moving NW; it ran 1:02:03.",
          "It struck at three forty two and seventeen seconds GMT, forty five kilometers east-southeast of Ankara, "
          "moving "
