@@ -142,6 +142,11 @@ TEST(ItalianSentences, Decimals) {
 TEST(ItalianSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"14:30", "quattordici e mezza"},
+        // No unit after a clock's minutes or inside its digits.
+        {"Scossa alle 03:42 UTC (05:42 ora italiana); alle 18:30 ora locale.",
+         "Scossa alle tre e quarantadue minuti UTC (cinque e quarantadue minuti ora italiana); alle diciotto e mezza "
+         "ora "
+         "locale."},
         // Two dotted hours joined by a dash are clock times without a word before them.
         {"Orari: 8.30-12.30, 15.30–19.30.",
          "Orari: otto e mezza - dodici e mezza, quindici e mezza – diciannove e "
