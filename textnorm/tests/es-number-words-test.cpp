@@ -197,11 +197,16 @@ TEST(SpanishNumberWords, FractionalDigits) {
         const char * words;
         int64_t      cost;
     } cases[] = {
-        {"5", "cinco", -10},          {"05", "cero cinco", 0},
-        {"0", "cero", -10},           {"10", "diez", -20},
-        {"50", "cincuenta", -20},     {"100", "diez cero", -20},
-        {"125", "ciento veinticinco", 10}, {"1250", "doce cincuenta", -20},
-        {"1416", "catorce dieciséis", -20}, {"14159", "catorce quince nueve", -20},
+        {"5", "cinco", -10},
+        {"05", "cero cinco", 0},
+        {"0", "cero", -10},
+        {"10", "diez", -20},
+        {"50", "cincuenta", -20},
+        {"100", "cien", 10},
+        {"125", "ciento veinticinco", 10},
+        {"1250", "doce cincuenta", -20},
+        {"1416", "catorce dieciséis", -20},
+        {"14159", "catorce quince nueve", -20},
         {"2121", "veintiuno veintiún", -20},
     };
     for (const auto & c : cases) {

@@ -152,6 +152,9 @@ TEST(SpanishText, Decimals) {
         {"3,5", "tres coma cinco"},
         {"3,50", "tres coma cincuenta"},
         {"3,05", "tres coma cero cinco"},
+        // Three decimals that end in a zero read as hundreds, no pair and a zero.
+        {"Peso: 1,250 kg; tara 0,100 kg.",
+         "Peso: uno coma doscientos cincuenta kilogramos; tara cero coma cien kilogramos."},
         {"0,5", "cero coma cinco"},
         {"1.000,5", "mil coma cinco"},
         {"1000,5", "mil coma cinco"},
@@ -168,8 +171,9 @@ TEST(SpanishText, Decimals) {
         // A sum with no result, glued or spaced; a telephone number keeps its own plus.
         {"Marcó en el 90+3, o en el 45 + 2.", "Marcó en el noventa más tres, o en el cuarenta y cinco más dos."},
         // The minute of a match with its mark.
-        {"Gol en el minuto 45', al 90' y en el 21′.", "Gol en el minuto cuarenta y cinco, al minuto noventa y en el "
-                                                      "minuto veintiuno."},
+        {"Gol en el minuto 45', al 90' y en el 21′.",
+         "Gol en el minuto cuarenta y cinco, al minuto noventa y en el "
+         "minuto veintiuno."},
         // A count and more, an age rating; no sum or language name.
         {"Película 18+, para 65+ y 7+ años; 2+2=4 y C++.",
          "Película dieciocho más, para sesenta y cinco más y siete más años; dos más dos es igual a cuatro y C++."},
@@ -195,11 +199,13 @@ TEST(SpanishText, Decimals) {
         // After its v a number of three digits is no group of thousands.
         {"La versión v2.300 y 2.300 usuarios.", "La versión dos punto trescientos y dos mil trescientos usuarios."},
         // E-notation with a point reads as with a comma.
-        {"3.2e5 y 6,02e23", "tres coma dos por diez elevado a cinco y seis coma cero dos por diez elevado a veintitrés"},
+        {"3.2e5 y 6,02e23",
+         "tres coma dos por diez elevado a cinco y seis coma cero dos por diez elevado a veintitrés"},
         {"Un error de 1.5E-3.", "Un error de uno coma cinco por diez elevado a menos tres."},
         // A unit after it, in its plural; a word that is none stays.
         {"La concentración es 1.5E-3 mol por litro, 6.02E23 kg, de 1E-3 a 2E-3.",
-         "La concentración es uno coma cinco por diez elevado a menos tres moles por litro, seis coma cero dos por diez "
+         "La concentración es uno coma cinco por diez elevado a menos tres moles por litro, seis coma cero dos por "
+         "diez "
          "elevado a veintitrés kilogramos, de uno por diez elevado a menos tres a dos por diez elevado a menos tres."},
         // A count in thousands written short before what it counts; a K alone stays a letter.
         {"Tiene 1.5K seguidores, 21K visitas y 10K likes; a 300 K.",
@@ -342,14 +348,16 @@ TEST(SpanishText, Ordinals) {
         {"La Xbox Series X, el rayo X, la generación X, Malcolm X y el iPhone X; Alfonso X y el siglo X.",
          "La Xbox Series X, el rayo X, la generación X, Malcolm X y el iPhone X; Alfonso décimo y el siglo diez."},
         // After a name or a noun a numeral above ten is a cardinal; before the noun, an ordinal.
-        {"Benedicto XVI, el capítulo XII y el XV Congreso", "Benedicto dieciséis, el capítulo doce y el decimoquinto "
-                                                           "Congreso"},
+        {"Benedicto XVI, el capítulo XII y el XV Congreso",
+         "Benedicto dieciséis, el capítulo doce y el decimoquinto "
+         "Congreso"},
         // The degree sign typed for "º" in small ordinals; larger numbers are degrees.
         {"El 3° piso y el 29° lugar", "El tercer piso y el vigesimonoveno lugar"},
         // Primero and tercero lose their -o before a noun, not before a word such as "de" or "en",
         // nor before a floor's side.
-        {"El 1.º puesto, el 3º piso y el 21.º aniversario", "El primer puesto, el tercer piso y el vigesimoprimer "
-                                                          "aniversario"},
+        {"El 1.º puesto, el 3º piso y el 21.º aniversario",
+         "El primer puesto, el tercer piso y el vigesimoprimer "
+         "aniversario"},
         {"Quedó 3.º en la carrera, el 1.º de la clase; 1.º B y 3.º izquierda",
          "Quedó tercero en la carrera, el primero de la clase; primero B y tercero izquierda"},
         {"El 2.º puesto y el 11.º lugar", "El segundo puesto y el undécimo lugar"},
@@ -360,13 +368,15 @@ TEST(SpanishText, Ordinals) {
         {"Compré GTA V y GTA IV.", "Compré GTA cinco y GTA cuatro."},
         {"Star Wars: Episodio IV y Carlos V.", "Star Wars: Episodio cuatro y Carlos quinto."},
         // After the capitalised title of a work the numeral is a cardinal; a ruler's stays ordinal.
-        {"Rocky IV, Star Wars III, Parte II y el Concilio Vaticano II", "Rocky cuatro, Star Wars tres, Parte dos y el "
-                                                                       "Concilio Vaticano segundo"},
+        {"Rocky IV, Star Wars III, Parte II y el Concilio Vaticano II",
+         "Rocky cuatro, Star Wars tres, Parte dos y el "
+         "Concilio Vaticano segundo"},
         {"Enrique VIII, Juan Pablo II y Isabel II", "Enrique octavo, Juan Pablo segundo y Isabel segunda"},
         // CD is a disc, not four hundred.
         {"El CD 2 del Vol. 3", "El CD dos del Volumen tres"},
         // Music and games.
-        {"Sonata en do# menor, op. 27, en si♭ mayor.", "Sonata en do sostenido menor, opus veintisiete, en si bemol mayor."},
+        {"Sonata en do# menor, op. 27, en si♭ mayor.",
+         "Sonata en do sostenido menor, opus veintisiete, en si bemol mayor."},
         {"Partida 1v1 o 5v5.", "Partida uno contra uno o cinco contra cinco."},
         {"La Lotería 6/49 o la Primitiva 6/49, no 6/49.",
          "La Lotería seis de cuarenta y nueve o la Primitiva seis de cuarenta y nueve, no seis cuarentainueveavos."},
@@ -383,36 +393,47 @@ TEST(SpanishText, Ordinals) {
         {"Pérdida de -200 €", "Pérdida de menos doscientos euros"},
         {"Saldo: −1.234,56 €", "Saldo: menos mil doscientos treinta y cuatro euros cincuenta y seis céntimos"},
         // No cents before the currency's name.
-        {"Cuesta 12,00 euros, 1,00 euro o 21,00 libras.",
-         "Cuesta doce euros, un euro o veintiuna libras."},
+        {"Cuesta 12,00 euros, 1,00 euro o 21,00 libras.", "Cuesta doce euros, un euro o veintiuna libras."},
         // A price for each unit, the unit read whole.
-        {"2 €/kg, 12,50 €/m² y €3/l", "dos euros por kilogramo, doce euros cincuenta céntimos por metro cuadrado y tres "
-                                     "euros por litro"},
-        {"Tomates a 2,99 €/kg, 1,01 €/kg y 0,50 €/l.", "Tomates a dos euros noventa y nueve céntimos por kilogramo, un "
-                                                     "euro un céntimo por kilogramo y cincuenta céntimos por litro."},
-        {"Precio: 0,89 €/ud., huevos a 2 €/ud.", "Precio: ochenta y nueve céntimos por unidad, huevos a dos euros por unidad."},
+        {"2 €/kg, 12,50 €/m² y €3/l",
+         "dos euros por kilogramo, doce euros cincuenta céntimos por metro cuadrado y tres "
+         "euros por litro"},
+        {"Tomates a 2,99 €/kg, 1,01 €/kg y 0,50 €/l.",
+         "Tomates a dos euros noventa y nueve céntimos por kilogramo, un "
+         "euro un céntimo por kilogramo y cincuenta céntimos por litro."},
+        {"Precio: 0,89 €/ud., huevos a 2 €/ud.",
+         "Precio: ochenta y nueve céntimos por unidad, huevos a dos euros por unidad."},
         {"Precio: 1.299,99 €/kg, 1,50 €/uds. y 12.000,50 €/m².",
          "Precio: mil doscientos noventa y nueve euros noventa y nueve céntimos por kilogramo, un euro cincuenta "
          "céntimos por unidad y doce mil euros cincuenta céntimos por metro cuadrado."},
         // Opening days, a range of two weekdays.
-        {"Abierto lun-vie, Lun–Sáb y martes-jueves, no lun-vie9", "Abierto lunes a viernes, lunes a sábado y martes a "
-                                                               "jueves, no lun-vie9"},
+        {"Abierto lun-vie, Lun–Sáb y martes-jueves, no lun-vie9",
+         "Abierto lunes a viernes, lunes a sábado y martes a "
+         "jueves, no lun-vie9"},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
         {"Sáb. 10:00-14:00 y Dom. cerrado", "Sábado diez a catorce y Domingo cerrado"},
         // A tyre size is no fraction.
-        {"Neumáticos 205/55 R16, 225/45 R17.", "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "
-                                               "veinticinco cuarenta y cinco R diecisiete."},
+        {"Neumáticos 205/55 R16, 225/45 R17.",
+         "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "
+         "veinticinco cuarenta y cinco R diecisiete."},
         // A coordinate: its degrees, minutes and seconds, and its side.
-        {"Madrid, 40°25′08″N 3°41′W, y 45°01′S.", "Madrid, cuarenta grados veinticinco minutos ocho segundos norte "
-                                                 "tres grados cuarenta y un minutos oeste, y cuarenta y cinco grados "
-                                                 "un minuto sur."},
+        {"Madrid, 40°25′08″N 3°41′W, y 45°01′S.",
+         "Madrid, cuarenta grados veinticinco minutos ocho segundos norte "
+         "tres grados cuarenta y un minutos oeste, y cuarenta y cinco grados "
+         "un minuto sur."},
+        // The side of a coordinate in decimal degrees; a letter E elsewhere stays.
+        {"Epicentro en 38,2° N, 142,5° E; otro a 3,7° O. Vitamina E.",
+         "Epicentro en treinta y ocho coma dos grados norte, ciento cuarenta y dos coma cinco grados este; otro a tres "
+         "coma siete grados oeste. Vitamina E."},
         // A size is no Roman numeral; a rating in stars gives its scale when some are empty.
         {"Talla XL o XXL", "Talla XL o XXL"},
-        {"Valoración: ★★★★☆, ★☆☆☆☆ o ★★★", "Valoración: cuatro de cinco estrellas, una de cinco estrellas o tres "
-                                          "estrellas"},
+        {"Valoración: ★★★★☆, ★☆☆☆☆ o ★★★",
+         "Valoración: cuatro de cinco estrellas, una de cinco estrellas o tres "
+         "estrellas"},
         // A season and an episode.
-        {"Mira S01E05 y S1E21, no XS01E05.", "Mira temporada uno, episodio cinco y temporada uno, episodio veintiuno, no "
-                                            "XS01E05."},
+        {"Mira S01E05 y S1E21, no XS01E05.",
+         "Mira temporada uno, episodio cinco y temporada uno, episodio veintiuno, no "
+         "XS01E05."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -543,6 +564,10 @@ TEST(SpanishText, Times) {
         {"3:15 p. m.", "tres y cuarto de la tarde."},
         {"0:30", "cero y media"},
         {"21:00", "veintiuna"},
+        // A whole hour before an "h" says horas, but not for the one o'clock.
+        {"Abrimos a las 21:00 h; cerramos a la 1:00 h.", "Abrimos a las veintiuna horas; cerramos a la una."},
+        {"Apertura de puertas: 20 h, concierto a las 21h.",
+         "Apertura de puertas: veinte horas, concierto a las veintiuna horas."},
         // A last "un" of the minutes stands alone as uno.
         {"1:01", "una y uno"},
         {"a las 8:21 y a las 8:31 pm", "a las ocho y veintiuno y a las ocho y treinta y uno de la noche"},
@@ -933,6 +958,11 @@ TEST(SpanishText, EnergyAndTimesSigns) {
         {"3 MWh al año y 1 GWh.", "tres megavatios hora al año y un gigavatio hora."},
         // The times sign before a number reads as the letter x does.
         {"Multiplica ×10 y x2, 6 × 0,5 l", "Multiplica por diez y por dos, seis por cero coma cinco litros"},
+        // A plus sign between blanks outside a sum.
+        {"Menú: primero + segundo; entradas 25 € + IVA.",
+         "Menú: primero más segundo; entradas veinticinco euros más IVA."},
+        // A screw's size: its diameter by its length.
+        {"Use 4 tornillos M6x40 y 2 M8 × 60.", "Use cuatro tornillos M seis por cuarenta y dos M ocho por sesenta."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -1080,7 +1110,7 @@ TEST(SpanishText, PrintedSentences) {
          "seis."},
         {"Felipe VI visitó Sevilla en el s. XXI.", "Felipe sexto visitó Sevilla en el siglo veintiuno."},
         {"Quedó 2.ª en los 100 m con 11,05 s.", "Quedó segunda en los cien metros con once coma cero cinco segundos."},
-        {"Horario: de lunes a viernes, de 9:00 a 14:00 h.", "Horario: de lunes a viernes, de nueve a catorce."},
+        {"Horario: de lunes a viernes, de 9:00 a 14:00 h.", "Horario: de lunes a viernes, de nueve a catorce horas."},
         {"Hornear 20-25 min a 180 ºC.", "Hornear veinte a veinticinco minutos a ciento ochenta grados centígrados."},
         {"La población alcanzó 1.234.567 habitantes en 2023.",
          "La población alcanzó un millón doscientos treinta y cuatro mil quinientos sesenta y siete habitantes en dos "

@@ -273,15 +273,16 @@ TEST(SpanishUnion, TagTexts) {
         {U"-1 km", "measure { cardinal { negative: \"true\" integer: \"un\" } units: \"kilómetro\" }"},
         {U"90 km/h", "measure { cardinal { integer: \"noventa\" } units: \"kilómetros\u00A0por\u00A0hora\" }"},
         {U"A-4", "measure { units: \"A\" cardinal { integer: \"cuatro\" } preserve_order: true }"},
-        {U"8 h", "time { hours: \"ocho\" preserve_order: true }"},
-        {U"20h", "time { hours: \"veinte\" preserve_order: true }"},
+        {U"8 h", "time { hours: \"ocho\" morphosyntactic_features: \"horas\" preserve_order: true }"},
+        {U"20h", "time { hours: \"veinte\" morphosyntactic_features: \"horas\" preserve_order: true }"},
         {U"8 pm", "time { hours: \"ocho\" suffix: \"pm\" preserve_order: true }"},
         {U"8:30:15", "time { hours: \"ocho\" minutes: \"treinta\" seconds: \"quince\" preserve_order: true }"},
         {U"EE. UU.", "name: \"Estados\u00A0Unidos\""},
         {U"llámame al 600 123 456",
          "telephone { country_code: \"llámame al \" number_part: \"seis cero cero uno dos tres cuatro cinco seis\" }"},
         {U"912 345 678 ext. 12",
-         "telephone { number_part: \"nueve uno dos tres cuatro cinco seis siete ocho\" extension: \"extensión uno dos\" }"},
+         "telephone { number_part: \"nueve uno dos tres cuatro cinco seis siete ocho\" extension: \"extensión uno "
+         "dos\" }"},
         {U"Av. Central", "name: \"Avenida\""},
     };
     for (const auto & [text, tag] : cases) {

@@ -69,6 +69,9 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"3,141", "trois virgule cent quarante et un"},
         {"3,14159", "trois virgule quatorze quinze neuf"},
         {"3,05", "trois virgule zéro cinq"},
+        // Three decimals that end in a zero read as hundreds, no pair and a zero.
+        {"Poids : 1,250 kg ; tare 2,100 kg.",
+         "Poids: un virgule deux cent cinquante kilogramme; tare deux virgule cent kilogrammes."},
         {"-1,5", "moins un virgule cinq"},
         {"Total : 1.234,56 €", "Total: mille deux cent trente-quatre euros cinquante-six"},
         // A sign written before the amount, as English writes it.
@@ -89,10 +92,12 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         // another word.
         {"1,2M vues, 2M abonnés, 5k abonnés",
          "un virgule deux million de vues, deux millions d'abonnés, cinq mille abonnés"},
-        {"1,2M en 2024, 3M sont venus", "un virgule deux million en deux mille vingt-quatre, trois millions sont venus"},
+        {"1,2M en 2024, 3M sont venus",
+         "un virgule deux million en deux mille vingt-quatre, trois millions sont venus"},
         // E-notation with a point reads as with a comma.
-        {"3.2e5 et 6,02e23", "trois virgule deux fois dix puissance cinq et six virgule zéro deux fois dix puissance "
-                             "vingt-trois"},
+        {"3.2e5 et 6,02e23",
+         "trois virgule deux fois dix puissance cinq et six virgule zéro deux fois dix puissance "
+         "vingt-trois"},
         {"Une densité de 6.02E-3 g.", "Une densité de six virgule zéro deux fois dix puissance moins trois grammes."},
         {"Une concentration de 1.5E-3 mol par litre ; 3 mol, 1 mol.",
          "Une concentration d'un virgule cinq fois dix puissance moins trois moles par litre; trois moles, une mole."},
@@ -546,6 +551,10 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Réf. n° 2024/117, dossier 123/26.",
          "Référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "
          "cent vingt-trois barre vingt-six."},
+        // A court's case number: its groups apart.
+        {"Cass. civ. 1re, pourvoi n° 21-12.345 ; arrêt n° 09-10.012.",
+         "Cass. civ. première, pourvoi numéro vingt et un tiret douze trois cent quarante-cinq; arrêt numéro zéro neuf "
+         "tiret dix zéro douze."},
         {"Réf. : 123, réf. 45.", "Référence: cent vingt-trois, référence quarante-cinq."},
         // A zero before either number is said, also after a colon.
         {"Réf. : 2024/00123, réf.: 2024/117, dossier 123/045.",
@@ -764,6 +773,8 @@ TEST(FrenchSentences, ScreenSizesInInches) {
         {"Un écran 27″, un 32″ (81 cm) et 1″.",
          "Un écran vingt-sept pouces, un trente-deux pouces (quatre-vingt-un centimètres) et un pouce."},
         {"Une dalle de 15,6″.", "Une dalle de quinze virgule six pouces."},
+        // A screw's size: its diameter by its length.
+        {"Utilisez 4 vis M6x40 et 2 M8 × 60.", "Utilisez quatre vis M six fois quarante et deux M huit fois soixante."},
     };
     check(cases, "fr");
 }

@@ -229,7 +229,7 @@ TEST(FrenchDecimal, FractionShapesAndCosts) {
         {"3,5", -10, "integer_part: \"trois\" fractional_part: \"cinq\""},
         {"3,14", -20, "integer_part: \"trois\" fractional_part: \"quatorze\""},
         {"3,50", -20, "integer_part: \"trois\" fractional_part: \"cinquante\""},
-        {"3,500", -20, "integer_part: \"trois\" fractional_part: \"cinquante zéro\""},
+        {"3,500", 10, "integer_part: \"trois\" fractional_part: \"cinq cents\""},
         {"3,141", 10, "integer_part: \"trois\" fractional_part: \"cent quarante et un\""},
         {"3,1415", -20, "integer_part: \"trois\" fractional_part: \"quatorze quinze\""},
         {"3,14159", -20, "integer_part: \"trois\" fractional_part: \"quatorze quinze neuf\""},

@@ -99,6 +99,9 @@ TEST(ItalianSentences, Decimals) {
         {"0,21", "zero virgola ventuno"},
         {"2,123", "due virgola cento ventitré"},
         {"2,121", "due virgola cento ventuno"},
+        // Three that end in a zero too, no pair and a zero.
+        {"Peso: 1,250 kg, tara 0,100 kg.",
+         "Peso: uno virgola duecento cinquanta chilogrammi, tara zero virgola cento chilogrammi."},
         {"2,1234", "due virgola dodici trentaquattro"},
         {"2,12345", "due virgola dodici trentaquattro cinque"},
         {"1.250,5", "mille duecento cinquanta virgola cinque"},
@@ -114,8 +117,9 @@ TEST(ItalianSentences, Decimals) {
          "uno virgola due milioni di visualizzazioni, un milione di utenti, cinquemila utenti"},
         {"1,2M in Italia, 3M vivono", "uno virgola due milioni in Italia, tre milioni vivono"},
         // E-notation with a point reads as with a comma.
-        {"3.2e5 e 6,02e23", "tre virgola due per dieci elevato a cinque e sei virgola zero due per dieci elevato a "
-                            "ventitré"},
+        {"3.2e5 e 6,02e23",
+         "tre virgola due per dieci elevato a cinque e sei virgola zero due per dieci elevato a "
+         "ventitré"},
         {"Un errore di 1.5E-3.", "Un errore di uno virgola cinque per dieci elevato a meno tre."},
         // A unit after it, in its plural; a word that is none stays.
         {"La concentrazione è 1.5E-3 mol per litro, 6.02E23 kg, da 1E-3 a 2E-3.",
@@ -138,6 +142,11 @@ TEST(ItalianSentences, Decimals) {
 TEST(ItalianSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"14:30", "quattordici e mezza"},
+        // No unit after a clock's minutes or inside its digits.
+        {"Scossa alle 03:42 UTC (05:42 ora italiana); alle 18:30 ora locale.",
+         "Scossa alle tre e quarantadue minuti UTC (cinque e quarantadue minuti ora italiana); alle diciotto e mezza "
+         "ora "
+         "locale."},
         // Two dotted hours joined by a dash are clock times without a word before them.
         {"Orari: 8.30-12.30, 15.30–19.30.",
          "Orari: otto e mezza - dodici e mezza, quindici e mezza – diciannove e "
@@ -518,6 +527,8 @@ TEST(ItalianSentences, ScreenSizesAndCountsOfTimes) {
         // The times sign glued to a count, as the letter x; between two numbers a product.
         {"Da prendere 2× al giorno, 3× più veloce.", "Da prendere due volte al giorno, tre volte più veloce."},
         {"6 × 0,5 l, 2 × 3 m, ×10", "sei per zero virgola cinque litri, due per tre metri, per dieci"},
+        // A screw's size: its diameter by its length.
+        {"Usare 4 viti M6x40 e 2 M8 × 60.", "Usare quattro viti M sei per quaranta e due M otto per sessanta."},
     };
     check(cases, "it");
 }

@@ -267,6 +267,9 @@ TEST(PortugueseText, ScreenSizesAndTimesSigns) {
          "polegada."},
         // The times sign before a number up to ten reads as the letter x does; ×86 stays.
         {"Multiplica ×10 e ×2; o ×86 fica.", "Multiplica vezes dez e vezes dois; o ×86 fica."},
+        // A screw's size: its diameter by its length.
+        {"Use 4 parafusos M6x40 e 2 M8 × 60.",
+         "Use quatro parafusos M seis vezes quarenta e dois M oito vezes sessenta."},
     });
 }
 
@@ -386,6 +389,7 @@ TEST(PortugueseText, Times) {
         {"10:00-11:30-12:00", "10:00-11:30-12:00"},
         // Opening days, a range of two weekdays written short.
         {"Aberto Seg-Sex 9h-18h, sáb–dom.", "Aberto segunda a sexta nove horas às dezoito horas, sábado a domingo."},
+        {"Encerra à segunda. Ter.-dom.: 12h-15h.", "Encerra à segunda. terça a domingo: doze horas às quinze horas."},
         // Joined by «a», the first written short with its point.
         {"Aberto de ter. a dom.", "Aberto de terça a domingo."},
         {"Seg. a Sáb. das 8h às 17h", "segunda a sábado das oito horas às dezessete horas"},
@@ -515,6 +519,9 @@ TEST(PortugueseText, Measures) {
          "Pulso de setenta e dois batimentos por minuto e pressão de cento e vinte milímetros de mercúrio"},
         {"Durou 1 h e depois 2 h", "Durou uma hora e depois duas horas"},
         {"Pesa 1,5 kg", "Pesa um vírgula cinco quilos"},
+        // A shop's unit, and the x after it before the price of one.
+        {"Leite 2 un. x 1,99 €; pão 1 un.",
+         "Leite duas unidades vezes um euro e noventa e nove centavos; pão uma unidade."},
         // A plus sign before a measure is read with it.
         {"De -3 °C a +4 °C, +2 kg e +50 XP.",
          "De menos três graus celsius a mais quatro graus celsius, mais dois quilos e mais cinquenta XP."},

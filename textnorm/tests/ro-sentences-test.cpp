@@ -263,6 +263,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 5,50 lei.", "Costă cinci lei și cincizeci de bani."},
         {"Costă 0,50 lei.", "Costă cincizeci de bani."},
         {"Are 1 ha, 5 ha și 21 ha.", "Are un hectar, cinci hectare și douăzeci și unu de hectare."},
+        // A range with a decimal end.
+        {"Adăugați 1-1,5 kg de făină și 0,5-2 l de apă.",
+         "Adăugați unu până la unu virgulă cinci kilograme de făină și zero virgulă cinci până la doi litri de apă."},
         // Percentage points after a number; pages before one.
         {"Crește cu 1 pp, apoi cu 25 p.p. și 2 pp; vezi pp. 12.",
          "Crește cu un punct procentual, apoi cu douăzeci și cinci de puncte procentuale și două puncte procentuale; "
@@ -603,6 +606,8 @@ TEST(RoSentences, ScreenSizesAndTimesSigns) {
          "un inch."},
         // The times sign before a number up to ten reads as the letter x does.
         {"Înmulțește ×10 și ×2.", "Înmulțește ori zece și ori doi."},
+        // A screw's size: its diameter by its length.
+        {"Folosiți șuruburi M6x40 sau M8 × 60.", "Folosiți șuruburi M șase pe patruzeci sau M opt pe șaizeci."},
     };
     check(cases, "ro");
 }

@@ -6693,4 +6693,39 @@ std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u
     return out;
 }
 
+std::optional<std::u32string> screw_sizes(std::u32string_view chars, std::u32string_view by) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 3 < chars.size(); ++p) {
+        if (chars[p] != 'M' || (p > 0 && is_alphanumeric(chars[p - 1]))) {
+            continue;
+        }
+        const size_t size_end = digit_run_end(chars, p + 1);
+        if (size_end == p + 1 || size_end > p + 3) {
+            continue;
+        }
+        const bool blank = char_at(chars, size_end) == ' ';
+        const size_t x = size_end + (blank ? 1 : 0);
+        if (char_at(chars, x) != 'x' && char_at(chars, x) != U'\u00D7') {
+            continue;
+        }
+        const size_t length = x + 1 + (blank && char_at(chars, x + 1) == ' ' ? 1 : 0);
+        const size_t end = digit_run_end(chars, length);
+        if (end == length || end > length + 3 || (blank && length == x + 1) || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, size_end - copied)).append(U" ").append(by).append(U" ");
+        out->append(chars.substr(length, end - length));
+        copied = end;
+        p = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

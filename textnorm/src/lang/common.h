@@ -2865,4 +2865,9 @@ std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start);
 // size); nothing when it holds none.
 std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word);
 
+// The text with `by` for the x or "×" of each screw's size ("M6x40", "M8 × 60" as "M6 por 40"): a
+// capital M, one or two digits, an x or "×" glued or between blanks, then one to three digits;
+// no letter or digit before the M or after the length. Nothing when it holds none.
+std::optional<std::u32string> screw_sizes(std::u32string_view chars, std::u32string_view by);
+
 }  // namespace talvex_textnorm::lang::common

@@ -234,13 +234,14 @@ public:
     const lattice::Classifier *   punct() const override { return &punct_; }
     // A result spaced between its teams reads as glued: "Real Madrid 2 - 1 Barcelona".
     // A degree sign spaced from its scale reads as glued: "25º C"; "entre 15,5-20 °C" reads "y" at its dash;
-    // "3 kg x 2,49 €" reads "por" at its x.
+    // "3 kg x 2,49 €" reads "por" at its x, so does a screw's size: "M6x40".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::glue_spaced_scores, common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"y"); },
-             [](std::u32string_view c) { return common::times_after_unit(c, U"por"); }});
+             [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
+             [](std::u32string_view c) { return common::screw_sizes(c, U"por"); }});
     }
     const common::Punctuation &   punctuation() const { return punct_.marks(); }
 

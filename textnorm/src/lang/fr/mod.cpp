@@ -187,14 +187,16 @@ public:
     const lattice::Classifier *   punct() const override { return &punct_; }
     // A result spaced between its teams reads as glued: "Lyon 2 - 1 Marseille".
     // A degree sign spaced from its scale reads as glued: "25º C"; a decimal range reads "à" at
-    // its dash: "0,70-1,10", "et" after entre; "3 kg x 2,49 €" reads "fois" at its x.
+    // its dash: "0,70-1,10", "et" after entre; "3 kg x 2,49 €" reads "fois" at its x, so
+    // does a screw's size: "M6x40".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::glue_spaced_scores, common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"et"); },
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"à", U"entre"); },
-             [](std::u32string_view c) { return common::times_after_unit(c, U"fois"); }});
+             [](std::u32string_view c) { return common::times_after_unit(c, U"fois"); },
+             [](std::u32string_view c) { return common::screw_sizes(c, U"fois"); }});
     }
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override {
         return fr::verbalize(fields);

@@ -151,14 +151,15 @@ class It : public pipeline::Grammar {
     }
     // A result spaced between its teams reads as glued: "Inter 2 - 1 Milan".
     // A degree sign spaced from its scale reads as glued: "25º C"; "tra 15,5-20 °C" reads "e" at its dash;
-    // "3 kg x 2,49 €" reads "per" at its x.
+    // "3 kg x 2,49 €" reads "per" at its x, so does a screw's size: "M6x40".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::glue_spaced_scores, common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); },
-             [](std::u32string_view c) { return common::times_after_unit(c, U"per"); }});
+             [](std::u32string_view c) { return common::times_after_unit(c, U"per"); },
+             [](std::u32string_view c) { return common::screw_sizes(c, U"per"); }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
         return it::verbalize(fields);

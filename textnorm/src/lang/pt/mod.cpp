@@ -222,16 +222,44 @@ std::optional<std::u32string> decimal_ranges(std::u32string_view chars) {
     return out;
 }
 
+namespace {
+
+// The point of a shop's unit after a count, set apart before the text reaches the grammar, is
+// unsaid inside the sentence: "2 un . x 1,99 €" as "2 un x 1,99 €".
+std::optional<std::u32string> unit_point_dropped(std::u32string_view chars) {
+    constexpr std::u32string_view UNIT = U" un . ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(UNIT); at != std::u32string_view::npos; at = chars.find(UNIT, at + UNIT.size())) {
+        const char32_t next = common::char_at(chars, at + UNIT.size());
+        if (at == 0 || !common::is_ascii_digit(chars[at - 1]) || next == 0 || (next >= 'A' && next <= 'Z')) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 3 - copied));
+        copied = at + 5;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 // A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; so a degree sign
 // spaced from its scale: "25º C"; a decimal range reads "a" at its dash: "3,9-6,1"; "3 kg x
-// 2,49 €" reads "vezes" at its x.
+// 2,49 €" reads "vezes" at its x, so does a screw's size: "M6x40".
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::glue_spaced_scores, common::glue_degree_scale,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
-         [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); }});
+         unit_point_dropped, [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); },
+         [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); }});
 }
 
 bool needs_expand(const tag::Field & field) {

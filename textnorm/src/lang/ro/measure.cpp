@@ -99,10 +99,22 @@ void unit_readings(std::vector<std::string> & out, const Unit & u, std::string_v
         out.push_back(opening + *d + " " + u.noun.plural);
     }
     if (opening.empty()) {
+        // An end may have a decimal comma: "1-1,5 kg", unu până la unu virgulă cinci kilograme.
         for_each_range(part, [&](std::string_view left, std::string_view right) {
-            const std::optional<std::string> l = graph_utils::number(left, u.noun.form);
-            const std::optional<std::string> r =
-                l ? money::counted(right, u.noun.singular, u.noun.plural, u.noun.form) : std::nullopt;
+            const bool left_comma = left.find(',') != std::string_view::npos;
+            const bool right_comma = right.find(',') != std::string_view::npos;
+            const std::optional<std::string> l = left_comma    ? decimal(left, graph_utils::MASCULINE, fraction_form)
+                                                 : right_comma ? graph_utils::number(left, graph_utils::MASCULINE)
+                                                               : graph_utils::number(left, u.noun.form);
+            std::optional<std::string> r;
+            if (l && right_comma) {
+                r = decimal(right, graph_utils::MASCULINE, fraction_form);
+                if (r) {
+                    *r += " " + std::string(u.noun.plural);
+                }
+            } else if (l) {
+                r = money::counted(right, u.noun.singular, u.noun.plural, u.noun.form);
+            }
             if (r) {
                 out.push_back(*l + " până la " + *r);
             }

@@ -1365,7 +1365,7 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
 // "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
 // reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\""; "3 kg x 2,49 lei"
-// reads "ori" at its x.
+// reads "ori" at its x, a screw's size "pe": "M6x40".
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
@@ -1373,7 +1373,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
          [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between,
-         [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); }});
+         [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
+         [](std::u32string_view c) { return common::screw_sizes(c, U"pe"); }});
 }
 
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {

@@ -91,10 +91,19 @@ bool zeros(std::string & out, std::string_view text) {
     return all_zero(text);
 }
 
+// Three digits that end in a zero read as hundreds ("1,250" uno coma doscientos cincuenta), no
+// pair and a zero.
+bool round_hundreds(std::string_view d) {
+    return d.size() == 3 && d[0] != '0' && d[2] == '0';
+}
+
 std::optional<int64_t> fractional_cost(std::string_view d) {
     const size_t n = d.size();
     if (n == 0) {
         return std::nullopt;
+    }
+    if (round_hundreds(d)) {
+        return 10;
     }
     std::optional<int64_t> found;
     if (all_zero(d.substr(1))) {
@@ -126,6 +135,9 @@ std::optional<Fractional> fractional(std::string_view d) {
     const size_t n = d.size();
     if (n == 0) {
         return std::nullopt;
+    }
+    if (const std::optional<std::string> h = round_hundreds(d) ? cardinal::hundreds(d[0], d[1], d[2]) : std::nullopt) {
+        return Fractional{restore_inner_apocope(*h), 10};
     }
     std::optional<Fractional> best;
     const auto offer = [&](std::string words, int64_t cost, bool only_if_empty) {

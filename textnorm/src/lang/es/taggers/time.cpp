@@ -238,6 +238,7 @@ void num(std::u32string_view chars, size_t s, unsigned low, unsigned high, bool 
                 } else if (chars[j] == 'h') {
                     T with = r;
                     with.end = j + 1;
+                    with.said_hours = !r.minutes && !r.seconds;
                     zone_opt(chars, with, out);
                 }
             }
@@ -341,8 +342,9 @@ void collect(std::u32string_view chars, size_t pos, std::vector<T> & out) {
         const size_t last = skip_space(chars, p);
         for (size_t j = p; j <= last && j < chars.size(); ++j) {
             if (chars[j] == 'h') {
-                zone_opt(chars, T{hour.words, j + 1, hour.cost, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
-                         out);
+                T with{hour.words, j + 1, hour.cost, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+                with.said_hours = true;
+                zone_opt(chars, with, out);
             }
         }
     });
@@ -444,9 +446,9 @@ void zone_opt(std::u32string_view chars, const T & reading, std::vector<T> & lis
 std::string tag(const T & r) {
     std::string out = "time { ";
     common::field(out, "hours", r.hours);
-    if (r.duration) {
+    if (r.duration || r.said_hours) {
         out += ' ';
-        common::field(out, "morphosyntactic_features", "duración");
+        common::field(out, "morphosyntactic_features", r.duration ? "duración" : "horas");
     }
     const auto optional_field = [&](std::string_view name, const std::optional<std::string_view> & value) {
         if (value) {

@@ -30,6 +30,7 @@ struct T {
     std::optional<std::string_view> suffix;
     std::optional<Zone>             zone;
     bool                            duration = false;  // "2h 15m": dos horas quince minutos
+    bool said_hours = false;                           // "21:00 h", "21 h": veintiuna horas
 };
 
 // The tag text of a reading.

@@ -898,6 +898,25 @@ void bare_unit(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// The side of a coordinate in degrees, "142,5° E", "3,7° W": este, oeste.
+void degree_side(std::u32string_view chars, size_t pos, Sink & sink) {
+    const char32_t side = chars[pos];
+    const size_t mark = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    if ((side != 'E' && side != 'O' && side != 'W') || mark == 0 || chars[mark - 1] != U'\u00B0' ||
+        common::is_alphanumeric(common::char_at(chars, pos + 1))) {
+        return;
+    }
+    sink.push(pos + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag(side == 'E' ? "este" : "oeste"); });
+}
+
+// A plus sign between blanks outside a sum, "25 € + IVA", "primero + postre": más.
+void lone_plus(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != '+' || pos == 0 || chars[pos - 1] != ' ' || common::char_at(chars, pos + 1) != ' ') {
+        return;
+    }
+    sink.push(pos + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag("m\xC3\xA1s"); });
+}
+
 }  // namespace
 
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -936,6 +955,8 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     odds(chars, pos, sink);
     lottery(chars, pos, sink);
     bare_unit(chars, pos, sink);
+    degree_side(chars, pos, sink);
+    lone_plus(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }

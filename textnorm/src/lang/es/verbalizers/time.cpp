@@ -94,6 +94,9 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
             return std::nullopt;
         }
         out.append(" ").append(*p);
+    } else if (duration.value == "horas" && *hours != "una") {
+        // "a la 1:00 h" reads a la una.
+        out.append(" horas");
     }
     const common::Fields::Optional zone = f.opt("zone");
     if (zone.error) {

@@ -220,6 +220,10 @@ const std::vector<std::u32string> & quantity_words() {
 
 std::optional<Branch> frac_branch(std::u32string_view d) {
     const size_t n = d.size();
+    // Three digits that end in a zero read as hundreds: "1,250" un virgule deux cent cinquante.
+    if (n == 3 && cardinal::is_non_zero_digit(d[0]) && d[2] == '0') {
+        return Branch{2, 10, 0};
+    }
     if (n > 1 && cardinal::is_non_zero_digit(d[0]) && zeros_from(d, 2)) {
         return Branch{1, -20, 0};
     }

@@ -460,6 +460,45 @@ void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+// A court's case number after a number sign, "n° 21-12.345": vingt et un tiret douze trois cent
+// quarante-cinq, its groups apart, no thousands.
+void case_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"n°", U"N°", U"nº", U"Nº", U"pourvoi", U"Pourvoi"};
+    const auto digits = [&](size_t from, size_t count) {
+        for (size_t i = from; i < from + count; ++i) {
+            if (!cardinal::is_ascii_digit(common::char_at(chars, i))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const size_t e = pos + 9;
+    if (!digits(pos, 2) || common::char_at(chars, pos + 2) != '-' || !digits(pos + 3, 2) ||
+        common::char_at(chars, pos + 5) != '.' || !digits(pos + 6, 3) ||
+        (e < chars.size() &&
+         (common::is_alphanumeric(chars[e]) || ((chars[e] == '.' || chars[e] == ',') && digits(e + 1, 1)))) ||
+        !common::any_word_before(chars, pos, WORDS)) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    const auto part = [&](size_t from, size_t count) {
+        size_t zeros = 0;
+        for (; zeros + 1 < count && chars[from + zeros] == '0'; ++zeros) {
+            writer.push_str("zéro ");
+        }
+        cardinal::reading_into(chars.substr(from + zeros, count - zeros), writer);
+    };
+    part(pos, 2);
+    writer.push_str(" tiret ");
+    part(pos + 3, 2);
+    writer.push_str(" ");
+    part(pos + 6, 3);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
 // A bar code after its name, "EAN 4006381333931": digit by digit.
 void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<size_t> end = common::bar_code_end(chars, pos);
@@ -1471,6 +1510,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     blood_pressure(chars, pos, out);
     day_range(chars, pos, out);
     reference(chars, pos, out);
+    case_number(chars, pos, out);
     bar_code(chars, pos, out);
     telephone(chars, pos, out);
     euros_and_cents(chars, pos, out);

@@ -131,10 +131,14 @@ std::optional<int64_t> fraction_reading(std::string_view f, std::string * words)
         return std::nullopt;
     }
     std::optional<Choice> held;
-    if (all_zero(f.substr(1))) {
+    // Three digits that end in a zero read as hundreds: "1,250" uno virgola duecento cinquanta.
+    const bool hundreds = u == 3 && f[0] != '0' && f[2] == '0';
+    if (hundreds) {
+        offer(held, {Form::C, 0, 10});
+    } else if (all_zero(f.substr(1))) {
         offer(held, {Form::A, 0, -10});
     }
-    if (f[0] != '0') {
+    if (f[0] != '0' && !hundreds) {
         if (u >= 2 && all_zero(f.substr(2))) {
             offer(held, {Form::B, 0, penalized_pair(f[0], f[1]) ? -10020 : -20});
         }

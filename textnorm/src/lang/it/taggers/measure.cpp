@@ -477,8 +477,11 @@ void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattic
         return;
     }
     // The digits after "1/" are a denominator, no amount: 1/2 litro is not due litri; those
-    // after the point of "2.5 GB" take no unit of their own.
-    if (p >= 2 && (chars[p - 1] == '/' || chars[p - 1] == '.') && is_ascii_digit(chars[p - 2])) {
+    // after the point of "2.5 GB" take no unit of their own, nor a clock's minutes: "05:42 ora
+    // italiana".
+    if ((p >= 2 && (chars[p - 1] == '/' || chars[p - 1] == '.' || chars[p - 1] == ':') &&
+         is_ascii_digit(chars[p - 2])) ||
+        (p >= 1 && is_ascii_digit(chars[p - 1]))) {
         return;
     }
     const size_t u = is_minus(c0) ? p + 1 : p;

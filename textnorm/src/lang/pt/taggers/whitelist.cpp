@@ -578,9 +578,18 @@ std::string lower_ascii(std::u32string_view span) {
     return lower;
 }
 
-// A range of two weekdays written short, "Seg-Sex": segunda a sexta.
+// A range of two weekdays written short, "Seg-Sex", also with their points, "Ter.-dom.": segunda a
+// sexta, terça a domingo.
 std::optional<std::string> day_range(std::u32string_view span) {
-    return common::day_range(lower_ascii(span), DAYS, "a");
+    std::string lower = lower_ascii(span);
+    const size_t dash = lower.find('-');
+    if (dash != std::string::npos && dash > 0 && lower[dash - 1] == '.') {
+        if (lower.back() == '.') {
+            lower.pop_back();
+        }
+        lower.erase(dash - 1, 1);
+    }
+    return common::day_range(lower, DAYS, "a");
 }
 
 // The whole name of a weekday written short or whole, or nothing.
