@@ -2865,4 +2865,10 @@ std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start);
 // size); nothing when it holds none.
 std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word);
 
+// The text with `by` for each `times` between the numbers of a chain that a blank and one of
+// `units` follow, a size ("800 умножить на 300 умножить на 18 мм" as "800 на 300 на 18 мм");
+// a number is ASCII digits with perhaps a comma and decimals. Nothing when it holds none.
+std::optional<std::u32string> sizes_by(std::u32string_view chars, std::u32string_view times, std::u32string_view by,
+                                       std::initializer_list<std::u32string_view> units);
+
 }  // namespace talvex_textnorm::lang::common

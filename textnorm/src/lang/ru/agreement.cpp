@@ -28,9 +28,40 @@ bool last_letter_in(std::u32string_view word, std::u32string_view letters) {
 
 // Words before a count that put it in the genitive and that the cardinal reader does not
 // take in itself.
-constexpr std::array<std::u32string_view, 18> GENITIVE_WORDS = {
-    U"без", U"Без",    U"для",    U"Для",   U"после",   U"После",      U"кроме", U"Кроме", U"ок.",
-    U"Ок.", U"вместо", U"Вместо", U"среди", U"течение", U"протяжении", U"ради",  U"у",     U"У",
+constexpr std::array<std::u32string_view, 32> GENITIVE_WORDS = {
+    U"без",
+    U"Без",
+    U"для",
+    U"Для",
+    U"после",
+    U"После",
+    U"кроме",
+    U"Кроме",
+    U"ок.",
+    U"Ок.",
+    U"вместо",
+    U"Вместо",
+    U"среди",
+    U"течение",
+    U"протяжении",
+    U"ради",
+    U"у",
+    U"У",
+    // «на глубине 10 км» на глубине десяти километров, «ветер достигал 35 м/с» тридцати пяти.
+    U"глубине",
+    U"высоте",
+    U"расстоянии",
+    U"удалении",
+    U"достиг",
+    U"достигла",
+    U"достигло",
+    U"достигли",
+    U"достигает",
+    U"достигают",
+    U"достигал",
+    U"достигала",
+    U"достигало",
+    U"достигали",
 };
 
 // Words before a count that give it the dative, and those that give it the locative (or

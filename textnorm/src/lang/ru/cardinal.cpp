@@ -83,6 +83,26 @@ std::optional<Size> dimensions(std::string_view text) {
     return std::nullopt;
 }
 
+// The size of a metric screw, "M6x40" or "М8х60": the diameter of one or two digits after the
+// Latin or Cyrillic M, then the length.
+std::optional<Size> screw_size(std::string_view text) {
+    std::string_view rest;
+    if (common::starts_with(text, "M")) {
+        rest = text.substr(1);
+    } else if (common::starts_with(text, "М")) {
+        rest = text.substr(std::string_view("М").size());
+    } else {
+        return std::nullopt;
+    }
+    const size_t times = rest.find("×");
+    const std::string glued =
+        times == std::string_view::npos
+            ? std::string(rest)
+            : std::string(rest.substr(0, times)) + "x" + std::string(rest.substr(times + std::string_view("×").size()));
+    const std::optional<Size> size = dimensions(glued);
+    return size && size->first < 100 ? size : std::nullopt;
+}
+
 // The endings of the words for a fraction's denominator: "десятая", "стотысячная".
 constexpr std::array<std::string_view, 5> FRACTION_ENDINGS = {"десятая", "сотая", "тысячная", "миллионная",
                                                               "миллиардная"};
@@ -478,7 +498,11 @@ std::optional<Reading> recognize(std::string_view text) {
     Reading serial;
     serial.kind = Kind::Serial;
     serial.id = 10;
-    if (dimensions(text)) {
+    if (screw_size(text)) {
+        serial.serial = 8;
+        serial.weight = 1100000;
+        offer(best, serial);
+    } else if (dimensions(text)) {
         serial.serial = 4;
         serial.weight = 1100000;
         offer(best, serial);
@@ -545,6 +569,10 @@ std::string serial_words(std::string_view text, int kind) {
     if (kind == 5) {
         return number::cardinal(std::stoull(std::string(text.substr(0, text.size() - 1)))) + " " +
                std::string(whitelist::letter_name(static_cast<unsigned char>(text.back())));
+    }
+    if (kind == 8) {
+        const std::optional<Size> size = screw_size(text);
+        return "эм " + number::cardinal(size->first) + " на " + accusative(number::cardinal(size->second));
     }
     if (kind == 4) {
         const std::optional<Size> size = dimensions(text);

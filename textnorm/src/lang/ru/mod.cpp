@@ -177,11 +177,18 @@ Russian::Russian()
       classifiers_{&union_, &formula_} {}
 
 std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> years =
-        common::year_mark_points_after_opener(chars, U"г.", {U"В", U"С", U"До", U"К", U"После"});
+    // A size before its unit of length: "800×300×18 мм" восемьсот на триста на восемнадцать.
+    const std::optional<std::u32string> sizes =
+        common::sizes_by(chars, U" умножить на ", U" на ", {U"мм", U"см", U"дм", U"м", U"км"});
+    const std::u32string_view text = sizes ? std::u32string_view(*sizes) : chars;
+    std::optional<std::u32string> years =
+        common::year_mark_points_after_opener(text, U"г.", {U"В", U"С", U"До", U"К", U"После"});
+    if (!years && sizes) {
+        years = sizes;
+    }
     const std::optional<std::u32string> out =
-        common::equations_powers_and_ranges(years ? *years : chars, U"равно", U"минус");
-    return common::rewrite_in_turn(chars, out ? out : years, {common::spaced_date_ranges});
+        common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
+    return common::rewrite_in_turn(text, out ? out : years, {common::spaced_date_ranges});
 }
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {

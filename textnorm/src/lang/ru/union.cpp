@@ -317,7 +317,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
         keep(MEASURE, is_approximation(so_far) || so_far == U"при" || so_far == U"При" || so_far == U"по" ||
                           so_far == U"По" || (span_from && so_far.size() == 1) || so_far.size() + 1 == range_lead);
     }
-    const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
+    const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№×", c);
     // The plus or the minus sign of a time zone ("UTC+3", "UTC−5").
     const bool zone_plus = (c == '+' || c == U'\u2212') && (so_far == U"UTC" || so_far == U"GMT");
     // A count and more: "80+", "10 000+".
@@ -486,8 +486,18 @@ measure::After after_letter_unit(std::u32string_view chars, size_t start, size_t
     }
     const std::u32string_view before = word_before(chars, start);
     const bool year_preposition = before.size() == 1 && text::among(U"вВсСкК", before[0]);
-    return !year_preposition && (end == chars.size() || text::among(U",.:;)", chars[end])) ? measure::After::Mark
-                                                                                           : measure::After::Other;
+    if (year_preposition) {
+        return measure::After::Other;
+    }
+    // A spaced dash ends the portion as a mark does: "Борщ 250 г — 320 руб.".
+    const bool dash =
+        end + 2 < chars.size() && chars[end] == ' ' && text::among(U"—–-", chars[end + 1]) && chars[end + 2] == ' ';
+    if (end == chars.size() || text::among(U",.:;)", chars[end]) || dash) {
+        return measure::After::Mark;
+    }
+    return end + 1 < chars.size() && chars[end] == ' ' && common::is_ascii_digit(chars[end + 1])
+               ? measure::After::Number
+               : measure::After::Other;
 }
 
 // A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
@@ -1490,11 +1500,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
     // ноль ноль.
     // So is a tax or register number: «ИНН 7707083893».
-    // A number of 13 digits and more is a word here: «ОГРН 1027700132195».
+    // A number of 13 digits and more is a word here: «ОГРН 1027700132195»; any such number is a
+    // code, a tracking number's, read so too: «Трек-номер: 80085293012345».
     const bool word = id == WORD_ID && candidate.weight == WORD_WEIGHT;
     if ((word || MODULES[CARDINAL].accepts(id - offset(CARDINAL))) && common::all_ascii_digits(span) &&
         ((span.size() == 6 && after_postal_word(chars, start)) ||
-         (span.size() >= 9 && span.size() <= 15 && after_register_word(chars, start)))) {
+         (span.size() >= 9 && span.size() <= 15 && after_register_word(chars, start)) || (word && span.size() >= 13))) {
         std::string words;
         for (char c : span) {
             words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
