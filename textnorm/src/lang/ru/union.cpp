@@ -468,6 +468,16 @@ bool date_of_event(std::u32string_view chars, size_t start, size_t end) {
                                  {U" в ", U" к "});
 }
 
+// Nouns of things that happen on a day, after which a date reads its day in the genitive:
+// «Доставка 12 марта» доставка двенадцатого марта.
+constexpr std::array<std::u32string_view, 38> EVENT_NOUNS = {
+    U"Доставка", U"доставка", U"Встреча",   U"встреча",   U"Концерт",  U"концерт",  U"Приём",     U"приём",
+    U"Прием",    U"прием",    U"Отправка",  U"отправка",  U"Вылет",    U"вылет",    U"Выезд",     U"выезд",
+    U"Собрание", U"собрание", U"Заседание", U"заседание", U"Премьера", U"премьера", U"Матч",      U"матч",
+    U"Семинар",  U"семинар",  U"Экзамен",   U"экзамен",   U"Поставка", U"поставка", U"Спектакль", U"спектакль",
+    U"Выставка", U"выставка", U"Релиз",     U"релиз",     U"Заезд",    U"заезд",
+};
+
 // Whether a blank and a lower-case letter follow `end`.
 bool lower_word_after(std::u32string_view chars, size_t end) {
     if (end + 1 >= chars.size() || chars[end] != ' ') {
@@ -528,7 +538,16 @@ void thousand_in_accusative(std::string & tag) {
 
 // The verbs whose object a count is: «составила 1,2 млрд руб.» составила одну целую две
 // десятых миллиарда рублей, «Возьмите 1 ст. л.» возьмите одну столовую ложку.
-constexpr std::array<std::u32string_view, 78> ACCUSATIVE_VERBS = {
+constexpr std::array<std::u32string_view, 86> ACCUSATIVE_VERBS = {
+    // «Файл занимает 1,2 ГБ» одну целую две десятых гигабайта.
+    U"занимает",
+    U"занимают",
+    U"занимал",
+    U"занимала",
+    U"занимало",
+    U"занимали",
+    U"займет",
+    U"займёт",
     U"составил",
     U"составила",
     U"составило",
@@ -1660,7 +1679,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 buffer += "in";
                 MODULES[k].materialize(buffer, candidate);
             } else if (k == DATE && is_digit(chars[start]) &&
-                       (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end))) {
+                       (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end) ||
+                        common::any_word_before(chars, start, EVENT_NOUNS))) {
                 date::materialize_genitive(buffer, candidate);
             } else if (k == DATE && word_before(chars, start) == U"сравнению") {
                 date::materialize_compared(buffer, candidate);
