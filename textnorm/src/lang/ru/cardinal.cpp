@@ -556,10 +556,14 @@ std::string serial_words(std::string_view text, int kind) {
                number::cardinal(std::stoull(std::string(text.substr(zone_hours_at(text)))));
     }
     if (kind == 6) {
-        // The version word as written, a Latin name by its letters.
+        // The version word as written, a Latin name by its letters unless it is a capitalized
+        // word with a vowel, which is said as a word: "Android 8.0", "Python 3.12".
         const size_t blank = text.find(' ');
         const std::string_view word = text.substr(0, blank);
-        if (common::is_ascii_letter(static_cast<unsigned char>(word[0]))) {
+        const bool said = word.size() >= 3 && word[0] >= 'A' && word[0] <= 'Z' &&
+                          std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
+                          word.find_first_of("aeiouy") != std::string_view::npos;
+        if (common::is_ascii_letter(static_cast<unsigned char>(word[0])) && !said) {
             append_serial_segment(out, word, false);
         } else {
             out = std::string(word);
@@ -856,6 +860,11 @@ void append_serial_segment(std::string & out, std::string_view segment, bool as_
     if (as_number && !segment.empty() && segment.size() <= 3 && common::all_ascii_digits(segment) &&
         (segment[0] != '0' || segment == "0")) {
         piece(number::cardinal(std::stoull(std::string(segment))));
+        return;
+    }
+    // A release's stage is said as a word: "1.2.3-beta" ... три бета.
+    if (segment == "beta" || segment == "alpha") {
+        piece(segment == "beta" ? "бета" : "альфа");
         return;
     }
     // Latin letters and one to three digits after them read the digits as one number:

@@ -151,6 +151,10 @@ std::optional<std::string> segment_words(std::string_view segment, Kind kind) {
         const size_t nonzero = segment.find_first_not_of('0');
         return nonzero == std::string_view::npos ? std::nullopt : graph(segment.substr(nonzero), false, false);
     }
+    // A release's stage is said as a word: "1.2.3-beta" ... три бета.
+    if (segment == "beta" || segment == "alpha") {
+        return std::string(segment == "beta" ? "бета" : "альфа");
+    }
     std::string out;
     for (size_t i = 0; i < segment.size();) {
         const size_t at = i;
