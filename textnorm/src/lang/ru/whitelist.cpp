@@ -851,6 +851,12 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         }
         return "name: \"" + common::nbsp_for_blanks(words) + "\"";
     }
+    // A driving licence's category is said by the Russian letter names: «кат. B» категории бэ.
+    static constexpr std::array<std::u32string_view, 5> CATEGORY_WORDS = {U"кат.", U"категории", U"категория",
+                                                                          U"категорию", U"Категория"};
+    if (span.size() == 1 && text::among(U"ABCDEM", span[0]) && common::any_word_before(chars, start, CATEGORY_WORDS)) {
+        return "name: \"" + std::string(LATIN_NAMES[span[0] - 'A']) + "\"";
+    }
     std::string spelled;
     for (char32_t c : span) {
         if (!common::is_ascii_letter(c)) {
