@@ -169,6 +169,31 @@ common::Punctuation punctuation() {
     return common::Punctuation(common::DEFAULT_MARKS, excluded, PUNCT_WEIGHT);
 }
 
+// A side of the world written as a Latin letter after degrees, "35.6762° N" or "139.65°E", as
+// its Russian abbreviation, which the whitelist reads ("северной широты").
+std::optional<std::u32string> degree_sides(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        out.push_back(chars[i]);
+        if (chars[i] != U'°' || i == 0 || !common::is_ascii_digit(chars[i - 1])) {
+            continue;
+        }
+        const size_t letter = i + 1 < chars.size() && chars[i + 1] == ' ' ? i + 2 : i + 1;
+        const size_t side =
+            letter < chars.size() ? std::u32string_view(U"NSEW").find(chars[letter]) : std::u32string_view::npos;
+        if (side == std::u32string_view::npos ||
+            (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1]))) {
+            continue;
+        }
+        static constexpr std::u32string_view SIDES[] = {U" с. ш.", U" ю. ш.", U" в. д.", U" з. д."};
+        out.append(SIDES[side]);
+        changed = true;
+        i = letter;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 }  // namespace
 
 Russian::Russian()
@@ -188,7 +213,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
     }
     const std::optional<std::u32string> out =
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
-    return common::rewrite_in_turn(text, out ? out : years, {common::spaced_date_ranges});
+    return common::rewrite_in_turn(text, out ? out : years, {common::spaced_date_ranges, degree_sides});
 }
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {
