@@ -954,28 +954,36 @@ bool after_listing_verb(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, VERBS);
 }
 
-// The rooms of a flat at chars[start, end) after such a verb, "2-комн." двухкомнатную.
-std::optional<std::string> rooms_in_accusative(std::u32string_view chars, size_t start, size_t end) {
+// The rooms of a flat at chars[start, end) after such a verb, "2-комн." двухкомнатную, or after
+// "в", "в 3-комн." в трехкомнатной.
+std::optional<std::string> rooms_in_case(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
     const size_t hyphen = span.find('-');
     if (hyphen == std::string::npos || hyphen == 0 || hyphen > 2 || !common::all_ascii_digits(span.substr(0, hyphen)) ||
-        (span.substr(hyphen + 1) != "комн." && span.substr(hyphen + 1) != "комнатная") || span[0] == '0' ||
-        !after_listing_verb(chars, start)) {
+        (span.substr(hyphen + 1) != "комн." && span.substr(hyphen + 1) != "комнатная") || span[0] == '0') {
+        return std::nullopt;
+    }
+    const bool accusative = after_listing_verb(chars, start);
+    if (!accusative && !common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"в", U"В"})) {
         return std::nullopt;
     }
     const auto n = static_cast<unsigned>(std::stoul(span.substr(0, hyphen)));
-    return (n == 1 ? std::string("одно") : number::fused_prefix(n)) + "комнатную";
+    return (n == 1 ? std::string("одно") : number::fused_prefix(n)) + (accusative ? "комнатную" : "комнатной");
 }
 
-// "кв." after rooms that rooms_in_accusative reads: квартиру.
-bool flat_in_accusative(std::u32string_view chars, size_t start, size_t end) {
+// "кв." after rooms that rooms_in_case reads: квартиру, квартире.
+std::optional<std::string_view> flat_in_case(std::u32string_view chars, size_t start, size_t end) {
     const std::u32string_view word = chars.substr(start, end - start);
     if ((word != U"кв." && word != U"кв") || start < 2 || chars[start - 1] != ' ') {
-        return false;
+        return std::nullopt;
     }
     const size_t from = chars.rfind(U' ', start - 2);
     const size_t rooms = from == std::u32string_view::npos ? 0 : from + 1;
-    return start - rooms <= 16 && rooms_in_accusative(chars, rooms, start - 1).has_value();
+    const std::optional<std::string> read = start - rooms <= 16 ? rooms_in_case(chars, rooms, start - 1) : std::nullopt;
+    if (!read) {
+        return std::nullopt;
+    }
+    return common::ends_with(*read, "ую") ? std::string_view("квартиру") : std::string_view("квартире");
 }
 
 // A range of two decimals with commas that no unit follows, "3,9–6,1" (a reference range), with the
@@ -1461,8 +1469,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             if (!governed && start >= 12 && chars[start] == U'г' && joined_years_in_locative(chars, start - 12)) {
                 governed = "годах";
             }
-            if (!governed && flat_in_accusative(chars, start, candidate.end)) {
-                governed = "квартиру";
+            if (!governed) {
+                governed = flat_in_case(chars, start, candidate.end);
             }
             candidate.text = governed ? "name: \"" + std::string(*governed) + "\""
                                       : whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
@@ -1545,7 +1553,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(*years) + "\"";
         return;
     }
-    if (const std::optional<std::string> rooms = rooms_in_accusative(chars, start, candidate.end)) {
+    if (const std::optional<std::string> rooms = rooms_in_case(chars, start, candidate.end)) {
         candidate.text = "name: \"" + *rooms + "\"";
         return;
     }

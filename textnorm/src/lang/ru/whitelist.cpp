@@ -115,9 +115,10 @@ constexpr std::array<std::u32string_view, 10> SHORT_DAYS = {
     U"пн.", U"Пн.", U"чт.", U"Чт.", U"пт.", U"Пт.", U"сб.", U"Сб.", U"вс.", U"Вс.",
 };
 
-// The sides of the world after a coordinate: "48°51′ с. ш. 2°21′ в. д." ... восточной долготы.
-constexpr std::array<std::u32string_view, 8> COORDINATE_SIDES = {
-    U"с. ш.", U"с.ш.", U"ю. ш.", U"ю.ш.", U"в. д.", U"в.д.", U"з. д.", U"з.д.",
+// The sides of the world after a coordinate: "48°51′ с. ш. 2°21′ в. д." ... восточной долготы;
+// and a flat of a listing: "Сдам 3-комн. кв." ... квартиру.
+constexpr std::array<std::u32string_view, 9> COORDINATE_SIDES = {
+    U"с. ш.", U"с.ш.", U"ю. ш.", U"ю.ш.", U"в. д.", U"в.д.", U"з. д.", U"з.д.", U"кв.",
 };
 
 // Whether a short day at `start` follows "в", or "в", a day and "и": «в сб. и вс.» в субботу и
