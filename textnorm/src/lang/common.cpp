@@ -6728,4 +6728,55 @@ std::optional<std::u32string> screw_sizes(std::u32string_view chars, std::u32str
     return out;
 }
 
+std::optional<std::u32string> sizes_by(std::u32string_view chars, std::u32string_view times, std::u32string_view by,
+                                       std::initializer_list<std::u32string_view> units) {
+    const auto number_end = [&](size_t k) {
+        while (k < chars.size() && is_ascii_digit(chars[k])) {
+            ++k;
+        }
+        if (k + 1 < chars.size() && chars[k] == ',' && is_ascii_digit(chars[k + 1])) {
+            for (++k; k < chars.size() && is_ascii_digit(chars[k]);) {
+                ++k;
+            }
+        }
+        return k;
+    };
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size();) {
+        if (!is_ascii_digit(chars[i]) || (i > 0 && (is_alphanumeric(chars[i - 1]) || chars[i - 1] == ','))) {
+            out.push_back(chars[i++]);
+            continue;
+        }
+        const size_t first = number_end(i);
+        size_t end = first;
+        bool chain = false;
+        while (chars.substr(end, times.size()) == times && end + times.size() < chars.size() &&
+               is_ascii_digit(chars[end + times.size()])) {
+            end = number_end(end + times.size());
+            chain = true;
+        }
+        const std::u32string_view rest = end < chars.size() && chars[end] == ' ' ? chars.substr(end + 1) : U"";
+        const bool unit = std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
+            return rest.substr(0, u.size()) == u && (rest.size() == u.size() || !is_alphanumeric(rest[u.size()]));
+        });
+        if (!chain || !unit) {
+            out.append(chars.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        for (size_t k = i; k < end;) {
+            if (chars.substr(k, times.size()) == times) {
+                out.append(by);
+                k += times.size();
+            } else {
+                out.push_back(chars[k++]);
+            }
+        }
+        changed = true;
+        i = end;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

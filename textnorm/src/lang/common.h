@@ -2870,4 +2870,10 @@ std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u
 // no letter or digit before the M or after the length. Nothing when it holds none.
 std::optional<std::u32string> screw_sizes(std::u32string_view chars, std::u32string_view by);
 
+// The text with `by` for each `times` between the numbers of a chain that a blank and one of
+// `units` follow, a size ("800 умножить на 300 умножить на 18 мм" as "800 на 300 на 18 мм");
+// a number is ASCII digits with perhaps a comma and decimals. Nothing when it holds none.
+std::optional<std::u32string> sizes_by(std::u32string_view chars, std::u32string_view times, std::u32string_view by,
+                                       std::initializer_list<std::u32string_view> units);
+
 }  // namespace talvex_textnorm::lang::common

@@ -216,8 +216,10 @@ bool prefix_alive(std::string_view span, char32_t first) {
     return false;
 }
 
-// Abbreviations that close a phrase, so that a capital after them opens the next sentence.
-constexpr std::array<std::string_view, 4> CLOSING = {"и т.н.", "и т. н.", "и др.", "etc."};
+// Abbreviations that close a phrase, and the short days, so that a capital after them opens the
+// next sentence.
+constexpr std::array<std::string_view, 9> CLOSING = {"и т.н.", "и т. н.", "и др.", "etc.", "пон.",
+                                                     "вт.",    "чет.",    "съб.",  "нед."};
 
 // Whether a point at `end` - 1 also ends the sentence: the text ends after blanks, or, when
 // `capital`, a capital letter follows them.

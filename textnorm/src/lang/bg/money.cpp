@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<std::string_view, 9> LEV_UNITS = {"лв.", "лв",  "лева",    "лев",     "BGN",
                                                        "ст.", "ст",  "стотинки", "стотинка"};
 // (suffix, words) of the per-unit suffixes.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 23> PER_UNIT = {{
     {"/h", "на час"},
     {"/мин.", "на минута"},
     {"/мин", "на минута"},
@@ -32,6 +32,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 19> PER_UNIT
     {"/месец", "на месец"},
     {"/м²", "на квадратен метър"},
     {"/кв.м", "на квадратен метър"},
+    {"/м2", "на квадратен метър"},
+    {"/м³", "на кубичен метър"},
+    {"/м3", "на кубичен метър"},
+    {"/т", "на тон"},
     {"/kWh", "на киловатчас"},
     {"/кВтч", "на киловатчас"},
     {"/кВт.ч", "на киловатчас"},

@@ -379,8 +379,43 @@ std::vector<Reading> compound(std::string_view span) {
     return out;
 }
 
+// A metric screw's size, "M6x40" or "М8х60": ем шест на четиридесет.
+std::optional<std::string> screw_size(std::string_view span) {
+    std::string_view rest;
+    for (const std::string_view m : {"M", "М"}) {
+        if (common::starts_with(span, m)) {
+            rest = span.substr(m.size());
+        }
+    }
+    size_t x = 0;
+    while (x < rest.size() && common::is_ascii_digit(static_cast<unsigned char>(rest[x]))) {
+        ++x;
+    }
+    if (x == 0 || x > 2 || rest[0] == '0') {
+        return std::nullopt;
+    }
+    std::string_view length = rest.substr(x);
+    bool sign = false;
+    for (const std::string_view times : {"x", "X", "х", "Х", "×"}) {
+        if (!sign && common::starts_with(length, times)) {
+            length.remove_prefix(times.size());
+            sign = true;
+        }
+    }
+    if (!sign || length.empty() || length.size() > 3 || length[0] == '0' || !common::all_ascii_digits(length)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> d = numeric::number(rest.substr(0, x), NEUTER);
+    const std::optional<std::string> l = d ? numeric::number(length, NEUTER) : std::nullopt;
+    return l ? std::optional<std::string>("ем " + *d + " на " + *l) : std::nullopt;
+}
+
 std::vector<Reading> lettered(std::string_view span) {
     std::vector<Reading> out;
+    if (const std::optional<std::string> screw = screw_size(span)) {
+        add(out, "", screw, "", 0);
+        return out;
+    }
     std::string words;
     size_t i = 0;
     while (i < span.size()) {

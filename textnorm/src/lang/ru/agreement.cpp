@@ -28,9 +28,40 @@ bool last_letter_in(std::u32string_view word, std::u32string_view letters) {
 
 // Words before a count that put it in the genitive and that the cardinal reader does not
 // take in itself.
-constexpr std::array<std::u32string_view, 18> GENITIVE_WORDS = {
-    U"без", U"Без",    U"для",    U"Для",   U"после",   U"После",      U"кроме", U"Кроме", U"ок.",
-    U"Ок.", U"вместо", U"Вместо", U"среди", U"течение", U"протяжении", U"ради",  U"у",     U"У",
+constexpr std::array<std::u32string_view, 32> GENITIVE_WORDS = {
+    U"без",
+    U"Без",
+    U"для",
+    U"Для",
+    U"после",
+    U"После",
+    U"кроме",
+    U"Кроме",
+    U"ок.",
+    U"Ок.",
+    U"вместо",
+    U"Вместо",
+    U"среди",
+    U"течение",
+    U"протяжении",
+    U"ради",
+    U"у",
+    U"У",
+    // «на глубине 10 км» на глубине десяти километров, «ветер достигал 35 м/с» тридцати пяти.
+    U"глубине",
+    U"высоте",
+    U"расстоянии",
+    U"удалении",
+    U"достиг",
+    U"достигла",
+    U"достигло",
+    U"достигли",
+    U"достигает",
+    U"достигают",
+    U"достигал",
+    U"достигала",
+    U"достигало",
+    U"достигали",
 };
 
 // Words before a count that give it the dative, and those that give it the locative (or
@@ -278,12 +309,14 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     if (n >= 2 && n <= 4 && among(PERSONS_PLURAL, noun) && common::any_word_before(chars, start, ACCUSATIVE_WORDS)) {
         return number::cardinal(n, false, true);
     }
-    // «2 этаж», «на 5 путь», «5 вагон», «3 место», «15 тура», «в 3 туре», «2 тайм»: a count would take «этажа»,
-    // «пути», «вагона», «места», «туров», a locative «турах», so the number is a rank; so is one place after a form of
-    // «занять» («занял 1 место») and «2 тура» after a word that asks the genitive («после 2 тура»).
+    // «2 этаж», «на 5 путь», «5 вагон», «через 1 подъезд», «3 место», «15 тура», «в 3 туре», «2 тайм»: a count would
+    // take «этажа», «пути», «вагона», «места», «туров», a locative «турах», so the number is a rank; so is one place
+    // after a form of «занять» («занял 1 место») and «2 тура» after a word that asks the genitive («после 2 тура»).
     if (noun == U"этаж" || noun == U"тур" || noun == U"раунд" || noun == U"тайм" || noun == U"сет" || noun == U"гейм" ||
         ((noun == U"путь" || noun == U"вагон" || noun == U"подъезд") &&
-         (!one || common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"на", U"На"}))) ||
+         (!one || common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"на", U"На"}) ||
+          (noun == U"подъезд" &&
+           common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"через", U"Через"})))) ||
         (noun == U"место" && (!one || common::any_word_before(chars, start, TOOK_WORDS)))) {
         return number::ordinal(n, noun == U"место" ? 2 : 0);
     }

@@ -83,6 +83,26 @@ std::optional<Size> dimensions(std::string_view text) {
     return std::nullopt;
 }
 
+// The size of a metric screw, "M6x40" or "М8х60": the diameter of one or two digits after the
+// Latin or Cyrillic M, then the length.
+std::optional<Size> screw_size(std::string_view text) {
+    std::string_view rest;
+    if (common::starts_with(text, "M")) {
+        rest = text.substr(1);
+    } else if (common::starts_with(text, "М")) {
+        rest = text.substr(std::string_view("М").size());
+    } else {
+        return std::nullopt;
+    }
+    const size_t times = rest.find("×");
+    const std::string glued =
+        times == std::string_view::npos
+            ? std::string(rest)
+            : std::string(rest.substr(0, times)) + "x" + std::string(rest.substr(times + std::string_view("×").size()));
+    const std::optional<Size> size = dimensions(glued);
+    return size && size->first < 100 ? size : std::nullopt;
+}
+
 // The endings of the words for a fraction's denominator: "десятая", "стотысячная".
 constexpr std::array<std::string_view, 5> FRACTION_ENDINGS = {"десятая", "сотая", "тысячная", "миллионная",
                                                               "миллиардная"};
@@ -478,7 +498,11 @@ std::optional<Reading> recognize(std::string_view text) {
     Reading serial;
     serial.kind = Kind::Serial;
     serial.id = 10;
-    if (dimensions(text)) {
+    if (screw_size(text)) {
+        serial.serial = 8;
+        serial.weight = 1100000;
+        offer(best, serial);
+    } else if (dimensions(text)) {
         serial.serial = 4;
         serial.weight = 1100000;
         offer(best, serial);
@@ -532,10 +556,14 @@ std::string serial_words(std::string_view text, int kind) {
                number::cardinal(std::stoull(std::string(text.substr(zone_hours_at(text)))));
     }
     if (kind == 6) {
-        // The version word as written, a Latin name by its letters.
+        // The version word as written, a Latin name by its letters unless it is a capitalized
+        // word with a vowel, which is said as a word: "Android 8.0", "Python 3.12".
         const size_t blank = text.find(' ');
         const std::string_view word = text.substr(0, blank);
-        if (common::is_ascii_letter(static_cast<unsigned char>(word[0]))) {
+        const bool said = word.size() >= 3 && word[0] >= 'A' && word[0] <= 'Z' &&
+                          std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
+                          word.find_first_of("aeiouy") != std::string_view::npos;
+        if (common::is_ascii_letter(static_cast<unsigned char>(word[0])) && !said) {
             append_serial_segment(out, word, false);
         } else {
             out = std::string(word);
@@ -545,6 +573,10 @@ std::string serial_words(std::string_view text, int kind) {
     if (kind == 5) {
         return number::cardinal(std::stoull(std::string(text.substr(0, text.size() - 1)))) + " " +
                std::string(whitelist::letter_name(static_cast<unsigned char>(text.back())));
+    }
+    if (kind == 8) {
+        const std::optional<Size> size = screw_size(text);
+        return "эм " + number::cardinal(size->first) + " на " + accusative(number::cardinal(size->second));
     }
     if (kind == 4) {
         const std::optional<Size> size = dimensions(text);
@@ -828,6 +860,11 @@ void append_serial_segment(std::string & out, std::string_view segment, bool as_
     if (as_number && !segment.empty() && segment.size() <= 3 && common::all_ascii_digits(segment) &&
         (segment[0] != '0' || segment == "0")) {
         piece(number::cardinal(std::stoull(std::string(segment))));
+        return;
+    }
+    // A release's stage is said as a word: "1.2.3-beta" ... три бета.
+    if (segment == "beta" || segment == "alpha") {
+        piece(segment == "beta" ? "бета" : "альфа");
         return;
     }
     // Latin letters and one to three digits after them read the digits as one number:

@@ -537,6 +537,9 @@ std::optional<std::string> letter_unit(std::string_view text, After after) {
         if (grams && after == After::Other) {
             return std::nullopt;
         }
+        if (!grams && after == After::Number) {
+            return std::nullopt;
+        }
         if ((grams || after == After::Mark) && common::all_ascii_digits(n_text)) {
             const std::optional<cardinal::Graph> graph =
                 n_text.size() < 4 ? cardinal::number_graph(n_text, false) : std::nullopt;

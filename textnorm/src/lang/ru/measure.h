@@ -23,8 +23,9 @@ void materialize_genitive(std::string_view text, lattice::Candidate & candidate)
 // no such reading.
 bool genitive_words(std::string_view text, lattice::Candidate & candidate);
 
-// What follows the span of a number and a letter unit.
-enum class After { Other, LowerWord, Mark };
+// What follows the span of a number and a letter unit; Number is a blank and a digit, as a
+// price after a portion ("300 г 1 200 руб.").
+enum class After { Other, LowerWord, Mark, Number };
 
 // "г" and "с" after a number, which the unit table leaves out (they are also a year and a
 // preposition): grams after fewer than four digits or a decimal before a lower-case word or

@@ -169,6 +169,31 @@ common::Punctuation punctuation() {
     return common::Punctuation(common::DEFAULT_MARKS, excluded, PUNCT_WEIGHT);
 }
 
+// A side of the world written as a Latin letter after degrees, "35.6762° N" or "139.65°E", as
+// its Russian abbreviation, which the whitelist reads ("северной широты").
+std::optional<std::u32string> degree_sides(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        out.push_back(chars[i]);
+        if (chars[i] != U'°' || i == 0 || !common::is_ascii_digit(chars[i - 1])) {
+            continue;
+        }
+        const size_t letter = i + 1 < chars.size() && chars[i + 1] == ' ' ? i + 2 : i + 1;
+        const size_t side =
+            letter < chars.size() ? std::u32string_view(U"NSEW").find(chars[letter]) : std::u32string_view::npos;
+        if (side == std::u32string_view::npos ||
+            (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1]))) {
+            continue;
+        }
+        static constexpr std::u32string_view SIDES[] = {U" с. ш.", U" ю. ш.", U" в. д.", U" з. д."};
+        out.append(SIDES[side]);
+        changed = true;
+        i = letter;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 }  // namespace
 
 Russian::Russian()
@@ -177,11 +202,18 @@ Russian::Russian()
       classifiers_{&union_, &formula_} {}
 
 std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> years =
-        common::year_mark_points_after_opener(chars, U"г.", {U"В", U"С", U"До", U"К", U"После"});
+    // A size before its unit of length: "800×300×18 мм" восемьсот на триста на восемнадцать.
+    const std::optional<std::u32string> sizes =
+        common::sizes_by(chars, U" умножить на ", U" на ", {U"мм", U"см", U"дм", U"м", U"км"});
+    const std::u32string_view text = sizes ? std::u32string_view(*sizes) : chars;
+    std::optional<std::u32string> years =
+        common::year_mark_points_after_opener(text, U"г.", {U"В", U"С", U"До", U"К", U"После"});
+    if (!years && sizes) {
+        years = sizes;
+    }
     const std::optional<std::u32string> out =
-        common::equations_powers_and_ranges(years ? *years : chars, U"равно", U"минус");
-    return common::rewrite_in_turn(chars, out ? out : years, {common::spaced_date_ranges});
+        common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
+    return common::rewrite_in_turn(text, out ? out : years, {common::spaced_date_ranges, degree_sides});
 }
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {

@@ -317,7 +317,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
         keep(MEASURE, is_approximation(so_far) || so_far == U"при" || so_far == U"При" || so_far == U"по" ||
                           so_far == U"По" || (span_from && so_far.size() == 1) || so_far.size() + 1 == range_lead);
     }
-    const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
+    const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№×", c);
     // The plus or the minus sign of a time zone ("UTC+3", "UTC−5").
     const bool zone_plus = (c == '+' || c == U'\u2212') && (so_far == U"UTC" || so_far == U"GMT");
     // A count and more: "80+", "10 000+".
@@ -468,6 +468,16 @@ bool date_of_event(std::u32string_view chars, size_t start, size_t end) {
                                  {U" в ", U" к "});
 }
 
+// Nouns of things that happen on a day, after which a date reads its day in the genitive:
+// «Доставка 12 марта» доставка двенадцатого марта.
+constexpr std::array<std::u32string_view, 38> EVENT_NOUNS = {
+    U"Доставка", U"доставка", U"Встреча",   U"встреча",   U"Концерт",  U"концерт",  U"Приём",     U"приём",
+    U"Прием",    U"прием",    U"Отправка",  U"отправка",  U"Вылет",    U"вылет",    U"Выезд",     U"выезд",
+    U"Собрание", U"собрание", U"Заседание", U"заседание", U"Премьера", U"премьера", U"Матч",      U"матч",
+    U"Семинар",  U"семинар",  U"Экзамен",   U"экзамен",   U"Поставка", U"поставка", U"Спектакль", U"спектакль",
+    U"Выставка", U"выставка", U"Релиз",     U"релиз",     U"Заезд",    U"заезд",
+};
+
 // Whether a blank and a lower-case letter follow `end`.
 bool lower_word_after(std::u32string_view chars, size_t end) {
     if (end + 1 >= chars.size() || chars[end] != ' ') {
@@ -486,8 +496,18 @@ measure::After after_letter_unit(std::u32string_view chars, size_t start, size_t
     }
     const std::u32string_view before = word_before(chars, start);
     const bool year_preposition = before.size() == 1 && text::among(U"вВсСкК", before[0]);
-    return !year_preposition && (end == chars.size() || text::among(U",.:;)", chars[end])) ? measure::After::Mark
-                                                                                           : measure::After::Other;
+    if (year_preposition) {
+        return measure::After::Other;
+    }
+    // A spaced dash ends the portion as a mark does: "Борщ 250 г — 320 руб.".
+    const bool dash =
+        end + 2 < chars.size() && chars[end] == ' ' && text::among(U"—–-", chars[end + 1]) && chars[end + 2] == ' ';
+    if (end == chars.size() || text::among(U",.:;)", chars[end]) || dash) {
+        return measure::After::Mark;
+    }
+    return end + 1 < chars.size() && chars[end] == ' ' && common::is_ascii_digit(chars[end + 1])
+               ? measure::After::Number
+               : measure::After::Other;
 }
 
 // A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
@@ -518,7 +538,16 @@ void thousand_in_accusative(std::string & tag) {
 
 // The verbs whose object a count is: «составила 1,2 млрд руб.» составила одну целую две
 // десятых миллиарда рублей, «Возьмите 1 ст. л.» возьмите одну столовую ложку.
-constexpr std::array<std::u32string_view, 78> ACCUSATIVE_VERBS = {
+constexpr std::array<std::u32string_view, 86> ACCUSATIVE_VERBS = {
+    // «Файл занимает 1,2 ГБ» одну целую две десятых гигабайта.
+    U"занимает",
+    U"занимают",
+    U"занимал",
+    U"занимала",
+    U"занимало",
+    U"занимали",
+    U"займет",
+    U"займёт",
     U"составил",
     U"составила",
     U"составило",
@@ -925,28 +954,36 @@ bool after_listing_verb(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, VERBS);
 }
 
-// The rooms of a flat at chars[start, end) after such a verb, "2-комн." двухкомнатную.
-std::optional<std::string> rooms_in_accusative(std::u32string_view chars, size_t start, size_t end) {
+// The rooms of a flat at chars[start, end) after such a verb, "2-комн." двухкомнатную, or after
+// "в", "в 3-комн." в трехкомнатной.
+std::optional<std::string> rooms_in_case(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
     const size_t hyphen = span.find('-');
     if (hyphen == std::string::npos || hyphen == 0 || hyphen > 2 || !common::all_ascii_digits(span.substr(0, hyphen)) ||
-        (span.substr(hyphen + 1) != "комн." && span.substr(hyphen + 1) != "комнатная") || span[0] == '0' ||
-        !after_listing_verb(chars, start)) {
+        (span.substr(hyphen + 1) != "комн." && span.substr(hyphen + 1) != "комнатная") || span[0] == '0') {
+        return std::nullopt;
+    }
+    const bool accusative = after_listing_verb(chars, start);
+    if (!accusative && !common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"в", U"В"})) {
         return std::nullopt;
     }
     const auto n = static_cast<unsigned>(std::stoul(span.substr(0, hyphen)));
-    return (n == 1 ? std::string("одно") : number::fused_prefix(n)) + "комнатную";
+    return (n == 1 ? std::string("одно") : number::fused_prefix(n)) + (accusative ? "комнатную" : "комнатной");
 }
 
-// "кв." after rooms that rooms_in_accusative reads: квартиру.
-bool flat_in_accusative(std::u32string_view chars, size_t start, size_t end) {
+// "кв." after rooms that rooms_in_case reads: квартиру, квартире.
+std::optional<std::string_view> flat_in_case(std::u32string_view chars, size_t start, size_t end) {
     const std::u32string_view word = chars.substr(start, end - start);
     if ((word != U"кв." && word != U"кв") || start < 2 || chars[start - 1] != ' ') {
-        return false;
+        return std::nullopt;
     }
     const size_t from = chars.rfind(U' ', start - 2);
     const size_t rooms = from == std::u32string_view::npos ? 0 : from + 1;
-    return start - rooms <= 16 && rooms_in_accusative(chars, rooms, start - 1).has_value();
+    const std::optional<std::string> read = start - rooms <= 16 ? rooms_in_case(chars, rooms, start - 1) : std::nullopt;
+    if (!read) {
+        return std::nullopt;
+    }
+    return common::ends_with(*read, "ую") ? std::string_view("квартиру") : std::string_view("квартире");
 }
 
 // A range of two decimals with commas that no unit follows, "3,9–6,1" (a reference range), with the
@@ -1432,8 +1469,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             if (!governed && start >= 12 && chars[start] == U'г' && joined_years_in_locative(chars, start - 12)) {
                 governed = "годах";
             }
-            if (!governed && flat_in_accusative(chars, start, candidate.end)) {
-                governed = "квартиру";
+            if (!governed) {
+                governed = flat_in_case(chars, start, candidate.end);
             }
             candidate.text = governed ? "name: \"" + std::string(*governed) + "\""
                                       : whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
@@ -1490,11 +1527,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
     // ноль ноль.
     // So is a tax or register number: «ИНН 7707083893».
-    // A number of 13 digits and more is a word here: «ОГРН 1027700132195».
+    // A number of 13 digits and more is a word here: «ОГРН 1027700132195»; any such number is a
+    // code, a tracking number's, read so too: «Трек-номер: 80085293012345».
     const bool word = id == WORD_ID && candidate.weight == WORD_WEIGHT;
     if ((word || MODULES[CARDINAL].accepts(id - offset(CARDINAL))) && common::all_ascii_digits(span) &&
         ((span.size() == 6 && after_postal_word(chars, start)) ||
-         (span.size() >= 9 && span.size() <= 15 && after_register_word(chars, start)))) {
+         (span.size() >= 9 && span.size() <= 15 && after_register_word(chars, start)) || (word && span.size() >= 13))) {
         std::string words;
         for (char c : span) {
             words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
@@ -1515,7 +1553,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(*years) + "\"";
         return;
     }
-    if (const std::optional<std::string> rooms = rooms_in_accusative(chars, start, candidate.end)) {
+    if (const std::optional<std::string> rooms = rooms_in_case(chars, start, candidate.end)) {
         candidate.text = "name: \"" + *rooms + "\"";
         return;
     }
@@ -1649,7 +1687,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 buffer += "in";
                 MODULES[k].materialize(buffer, candidate);
             } else if (k == DATE && is_digit(chars[start]) &&
-                       (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end))) {
+                       (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end) ||
+                        common::any_word_before(chars, start, EVENT_NOUNS))) {
                 date::materialize_genitive(buffer, candidate);
             } else if (k == DATE && word_before(chars, start) == U"сравнению") {
                 date::materialize_compared(buffer, candidate);

@@ -115,6 +115,12 @@ constexpr std::array<std::u32string_view, 10> SHORT_DAYS = {
     U"пн.", U"Пн.", U"чт.", U"Чт.", U"пт.", U"Пт.", U"сб.", U"Сб.", U"вс.", U"Вс.",
 };
 
+// The sides of the world after a coordinate: "48°51′ с. ш. 2°21′ в. д." ... восточной долготы;
+// and a flat of a listing: "Сдам 3-комн. кв." ... квартиру.
+constexpr std::array<std::u32string_view, 9> COORDINATE_SIDES = {
+    U"с. ш.", U"с.ш.", U"ю. ш.", U"ю.ш.", U"в. д.", U"в.д.", U"з. д.", U"з.д.", U"кв.",
+};
+
 // Whether a short day at `start` follows "в", or "в", a day and "и": «в сб. и вс.» в субботу и
 // воскресенье.
 bool day_in_accusative(std::u32string_view chars, size_t start) {
@@ -651,9 +657,9 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
             const auto listed = [&](const auto & keys) {
                 return std::find(keys.begin(), keys.end(), key) != keys.end();
             };
-            const bool closing =
-                ((listed(CLOSING_ABBREVIATIONS) || listed(SHORT_DAYS)) && common::sentence_ends(chars, i + 1)) ||
-                ((listed(ERA_ABBREVIATIONS) || listed(CURRENT_YEAR)) && text_ends(chars, i + 1));
+            const bool closing = ((listed(CLOSING_ABBREVIATIONS) || listed(SHORT_DAYS) || listed(COORDINATE_SIDES)) &&
+                                  common::sentence_ends(chars, i + 1)) ||
+                                 ((listed(ERA_ABBREVIATIONS) || listed(CURRENT_YEAR)) && text_ends(chars, i + 1));
             for (size_t k = 0; k < readings->size(); ++k) {
                 const bool first = town && (*readings)[k].text == "город";
                 out.push_back({"", closing ? i : i + 1, first ? FIRST_WEIGHT - 10000 : (*readings)[k].weight,
@@ -845,6 +851,12 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
             }
         }
         return "name: \"" + common::nbsp_for_blanks(words) + "\"";
+    }
+    // A driving licence's category is said by the Russian letter names: «кат. B» категории бэ.
+    static constexpr std::array<std::u32string_view, 5> CATEGORY_WORDS = {U"кат.", U"категории", U"категория",
+                                                                          U"категорию", U"Категория"};
+    if (span.size() == 1 && text::among(U"ABCDEM", span[0]) && common::any_word_before(chars, start, CATEGORY_WORDS)) {
+        return "name: \"" + std::string(LATIN_NAMES[span[0] - 'A']) + "\"";
     }
     std::string spelled;
     for (char32_t c : span) {

@@ -70,6 +70,42 @@ void add_letters_number(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// A metric screw's size, "M6x40" or "М8х60": *ем шість на сорок*.
+void add_screw_size(std::string_view text, std::vector<Reading> & out) {
+    std::string_view rest = text;
+    if (common::starts_with(rest, "M")) {
+        rest.remove_prefix(1);
+    } else if (common::starts_with(rest, "М")) {
+        rest.remove_prefix(std::string_view("М").size());
+    } else {
+        return;
+    }
+    size_t x = 0;
+    while (x < rest.size() && common::is_ascii_digit(rest[x])) {
+        ++x;
+    }
+    if (x == 0 || x > 2 || rest[0] == '0') {
+        return;
+    }
+    std::string_view length = rest.substr(x);
+    bool sign = false;
+    for (const std::string_view times : {"x", "X", "х", "Х", "×"}) {
+        if (common::starts_with(length, times)) {
+            length.remove_prefix(times.size());
+            sign = true;
+            break;
+        }
+    }
+    if (!sign || length.empty() || length.size() > 3 || length[0] == '0' || !common::all_ascii_digits(length)) {
+        return;
+    }
+    const std::optional<std::string> d = number(rest.substr(0, x), false, false);
+    const std::optional<std::string> l = d ? number(length, false, false) : std::nullopt;
+    if (l) {
+        out.push_back({"ем " + *d + " на " + *l, 4});
+    }
+}
+
 // "UTC+2", "GMT-5", "UTC−5" (a minus sign): the sign of a time zone's offset is read.
 void add_time_zone(std::string_view text, std::vector<Reading> & out) {
     const size_t at = text.size() > 6 && text.substr(3, 3) == "\u2212" ? 6 : 4;
@@ -105,11 +141,19 @@ bool is_separator(char32_t c) {
 // The words of one segment: letters spelled without blanks, digits as a number.
 std::optional<std::string> segment_words(std::string_view segment, Kind kind) {
     if (kind == Kind::DIGITS) {
+        // A long run inside a code is read digit by digit: "RA123456789CN".
+        if (segment.size() > 6) {
+            return digit_by_digit(segment);
+        }
         if (std::optional<std::string> w = graph(segment, false, false)) {
             return w;
         }
         const size_t nonzero = segment.find_first_not_of('0');
         return nonzero == std::string_view::npos ? std::nullopt : graph(segment.substr(nonzero), false, false);
+    }
+    // A release's stage is said as a word: "1.2.3-beta" ... три бета.
+    if (segment == "beta" || segment == "alpha") {
+        return std::string(segment == "beta" ? "бета" : "альфа");
     }
     std::string out;
     for (size_t i = 0; i < segment.size();) {
@@ -188,6 +232,7 @@ void append_alphanumeric(std::string_view text, std::vector<Reading> & out) {
     add_version(text, out);
     add_dotted_digits(text, out);
     add_time_zone(text, out);
+    add_screw_size(text, out);
     add_letters_number(text, out);
     add_convocation(text, out);
     add_segments(text, out);

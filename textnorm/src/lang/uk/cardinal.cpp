@@ -512,15 +512,19 @@ std::optional<Reading> basic(std::string_view text) {
     const auto reading = [&](const std::string & words) {
         return Reading{prefix.spoken + std::string(sign) + words, prefix.cost};
     };
+    // Written zeros are spoken: a code 007 or a number 0501234567 read as *сім* or as a
+    // cardinal would not be the digits written; twelve digits and more unspaced are a code
+    // too, a waybill's or an account's ("20450012345678").
+    if (common::only_ascii_digits(rest) && rest.size() >= 12) {
+        return reading(digit_by_digit(rest));
+    }
     if (const std::optional<std::string> w = graph(rest, false, false)) {
         return reading(*w);
     }
     if (rest.empty()) {
         return std::nullopt;
     }
-    // Written zeros are spoken: a code 007 or a number 0501234567 read as *сім* or as a
-    // cardinal would not be the digits written.
-    if (common::only_ascii_digits(rest) && (rest[0] == '0' || rest.size() > 15)) {
+    if (common::only_ascii_digits(rest) && rest[0] == '0') {
         return reading(digit_by_digit(rest));
     }
     return std::nullopt;

@@ -558,11 +558,42 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 31> GENITIVE_COUNT_WORDS = {
-    U"від",     U"Від",     U"до",      U"До",    U"близько", U"Близько", U"бл.",   U"старше",
-    U"Старше",  U"більше",  U"Більше",  U"менше", U"Менше",   U"Бл.",     U"віці",  U"проти",
-    U"Проти",   U"вище",    U"Вище",    U"нижче", U"Нижче",   U"серед",   U"Серед", U"досяг",
-    U"досягла", U"досягло", U"досягли", U"для",   U"Для",     U"без",     U"Без",
+constexpr std::array<std::u32string_view, 34> GENITIVE_COUNT_WORDS = {
+    U"від",
+    U"Від",
+    U"до",
+    U"До",
+    U"близько",
+    U"Близько",
+    U"бл.",
+    U"старше",
+    U"Старше",
+    U"більше",
+    U"Більше",
+    U"менше",
+    U"Менше",
+    U"Бл.",
+    U"віці",
+    U"проти",
+    U"Проти",
+    U"вище",
+    U"Вище",
+    U"нижче",
+    U"Нижче",
+    U"серед",
+    U"Серед",
+    U"досяг",
+    U"досягла",
+    U"досягло",
+    U"досягли",
+    U"для",
+    U"Для",
+    U"без",
+    U"Без",
+    // *на глибині десяти кілометрів*, *на висоті трьохсот метрів*.
+    U"глибині",
+    U"висоті",
+    U"відстані",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
@@ -580,7 +611,14 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 
 // The words whose object a count is: «понад 1,5 млн тонн» понад одну цілу п'ять десятих
 // мільйона тонн, «склала 1,2 млрд грн» склала одну цілу дві десятих мільярда гривень.
-constexpr std::array<std::u32string_view, 42> ACCUSATIVE_WORDS = {
+constexpr std::array<std::u32string_view, 48> ACCUSATIVE_WORDS = {
+    // «Файл займає 1,2 ГБ» одну цілу дві десятих гігабайта.
+    U"займає",
+    U"займають",
+    U"займав",
+    U"займала",
+    U"займе",
+    U"займуть",
     U"понад",
     U"Понад",
     U"склав",
@@ -689,6 +727,15 @@ bool ending_word_before(std::u32string_view chars, size_t start, const std::arra
 bool verb_form_before(std::u32string_view chars, size_t start) {
     return ending_word_before(chars, start, VERB_ENDINGS);
 }
+
+// Nouns of things that happen on a day, after which a date reads its day in the genitive:
+// «Прийом 15 квітня» прийом п'ятнадцятого квітня.
+constexpr std::array<std::u32string_view, 34> EVENT_NOUNS = {
+    U"Доставка",  U"доставка", U"Зустріч", U"зустріч",  U"Концерт",  U"концерт", U"Прийом", U"прийом",    U"Відправка",
+    U"відправка", U"Виліт",    U"виліт",   U"Виїзд",    U"виїзд",    U"Збори",   U"збори",  U"Засідання", U"засідання",
+    U"Прем'єра",  U"прем'єра", U"Матч",    U"матч",     U"Семінар",  U"семінар", U"Іспит",  U"іспит",     U"Поставка",
+    U"поставка",  U"Вистава",  U"вистава", U"Виставка", U"виставка", U"Заїзд",   U"заїзд",
+};
 
 // Whether the date at chars[start, end) tells when a thing happens (common date_of_event).
 bool date_of_event(std::u32string_view chars, size_t start, size_t end) {
@@ -1684,6 +1731,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const bool day = !t.empty() && common::is_ascii_digit(static_cast<unsigned char>(t[0])) &&
                      (t.find(' ') != std::string::npos || std::count(t.begin(), t.end(), '.') == 2);
     if (readings[r].cls == DATE && (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end) ||
+                                    common::any_word_before(chars, start, EVENT_NOUNS) ||
                                     (day && ending_word_before(chars, start, IMPERSONAL_ENDINGS)))) {
         if (const std::optional<std::string> genitive = families::date_in_genitive(t)) {
             candidate.text = name_tag(*genitive);

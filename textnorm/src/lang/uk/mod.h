@@ -41,11 +41,18 @@ public:
     // after a year that opens its sentence is no full stop ("У 2014 р. Україна"); a dash glued between two
     // dates is spaced ("01.02–28.02.2024").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        const std::optional<std::u32string> years =
-            common::year_mark_points_after_opener(chars, U"р.", {U"У", U"В", U"З", U"Із", U"До", U"Від", U"Після"});
+        // A size before its unit of length: "120×60 см" сто двадцять на шістдесят.
+        const std::optional<std::u32string> sizes =
+            common::sizes_by(chars, U" помножити на ", U" на ", {U"мм", U"см", U"дм", U"м", U"км"});
+        const std::u32string_view text = sizes ? std::u32string_view(*sizes) : chars;
+        std::optional<std::u32string> years =
+            common::year_mark_points_after_opener(text, U"р.", {U"У", U"В", U"З", U"Із", U"До", U"Від", U"Після"});
+        if (!years && sizes) {
+            years = sizes;
+        }
         const std::optional<std::u32string> out =
-            common::equations_powers_and_ranges(years ? *years : chars, U"дорівнює", U"мінус");
-        return common::rewrite_in_turn(chars, out ? out : years, {common::spaced_date_ranges});
+            common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
+        return common::rewrite_in_turn(text, out ? out : years, {common::spaced_date_ranges});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
