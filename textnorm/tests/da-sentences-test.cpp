@@ -809,6 +809,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Indhold: 500 g. Bedst før 12.03.2025.",
          "Indhold: femhundrede gram. Bedst før tolvte marts to tusind og femogtyve."},
         {"Huslejen stiger med 2,5 % fra 1. januar.", "Huslejen stiger med to komma fem procent fra første januar."},
+        {"Brug fire skruer M6x40 og to M8×120.",
+         "Brug fire skruer m seks gange fyrre og to m otte gange hundrede og tyve."},
     };
     textnorm_test::check(cases, "da");
 }

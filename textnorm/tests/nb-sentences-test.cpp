@@ -762,6 +762,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Saldoen din er 12 345,67 kr.", "Saldoen din er tolv tusen tre hundre og førtifem kroner og sekstisju øre."},
         {"Toget til Bergen går kl. 08.25 fra spor 4.", "Toget til Bergen går klokken åtte tjuefem fra spor fire."},
         {"Innhold: 500 g. Best før 12.03.2025.", "Innhold: fem hundre gram. Best før tolvte mars to tusen og tjuefem."},
+        {"Bruk fire skruer M6x40 og to M8×120.",
+         "Bruk fire skruer M seks ganger førti og to M åtte ganger hundre og tjue."},
     };
     textnorm_test::check(cases, "nb");
 }

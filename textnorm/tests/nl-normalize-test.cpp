@@ -705,6 +705,8 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Inhoud: 750 ml. Houdbaar tot 03-2025.",
          "Inhoud: zevenhonderdvijftig milliliter. Houdbaar tot maart tweeduizend vijfentwintig."},
         {"Het kasteel is gebouwd in de 17e eeuw.", "Het kasteel is gebouwd in de zeventiende eeuw."},
+        {"Gebruik vier schroeven M6x40 en twee M8×120.",
+         "Gebruik vier schroeven M zes maal veertig en twee M acht maal honderdtwintig."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -2865,4 +2865,9 @@ std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start);
 // size); nothing when it holds none.
 std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word);
 
+// The text with " `word` " for the x or × of each metric screw size, M and a thread of one or
+// two digits, then a length of one to three digits, no letter or digit around it ("M6x40" as
+// "M6 mal 40"); nothing when it holds none.
+std::optional<std::u32string> screw_sizes_spaced(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common
