@@ -1329,6 +1329,12 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Kassenbon: zwei stück Brot, ein stück Butter, zehn stück. und sankt Pauli"},
         {"Die Vorlesung ist in Hörsaal 2.14, Raum 1.105 bleibt frei.",
          "Die Vorlesung ist in Hörsaal zwei vierzehn, Raum eins ein hundert fünf bleibt frei."},
+        {"Verwenden Sie vier Schrauben M6x40 und zwei M8×120.",
+         "Verwenden Sie vier Schrauben M sechs mal vierzig und zwei M acht mal ein hundert zwanzig."},
+        {"Goethe (* 28. August 1749 in Frankfurt am Main; † 22. März 1832 in Weimar)",
+         "Goethe (geboren acht und zwanzigster august siebzehn hundert neun und vierzig in Frankfurt am Main; "
+         "gestorben zwei und zwanzigster märz achtzehn hundert zwei und dreißig in Weimar)"},
+        {"Typ AM6x40 (*)", "Typ AM6x40 (*)"},
     };
     check(cases, "de");
 }
