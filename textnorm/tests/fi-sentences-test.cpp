@@ -939,6 +939,11 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Lohikeitto 12,50 €", "Lohikeitto kaksitoista euroa viisikymmentä senttiä"},
         {"Juna lähtee klo 7.15 raiteelta 3.", "Juna lähtee kello seitsemän viisitoista raiteelta kolme."},
         {"Kirkko rakennettiin 1700-luvulla.", "Kirkko rakennettiin tuhatseitsemänsataaluvulla."},
+        {"Käytä neljää ruuvia M6x40 ja kahta M8×120.",
+         "Käytä neljää ruuvia M kuusi kertaa neljäkymmentä ja kahta M kahdeksan kertaa satakaksikymmentä."},
+        {"OMX Helsinki 25 nousi 4 512 pisteeseen, Dow laski 35 pisteellä.",
+         "OMX Helsinki kaksikymmentäviisi nousi neljääntuhanteenviiteensataankahteentoista pisteeseen, Dow laski "
+         "kolmellakymmenelläviidellä pisteellä."},
     };
     textnorm_test::check(cases, "fi");
 }
