@@ -707,6 +707,7 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Het kasteel is gebouwd in de 17e eeuw.", "Het kasteel is gebouwd in de zeventiende eeuw."},
         {"Gebruik vier schroeven M6x40 en twee M8×120.",
          "Gebruik vier schroeven M zes maal veertig en twee M acht maal honderdtwintig."},
+        {"Open ma 09-17 uur, za 10-16 uur.", "Open maandag negen tot zeventien uur, zaterdag tien tot zestien uur."},
     };
     textnorm_test::check(cases, "nl");
 }
