@@ -764,6 +764,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Innhold: 500 g. Best før 12.03.2025.", "Innhold: fem hundre gram. Best før tolvte mars to tusen og tjuefem."},
         {"Bruk fire skruer M6x40 og to M8×120.",
          "Bruk fire skruer M seks ganger førti og to M åtte ganger hundre og tjue."},
+        {"I 1853 flyttet han til Bergen. I 2024 kom boka.",
+         "I atten femtitre flyttet han til Bergen. I to tusen og tjuefire kom boka."},
     };
     textnorm_test::check(cases, "nb");
 }
