@@ -944,6 +944,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"OMX Helsinki 25 nousi 4 512 pisteeseen, Dow laski 35 pisteellä.",
          "OMX Helsinki kaksikymmentäviisi nousi neljääntuhanteenviiteensataankahteentoista pisteeseen, Dow laski "
          "kolmellakymmenelläviidellä pisteellä."},
+        {"Osake nousi 45,20 euroon, kurssi laski 3,05 euroon.",
+         "Osake nousi neljäänkymmeneenviiteen pilkku kahteenkymmeneen euroon, kurssi laski kolmeen pilkku nollaan "
+         "viiteen euroon."},
     };
     textnorm_test::check(cases, "fi");
 }
