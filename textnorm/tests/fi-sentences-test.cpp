@@ -782,7 +782,7 @@ TEST(FiSentences, EverydayTexts) {
         // So does a decimal, in each of its numbers.
         {"Korko laski 2,5 prosenttiin; -2,5 asteessa; 1,5 eurolla; 2,5 eurosta 3,25 euroon.",
          "Korko laski kahteen pilkku viiteen prosenttiin; miinus kahdessa pilkku viidessä asteessa; yhdellä pilkku "
-         "viidellä eurolla; kahdesta pilkku viidestä eurosta kolmeen pilkku kahteen viiteen euroon."},
+         "viidellä eurolla; kahdesta pilkku viidestä eurosta kolmeen pilkku kahteenkymmeneenviiteen euroon."},
         {"Inflaatio oli tammikuussa 3,5 %.",
          "Inflaatio oli tammikuussa kolme pilkku viisi prosenttia."},
         {"HJK voitti HIFK:n 3–1.",
