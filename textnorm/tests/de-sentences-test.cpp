@@ -1335,6 +1335,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Goethe (geboren acht und zwanzigster august siebzehn hundert neun und vierzig in Frankfurt am Main; "
          "gestorben zwei und zwanzigster märz achtzehn hundert zwei und dreißig in Weimar)"},
         {"Typ AM6x40 (*)", "Typ AM6x40 (*)"},
+        {"Firefox 120.0.1 und Windows 10.0.19045 sind neu, Version 1.2.345 nicht.",
+         "Firefox ein hundert zwanzig punkt null punkt eins und Windows zehn punkt null punkt eins neun null vier fünf "
+         "sind neu, Version eins punkt zwei punkt drei vier fünf nicht."},
     };
     check(cases, "de");
 }
