@@ -947,6 +947,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Osake nousi 45,20 euroon, kurssi laski 3,05 euroon.",
          "Osake nousi neljäänkymmeneenviiteen pilkku kahteenkymmeneen euroon, kurssi laski kolmeen pilkku nollaan "
          "viiteen euroon."},
+        {"Lähetys toimitetaan 12.3.2024 klo 10–14, paketti saapuu 5.4.",
+         "Lähetys toimitetaan kahdentenatoista maaliskuuta kaksituhattakaksikymmentäneljä kello kymmenestä "
+         "neljääntoista, paketti saapuu viidentenä huhtikuuta."},
     };
     textnorm_test::check(cases, "fi");
 }

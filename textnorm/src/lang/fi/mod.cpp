@@ -161,15 +161,28 @@ constexpr std::array<std::string_view, 6> RATIO_WORDS = {"laimennus", "suhteessa
                                                          "seos",      "mittakaava", "mittakaavassa"};
 // Words after which a date tells when a thing happens, its day in the essive: vietetään 6.12. is
 // vietetään kuudentena joulukuuta.
-constexpr std::array<std::string_view, 36> EVENT_WORDS = {
-    "vietetään",   "pidetään",    "järjestetään", "alkaa",       "alkoi",
-    "päättyy",     "päättyi",     "loppuu",       "loppui",      "syntyi",
-    "kuoli",       "tapahtui",    "avataan",      "avattiin",    "suljetaan",
-    "julkaistaan", "julkaistiin", "valmistuu",    "valmistui",   "voimaan",
-    "viimeistään", "nähdään",     "maanantaina",  "tiistaina",   "keskiviikkona",
-    "torstaina",   "perjantaina", "lauantaina",   "sunnuntaina", "ma",
-    "ti",          "ke",          "to",           "pe",          "la",
-    "su"};
+constexpr std::array<std::string_view, 43> EVENT_WORDS = {"toimitetaan", "toimitettiin",
+                                                          "saapuu",      "saapui",
+                                                          "pidettiin",   "järjestettiin",
+                                                          "vietettiin",  "vietetään",
+                                                          "pidetään",    "järjestetään",
+                                                          "alkaa",       "alkoi",
+                                                          "päättyy",     "päättyi",
+                                                          "loppuu",      "loppui",
+                                                          "syntyi",      "kuoli",
+                                                          "tapahtui",    "avataan",
+                                                          "avattiin",    "suljetaan",
+                                                          "julkaistaan", "julkaistiin",
+                                                          "valmistuu",   "valmistui",
+                                                          "voimaan",     "viimeistään",
+                                                          "nähdään",     "maanantaina",
+                                                          "tiistaina",   "keskiviikkona",
+                                                          "torstaina",   "perjantaina",
+                                                          "lauantaina",  "sunnuntaina",
+                                                          "ma",          "ti",
+                                                          "ke",          "to",
+                                                          "pe",          "la",
+                                                          "su"};
 constexpr size_t LONGEST_CONTEXT_WORD = 13;
 constexpr size_t POSTAL_CODE_DIGITS = 5;
 
