@@ -950,6 +950,9 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Lähetys toimitetaan 12.3.2024 klo 10–14, paketti saapuu 5.4.",
          "Lähetys toimitetaan kahdentenatoista maaliskuuta kaksituhattakaksikymmentäneljä kello kymmenestä "
          "neljääntoista, paketti saapuu viidentenä huhtikuuta."},
+        {"Windows 10.0.19045 ja versio 2.4.10 julkaistiin.",
+         "Windows kymmenen piste nolla piste yksi yhdeksän nolla neljä viisi ja versio kaksi piste neljä piste "
+         "kymmenen julkaistiin."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -766,6 +766,9 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Bruk fire skruer M seks ganger førti og to M åtte ganger hundre og tjue."},
         {"I 1853 flyttet han til Bergen. I 2024 kom boka.",
          "I atten femtitre flyttet han til Bergen. I to tusen og tjuefire kom boka."},
+        {"Windows 10.0.19045 kom ut, kontonummer 1234.56.78903.",
+         "Windows ti punktum null punktum en ni null fire fem kom ut, kontonummer en to tre fire fem seks sju åtte ni "
+         "null tre."},
     };
     textnorm_test::check(cases, "nb");
 }
