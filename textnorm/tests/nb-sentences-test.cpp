@@ -769,6 +769,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Windows 10.0.19045 kom ut, kontonummer 1234.56.78903.",
          "Windows ti punktum null punktum en ni null fire fem kom ut, kontonummer en to tre fire fem seks sju åtte ni "
          "null tre."},
+        {"Åpningstider: man–fre 10–18, lør 10–14, søn 12–16. Tor 10 år.",
+         "Åpningstider: mandag til fredag ti til atten, lørdag ti til fjorten, søndag tolv til seksten. Tor ti år."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -432,6 +432,19 @@ void Boundary::evaluate() {
             push(*days, 1010000, WHITELIST);
         }
     }
+    // A short day without its point before a range of hours: «lør 10–14» is «lørdag ti til fjorten».
+    if (hours_follow && back() != '.') {
+        size_t k = common::digit_run_end(after_, 1);
+        if (k <= 3 && text::among(U".:", common::char_at(after_, k))) {
+            k = common::digit_run_end(after_, k + 1);
+        }
+        const char32_t dash = common::char_at(after_, k);
+        if (k <= 6 && (dash == '-' || dash == U'\u2013') && common::is_ascii_digit(common::char_at(after_, k + 1))) {
+            if (const std::optional<std::string> days = basic::days_before_hours(span_)) {
+                push(*days, 1010000, WHITELIST);
+            }
+        }
+    }
     // A score out of its scale before the word it counts: «92/100 poeng» is «nittito av hundre
     // poeng», where «92/100» alone is a fraction.
     static constexpr std::u32string_view SCORE_WORDS[] = {U"poeng", U"stjerner"};
