@@ -708,6 +708,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Gebruik vier schroeven M6x40 en twee M8×120.",
          "Gebruik vier schroeven M zes maal veertig en twee M acht maal honderdtwintig."},
         {"Open ma 09-17 uur, za 10-16 uur.", "Open maandag negen tot zeventien uur, zaterdag tien tot zestien uur."},
+        {"Uw pakket 3SABCD1234567 kost 12345 euro, code AB123.",
+         "Uw pakket drie SABCD een twee drie vier vijf zes zeven kost twaalfduizend driehonderdvijfenveertig euro, "
+         "code AB honderddrieëntwintig."},
     };
     textnorm_test::check(cases, "nl");
 }
