@@ -175,8 +175,16 @@ std::optional<std::pair<std::string_view, size_t>> weekday_at(std::u32string_vie
 // while Fr. Müller stays Frau.
 void weekday_before_date(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto day = weekday_at(chars, pos, true);
-    if (!day || chars[day->second - 1] != '.' || (pos > 0 && common::is_alphabetic(chars[pos - 1]))) {
+    if (!day || (pos > 0 && common::is_alphabetic(chars[pos - 1]))) {
         return;
+    }
+    // Without its point a day needs a comma and a day and a month in digits: Fr, 12.07.2024.
+    if (chars[day->second - 1] != '.') {
+        const size_t digits = cardinal::digit_end(chars, day->second + 2);
+        if (!common::starts_with(chars, day->second, U", ") || digits == day->second + 2 || digits > day->second + 4 ||
+            common::char_at(chars, digits) != '.' || !cardinal::is_digit(common::char_at(chars, digits + 1))) {
+            return;
+        }
     }
     size_t d = day->second + (common::char_at(chars, day->second) == ',' ? 1 : 0);
     d += common::char_at(chars, d) == ' ' ? 1 : 0;
