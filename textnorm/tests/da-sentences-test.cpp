@@ -809,6 +809,11 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Indhold: 500 g. Bedst før 12.03.2025.",
          "Indhold: femhundrede gram. Bedst før tolvte marts to tusind og femogtyve."},
         {"Huslejen stiger med 2,5 % fra 1. januar.", "Huslejen stiger med to komma fem procent fra første januar."},
+        {"Brug fire skruer M6x40 og to M8×120.",
+         "Brug fire skruer m seks gange fyrre og to m otte gange hundrede og tyve."},
+        {"Åbningstider: man-fre 10-18, lør 10-14, søn 12-16. Min søn 12 år.",
+         "Åbningstider: mandag til fredag ti til atten, lørdag ti til fjorten, søndag tolv til seksten. Min søn tolv "
+         "år."},
     };
     textnorm_test::check(cases, "da");
 }

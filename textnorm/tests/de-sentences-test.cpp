@@ -1329,6 +1329,18 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Kassenbon: zwei stück Brot, ein stück Butter, zehn stück. und sankt Pauli"},
         {"Die Vorlesung ist in Hörsaal 2.14, Raum 1.105 bleibt frei.",
          "Die Vorlesung ist in Hörsaal zwei vierzehn, Raum eins ein hundert fünf bleibt frei."},
+        {"Verwenden Sie vier Schrauben M6x40 und zwei M8×120.",
+         "Verwenden Sie vier Schrauben M sechs mal vierzig und zwei M acht mal ein hundert zwanzig."},
+        {"Goethe (* 28. August 1749 in Frankfurt am Main; † 22. März 1832 in Weimar)",
+         "Goethe (geboren acht und zwanzigster august siebzehn hundert neun und vierzig in Frankfurt am Main; "
+         "gestorben zwei und zwanzigster märz achtzehn hundert zwei und dreißig in Weimar)"},
+        {"Typ AM6x40 (*)", "Typ AM6x40 (*)"},
+        {"Firefox 120.0.1 und Windows 10.0.19045 sind neu, Version 1.2.345 nicht.",
+         "Firefox ein hundert zwanzig punkt null punkt eins und Windows zehn punkt null punkt eins neun null vier fünf "
+         "sind neu, Version eins punkt zwei punkt drei vier fünf nicht."},
+        {"Fr, 12.07.2024, 20:00 Uhr; Sa, 13.07., Einlass 19 Uhr. So, 12 Leute kamen.",
+         "freitag, zwölfter juli zwei tausend vier und zwanzig, zwanzig uhr; samstag, dreizehnter juli, Einlass "
+         "neunzehn uhr. So, zwölf Leute kamen."},
     };
     check(cases, "de");
 }

@@ -782,7 +782,7 @@ TEST(FiSentences, EverydayTexts) {
         // So does a decimal, in each of its numbers.
         {"Korko laski 2,5 prosenttiin; -2,5 asteessa; 1,5 eurolla; 2,5 eurosta 3,25 euroon.",
          "Korko laski kahteen pilkku viiteen prosenttiin; miinus kahdessa pilkku viidessä asteessa; yhdellä pilkku "
-         "viidellä eurolla; kahdesta pilkku viidestä eurosta kolmeen pilkku kahteen viiteen euroon."},
+         "viidellä eurolla; kahdesta pilkku viidestä eurosta kolmeen pilkku kahteenkymmeneenviiteen euroon."},
         {"Inflaatio oli tammikuussa 3,5 %.",
          "Inflaatio oli tammikuussa kolme pilkku viisi prosenttia."},
         {"HJK voitti HIFK:n 3–1.",
@@ -939,6 +939,20 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Lohikeitto 12,50 €", "Lohikeitto kaksitoista euroa viisikymmentä senttiä"},
         {"Juna lähtee klo 7.15 raiteelta 3.", "Juna lähtee kello seitsemän viisitoista raiteelta kolme."},
         {"Kirkko rakennettiin 1700-luvulla.", "Kirkko rakennettiin tuhatseitsemänsataaluvulla."},
+        {"Käytä neljää ruuvia M6x40 ja kahta M8×120.",
+         "Käytä neljää ruuvia M kuusi kertaa neljäkymmentä ja kahta M kahdeksan kertaa satakaksikymmentä."},
+        {"OMX Helsinki 25 nousi 4 512 pisteeseen, Dow laski 35 pisteellä.",
+         "OMX Helsinki kaksikymmentäviisi nousi neljääntuhanteenviiteensataankahteentoista pisteeseen, Dow laski "
+         "kolmellakymmenelläviidellä pisteellä."},
+        {"Osake nousi 45,20 euroon, kurssi laski 3,05 euroon.",
+         "Osake nousi neljäänkymmeneenviiteen pilkku kahteenkymmeneen euroon, kurssi laski kolmeen pilkku nollaan "
+         "viiteen euroon."},
+        {"Lähetys toimitetaan 12.3.2024 klo 10–14, paketti saapuu 5.4.",
+         "Lähetys toimitetaan kahdentenatoista maaliskuuta kaksituhattakaksikymmentäneljä kello kymmenestä "
+         "neljääntoista, paketti saapuu viidentenä huhtikuuta."},
+        {"Windows 10.0.19045 ja versio 2.4.10 julkaistiin.",
+         "Windows kymmenen piste nolla piste yksi yhdeksän nolla neljä viisi ja versio kaksi piste neljä piste "
+         "kymmenen julkaistiin."},
     };
     textnorm_test::check(cases, "fi");
 }

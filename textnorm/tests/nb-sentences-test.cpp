@@ -762,6 +762,15 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Saldoen din er 12 345,67 kr.", "Saldoen din er tolv tusen tre hundre og førtifem kroner og sekstisju øre."},
         {"Toget til Bergen går kl. 08.25 fra spor 4.", "Toget til Bergen går klokken åtte tjuefem fra spor fire."},
         {"Innhold: 500 g. Best før 12.03.2025.", "Innhold: fem hundre gram. Best før tolvte mars to tusen og tjuefem."},
+        {"Bruk fire skruer M6x40 og to M8×120.",
+         "Bruk fire skruer M seks ganger førti og to M åtte ganger hundre og tjue."},
+        {"I 1853 flyttet han til Bergen. I 2024 kom boka.",
+         "I atten femtitre flyttet han til Bergen. I to tusen og tjuefire kom boka."},
+        {"Windows 10.0.19045 kom ut, kontonummer 1234.56.78903.",
+         "Windows ti punktum null punktum en ni null fire fem kom ut, kontonummer en to tre fire fem seks sju åtte ni "
+         "null tre."},
+        {"Åpningstider: man–fre 10–18, lør 10–14, søn 12–16. Tor 10 år.",
+         "Åpningstider: mandag til fredag ti til atten, lørdag ti til fjorten, søndag tolv til seksten. Tor ti år."},
     };
     textnorm_test::check(cases, "nb");
 }

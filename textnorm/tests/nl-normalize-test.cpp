@@ -705,6 +705,12 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Inhoud: 750 ml. Houdbaar tot 03-2025.",
          "Inhoud: zevenhonderdvijftig milliliter. Houdbaar tot maart tweeduizend vijfentwintig."},
         {"Het kasteel is gebouwd in de 17e eeuw.", "Het kasteel is gebouwd in de zeventiende eeuw."},
+        {"Gebruik vier schroeven M6x40 en twee M8×120.",
+         "Gebruik vier schroeven M zes maal veertig en twee M acht maal honderdtwintig."},
+        {"Open ma 09-17 uur, za 10-16 uur.", "Open maandag negen tot zeventien uur, zaterdag tien tot zestien uur."},
+        {"Uw pakket 3SABCD1234567 kost 12345 euro, code AB123.",
+         "Uw pakket drie SABCD een twee drie vier vijf zes zeven kost twaalfduizend driehonderdvijfenveertig euro, "
+         "code AB honderddrieëntwintig."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -864,6 +864,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Flyget SK 1234 till Luleå är försenat.", "Flyget SK ett två tre fyra till Luleå är försenat."},
         {"Trea om 3 r.o.k. på 78 kvm. Ring oss.", "Trea om tre rum och kök på sjuttioåtta kvadratmeter. Ring oss."},
         {"Högst 3 gånger/vecka.", "Högst tre gånger per vecka."},
+        {"Använd fyra skruvar M6x40 och två M8×120.",
+         "Använd fyra skruvar M sex gånger fyrtio och två M åtta gånger hundratjugo."},
     };
     check(cases, "sv");
 }

@@ -6779,4 +6779,39 @@ std::optional<std::u32string> sizes_by(std::u32string_view chars, std::u32string
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+std::optional<std::u32string> screw_sizes_spaced(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto digits_from = [&](size_t k, size_t most) {
+        size_t e = k;
+        while (e < chars.size() && e - k <= most && is_ascii_digit(chars[e])) {
+            ++e;
+        }
+        return e > k && e - k <= most ? e : k;
+    };
+    for (size_t i = 0; i + 3 < chars.size(); ++i) {
+        if (chars[i] != 'M' || (i > 0 && is_alphanumeric(chars[i - 1]))) {
+            continue;
+        }
+        const size_t x = digits_from(i + 1, 2);
+        if (x == i + 1 || x >= chars.size() || (chars[x] != 'x' && chars[x] != U'\u00d7')) {
+            continue;
+        }
+        const size_t end = digits_from(x + 1, 3);
+        if (end == x + 1 || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, x - copied)).append(U" ").append(word).append(U" ");
+        copied = x + 1;
+        i = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

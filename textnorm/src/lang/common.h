@@ -2876,4 +2876,9 @@ std::optional<std::u32string> screw_sizes(std::u32string_view chars, std::u32str
 std::optional<std::u32string> sizes_by(std::u32string_view chars, std::u32string_view times, std::u32string_view by,
                                        std::initializer_list<std::u32string_view> units);
 
+// The text with " `word` " for the x or × of each metric screw size, M and a thread of one or
+// two digits, then a length of one to three digits, no letter or digit around it ("M6x40" as
+// "M6 mal 40"); nothing when it holds none.
+std::optional<std::u32string> screw_sizes_spaced(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

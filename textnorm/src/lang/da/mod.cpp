@@ -471,10 +471,14 @@ size_t days_before_hours_end(std::u32string_view chars, size_t p) {
     const bool hours = common::char_at(chars, end) == ' ' &&
                        (common::is_ascii_digit(common::char_at(chars, end + 1)) ||
                         common::starts_with(chars, end + 1, U"kl") || den_before_day(chars, end + 1));
-    return stop > p + 1 && chars[stop - 1] == '.' && hours &&
-                   lexical::days_before_hours(text::encode_utf8(chars.substr(p, stop - 1 - p)))
-               ? end
-               : 0;
+    if (stop > p + 1 && chars[stop - 1] == '.' && hours &&
+        lexical::days_before_hours(text::encode_utf8(chars.substr(p, stop - 1 - p)))) {
+        return end;
+    }
+    // A day without its point before a range of hours: lør 10-14 (man is the pronoun too).
+    static constexpr std::u32string_view SHORT_DAYS[7] = {U"man", U"tir", U"ons", U"tor", U"fre", U"lør", U"søn"};
+    const std::optional<std::pair<size_t, size_t>> day = common::day_before_hours(chars, p, SHORT_DAYS, U"kl.");
+    return day && day->first != 0 && day->second == p + 3 ? day->second : 0;
 }
 
 // The full stop of an abbreviation that ends a text after other words, or of a word that ends
@@ -1037,7 +1041,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     if (d == DAYS_BEFORE_HOURS && w == DAYS_BEFORE_HOURS_WEIGHT) {
-        candidate.text = spoken_tag(*lexical::days_before_hours(t.substr(0, t.size() - 1)));
+        candidate.text = spoken_tag(*lexical::days_before_hours(t.back() == '.' ? t.substr(0, t.size() - 1) : t));
         return;
     }
     if (d == DATE_AFTER_DEN && w == DATE_AFTER_DEN_WEIGHT) {

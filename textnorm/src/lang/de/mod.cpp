@@ -262,6 +262,10 @@ public:
         if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : text)) {
             out = std::move(times);
         }
+        // M6x40: a screw's thread by its length.
+        if (std::optional<std::u32string> screws = common::screw_sizes_spaced(out ? *out : text, U"mal")) {
+            out = std::move(screws);
+        }
         return out;
     }
 

@@ -262,10 +262,15 @@ std::optional<std::string> version_numbers(std::string_view text, size_t min_par
     for (;;) {
         const size_t dot = text.find('.', from);
         const std::string_view part = text.substr(from, dot == std::string_view::npos ? dot : dot - from);
-        if (part.empty() || part.size() > 4 || !common::all_ascii_digits(part)) {
+        // A last part of five digits or more is a build, spelled: 10.0.19045.
+        const bool build = parts >= 2 && dot == std::string_view::npos && part.size() > 4 && part.size() <= 8;
+        if (part.empty() || (part.size() > 4 && !build) || !common::all_ascii_digits(part)) {
             return std::nullopt;
         }
-        const std::optional<Spoken> n = number(part);
+        std::optional<Spoken> n = build ? std::optional<Spoken>(Spoken{}) : number(part);
+        for (size_t k = 0; build && k < part.size(); ++k) {
+            n->text += (k > 0 ? " " : "") + std::string(DIGIT_WORDS[static_cast<size_t>(part[k] - '0')]);
+        }
         if (!n) {
             return std::nullopt;
         }

@@ -131,6 +131,7 @@ struct Span {
     bool                closes_sentence;  // the span ends in a point that also ends its sentence
     bool                postal_code;  // five digits after a comma or at the start, before a place's name
     Agreement           next = Agreement::NONE;  // what the noun after a blank asks of a number
+    bool before_euro = false;                    // a blank and euro in a case stand after the span
 };
 
 // Abbreviations that may close a sentence: their point is then also its full stop, as is the
@@ -160,15 +161,28 @@ constexpr std::array<std::string_view, 6> RATIO_WORDS = {"laimennus", "suhteessa
                                                          "seos",      "mittakaava", "mittakaavassa"};
 // Words after which a date tells when a thing happens, its day in the essive: vietetään 6.12. is
 // vietetään kuudentena joulukuuta.
-constexpr std::array<std::string_view, 36> EVENT_WORDS = {
-    "vietetään",   "pidetään",    "järjestetään", "alkaa",       "alkoi",
-    "päättyy",     "päättyi",     "loppuu",       "loppui",      "syntyi",
-    "kuoli",       "tapahtui",    "avataan",      "avattiin",    "suljetaan",
-    "julkaistaan", "julkaistiin", "valmistuu",    "valmistui",   "voimaan",
-    "viimeistään", "nähdään",     "maanantaina",  "tiistaina",   "keskiviikkona",
-    "torstaina",   "perjantaina", "lauantaina",   "sunnuntaina", "ma",
-    "ti",          "ke",          "to",           "pe",          "la",
-    "su"};
+constexpr std::array<std::string_view, 43> EVENT_WORDS = {"toimitetaan", "toimitettiin",
+                                                          "saapuu",      "saapui",
+                                                          "pidettiin",   "järjestettiin",
+                                                          "vietettiin",  "vietetään",
+                                                          "pidetään",    "järjestetään",
+                                                          "alkaa",       "alkoi",
+                                                          "päättyy",     "päättyi",
+                                                          "loppuu",      "loppui",
+                                                          "syntyi",      "kuoli",
+                                                          "tapahtui",    "avataan",
+                                                          "avattiin",    "suljetaan",
+                                                          "julkaistaan", "julkaistiin",
+                                                          "valmistuu",   "valmistui",
+                                                          "voimaan",     "viimeistään",
+                                                          "nähdään",     "maanantaina",
+                                                          "tiistaina",   "keskiviikkona",
+                                                          "torstaina",   "perjantaina",
+                                                          "lauantaina",  "sunnuntaina",
+                                                          "ma",          "ti",
+                                                          "ke",          "to",
+                                                          "pe",          "la",
+                                                          "su"};
 constexpr size_t LONGEST_CONTEXT_WORD = 13;
 constexpr size_t POSTAL_CODE_DIGITS = 5;
 
@@ -473,6 +487,17 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     if (!span.after_clock && t.find(',') != std::string_view::npos) {
         std::string_view number = t;
         const std::string_view sign = cut_range_sign(number);
+        // Cents are a number of their own: 12,50 euroon is kahteentoista pilkku viiteenkymmeneen euroon.
+        const size_t comma = number.find(',');
+        if (span.before_euro && comma + 3 == number.size() && number[comma + 1] != '0') {
+            const std::optional<std::string> whole = counted_case_words(span.next, number.substr(0, comma));
+            const std::optional<std::string> cents = counted_case_words(span.next, number.substr(comma + 1));
+            if (whole && cents) {
+                out.push_back(
+                    {tag(std::string(sign) + *whole + " pilkku " + *cents), span.end, to_weight(1.05), CARDINAL});
+                return;
+            }
+        }
         if (const std::optional<std::string> words = counted_case_words(span.next, number)) {
             out.push_back({tag(std::string(sign) + *words), span.end, to_weight(1.05), CARDINAL});
             return;
@@ -886,7 +911,8 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                                      text::is_lowercase(chars[e + 2]);
             emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_street_name, after_clock,
                   after_divided, after_ratio, after_event, c == '.' && common::sentence_ends(chars, e), postal_code,
-                  numeric || first_digit || signed_digit ? agreement_at(chars, e) : Agreement::NONE},
+                  numeric || first_digit || signed_digit ? agreement_at(chars, e) : Agreement::NONE,
+                  (numeric || first_digit || signed_digit) && common::starts_with(chars, e, U" euro")},
                  out);
         }
         digits_colons = digits_colons && (digit || c == ':');

@@ -27,7 +27,10 @@ public:
     const lattice::Classifier * punct() const override { return &punct_; }
     // A middle dot before a power of ten multiplies: 6,02 · 10²³.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::dots_as_times_before_powers(chars);
+        std::optional<std::u32string> out = common::dots_as_times_before_powers(chars);
+        // M6x40: a screw's thread by its length.
+        std::optional<std::u32string> screws = common::screw_sizes_spaced(out ? *out : chars, U"kertaa");
+        return screws ? screws : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 

@@ -190,17 +190,18 @@ constexpr std::array<std::string_view, 8> TRANSLATIVE_NOUNS = {
 
 // Nouns of measure and time in a local case, whose count takes the same case: 25 asteeseen
 // is kahteenkymmeneenviiteen asteeseen, 10 eurolla kymmenellä eurolla.
-constexpr std::string_view ILLATIVE_NOUNS[] = {"asteeseen",   "prosenttiin", "euroon",    "senttiin",   "metriin",
-                                               "kilometriin", "kiloon",      "tuntiin",   "minuuttiin", "päivään",
-                                               "asukkaaseen", "miljoonaan",  "miljardiin"};
-constexpr std::string_view INESSIVE_NOUNS[] = {"asteessa",   "prosentissa",  "eurossa", "sentissä",
-                                               "metrissä",   "kilometrissä", "kilossa", "tunnissa",
-                                               "minuutissa", "sekunnissa",   "päivässä"};
-constexpr std::string_view ELATIVE_NOUNS[] = {"asteesta",   "prosentista",  "eurosta",     "sentistä",
-                                              "metristä",   "kilometristä", "kilosta",     "tunnista",
-                                              "minuutista", "asukkaasta",   "miljoonasta", "miljardista"};
-constexpr std::string_view ADESSIVE_NOUNS[] = {"asteella",     "prosentilla", "eurolla",  "sentillä",   "metrillä",
-                                               "kilometrillä", "kilolla",     "tunnilla", "minuutilla", "asukkaalla"};
+constexpr std::string_view ILLATIVE_NOUNS[] = {"asteeseen",   "prosenttiin", "euroon",     "senttiin",   "metriin",
+                                               "kilometriin", "kiloon",      "tuntiin",    "minuuttiin", "päivään",
+                                               "asukkaaseen", "miljoonaan",  "miljardiin", "pisteeseen"};
+constexpr std::string_view INESSIVE_NOUNS[] = {"asteessa",   "prosentissa",  "eurossa",  "sentissä",
+                                               "metrissä",   "kilometrissä", "kilossa",  "tunnissa",
+                                               "minuutissa", "sekunnissa",   "päivässä", "pisteessä"};
+constexpr std::string_view ELATIVE_NOUNS[] = {"asteesta",     "prosentista", "eurosta",  "sentistä",   "metristä",
+                                              "kilometristä", "kilosta",     "tunnista", "minuutista", "asukkaasta",
+                                              "miljoonasta",  "miljardista", "pisteestä"};
+constexpr std::string_view ADESSIVE_NOUNS[] = {"asteella",   "prosentilla",  "eurolla",  "sentillä",
+                                               "metrillä",   "kilometrillä", "kilolla",  "tunnilla",
+                                               "minuutilla", "asukkaalla",   "pisteellä"};
 
 // The case endings after a colon that a number of any size takes: 200:sta is
 // kahdestasadasta, 48:n neljänkymmenenkahdeksan.

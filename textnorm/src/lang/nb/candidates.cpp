@@ -47,13 +47,13 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 118> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 119> CONTEXT_WORDS = {
     "f.", "s.", "nr", "Nr", "kl", "Kl", "kr", "Rs", "A$", "R$", "bl.", "op.", "Op.", "art.", "Art.", "nr.", "Nr.",
     "No.", "no.", "den", "Den", "det", "kl.", "Kl.", "iOS", "ca.", "kr.", "Rs.", "US$", "CA$", "MX$", "Del", "del",
     "Akt", "akt", "Bok", "bok", "Pave", "Kong", "Bind", "bind", "Vol.", "vol.", "Scene", "scene", "Volum", "volum",
     "klasse", "Klasse", "klokken", "Dronning", "Kapittel", "kapittel", "Århundre", "århundre",
     // Words before a year (i 1985, d. 1990, byggeår 1998).
-    "i", "år", "året", "siden", "Siden", "født", "d.", "byggeår", "Byggeår", "bygget", "Født", "død", "Død", "Ca.",
+    "i", "I", "år", "året", "siden", "Siden", "født", "d.", "byggeår", "Byggeår", "bygget", "Født", "død", "Død", "Ca.",
     // Days of the week before a day and a month (lør 14/6).
     "man", "Man", "tir", "Tir", "ons", "Ons", "tor", "Tor", "fre", "Fre", "lør", "Lør", "søn", "Søn",
     // Seats, runways and lines before a number with a letter (sete 23A, buss 5A).
@@ -430,6 +430,19 @@ void Boundary::evaluate() {
     if (hours_follow && back() == '.') {
         if (const std::optional<std::string> days = basic::days_before_hours(span_.substr(0, span_.size() - 1))) {
             push(*days, 1010000, WHITELIST);
+        }
+    }
+    // A short day without its point before a range of hours: «lør 10–14» is «lørdag ti til fjorten».
+    if (hours_follow && back() != '.') {
+        size_t k = common::digit_run_end(after_, 1);
+        if (k <= 3 && text::among(U".:", common::char_at(after_, k))) {
+            k = common::digit_run_end(after_, k + 1);
+        }
+        const char32_t dash = common::char_at(after_, k);
+        if (k <= 6 && (dash == '-' || dash == U'\u2013') && common::is_ascii_digit(common::char_at(after_, k + 1))) {
+            if (const std::optional<std::string> days = basic::days_before_hours(span_)) {
+                push(*days, 1010000, WHITELIST);
+            }
         }
     }
     // A score out of its scale before the word it counts: «92/100 poeng» is «nittito av hundre

@@ -283,8 +283,8 @@ Readings parse(std::string_view text) {
         }
     }
     // A year after a word that names one: i 1985 is i nitten åttifem, ca. 1850 cirka atten femti.
-    for (const std::string_view word : {"i", "år", "året", "siden", "Siden", "født", "Født", "død", "Død", "f.", "d.",
-                                        "ca.", "Ca.", "byggeår", "Byggeår", "bygget"}) {
+    for (const std::string_view word : {"i", "I", "år", "året", "siden", "Siden", "født", "Født", "død", "Død", "f.",
+                                        "d.", "ca.", "Ca.", "byggeår", "Byggeår", "bygget"}) {
         if (text.size() == word.size() + 5 && common::starts_with(text, word) && text[word.size()] == ' ' &&
             text[word.size() + 1] == '1') {
             const std::string spoken = word == "ca." || word == "Ca." ? "cirka" : std::string(word);

@@ -76,7 +76,12 @@ class Norwegian : public pipeline::Grammar {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"er lik", U"minus", true);
         // A middle dot before a power of ten multiplies: 6,02 · 10²³.
         std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars);
-        return times ? times : out;
+        if (times) {
+            out = std::move(times);
+        }
+        // M6x40: a screw's thread by its length.
+        std::optional<std::u32string> screws = common::screw_sizes_spaced(out ? *out : chars, U"ganger");
+        return screws ? screws : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;

@@ -359,7 +359,9 @@ Readings parse(std::string_view text) {
         }
         const std::string_view right = trim_start_blanks(text.substr(k + dash));
         const std::string_view left = trim_end_blanks(text.substr(0, k));
-        const Readings lefts = numbers(left);
+        // Opening hours may write the first hour with its zero: 09-17 uur.
+        const bool zero_hour = left.size() == 2 && left[0] == '0' && left[1] != '0' && common::ends_with(right, " uur");
+        const Readings lefts = numbers(zero_hour ? left.substr(1) : left);
         if (lefts.empty()) {
             continue;
         }

@@ -88,6 +88,10 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars)) {
             out = std::move(times);
         }
+        // M6x40: a screw's thread by its length.
+        if (std::optional<std::u32string> screws = common::screw_sizes_spaced(out ? *out : chars, U"maal")) {
+            out = std::move(screws);
+        }
         return out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

@@ -73,6 +73,8 @@ Readings segment(std::string_view text, size_t bound) {
     }
     Readings partial = {{"", 0.0}};
     size_t runs = 0;
+    // A run of five digits or more beside letters is read digit by digit: AB1234567.
+    const bool lettered = std::any_of(text.begin(), text.end(), [](char c) { return common::is_ascii_letter(c); });
     for (size_t k = 0; k < text.size();) {
         const bool letters = common::is_ascii_letter(text[k]);
         if (!letters && !is_number_char(text[k])) {
@@ -86,7 +88,12 @@ Readings segment(std::string_view text, size_t bound) {
             return {};
         }
         const std::string_view run = text.substr(k, e - k);
-        partial = join(partial, letters ? Readings{{std::string(run), 0.0}} : number_run(run, bound), " ", bound);
+        const bool code = lettered && run.size() >= 5 && common::only_ascii_digits(run);
+        partial = join(partial,
+                       letters ? Readings{{std::string(run), 0.0}}
+                       : code  ? Readings{{digit_words(run), 0.0}}
+                               : number_run(run, bound),
+                       " ", bound);
         k = e;
     }
     return partial;

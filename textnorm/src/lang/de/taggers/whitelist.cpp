@@ -175,8 +175,16 @@ std::optional<std::pair<std::string_view, size_t>> weekday_at(std::u32string_vie
 // while Fr. Müller stays Frau.
 void weekday_before_date(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto day = weekday_at(chars, pos, true);
-    if (!day || chars[day->second - 1] != '.' || (pos > 0 && common::is_alphabetic(chars[pos - 1]))) {
+    if (!day || (pos > 0 && common::is_alphabetic(chars[pos - 1]))) {
         return;
+    }
+    // Without its point a day needs a comma and a day and a month in digits: Fr, 12.07.2024.
+    if (chars[day->second - 1] != '.') {
+        const size_t digits = cardinal::digit_end(chars, day->second + 2);
+        if (!common::starts_with(chars, day->second, U", ") || digits == day->second + 2 || digits > day->second + 4 ||
+            common::char_at(chars, digits) != '.' || !cardinal::is_digit(common::char_at(chars, digits + 1))) {
+            return;
+        }
     }
     size_t d = day->second + (common::char_at(chars, day->second) == ',' ? 1 : 0);
     d += common::char_at(chars, d) == ' ' ? 1 : 0;
@@ -603,6 +611,14 @@ void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// The star of a birth after an opening bracket and before a date: (* 28. August 1749 … † …).
+void birth_star(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] == '*' && pos > 0 && chars[pos - 1] == '(' && pos + 2 < chars.size() && chars[pos + 1] == ' ' &&
+        cardinal::is_digit(chars[pos + 2])) {
+        sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "geboren"); });
+    }
+}
+
 // Whether "des", an ordinal of digits and a blank stand before `pos`: des 19. Jh.
 bool after_genitive_ordinal(std::u32string_view chars, size_t pos) {
     if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != '.') {
@@ -955,8 +971,9 @@ bool entry_may_start(char32_t c) {
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
            std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == 'f' || c == '+' ||
-           c == '=' || c == '-' || c == '#' || c == '|' || c == U'\u2605' || c == U'\u2212' || c == U'\u2013' ||
-           (c >= 'A' && c <= 'Z') || cardinal::is_digit(c) || c == U'⁻' || text::among(RAISED_DIGITS, c);
+           c == '=' || c == '-' || c == '#' || c == '|' || c == '*' || c == U'\u2605' || c == U'\u2212' ||
+           c == U'\u2013' || (c >= 'A' && c <= 'Z') || cardinal::is_digit(c) || c == U'⁻' ||
+           text::among(RAISED_DIGITS, c);
 }
 
 }  // namespace
@@ -994,6 +1011,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     episode(chars, pos, sink);
     number_sign(chars, pos, sink);
     stars(chars, pos, sink);
+    birth_star(chars, pos, sink);
     quarter(chars, pos, sink);
     power(chars, pos, sink);
     signed_letter(chars, pos, sink);

@@ -94,20 +94,27 @@ std::optional<std::string> spaced(std::string_view text) {
 }
 
 // Two or three runs of one or two digits between dots as numbers: 12.3 is zwölf punkt drei,
-// 3.12.1 drei punkt zwölf punkt eins; none where a run is empty, longer or led by a zero, or
-// another character stands. The four runs of an address (192.168.0.1) are spelled.
+// 3.12.1 drei punkt zwölf punkt eins; the first run may hold three digits (120.0.1) and a
+// third of four or more, a build, is spelled (10.0.19045 zehn punkt null punkt eins neun null
+// vier fünf). None where a run is empty, longer or led by a zero, or another character stands.
+// The four runs of an address (192.168.0.1) are spelled.
 std::optional<std::string> dotted_numbers(std::u32string_view chars) {
     std::string out;
     size_t runs = 0;
     for (size_t start = 0; start <= chars.size(); ++runs) {
         const size_t end = taggers::cardinal::digit_end(chars, start);
-        if ((end < chars.size() && chars[end] != '.') || end > start + 2 || runs == 3) {
+        const bool build = runs == 2 && end >= start + 4 && end == chars.size();
+        if ((end < chars.size() && chars[end] != '.') || (end > start + (runs == 0 ? 3 : 2) && !build) || runs == 3) {
             return std::nullopt;
         }
         if (!out.empty()) {
             out += " punkt ";
         }
-        if (!taggers::cardinal::write_graph(chars.substr(start, end - start), out)) {
+        if (build) {
+            for (size_t k = start; k < end; ++k) {
+                spell(chars[k], out += k > start ? " " : "");
+            }
+        } else if (!taggers::cardinal::write_graph(chars.substr(start, end - start), out)) {
             return std::nullopt;
         }
         start = end + 1;
