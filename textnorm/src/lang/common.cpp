@@ -2912,15 +2912,49 @@ std::optional<FigureReading> tyre_size(std::u32string_view chars, size_t start, 
 }
 
 // A coordinate in degrees, minutes and seconds and its side ("28°36′N"), or a side after
-// degrees and a blank ("28.61° N").
+// degrees, glued or after a blank ("28.61°N", "28.61° N").
 std::optional<FigureReading> coordinate(std::u32string_view chars, size_t start, const FigureWords & words) {
     const auto side = [&](size_t at) {
         return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
     };
     const auto free = [&](size_t at) { return at == chars.size() || !is_alphanumeric(chars[at]); };
-    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
-        free(start + 1)) {
+    const bool after_degrees =
+        start >= 1 && (chars[start - 1] == U'°' || (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°'));
+    if (after_degrees && side(start) != std::u32string_view::npos && free(start + 1)) {
         return FigureReading{std::string(words.sides[side(start)]), {}, {}, 0, start + 1};
+    }
+    // The fraction of decimal degrees ("28.61°N") is read with them, not as degrees of its own.
+    if (start >= 1 &&
+        (is_alphanumeric(chars[start - 1]) || (start >= 2 && (chars[start - 1] == '.' || chars[start - 1] == ',') &&
+                                               digit_value(chars[start - 2], words.zero) >= 0))) {
+        return std::nullopt;
+    }
+    const auto digit_run = [&](size_t at) {
+        size_t i = at;
+        while (i < chars.size() && i - at < 6 && digit_value(chars[i], words.zero) >= 0) {
+            ++i;
+        }
+        return i;
+    };
+    // Decimal degrees glued to their side: the whole degrees, then each digit of the fraction.
+    const size_t whole = digit_run(start);
+    if (whole > start && whole - start <= 3 && char_at(chars, whole) == '.') {
+        const size_t fraction = digit_run(whole + 1);
+        if (fraction > whole + 1 && char_at(chars, fraction) == U'°' &&
+            side(fraction + 1) != std::u32string_view::npos && free(fraction + 2)) {
+            FigureReading reading{"{} " + std::string(words.point),
+                                  {*digits_value(chars, start, whole - start, words.zero)},
+                                  {},
+                                  0,
+                                  fraction + 2};
+            for (size_t i = whole + 1; i < fraction; ++i) {
+                reading.words += " {}";
+                reading.numbers.push_back(static_cast<uint64_t>(digit_value(chars[i], words.zero)));
+            }
+            reading.words +=
+                " " + std::string(words.coordinate_marks[0]) + " " + std::string(words.sides[side(fraction + 1)]);
+            return reading;
+        }
     }
     size_t end = start;
     while (end < chars.size() && end - start < 12 &&
