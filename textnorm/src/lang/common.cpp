@@ -6727,4 +6727,34 @@ std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u
     return out;
 }
 
+std::optional<std::u32string> blank_after_glued_decimal(std::u32string_view chars, char32_t first, char32_t last,
+                                                        char32_t zero) {
+    const auto digit = [zero](char32_t c) { return digit_value(c, zero) >= 0; };
+    std::u32string out;
+    size_t copied = 0;
+    size_t run = 0;  // where the run of digits, points and commas before i starts
+    for (size_t i = 1; i < chars.size(); ++i) {
+        if (!digit(chars[i - 1]) && chars[i - 1] != '.' && chars[i - 1] != ',') {
+            run = i;
+        }
+        const bool letter = chars[i] >= first && chars[i] <= last && !digit(chars[i]);
+        if (!digit(chars[i - 1]) || !letter ||
+            (run > 0 && !text::is_lattice_space(chars[run - 1]) && chars[run - 1] != '(')) {
+            continue;
+        }
+        const std::u32string_view number = chars.substr(run, i - run);
+        const size_t point = number.rfind('.');
+        if (point != std::u32string_view::npos && point > 0 && digit(number[point - 1])) {
+            out.append(chars.substr(copied, i - copied));
+            out += ' ';
+            copied = i;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2865,4 +2865,11 @@ std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start);
 // size); nothing when it holds none.
 std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word);
 
+// `chars` with a blank between a decimal and a word glued to it, its first letter from `first` to
+// `last` ("6.4ની" as "6.4 ની"), so that the decimal keeps its point; an amount after a currency
+// sign keeps the word glued ("₹1.50ની"). Digits are ASCII or of the script whose zero is `zero`.
+// Nothing when no such word stands in it.
+std::optional<std::u32string> blank_after_glued_decimal(std::u32string_view chars, char32_t first, char32_t last,
+                                                        char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

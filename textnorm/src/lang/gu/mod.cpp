@@ -1026,46 +1026,6 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
-namespace {
-
-// A Gujarati letter or sign, no digit.
-bool gujarati_letter(char32_t c) {
-    return c >= 0x0A81 && c <= 0x0AFF && !is_digit(c);
-}
-
-// "6.4ની" as "6.4 ની": a decimal keeps its point when a word is glued to it. An amount after a
-// currency sign keeps the ending on its currency's word ("₹1.50ની").
-std::optional<std::u32string> blank_after_glued_decimal(std::u32string_view chars) {
-    std::u32string out;
-    size_t copied = 0;
-    size_t run = 0;  // where the run of digits, points and commas before i starts
-    for (size_t i = 1; i < chars.size(); ++i) {
-        const auto numeric = [](char32_t c) { return is_digit(c) || c == '.' || c == ','; };
-        if (!numeric(chars[i - 1])) {
-            run = i;
-        }
-        if (!is_digit(chars[i - 1]) || !gujarati_letter(chars[i]) ||
-            (run > 0 && !text::is_lattice_space(chars[run - 1]) && chars[run - 1] != '(')) {
-            continue;
-        }
-        const std::u32string_view number = chars.substr(run, i - run);
-        const size_t point = number.rfind('.');
-        if (point != std::u32string_view::npos && point > 0 && is_digit(number[point - 1]) &&
-            point + 1 < number.size()) {
-            out.append(chars.substr(copied, i - copied));
-            out += ' ';
-            copied = i;
-        }
-    }
-    if (copied == 0) {
-        return std::nullopt;
-    }
-    out.append(chars.substr(copied));
-    return out;
-}
-
-}  // namespace
-
 std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("gu-units.tsv");
     // A part of the day is said once: the marker goes after one ("સવારે 10:30 AM" is "સવારે 10:30").
@@ -1098,7 +1058,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::sign_for_word_after_decimals(c, U"₹", {U"રૂપિયા", U"રૂપિયો", U"રૂ.", U"Rs.", U"Rs"},
                                                             U'\u0AE6');
             },
-            blank_after_glued_decimal,
+            [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0A81, 0x0AFF, U'\u0AE6'); },
         });
 }
 

@@ -1031,6 +1031,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::sign_for_word_after_decimals(c, U"₹", {U"रुपये", U"रुपया", U"रु.", U"रू.", U"Rs.", U"Rs"},
                                                             U'\u0966');
             },
+            [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0900, 0x097F, U'\u0966'); },
         });
 }
 

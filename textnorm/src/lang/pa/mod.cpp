@@ -1066,6 +1066,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
                 return common::sign_for_word_after_decimals(c, U"₹", {U"ਰੁਪਏ", U"ਰੁਪਇਆ", U"ਰੁ.", U"Rs.", U"Rs"},
                                                             U'\u0A66');
             },
+            [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0A00, 0x0A7F, U'\u0A66'); },
         });
 }
 
