@@ -563,7 +563,7 @@ const common::FigureWords FIGURES = {
     "এফ ওয়াই",      "লাখ",      "কোটি",        "রুপি",
     SECTION_WORDS,  "মিনিট",    "সেকেন্ড",      "প্রতি কিলোমিটার",
     YEAR_WORD,      DATE_WORDS, U",",          COORDINATE_MARKS,
-    SIDES,
+    SIDES,          "বাই",
 };
 
 // Whether `before` ends in one of `words`, no letter or digit before it.
@@ -1181,6 +1181,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                 return common::sign_for_word_after_decimals(c, U"₹", {U"রুপি", U"Rs.", U"Rs"}, U'\u09E6');
             },
             [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0980, 0x09FF, U'\u09E6'); },
+            [](std::u32string_view c) { return common::to_between_dates(c, U"থেকে", U'\u09E6'); },
         });
 }
 

@@ -178,7 +178,7 @@ constexpr std::array<std::string_view, 4> SIDES = {"ઉત્તર", "દક્
 const common::FigureWords FIGURES = {
     0x0AE6,   U"\u0964",  CRICKET_WORDS, "{} વિકેટે {}",     "{} વિકેટે {}",  "ફૂટ",    "ઇંચ",   "દશાંશ",
     "એફ વાય", "લાખ",      "કરોડ",        "રૂપિયા",          SECTION_WORDS, "મિનિટ", "સેકન્ડ", "પ્રતિ કિલોમીટર",
-    {},       DATE_WORDS, U",",          COORDINATE_MARKS, SIDES,
+    {},       DATE_WORDS, U",",          COORDINATE_MARKS, SIDES,         "બાય",
 };
 
 // A day and a month number after a weekday or a date word ("શનિવાર, 14/6"): ચૌદ જૂન, no
@@ -1059,6 +1059,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                                                             U'\u0AE6');
             },
             [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0A81, 0x0AFF, U'\u0AE6'); },
+            [](std::u32string_view c) { return common::to_between_dates(c, U"થી", U'\u0AE6'); },
         });
 }
 

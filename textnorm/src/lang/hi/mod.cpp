@@ -429,7 +429,7 @@ const common::FigureWords FIGURES = {
     0x0966,        U"\u0964",        CRICKET_WORDS, "{} विकेट पर {}", "{} विकेट पर {}", "फुट",
     "इंच",          "दशमलव",          "एफ वाई",      "लाख",           "करोड़",          "रुपए",
     SECTION_WORDS, "मिनट",           "सेकंड",         "प्रति किलोमीटर", YEAR_WORD,       DATE_WORDS,
-    U",",          COORDINATE_MARKS, SIDES,
+    U",",          COORDINATE_MARKS, SIDES,         "बाई",
 };
 
 // The end of a clock time of one or two digits, a colon and two digits at `at`, or 0.
@@ -1088,6 +1088,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                 return common::sign_for_word_after_decimals(
                     c, U"₹", {U"रुपये", U"रुपए", U"रुपया", U"रु.", U"रू.", U"Rs.", U"Rs"}, U'\u0966');
             },
+            [](std::u32string_view c) { return common::to_between_dates(c, U"से", U'\u0966'); },
         });
 }
 

@@ -413,7 +413,7 @@ const common::FigureWords FIGURES = {
     0x0966,        U"\u0964",        CRICKET_WORDS, "{} बाद {}",     "{} बाद {}", "फूट",
     "इंच",          "दशांश",           "एफ वाय",      "लाख",           "कोटी",      "रुपये",
     SECTION_WORDS, "मिनिटे",          "सेकंद",         "प्रति किलोमीटर", {},          DATE_WORDS,
-    U",",          COORDINATE_MARKS, SIDES,
+    U",",          COORDINATE_MARKS, SIDES,         "बाय",
 };
 
 // A clock time before "from" or "until" takes the clock word's form that joins them:
@@ -1032,6 +1032,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                                                             U'\u0966');
             },
             [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0900, 0x097F, U'\u0966'); },
+            [](std::u32string_view c) { return common::to_between_dates(c, U"ते", U'\u0966'); },
         });
 }
 
