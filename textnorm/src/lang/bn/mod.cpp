@@ -1088,6 +1088,27 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + std::string(ending) + " সমান নয়";
 }
 
+// "১.৫ × ১০⁸" as "১.৫ গুণ ১০⁸": the times sign between blanks after a number in Bengali digits and
+// before a power of ten written raised, which the spaced sign's reader takes in ASCII digits only.
+std::optional<std::u32string> times_before_bengali_power(std::u32string_view chars) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t p = 2; p + 4 < chars.size(); ++p) {
+        if (chars[p] == U'×' && chars[p - 1] == ' ' && chars[p + 1] == ' ' && chars[p - 2] >= U'০' &&
+            chars[p - 2] <= U'৯' && chars[p + 2] == U'১' && chars[p + 3] == U'০' &&
+            (chars[p + 4] == U'\u207B' || common::superscript_digit(chars[p + 4]) != 0)) {
+            out.append(chars.substr(copied, p - copied));
+            out += U"গুণ";
+            copied = p + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 // The words after "মি." that make it minutes (১০ মি. পরে).
 constexpr std::u32string_view MINUTE_WORDS[] = {U"পরে", U"আগে", U"ধরে", U"দেরিতে", U"বিরতি", U"বাকি"};
 
@@ -1182,6 +1203,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0980, 0x09FF, U'\u09E6'); },
             [](std::u32string_view c) { return common::to_between_dates(c, U"থেকে", U'\u09E6'); },
+            times_before_bengali_power,
         });
 }
 
