@@ -1109,6 +1109,45 @@ std::optional<std::u32string> times_before_bengali_power(std::u32string_view cha
     return out;
 }
 
+// "সকাল ১১টা – রাত ১১টা" as "সকাল ১১টা থেকে রাত ১১টা": a dash between blanks after an hour's টা
+// glued to its digits, or AM or PM, and before a part of the day or another hour joins two times.
+std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
+    constexpr std::u32string_view PARTS[] = {U"ভোর", U"সকাল", U"দুপুর", U"বিকেল", U"বিকাল", U"সন্ধ্যা", U"রাত"};
+    const auto digit = [](char32_t c) { return common::digit_value(c, U'০') >= 0; };
+    const auto hour_at = [&](size_t at) {
+        size_t end = at;
+        while (end < chars.size() && end - at < 2 && digit(chars[end])) {
+            ++end;
+        }
+        return end > at && (common::char_at(chars, end) == ':' || common::starts_with(chars, end, U"টা"));
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t p = 4; p + 2 < chars.size(); ++p) {
+        if (!text::among(U"-\u2013", chars[p]) || chars[p - 1] != ' ' || chars[p + 1] != ' ') {
+            continue;
+        }
+        const std::u32string_view before = chars.substr(0, p - 1);
+        const auto ends = [&](std::u32string_view w) {
+            return before.size() > w.size() && before.substr(before.size() - w.size()) == w;
+        };
+        const bool hour = (ends(U"টা") && digit(before[before.size() - 3])) || ends(U" AM") || ends(U" PM");
+        const bool time_after = hour_at(p + 2) || std::any_of(std::begin(PARTS), std::end(PARTS), [&](auto w) {
+                                    return common::starts_with(chars, p + 2, w);
+                                });
+        if (hour && time_after) {
+            out.append(chars.substr(copied, p - copied));
+            out += U"থেকে";
+            copied = p + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 // The words after "মি." that make it minutes (১০ মি. পরে).
 constexpr std::u32string_view MINUTE_WORDS[] = {U"পরে", U"আগে", U"ধরে", U"দেরিতে", U"বিরতি", U"বাকি"};
 
@@ -1204,6 +1243,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0980, 0x09FF, U'\u09E6'); },
             [](std::u32string_view c) { return common::to_between_dates(c, U"থেকে", U'\u09E6'); },
             times_before_bengali_power,
+            from_hour_to_hour,
         });
 }
 
