@@ -1148,6 +1148,38 @@ std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
     return out;
 }
 
+// "৫.৬-এর" as "৫.৬ এর": the hyphen before a case ending glued to a decimal or a version is read as
+// a blank, so that the number keeps its points; an amount after a currency sign keeps it.
+std::optional<std::u32string> blank_for_hyphen_after_decimal(std::u32string_view chars) {
+    const auto digit = [](char32_t c) { return common::digit_value(c, U'০') >= 0; };
+    std::u32string out;
+    size_t copied = 0;
+    size_t run = 0;  // where the run of digits and points before p starts
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        if (!digit(chars[p - 1]) && chars[p - 1] != '.') {
+            run = p;
+        }
+        if (chars[p] != '-' || !digit(chars[p - 1]) || chars[p + 1] < 0x0985 || chars[p + 1] > 0x09B9 ||
+            (run > 0 && !text::is_lattice_space(chars[run - 1]) && chars[run - 1] != '(')) {
+            continue;
+        }
+        const std::u32string_view number = chars.substr(run, p - run);
+        // A date with points keeps its reading (০৫.০৩.২০২৫-এর).
+        const size_t point = number.find('.');
+        const size_t last = number.rfind('.');
+        if (point != std::u32string_view::npos && point > 0 && number.size() - last != 5) {
+            out.append(chars.substr(copied, p - copied));
+            out += U' ';
+            copied = p + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 // The words after "মি." that make it minutes (১০ মি. পরে).
 constexpr std::u32string_view MINUTE_WORDS[] = {U"পরে", U"আগে", U"ধরে", U"দেরিতে", U"বিরতি", U"বাকি"};
 
@@ -1244,6 +1276,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::to_between_dates(c, U"থেকে", U'\u09E6'); },
             times_before_bengali_power,
             from_hour_to_hour,
+            blank_for_hyphen_after_decimal,
         });
 }
 
