@@ -2911,16 +2911,97 @@ std::optional<FigureReading> tyre_size(std::u32string_view chars, size_t start, 
     return FigureReading{"{} {}  {}", {*width, *height, *rim}, chars.substr(z, r + 1 - z), 6, r + 3};
 }
 
+// A metric screw's or bolt's size ("M6x40", "M8 × 1.25"): M, the diameter, the word `by` and the
+// length or the pitch, each a whole number not led by 0 and perhaps one or two decimals.
+std::optional<FigureReading> screw_size(std::u32string_view chars, size_t start, const FigureWords & words) {
+    if (words.by.empty() || char_at(chars, start) != 'M' || (start > 0 && is_alphanumeric(chars[start - 1]))) {
+        return std::nullopt;
+    }
+    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
+    FigureReading reading{" ", {}, chars.substr(start, 1), 0, 0};
+    size_t i = start + 1;
+    const auto number = [&](size_t most) {
+        const size_t from = i;
+        uint64_t value = 0;
+        for (; digit(i) >= 0 && i - from < most; ++i) {
+            value = value * 10 + static_cast<uint64_t>(digit(i));
+        }
+        if (i == from || digit(i) >= 0 || digit(from) == 0) {
+            return false;
+        }
+        reading.words += "{}";
+        reading.numbers.push_back(value);
+        if (char_at(chars, i) == '.' && digit(i + 1) >= 0) {
+            reading.words += " " + std::string(words.point);
+            const size_t point = i++;
+            for (; digit(i) >= 0 && i - point <= 2; ++i) {
+                reading.words += " {}";
+                reading.numbers.push_back(static_cast<uint64_t>(digit(i)));
+            }
+        }
+        return digit(i) < 0;
+    };
+    if (!number(2)) {
+        return std::nullopt;
+    }
+    const bool spaced = char_at(chars, i) == ' ';
+    const size_t sign = i + spaced;
+    if (!text::among(U"x×", char_at(chars, sign)) || (spaced && char_at(chars, sign + 1) != ' ')) {
+        return std::nullopt;
+    }
+    i = sign + 1 + spaced;
+    reading.words += " " + std::string(words.by) + " ";
+    if (!number(3) || is_alphanumeric(char_at(chars, i))) {
+        return std::nullopt;
+    }
+    reading.end = i;
+    return reading;
+}
+
 // A coordinate in degrees, minutes and seconds and its side ("28°36′N"), or a side after
-// degrees and a blank ("28.61° N").
+// degrees, glued or after a blank ("28.61°N", "28.61° N").
 std::optional<FigureReading> coordinate(std::u32string_view chars, size_t start, const FigureWords & words) {
     const auto side = [&](size_t at) {
         return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
     };
     const auto free = [&](size_t at) { return at == chars.size() || !is_alphanumeric(chars[at]); };
-    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
-        free(start + 1)) {
+    const bool after_degrees =
+        start >= 1 && (chars[start - 1] == U'°' || (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°'));
+    if (after_degrees && side(start) != std::u32string_view::npos && free(start + 1)) {
         return FigureReading{std::string(words.sides[side(start)]), {}, {}, 0, start + 1};
+    }
+    // The fraction of decimal degrees ("28.61°N") is read with them, not as degrees of its own.
+    if (start >= 1 &&
+        (is_alphanumeric(chars[start - 1]) || (start >= 2 && (chars[start - 1] == '.' || chars[start - 1] == ',') &&
+                                               digit_value(chars[start - 2], words.zero) >= 0))) {
+        return std::nullopt;
+    }
+    const auto digit_run = [&](size_t at) {
+        size_t i = at;
+        while (i < chars.size() && i - at < 6 && digit_value(chars[i], words.zero) >= 0) {
+            ++i;
+        }
+        return i;
+    };
+    // Decimal degrees glued to their side: the whole degrees, then each digit of the fraction.
+    const size_t whole = digit_run(start);
+    if (whole > start && whole - start <= 3 && char_at(chars, whole) == '.') {
+        const size_t fraction = digit_run(whole + 1);
+        if (fraction > whole + 1 && char_at(chars, fraction) == U'°' &&
+            side(fraction + 1) != std::u32string_view::npos && free(fraction + 2)) {
+            FigureReading reading{"{} " + std::string(words.point),
+                                  {*digits_value(chars, start, whole - start, words.zero)},
+                                  {},
+                                  0,
+                                  fraction + 2};
+            for (size_t i = whole + 1; i < fraction; ++i) {
+                reading.words += " {}";
+                reading.numbers.push_back(static_cast<uint64_t>(digit_value(chars[i], words.zero)));
+            }
+            reading.words +=
+                " " + std::string(words.coordinate_marks[0]) + " " + std::string(words.sides[side(fraction + 1)]);
+            return reading;
+        }
     }
     size_t end = start;
     while (end < chars.size() && end - start < 12 &&
@@ -2952,7 +3033,7 @@ std::optional<FigureReading> coordinate(std::u32string_view chars, size_t start,
 std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t start, const FigureWords & words) {
     // No two of the shapes start alike but a tyre size and a cricket score, which lacks the rim.
     for (const auto read : {tyre_size, cricket_score, inches, fiscal_year, rupee_scale, period_year, lettered_section,
-                            race_time, coordinate}) {
+                            race_time, coordinate, screw_size}) {
         if (std::optional<FigureReading> reading = read(chars, start, words)) {
             return reading;
         }
@@ -4445,7 +4526,10 @@ std::optional<std::u32string> units_after_powers(std::u32string_view chars, std:
         }
         const size_t unit = superscript_power_end(text, pos) + 1;
         size_t end = unit;
-        while (end < text.size() && (is_ascii_letter(text[end]) || text::among(U"/²³μΩ", text[end]))) {
+        // A unit in Latin letters or written in a script ("km", "किमी").
+        while (end < text.size() && (is_ascii_letter(text[end]) || text::among(U"/²³μΩ", text[end]) ||
+                                     (text[end] >= 0x0900 && !text::is_lattice_space(text[end]) &&
+                                      !text::is_punct(text[end]) && !text::is_digit(text[end])))) {
             ++end;
         }
         if (char_at(text, unit - 1) != ' ' || end == unit || is_alphanumeric(char_at(text, end))) {
@@ -6811,6 +6895,87 @@ std::optional<std::u32string> screw_sizes_spaced(std::u32string_view chars, std:
     if (out) {
         out->append(chars.substr(copied));
     }
+    return out;
+}
+
+std::optional<std::u32string> blank_after_glued_decimal(std::u32string_view chars, char32_t first, char32_t last,
+                                                        char32_t zero) {
+    const auto digit = [zero](char32_t c) { return digit_value(c, zero) >= 0; };
+    std::u32string out;
+    size_t copied = 0;
+    size_t run = 0;  // where the run of digits, points and commas before i starts
+    for (size_t i = 1; i < chars.size(); ++i) {
+        if (!digit(chars[i - 1]) && chars[i - 1] != '.' && chars[i - 1] != ',') {
+            run = i;
+        }
+        const bool letter = chars[i] >= first && chars[i] <= last && !digit(chars[i]);
+        if (!digit(chars[i - 1]) || !letter ||
+            (run > 0 && !text::is_lattice_space(chars[run - 1]) && chars[run - 1] != '(')) {
+            continue;
+        }
+        const std::u32string_view number = chars.substr(run, i - run);
+        const size_t point = number.rfind('.');
+        if (point != std::u32string_view::npos && point > 0 && digit(number[point - 1])) {
+            out.append(chars.substr(copied, i - copied));
+            out += ' ';
+            copied = i;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+std::optional<std::u32string> to_between_dates(std::u32string_view chars, std::u32string_view to, char32_t zero) {
+    const auto digits = [&](size_t at, size_t n) {
+        for (size_t i = at; i < at + n; ++i) {
+            if (i >= chars.size() || digit_value(chars[i], zero) < 0) {
+                return false;
+            }
+        }
+        return at + n >= chars.size() || digit_value(chars[at + n], zero) < 0;
+    };
+    const auto letter = [&](size_t i) {
+        return i < chars.size() && !text::is_lattice_space(chars[i]) && !text::is_punct(chars[i]) &&
+               digit_value(chars[i], zero) < 0;
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t p = 6; p + 1 < chars.size(); ++p) {
+        if (!text::among(U"-\u2013\u2014", chars[p])) {
+            continue;
+        }
+        const bool spaced = chars[p - 1] == ' ' && chars[p + 1] == ' ';
+        const size_t year = p - spaced - 4;
+        if ((!spaced && (chars[p - 1] == ' ' || chars[p + 1] == ' ')) || year < 2 || year < copied ||
+            !digits(year, 4) || chars[year - 1] != ' ' || !letter(year - 2)) {
+            continue;
+        }
+        const size_t day = p + 1 + spaced;
+        const size_t day_end = digits(day, 1) ? day + 1 : digits(day, 2) ? day + 2 : 0;
+        if (day_end == 0 || char_at(chars, day_end) != ' ' || !letter(day_end + 1)) {
+            continue;
+        }
+        size_t word_end = day_end + 1;
+        while (letter(word_end) && word_end - day_end <= 16) {
+            ++word_end;
+        }
+        if (char_at(chars, word_end) != ' ' || !digits(word_end + 1, 4)) {
+            continue;
+        }
+        out.append(chars.substr(copied, year + 4 - copied));
+        out += U' ';
+        out += to;
+        out += U' ';
+        copied = day;
+        p = word_end;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
     return out;
 }
 

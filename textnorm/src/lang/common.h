@@ -1410,6 +1410,8 @@ struct FigureWords {
     // east and west ("28°36′N", "28.61° N").
     std::array<std::string_view, 3> coordinate_marks;
     std::array<std::string_view, 4> sides;
+    // The word between a metric screw's diameter and its length ("M6x40"); none reads no size.
+    std::string_view by = {};
 };
 // The reading at `start` of one of those shapes: its words, in which "{}" stands for the words
 // of each of `numbers` in turn, the Latin capitals (none, one, or "ZR" of a tyre) whose names
@@ -2880,5 +2882,19 @@ std::optional<std::u32string> sizes_by(std::u32string_view chars, std::u32string
 // two digits, then a length of one to three digits, no letter or digit around it ("M6x40" as
 // "M6 mal 40"); nothing when it holds none.
 std::optional<std::u32string> screw_sizes_spaced(std::u32string_view chars, std::u32string_view word);
+
+// `chars` with a blank between a decimal and a word glued to it, its first letter from `first` to
+// `last` ("6.4ની" as "6.4 ની"), so that the decimal keeps its point; an amount after a currency
+// sign keeps the word glued ("₹1.50ની"). Digits are ASCII or of the script whose zero is `zero`.
+// Nothing when no such word stands in it.
+std::optional<std::u32string> blank_after_glued_decimal(std::u32string_view chars, char32_t first, char32_t last,
+                                                        char32_t zero);
+
+// `chars` with the dash between the year of a date and the day of a date after it written as the
+// word `to` ("2 अक्टूबर 1869 – 30 जनवरी 1948" as "2 अक्टूबर 1869 से 30 जनवरी 1948"): a word, a
+// blank and a year of four digits, the dash ("-", "–" or "—") with a blank on each side or on
+// neither, a day of one or two digits, a blank, a word, a blank and a year of four digits. Digits
+// are ASCII or of the script whose zero is `zero`. Nothing when no such dash stands in it.
+std::optional<std::u32string> to_between_dates(std::u32string_view chars, std::u32string_view to, char32_t zero);
 
 }  // namespace talvex_textnorm::lang::common

@@ -563,7 +563,7 @@ const common::FigureWords FIGURES = {
     "এফ ওয়াই",      "লাখ",      "কোটি",        "রুপি",
     SECTION_WORDS,  "মিনিট",    "সেকেন্ড",      "প্রতি কিলোমিটার",
     YEAR_WORD,      DATE_WORDS, U",",          COORDINATE_MARKS,
-    SIDES,
+    SIDES,          "বাই",
 };
 
 // Whether `before` ends in one of `words`, no letter or digit before it.
@@ -1088,6 +1088,98 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + std::string(ending) + " সমান নয়";
 }
 
+// "১.৫ × ১০⁸" as "১.৫ গুণ ১০⁸": the times sign between blanks after a number in Bengali digits and
+// before a power of ten written raised, which the spaced sign's reader takes in ASCII digits only.
+std::optional<std::u32string> times_before_bengali_power(std::u32string_view chars) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t p = 2; p + 4 < chars.size(); ++p) {
+        if (chars[p] == U'×' && chars[p - 1] == ' ' && chars[p + 1] == ' ' && chars[p - 2] >= U'০' &&
+            chars[p - 2] <= U'৯' && chars[p + 2] == U'১' && chars[p + 3] == U'০' &&
+            (chars[p + 4] == U'\u207B' || common::superscript_digit(chars[p + 4]) != 0)) {
+            out.append(chars.substr(copied, p - copied));
+            out += U"গুণ";
+            copied = p + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+// "সকাল ১১টা – রাত ১১টা" as "সকাল ১১টা থেকে রাত ১১টা": a dash between blanks after an hour's টা
+// glued to its digits, or AM or PM, and before a part of the day or another hour joins two times.
+std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
+    constexpr std::u32string_view PARTS[] = {U"ভোর", U"সকাল", U"দুপুর", U"বিকেল", U"বিকাল", U"সন্ধ্যা", U"রাত"};
+    const auto digit = [](char32_t c) { return common::digit_value(c, U'০') >= 0; };
+    const auto hour_at = [&](size_t at) {
+        size_t end = at;
+        while (end < chars.size() && end - at < 2 && digit(chars[end])) {
+            ++end;
+        }
+        return end > at && (common::char_at(chars, end) == ':' || common::starts_with(chars, end, U"টা"));
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t p = 4; p + 2 < chars.size(); ++p) {
+        if (!text::among(U"-\u2013", chars[p]) || chars[p - 1] != ' ' || chars[p + 1] != ' ') {
+            continue;
+        }
+        const std::u32string_view before = chars.substr(0, p - 1);
+        const auto ends = [&](std::u32string_view w) {
+            return before.size() > w.size() && before.substr(before.size() - w.size()) == w;
+        };
+        const bool hour = (ends(U"টা") && digit(before[before.size() - 3])) || ends(U" AM") || ends(U" PM");
+        const bool time_after = hour_at(p + 2) || std::any_of(std::begin(PARTS), std::end(PARTS), [&](auto w) {
+                                    return common::starts_with(chars, p + 2, w);
+                                });
+        if (hour && time_after) {
+            out.append(chars.substr(copied, p - copied));
+            out += U"থেকে";
+            copied = p + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+// "৫.৬-এর" as "৫.৬ এর": the hyphen before a case ending glued to a decimal or a version is read as
+// a blank, so that the number keeps its points; an amount after a currency sign keeps it.
+std::optional<std::u32string> blank_for_hyphen_after_decimal(std::u32string_view chars) {
+    const auto digit = [](char32_t c) { return common::digit_value(c, U'০') >= 0; };
+    std::u32string out;
+    size_t copied = 0;
+    size_t run = 0;  // where the run of digits and points before p starts
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        if (!digit(chars[p - 1]) && chars[p - 1] != '.') {
+            run = p;
+        }
+        if (chars[p] != '-' || !digit(chars[p - 1]) || chars[p + 1] < 0x0985 || chars[p + 1] > 0x09B9 ||
+            (run > 0 && !text::is_lattice_space(chars[run - 1]) && chars[run - 1] != '(')) {
+            continue;
+        }
+        const std::u32string_view number = chars.substr(run, p - run);
+        // A date with points keeps its reading (০৫.০৩.২০২৫-এর).
+        const size_t point = number.find('.');
+        const size_t last = number.rfind('.');
+        if (point != std::u32string_view::npos && point > 0 && number.size() - last != 5) {
+            out.append(chars.substr(copied, p - copied));
+            out += U' ';
+            copied = p + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 // The words after "মি." that make it minutes (১০ মি. পরে).
 constexpr std::u32string_view MINUTE_WORDS[] = {U"পরে", U"আগে", U"ধরে", U"দেরিতে", U"বিরতি", U"বাকি"};
 
@@ -1180,6 +1272,11 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::sign_for_word_after_decimals(c, U"₹", {U"রুপি", U"Rs.", U"Rs"}, U'\u09E6');
             },
+            [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0980, 0x09FF, U'\u09E6'); },
+            [](std::u32string_view c) { return common::to_between_dates(c, U"থেকে", U'\u09E6'); },
+            times_before_bengali_power,
+            from_hour_to_hour,
+            blank_for_hyphen_after_decimal,
         });
 }
 

@@ -178,7 +178,7 @@ constexpr std::array<std::string_view, 4> SIDES = {"ઉત્તર", "દક્
 const common::FigureWords FIGURES = {
     0x0AE6,   U"\u0964",  CRICKET_WORDS, "{} વિકેટે {}",     "{} વિકેટે {}",  "ફૂટ",    "ઇંચ",   "દશાંશ",
     "એફ વાય", "લાખ",      "કરોડ",        "રૂપિયા",          SECTION_WORDS, "મિનિટ", "સેકન્ડ", "પ્રતિ કિલોમીટર",
-    {},       DATE_WORDS, U",",          COORDINATE_MARKS, SIDES,
+    {},       DATE_WORDS, U",",          COORDINATE_MARKS, SIDES,         "બાય",
 };
 
 // A day and a month number after a weekday or a date word ("શનિવાર, 14/6"): ચૌદ જૂન, no
@@ -1058,6 +1058,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::sign_for_word_after_decimals(c, U"₹", {U"રૂપિયા", U"રૂપિયો", U"રૂ.", U"Rs.", U"Rs"},
                                                             U'\u0AE6');
             },
+            [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0A81, 0x0AFF, U'\u0AE6'); },
+            [](std::u32string_view c) { return common::to_between_dates(c, U"થી", U'\u0AE6'); },
         });
 }
 

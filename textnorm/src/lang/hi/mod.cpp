@@ -429,7 +429,7 @@ const common::FigureWords FIGURES = {
     0x0966,        U"\u0964",        CRICKET_WORDS, "{} विकेट पर {}", "{} विकेट पर {}", "फुट",
     "इंच",          "दशमलव",          "एफ वाई",      "लाख",           "करोड़",          "रुपए",
     SECTION_WORDS, "मिनट",           "सेकंड",         "प्रति किलोमीटर", YEAR_WORD,       DATE_WORDS,
-    U",",          COORDINATE_MARKS, SIDES,
+    U",",          COORDINATE_MARKS, SIDES,         "बाई",
 };
 
 // The end of a clock time of one or two digits, a colon and two digits at `at`, or 0.
@@ -1053,6 +1053,47 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + " के बराबर नहीं है";
 }
 
+// "सुबह 11 बजे – रात 11 बजे" as "सुबह 11 बजे से रात 11 बजे": a dash between blanks after an hour's
+// बजे or its AM or PM and before another time or a part of the day joins two times.
+std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
+    constexpr std::u32string_view AFTER[] = {U"बजे", U"AM", U"PM", U"am", U"pm"};
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 2 < chars.size(); ++p) {
+        if (!text::among(U"-\u2013", chars[p]) || chars[p - 1] != ' ' || chars[p + 1] != ' ') {
+            continue;
+        }
+        const std::u32string_view before = chars.substr(0, p - 1);
+        const bool hour = std::any_of(std::begin(AFTER), std::end(AFTER), [&](std::u32string_view w) {
+            return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+                   (before.size() == w.size() || !common::is_alphabetic(before[before.size() - w.size() - 1]));
+        });
+        // After the dash a part of the day, or an hour and its minutes, बजे, AM or PM.
+        size_t digits = p + 2;
+        while (digits < chars.size() && digits - p < 4 && is_digit(chars[digits])) {
+            ++digits;
+        }
+        const size_t mark = digits + (common::char_at(chars, digits) == ' ');
+        const bool time_after =
+            std::any_of(DAY_PARTS.begin(), DAY_PARTS.end(),
+                        [&](auto w) { return common::starts_with(chars, p + 2, w); }) ||
+            (digits > p + 2 && (common::char_at(chars, digits) == ':' ||
+                                std::any_of(std::begin(AFTER), std::end(AFTER), [&](std::u32string_view w) {
+                                    return common::starts_with(chars, mark, w);
+                                })));
+        if (hour && time_after) {
+            out.append(chars.substr(copied, p - copied));
+            out += U"से";
+            copied = p + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
@@ -1088,6 +1129,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                 return common::sign_for_word_after_decimals(
                     c, U"₹", {U"रुपये", U"रुपए", U"रुपया", U"रु.", U"रू.", U"Rs.", U"Rs"}, U'\u0966');
             },
+            [](std::u32string_view c) { return common::to_between_dates(c, U"से", U'\u0966'); },
+            from_hour_to_hour,
         });
 }
 

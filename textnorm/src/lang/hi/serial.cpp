@@ -247,10 +247,20 @@ numbers::Readings core(std::string_view text) {
     if (pieces.size() < 2) {
         return {};
     }
+    // A code that turns from letters to digits and back more than once ("HX7K29") reads its
+    // digits one by one: एच एक्स सात के दो नौ.
+    const bool booking =
+        pieces.size() >= 4 && std::all_of(pieces.begin(), pieces.end(), [&](const Piece & p) {
+            return (p.joiner.empty() || p.joiner == " ") && !(all_digits(p.text) && starts_with_zero(p.text));
+        });
     numbers::Readings readings = {{std::string(), 0}};
     numbers::Readings next;
+    numbers::Readings spelled;
     for (const Piece & piece : pieces) {
-        const numbers::Readings & own = cached_piece_readings(piece.text);
+        if (booking && all_digits(piece.text)) {
+            spelled = {{lazy::BUILD ? *numbers::digitwise(piece.text) : std::string(), 0}};
+        }
+        const numbers::Readings & own = booking && all_digits(piece.text) ? spelled : cached_piece_readings(piece.text);
         next.clear();
         for (const numbers::Reading & r0 : readings) {
             for (const numbers::Reading & r1 : own) {

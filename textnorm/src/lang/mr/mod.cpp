@@ -413,7 +413,7 @@ const common::FigureWords FIGURES = {
     0x0966,        U"\u0964",        CRICKET_WORDS, "{} बाद {}",     "{} बाद {}", "फूट",
     "इंच",          "दशांश",           "एफ वाय",      "लाख",           "कोटी",      "रुपये",
     SECTION_WORDS, "मिनिटे",          "सेकंद",         "प्रति किलोमीटर", {},          DATE_WORDS,
-    U",",          COORDINATE_MARKS, SIDES,
+    U",",          COORDINATE_MARKS, SIDES,         "बाय",
 };
 
 // A clock time before "from" or "until" takes the clock word's form that joins them:
@@ -1031,6 +1031,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::sign_for_word_after_decimals(c, U"₹", {U"रुपये", U"रुपया", U"रु.", U"रू.", U"Rs.", U"Rs"},
                                                             U'\u0966');
             },
+            [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0900, 0x097F, U'\u0966'); },
+            [](std::u32string_view c) { return common::to_between_dates(c, U"ते", U'\u0966'); },
         });
 }
 

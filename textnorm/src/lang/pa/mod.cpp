@@ -692,6 +692,7 @@ const common::FigureWords FIGURES = {
     U",",
     COORDINATE_MARKS,
     SIDES,
+    "ਬਾਈ",
 };
 
 // A day and a month number after a weekday or a date word ("ਸ਼ਨੀਵਾਰ, 14/6"): ਚੌਦਾਂ ਜੂਨ, no
@@ -1066,6 +1067,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
                 return common::sign_for_word_after_decimals(c, U"₹", {U"ਰੁਪਏ", U"ਰੁਪਇਆ", U"ਰੁ.", U"Rs.", U"Rs"},
                                                             U'\u0A66');
             },
+            [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0A00, 0x0A7F, U'\u0A66'); },
+            [](std::u32string_view c) { return common::to_between_dates(c, U"ਤੋਂ", U'\u0A66'); },
         });
 }
 

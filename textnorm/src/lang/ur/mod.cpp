@@ -190,6 +190,7 @@ const common::FigureWords FIGURES = {
     U",\u060C",
     COORDINATE_MARKS,
     SIDES,
+    "بائی",
 };
 
 // A day and a month number after a weekday or a date word ("ہفتہ، 14/6"): چودہ جون, no
@@ -657,7 +658,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {[](std::u32string_view c) { return common::times_after_amount(c, {}); }});
+        {[](std::u32string_view c) { return common::times_after_amount(c, {}); },
+         [](std::u32string_view c) { return common::to_between_dates(c, U"سے", U'\u06F0'); }});
 }
 
 Ur::Ur()
