@@ -167,6 +167,8 @@ TEST(PolishSentences, MoneyTexts) {
         {"10 PLN/os.", "dziesięć złotych za osobę."},
         {"100 zł/miesiąc", "sto złotych za miesiąc"},
         {"5,50 zł", "pięć złotych pięćdziesiąt groszy"},
+        {"Cena 2,5–3,5 zł.", "Cena dwa przecinek pięć do trzech przecinek pięciu złotego."},
+        {"Cena 2,5-3 zł, potem 2 – 3 zł.", "Cena dwa przecinek pięć do trzech złotych, potem dwa do trzech złotych."},
         {"Ceny od 2,50 zł do 3,20 zł za sztukę.",
          "Ceny od dwóch złotych pięćdziesięciu groszy do trzech złotych dwudziestu groszy za sztukę."},
         {"Zarobki do 7 500 zł netto.", "Zarobki do siedmiu tysięcy pięciuset złotych netto."},
@@ -954,6 +956,8 @@ TEST(PolishSentences, MarksAfterNumbersClassesAndRoundTheClock) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ura 2024... Było ich 5...", "Ura dwa tysiące dwadzieścia cztery... Było ich pięć..."},
         {"Zajął 1. miejsce.", "Zajął pierwsze miejsce."},
+        {"Wyjazd na 112. km, korek do 30. km.",
+         "Wyjazd na sto dwunastym kilometrze, korek do trzydziestego kilometra."},
         {"100%!! Ura 2024?!", "sto procent!! Ura dwa tysiące dwadzieścia cztery?!"},
         {"Uczeń 5 klasy i uczennica 1 klasy.", "Uczeń piątej klasy i uczennica pierwszej klasy."},
         {"Są 2 klasy, 24 klasy i 5 klas.", "Są dwie klasy, dwadzieścia cztery klasy i pięć klas."},
