@@ -127,6 +127,8 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"Światło: 3 × 10^8 m/s, masa Ziemi 6 × 10²⁴ kg.",
          "Światło: trzy razy dziesięć do potęgi ósmej metrów na sekundę, masa Ziemi sześć razy dziesięć do potęgi "
          "dwudziestej czwartej kilogramów."},
+        {"Użyj śruby M6x40, gwint M8x1,25.",
+         "Użyj śruby M sześć na czterdzieści, gwint M osiem na jeden przecinek dwadzieścia pięć."},
         {"Lodówka klasy A+++ zużywa 150 kWh, pył 40 µg/m³.",
          "Lodówka klasy a plus plus plus zużywa sto pięćdziesiąt kilowatogodzin, pył czterdzieści mikrogramów na metr "
          "sześcienny."},
@@ -453,6 +455,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
          "Kasa czynna w godzinach od dziewiątej zero zero do siedemnastej zero zero, W godzinach pracy"},
         {"Biuro czynne w godz. 8–16, sklep w godzinach 10-18.",
          "Biuro czynne w godzinach od ósmej do szesnastej, sklep w godzinach od dziesiątej do osiemnastej."},
+        {"Dostawa między 8:00 a 12:30, Między 13:05 a 17:00 nie.",
+         "Dostawa między ósmą a dwunastą trzydzieści, Między trzynastą zero pięć a siedemnastą nie."},
         {"godz. 12:00", "godzina dwunasta zero zero"},
         {"Od 10 do 12 stopni.", "Od dziesięciu do dwunastu stopni."},
         {"Grozi mu do 5 lat więzienia.", "Grozi mu do pięciu lat więzienia."},
