@@ -270,6 +270,8 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         {"Otevřeno do 17.00 hod., v sobotu do 1.00 hod.", "Otevřeno do sedmnácti hodin, v sobotu do jedné hodiny."},
         // After a preposition of the genitive the hours are declined.
         {"Otevřeno od 9 do 17 h, v sobotu do 1 h.", "Otevřeno od devíti do sedmnácti hodin, v sobotu do jedné hodiny."},
+        {"Doručíme mezi 8:00 a 12:30, Mezi 13:05 a 17:00 ne.",
+         "Doručíme mezi osmou a dvanáctou třicet, Mezi třináctou nula pět a sedmnáctou ne."},
         // So is a clock time, its whole hours with the hour word.
         {"Otevřeno od 9:00 do 17:00, v sobotu od 9:30 do 12:05.",
          "Otevřeno od devíti hodin do sedmnácti hodin, v sobotu od devíti třiceti do dvanácti nula pěti."},
@@ -582,6 +584,8 @@ TEST(CsSentences, TechnicalUnits) {
         {"Vzorec E=mc² a y=x³, ne a=b.", "Vzorec E rovná se mc na druhou a y rovná se x na třetí, ne a=b."},
         {"Číslo 6,022 × 10²³, plocha 5 m².",
          "Číslo šest celých nula dva dva krát deset na dvacátou třetí, plocha pět metrů čtverečních."},
+        {"Použijte šroub M6x40, závit M8x1,25.",
+         "Použijte šroub M šest krát čtyřicet, závit M osm krát jedna celá dvacet pět."},
         {"Výkon 1,2 MW, proud 1,5 A.", "Výkon jedna celá dva megawattu, proud jedna celá pět ampéru."},
         {"Vyrobí 3 MWh, baterie 1 MWh, za rok 5 MWh.",
          "Vyrobí tři megawatthodiny, baterie jedna megawatthodina, za rok pět megawatthodin."},
@@ -834,6 +838,8 @@ TEST(CsSentences, NewspaperShopAndOfficeTexts) {
         {"Pan Novák slaví 60. narozeniny.", "Pan Novák slaví šedesáté narozeniny."},
         {"Přijďte nejpozději do 8:30.", "Přijďte nejpozději do osmi třiceti."},
         {"Karel IV. založil univerzitu r. 1348.", "Karel Čtvrtý založil univerzitu roku tisíc tři sta čtyřicet osm."},
+        {"Narodil se r. 1856, oženil se r. 1880.",
+         "Narodil se roku tisíc osm set padesát šest, oženil se roku tisíc osm set osmdesát."},
         {"Zaplatíte max. 500 Kč, sleva platí do 31. 12.",
          "Zaplatíte maximálně pět set korun, sleva platí do třicátého prvního prosince."},
         {"Vlak Ex 145 přijede v 15:32 na 3. kolej.",

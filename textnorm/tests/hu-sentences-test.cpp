@@ -348,6 +348,8 @@ TEST(HuSentences, EverydayMessages) {
         {"30x, 80x, 40x", "harmincszor, nyolcvanszor, negyvenszer"},
         {"Mérete 30x40 cm.", "Mérete harmincszor negyven centiméter."},
         {"10X15 cm-es fotó", "tízszer tizenöt centiméteres fotó"},
+        {"M6x40-es csavar, M8x60 csavar", "M hatszor negyvenes csavar, M nyolcszor hatvan csavar"},
+        {"Fúrjon 45°-os szögben.", "Fúrjon negyvenöt fokos szögben."},
         {"2x500 mg", "kétszer ötszáz milligramm"},
         {"7-en voltunk.", "heten voltunk."},
         {"Kb. 3.5 millió ember.", "körülbelül három egész öt tized millió ember."},

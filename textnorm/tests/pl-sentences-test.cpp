@@ -127,6 +127,8 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"Światło: 3 × 10^8 m/s, masa Ziemi 6 × 10²⁴ kg.",
          "Światło: trzy razy dziesięć do potęgi ósmej metrów na sekundę, masa Ziemi sześć razy dziesięć do potęgi "
          "dwudziestej czwartej kilogramów."},
+        {"Użyj śruby M6x40, gwint M8x1,25.",
+         "Użyj śruby M sześć na czterdzieści, gwint M osiem na jeden przecinek dwadzieścia pięć."},
         {"Lodówka klasy A+++ zużywa 150 kWh, pył 40 µg/m³.",
          "Lodówka klasy a plus plus plus zużywa sto pięćdziesiąt kilowatogodzin, pył czterdzieści mikrogramów na metr "
          "sześcienny."},
@@ -167,6 +169,8 @@ TEST(PolishSentences, MoneyTexts) {
         {"10 PLN/os.", "dziesięć złotych za osobę."},
         {"100 zł/miesiąc", "sto złotych za miesiąc"},
         {"5,50 zł", "pięć złotych pięćdziesiąt groszy"},
+        {"Cena 2,5–3,5 zł.", "Cena dwa przecinek pięć do trzech przecinek pięciu złotego."},
+        {"Cena 2,5-3 zł, potem 2 – 3 zł.", "Cena dwa przecinek pięć do trzech złotych, potem dwa do trzech złotych."},
         {"Ceny od 2,50 zł do 3,20 zł za sztukę.",
          "Ceny od dwóch złotych pięćdziesięciu groszy do trzech złotych dwudziestu groszy za sztukę."},
         {"Zarobki do 7 500 zł netto.", "Zarobki do siedmiu tysięcy pięciuset złotych netto."},
@@ -451,6 +455,8 @@ TEST(PolishSentences, CaseAfterPrepositions) {
          "Kasa czynna w godzinach od dziewiątej zero zero do siedemnastej zero zero, W godzinach pracy"},
         {"Biuro czynne w godz. 8–16, sklep w godzinach 10-18.",
          "Biuro czynne w godzinach od ósmej do szesnastej, sklep w godzinach od dziesiątej do osiemnastej."},
+        {"Dostawa między 8:00 a 12:30, Między 13:05 a 17:00 nie.",
+         "Dostawa między ósmą a dwunastą trzydzieści, Między trzynastą zero pięć a siedemnastą nie."},
         {"godz. 12:00", "godzina dwunasta zero zero"},
         {"Od 10 do 12 stopni.", "Od dziesięciu do dwunastu stopni."},
         {"Grozi mu do 5 lat więzienia.", "Grozi mu do pięciu lat więzienia."},
@@ -954,6 +960,8 @@ TEST(PolishSentences, MarksAfterNumbersClassesAndRoundTheClock) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ura 2024... Było ich 5...", "Ura dwa tysiące dwadzieścia cztery... Było ich pięć..."},
         {"Zajął 1. miejsce.", "Zajął pierwsze miejsce."},
+        {"Wyjazd na 112. km, korek do 30. km.",
+         "Wyjazd na sto dwunastym kilometrze, korek do trzydziestego kilometra."},
         {"100%!! Ura 2024?!", "sto procent!! Ura dwa tysiące dwadzieścia cztery?!"},
         {"Uczeń 5 klasy i uczennica 1 klasy.", "Uczeń piątej klasy i uczennica pierwszej klasy."},
         {"Są 2 klasy, 24 klasy i 5 klas.", "Są dwie klasy, dwadzieścia cztery klasy i pięć klas."},

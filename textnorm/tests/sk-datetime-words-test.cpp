@@ -144,7 +144,7 @@ TEST(SkElectronic, AddressesVersionsAndNumbersInOrder) {
         {"v2.1", {"verzia dva bodka jeden"}},
         {"V2.1", {"verzia dva bodka jeden"}},
         {"v2", {}},
-        {"Model 12.1", {"Model jeden dva bodka jeden"}},
+        {"Model 12.1", {"Model dvanásť bodka jeden"}},
         {"Model 12", {}},
         {"M0del 12.1", {}},
         {"to 1.500", {}},

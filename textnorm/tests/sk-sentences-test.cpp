@@ -359,6 +359,7 @@ TEST(SkSentences, ParagraphsAndDoses) {
          "Článok dvanásť odsek dva písmeno b, podľa článku päť, v kapitole dva, obrázok štyri."},
         {"Užívať 3-krát denne, schéma 1-0-1, vitamín B12.",
          "Užívať trikrát denne, schéma jeden nula jeden, vitamín B dvanásť."},
+        {"Použite skrutku M6x40 alebo M10×60.", "Použite skrutku M šesť krát štyridsať alebo M desať krát šesťdesiat."},
         {"Lietadlo A380, skóre 3-0.", "Lietadlo A tri osem nula, skóre tri nula."},
         {"Dávka 0,5 mg/kg, tlak 760 mmHg.",
          "Dávka nula celých päť desatín miligramu na kilogram, tlak sedemsto šesťdesiat milimetrov ortuťového stĺpca."},
@@ -395,7 +396,7 @@ TEST(SkSentences, WholeHoursBeforeTheHourMark) {
         {"Príď na 18.30, o 7.45 ráno.", "Príď na osemnásť hodín tridsať minút, o siedmej štyridsaťpäť ráno."},
         {"Do 18.30 som doma. Od 9.00 do 17.00.", "Do osemnástej tridsať som doma. Od deviatej do sedemnástej."},
         // A product keeps its version.
-        {"Model 12.1 je nový.", "Model jeden dva bodka jeden je nový."},
+        {"Model 12.1 je nový.", "Model dvanásť bodka jeden je nový."},
     };
     check(cases, "sk");
 }
@@ -453,6 +454,10 @@ TEST(SkSentences, FormulasAndIons) {
 TEST(SkSentences, ClockTimesAfterPrepositions) {
     const std::pair<const char *, const char *> cases[] = {
         {"Štart o 10:15:30, cieľ o 7:05.", "Štart o desiatej pätnásť a tridsať sekúnd, cieľ o siedmej nula päť."},
+        {"Balík doručíme medzi 8:00 a 12:30, nie a 14:00.",
+         "Balík doručíme medzi ôsmou a dvanástou tridsať, nie a štrnásť hodín."},
+        {"Zemetrasenie o 03:15 UTC, dotras o 8:05 CEST.",
+         "Zemetrasenie o tretej pätnásť UTC, dotras o ôsmej nula päť CEST."},
         {"Otvorené od 8:00 do 16:30, po 18:00 zatvorené.",
          "Otvorené od ôsmej do šestnástej tridsať, po osemnástej zatvorené."},
         {"Príďte okolo 20:00, odchod okolo 7.30 hod.", "Príďte okolo dvadsiatej, odchod okolo siedmej tridsať."},
@@ -678,6 +683,9 @@ TEST(SkSentences, LawSeriesFloorsAndAgeBounds) {
          "tretia kapitola, piata epizóda, prvá trieda a do piatej triedy."},
         // a version with one point; elsewhere such a number is a decimal
         {"Windows (verzia 2.1), stojí 2.1.", "Windows (verzia dva bodka jeden), stojí dve celé jedna desatina."},
+        {"Verzia 10.2 a verzia 3.11.1 vyšli.", "Verzia desať bodka dva a verzia tri bodka jedenásť bodka jeden vyšli."},
+        {"Miestnosť 3.14, v miestnosti 2.05 je 2.5 kg.",
+         "Miestnosť tri bodka štrnásť, v miestnosti dva bodka nula päť je dve celé päť desatín kilogramu."},
         {"Ľudia 80+, film od 12+ a deti 6+.", "Ľudia osemdesiat plus, film od dvanásť plus a deti šesť plus."},
         {"Sledovateľov 10 000+, videní 1000+.", "Sledovateľov desaťtisíc plus, videní tisíc plus."},
         {"Prišlo cca 50 ľudí. Cca 20.", "Prišlo približne päťdesiat ľudí. Približne dvadsať."},

@@ -6979,4 +6979,50 @@ std::optional<std::u32string> to_between_dates(std::u32string_view chars, std::u
     return out;
 }
 
+std::optional<std::string> metric_screw_words(
+    std::string_view text, char mark, std::string_view times,
+    const std::function<std::optional<std::string>(std::string_view)> & number) {
+    size_t p = 1;
+    while (p < text.size() && p < 3 && is_ascii_digit(static_cast<unsigned char>(text[p]))) {
+        ++p;
+    }
+    if (text.size() < 4 || text[0] != 'M' || p == 1 || text[1] == '0') {
+        return std::nullopt;
+    }
+    const std::string_view diameter = text.substr(1, p - 1);
+    const size_t sign = text[p] == 'x' || text[p] == 'X' ? 1 : text.substr(p, 2) == "\xC3\x97" ? 2 : 0;
+    const std::string_view length = text.substr(p + sign);
+    const size_t point = length.find(mark);
+    const bool whole =
+        point == std::string_view::npos && !length.empty() && length.size() <= 3 && all_ascii_digits(length);
+    const bool pitch = point == 1 && length.size() >= 3 && length.size() <= 4 &&
+                       all_ascii_digits(length.substr(0, 1)) && all_ascii_digits(length.substr(2));
+    if (sign == 0 || !(whole || pitch)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = number(diameter);
+    const std::optional<std::string> second = number(length);
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    return "M " + *first + " " + std::string(times) + " " + *second;
+}
+
+bool between_clocks(std::u32string_view chars, size_t pos, std::u32string_view between, std::u32string_view and_word) {
+    if (word_before_either_case(chars, pos, between)) {
+        return true;
+    }
+    if (!word_before(chars, pos, and_word) || pos < and_word.size() + 3) {
+        return false;
+    }
+    const size_t end = pos - and_word.size() - 2;
+    size_t first = end;
+    while (first > 0 && end - first < 5 && (is_ascii_digit(chars[first - 1]) || text::among(U":.", chars[first - 1]))) {
+        --first;
+    }
+    const size_t mark = end >= 3 ? end - 3 : end;
+    return end - first >= 4 && is_ascii_digit(chars[first]) && text::among(U":.", chars[mark]) &&
+           word_before_either_case(chars, first, between);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2897,4 +2897,17 @@ std::optional<std::u32string> blank_after_glued_decimal(std::u32string_view char
 // are ASCII or of the script whose zero is `zero`. Nothing when no such dash stands in it.
 std::optional<std::u32string> to_between_dates(std::u32string_view chars, std::u32string_view to, char32_t zero);
 
+// A metric screw or thread as a whole text ("M6x40", "M8×1,25"): "M", a diameter of one or two
+// ASCII digits not led by 0, "x", "X" or "×", then a length of one to three digits or a pitch of
+// one digit, the decimal `mark` and one or two digits. "M", the diameter's words, `times` and the
+// length's words, each number read by `number`; nothing for any other text.
+std::optional<std::string> metric_screw_words(
+    std::string_view text, char mark, std::string_view times,
+    const std::function<std::optional<std::string>(std::string_view)> & number);
+
+// Whether a clock time at `pos` follows `between` ("mezi 8:00", "między 8:00"), or `and` after
+// a clock time of one or two digits, a colon or a point and two digits that follows `between`
+// ("mezi 8:00 a 12:00"); each word in small letters or with a capital first.
+bool between_clocks(std::u32string_view chars, size_t pos, std::u32string_view between, std::u32string_view and_word);
+
 }  // namespace talvex_textnorm::lang::common

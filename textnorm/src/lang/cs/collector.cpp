@@ -2200,6 +2200,35 @@ std::optional<std::string> genitive_time(std::string_view time) {
     return *hours + (minutes[0] == '0' ? " nula " : " ") + *tail;
 }
 
+// A clock time after «mezi»: the hour's ordinal in the instrumental and the minutes, «mezi 8:00 a
+// 12:30» mezi osmou a dvanáctou třicet.
+std::optional<std::string> between_time(std::string_view time) {
+    static constexpr std::array<std::string_view, 24> HOURS = {
+        "nultou",    "jednou",       "druhou",    "třetí",          "čtvrtou",         "pátou",
+        "šestou",    "sedmou",       "osmou",     "devátou",        "desátou",         "jedenáctou",
+        "dvanáctou", "třináctou",    "čtrnáctou", "patnáctou",      "šestnáctou",      "sedmnáctou",
+        "osmnáctou", "devatenáctou", "dvacátou",  "dvacátou první", "dvacátou druhou", "dvacátou třetí",
+    };
+    const size_t colon = time.find(':');
+    if (colon == std::string_view::npos || time.size() != colon + 3) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> hour = small_value(time.substr(0, colon));
+    const std::string_view minutes = time.substr(colon + 1);
+    if (!hour || *hour >= HOURS.size() || !common::all_ascii_digits(minutes) || minutes[0] > '5') {
+        return std::nullopt;
+    }
+    std::string out(HOURS[*hour]);
+    if (minutes != "00") {
+        const std::optional<std::string> tail = numbers::cardinal(minutes[0] == '0' ? minutes.substr(1) : minutes);
+        if (!tail) {
+            return std::nullopt;
+        }
+        out += (minutes[0] == '0' ? " nula " : " ") + *tail;
+    }
+    return out;
+}
+
 struct Evaluation {
     bool fast = false;
     bool measure_found = false;
@@ -2221,6 +2250,11 @@ constexpr std::array<std::u32string_view, 11> YEAR_NOUN_WORDS = {U"to", U"je", U
 // it gives; «r.» after no preposition is the year of an event in the genitive, «založen r.
 // 1378» založen roku.
 char sign_case(const Span & span, std::string_view s, size_t start) {
+    // «narodil se r. 1856» narodil se roku: a reflexive "se" is no preposition.
+    static constexpr std::array<std::u32string_view, 2> REFLEXIVE = {U"se", U"si"};
+    if (s == "r." && common::any_word_before(span.chars, start, REFLEXIVE)) {
+        return 'g';
+    }
     const char word_case = span.count_case != 0 ? span.count_case : span.century_case;
     if (word_case == 0 && s == "r." && !common::any_word_before(span.chars, start, YEAR_NOUN_WORDS)) {
         return 'g';
@@ -2260,7 +2294,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         return result;
     }
     if (top && span.colon && !span.whitespace && datetime::simple_time(s) && !score_or_ratio(s, span.chars, start)) {
-        const std::optional<std::string> genitive = span.count_case == 'g' ? genitive_time(s) : std::nullopt;
+        const std::optional<std::string> genitive = common::between_clocks(span.chars, start, U"mezi", U"a")
+                                                        ? between_time(s)
+                                                    : span.count_case == 'g' ? genitive_time(s)
+                                                                             : std::nullopt;
         out.push_back(lattice::Candidate{genitive ? name(*genitive) : "", end, 2030000, CLOCK_ID});
         out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
         result.fast = true;
@@ -2275,6 +2312,19 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         offer(out, end, *words, 2.01, WORDS_ID);
     }
     if (std::optional<std::string> words = digit && span.letter && !span.whitespace ? e_notation(s) : std::nullopt) {
+        offer(out, end, *words, 2.01, WORDS_ID);
+    }
+    // «M6x40» M šest krát čtyřicet: a screw's thread and length.
+    if (std::optional<std::string> words =
+            digit && span.letter && !span.whitespace
+                ? common::metric_screw_words(s, ',', "krát",
+                                             [](std::string_view n) -> std::optional<std::string> {
+                                                 if (const std::optional<Reading> decimal = numbers::decimal(n)) {
+                                                     return decimal->words;
+                                                 }
+                                                 return numbers::cardinal(n);
+                                             })
+                : std::nullopt) {
         offer(out, end, *words, 2.01, WORDS_ID);
     }
     // Of the spans led by a digit only the fixed ones ("18+", "24/7") read as words.

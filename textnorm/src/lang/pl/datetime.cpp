@@ -558,6 +558,9 @@ TimeContext time_context(std::u32string_view chars, size_t pos) {
     context.dotted_past_twelve = context.genitive;
     context.accusative =
         !context.hour_word && word_before(chars, pos, std::array{U"na", U"Na"}) != std::u32string_view::npos;
+    // «między 8:00 a 12:00» między ósmą a dwunastą: both hours in the instrumental, which
+    // has the accusative's form.
+    context.accusative = context.accusative || common::between_clocks(chars, pos, U"między", U"a");
     const size_t bound = word_before(chars, pos, RACE_BOUNDS);
     context.race =
         word_before(chars, bound == std::u32string_view::npos ? pos : bound, RACE_VERBS) != std::u32string_view::npos;

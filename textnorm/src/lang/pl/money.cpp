@@ -52,7 +52,8 @@ constexpr std::array<Rate, 24> RATES = {{
 
 constexpr std::array<std::string_view, 9> SCALE_WORDS = {"k", "tys.", "tys", "M", "mln.", "mln", "B", "mld.", "mld"};
 
-constexpr std::array<std::string_view, 3> RANGE_DASHES = {"-", "\xE2\x80\x93", "\xE2\x80\x94"};
+// A spaced en dash stands between the decimals of a range ("2,5 – 3,5 zł").
+constexpr std::array<std::string_view, 4> RANGE_DASHES = {" \xE2\x80\x93 ", "-", "\xE2\x80\x93", "\xE2\x80\x94"};
 
 constexpr std::array<std::string_view, 3> CENT_FORMS = {"cent", "centy", "centów"};
 
@@ -168,11 +169,25 @@ Readings eager(std::string_view scanned, bool genitive) {
         }
     }
     const std::vector<quantities::Row> & rows = quantities::currencies();
-    auto range = [&](std::string_view left, std::string_view right, const std::string & many) {
-        const std::optional<std::string> l = numeric::grouped(left, false, false, true);
-        const std::optional<std::string> r = numeric::grouped(right, false, true, true);
+    // «2,5–3,5 zł» dwa przecinek pięć do trzech przecinek pięciu złotego: a side with one
+    // decimal digit reads as a decimal, and a decimal last side takes the genitive singular.
+    auto side = [](std::string_view number, bool genitive) -> std::optional<std::string> {
+        if (std::optional<std::string> whole = numeric::grouped(number, false, genitive, true)) {
+            return whole;
+        }
+        const size_t comma = number.find(',');
+        if (comma == std::string_view::npos || comma + 2 != number.size()) {
+            return std::nullopt;
+        }
+        const std::optional<Reading> decimal = numeric::decimal_core(number, genitive);
+        return decimal ? std::optional<std::string>(decimal->text) : std::nullopt;
+    };
+    auto range = [&](std::string_view left, std::string_view right, const quantities::Row & row) {
+        const std::optional<std::string> l = side(left, false);
+        const std::optional<std::string> r = side(right, true);
         if (l && r) {
-            out.push_back({*l + " do " + *r + " " + many + std::string(rated.phrase), 0.0});
+            const std::string & noun = right.find(',') == std::string_view::npos ? row[3] : row[7];
+            out.push_back({*l + " do " + *r + " " + noun + std::string(rated.phrase), 0.0});
         }
     };
     for (size_t index : quantities::currency_rows(amount)) {
@@ -185,14 +200,14 @@ Readings eager(std::string_view scanned, bool genitive) {
         }
         for (const auto & [left, right] : splits) {
             if (const std::optional<std::string_view> r = before_key(right, key)) {
-                range(left, *r, row[3]);
+                range(left, *r, row);
             }
             const std::optional<std::string_view> l = after_key(left, key);
             if (!l) {
                 continue;
             }
             if (const std::optional<std::string_view> r = after_key(right, key)) {
-                range(*l, *r, row[3]);
+                range(*l, *r, row);
             }
             for (const quantities::Row & other : rows) {
                 const std::optional<std::string_view> r = after_key(right, other[0]);
@@ -339,11 +354,13 @@ void money(const Call & call) {
             return;
         }
         // That number aside, a blank after a digit in a reading is followed by a group of
-        // three digits (of a grouped number) or by a key or scale word; never by a dash,
-        // as no number or range ends in a blank.
+        // three digits (of a grouped number) or by a key or scale word; by a dash only in a
+        // spaced en dash, as no other number or range ends in a blank.
         if (group && !zero_led.value_or(false)) {
             const size_t run = i - *group;
-            if (common::is_ascii_digit(c) ? run >= 3 : (run != 0 && run != 3) || (run == 0 && is_dash(c))) {
+            const bool spaced_dash = c == 0x2013 && common::char_at(call.chars, i + 1) == ' ';
+            if (common::is_ascii_digit(c) ? run >= 3
+                                          : (run != 0 && run != 3) || (run == 0 && is_dash(c) && !spaced_dash)) {
                 return;
             }
             if (!common::is_ascii_digit(c)) {

@@ -441,6 +441,28 @@ void ordinals(const Call & call) {
             }
         }
         call.propose(found, e);
+        // «na 112. km» na sto dwunastym kilometrze: the ordinal and the kilometre in the case
+        // the preposition gives.
+        if (c == '.' && call.chars.substr(e, 3) == U" km" && !is_alnum(common::char_at(call.chars, e + 3))) {
+            const std::string_view number(call.buffer.data(), call.buffer.size() - 1);
+            const auto after = [&](std::initializer_list<std::u32string_view> words) {
+                return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+                    return common::word_before_either_case(call.chars, call.pos, word);
+                });
+            };
+            const bool locative = after({U"na", U"przy", U"w"});
+            const bool genitive = after({U"do", U"od", U"z", U"koło", U"około"});
+            const number_names::OrdinalForm form = locative   ? number_names::OrdinalForm::LOCATIVE
+                                                   : genitive ? number_names::OrdinalForm::GENITIVE
+                                                              : number_names::OrdinalForm::MASCULINE;
+            if (std::optional<std::string> words = number_names::ordinal(number, form)) {
+                call.propose(Readings{{*words + (locative   ? " kilometrze"
+                                                 : genitive ? " kilometra"
+                                                            : " kilometr"),
+                                       0.0}},
+                             e + 3);
+            }
+        }
     }
 }
 

@@ -403,6 +403,30 @@ void e_notation(const Call & call) {
     }
 }
 
+// A screw's thread and length: M6x40 M sześć na czterdzieści.
+void screw(const Call & call) {
+    constexpr size_t LONGEST = 8;  // "M12×1,25"
+    size_t end = call.pos;
+    while (end < call.chars.size() && end - call.pos < LONGEST && !is_space(call.chars[end])) {
+        ++end;
+    }
+    // A comma or a point after the number is the sentence's.
+    while (end > call.pos && !common::is_ascii_digit(call.chars[end - 1])) {
+        --end;
+    }
+    if (end == call.pos || !call.boundary(end) || (call.pos > 0 && is_alnum(call.chars[call.pos - 1]))) {
+        return;
+    }
+    const std::optional<std::string> words = common::metric_screw_words(
+        text::encode_utf8(call.chars.substr(call.pos, end - call.pos)), ',', "na", [](std::string_view n) {
+            const std::optional<Reading> decimal = numeric::decimal_core(n);
+            return decimal ? std::optional(decimal->text) : number_names::cardinal(n, false, false);
+        });
+    if (words) {
+        call.propose(*words, end, call.base, 0);
+    }
+}
+
 }  // namespace
 
 void abbreviations(const Call & call) {
@@ -444,6 +468,7 @@ void abbreviations(const Call & call) {
     }
     if (call.chars[call.pos] >= 'A' && call.chars[call.pos] <= 'Z') {
         formula(call);
+        screw(call);
     }
     if (common::is_ascii_letter(call.chars[call.pos]) || common::is_ascii_digit(call.chars[call.pos])) {
         superscript_power(call);

@@ -58,6 +58,12 @@ bool ipv4_part(std::string_view part) {
     return std::stoi(std::string(part)) <= 255;
 }
 
+// A part of a version of two digits reads as a number (10.2 desať bodka dva), a longer one by
+// its digits.
+Text version_part(std::string_view part) {
+    return part.size() == 2 && part[0] != '0' ? number::positive(part) : numeric::digits(part);
+}
+
 }  // namespace
 
 bool host(std::string_view text) {
@@ -116,7 +122,7 @@ Text version(std::string_view text, size_t minimum_parts) {
     if (parts.size() < minimum_parts) {
         return std::nullopt;
     }
-    return numeric::pieces(text, '.', " bodka ", false, numeric::digits);
+    return numeric::pieces(text, '.', " bodka ", false, version_part);
 }
 
 std::vector<std::string> electronic(std::string_view text) {

@@ -479,6 +479,13 @@ std::vector<Costed> word_readings(std::string_view text) {
             [](bool minus, std::string_view exponent) { return power_words("desať", exponent, minus); })) {
         add(std::move(*words));
     }
+    // M6x40 M šesť krát štyridsať: a screw's thread and length.
+    if (Text words = common::metric_screw_words(text, ',', "krát", [](std::string_view n) {
+            const Text whole = number::positive(n);
+            return whole ? whole : numeric::decimal(n);
+        })) {
+        add(std::move(*words));
+    }
     const size_t caret = text.find('^');
     if (caret != std::string_view::npos) {
         const std::string_view exponent = text.substr(caret + 1);

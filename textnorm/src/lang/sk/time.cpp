@@ -94,7 +94,35 @@ Text base(std::string_view text) {
     return out;
 }
 
-Text after_o(std::string_view text) {
+Text after_o(std::string_view text, bool instrumental) {
+    // «medzi 8:00 a 12:00» medzi ôsmou a dvanástou.
+    static constexpr std::array<std::string_view, 25> BETWEEN_HOURS = {
+        "nultou",
+        "jednou",
+        "druhou",
+        "treťou",
+        "štvrtou",
+        "piatou",
+        "šiestou",
+        "siedmou",
+        "ôsmou",
+        "deviatou",
+        "desiatou",
+        "jedenástou",
+        "dvanástou",
+        "trinástou",
+        "štrnástou",
+        "pätnástou",
+        "šestnástou",
+        "sedemnástou",
+        "osemnástou",
+        "devätnástou",
+        "dvadsiatou",
+        "dvadsiatou prvou",
+        "dvadsiatou druhou",
+        "dvadsiatou treťou",
+        "dvadsiatou štvrtou",
+    };
     static constexpr std::array<std::string_view, 25> HOURS = {
         "nultej",     "jednej",      "druhej",     "tretej",           "štvrtej",           "piatej",
         "šiestej",    "siedmej",     "ôsmej",      "deviatej",         "desiatej",          "jedenástej",
@@ -102,6 +130,15 @@ Text after_o(std::string_view text) {
         "osemnástej", "devätnástej", "dvadsiatej", "dvadsiatej prvej", "dvadsiatej druhej", "dvadsiatej tretej",
         "dvadsiatej štvrtej",
     };
+    // «o 03:15 UTC» o tretej pätnásť UTC: the zone follows the words.
+    std::string_view zone;
+    for (std::string_view z : ZONES) {
+        if (text.size() > z.size() && common::ends_with(text, z)) {
+            zone = z;
+            text.remove_suffix(z.size());
+            break;
+        }
+    }
     bool marked = false;
     for (std::string_view hour_mark : {" hod.", " hod", " h"}) {
         if (common::ends_with(text, hour_mark)) {
@@ -126,17 +163,17 @@ Text after_o(std::string_view text) {
     if (!building()) {
         return std::string();
     }
-    std::string out(HOURS[static_cast<size_t>(hour)]);
+    std::string out(instrumental ? BETWEEN_HOURS[static_cast<size_t>(hour)] : HOURS[static_cast<size_t>(hour)]);
     if (minute > 0 || seconds_mark != std::string_view::npos) {
         out += std::string(minute < 10 ? " nula " : " ") + *number::positive(std::to_string(minute));
     } else if (marked) {
-        out += " hodine";
+        out += instrumental ? " hodinou" : " hodine";
     }
     // The seconds counted after the minutes: o desiatej pätnásť a tridsať sekúnd.
     if (seconds_mark != std::string_view::npos) {
         out += " a " + *unit(static_cast<unsigned>(second), "sekunda", "sekundy", "sekúnd");
     }
-    return out;
+    return out + std::string(zone);
 }
 
 Text dotted(std::string_view text) {

@@ -14,7 +14,8 @@ Text base(std::string_view text);
 // 9:00 hod.", "od 8:00"): the hour in the locative or the genitive, whose feminine forms are
 // one, and the minutes counted, o siedmej tridsať, o jednej nula päť, o deviatej hodine, od
 // ôsmej; seconds after them, o desiatej pätnásť a tridsať sekúnd.
-Text after_o(std::string_view text);
+// With `instrumental` the hour after "medzi", medzi ôsmou a dvanástou.
+Text after_o(std::string_view text, bool instrumental = false);
 // "18.30" as the clock time 18:30; minutes 01 to 12 may be a month and give none.
 Text dotted(std::string_view text);
 // A count below 60 and the form of the noun it governs.

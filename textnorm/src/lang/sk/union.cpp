@@ -736,9 +736,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     static constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verzia", U"Verzia", U"verzie",
                                                                          U"Verzie", U"verziu", U"verzii"};
-    // «verzia 2.1»: a version by its parts, not a decimal.
+    // «verzia 2.1»: a version by its parts, not a decimal; so is a room's floor and number,
+    // «miestnosť 3.14» tri bodka štrnásť.
+    static constexpr std::array<std::u32string_view, 8> ROOM_WORDS = {U"miestnosť",  U"Miestnosť",  U"miestnosti",
+                                                                      U"Miestnosti", U"kancelária", U"Kancelária",
+                                                                      U"kancelárii", U"učebňa"};
     if (id / KIND_SPAN == DECIMAL && text.find('.') != std::string::npos &&
-        common::any_word_before(chars, start, VERSION_WORDS)) {
+        (common::any_word_before(chars, start, VERSION_WORDS) || common::any_word_before(chars, start, ROOM_WORDS))) {
         if (const Text words = electronic::version(text, 2)) {
             candidate.text = name_tag(*words);
             return;
@@ -1002,6 +1006,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 candidate.text = name_tag(words);
                 return;
             }
+        }
+    }
+    if (id / KIND_SPAN == TIME && common::between_clocks(chars, start, U"medzi", U"a")) {
+        if (Text words = time::after_o(text, true)) {
+            candidate.text = name_tag(*words);
+            return;
         }
     }
     if (id / KIND_SPAN == TIME &&

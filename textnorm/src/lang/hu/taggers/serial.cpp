@@ -316,16 +316,20 @@ void code(std::u32string_view chars, size_t start, Sink & sink) {
     const bool        joined = runs.size() >= 3 && chars[last.start - 1] == '-' &&
                         common::is_ascii_digit(chars[last.start - 2]) && cardinal::is_case_ending(ending);
     // Two sides joined by an x, a screen's '1920x1080', are numbers: "ezerkilencszázhúszszor ezernyolcvan".
+    // So are a screw's thread and length after its M: 'M6x40-es' is "M hatszor negyvenes".
     const auto is_side = [&](Span run) { return run.end - run.start <= 5 && chars[run.start] != '0'; };
-    if (runs.size() == (joined ? 4 : 3) && common::is_ascii_digit(chars[start]) && runs[1].start == runs[0].end &&
-        runs[1].end == runs[1].start + 1 && (chars[runs[1].start] == 'x' || chars[runs[1].start] == 'X') &&
-        runs[2].start == runs[1].end && is_side(runs[0]) && is_side(runs[2])) {
+    const size_t screw =
+        chars[start] == 'M' && runs[0].end == start + 1 && runs.size() >= 2 && runs[1].start == runs[0].end ? 1 : 0;
+    if (runs.size() == (joined ? 4 : 3) + screw && common::is_ascii_digit(chars[runs[screw].start]) &&
+        runs[screw + 1].start == runs[screw].end && runs[screw + 1].end == runs[screw + 1].start + 1 &&
+        (chars[runs[screw + 1].start] == 'x' || chars[runs[screw + 1].start] == 'X') &&
+        runs[screw + 2].start == runs[screw + 1].end && is_side(runs[screw]) && is_side(runs[screw + 2])) {
         push_name(sink, p, CODE_OR_VERSION, [&] {
             const auto side = [&](Span run) {
                 return cardinal::spell_number(common::number_at(chars, run.start, 5)->first, false);
             };
-            const std::string second = side(runs[2]);
-            return cardinal::times_word(side(runs[0])) + " " +
+            const std::string second = side(runs[screw + 2]);
+            return std::string(screw == 1 ? "M " : "") + cardinal::times_word(side(runs[screw])) + " " +
                    (joined ? cardinal::with_ending(second, ending) : second);
         });
         return;
