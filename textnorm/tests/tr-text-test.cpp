@@ -334,6 +334,10 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"Daire 4B, 512 B veri", "Daire dört B, beş yüz on iki bayt veri"},
         {"COVID-19 salgını, H1N1 virüsü ve B12 vitamini.",
          "COVID on dokuz salgını, H bir N bir virüsü ve B on iki vitamini."},
+        {"Rezervasyon kodu AB12345, takip numarası TR123456789.",
+         "Rezervasyon kodu A B bir iki üç dört beş, takip numarası T R bir iki üç dört beş altı yedi sekiz dokuz."},
+        {"Menü: 3 x 12,50 TL ödedim, 2 x 5 TL eder 10 TL.",
+         "Menü: üç çarpı on iki lira elli kuruş ödedim, iki çarpı beş lira eder on lira."},
         // A case suffix after the code's number joins its last word.
         {"COVID-19'a karşı F-16'ların ve A320'lerin önünde B12'yi aldı.",
          "COVID on dokuza karşı F on altıların ve A üç yüz yirmilerin önünde B on ikiyi aldı."},
