@@ -1515,11 +1515,12 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
     }
     const size_t second = size_number_end(chars, second_start);
     const char32_t after = common::char_at(chars, second);
-    // A product before an equals sign or its word is no size: "2 x 3 = 6".
+    // A product before an equals sign or its word, or a count times a price, is no size: "2 x 3
+    // = 6", "2 x 150 ₪".
     if (second == second_start || common::is_alphanumeric(after) ||
         ((after == '.' || after == ',') && common::is_ascii_digit(common::char_at(chars, second + 1))) ||
         common::char_at(chars, after == ' ' ? second + 1 : second) == '=' ||
-        common::starts_with(chars, second, U" שווה")) {
+        common::starts_with(chars, second, U" שווה") || common::starts_with(chars, second, U" ₪")) {
         return std::nullopt;
     }
     const std::string a = text::encode_utf8(chars.substr(pos, first - pos));

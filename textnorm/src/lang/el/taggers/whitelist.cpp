@@ -122,7 +122,8 @@ number::Words version_number(std::string_view text, size_t fewest) {
 }
 
 // Latin letters and numbers in turn, one dash allowed after the letters (B12, F-16,
-// COVID-19, H1N1): the letters stay as written, the numbers are read.
+// COVID-19, H1N1): the letters stay as written, the numbers are read, five digits or more one
+// by one as a booking's or a parcel's number (AB12345).
 number::Words letters_and_numbers(std::string_view text) {
     const std::optional<std::vector<common::CodeRun>> runs = common::letter_digit_runs(text, false);
     if (!runs) {
@@ -130,7 +131,10 @@ number::Words letters_and_numbers(std::string_view text) {
     }
     std::string out;
     for (const common::CodeRun & run : *runs) {
-        const number::Words words = run.digits ? number::cardinal(run.text) : std::optional<std::string>(run.text);
+        number::Words words = run.digits ? number::cardinal(run.text) : std::optional<std::string>(run.text);
+        if (words && run.digits && run.text.size() >= 5) {
+            words = number::digits(run.text);
+        }
         if (!words) {
             return std::nullopt;
         }
