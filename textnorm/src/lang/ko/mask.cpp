@@ -179,7 +179,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
         m |= bit(MEASURE);
     }
     const bool seoul = run_end - k == 2 && chars[k] == '0' && chars[k + 1] == '2';
-    if (((run_end - k == 3 || seoul) && (f == '-' || f == '.')) || taggers::telephone::nationwide_at(chars, k)) {
+    if (((run_end - k == 3 || seoul) && (f == '-' || f == '.')) || taggers::telephone::nationwide_at(chars, k) ||
+        (run_end - k == 4 && f == '-' && (k == 0 || (chars[k - 1] != '-' && !is_ascii_digit(chars[k - 1]))))) {
         m |= bit(TELEPHONE);
     }
     if (dotted || (run_end - k == 4 && (f == '-' || f == ' '))) {
