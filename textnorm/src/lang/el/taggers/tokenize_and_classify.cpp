@@ -417,14 +417,24 @@ number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view 
 }
 
 // Whether the word before the number at p makes a day and a month with a slash a date ("στις
-// 29/12", "την 3/1", "Σάβ 14/6", "Δευ. 4/3"), not a fraction.
+// 29/12", "την 3/1", "Σάβ 14/6", "Δευ. 4/3"), or a clock time after it does, not a fraction.
 bool before_day_word(std::u32string_view chars, size_t p) {
     static const std::u32string_view WORDS[] = {
         U"στις",  U"Στις",    U"τις",    U"Τις",       U"την",     U"Την",     U"τη",   U"Τη",    U"Δευτέρα",
         U"Τρίτη", U"Τετάρτη", U"Πέμπτη", U"Παρασκευή", U"Σάββατο", U"Κυριακή", U"Δευ",  U"Τρι",   U"Τετ",
         U"Πεμ",   U"Πέμ",     U"Παρ",    U"Σαβ",       U"Σάβ",     U"Κυρ",     U"Δευ.", U"Δευτ.", U"Τρ.",
         U"Τρι.",  U"Τετ.",    U"Πεμ.",   U"Πέμ.",      U"Παρ.",    U"Σαβ.",    U"Σάβ.", U"Κυρ."};
-    return word_before(chars, p, WORDS);
+    if (word_before(chars, p, WORDS)) {
+        return true;
+    }
+    // Nor before a clock time: "παράδοση 15/3 14:00-18:00".
+    const std::optional<common::SlashNumbers> n = common::slash_numbers(chars, p);
+    if (!n || common::char_at(chars, n->end) != ' ') {
+        return false;
+    }
+    const size_t hour = common::digit_run_end(chars, n->end + 1);
+    return hour > n->end + 1 && hour <= n->end + 3 && common::char_at(chars, hour) == ':' &&
+           common::digit_run_end(chars, hour + 1) == hour + 3;
 }
 
 // Whether a range of days stands before a month with a slash ("24–26/12"): a date also with no
@@ -1274,8 +1284,8 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             (!digit_start || span.has_plus_mark || c == 'G' || c == 'K' || c == 'D' || c == 'p' ||
              (c >= U'\u0391' && c <= U'\u03A9') || S == "24/7" || (span.later_dashes == 2 && S.size() == 5) ||
              (span.single_word && S.find_first_of("veE") != std::string::npos) ||
-             (span.has_colon && common::ends_with(S, "/km")) || common::ends_with(S, "/100 km") ||
-             common::ends_with(S, "/100km") || (S.size() >= 9 && S[3] == '/') ||
+             (span.has_colon && (common::ends_with(S, "/km") || common::ends_with(S, "/χλμ"))) ||
+             common::ends_with(S, "/100 km") || common::ends_with(S, "/100km") || (S.size() >= 9 && S[3] == '/') ||
              (c == 'x' && e + 1 < n && chars[e] == ' ' && common::is_ascii_digit(chars[e + 1])))) {
             // "κ.λπ." at the end leaves its point as the full stop: και λοιπά.
             const bool stop = point_ends_text(chars, s, e);

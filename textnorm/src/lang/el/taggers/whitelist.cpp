@@ -371,11 +371,12 @@ number::Words whitelist_words(std::string_view text) {
             }
         }
     }
-    // A pace: "5:20/km" is πέντε λεπτά και είκοσι δευτερόλεπτα το χιλιόμετρο.
-    if (const size_t colon = text.find(':'); colon != std::string_view::npos && colon >= 1 && colon <= 2 &&
-                                             text.size() == colon + 6 && common::ends_with(text, "/km") &&
-                                             common::all_ascii_digits(text.substr(0, colon)) &&
-                                             common::all_ascii_digits(text.substr(colon + 1, 2)) && text[colon + 1] < '6') {
+    // A pace: "5:20/km" and "5:20/χλμ" are πέντε λεπτά και είκοσι δευτερόλεπτα το χιλιόμετρο.
+    const size_t per = text.rfind('/');
+    if (const size_t colon = text.find(':');
+        colon != std::string_view::npos && colon >= 1 && colon <= 2 && per == colon + 3 &&
+        (text.substr(per) == "/km" || text.substr(per) == "/χλμ") && common::all_ascii_digits(text.substr(0, colon)) &&
+        common::all_ascii_digits(text.substr(colon + 1, 2)) && text[colon + 1] < '6') {
         const std::string_view seconds = strip_zeros(text.substr(colon + 1, 2));
         const std::string_view minutes = strip_zeros(text.substr(0, colon));
         return *number::cardinal(minutes) + (minutes == "1" ? " λεπτό" : " λεπτά") +
