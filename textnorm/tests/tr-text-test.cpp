@@ -394,6 +394,10 @@ TEST(TrText, NumericDatesWithACaseSuffix) {
 TEST(TrText, SizesWithTheirUnit) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ölçüler 30x40 cm.", "Ölçüler otuz çarpı kırk santimetre."},
+        {"Koli 30x20x15 cm, masa 1,5 x 0,8 x 0,75 m.",
+         "Koli otuz çarpı yirmi çarpı on beş santimetre, masa bir virgül beş çarpı sıfır virgül sekiz çarpı sıfır "
+         "virgül "
+         "yetmiş beş metre."},
         {"30 x 40 cm", "otuz çarpı kırk santimetre"},
         {"Günde 2x500 mg.", "Günde iki çarpı beş yüz miligram."},
         // A unit's point before a number ends its sentence; before a word it is the unit's.
