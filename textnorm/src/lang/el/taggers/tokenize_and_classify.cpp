@@ -721,6 +721,34 @@ bool governs_accusative(std::u32string_view chars, size_t p) {
     return word_before(chars, p, WORDS);
 }
 
+// An angle in bare degrees after its word, in feminine μοίρες: "γωνία 45°" γωνία σαράντα πέντε
+// μοιρών, "στρίψτε 90°" ενενήντα μοίρες; none elsewhere, where ° is βαθμοί.
+number::Words angle_degrees(std::u32string_view chars, size_t p, std::string_view text) {
+    static const std::u32string_view OF_ANGLE[] = {U"γωνία", U"Γωνία", U"γωνίας", U"κλίση", U"Κλίση", U"κλίσης"};
+    static const std::u32string_view TURN[] = {U"στρίψτε", U"γυρίστε", U"περιστρέψτε",
+                                               U"Στρίψτε", U"Γυρίστε", U"Περιστρέψτε"};
+    const bool of_angle = word_before(chars, p, OF_ANGLE);
+    if (!common::ends_with(text, "°") || (!of_angle && !word_before(chars, p, TURN))) {
+        return std::nullopt;
+    }
+    std::string_view digits = text.substr(0, text.size() - std::string_view("°").size());
+    if (common::ends_with(digits, " ")) {
+        digits.remove_suffix(1);
+    }
+    const number::Words n = common::all_ascii_digits(digits) ? number::cardinal(digits) : std::nullopt;
+    if (!n) {
+        return std::nullopt;
+    }
+    const std::string count = number::agree(*n, false);
+    // One, three and four change in the genitive: those stay with the unit's own reading.
+    const bool changes = count == "μία" || common::ends_with(count, " μία") || common::ends_with(count, "τρεις") ||
+                         common::ends_with(count, "τέσσερις");
+    if (of_angle && changes) {
+        return std::nullopt;
+    }
+    return count + (of_angle ? " μοιρών" : count == "μία" ? " μοίρα" : " μοίρες");
+}
+
 // Whether hours written with 'h' stand before the number at p: the 'm' of "2h 15m" is minutes.
 bool after_hours(std::u32string_view chars, size_t p) {
     if (p < 3 || chars[p - 1] != ' ' || chars[p - 2] != 'h') {
@@ -1474,6 +1502,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     const number::Words minutes = number::cardinal(number);
                     words = minutes ? std::optional<std::string>(*minutes + (number == "1" ? " λεπτό" : " λεπτά"))
                                     : std::nullopt;
+                }
+                if (!words) {
+                    words = angle_degrees(chars, start, S);
                 }
                 if (!words) {
                     words = measure::measure_cased(S, governs_accusative(chars, start));
