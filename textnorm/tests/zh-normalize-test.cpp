@@ -320,6 +320,8 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"二战（1939–1945年）", "二战（一九三九到一九四五年）"},
         // In brackets a lifespan needs no 年.
         {"莎士比亚（1564–1616）是剧作家", "莎士比亚（一五六四年到一六一六年）是剧作家"},
+        {"康熙（1654－1722）在位61年，价格1000－2000元",
+         "康熙（一六五四年到一七二二年）在位六十一年，价格一千－两千元"},
         // So does a season, a year and the next before a word; a hyphen joins days of one month.
         {"2023-2024赛季结束", "二零二三年到二零二四年赛季结束"},
         {"比赛于3月1日-3日举行", "比赛于三月一日到三日举行"},
@@ -469,6 +471,7 @@ TEST(ChineseNormalize, ReadsGroupedThousandsAfterASymbolAndBeforeAPoint) {
 TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"3/4", "四分之三"},
+        {"票价：280/380/580元，3/4杯", "票价：二百八十/三百八十/五百八十元，四分之三杯"},
         // A season's or a financial year's years, digit by digit.
         {"2023/24财年", "二零二三到二四财年"},
         {"2025财年收入", "二零二五财年收入"},
