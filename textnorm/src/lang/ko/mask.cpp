@@ -200,6 +200,11 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     } else {
         m |= bit(WORD);
     }
+    // The times sign of a size ("30x40cm", "30 x 40").
+    if (c == 'x' && k > 0 &&
+        (is_ascii_digit(chars[k - 1]) || (k > 1 && chars[k - 1] == ' ' && is_ascii_digit(chars[k - 2])))) {
+        m |= bit(WHITELIST);
+    }
     const bool dash = c == '-' || c == U'\u2013';
     const bool after_counter = k >= 2 && is_hangul_syllable(chars[k - 1]) && is_ascii_digit(chars[k - 2]);
     if (((dash || c == '~' || c == ':') && k > 0 &&

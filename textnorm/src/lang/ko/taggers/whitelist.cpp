@@ -400,6 +400,20 @@ Spans tag(Chars chars, size_t start) {
         graph_utils::name_field(text, "마이너스");
         graph_utils::add(result, start + 1, std::move(text), 0);
     }
+    // An x between two numbers, glued or between blanks, is the times sign of a size ("30x40cm"
+    // 삼십 곱하기 사십 센티미터).
+    if (chars[start] == 'x' && start > 0) {
+        const bool spaced = chars[start - 1] == ' ' && char_at(chars, start + 1) == ' ';
+        const size_t before = spaced ? start - 1 : start;
+        // A lone 0 before a glued x opens a hexadecimal number ("0x1F").
+        const bool hex = !spaced && chars[before - 1] == '0' && (before == 1 || !is_ascii_digit(chars[before - 2]));
+        if (before > 0 && is_ascii_digit(chars[before - 1]) && !hex &&
+            is_ascii_digit(char_at(chars, start + (spaced ? 2 : 1)))) {
+            std::string text;
+            graph_utils::name_field(text, "곱하기");
+            graph_utils::add(result, start + 1, std::move(text), 0);
+        }
+    }
     for (const text::PrefixMatch & m : table().prefix_matches(chars, start)) {
         std::string text;
         graph_utils::name_field(text, sign && m.end == start + 1 ? std::string_view("플러스") : m.row->value);
