@@ -816,6 +816,15 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(ratio->end, *left + " ל" + *right);
         }
     }
+    // An order's or a parcel's number after its word and a colon, six digits or more, digit by
+    // digit: "מספר הזמנה: 123456789" אחת שתיים שלוש...
+    static constexpr std::array<std::string_view, 10> DIGITS = {"אפס", "אחת", "שתיים", "שלוש",  "ארבע",
+                                                                "חמש", "שש",  "שבע",   "שמונה", "תשע"};
+    if (const std::optional<common::DigitWords> id =
+            common::identifier_digits(chars, start, {U"הזמנה:", U"מעקב:", U"משלוח:", U"אסמכתא:", U"לקוח:"}, DIGITS);
+        id && id->end - start >= 6) {
+        return std::make_pair(id->end, id->words);
+    }
     // A blood pressure after its words, no fraction: "לחץ דם 120/80" מאה ועשרים על שמונים.
     static constexpr std::u32string_view PRESSURE[] = {U"לחץ דם", U"לחץ הדם"};
     if (const std::optional<common::SlashNumbers> pressure = common::odds_after(chars, start, PRESSURE)) {
