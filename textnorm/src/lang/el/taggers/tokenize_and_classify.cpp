@@ -416,6 +416,18 @@ number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view 
     return in_phase(added.empty() ? *minute : *minute + " συν " + *extra);
 }
 
+// An order's, a booking's or a parcel's number of six digits or more after its word, digit by
+// digit, ending at `e`: "Αριθμός αποστολής: 1234567890" ένα δύο τρία ...
+number::Words order_number(std::u32string_view chars, size_t p, size_t e) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"μηδέν", "ένα", "δύο",  "τρία", "τέσσερα",
+                                                                "πέντε", "έξι", "επτά", "οκτώ", "εννέα"};
+    const std::optional<common::DigitWords> id = common::identifier_digits(
+        chars, p,
+        {U"αποστολής:", U"κράτησης:", U"κράτησης", U"παραγγελίας:", U"παρακολούθησης:", U"παρακολούθησης", U"πελάτη:"},
+        DIGITS);
+    return id && id->end == e && e - p >= 6 ? number::Words(id->words) : std::nullopt;
+}
+
 // Whether the word before the number at p makes a day and a month with a slash a date ("στις
 // 29/12", "την 3/1", "Σάβ 14/6", "Δευ. 4/3"), or a clock time after it does, not a fraction.
 bool before_day_word(std::u32string_view chars, size_t p) {
@@ -1305,6 +1317,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
                 push_phone(out, e, S);
             }
             push_words(out, e, 1.1, CARDINAL, cardinal::all_cardinal(S));
+            push_words(out, e, 1.05, ORDER_NUMBER, order_number(chars, s, e));
             out.push_back({std::string(), e, VERBATIM_WEIGHT, VERBATIM});
             continue;
         }
@@ -1580,6 +1593,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case SEAT:
                 words = seat_number(chars, start, S);
+                break;
+            case ORDER_NUMBER:
+                words = order_number(chars, start, candidate.end);
                 break;
             case MINUTE_MARK:
                 words = minute_mark(chars, start, S);
