@@ -548,6 +548,8 @@ TEST(KaSentences, CodesWithCaseEndingsAndRomanPlaces) {
         // A case ending after a code's number joins the number; a plural ending stays apart.
         {"COVID-19-ის გამო G7-ის ქვეყნები PS5-ზე და G20-ში",
          "COVID ცხრამეტის გამო G შვიდის ქვეყნები PS ხუთზე და G ოცში"},
+        {"ჯავშნის კოდი AB12345, თრექინგ კოდი RR123456789GE",
+         "ჯავშნის კოდი AB ერთი ორი სამი ოთხი ხუთი, თრექინგ კოდი RR ერთი ორი სამი ოთხი ხუთი ექვსი შვიდი რვა ცხრა GE"},
         {"F-16-ები", "F თექვსმეტი ები"},
         // Where the unit's case shortens the number, it shortens the adjective before the unit too.
         {"ბინა 60 მ²-ზე, 2 მ³-ს, 85 მ²-ში",
