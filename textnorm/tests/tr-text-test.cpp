@@ -334,6 +334,8 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"Daire 4B, 512 B veri", "Daire dört B, beş yüz on iki bayt veri"},
         {"COVID-19 salgını, H1N1 virüsü ve B12 vitamini.",
          "COVID on dokuz salgını, H bir N bir virüsü ve B on iki vitamini."},
+        {"Sipariş numarası 123456789, kapı numarası 12.",
+         "Sipariş numarası bir iki üç dört beş altı yedi sekiz dokuz, kapı numarası on iki."},
         {"Rezervasyon kodu AB12345, takip numarası TR123456789.",
          "Rezervasyon kodu A B bir iki üç dört beş, takip numarası T R bir iki üç dört beş altı yedi sekiz dokuz."},
         {"Menü: 3 x 12,50 TL ödedim, 2 x 5 TL eder 10 TL.",
