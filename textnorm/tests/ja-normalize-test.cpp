@@ -84,6 +84,7 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         {"気温は(-3)度でした。", "気温は(マイナス三)度でした。"},
         // A loss grouped by commas, or with its sign before the currency, also after a mark.
         {"損益は-1,200円、−1,200円", "損益はマイナス千二百円、マイナス千二百円"},
+        {"営業利益は▲12億円、前年同期比▲5.2%", "営業利益はマイナス十二億円、前年同期比マイナス五点二パーセント"},
         {"-¥1,200、−¥1,200、-$5", "マイナス千二百円、マイナス千二百円、マイナス五ドル"},
         {"3−1", "三−一"},
         {"10-20%の割引", "十から二十パーセントの割引"},
