@@ -400,6 +400,12 @@ Spans tag(Chars chars, size_t start) {
         graph_utils::name_field(text, "마이너스");
         graph_utils::add(result, start + 1, std::move(text), 0);
     }
+    // A market's rise or fall before its points ("▲12.57" 상승 십이점오칠, "▼3.45" 하락).
+    if ((chars[start] == U'\u25B2' || chars[start] == U'\u25BC') && is_ascii_digit(char_at(chars, start + 1))) {
+        std::string text;
+        graph_utils::name_field(text, chars[start] == U'\u25B2' ? "상승" : "하락");
+        graph_utils::add(result, start + 1, std::move(text), 0);
+    }
     // An x between two numbers, glued or between blanks, is the times sign of a size ("30x40cm"
     // 삼십 곱하기 사십 센티미터).
     if (chars[start] == 'x' && start > 0) {
