@@ -472,6 +472,8 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"3/4", "四分之三"},
         {"票价：280/380/580元，3/4杯", "票价：二百八十/三百八十/五百八十元，四分之三杯"},
+        {"iOS 17.4.1更新，版本17.4.1，2024.3.15发布",
+         "iOS 十七点四点一更新，版本十七点四点一，二零二四年三月十五日发布"},
         // A season's or a financial year's years, digit by digit.
         {"2023/24财年", "二零二三到二四财年"},
         {"2025财年收入", "二零二五财年收入"},

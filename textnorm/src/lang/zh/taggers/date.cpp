@@ -206,7 +206,12 @@ void singles(Chars chars, size_t p, Emit && emit) {
         g.has_year = true;
         g.year_start = p;
         g.year_end = q;
-        if (q - p >= 2 && q - p <= 4 && text::among(SEPARATORS, chars[q])) {
+        // Two digits and points after a product's name or 版本 are a version ("iOS 17.4.1").
+        const size_t named = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
+        const bool version =
+            q - p == 2 && chars[q] == '.' &&
+            ((named > 0 && common::is_ascii_letter(chars[named - 1])) || (p >= 2 && chars.substr(p - 2, 2) == U"版本"));
+        if (q - p >= 2 && q - p <= 4 && text::among(SEPARATORS, chars[q]) && !version) {
             const size_t m = q + 1;
             const size_t m_end = digit_run_end(chars, m);
             if (m_end == m || m_end - m > 2 || m_end >= n || !text::among(SEPARATORS, chars[m_end])) {
