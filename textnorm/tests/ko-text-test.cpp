@@ -578,7 +578,9 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
         // Degrees, minutes and seconds of a coordinate.
         {"북위 37°33′59″", "북위 삼십칠 도 삼십삼 분 오십구 초"},
         // A side after the angle is said first.
-        {"45° N, 35°41′22″N, 139°41′E", "북위 사십오 도, 북위 삼십오 도 사십일 분 이십이 초, 동경 백삼십구 도 사십일 분"},
+        {"45° N, 35°41′22″N, 139°41′E",
+         "북위 사십오 도, 북위 삼십오 도 사십일 분 이십이 초, 동경 백삼십구 도 사십일 분"},
+        {"진앙 37.5°N, 127.0°E.", "진앙 북위 삼십칠점오 도, 동경 백이십칠점영 도."},
         {"인구밀도 240명/km², 3명이", "인구밀도 이백사십 명 퍼 제곱킬로미터, 세명이"},
         // A scale is a ratio; a clock time stays one.
         {"축척 1:50,000 지도, 1:500 모형", "축척 일 대 오만 지도, 일 대 오백 모형"},

@@ -2865,4 +2865,16 @@ std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start);
 // size); nothing when it holds none.
 std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word);
 
+// An angle in decimal degrees and its side at `start` ("37.5°N", "127,03° E"): one to three
+// ASCII digits, a point or a comma, one to six digits, "°", one blank if any and N, S, E or W,
+// no ASCII letter, digit or decimal's mark before it nor letter or digit after. Its whole degrees,
+// its fraction's digits, its side (0 to 3 for N, S, E and W) and where it ends.
+struct DecimalSidedAngle {
+    std::u32string_view whole;
+    std::u32string_view fraction;
+    size_t side;
+    size_t end;
+};
+std::optional<DecimalSidedAngle> decimal_sided_angle_at(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common

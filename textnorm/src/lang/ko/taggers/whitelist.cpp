@@ -189,11 +189,30 @@ void fahrenheit(Chars chars, size_t start, Spans & result) {
 // An angle before its side, said first as a latitude or a longitude ("45° N" 북위 사십오 도,
 // "139°41′E" 동경 백삼십구 도 사십일 분).
 void sided_angle(Chars chars, size_t start, Spans & result) {
+    static constexpr std::string_view SIDES[] = {"북위", "남위", "동경", "서경"};
+    // In decimal degrees too: "37.5°N" 북위 삼십칠점오 도.
+    if (const std::optional<common::DecimalSidedAngle> decimal = common::decimal_sided_angle_at(chars, start)) {
+        std::string words = std::string(SIDES[decimal->side]) + "\u00A0";
+        const std::string whole = text::encode_utf8(decimal->whole);
+        if (whole == "0") {
+            words += number::SINO_DIGITS[0];
+        } else {
+            number::component(whole, words);
+        }
+        words += "점";
+        for (const char32_t d : decimal->fraction) {
+            words += number::SINO_DIGITS[d - '0'];
+        }
+        std::string text;
+        graph_utils::name_field(text, words + "\u00A0도");
+        // Cheaper than the decimal of its digits and the sign and side as a word ("37.5°N,").
+        graph_utils::add(result, decimal->end, std::move(text), -100000);
+        return;
+    }
     const std::optional<common::SidedAngle> angle = common::sided_angle_at(chars, start);
     if (!angle) {
         return;
     }
-    static constexpr std::string_view SIDES[] = {"북위", "남위", "동경", "서경"};
     static constexpr std::string_view PARTS[] = {"도", "분", "초"};
     std::string words(SIDES[angle->side]);
     for (size_t k = 0; k < 3; ++k) {
