@@ -35,12 +35,13 @@ TEST(KaContext, Serials) {
         {"AB-123", "AB ას ოცდასამი"},
         {"A1B2", "A ერთი B ორი"},
         {"12-AB", "თორმეტი AB"},
+        {"AB1234567", "AB ერთი ორი სამი ოთხი ხუთი ექვსი შვიდი"},
     };
     for (const auto & [text, words] : read) {
         EXPECT_EQ(spoken(text), cardinal(words)) << text;
     }
     for (const char * refused : {"x^4", "xyzab^2", "1234567^2", "1.2", "V1.2:3", "1.2.3:", "AB--12", "-AB12", "AB12-",
-                                 "AB1234567", "12-ე", "1-ლი", "1-ელი", "2020-ში"}) {
+                                 "AB1234567890123456", "12-ე", "1-ლი", "1-ელი", "2020-ში"}) {
         EXPECT_EQ(spoken(refused), "none") << refused;
     }
     EXPECT_EQ(context::serial_weight("1.05.3"), 0.1);

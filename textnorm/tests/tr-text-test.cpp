@@ -334,6 +334,12 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"Daire 4B, 512 B veri", "Daire dört B, beş yüz on iki bayt veri"},
         {"COVID-19 salgını, H1N1 virüsü ve B12 vitamini.",
          "COVID on dokuz salgını, H bir N bir virüsü ve B on iki vitamini."},
+        {"Sipariş numarası 123456789, kapı numarası 12.",
+         "Sipariş numarası bir iki üç dört beş altı yedi sekiz dokuz, kapı numarası on iki."},
+        {"Rezervasyon kodu AB12345, takip numarası TR123456789.",
+         "Rezervasyon kodu A B bir iki üç dört beş, takip numarası T R bir iki üç dört beş altı yedi sekiz dokuz."},
+        {"Menü: 3 x 12,50 TL ödedim, 2 x 5 TL eder 10 TL.",
+         "Menü: üç çarpı on iki lira elli kuruş ödedim, iki çarpı beş lira eder on lira."},
         // A case suffix after the code's number joins its last word.
         {"COVID-19'a karşı F-16'ların ve A320'lerin önünde B12'yi aldı.",
          "COVID on dokuza karşı F on altıların ve A üç yüz yirmilerin önünde B on ikiyi aldı."},
@@ -390,6 +396,10 @@ TEST(TrText, NumericDatesWithACaseSuffix) {
 TEST(TrText, SizesWithTheirUnit) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ölçüler 30x40 cm.", "Ölçüler otuz çarpı kırk santimetre."},
+        {"Koli 30x20x15 cm, masa 1,5 x 0,8 x 0,75 m.",
+         "Koli otuz çarpı yirmi çarpı on beş santimetre, masa bir virgül beş çarpı sıfır virgül sekiz çarpı sıfır "
+         "virgül "
+         "yetmiş beş metre."},
         {"30 x 40 cm", "otuz çarpı kırk santimetre"},
         {"Günde 2x500 mg.", "Günde iki çarpı beş yüz miligram."},
         // A unit's point before a number ends its sentence; before a word it is the unit's.

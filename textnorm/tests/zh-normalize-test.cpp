@@ -320,6 +320,8 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"二战（1939–1945年）", "二战（一九三九到一九四五年）"},
         // In brackets a lifespan needs no 年.
         {"莎士比亚（1564–1616）是剧作家", "莎士比亚（一五六四年到一六一六年）是剧作家"},
+        {"康熙（1654－1722）在位61年，价格1000－2000元",
+         "康熙（一六五四年到一七二二年）在位六十一年，价格一千－两千元"},
         // So does a season, a year and the next before a word; a hyphen joins days of one month.
         {"2023-2024赛季结束", "二零二三年到二零二四年赛季结束"},
         {"比赛于3月1日-3日举行", "比赛于三月一日到三日举行"},
@@ -469,6 +471,9 @@ TEST(ChineseNormalize, ReadsGroupedThousandsAfterASymbolAndBeforeAPoint) {
 TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"3/4", "四分之三"},
+        {"票价：280/380/580元，3/4杯", "票价：二百八十/三百八十/五百八十元，四分之三杯"},
+        {"iOS 17.4.1更新，版本17.4.1，2024.3.15发布",
+         "iOS 十七点四点一更新，版本十七点四点一，二零二四年三月十五日发布"},
         // A season's or a financial year's years, digit by digit.
         {"2023/24财年", "二零二三到二四财年"},
         {"2025财年收入", "二零二五财年收入"},
@@ -595,6 +600,7 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
         {"北纬39°54′27″，东经116°23′", "北纬三十九度五十四分二十七秒，东经一百一十六度二十三分"},
         // A side letter after the angle is said before it, once.
         {"位于45° N，35°41′22″N", "位于北纬四十五度，北纬三十五度四十一分二十二秒"},
+        {"震中位于37.5°N，101.2°E", "震中位于北纬三十七点五度，东经一百零一点二度"},
         {"北纬45° N，东经116°23′E，12°05′S", "北纬四十五度，东经一百一十六度二十三分，南纬十二度五分"},
         {"珠峰海拔8,849 m，面积357,022 km²", "珠峰海拔八千八百四十九米，面积三十五万七千零二十二平方千米"},
         {"人口密度240人/km²，有5人", "人口密度二百四十人每平方千米，有五人"},

@@ -3874,7 +3874,9 @@ bool tag_sign_at(std::u32string_view chars, size_t pos) {
 }
 
 std::optional<SidedAngle> sided_angle_at(std::u32string_view chars, size_t start) {
-    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+    // Nor the fraction of a decimal ("37.5°N" holds no "5°N").
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) ||
+                      (start > 1 && text::among(U".,", chars[start - 1]) && is_ascii_digit(chars[start - 2])))) {
         return std::nullopt;
     }
     size_t end = start;
@@ -7023,6 +7025,27 @@ bool between_clocks(std::u32string_view chars, size_t pos, std::u32string_view b
     const size_t mark = end >= 3 ? end - 3 : end;
     return end - first >= 4 && is_ascii_digit(chars[first]) && text::among(U":.", chars[mark]) &&
            word_before_either_case(chars, first, between);
+}
+
+std::optional<DecimalSidedAngle> decimal_sided_angle_at(std::u32string_view chars, size_t start) {
+    if (start > 0 && (is_ascii_digit(chars[start - 1]) || is_ascii_letter(chars[start - 1]) ||
+                      (start > 1 && text::among(U".,", chars[start - 1]) && is_ascii_digit(chars[start - 2])))) {
+        return std::nullopt;
+    }
+    const size_t point = digit_run_end(chars, start);
+    const size_t degree =
+        point > start && text::among(U".,", char_at(chars, point)) ? digit_run_end(chars, point + 1) : point;
+    if (point == start || point - start > 3 || degree <= point + 1 || degree - point > 7 ||
+        char_at(chars, degree) != U'°') {
+        return std::nullopt;
+    }
+    const size_t side = char_at(chars, degree + 1) == ' ' ? degree + 2 : degree + 1;
+    const size_t which = std::u32string_view(U"NSEW").find(char_at(chars, side));
+    if (which == std::u32string_view::npos || is_alphanumeric(char_at(chars, side + 1))) {
+        return std::nullopt;
+    }
+    return DecimalSidedAngle{chars.substr(start, point - start), chars.substr(point + 1, degree - point - 1), which,
+                             side + 1};
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -2910,4 +2910,16 @@ std::optional<std::string> metric_screw_words(
 // ("mezi 8:00 a 12:00"); each word in small letters or with a capital first.
 bool between_clocks(std::u32string_view chars, size_t pos, std::u32string_view between, std::u32string_view and_word);
 
+// An angle in decimal degrees and its side at `start` ("37.5°N", "127,03° E"): one to three
+// ASCII digits, a point or a comma, one to six digits, "°", one blank if any and N, S, E or W,
+// no ASCII letter, digit or decimal's mark before it nor letter or digit after. Its whole degrees,
+// its fraction's digits, its side (0 to 3 for N, S, E and W) and where it ends.
+struct DecimalSidedAngle {
+    std::u32string_view whole;
+    std::u32string_view fraction;
+    size_t side;
+    size_t end;
+};
+std::optional<DecimalSidedAngle> decimal_sided_angle_at(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common

@@ -816,6 +816,15 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(ratio->end, *left + " ל" + *right);
         }
     }
+    // An order's or a parcel's number after its word and a colon, six digits or more, digit by
+    // digit: "מספר הזמנה: 123456789" אחת שתיים שלוש...
+    static constexpr std::array<std::string_view, 10> DIGITS = {"אפס", "אחת", "שתיים", "שלוש",  "ארבע",
+                                                                "חמש", "שש",  "שבע",   "שמונה", "תשע"};
+    if (const std::optional<common::DigitWords> id =
+            common::identifier_digits(chars, start, {U"הזמנה:", U"מעקב:", U"משלוח:", U"אסמכתא:", U"לקוח:"}, DIGITS);
+        id && id->end - start >= 6) {
+        return std::make_pair(id->end, id->words);
+    }
     // A blood pressure after its words, no fraction: "לחץ דם 120/80" מאה ועשרים על שמונים.
     static constexpr std::u32string_view PRESSURE[] = {U"לחץ דם", U"לחץ הדם"};
     if (const std::optional<common::SlashNumbers> pressure = common::odds_after(chars, start, PRESSURE)) {
@@ -1513,17 +1522,38 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
     if (first == pos || !(spaced || common::char_at(chars, first) == 'x')) {
         return std::nullopt;
     }
-    const size_t second = size_number_end(chars, second_start);
+    size_t second = size_number_end(chars, second_start);
+    // A box's third side: "30x20x15 ס"מ" שלושים על עשרים על חמש עשרה סנטימטר.
+    std::string third;
+    const size_t third_start = second + (spaced ? 3 : 1);
+    const size_t third_end = second > second_start && (spaced ? common::starts_with(chars, second, U" x ")
+                                                              : common::char_at(chars, second) == 'x')
+                                 ? size_number_end(chars, third_start)
+                                 : third_start;
+    if (third_end > third_start) {
+        third = text::encode_utf8(chars.substr(third_start, third_end - third_start));
+    }
+    const size_t middle_end = second;
+    if (!third.empty()) {
+        second = third_end;
+    }
     const char32_t after = common::char_at(chars, second);
-    // A product before an equals sign or its word is no size: "2 x 3 = 6".
+    // A product before an equals sign or its word, or a count times a price, is no size: "2 x 3
+    // = 6", "2 x 150 ₪".
     if (second == second_start || common::is_alphanumeric(after) ||
         ((after == '.' || after == ',') && common::is_ascii_digit(common::char_at(chars, second + 1))) ||
         common::char_at(chars, after == ' ' ? second + 1 : second) == '=' ||
-        common::starts_with(chars, second, U" שווה")) {
+        common::starts_with(chars, second, U" שווה") || common::starts_with(chars, second, U" ₪")) {
         return std::nullopt;
     }
     const std::string a = text::encode_utf8(chars.substr(pos, first - pos));
-    const std::string b = text::encode_utf8(chars.substr(second_start, second - second_start));
+    const std::string b =
+        text::encode_utf8(chars.substr(second_start, (third.empty() ? second : middle_end) - second_start));
+    // The sides before the last, said with על: the last may take the unit.
+    const std::string lead = third.empty()
+                                 ? *cardinal::base_num(a, false) + " על "
+                                 : *cardinal::base_num(a, false) + " על " + *cardinal::base_num(b, false) + " על ";
+    const std::string & last = third.empty() ? b : third;
     if (after == ' ') {
         size_t unit = second + 1;
         while (unit < chars.size() && unit - second <= LONGEST_UNIT && chars[unit] != ' ') {
@@ -1534,15 +1564,15 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
         }
         const Readings measures =
             unit - second <= LONGEST_UNIT
-                ? measure::readings(b + " " + text::encode_utf8(chars.substr(second + 1, unit - second - 1)))
+                ? measure::readings(last + " " + text::encode_utf8(chars.substr(second + 1, unit - second - 1)))
                 : Readings();
         const auto best = std::min_element(measures.begin(), measures.end(),
                                            [](const Reading & x, const Reading & y) { return x.weight < y.weight; });
         if (best != measures.end()) {
-            return std::make_pair(unit, *cardinal::base_num(a, true) + " על " + best->words);
+            return std::make_pair(unit, (third.empty() ? *cardinal::base_num(a, true) + " על " : lead) + best->words);
         }
     }
-    return std::make_pair(second, *cardinal::base_num(a, false) + " על " + *cardinal::base_num(b, false));
+    return std::make_pair(second, lead + *cardinal::base_num(last, false));
 }
 
 // The letters of a formula's term by their names: mc is אם סי.

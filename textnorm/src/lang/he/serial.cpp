@@ -47,7 +47,7 @@ bool spelled_code(std::string_view text) {
 }
 
 // Three or more runs of one or two letters and of digits in turn (H1N1, H5N1): each letter
-// run spelled, each digit run a number.
+// run spelled, each digit run a number, five digits or more one by one (RR123456789IL).
 std::optional<std::string> alternating_runs(std::string_view text) {
     std::string out;
     size_t runs = 0;
@@ -59,7 +59,8 @@ std::optional<std::string> alternating_runs(std::string_view text) {
         }
         const std::string_view run = text.substr(at, end - at);
         const std::optional<std::string> words = run.empty() || (!digits && run.size() > 2) ? std::nullopt
-                                                 : digits                                   ? number(run)
+                                                 : digits && run.size() >= 5 ? cardinal::digit_by_digit(run)
+                                                 : digits                    ? number(run)
                                                           : common::spelled_letters(run, LETTER_NAMES);
         if (!words) {
             return std::nullopt;
@@ -74,6 +75,14 @@ std::optional<std::string> alternating_runs(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> letters(std::string_view text) { return common::spelled_letters(text, LETTER_NAMES); }
+
+// The number of a code glued to its letters: five digits or more are a booking's or a parcel's
+// number, read one by one (AB12345).
+std::optional<std::string> code_number(std::string_view digits, std::string_view code) {
+    return digits.size() >= 5 && common::all_ascii_digits(digits) && code.find(' ') == std::string_view::npos
+               ? std::optional<std::string>(cardinal::digit_by_digit(digits))
+               : number(digits);
+}
 
 std::optional<std::string> version(std::string_view text, size_t fewest_parts) {
     const std::vector<std::string_view> parts = split(text, ".");
@@ -128,13 +137,13 @@ Readings readings(std::string_view text) {
     while (o < text.size()) {
         const std::string_view left = drop_last_blank(text.substr(0, o));
         const std::string_view right = drop_first_blank(text.substr(o));
-        const std::optional<std::string> ln = number(left);
+        const std::optional<std::string> ln = code_number(left, text);
         const std::optional<std::string> rl = ln && spelled_code(right) ? letters(right) : std::nullopt;
         if (rl) {
             out.push_back({*ln + " " + *rl, HALVES_WEIGHT});
         }
         const std::optional<std::string> ll = spelled_code(left) ? letters(left) : std::nullopt;
-        const std::optional<std::string> rn = ll ? number(right) : std::nullopt;
+        const std::optional<std::string> rn = ll ? code_number(right, text) : std::nullopt;
         if (rn) {
             out.push_back({*ll + " " + *rn, HALVES_WEIGHT});
         }
@@ -156,7 +165,7 @@ Readings readings(std::string_view text) {
     }
     if (pieces.size() == 3) {
         const std::optional<std::string> a = letters(pieces[0]);
-        const std::optional<std::string> b = a ? number(pieces[1]) : std::nullopt;
+        const std::optional<std::string> b = a ? code_number(pieces[1], text) : std::nullopt;
         const std::optional<std::string> c = b ? letters(pieces[2]) : std::nullopt;
         if (c) {
             out.push_back({*a + " " + *b + " " + *c, PIECES_WEIGHT});

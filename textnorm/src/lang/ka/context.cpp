@@ -166,8 +166,18 @@ std::optional<std::string> runs(std::string_view text) {
         }
         spoken += spoken.empty() ? "" : " ";
         if (common::is_ascii_digit(static_cast<unsigned char>(run[0]))) {
-            if (run.size() > 6) {
+            // Five digits or more are a booking's or a parcel's number, read one by one
+            // (AB12345, RR123456789GE).
+            static constexpr std::string_view DIGITS[] = {"ნული", "ერთი",  "ორი",   "სამი", "ოთხი",
+                                                          "ხუთი", "ექვსი", "შვიდი", "რვა",  "ცხრა"};
+            if (run.size() > 15) {
                 return false;
+            }
+            if (run.size() >= 5) {
+                for (size_t k = 0; k < run.size(); ++k) {
+                    spoken.append(k == 0 ? "" : " ").append(DIGITS[run[k] - '0']);
+                }
+                return true;
             }
             graph_utils::number_into(run, spoken);
         } else {

@@ -624,6 +624,55 @@ std::optional<std::pair<size_t, std::string>> range_before_upto(std::u32string_v
                                  text::encode_utf8(chars.substr(end + 1, e - end - 1)));
 }
 
+// A spaced equals sign at `start` between two numbers, one of them a fraction ("1/2 = 2/4",
+// "4/2 = 2"), with the number after it: უდრის and that number in the dative, ორ მეოთხედს,
+// ნახევარს, ორს. Its end and its words.
+std::optional<std::pair<size_t, std::string>> fraction_equals(std::u32string_view chars, size_t start) {
+    if (common::char_at(chars, start) != '=' || start < 2 || chars[start - 1] != ' ' ||
+        common::char_at(chars, start + 1) != ' ' || !common::is_ascii_digit(chars[start - 2])) {
+        return std::nullopt;
+    }
+    size_t left = start - 2;
+    while (left > 0 && start - left < 16 && common::is_ascii_digit(chars[left - 1])) {
+        --left;
+    }
+    const bool fraction_before = left > 1 && chars[left - 1] == '/' && common::is_ascii_digit(chars[left - 2]);
+    const size_t first = start + 2;
+    const size_t numerator_end = common::digit_run_end(chars, first);
+    const bool fraction_after = numerator_end > first && common::char_at(chars, numerator_end) == '/';
+    const size_t end = fraction_after ? common::digit_run_end(chars, numerator_end + 1) : numerator_end;
+    const char32_t after = common::char_at(chars, end);
+    if (numerator_end == first || numerator_end - first > 3 || chars[first] == '0' ||
+        (fraction_after && end == numerator_end + 1) || end - numerator_end > 4 ||
+        !(fraction_before || fraction_after) || common::is_alphanumeric(after) || after == '/' ||
+        (text::among(U".,", after) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const std::string numerator = text::encode_utf8(chars.substr(first, numerator_end - first));
+    const std::optional<std::string> count = graph_utils::cardinal(numerator);
+    if (!fraction_after) {
+        return count ? std::optional(std::make_pair(end, "უდრის " + graph_utils::glue_suffix(*count, "ს")))
+                     : std::nullopt;
+    }
+    const std::string denominator = text::encode_utf8(chars.substr(numerator_end + 1, end - numerator_end - 1));
+    std::optional<std::string> part =
+        denominator[0] != '0' && denominator != "1" ? graph_utils::ordinal(denominator) : std::nullopt;
+    if (!count || !part) {
+        return std::nullopt;
+    }
+    if (numerator == "1" && denominator == "2") {
+        return std::make_pair(end, std::string("უდრის ნახევარს"));
+    }
+    // The ordinal without its final ე, then ედს; the count before it drops its final ი.
+    if (common::ends_with(*part, "ე")) {
+        part->resize(part->size() - std::string_view("ე").size());
+    }
+    const std::string_view bare = common::ends_with(*count, "ი")
+                                      ? std::string_view(*count).substr(0, count->size() - std::string_view("ი").size())
+                                      : std::string_view(*count);
+    return std::make_pair(end, "უდრის " + std::string(bare) + " " + *part + "ედს");
+}
+
 // Fuel use at `start`, "5,5 ლ/100 კმ" ხუთი მთელი ხუთი ლიტრი ას კილომეტრზე: its end and its tag.
 std::optional<std::pair<size_t, std::string>> fuel_use(std::u32string_view chars, size_t start) {
     size_t number_end = common::digit_run_end(chars, start);
@@ -672,6 +721,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> range = range_before_upto(chars, start)) {
         out.push_back({cardinal_tag(false, range->second), range->first, WHITELIST_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> equals = fraction_equals(chars, start)) {
+        out.push_back({numeric::field("name", common::nbsp_for_blanks(equals->second)), equals->first, SEAT_WEIGHT,
+                       WHITELIST_ID});
     }
     if (const std::optional<std::pair<size_t, std::string>> fuel = fuel_use(chars, start)) {
         out.push_back({fuel->second, fuel->first, WHITELIST_WEIGHT, WHITELIST_ID});

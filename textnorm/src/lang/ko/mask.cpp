@@ -87,7 +87,7 @@ const Lead & lead() {
         t.add_first(bit(ELECTRONIC), taggers::electronic::cc_cues());
         t.add_first(bit(WHITELIST), taggers::whitelist::table());
         t.add_first(bit(WHITELIST), taggers::measure::unit_table());
-        t.add(bit(WHITELIST), U"\u2605Q|\u2212\u00BD\u00BC\u00BE\u2264\u2265#\u2116\u00A7~");
+        t.add(bit(WHITELIST), U"\u2605Q|\u2212\u00BD\u00BC\u00BE\u2264\u2265#\u2116\u00A7~\u25B2\u25BC");
         return t;
     }();
     return table;
@@ -148,7 +148,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     // a keycap: "1️⃣".
     if ((f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) || (f == '+' && run_end - k == 1) || f == '!' ||
         f == 0xFE0F || taggers::whitelist::historic_day(chars, k) || common::fahrenheit_at(chars, k, false, true) ||
-        (f == U'°' && common::sided_angle_at(chars, k)) || taggers::whitelist::quarter_of_four_end(chars, k) > k) {
+        (f == U'°' && common::sided_angle_at(chars, k)) || (f == '.' && common::decimal_sided_angle_at(chars, k)) ||
+        taggers::whitelist::quarter_of_four_end(chars, k) > k) {
         m |= bit(WHITELIST);
     }
     if (f == U'분' || f == U'시' || f == U'초' || f == '\'' || f == U'′' ||
@@ -179,7 +180,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
         m |= bit(MEASURE);
     }
     const bool seoul = run_end - k == 2 && chars[k] == '0' && chars[k + 1] == '2';
-    if (((run_end - k == 3 || seoul) && (f == '-' || f == '.')) || taggers::telephone::nationwide_at(chars, k)) {
+    if (((run_end - k == 3 || seoul) && (f == '-' || f == '.')) || taggers::telephone::nationwide_at(chars, k) ||
+        (run_end - k == 4 && f == '-' && (k == 0 || (chars[k - 1] != '-' && !is_ascii_digit(chars[k - 1]))))) {
         m |= bit(TELEPHONE);
     }
     if (dotted || (run_end - k == 4 && (f == '-' || f == ' '))) {
@@ -198,6 +200,11 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
         }
     } else {
         m |= bit(WORD);
+    }
+    // The times sign of a size ("30x40cm", "30 x 40").
+    if (c == 'x' && k > 0 &&
+        (is_ascii_digit(chars[k - 1]) || (k > 1 && chars[k - 1] == ' ' && is_ascii_digit(chars[k - 2])))) {
+        m |= bit(WHITELIST);
     }
     const bool dash = c == '-' || c == U'\u2013';
     const bool after_counter = k >= 2 && is_hangul_syllable(chars[k - 1]) && is_ascii_digit(chars[k - 2]);

@@ -94,6 +94,18 @@ void for_each_side(std::string_view number, Each && each) {
     }
 }
 
+// Calls `each(first, second, third)` for the three sides of a box ("30x20x15 cm").
+template <class Each>
+void for_each_box_side(std::string_view number, Each && each) {
+    const size_t x = number.find_first_of("xX");
+    const size_t y = x == std::string_view::npos ? x : number.find_first_of("xX", x + 1);
+    if (y != std::string_view::npos && number.find_first_of("xX", y + 1) == std::string_view::npos) {
+        each(graph_utils::drop_trailing(number.substr(0, x)),
+             graph_utils::drop_leading(graph_utils::drop_trailing(number.substr(x + 1, y - x - 1))),
+             graph_utils::drop_leading(number.substr(y + 1)));
+    }
+}
+
 // Calls `emit(unit, number part)` for each unit row ending `text` whose number part passes.
 template <class Emit>
 void rows(std::string_view text, Emit && emit) {
@@ -229,6 +241,17 @@ std::vector<std::string> unit_readings(std::string_view text) {
                 }
             }
         });
+        for_each_box_side(number, [&](std::string_view first, std::string_view second, std::string_view third) {
+            const std::vector<std::string> seconds = numbers(second);
+            const std::vector<std::string> thirds = numbers(third);
+            for (const std::string & f : numbers(first)) {
+                for (const std::string & m : seconds) {
+                    for (const std::string & t : thirds) {
+                        out.push_back(f + " çarpı " + m + " çarpı " + t + tail);
+                    }
+                }
+            }
+        });
     });
     return out;
 }
@@ -269,6 +292,9 @@ size_t count(std::string_view text) {
         });
         for_each_side(number, [&](std::string_view left, std::string_view right) {
             n += number_count(left) * number_count(right);
+        });
+        for_each_box_side(number, [&](std::string_view first, std::string_view second, std::string_view third) {
+            n += number_count(first) * number_count(second) * number_count(third);
         });
     });
     return n;

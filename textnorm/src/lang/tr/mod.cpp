@@ -636,14 +636,35 @@ std::optional<std::string> divided_words(std::string_view digits) {
     return after_sign("bölü", digits);
 }
 
+std::optional<common::DigitWords> identifier(std::u32string_view chars, size_t pos) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"sıfır", "bir",  "iki",  "üç",    "dört",
+                                                                "beş",   "altı", "yedi", "sekiz", "dokuz"};
+    const std::optional<common::DigitWords> id = common::identifier_digits(
+        chars, pos, {U"numarası", U"numarası:", U"numaranız", U"numaranız:", U"kodu:", U"kodunuz:"}, DIGITS);
+    // A telephone number starts with 0 or is grouped by blanks; the telephone reader has it.
+    return id && id->end - pos >= 6 && chars[pos] != '0' && id->end == common::digit_run_end(chars, pos) ? id
+                                                                                                         : std::nullopt;
+}
+
 }  // namespace
+
+void IdentifierDigits::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<common::DigitWords> id = identifier(chars, pos)) {
+        out.push_back({std::string(), id->end, SHORT_MARKS_WEIGHT, 0});
+    }
+}
+
+void IdentifierDigits::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    common::field(candidate.text, "name", common::nbsp_for_blanks(identifier(chars, start)->words));
+}
 
 Turkish::Turkish()
     : math_signs_({graph_utils::cardinal, root_words, divided_words, "pi", "", U"eşittir"}, MATH_SIGNS_WEIGHT),
       formula_({"eşittir", "kare", "küp"}, MATH_SIGNS_WEIGHT),
       ibans_({"sıfır", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"}, graph_utils::cardinal,
              U"TR", 24, SHORT_MARKS_WEIGHT),
-      classifiers_{&union_, &math_signs_, &formula_, &ibans_} {}
+      classifiers_{&union_, &math_signs_, &formula_, &ibans_, &identifiers_} {}
 
 std::optional<std::string> Turkish::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

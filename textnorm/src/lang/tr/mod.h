@@ -95,6 +95,14 @@ class Punctuation : public lattice::Classifier {
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };
 
+// An order's, a booking's or a parcel's number after its word, six digits or more in one run,
+// digit by digit ("Sipariş numarası 123456789").
+class IdentifierDigits : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -123,6 +131,7 @@ class Turkish : public pipeline::Grammar {
     common::MathSigns math_signs_;
     common::GluedFormula formula_;
     common::Ibans ibans_;
+    IdentifierDigits identifiers_;
     pipeline::Classifiers classifiers_;
 };
 

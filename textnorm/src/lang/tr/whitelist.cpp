@@ -6,6 +6,7 @@
 #include "cardinal.h"
 #include "decimal.h"
 #include "graph_utils.h"
+#include "money.h"
 
 #include <algorithm>
 #include <array>
@@ -354,9 +355,10 @@ bool numeric_word(std::string_view text, bool complete) {
         }
         return false;
     }
+    // A currency may close a product's last term ("3 x 12,50 TL").
     if (text.empty() ||
         (text.size() == 1 && std::string_view("xBGgKkDdpveE").find(text[0]) != std::string_view::npos) ||
-        common::starts_with(EQUALS_WORD, text)) {
+        common::starts_with(EQUALS_WORD, text) || money::is_suffix_word_start(text)) {
         return true;
     }
     for (const std::string_view w : QUANTITY_WORDS) {
@@ -450,10 +452,12 @@ size_t num_count(std::string_view text) {
 }
 
 std::vector<std::string> arith(std::string_view text, unsigned depth) {
-    // The last operand may be a power: "3 × 10⁸" is "üç çarpı on üzeri sekiz".
+    // The last operand may be a power: "3 × 10⁸" is "üç çarpı on üzeri sekiz", or a price:
+    // "3 x 12,50 TL" üç çarpı on iki lira elli kuruş.
     if (depth == 0) {
         std::vector<std::string> out = num(text);
         append_all(out, powers(text));
+        append_all(out, money::readings(text));
         return out;
     }
     std::vector<std::string> out;
@@ -474,7 +478,7 @@ std::vector<std::string> arith(std::string_view text, unsigned depth) {
 
 size_t arith_count(std::string_view text, unsigned depth) {
     if (depth == 0) {
-        return num_count(text) + power_count(text);
+        return num_count(text) + power_count(text) + money::count(text);
     }
     size_t n = 0;
     operators(text, [&](std::string_view left, std::string_view, std::string_view right) {
@@ -615,8 +619,11 @@ std::optional<std::string> letter_code(std::string_view text) {
     }
     std::string out;
     for (const common::CodeRun & run : *runs) {
-        // Up to three capitals are spelled, longer runs kept as written.
-        const std::optional<std::string> words = run.digits             ? graph_utils::cardinal(run.text)
+        // Up to three capitals are spelled, longer runs kept as written; five digits or more
+        // are a booking's or a parcel's number, read one by one.
+        const std::optional<std::string> words = run.digits && run.text.size() >= 5
+                                                     ? graph_utils::digit_sequence(run.text)
+                                                 : run.digits           ? graph_utils::cardinal(run.text)
                                                  : run.text.size() <= 3 ? spaced(run.text)
                                                                         : std::optional<std::string>(run.text);
         if (!words) {

@@ -416,15 +416,37 @@ number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view 
     return in_phase(added.empty() ? *minute : *minute + " συν " + *extra);
 }
 
+// An order's, a booking's or a parcel's number of six digits or more after its word, digit by
+// digit, ending at `e`: "Αριθμός αποστολής: 1234567890" ένα δύο τρία ...
+number::Words order_number(std::u32string_view chars, size_t p, size_t e) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"μηδέν", "ένα", "δύο",  "τρία", "τέσσερα",
+                                                                "πέντε", "έξι", "επτά", "οκτώ", "εννέα"};
+    const std::optional<common::DigitWords> id = common::identifier_digits(
+        chars, p,
+        {U"αποστολής:", U"κράτησης:", U"κράτησης", U"παραγγελίας:", U"παρακολούθησης:", U"παρακολούθησης", U"πελάτη:"},
+        DIGITS);
+    return id && id->end == e && e - p >= 6 ? number::Words(id->words) : std::nullopt;
+}
+
 // Whether the word before the number at p makes a day and a month with a slash a date ("στις
-// 29/12", "την 3/1", "Σάβ 14/6", "Δευ. 4/3"), not a fraction.
+// 29/12", "την 3/1", "Σάβ 14/6", "Δευ. 4/3"), or a clock time after it does, not a fraction.
 bool before_day_word(std::u32string_view chars, size_t p) {
     static const std::u32string_view WORDS[] = {
         U"στις",  U"Στις",    U"τις",    U"Τις",       U"την",     U"Την",     U"τη",   U"Τη",    U"Δευτέρα",
         U"Τρίτη", U"Τετάρτη", U"Πέμπτη", U"Παρασκευή", U"Σάββατο", U"Κυριακή", U"Δευ",  U"Τρι",   U"Τετ",
         U"Πεμ",   U"Πέμ",     U"Παρ",    U"Σαβ",       U"Σάβ",     U"Κυρ",     U"Δευ.", U"Δευτ.", U"Τρ.",
         U"Τρι.",  U"Τετ.",    U"Πεμ.",   U"Πέμ.",      U"Παρ.",    U"Σαβ.",    U"Σάβ.", U"Κυρ."};
-    return word_before(chars, p, WORDS);
+    if (word_before(chars, p, WORDS)) {
+        return true;
+    }
+    // Nor before a clock time: "παράδοση 15/3 14:00-18:00".
+    const std::optional<common::SlashNumbers> n = common::slash_numbers(chars, p);
+    if (!n || common::char_at(chars, n->end) != ' ') {
+        return false;
+    }
+    const size_t hour = common::digit_run_end(chars, n->end + 1);
+    return hour > n->end + 1 && hour <= n->end + 3 && common::char_at(chars, hour) == ':' &&
+           common::digit_run_end(chars, hour + 1) == hour + 3;
 }
 
 // Whether a range of days stands before a month with a slash ("24–26/12"): a date also with no
@@ -709,6 +731,34 @@ bool governs_accusative(std::u32string_view chars, size_t p) {
                                                 U"Με",    U"κατά",  U"Κατά", U"για",   U"Για",   U"σε",
                                                 U"Σε"};
     return word_before(chars, p, WORDS);
+}
+
+// An angle in bare degrees after its word, in feminine μοίρες: "γωνία 45°" γωνία σαράντα πέντε
+// μοιρών, "στρίψτε 90°" ενενήντα μοίρες; none elsewhere, where ° is βαθμοί.
+number::Words angle_degrees(std::u32string_view chars, size_t p, std::string_view text) {
+    static const std::u32string_view OF_ANGLE[] = {U"γωνία", U"Γωνία", U"γωνίας", U"κλίση", U"Κλίση", U"κλίσης"};
+    static const std::u32string_view TURN[] = {U"στρίψτε", U"γυρίστε", U"περιστρέψτε",
+                                               U"Στρίψτε", U"Γυρίστε", U"Περιστρέψτε"};
+    const bool of_angle = word_before(chars, p, OF_ANGLE);
+    if (!common::ends_with(text, "°") || (!of_angle && !word_before(chars, p, TURN))) {
+        return std::nullopt;
+    }
+    std::string_view digits = text.substr(0, text.size() - std::string_view("°").size());
+    if (common::ends_with(digits, " ")) {
+        digits.remove_suffix(1);
+    }
+    const number::Words n = common::all_ascii_digits(digits) ? number::cardinal(digits) : std::nullopt;
+    if (!n) {
+        return std::nullopt;
+    }
+    const std::string count = number::agree(*n, false);
+    // One, three and four change in the genitive: those stay with the unit's own reading.
+    const bool changes = count == "μία" || common::ends_with(count, " μία") || common::ends_with(count, "τρεις") ||
+                         common::ends_with(count, "τέσσερις");
+    if (of_angle && changes) {
+        return std::nullopt;
+    }
+    return count + (of_angle ? " μοιρών" : count == "μία" ? " μοίρα" : " μοίρες");
 }
 
 // Whether hours written with 'h' stand before the number at p: the 'm' of "2h 15m" is minutes.
@@ -1267,6 +1317,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
                 push_phone(out, e, S);
             }
             push_words(out, e, 1.1, CARDINAL, cardinal::all_cardinal(S));
+            push_words(out, e, 1.05, ORDER_NUMBER, order_number(chars, s, e));
             out.push_back({std::string(), e, VERBATIM_WEIGHT, VERBATIM});
             continue;
         }
@@ -1274,8 +1325,8 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             (!digit_start || span.has_plus_mark || c == 'G' || c == 'K' || c == 'D' || c == 'p' ||
              (c >= U'\u0391' && c <= U'\u03A9') || S == "24/7" || (span.later_dashes == 2 && S.size() == 5) ||
              (span.single_word && S.find_first_of("veE") != std::string::npos) ||
-             (span.has_colon && common::ends_with(S, "/km")) || common::ends_with(S, "/100 km") ||
-             common::ends_with(S, "/100km") || (S.size() >= 9 && S[3] == '/') ||
+             (span.has_colon && (common::ends_with(S, "/km") || common::ends_with(S, "/χλμ"))) ||
+             common::ends_with(S, "/100 km") || common::ends_with(S, "/100km") || (S.size() >= 9 && S[3] == '/') ||
              (c == 'x' && e + 1 < n && chars[e] == ' ' && common::is_ascii_digit(chars[e + 1])))) {
             // "κ.λπ." at the end leaves its point as the full stop: και λοιπά.
             const bool stop = point_ends_text(chars, s, e);
@@ -1466,6 +1517,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                                     : std::nullopt;
                 }
                 if (!words) {
+                    words = angle_degrees(chars, start, S);
+                }
+                if (!words) {
                     words = measure::measure_cased(S, governs_accusative(chars, start));
                 }
                 break;
@@ -1539,6 +1593,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case SEAT:
                 words = seat_number(chars, start, S);
+                break;
+            case ORDER_NUMBER:
+                words = order_number(chars, start, candidate.end);
                 break;
             case MINUTE_MARK:
                 words = minute_mark(chars, start, S);

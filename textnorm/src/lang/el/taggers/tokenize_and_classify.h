@@ -45,6 +45,7 @@ enum Id : int32_t {
     AGE = 26,
     MINUTE_MARK = 27,
     PROTOCOL = 28,
+    ORDER_NUMBER = 29,
     MIXED = 100,
     MIXED_RATIO = 1000,
 };

@@ -122,7 +122,8 @@ number::Words version_number(std::string_view text, size_t fewest) {
 }
 
 // Latin letters and numbers in turn, one dash allowed after the letters (B12, F-16,
-// COVID-19, H1N1): the letters stay as written, the numbers are read.
+// COVID-19, H1N1): the letters stay as written, the numbers are read, five digits or more one
+// by one as a booking's or a parcel's number (AB12345).
 number::Words letters_and_numbers(std::string_view text) {
     const std::optional<std::vector<common::CodeRun>> runs = common::letter_digit_runs(text, false);
     if (!runs) {
@@ -130,7 +131,10 @@ number::Words letters_and_numbers(std::string_view text) {
     }
     std::string out;
     for (const common::CodeRun & run : *runs) {
-        const number::Words words = run.digits ? number::cardinal(run.text) : std::optional<std::string>(run.text);
+        number::Words words = run.digits ? number::cardinal(run.text) : std::optional<std::string>(run.text);
+        if (words && run.digits && run.text.size() >= 5) {
+            words = number::digits(run.text);
+        }
         if (!words) {
             return std::nullopt;
         }
@@ -367,11 +371,12 @@ number::Words whitelist_words(std::string_view text) {
             }
         }
     }
-    // A pace: "5:20/km" is πέντε λεπτά και είκοσι δευτερόλεπτα το χιλιόμετρο.
-    if (const size_t colon = text.find(':'); colon != std::string_view::npos && colon >= 1 && colon <= 2 &&
-                                             text.size() == colon + 6 && common::ends_with(text, "/km") &&
-                                             common::all_ascii_digits(text.substr(0, colon)) &&
-                                             common::all_ascii_digits(text.substr(colon + 1, 2)) && text[colon + 1] < '6') {
+    // A pace: "5:20/km" and "5:20/χλμ" are πέντε λεπτά και είκοσι δευτερόλεπτα το χιλιόμετρο.
+    const size_t per = text.rfind('/');
+    if (const size_t colon = text.find(':');
+        colon != std::string_view::npos && colon >= 1 && colon <= 2 && per == colon + 3 &&
+        (text.substr(per) == "/km" || text.substr(per) == "/χλμ") && common::all_ascii_digits(text.substr(0, colon)) &&
+        common::all_ascii_digits(text.substr(colon + 1, 2)) && text[colon + 1] < '6') {
         const std::string_view seconds = strip_zeros(text.substr(colon + 1, 2));
         const std::string_view minutes = strip_zeros(text.substr(0, colon));
         return *number::cardinal(minutes) + (minutes == "1" ? " λεπτό" : " λεπτά") +

@@ -421,11 +421,23 @@ void after_sign(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
 
 template <class S>
 void sided_angle(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    static constexpr std::string_view SIDES[] = {"北緯", "南緯", "東経", "西経"};
+    // In decimal degrees too: "37.5°N" 北緯三十七点五度.
+    if (const std::optional<common::DecimalSidedAngle> degrees = common::decimal_sided_angle_at(chars, p)) {
+        sink.push(degrees->end, weight, 0, [&](std::string & out) {
+            out += "cardinal { integer: \"";
+            out += SIDES[degrees->side];
+            spell_into(degrees->whole, out);
+            out += "点";
+            decimal::digit_words(degrees->fraction, out);
+            out += "度\" }";
+        });
+        return;
+    }
     const std::optional<common::SidedAngle> angle = common::sided_angle_at(chars, p);
     if (!angle) {
         return;
     }
-    static constexpr std::string_view SIDES[] = {"北緯", "南緯", "東経", "西経"};
     static constexpr std::string_view PARTS[] = {"度", "分", "秒"};
     sink.push(angle->end, weight, 0, [&](std::string & out) {
         out += "cardinal { integer: \"";

@@ -50,6 +50,23 @@ void Decimal::unsigned_spans(std::u32string_view chars, size_t s, bool negative,
     for (size_t end = w + 2; end <= last && !sink.done(); ++end) {
         push(end, [&](std::string & out) { digit_words(chars.substr(w + 1, end - w - 1), out); });
     }
+    // Two digits after the point before 円 are sen: "38,500.12円" 三万八千五百円十二銭, "0.50円"
+    // 五十銭.
+    if (last == w + 3 && char_at(chars, last) == U'円' && char_at(chars, last + 1) != '/' && !sink.done()) {
+        sink.push(last + 1, weight, negative ? 1 : 0, [&](std::string & out) {
+            std::string name = negative ? "マイナス" : "";
+            const size_t sen = chars[w + 1] == '0' ? w + 2 : w + 1;
+            if (whole != U"0" || chars[sen] == '0') {
+                cardinal::spell_into(whole, name);
+                name += "円";
+            }
+            if (chars[sen] != '0') {
+                cardinal::spell_into(chars.substr(sen, last - sen), name);
+                name += "銭";
+            }
+            common::field(out, "name", name);
+        });
+    }
     // A version of up to four parts ("2.3.1", "17.2.1"): each part read after a point.
     size_t end = last;
     for (int parts = 2; parts < 4 && char_at(chars, end) == '.' && cardinal::is_ascii_digit(char_at(chars, end + 1));

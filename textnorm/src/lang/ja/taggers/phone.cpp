@@ -114,6 +114,24 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
             out += '"';
         });
     }
+    // Five digits or more glued to a code's capitals, digit by digit: "AB12345" AB一二三四五.
+    if (run_end - p >= 5 && p > 0 && chars[p - 1] >= 'A' && chars[p - 1] <= 'Z' &&
+        !text::among(U".,", char_at(chars, run_end))) {
+        sink.push(run_end, weight - 1, 0, [&](std::string & out) {
+            out += "name: \"";
+            decimal::digit_words(chars.substr(p, run_end - p), out);
+            out += '"';
+        });
+    }
+    // Three groups joined by hyphens after 番号, digit by digit with の between them:
+    // "お問い合わせ番号 1234-5678-9012" 一二三四の五六七八の九零一二.
+    if (std::array<size_t, 3> ends{}; run_end > p && after_number_word(chars, p) && groups(chars, p, ends)) {
+        sink.push(ends[2], weight - 1, 0, [&](std::string & out) {
+            out += "name: \"";
+            write(chars, p, ends, out);
+            out += '"';
+        });
+    }
     std::string words;
     if (const size_t end = landline(chars, p, words)) {
         sink.push(end, weight, 0, [&](std::string & out) { out += "name: \"" + words + '"'; });

@@ -94,8 +94,8 @@ Union::Union()
                                   c == U'半' || text::among(division_first, c) || text::among(whitelist_first, c) ||
                                   text::among(unit_first, c) || marks_.is_mark(c) || text::among(U"\t\n\r -<|", c) ||
                                   text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ〒$¥￥€£₩★x×QUHIVX", c) ||
-                                  text::among(U"₹₽₺₫฿₱#№§@/→", c) || text::among(U"ドユポ元ウ", c) ||
-                                  (c >= U'\u2160' && c <= U'\u216B');
+                                  text::among(U"₹₽₺₫฿₱#№§@/→▲", c) ||
+                                  text::among(U"ドユポ元ウ", c) || (c >= U'\u2160' && c <= U'\u216B');
         word_only_->set(c, !other_tagger);
     }
 }

@@ -12,6 +12,11 @@ const text::Table & WHITELIST() {
 }
 
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    // A black triangle before a number is a loss in accounts ("前年同期比▲5.2%" マイナス五点二).
+    if (p < chars.size() && chars[p] == U'▲' && text::is_digit(p + 1 < chars.size() ? chars[p + 1] : 0)) {
+        sink.push(p + 1, weight, 0, [&](std::string & out) { common::field(out, "name", "マイナス"); });
+        return;
+    }
     // Latin and Greek, the signs of infinity, comparison and root, the full-width equals too.
     if (p >= chars.size() || chars[p] < 33 || (chars[p] > 969 && !text::among(U"∞≈≠≤≥＝√", chars[p]))) {
         return;

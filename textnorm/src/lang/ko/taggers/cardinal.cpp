@@ -427,11 +427,13 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             out += "\" }";
         });
     }
-    // A run of more than twelve digits, a barcode or a tracking number, or of eight or more
-    // after 번호, digit by digit, a little cheaper than the cardinal: "8801234567893"
-    // 팔팔영일이삼사오육칠팔구삼.
+    // A run of more than twelve digits, a barcode or a tracking number, of eight or more
+    // after 번호, or of five or more glued to a code's capitals ("AB12345"), digit by digit, a
+    // little cheaper than the cardinal: "8801234567893" 팔팔영일이삼사오육칠팔구삼.
     if (const size_t run = digit_run_end(chars, start);
-        n == start && (run - start > 12 || (run - start >= 8 && after_number_word(chars, start)))) {
+        n == start && (run - start > 12 || (run - start >= 8 && after_number_word(chars, start)) ||
+                       (run - start >= 5 && start > 0 && chars[start - 1] >= 'A' && chars[start - 1] <= 'Z' &&
+                        !text::among(U".,", char_at(chars, run))))) {
         report(run, -1, false, [&](std::string & out) {
             out += "cardinal { integer: \"";
             decimal::push_digit_syllables(chars, start, run, out);

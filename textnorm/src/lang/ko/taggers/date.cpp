@@ -162,11 +162,19 @@ void basic(Chars chars, size_t p, std::string_view era_word, Next next) {
         !is_ascii_digit(char_at(chars, p + 3)) || !is_separator(char_at(chars, p + 4))) {
         return;
     }
+    // A month past 12 or a day past 31 is no date's: "1234-5678-9012" is a tracking number.
+    const auto up_to = [&](size_t s, size_t e, int most) {
+        const int value = e - s == 1 ? chars[s] - '0' : (chars[s] - '0') * 10 + (chars[s + 1] - '0');
+        return e - s <= 2 && value >= 1 && value <= most;
+    };
     each_digit_span(chars, p + 5, [&](size_t ms, size_t me) {
-        if (!is_separator(char_at(chars, me))) {
+        if (!is_separator(char_at(chars, me)) || !up_to(ms, me, 12)) {
             return;
         }
         each_digit_span(chars, me + 1, [&](size_t ds, size_t de) {
+            if (!up_to(ds, de, 31)) {
+                return;
+            }
             next(de, 0, [&](std::string & out) {
                 era_head(era_word, out);
                 year_field(chars, {p, p + 4}, out);

@@ -114,8 +114,24 @@ Spans tag(Chars chars, size_t start) {
         }
         return result;
     }
-    if (!is_ascii_digit(c) && c != '(') {
+    if ((!is_ascii_digit(c) && c != '(') || (start > 0 && is_ascii_digit(chars[start - 1]))) {
         return result;
+    }
+    // Three or four groups of four digits parted by hyphens, a tracking or a card number, digit
+    // by digit ("1234-5678-9012").
+    size_t groups = 0;
+    std::string words;
+    for (size_t p = start; groups < 4 && digit_run_end(chars, p) == p + 4 && (p == start || chars[p - 1] == '-');
+         p += 5) {
+        words += (groups++ == 0 ? "" : " ") + *digits_ko(chars, p, 4);
+        const size_t end = p + 4;
+        if (groups >= 3 && !(char_at(chars, end) == '-' && is_ascii_digit(char_at(chars, end + 1)))) {
+            graph_utils::add(result, end, "number_part: \"" + words + "\"", 0);
+            return result;
+        }
+        if (char_at(chars, end) != '-') {
+            break;
+        }
     }
     for (TaggedSpan & t : number_part(chars, start, false)) {
         graph_utils::add(result, t.end, std::move(t.text), t.weight);

@@ -189,11 +189,30 @@ void fahrenheit(Chars chars, size_t start, Spans & result) {
 // An angle before its side, said first as a latitude or a longitude ("45° N" 북위 사십오 도,
 // "139°41′E" 동경 백삼십구 도 사십일 분).
 void sided_angle(Chars chars, size_t start, Spans & result) {
+    static constexpr std::string_view SIDES[] = {"북위", "남위", "동경", "서경"};
+    // In decimal degrees too: "37.5°N" 북위 삼십칠점오 도.
+    if (const std::optional<common::DecimalSidedAngle> decimal = common::decimal_sided_angle_at(chars, start)) {
+        std::string words = std::string(SIDES[decimal->side]) + "\u00A0";
+        const std::string whole = text::encode_utf8(decimal->whole);
+        if (whole == "0") {
+            words += number::SINO_DIGITS[0];
+        } else {
+            number::component(whole, words);
+        }
+        words += "점";
+        for (const char32_t d : decimal->fraction) {
+            words += number::SINO_DIGITS[d - '0'];
+        }
+        std::string text;
+        graph_utils::name_field(text, words + "\u00A0도");
+        // Cheaper than the decimal of its digits and the sign and side as a word ("37.5°N,").
+        graph_utils::add(result, decimal->end, std::move(text), -100000);
+        return;
+    }
     const std::optional<common::SidedAngle> angle = common::sided_angle_at(chars, start);
     if (!angle) {
         return;
     }
-    static constexpr std::string_view SIDES[] = {"북위", "남위", "동경", "서경"};
     static constexpr std::string_view PARTS[] = {"도", "분", "초"};
     std::string words(SIDES[angle->side]);
     for (size_t k = 0; k < 3; ++k) {
@@ -399,6 +418,26 @@ Spans tag(Chars chars, size_t start) {
         std::string text;
         graph_utils::name_field(text, "마이너스");
         graph_utils::add(result, start + 1, std::move(text), 0);
+    }
+    // A market's rise or fall before its points ("▲12.57" 상승 십이점오칠, "▼3.45" 하락).
+    if ((chars[start] == U'\u25B2' || chars[start] == U'\u25BC') && is_ascii_digit(char_at(chars, start + 1))) {
+        std::string text;
+        graph_utils::name_field(text, chars[start] == U'\u25B2' ? "상승" : "하락");
+        graph_utils::add(result, start + 1, std::move(text), 0);
+    }
+    // An x between two numbers, glued or between blanks, is the times sign of a size ("30x40cm"
+    // 삼십 곱하기 사십 센티미터).
+    if (chars[start] == 'x' && start > 0) {
+        const bool spaced = chars[start - 1] == ' ' && char_at(chars, start + 1) == ' ';
+        const size_t before = spaced ? start - 1 : start;
+        // A lone 0 before a glued x opens a hexadecimal number ("0x1F").
+        const bool hex = !spaced && chars[before - 1] == '0' && (before == 1 || !is_ascii_digit(chars[before - 2]));
+        if (before > 0 && is_ascii_digit(chars[before - 1]) && !hex &&
+            is_ascii_digit(char_at(chars, start + (spaced ? 2 : 1)))) {
+            std::string text;
+            graph_utils::name_field(text, "곱하기");
+            graph_utils::add(result, start + 1, std::move(text), 0);
+        }
     }
     for (const text::PrefixMatch & m : table().prefix_matches(chars, start)) {
         std::string text;

@@ -52,7 +52,7 @@ struct Connector {
     std::string_view utf8;
     bool bare;  // allowed without a leading 从
 };
-constexpr std::array<Connector, 9> CONNECTORS = {{
+constexpr std::array<Connector, 10> CONNECTORS = {{
     {U"", "", false},
     {U"到", "到", true},
     {U"至", "至", true},
@@ -62,6 +62,7 @@ constexpr std::array<Connector, 9> CONNECTORS = {{
     {U"—", "—", false},
     {U"–", "–", false},
     {U" – ", "–", false},
+    {U"－", "－", false},
 }};
 
 // The word of one or two digits (two-digit slot or one-digit slot).
@@ -83,8 +84,13 @@ void year_led(Chars chars, size_t s, Emit && emit) {
     // word of amount or before one of span ("已有25年历史", "结婚25年", "25年前").
     static constexpr std::u32string_view SPANS[] = {U"前",   U"后",   U"来",   U"间", U"历史",
                                                     U"之久", U"以上", U"左右", U"多"};
+    // So is one after a word of holding an office ("在位61年", "执政10年").
+    static constexpr std::u32string_view HELD[] = {U"在位", U"执政", U"任职", U"服役"};
     const auto count = [&] {
         return (s > 0 && text::among(U"有了近约满达过逾超婚共", chars[s - 1])) ||
+               std::any_of(
+                   std::begin(HELD), std::end(HELD),
+                   [&](std::u32string_view w) { return s >= w.size() && chars.substr(s - w.size(), w.size()) == w; }) ||
                std::any_of(std::begin(SPANS), std::end(SPANS),
                            [&](std::u32string_view w) { return starts_with(chars, run + 1, w); });
     };
@@ -200,7 +206,12 @@ void singles(Chars chars, size_t p, Emit && emit) {
         g.has_year = true;
         g.year_start = p;
         g.year_end = q;
-        if (q - p >= 2 && q - p <= 4 && text::among(SEPARATORS, chars[q])) {
+        // Two digits and points after a product's name or 版本 are a version ("iOS 17.4.1").
+        const size_t named = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
+        const bool version =
+            q - p == 2 && chars[q] == '.' &&
+            ((named > 0 && common::is_ascii_letter(chars[named - 1])) || (p >= 2 && chars.substr(p - 2, 2) == U"版本"));
+        if (q - p >= 2 && q - p <= 4 && text::among(SEPARATORS, chars[q]) && !version) {
             const size_t m = q + 1;
             const size_t m_end = digit_run_end(chars, m);
             if (m_end == m || m_end - m > 2 || m_end >= n || !text::among(SEPARATORS, chars[m_end])) {

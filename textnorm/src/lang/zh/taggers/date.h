@@ -36,7 +36,7 @@ struct G {
 // The characters after a run of digits at which a date may start.
 constexpr std::u32string_view FOLLOWERS = U"-./ABCabc·号年日號月";
 // The characters after a bare year that may join it to a second year ("2010到2015年").
-constexpr std::u32string_view YEAR_RANGE_FOLLOWERS = U"~到至—–";
+constexpr std::u32string_view YEAR_RANGE_FOLLOWERS = U"~到至—–－";
 
 // Slots 0..99 for two-digit keys, 100..109 for one-digit keys.
 using Index = std::array<std::optional<std::string_view>, 110>;

@@ -299,8 +299,17 @@ void spans(Chars chars, size_t p, Sink & sink) {
         } else if (chars[r] == U'/') {
             // The denominator is the whole digit run: "2026/12/29" holds no "2026/1"; or
             // grouped thousands ("1/13,983,816").
+            // Three numbers or more parted by slashes are a list, no fraction ("280/380/580元").
+            size_t b = s;
+            while (b > 0 && s - b < 12 && is_ascii_digit(chars[b - 1])) {
+                --b;
+            }
+            const auto listed = [&](size_t e) {
+                return (e + 1 < n && chars[e] == U'/' && is_ascii_digit(chars[e + 1])) ||
+                       (b >= 2 && chars[b - 1] == U'/' && is_ascii_digit(chars[b - 2]));
+            };
             number_ends(chars, r + 1, 12, [&](size_t e) {
-                if (e == n || !is_ascii_digit(chars[e])) {
+                if ((e == n || !is_ascii_digit(chars[e])) && !listed(e)) {
                     piece(e, {{"numerator", whole}, {"denominator", digits(r + 1, e)}});
                 }
             });

@@ -340,11 +340,24 @@ void race_time(Chars chars, size_t p, Sink & sink) {
 // An angle and its side, a latitude or a longitude ("45° N" 北纬四十五度, "35°41′22″N"
 // 北纬三十五度四十一分二十二秒); a side written before it already is said once ("北纬45° N").
 void sided_angle(Chars chars, size_t p, Sink & sink) {
-    const std::optional<common::SidedAngle> angle = common::sided_angle_at(chars.substr(p), 0);
     static constexpr std::u32string_view SIDES[] = {U"北纬", U"南纬", U"东经", U"西经"};
+    // In decimal degrees too: "37.5°N" 北纬三十七点五度.
+    if (const std::optional<common::DecimalSidedAngle> decimal = common::decimal_sided_angle_at(chars, p)) {
+        const bool said = p >= 2 && chars.substr(p - 2, 2) == SIDES[decimal->side];
+        sink.offer(decimal->end, 0, [&](std::string & t) {
+            std::string words = said ? std::string() : text::encode_utf8(SIDES[decimal->side]);
+            cardinal::just_cardinal(decimal->whole, words);
+            words += "点";
+            digit_names(decimal->fraction, words);
+            field(t, "name", words + "度");
+        });
+        return;
+    }
+    const std::optional<common::SidedAngle> angle = common::sided_angle_at(chars.substr(p), 0);
     static constexpr std::string_view PARTS[] = {"度", "分", "秒"};
     const bool named = angle && p >= 2 && chars.substr(p - 2, 2) == SIDES[angle->side];
-    if (!angle || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1])))) {
+    if (!angle || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1]))) ||
+        (p > 1 && chars[p - 1] == '.' && is_ascii_digit(chars[p - 2]))) {
         return;
     }
     sink.offer(p + angle->end, 0, [&](std::string & t) {
@@ -769,7 +782,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (d == p && run < n && chars[run] == U'.') {
         dotted_numbers(chars, p, sink);
     }
-    if (d == p && run < n && chars[run] == U'°') {
+    if (d == p && run < n && (chars[run] == U'°' || chars[run] == U'.')) {
         sided_angle(chars, p, sink);
     }
     const auto unit_after = [&](size_t x) {
