@@ -6693,4 +6693,18 @@ std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u
     return out;
 }
 
+std::optional<DecimalDegrees> decimal_degrees(std::string_view text) {
+    static constexpr std::string_view DEGREE = "°";
+    static constexpr std::string_view SIDES = "NSEW";
+    const size_t point = text.find('.');
+    const size_t mark = text.find(DEGREE);
+    if (point == std::string_view::npos || point == 0 || point > 3 || mark == std::string_view::npos ||
+        mark <= point + 1 || mark - point > 7 || mark + DEGREE.size() + 1 != text.size() ||
+        SIDES.find(text.back()) == std::string_view::npos || !all_ascii_digits(text.substr(0, point)) ||
+        !all_ascii_digits(text.substr(point + 1, mark - point - 1))) {
+        return std::nullopt;
+    }
+    return DecimalDegrees{text.substr(0, point), text.substr(point + 1, mark - point - 1), SIDES.find(text.back())};
+}
+
 }  // namespace talvex_textnorm::lang::common

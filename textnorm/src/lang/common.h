@@ -2865,4 +2865,14 @@ std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start);
 // size); nothing when it holds none.
 std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word);
 
+// A decimal coordinate with its side ("13.08°N", "80.27°E"): one to three ASCII digits of
+// degrees, a point, one to six digits, the degree sign and N, S, E or W. The whole part, the
+// fraction's digits and the side's index in "NSEW".
+struct DecimalDegrees {
+    std::string_view whole;
+    std::string_view fraction;
+    size_t side;
+};
+std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common
