@@ -206,11 +206,11 @@ void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice:
 }
 
 // Two numbers joined by an x, 1920x1080, read as with a times sign: గుణకారం; before a Telugu
-// unit of length or by a plot they are a size (30x40 స్థలం ముప్పై బై నలభై స్థలం).
+// unit of length, by a plot or by a screen they are a size (30x40 స్థలం ముప్పై బై నలభై స్థలం).
 void times_x(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const auto sized_at = [chars, start](size_t end) {
-        return common::sized_pair(chars, start, end, {U"స్థలం", U"ప్లాట్", U"విస్తీర్ణం", U"సైజు"},
-                                  {U"అడుగు", U"మీటర్", U"స్థలం", U"స్థలము", U"ప్లాట్", U"గది"});
+        return common::sized_pair(chars, start, end, {U"స్థలం", U"ప్లాట్", U"విస్తీర్ణం", U"సైజు", U"స్క్రీన్", U"తెర"},
+                                  {U"అడుగు", U"మీటర్", U"స్థలం", U"స్థలము", U"ప్లాట్", U"గది", U"స్క్రీన్"});
     };
     std::optional<common::NumberPair> shape = common::times_x(chars, start);
     if (!shape) {
@@ -778,8 +778,8 @@ std::string oblique_units(std::string tag) {
 // Whether a word of a length, a speed or a weight follows `end` after a blank, before which a
 // measure's plural unit takes its oblique form: 150 కి.మీ. దూరంలో is నూట యాభై కిలోమీటర్ల దూరంలో.
 bool before_dimension_word(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",    U"ఎత్తు", U"లోతు", U"పొడవు", U"వెడల్పు",
-                                                    U"బరువు", U"విస్తీర్ణ", U"పరిధి",  U"మేర",  U"పరుగు"};
+    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",    U"ఎత్తు", U"లోతు", U"పొడవు",  U"వెడల్పు",
+                                                    U"బరువు", U"విస్తీర్ణ", U"పరిధి",  U"మేర",  U"పరుగు", U"కోణ"};
     return common::char_at(chars, end) == ' ' &&
            std::any_of(std::begin(WORDS), std::end(WORDS),
                        [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });

@@ -621,10 +621,18 @@ std::optional<std::string> coordinate(std::string_view text) {
         std::string_view other;
     };
     static constexpr Mark MARKS[] = {{"డిగ్రీ", "డిగ్రీలు"}, {"నిమిషం", "నిమిషాలు"}, {"సెకను", "సెకన్లు"}};
-    return common::angle_words(text, {"ఉత్తరం", "దక్షిణం", "తూర్పు", "పడమర"}, [](size_t mark, const std::string & value) {
-        return numbers::to_attributive(cardinal_words(value)) + " " +
-               std::string(value == "1" ? MARKS[mark].one : MARKS[mark].other);
-    });
+    static constexpr std::string_view SIDES[] = {"ఉత్తరం", "దక్షిణం", "తూర్పు", "పడమర"};
+    // In decimal degrees, 17.38°N: పదిహేడు దశాంశం మూడు ఎనిమిది డిగ్రీలు ఉత్తరం.
+    if (const std::optional<common::DecimalDegrees> d = common::decimal_degrees(text)) {
+        if (const std::optional<std::string> part = numbers::digitwise(d->fraction)) {
+            return cardinal_words(d->whole) + " దశాంశం " + *part + " డిగ్రీలు " + std::string(SIDES[d->side]);
+        }
+    }
+    return common::angle_words(text, {SIDES[0], SIDES[1], SIDES[2], SIDES[3]},
+                               [](size_t mark, const std::string & value) {
+                                   return numbers::to_attributive(cardinal_words(value)) + " " +
+                                          std::string(value == "1" ? MARKS[mark].one : MARKS[mark].other);
+                               });
 }
 
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three; the
