@@ -27,6 +27,8 @@ TEST(KnSentences, NumbersAndFractions) {
         {"3/4", "ಮುಕ್ಕಾಲು"},
         {"2/3", "ಮೂರರಲ್ಲಿ ಎರಡು"},
         {"5ನೇ", "ಐದನೇ"},
+        {"ಅವರು 89 ನೇ ವಯಸ್ಸಿನಲ್ಲಿ ನಿಧನರಾದರು.", "ಅವರು ಎಂಬತ್ತೊಂಬತ್ತನೇ ವಯಸ್ಸಿನಲ್ಲಿ ನಿಧನರಾದರು."},
+        {"5 ನೇರ", "ಐದು ನೇರ"},
         {"1st ಸ್ಥಾನ", "ಒಂದನೇ ಸ್ಥಾನ"},
         {"10–20", "ಹತ್ತರಿಂದ ಇಪ್ಪತ್ತು"},
         {"~100", "ಸುಮಾರು ನೂರು"},
@@ -394,6 +396,7 @@ TEST(KnSentences, ScientificNotation) {
 TEST(KnSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
         {"13°04′N 80°16′E", "ಹದಿಮೂರು ಡಿಗ್ರಿ ನಾಲ್ಕು ನಿಮಿಷ ಉತ್ತರ ಎಂಬತ್ತು ಡಿಗ್ರಿ ಹದಿನಾರು ನಿಮಿಷ ಪೂರ್ವ"},
+        {"ಕೇಂದ್ರ 12.97°N 77.59°E", "ಕೇಂದ್ರ ಹನ್ನೆರಡು ದಶಮಾಂಶ ಒಂಬತ್ತು ಏಳು ಡಿಗ್ರಿ ಉತ್ತರ ಎಪ್ಪತ್ತೇಳು ದಶಮಾಂಶ ಐದು ಒಂಬತ್ತು ಡಿಗ್ರಿ ಪೂರ್ವ"},
         {"48°51′24″N", "ನಲವತ್ತೆಂಟು ಡಿಗ್ರಿ ಐವತ್ತೊಂದು ನಿಮಿಷ ಇಪ್ಪತ್ತನಾಲ್ಕು ಸೆಕೆಂಡ್ ಉತ್ತರ"},
         {"ಕೋನ 12°34′56″.", "ಕೋನ ಹನ್ನೆರಡು ಡಿಗ್ರಿ ಮೂವತ್ತನಾಲ್ಕು ನಿಮಿಷ ಐವತ್ತಾರು ಸೆಕೆಂಡ್."},
         {"30°15′", "ಮೂವತ್ತು ಡಿಗ್ರಿ ಹದಿನೈದು ನಿಮಿಷ"},
@@ -957,11 +960,15 @@ TEST(KnSentences, ANoteWithTheMusicSharpSign) {
 TEST(KnSentences, LaboratoryPharmacyAndDataRateUnits) {
     // Units of the laboratory, of a dose and of a line's speed are said, none left as written.
     const std::pair<const char *, const char *> cases[] = {
-        {"ಚುಚ್ಚುಮದ್ದು 20 mg/ml", "ಚುಚ್ಚುಮದ್ದು ಮಿಲಿಲೀಟರ್‌ಗೆ ಇಪ್ಪತ್ತು ಮಿಲಿಗ್ರಾಂ"},
+        {"ಚುಚ್ಚುಮದ್ದು 20 mg/ml",
+         "ಚುಚ್ಚುಮದ್ದು ಮಿಲಿಲೀಟರ್‌ಗೆ ಇಪ್ಪತ್ತು "
+         "ಮಿಲಿಗ್ರಾಂ"},
         {"ಗರಿಷ್ಠ 4 g/day", "ಗರಿಷ್ಠ ದಿನಕ್ಕೆ ನಾಲ್ಕು ಗ್ರಾಂ"},
-        {"0.1 mol/L ದ್ರಾವಣ", "ಲೀಟರ್‌ಗೆ ಸೊನ್ನೆ ದಶಮಾಂಶ ಒಂದು ಮೋಲ್ ದ್ರಾವಣ"},
+        {"0.1 mol/L ದ್ರಾವಣ",
+         "ಲೀಟರ್‌ಗೆ ಸೊನ್ನೆ ದಶಮಾಂಶ ಒಂದು ಮೋಲ್ ದ್ರಾವಣ"},
         {"ಸಕ್ಕರೆ 5 mmol/l", "ಸಕ್ಕರೆ ಲೀಟರ್‌ಗೆ ಐದು ಮಿಲಿಮೋಲ್"},
         {"100 Mbit/s ವೇಗ", "ಸೆಕೆಂಡಿಗೆ ನೂರು ಮೆಗಾಬಿಟ್ ವೇಗ"},
+        {"ಗಾಳಿಯ ವೇಗ 12 ಮೀ/ಸೆ", "ಗಾಳಿಯ ವೇಗ ಸೆಕೆಂಡಿಗೆ ಹನ್ನೆರಡು ಮೀಟರ್"},
         {"50 µL ನೀರು", "ಐವತ್ತು ಮೈಕ್ರೋಲೀಟರ್ ನೀರು"},
         {"100 µF ಕೆಪಾಸಿಟರ್", "ನೂರು ಮೈಕ್ರೋಫ್ಯಾರಡ್ ಕೆಪಾಸಿಟರ್"},
         {"1 eV ಶಕ್ತಿ", "ಒಂದು ಎಲೆಕ್ಟ್ರಾನ್ ವೋಲ್ಟ್ ಶಕ್ತಿ"},
@@ -1111,10 +1118,10 @@ TEST(KnSentences, ARangeOfClockTimesWrittenWithPoints) {
 }
 
 TEST(KnSentences, AnXBetweenOrAfterNumbers) {
-    // Between two numbers an x is times, and a size by a unit of length or a plot; glued to a count
+    // Between two numbers an x is times, and a size by a unit of length, a plot or a screen; glued to a count
     // before a word it is so many times; a formula's term keeps its x.
     const std::pair<const char *, const char *> cases[] = {
-        {"1920x1080 ಪರದೆ", "ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಇಪ್ಪತ್ತು ಗುಣಿಸು ಒಂದು ಸಾವಿರದ ಎಂಬತ್ತು ಪರದೆ"},
+        {"1920x1080 ಪರದೆ", "ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಇಪ್ಪತ್ತು ಬೈ ಒಂದು ಸಾವಿರದ ಎಂಬತ್ತು ಪರದೆ"},
         {"30 x 40 ಸೈಟ್", "ಮೂವತ್ತು ಬೈ ನಲವತ್ತು ಸೈಟ್"},
         {"30x40 ಅಡಿ ನಿವೇಶನ ಮಾರಾಟಕ್ಕಿದೆ.", "ಮೂವತ್ತು ಬೈ ನಲವತ್ತು ಅಡಿ ನಿವೇಶನ ಮಾರಾಟಕ್ಕಿದೆ."},
         {"ಸೈಟ್ 30x40.", "ಸೈಟ್ ಮೂವತ್ತು ಬೈ ನಲವತ್ತು."},

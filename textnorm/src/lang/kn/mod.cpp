@@ -685,7 +685,10 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
     constexpr size_t MOST_DIGITS = 5;
     const size_t first_end = common::digit_run_end(chars, start);
     const size_t x = first_end + (common::char_at(chars, first_end) == ' ' ? 1 : 0);
-    if (first_end == start || first_end - start > MOST_DIGITS ||
+    // The fraction of a decimal starts no size: 3.0 x 10^8.
+    const bool fraction =
+        start >= 2 && (chars[start - 1] == '.' || chars[start - 1] == ',') && common::is_ascii_digit(chars[start - 2]);
+    if (first_end == start || first_end - start > MOST_DIGITS || fraction ||
         (common::char_at(chars, x) != 'x' && common::char_at(chars, x) != U'×')) {
         return std::nullopt;
     }
@@ -717,10 +720,10 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
         return std::make_pair(unit_end,
                               other::name(*a + (length ? " ಬೈ " : " ಗುಣಿಸು ") + *b + " " + std::string(*unit)));
     }
-    // Before a Kannada unit of length or after or before a plot it is a size too (30x40 ಸೈಟ್
-    // ಮೂವತ್ತು ಬೈ ನಲವತ್ತು).
-    const bool sized =
-        common::sized_pair(chars, start, end, {U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಅಳತೆ"}, {U"ಅಡಿ", U"ಮೀಟರ್", U"ಸೈಟ್", U"ನಿವೇಶನ"});
+    // Before a Kannada unit of length or after or before a plot or a screen it is a size too
+    // (30x40 ಸೈಟ್ ಮೂವತ್ತು ಬೈ ನಲವತ್ತು).
+    const bool sized = common::sized_pair(chars, start, end, {U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಅಳತೆ", U"ಪರದೆ", U"ಸ್ಕ್ರೀನ್"},
+                                          {U"ಅಡಿ", U"ಮೀಟರ್", U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಪರದೆ", U"ಸ್ಕ್ರೀನ್"});
     return std::make_pair(end, other::name(*a + (sized ? " ಬೈ " : " ಗುಣಿಸು ") + *b));
 }
 
