@@ -445,6 +445,23 @@ void power_unit(std::u32string_view body, size_t digits, size_t end, std::vector
     }
 }
 
+// Whether a blank and a month's name follow `end`: after a year and a spaced dash the number
+// before it is the day of a second date, no end of a range (1873 – 16 ജനുവരി 1924).
+bool day_before_month(std::u32string_view chars, size_t end) {
+    size_t stop = end + 1;
+    while (stop < chars.size() && stop - end <= 12 && chars[stop] >= 0x0D00 && chars[stop] <= 0x0D7F) {
+        ++stop;
+    }
+    if (common::char_at(chars, end) != ' ' || stop == end + 1) {
+        return false;
+    }
+    const std::string word = text::encode_utf8(chars.substr(end + 1, stop - end - 1));
+    for (const text::Row & row : datetime::month_names().exact(word)) {
+        return row.key == word;
+    }
+    return false;
+}
+
 void other_token(std::u32string_view token, const std::string & buffer, size_t end, std::vector<lattice::Candidate> & out) {
     std::u32string_view body = token;
     const bool sign = !body.empty() && (body[0] == '-' || body[0] == U'−');
@@ -1103,7 +1120,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             if (n == 11 && (token.substr(0, 4) == U"1800" || token.substr(0, 4) == U"1860")) {
                 push(out, end, PHONE_WEIGHT, PHONE_ID);
             }
-        } else if (!(digit_led && colon_token(token, end, out))) {
+        } else if (!(digit_led && colon_token(token, end, out)) &&
+                   !(n > 5 && std::all_of(token.begin(), token.begin() + 4, is_digit) &&
+                     token.substr(4, 2) == U" \u2013" && day_before_month(chars, end))) {
             other_token(token, buffer, end, out);
         }
         // A double quote cannot stand inside a name value.
