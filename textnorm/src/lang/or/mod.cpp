@@ -600,9 +600,19 @@ void comparison(std::u32string_view chars, const Span & s, std::vector<lattice::
 // An angle in degrees, minutes and seconds and a coordinate's direction: 12°34′56″, 13°04′N.
 std::optional<std::string> coordinate(std::string_view text) {
     static constexpr std::string_view MARKS[] = {"ଡିଗ୍ରୀ", "ମିନିଟ୍", "ସେକେଣ୍ଡ"};
-    return common::angle_words(text, {"ଉତ୍ତର", "ଦକ୍ଷିଣ", "ପୂର୍ବ", "ପଶ୍ଚିମ"}, [](size_t mark, const std::string & value) {
-        return *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);
-    });
+    static constexpr std::string_view SIDES[] = {"ଉତ୍ତର", "ଦକ୍ଷିଣ", "ପୂର୍ବ", "ପଶ୍ଚିମ"};
+    // In decimal degrees, 20.27°N: କୋଡ଼ିଏ ଦଶମିକ ଦୁଇ ସାତ ଡିଗ୍ରୀ ଉତ୍ତର.
+    if (const std::optional<common::DecimalDegrees> d = common::decimal_degrees(text)) {
+        const std::optional<std::string> whole = graph_utils::cardinal(d->whole);
+        const std::optional<std::string> part = numbers::digits(d->fraction);
+        if (whole && part) {
+            return *whole + " ଦଶମିକ " + *part + " ଡିଗ୍ରୀ " + std::string(SIDES[d->side]);
+        }
+    }
+    return common::angle_words(text, {SIDES[0], SIDES[1], SIDES[2], SIDES[3]},
+                               [](size_t mark, const std::string & value) {
+                                   return *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);
+                               });
 }
 
 // A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ, 10⁻³ ଦଶ ଘାତ ଋଣ ତିନି.
