@@ -567,6 +567,7 @@ TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
         {"ଖାତା ନମ୍ବର 12", "ଖାତା ନମ୍ବର ବାର"},
         // A bar code after its name is said digit by digit.
         {"EAN 8901234567890", "EAN ଆଠ ନଅ ଶୂନ୍ୟ ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ ନଅ ଶୂନ୍ୟ"},
+        {"AWB: 123456789012", "AWB: ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ ନଅ ଶୂନ୍ୟ ଏକ ଦୁଇ"},
         {"UPC: 40123455", "UPC: ଚାରି ଶୂନ୍ୟ ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ପାଞ୍ଚ"},
         {"751001 ଟଙ୍କା", "ସାତ ଲକ୍ଷ ଏକାବନ ହଜାର ଏକ ଟଙ୍କା"},
         // A dose's three numbers joined by dashes; a date and a range stay theirs.

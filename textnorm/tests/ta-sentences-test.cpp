@@ -356,6 +356,7 @@ TEST(TaSentences, CodesAndAddresses) {
         {"மதுரை 150000, சென்னை 200000.", "மதுரை ஒரு லட்சத்து ஐம்பதாயிரம், சென்னை இரண்டு லட்சம்."},
         // A bar code after its name is said digit by digit.
         {"EAN 8901234567890", "EAN எட்டு ஒன்பது பூஜ்யம் ஒன்று இரண்டு மூன்று நான்கு ஐந்து ஆறு ஏழு எட்டு ஒன்பது பூஜ்யம்"},
+        {"PNR: 4521678903", "PNR: நான்கு ஐந்து இரண்டு ஒன்று ஆறு ஏழு எட்டு ஒன்பது பூஜ்யம் மூன்று"},
         {"GTIN 04012345", "GTIN பூஜ்யம் நான்கு பூஜ்யம் ஒன்று இரண்டு மூன்று நான்கு ஐந்து"},
         {"www.tn.gov.in பார்க்கவும்", "www டாட் tn டாட் gov டாட் in பார்க்கவும்"},
         {"info@tn.gov.in என்ற முகவரி", "info அட் tn டாட் gov டாட் in என்ற முகவரி"},
@@ -1108,6 +1109,10 @@ TEST(TaSentences, TimetableHoursLandlinesAndSizes) {
         {"திரை 1080 x 2400", "திரை ஆயிரத்து எண்பதுக்கு இரண்டாயிரத்து நானூறு"},
         // So are two numbers with an x between blanks, but before a unit of length they are a size.
         {"அளவு 2 x 3 m", "அளவு இரண்டுக்கு மூன்று மீட்டர்"},
+        // Three numbers with an x between each two are a size whatever follows, but no product
+        // before an equals sign.
+        {"அளவு 120 x 60 x 75 செ.மீ.", "அளவு நூற்று இருபதுக்கு அறுபதுக்கு எழுபத்து ஐந்து சென்டிமீட்டர்."},
+        {"6 மிமீ துளை", "ஆறு மில்லிமீட்டர் துளை"},
         {"10 x 20 அடி அறை", "பத்துக்கு இருபது அடி அறை"},
         // Glued before a length's symbol or a Tamil unit of length, or by a plot, they are a size, the
         // first number in the dative; before a dose they are a count times it.

@@ -288,11 +288,13 @@ TEST(TeSentences, CodesAddressesAndTelephones) {
         // A bar code after its name is said digit by digit.
         {"EAN 8901234567890", "EAN ఎనిమిది తొమ్మిది సున్నా ఒకటి రెండు మూడు నాలుగు ఐదు ఆరు ఏడు ఎనిమిది తొమ్మిది సున్నా"},
         {"EAN: 40123455", "EAN: నాలుగు సున్నా ఒకటి రెండు మూడు నాలుగు ఐదు ఐదు"},
+        {"PNR 4521678903", "PNR నాలుగు ఐదు రెండు ఒకటి ఆరు ఏడు ఎనిమిది తొమ్మిది సున్నా మూడు"},
         // So is a train's number of five digits after its word.
         {"రైలు నం. 12727 ఉదయం బయలుదేరుతుంది.", "రైలు నంబర్ ఒకటి రెండు ఏడు రెండు ఏడు ఉదయం బయలుదేరుతుంది."},
         {"హాల్ టికెట్ నం. 240517 తో", "హాల్ టికెట్ నంబర్ రెండు నాలుగు సున్నా ఐదు ఒకటి ఏడు తో"},
         {"గోదావరి ఎక్స్‌ప్రెస్ 12727",
-         "గోదావరి ఎక్స్‌ప్రెస్ ఒకటి రెండు ఏడు రెండు "
+         "గోదావరి ఎక్స్‌ప్రెస్ ఒకటి రెండు ఏడు "
+         "రెండు "
          "ఏడు"},
         {"రైలు సంఖ్య 127", "రైలు సంఖ్య నూట ఇరవై ఏడు"},
         // A toll-free number is said digit by digit; a range of years is not one.
@@ -1193,6 +1195,10 @@ TEST(TeSentences, TimetableHoursLandlinesAndSizes) {
         {"స్క్రీన్ 1080 x 2400", "స్క్రీన్ వెయ్యి ఎనభై బై రెండు వేల నాలుగు వందలు"},
         // So are two numbers with an x between blanks, but before a unit of length they are a size.
         {"పరిమాణం 2 x 3 m", "పరిమాణం రెండు బై మూడు మీటర్లు"},
+        // Three numbers with an x between each two are a size, but no product before an equals
+        // sign.
+        {"పరిమాణం 120 x 60 x 75 సెం.మీ.", "పరిమాణం నూట ఇరవై బై అరవై బై డెబ్బై ఐదు సెంటీమీటర్లు."},
+        {"2 x 3 x 4 = 24", "రెండు గుణకారం మూడు గుణకారం నాలుగు సమానం ఇరవై నాలుగు"},
         {"10 x 20 అడుగుల గది", "పది బై ఇరవై అడుగుల గది"},
         // Glued before a length's symbol or a Telugu unit of length, or by a plot, they are a size, read
         // "by"; before a dose they are a count times it.

@@ -2875,4 +2875,12 @@ struct DecimalDegrees {
 };
 std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
 
+// The text with `joint` in place of each spaced "x" of a size of three numbers ("120 x 60 x 75
+// cm" as "120 by 60 by 75 cm"): whole numbers of one to five ASCII digits, "x" or "×" between
+// blanks, no letter, digit, mark of a number or further "x" before the first, and the end, a
+// mark of the sentence or a blank and a letter after the third, not the word `equals` that an
+// equals sign was written as ("2 x 3 x 4 = 24"); nothing when there is none.
+std::optional<std::u32string> three_sizes(std::u32string_view chars, std::u32string_view joint,
+                                          std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common

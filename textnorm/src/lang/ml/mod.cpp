@@ -169,9 +169,10 @@ void digits_token(size_t n, int d0, size_t end, std::vector<lattice::Candidate> 
 }
 
 // The words for a postal code, whose six digits are said one by one ("പിൻ കോഡ്: 695032"),
-// and for a bar code, said the same way ("EAN 8901234567890").
+// and for a bar code, a booking's PNR and an air waybill, said the same way ("EAN
+// 8901234567890").
 constexpr std::u32string_view PIN_WORDS[] = {U"പിൻ കോഡ്", U"പിൻകോഡ്", U"പിൻ"};
-constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC"};
+constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC", U"PNR", U"AWB"};
 
 // Whether chars[0, start) ends with one of `words`, a colon and blanks allowed after it.
 template <size_t N>
@@ -1283,7 +1284,8 @@ Ml::Ml()
 
 // "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011; a part of the
-// day is said once, വൈകിട്ട് 5 PM as വൈകിട്ട് 5:00; ₹5 crore is read as ₹5 കോടി and 500/- as ₹500.
+// day is said once, വൈകിട്ട് 5 PM as വൈകിട്ട് 5:00; ₹5 crore is read as ₹5 കോടി and 500/- as ₹500;
+// a size of three numbers is read with ബൈ (120 x 60 x 75 സെ.മീ.).
 std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
@@ -1293,6 +1295,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::spaced_x_as_times,
+            [](std::u32string_view c) { return common::three_sizes(c, U" ബൈ ", U"സമം"); },
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"}, {U"രൂ.", U"രൂ"});
             },
