@@ -92,7 +92,15 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, con
 
 bool version(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     const bool prefix = !text.empty() && (text[0] == 'v' || text[0] == 'V');
-    const std::string_view body = prefix ? text.substr(1) : text;
+    std::string_view body = prefix ? text.substr(1) : text;
+    // A release's word after a hyphen stays a word: v1.2.0-beta is వి ఒకటి డాట్ రెండు డాట్ సున్నా beta.
+    const size_t hyphen = body.rfind('-');
+    const std::string_view release = hyphen == std::string_view::npos ? std::string_view() : body.substr(hyphen + 1);
+    const bool released = !release.empty() && release.size() <= 8 && common::only_ascii_letters(release) &&
+                          hyphen > 0 && common::is_ascii_digit(body[hyphen - 1]);
+    if (released) {
+        body = body.substr(0, hyphen);
+    }
     const size_t dots = static_cast<size_t>(std::count(body.begin(), body.end(), '.'));
     if (dots < (prefix ? 1u : 2u)) {
         return false;
@@ -123,7 +131,7 @@ bool version(std::string_view text, std::u32string_view chars, size_t end, std::
         for (size_t i = 0; i < pieces.size(); ++i) {
             words += (i > 0 ? " డాట్ " : "") + cardinal_words(pieces[i]);
         }
-        return words;
+        return released ? words + " " + std::string(release) : words;
     });
     return true;
 }
