@@ -87,6 +87,10 @@ TEST(TaSentences, DatesAndTimes) {
         {"செப். 5அன்று கூட்டம்", "செப்டம்பர் ஐந்து அன்று கூட்டம்"},
         {"ஆக. 15இல் சுதந்திர தினம்", "ஆகஸ்ட் பதினைந்தில் சுதந்திர தினம்"},
         {"சென்னை, ஜன. 15: அரசு", "சென்னை, ஜனவரி பதினைந்து: அரசு"},
+        // A life's two dates around a dash: the year and the next day make no range.
+        {"பாரதி (11 டிசம்பர் 1882 – 11 செப்டம்பர் 1921)",
+         "பாரதி (பதினொன்று டிசம்பர் ஆயிரத்து எண்நூற்று எண்பத்து இரண்டு – பதினொன்று செப்டம்பர் ஆயிரத்து "
+         "தொள்ளாயிரத்து இருபத்து ஒன்று)"},
     };
     check(cases, "ta");
 }
@@ -352,6 +356,7 @@ TEST(TaSentences, CodesAndAddresses) {
         {"மதுரை 150000, சென்னை 200000.", "மதுரை ஒரு லட்சத்து ஐம்பதாயிரம், சென்னை இரண்டு லட்சம்."},
         // A bar code after its name is said digit by digit.
         {"EAN 8901234567890", "EAN எட்டு ஒன்பது பூஜ்யம் ஒன்று இரண்டு மூன்று நான்கு ஐந்து ஆறு ஏழு எட்டு ஒன்பது பூஜ்யம்"},
+        {"PNR: 4521678903", "PNR: நான்கு ஐந்து இரண்டு ஒன்று ஆறு ஏழு எட்டு ஒன்பது பூஜ்யம் மூன்று"},
         {"GTIN 04012345", "GTIN பூஜ்யம் நான்கு பூஜ்யம் ஒன்று இரண்டு மூன்று நான்கு ஐந்து"},
         {"www.tn.gov.in பார்க்கவும்", "www டாட் tn டாட் gov டாட் in பார்க்கவும்"},
         {"info@tn.gov.in என்ற முகவரி", "info அட் tn டாட் gov டாட் in என்ற முகவரி"},
@@ -474,8 +479,9 @@ TEST(TaSentences, ScientificNotation) {
 // A coordinate in degrees, minutes and seconds and its direction, and an angle without one.
 TEST(TaSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
-        {"சென்னை 13°04′N 80°16′E",
-         "சென்னை பதின்மூன்று டிகிரி நான்கு நிமிடம் வடக்கு எண்பது டிகிரி பதினாறு நிமிடம் கிழக்கு"},
+        {"சென்னை 13°04′N 80°16′E", "சென்னை பதின்மூன்று டிகிரி நான்கு நிமிடம் வடக்கு எண்பது டிகிரி பதினாறு நிமிடம் கிழக்கு"},
+        {"மையம் 13.08°N 80.27°E இல் இருந்தது.",
+         "மையம் பதின்மூன்று புள்ளி பூஜ்யம் எட்டு டிகிரி வடக்கு எண்பது புள்ளி இரண்டு ஏழு டிகிரி கிழக்கு இல் இருந்தது."},
         {"48°51′24″N", "நாற்பத்து எட்டு டிகிரி ஐம்பத்து ஒன்று நிமிடம் இருபத்து நான்கு விநாடி வடக்கு"},
         {"கோணம் 12°34′56″.", "கோணம் பன்னிரண்டு டிகிரி முப்பத்து நான்கு நிமிடம் ஐம்பத்து ஆறு விநாடி."},
         {"30°15′", "முப்பது டிகிரி பதினைந்து நிமிடம்"},
@@ -1087,7 +1093,8 @@ TEST(TaSentences, DivisionSlashInAnEquation) {
 }
 
 // A timetable's hours written with points are clock times; a landline's number in two groups
-// is read digit by digit; two numbers joined by an x are read as with a times sign.
+// is read digit by digit; two numbers joined by an x are read as with a times sign, and by a
+// screen or a unit of length as a size.
 TEST(TaSentences, TimetableHoursLandlinesAndSizes) {
     const std::pair<const char *, const char *> cases[] = {
         {"நேரம் 8.30–16.30", "நேரம் எட்டு மணி முப்பது நிமிடங்கள் முதல் பதினாறு மணி முப்பது நிமிடங்கள் வரை"},
@@ -1097,10 +1104,15 @@ TEST(TaSentences, TimetableHoursLandlinesAndSizes) {
          "இரண்டு மூன்று நான்கு ஐந்து ஆறு ஏழு எட்டு ஒன்பது அல்லது பூஜ்யம் நான்கு மூன்று ஒன்று இரண்டு நான்கு ஒன்று "
          "ஐந்து ஆறு ஏழு எட்டு"},
         {"1920x1080 திரை, 10x20 அடி அறை, 0x1F",
-         "ஆயிரத்து தொள்ளாயிரத்து இருபது பெருக்கல் ஆயிரத்து எண்பது திரை, பத்துக்கு இருபது அடி அறை, பூஜ்யம் எக்ஸ் "
+         "ஆயிரத்து தொள்ளாயிரத்து இருபதுக்கு ஆயிரத்து எண்பது திரை, பத்துக்கு இருபது அடி அறை, பூஜ்யம் எக்ஸ் "
          "ஒன்று எப்"},
+        {"திரை 1080 x 2400", "திரை ஆயிரத்து எண்பதுக்கு இரண்டாயிரத்து நானூறு"},
         // So are two numbers with an x between blanks, but before a unit of length they are a size.
         {"அளவு 2 x 3 m", "அளவு இரண்டுக்கு மூன்று மீட்டர்"},
+        // Three numbers with an x between each two are a size whatever follows, but no product
+        // before an equals sign.
+        {"அளவு 120 x 60 x 75 செ.மீ.", "அளவு நூற்று இருபதுக்கு அறுபதுக்கு எழுபத்து ஐந்து சென்டிமீட்டர்."},
+        {"6 மிமீ துளை", "ஆறு மில்லிமீட்டர் துளை"},
         {"10 x 20 அடி அறை", "பத்துக்கு இருபது அடி அறை"},
         // Glued before a length's symbol or a Tamil unit of length, or by a plot, they are a size, the
         // first number in the dative; before a dose they are a count times it.
@@ -1169,6 +1181,11 @@ TEST(TaSentences, ScreenSizesInInches) {
     const std::pair<const char *, const char *> cases[] = {
         {"27″ மானிட்டர்", "இருபத்து ஏழு அங்குலம் மானிட்டர்"},
         {"(55″ டிவி)", "(ஐம்பத்து ஐந்து அங்குலம் டிவி)"},
+        // So is a double quote after a number with no quotation open.
+        {"15.6\" திரை", "பதினைந்து புள்ளி ஆறு அங்குலம் திரை"},
+        {"அவர் \"12\" என்றார்", "அவர் \"பன்னிரண்டு\" என்றார்"},
+        // A slash between two sizes of memory is a pause.
+        {"4GB/64GB மாடல்", "நான்கு ஜிகாபைட் அறுபத்து நான்கு ஜிகாபைட் மாடல்"},
         {"48°51′24″N", "நாற்பத்து எட்டு டிகிரி ஐம்பத்து ஒன்று நிமிடம் இருபத்து நான்கு விநாடி வடக்கு"},
     };
     check(cases, "ta");

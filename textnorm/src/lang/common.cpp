@@ -7048,4 +7048,62 @@ std::optional<DecimalSidedAngle> decimal_sided_angle_at(std::u32string_view char
                              side + 1};
 }
 
+std::optional<DecimalDegrees> decimal_degrees(std::string_view text) {
+    static constexpr std::string_view DEGREE = "°";
+    static constexpr std::string_view SIDES = "NSEW";
+    const size_t point = text.find('.');
+    const size_t mark = text.find(DEGREE);
+    if (point == std::string_view::npos || point == 0 || point > 3 || mark == std::string_view::npos ||
+        mark <= point + 1 || mark - point > 7 || mark + DEGREE.size() + 1 != text.size() ||
+        SIDES.find(text.back()) == std::string_view::npos || !all_ascii_digits(text.substr(0, point)) ||
+        !all_ascii_digits(text.substr(point + 1, mark - point - 1))) {
+        return std::nullopt;
+    }
+    return DecimalDegrees{text.substr(0, point), text.substr(point + 1, mark - point - 1), SIDES.find(text.back())};
+}
+
+std::optional<std::u32string> three_sizes(std::u32string_view chars, std::u32string_view joint,
+                                          std::u32string_view equals) {
+    const auto number_end = [&](size_t at) {
+        const size_t end = digit_run_end(chars, at);
+        return end > at && end - at <= 5 ? end : at;
+    };
+    const auto spaced_x = [&](size_t at) {
+        return char_at(chars, at) == ' ' && (char_at(chars, at + 1) == 'x' || char_at(chars, at + 1) == U'\u00D7') &&
+               char_at(chars, at + 2) == ' ';
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,-+\u2212", chars[start - 1]))) ||
+            (start >= 3 && spaced_x(start - 3))) {
+            continue;
+        }
+        const size_t first = number_end(start);
+        const size_t second = first > start && spaced_x(first) ? number_end(first + 3) : first;
+        const size_t third = second > first + 3 && spaced_x(second) ? number_end(second + 3) : second;
+        const char32_t after = char_at(chars, third);
+        const bool ends =
+            third > second + 3 &&
+            (third == chars.size() || text::among(U".,;!?)", after) ||
+             (after == ' ' && is_alphabetic(char_at(chars, third + 1)) && !starts_with(chars, third + 1, equals)));
+        if (!ends || (after == ' ' && spaced_x(third))) {
+            start = std::max(start, third);
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, first - copied)).append(joint);
+        out->append(chars.substr(first + 3, second - first - 3)).append(joint);
+        copied = second + 3;
+        start = third;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2922,4 +2922,22 @@ struct DecimalSidedAngle {
 };
 std::optional<DecimalSidedAngle> decimal_sided_angle_at(std::u32string_view chars, size_t start);
 
+// A decimal coordinate with its side ("13.08°N", "80.27°E"): one to three ASCII digits of
+// degrees, a point, one to six digits, the degree sign and N, S, E or W. The whole part, the
+// fraction's digits and the side's index in "NSEW".
+struct DecimalDegrees {
+    std::string_view whole;
+    std::string_view fraction;
+    size_t side;
+};
+std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
+
+// The text with `joint` in place of each spaced "x" of a size of three numbers ("120 x 60 x 75
+// cm" as "120 by 60 by 75 cm"): whole numbers of one to five ASCII digits, "x" or "×" between
+// blanks, no letter, digit, mark of a number or further "x" before the first, and the end, a
+// mark of the sentence or a blank and a letter after the third, not the word `equals` that an
+// equals sign was written as ("2 x 3 x 4 = 24"); nothing when there is none.
+std::optional<std::u32string> three_sizes(std::u32string_view chars, std::u32string_view joint,
+                                          std::u32string_view equals);
+
 }  // namespace talvex_textnorm::lang::common

@@ -685,7 +685,10 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
     constexpr size_t MOST_DIGITS = 5;
     const size_t first_end = common::digit_run_end(chars, start);
     const size_t x = first_end + (common::char_at(chars, first_end) == ' ' ? 1 : 0);
-    if (first_end == start || first_end - start > MOST_DIGITS ||
+    // The fraction of a decimal starts no size: 3.0 x 10^8.
+    const bool fraction =
+        start >= 2 && (chars[start - 1] == '.' || chars[start - 1] == ',') && common::is_ascii_digit(chars[start - 2]);
+    if (first_end == start || first_end - start > MOST_DIGITS || fraction ||
         (common::char_at(chars, x) != 'x' && common::char_at(chars, x) != U'×')) {
         return std::nullopt;
     }
@@ -717,10 +720,10 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
         return std::make_pair(unit_end,
                               other::name(*a + (length ? " ಬೈ " : " ಗುಣಿಸು ") + *b + " " + std::string(*unit)));
     }
-    // Before a Kannada unit of length or after or before a plot it is a size too (30x40 ಸೈಟ್
-    // ಮೂವತ್ತು ಬೈ ನಲವತ್ತು).
-    const bool sized =
-        common::sized_pair(chars, start, end, {U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಅಳತೆ"}, {U"ಅಡಿ", U"ಮೀಟರ್", U"ಸೈಟ್", U"ನಿವೇಶನ"});
+    // Before a Kannada unit of length or after or before a plot or a screen it is a size too
+    // (30x40 ಸೈಟ್ ಮೂವತ್ತು ಬೈ ನಲವತ್ತು).
+    const bool sized = common::sized_pair(chars, start, end, {U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಅಳತೆ", U"ಪರದೆ", U"ಸ್ಕ್ರೀನ್"},
+                                          {U"ಅಡಿ", U"ಮೀಟರ್", U"ಸೈಟ್", U"ನಿವೇಶನ", U"ಪರದೆ", U"ಸ್ಕ್ರೀನ್"});
     return std::make_pair(end, other::name(*a + (sized ? " ಬೈ " : " ಗುಣಿಸು ") + *b));
 }
 
@@ -911,9 +914,10 @@ std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view c
                           other::name(*graph_utils::digitwise(text::encode_utf8(chars.substr(start, end - start)))));
 }
 
-// A bar code after its name, EAN 8901234567890 or GTIN: 04012345: its digits one by one.
+// A bar code, a booking's PNR or an air waybill after its name, EAN 8901234567890 or GTIN:
+// 04012345: its digits one by one.
 std::optional<std::pair<size_t, std::string>> bar_code(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view NAMES[] = {U"EAN", U"GTIN", U"UPC"};
+    static constexpr std::u32string_view NAMES[] = {U"EAN", U"GTIN", U"UPC", U"PNR", U"AWB"};
     size_t e = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
     e = e > 0 && chars[e - 1] == ':' ? e - 1 : e;
     const bool named = std::any_of(std::begin(NAMES), std::end(NAMES), [&](std::u32string_view name) {
@@ -1285,7 +1289,8 @@ std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
 }
 
 // A postal code in an address stands apart from its place, ವಿಳಾಸ: ಬೆಂಗಳೂರು-560001; a part of the
-// day is said once, ಸಂಜೆ 5 PM as ಸಂಜೆ 5:00; ₹5 crore is read as ₹5 ಕೋಟಿ and 500/- as ₹500.
+// day is said once, ಸಂಜೆ 5 PM as ಸಂಜೆ 5:00; ₹5 crore is read as ₹5 ಕೋಟಿ and 500/- as ₹500; a size
+// of three numbers is read with ಬೈ (120 x 60 x 75 ಸೆಂ.ಮೀ.).
 std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
@@ -1295,6 +1300,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::spaced_x_as_times,
+            [](std::u32string_view c) { return common::three_sizes(c, U" ಬೈ ", U"ಸಮ"); },
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"}, {U"ರೂ.", U"ರೂ"});
             },

@@ -194,7 +194,12 @@ void ordinal(std::string_view text, Analyses & out) {
         if (!common::ends_with(text, ending)) {
             continue;
         }
-        const std::optional<std::string> digits = graph_utils::ascii_digits(text.substr(0, text.size() - ending.size()));
+        std::string_view head = text.substr(0, text.size() - ending.size());
+        // A blank may part the Kannada ending from its digits: 89 ನೇ ವಯಸ್ಸು.
+        if (ending == ORDINAL_ENDINGS[0] && common::ends_with(head, " ")) {
+            head.remove_suffix(1);
+        }
+        const std::optional<std::string> digits = graph_utils::ascii_digits(head);
         if (!digits || digits->empty() || (*digits)[0] == '0' || digits->size() >= 8) {
             continue;
         }

@@ -993,6 +993,16 @@ void Facts::add(char32_t c) {
 // An angle in degrees, minutes and seconds and a coordinate's direction: 12°34′56″, 13°04′N.
 void coordinate(std::string_view text, Analyses & out) {
     static constexpr std::string_view MARKS[] = {"ಡಿಗ್ರಿ", "ನಿಮಿಷ", "ಸೆಕೆಂಡ್"};
+    static constexpr std::string_view SIDES[] = {"ಉತ್ತರ", "ದಕ್ಷಿಣ", "ಪೂರ್ವ", "ಪಶ್ಚಿಮ"};
+    // In decimal degrees, 12.97°N: ಹನ್ನೆರಡು ದಶಮಾಂಶ ಒಂಬತ್ತು ಏಳು ಡಿಗ್ರಿ ಉತ್ತರ.
+    if (const std::optional<common::DecimalDegrees> d = common::decimal_degrees(text)) {
+        const std::optional<std::string> whole = graph_utils::cardinal(d->whole);
+        const std::optional<std::string> part = graph_utils::digitwise(d->fraction);
+        if (whole && part) {
+            out.push_back({1030000, 0, name(*whole + " ದಶಮಾಂಶ " + *part + " ಡಿಗ್ರಿ " + std::string(SIDES[d->side]))});
+            return;
+        }
+    }
     const std::optional<std::string> words =
         common::angle_words(text, {"ಉತ್ತರ", "ದಕ್ಷಿಣ", "ಪೂರ್ವ", "ಪಶ್ಚಿಮ"}, [](size_t mark, const std::string & value) {
             return *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);

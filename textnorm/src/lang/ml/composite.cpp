@@ -277,6 +277,16 @@ void money_ranges(std::string_view text, Readings & readings) {
 // An angle in degrees, minutes and seconds and a coordinate's direction: 12°34′56″, 13°04′N.
 void coordinate(std::string_view text, Readings & readings) {
     static constexpr std::string_view MARKS[] = {"ഡിഗ്രി", "മിനിറ്റ്", "സെക്കൻഡ്"};
+    static constexpr std::string_view SIDES[] = {"വടക്ക്", "തെക്ക്", "കിഴക്ക്", "പടിഞ്ഞാറ്"};
+    // In decimal degrees, 9.93°N: ഒൻപത് ദശാംശം ഒൻപത് മൂന്ന് ഡിഗ്രി വടക്ക്.
+    if (const std::optional<common::DecimalDegrees> d = common::decimal_degrees(text)) {
+        if (const std::optional<std::string> part = number::digitwise(d->fraction)) {
+            lexical::name(number::cardinal_number(std::stoul(std::string(d->whole))) + " ദശാംശം " + *part + " ഡിഗ്രി " +
+                              std::string(SIDES[d->side]),
+                          CODE_WEIGHT, CODE_ID, readings);
+            return;
+        }
+    }
     const std::optional<std::string> words =
         common::angle_words(text, {"വടക്ക്", "തെക്ക്", "കിഴക്ക്", "പടിഞ്ഞാറ്"}, [](size_t mark, const std::string & value) {
             return number::cardinal_number(std::stoul(value)) + " " + std::string(MARKS[mark]);
@@ -404,7 +414,12 @@ void codes(std::string_view text, Readings & readings) {
                 after_dash = true;
                 continue;
             }
-            if (s.digits) {
+            if (s.digits && char_count(s.text) > 4) {
+                // A long run of a code is read digit by digit: EE123456789IN.
+                const std::optional<std::string> w = number::digitwise(s.text);
+                ok = w.has_value();
+                words = w.value_or(std::string());
+            } else if (s.digits) {
                 const std::optional<Words> w = number::final_cardinal(s.text);
                 ok = w.has_value();
                 if (ok) {
@@ -863,9 +878,10 @@ std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view
     const bool pressure = common::any_word_before(chars, start, PRESSURE_WORDS);
     std::optional<common::SlashNumbers> numbers =
         pressure ? common::slash_numbers(chars, start) : common::labelled_slash(chars, start, WORDS, {U"വിലാസം"});
-    // A case ending glued to the year joins it: കേസ് 123/2024ൽ.
+    // A case ending glued to the year, perhaps after a hyphen, joins it: കേസ് 123/2024ൽ,
+    // 123/2024-ലെ.
     std::string ending;
-    if (!numbers && !pressure) {
+    if (!pressure && (!numbers || common::char_at(chars, numbers->end) == '-')) {
         size_t end = start;
         while (end < chars.size() && end - start < 10 && (common::is_ascii_digit(chars[end]) || chars[end] == '/')) {
             ++end;
@@ -875,12 +891,14 @@ std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view
         while (after < chars.size() && after - letters < 8 && chars[after] >= 0x0D00 && chars[after] <= 0x0D7F) {
             ++after;
         }
-        numbers = after > letters && !common::is_alphanumeric(common::char_at(chars, after))
-                      ? common::labelled_slash(chars.substr(0, end), start, WORDS, {U"വിലാസം"})
-                      : std::nullopt;
-        if (numbers) {
+        std::optional<common::SlashNumbers> glued =
+            after > letters && !common::is_alphanumeric(common::char_at(chars, after))
+                ? common::labelled_slash(chars.substr(0, end), start, WORDS, {U"വിലാസം"})
+                : std::nullopt;
+        if (glued) {
             ending = text::encode_utf8(chars.substr(letters, after - letters));
-            numbers->end = after;
+            glued->end = after;
+            numbers = std::move(glued);
         }
     }
     const std::optional<Words> a = numbers ? short_number(numbers->first) : std::nullopt;

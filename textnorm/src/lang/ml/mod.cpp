@@ -169,9 +169,10 @@ void digits_token(size_t n, int d0, size_t end, std::vector<lattice::Candidate> 
 }
 
 // The words for a postal code, whose six digits are said one by one ("പിൻ കോഡ്: 695032"),
-// and for a bar code, said the same way ("EAN 8901234567890").
+// and for a bar code, a booking's PNR and an air waybill, said the same way ("EAN
+// 8901234567890").
 constexpr std::u32string_view PIN_WORDS[] = {U"പിൻ കോഡ്", U"പിൻകോഡ്", U"പിൻ"};
-constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC"};
+constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC", U"PNR", U"AWB"};
 
 // Whether chars[0, start) ends with one of `words`, a colon and blanks allowed after it.
 template <size_t N>
@@ -443,6 +444,23 @@ void power_unit(std::u32string_view body, size_t digits, size_t end, std::vector
             return;
         }
     }
+}
+
+// Whether a blank and a month's name follow `end`: after a year and a spaced dash the number
+// before it is the day of a second date, no end of a range (1873 – 16 ജനുവരി 1924).
+bool day_before_month(std::u32string_view chars, size_t end) {
+    size_t stop = end + 1;
+    while (stop < chars.size() && stop - end <= 12 && chars[stop] >= 0x0D00 && chars[stop] <= 0x0D7F) {
+        ++stop;
+    }
+    if (common::char_at(chars, end) != ' ' || stop == end + 1) {
+        return false;
+    }
+    const std::string word = text::encode_utf8(chars.substr(end + 1, stop - end - 1));
+    for (const text::Row & row : datetime::month_names().exact(word)) {
+        return row.key == word;
+    }
+    return false;
 }
 
 void other_token(std::u32string_view token, const std::string & buffer, size_t end, std::vector<lattice::Candidate> & out) {
@@ -1103,7 +1121,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             if (n == 11 && (token.substr(0, 4) == U"1800" || token.substr(0, 4) == U"1860")) {
                 push(out, end, PHONE_WEIGHT, PHONE_ID);
             }
-        } else if (!(digit_led && colon_token(token, end, out))) {
+        } else if (!(digit_led && colon_token(token, end, out)) &&
+                   !(n > 5 && std::all_of(token.begin(), token.begin() + 4, is_digit) &&
+                     token.substr(4, 2) == U" \u2013" && day_before_month(chars, end))) {
             other_token(token, buffer, end, out);
         }
         // A double quote cannot stand inside a name value.
@@ -1264,7 +1284,8 @@ Ml::Ml()
 
 // "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011; a part of the
-// day is said once, വൈകിട്ട് 5 PM as വൈകിട്ട് 5:00; ₹5 crore is read as ₹5 കോടി and 500/- as ₹500.
+// day is said once, വൈകിട്ട് 5 PM as വൈകിട്ട് 5:00; ₹5 crore is read as ₹5 കോടി and 500/- as ₹500;
+// a size of three numbers is read with ബൈ (120 x 60 x 75 സെ.മീ.).
 std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
@@ -1274,6 +1295,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::spaced_x_as_times,
+            [](std::u32string_view c) { return common::three_sizes(c, U" ബൈ ", U"സമം"); },
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"}, {U"രൂ.", U"രൂ"});
             },

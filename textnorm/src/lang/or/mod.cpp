@@ -99,10 +99,10 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
     return text;
 }
 
-// The names of a postal code (ପିନ କୋଡ 751001, ପିନକୋଡ: 751001) and of a bar code
-// (EAN 8901234567890).
+// The names of a postal code (ପିନ କୋଡ 751001, ପିନକୋଡ: 751001) and of a bar code, a booking's
+// PNR or an air waybill (EAN 8901234567890).
 constexpr std::u32string_view PIN_WORDS[] = {U"ପିନ", U"ପିନ୍", U"ପିନକୋଡ", U"ପିନ କୋଡ", U"ପିନ୍ କୋଡ୍", U"ପିନ୍‌କୋଡ୍"};
-constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC"};
+constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC", U"PNR", U"AWB"};
 // The words a train's number follows (ରାଜଧାନୀ ଏକ୍ସପ୍ରେସ 12301, ଟ୍ରେନ ନମ୍ବର 12301).
 constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U"ମେଲ", U"ଟ୍ରେନ ନମ୍ବର", U"ଟ୍ରେନ୍ ନମ୍ବର", U"ଟ୍ରେନ ନଂ", U"ଟ୍ରେନ୍ ନଂ"};
 // The words an account's number follows (ଖାତା ନମ୍ବର 1234567890).
@@ -600,9 +600,19 @@ void comparison(std::u32string_view chars, const Span & s, std::vector<lattice::
 // An angle in degrees, minutes and seconds and a coordinate's direction: 12°34′56″, 13°04′N.
 std::optional<std::string> coordinate(std::string_view text) {
     static constexpr std::string_view MARKS[] = {"ଡିଗ୍ରୀ", "ମିନିଟ୍", "ସେକେଣ୍ଡ"};
-    return common::angle_words(text, {"ଉତ୍ତର", "ଦକ୍ଷିଣ", "ପୂର୍ବ", "ପଶ୍ଚିମ"}, [](size_t mark, const std::string & value) {
-        return *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);
-    });
+    static constexpr std::string_view SIDES[] = {"ଉତ୍ତର", "ଦକ୍ଷିଣ", "ପୂର୍ବ", "ପଶ୍ଚିମ"};
+    // In decimal degrees, 20.27°N: କୋଡ଼ିଏ ଦଶମିକ ଦୁଇ ସାତ ଡିଗ୍ରୀ ଉତ୍ତର.
+    if (const std::optional<common::DecimalDegrees> d = common::decimal_degrees(text)) {
+        const std::optional<std::string> whole = graph_utils::cardinal(d->whole);
+        const std::optional<std::string> part = numbers::digits(d->fraction);
+        if (whole && part) {
+            return *whole + " ଦଶମିକ " + *part + " ଡିଗ୍ରୀ " + std::string(SIDES[d->side]);
+        }
+    }
+    return common::angle_words(text, {SIDES[0], SIDES[1], SIDES[2], SIDES[3]},
+                               [](size_t mark, const std::string & value) {
+                                   return *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);
+                               });
 }
 
 // A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ, 10⁻³ ଦଶ ଘାତ ଋଣ ତିନି.

@@ -370,6 +370,14 @@ void decimals(const Span & s, Out & out) {
     if (std::optional<std::string> words = numbers::decimal(text)) {
         push(out, s.end, READING_WEIGHT, DECIMAL_ID, std::move(*words));
     }
+    // A case ending glued to a decimal joins its last word: 2.5ରେ is ଦୁଇ ଦଶମିକ ପାଞ୍ଚରେ.
+    for (const std::string_view ending : CASE_ENDINGS) {
+        if (s.separator && text.size() > ending.size() && ends_with(text, ending)) {
+            if (std::optional<std::string> words = numbers::decimal(text.substr(0, text.size() - ending.size()))) {
+                push(out, s.end, READING_WEIGHT, DECIMAL_ID, *words + std::string(ending));
+            }
+        }
+    }
 }
 
 void telephone(const Span & s, Out & out) {

@@ -718,9 +718,19 @@ namespace {
 // An angle in degrees, minutes and seconds and a coordinate's direction: 12°34′56″, 13°04′N.
 std::optional<std::string> coordinate(std::string_view text) {
     static constexpr std::string_view MARKS[] = {"டிகிரி", "நிமிடம்", "விநாடி"};
-    return common::angle_words(text, {"வடக்கு", "தெற்கு", "கிழக்கு", "மேற்கு"}, [](size_t mark, const std::string & value) {
-        return number::cardinal(value)->words + " " + std::string(MARKS[mark]);
-    });
+    static constexpr std::string_view SIDES[] = {"வடக்கு", "தெற்கு", "கிழக்கு", "மேற்கு"};
+    // In decimal degrees, 13.08°N: பதின்மூன்று புள்ளி பூஜ்யம் எட்டு டிகிரி வடக்கு.
+    if (const std::optional<common::DecimalDegrees> d = common::decimal_degrees(text)) {
+        const auto whole = number::cardinal(d->whole);
+        const auto part = number::digitwise(d->fraction);
+        if (whole && !whole->digit_by_digit && part) {
+            return whole->words + " புள்ளி " + *part + " டிகிரி " + std::string(SIDES[d->side]);
+        }
+    }
+    return common::angle_words(text, {SIDES[0], SIDES[1], SIDES[2], SIDES[3]},
+                               [](size_t mark, const std::string & value) {
+                                   return number::cardinal(value)->words + " " + std::string(MARKS[mark]);
+                               });
 }
 
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the minus third.

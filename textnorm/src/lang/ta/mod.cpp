@@ -297,6 +297,26 @@ std::optional<std::u32string> equals_before_money(std::u32string_view chars) {
     return out;
 }
 
+// A double quote right after a number with no quotation open is an inch mark (15.6" திரை) and
+// is written ″; a slash between two sizes of memory is a pause (4GB/64GB).
+std::optional<std::u32string> inch_marks_and_memory_slashes(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        const bool inch = chars[p] == '"' && common::is_ascii_digit(chars[p - 1]) &&
+                          !common::is_alphanumeric(common::char_at(chars, p + 1)) && !common::quote_open(chars, p);
+        const bool memory = chars[p] == '/' && p >= 3 && common::is_ascii_digit(chars[p - 3]) && chars[p - 1] == 'B' &&
+                            text::among(U"KMGT", chars[p - 2]) && common::is_ascii_digit(common::char_at(chars, p + 1));
+        if (!inch && !memory) {
+            continue;
+        }
+        if (!out) {
+            out.emplace(chars);
+        }
+        (*out)[p] = inch ? U'\u2033' : U' ';
+    }
+    return out;
+}
+
 }  // namespace
 
 Tamil::Tamil()
@@ -312,7 +332,8 @@ Tamil::Tamil()
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, முகவரி: சென்னை-600017; a part of the
 // day is said once, மாலை 5 PM as மாலை 5:00; ₹5 crore is read as ₹5 கோடி and 500/- as ₹500; a
-// spaced "=" before money is its word.
+// spaced "=" before money is its word; an inch's double quote is written ″; the sides of a size of
+// three numbers take க்கு (120 x 60 x 75 செ.மீ.).
 std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"},
@@ -332,6 +353,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"முகவரி"}); },
             [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"சமம்", U"\u2212"); },
             equals_before_money,
+            inch_marks_and_memory_slashes,
+            [](std::u32string_view c) { return common::three_sizes(c, U"க்கு ", U"சமம்"); },
             [](std::u32string_view c) {
                 return common::endings_glued(c, {U"க்கு", U"க்குள்", U"இல்", U"ஐ", U"இன்"});
             },

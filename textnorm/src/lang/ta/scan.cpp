@@ -85,10 +85,21 @@ struct Span {
     bool        after_point = false;        // a digit and a decimal point or a comma come before the span
     bool after_dash = false;                // a digit and a dash or a solidus come before the span
     bool        after_code_word = false;    // a seat's, a gate's or a house's word comes before it
+    bool month_after = false;               // a blank and a month's name come after the span
     size_t      end = 0;
     // The code check of `text`, carried from one end to the next.
     identifiers::CodeScan code;
 };
+
+// Whether a blank and a month's name in Tamil letters follow `end`.
+bool month_after(std::u32string_view chars, size_t end) {
+    size_t stop = end + 1;
+    while (stop < chars.size() && stop - end <= 12 && chars[stop] >= 0x0B80 && chars[stop] <= 0x0BFF) {
+        ++stop;
+    }
+    return common::char_at(chars, end) == ' ' && stop > end + 1 &&
+           date_time::named_month(text::encode_utf8(chars.substr(end + 1, stop - end - 1))).has_value();
+}
 
 void add(Span & s, char32_t c) {
     common::append_chars(s.text, std::u32string_view(&c, 1));
@@ -196,7 +207,9 @@ void composed(const Span & s, Out & out) {
     for (size_t at = s.dash ? text.find(EN_DASH) : text.npos; at != std::string_view::npos; at = text.find(EN_DASH, at + 1)) {
         const std::string_view left = drop_blank_before(text.substr(0, at));
         const std::string_view right = drop_blank_after(text.substr(at + EN_DASH.size()));
-        if (number::char_count(left) > 6 || number::char_count(right) > 6) {
+        // After a year the day of a second date is no end of a range: 1882 – 11 செப்டம்பர் 1921.
+        if (number::char_count(left) > 6 || number::char_count(right) > 6 ||
+            (s.month_after && number::char_count(left) == 4)) {
             continue;
         }
         const auto l = number::cardinal(left);
@@ -1343,6 +1356,7 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
         }
         if (i + 1 == chars.size() || is_boundary(chars[i + 1])) {
             s.end = i + 1;
+            s.month_after = s.dash && month_after(chars, s.end);
             process(s, out);
             if (++processed == MAX_PROCESSED) {
                 return;
@@ -1478,10 +1492,11 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
 }
 
 // Two numbers joined by an x, 1920x1080, read as with a times sign: பெருக்கல்; before a Tamil
-// unit of length or by a plot they are a size (30x40 மனை முப்பதுக்கு நாற்பது மனை).
+// unit of length, by a plot or by a screen they are a size (30x40 மனை முப்பதுக்கு நாற்பது மனை).
 std::optional<std::pair<size_t, std::string>> times_x(std::u32string_view chars, size_t start) {
     const auto sized_at = [chars, start](size_t end) {
-        return common::sized_pair(chars, start, end, {U"மனை", U"அளவு", U"பரப்பளவு"}, {U"அடி", U"மீட்டர்", U"மனை", U"சதுர"});
+        return common::sized_pair(chars, start, end, {U"மனை", U"அளவு", U"பரப்பளவு", U"திரை"},
+                                  {U"அடி", U"மீட்டர்", U"மனை", U"சதுர", U"திரை"});
     };
     std::optional<common::NumberPair> shape = common::times_x(chars, start);
     if (!shape) {

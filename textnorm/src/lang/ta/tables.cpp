@@ -14,8 +14,10 @@ namespace {
 
 constexpr std::string_view CARD_WORDS[] = {"கார்டு", "கார்ட்", "எண்"};
 constexpr std::string_view CODE_WORDS[] = {"எண்", "பின்", "கோட்", "பின்கோட்", "குறியீடு", "அஞ்சல் குறியீடு", "பின்கோடு"};
-// The names of a bar code, whose digits are said one by one (EAN 8901234567890).
-constexpr std::string_view BAR_CODE_WORDS[] = {"EAN", "EAN:", "GTIN", "GTIN:", "UPC", "UPC:"};
+// The names of a bar code, a booking's PNR and an air waybill, whose digits are said one by one
+// (EAN 8901234567890, PNR 4521678903).
+constexpr std::string_view BAR_CODE_WORDS[] = {"EAN",  "EAN:", "GTIN", "GTIN:", "UPC",
+                                               "UPC:", "PNR",  "PNR:", "AWB",   "AWB:"};
 // Endings written apart from a number that its last word takes (26 ஆம் தேதி, 1998 இல்).
 constexpr std::string_view SPACED_ENDINGS[] = {"ஆம்", "இல்", "இன்"};
 // The hour word a clock time may take after it (10:30 மணிக்கு).

@@ -206,11 +206,11 @@ void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice:
 }
 
 // Two numbers joined by an x, 1920x1080, read as with a times sign: గుణకారం; before a Telugu
-// unit of length or by a plot they are a size (30x40 స్థలం ముప్పై బై నలభై స్థలం).
+// unit of length, by a plot or by a screen they are a size (30x40 స్థలం ముప్పై బై నలభై స్థలం).
 void times_x(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const auto sized_at = [chars, start](size_t end) {
-        return common::sized_pair(chars, start, end, {U"స్థలం", U"ప్లాట్", U"విస్తీర్ణం", U"సైజు"},
-                                  {U"అడుగు", U"మీటర్", U"స్థలం", U"స్థలము", U"ప్లాట్", U"గది"});
+        return common::sized_pair(chars, start, end, {U"స్థలం", U"ప్లాట్", U"విస్తీర్ణం", U"సైజు", U"స్క్రీన్", U"తెర"},
+                                  {U"అడుగు", U"మీటర్", U"స్థలం", U"స్థలము", U"ప్లాట్", U"గది", U"స్క్రీన్"});
     };
     std::optional<common::NumberPair> shape = common::times_x(chars, start);
     if (!shape) {
@@ -778,8 +778,8 @@ std::string oblique_units(std::string tag) {
 // Whether a word of a length, a speed or a weight follows `end` after a blank, before which a
 // measure's plural unit takes its oblique form: 150 కి.మీ. దూరంలో is నూట యాభై కిలోమీటర్ల దూరంలో.
 bool before_dimension_word(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",    U"ఎత్తు", U"లోతు", U"పొడవు", U"వెడల్పు",
-                                                    U"బరువు", U"విస్తీర్ణ", U"పరిధి",  U"మేర",  U"పరుగు"};
+    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",    U"ఎత్తు", U"లోతు", U"పొడవు",  U"వెడల్పు",
+                                                    U"బరువు", U"విస్తీర్ణ", U"పరిధి",  U"మేర",  U"పరుగు", U"కోణ"};
     return common::char_at(chars, end) == ' ' &&
            std::any_of(std::begin(WORDS), std::end(WORDS),
                        [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });
@@ -1435,7 +1435,7 @@ Te::Te()
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001; a part of
 // the day is said once, ఉదయం 10:30 AM as ఉదయం 10:30; ₹5 crore is read as ₹5 కోట్లు and 500/- as
-// ₹500.
+// ₹500; a size of three numbers is read with బై (120 x 60 x 75 సెం.మీ.).
 std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
@@ -1445,6 +1445,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::spaced_x_as_times,
+            [](std::u32string_view c) { return common::three_sizes(c, U" బై ", U"సమానం"); },
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"}, {U"రూ.", U"రూ"});
             },

@@ -92,7 +92,15 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, con
 
 bool version(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     const bool prefix = !text.empty() && (text[0] == 'v' || text[0] == 'V');
-    const std::string_view body = prefix ? text.substr(1) : text;
+    std::string_view body = prefix ? text.substr(1) : text;
+    // A release's word after a hyphen stays a word: v1.2.0-beta is వి ఒకటి డాట్ రెండు డాట్ సున్నా beta.
+    const size_t hyphen = body.rfind('-');
+    const std::string_view release = hyphen == std::string_view::npos ? std::string_view() : body.substr(hyphen + 1);
+    const bool released = !release.empty() && release.size() <= 8 && common::only_ascii_letters(release) &&
+                          hyphen > 0 && common::is_ascii_digit(body[hyphen - 1]);
+    if (released) {
+        body = body.substr(0, hyphen);
+    }
     const size_t dots = static_cast<size_t>(std::count(body.begin(), body.end(), '.'));
     if (dots < (prefix ? 1u : 2u)) {
         return false;
@@ -123,7 +131,7 @@ bool version(std::string_view text, std::u32string_view chars, size_t end, std::
         for (size_t i = 0; i < pieces.size(); ++i) {
             words += (i > 0 ? " డాట్ " : "") + cardinal_words(pieces[i]);
         }
-        return words;
+        return released ? words + " " + std::string(release) : words;
     });
     return true;
 }
@@ -621,10 +629,18 @@ std::optional<std::string> coordinate(std::string_view text) {
         std::string_view other;
     };
     static constexpr Mark MARKS[] = {{"డిగ్రీ", "డిగ్రీలు"}, {"నిమిషం", "నిమిషాలు"}, {"సెకను", "సెకన్లు"}};
-    return common::angle_words(text, {"ఉత్తరం", "దక్షిణం", "తూర్పు", "పడమర"}, [](size_t mark, const std::string & value) {
-        return numbers::to_attributive(cardinal_words(value)) + " " +
-               std::string(value == "1" ? MARKS[mark].one : MARKS[mark].other);
-    });
+    static constexpr std::string_view SIDES[] = {"ఉత్తరం", "దక్షిణం", "తూర్పు", "పడమర"};
+    // In decimal degrees, 17.38°N: పదిహేడు దశాంశం మూడు ఎనిమిది డిగ్రీలు ఉత్తరం.
+    if (const std::optional<common::DecimalDegrees> d = common::decimal_degrees(text)) {
+        if (const std::optional<std::string> part = numbers::digitwise(d->fraction)) {
+            return cardinal_words(d->whole) + " దశాంశం " + *part + " డిగ్రీలు " + std::string(SIDES[d->side]);
+        }
+    }
+    return common::angle_words(text, {SIDES[0], SIDES[1], SIDES[2], SIDES[3]},
+                               [](size_t mark, const std::string & value) {
+                                   return numbers::to_attributive(cardinal_words(value)) + " " +
+                                          std::string(value == "1" ? MARKS[mark].one : MARKS[mark].other);
+                               });
 }
 
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three; the

@@ -22,8 +22,9 @@ constexpr size_t MAX_CONTEXT_WORDS = 5;
 
 const std::vector<std::string_view> CARD_CONTEXT = {"నంబర్", "నంబరు", "కార్డ్", "కార్డు", "క్రెడిట్"};
 const std::vector<std::string_view> CODE_CONTEXT = {"నంబర్", "పిన్", "కోడ్", "పిన్\u200Cకోడ్"};
-// The names of a bar code, EAN 8901234567890.
-const std::vector<std::string_view> BAR_CODE_CONTEXT = {"EAN", "EAN:", "GTIN", "GTIN:", "UPC", "UPC:"};
+// The names of a bar code, a booking's PNR and an air waybill, EAN 8901234567890.
+const std::vector<std::string_view> BAR_CODE_CONTEXT = {"EAN",  "EAN:", "GTIN", "GTIN:", "UPC",
+                                                        "UPC:", "PNR",  "PNR:", "AWB",   "AWB:"};
 
 struct Rule {
     const std::vector<std::string_view> * words;
