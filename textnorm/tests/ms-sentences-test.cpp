@@ -424,6 +424,9 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
     const std::pair<const char *, const char *> cases[] = {
         // Five digits or more after a code's letters are read one by one.
         {"Kod tempahan TRV-88123, pesawat F-16.", "Kod tempahan TRV lapan lapan satu dua tiga, pesawat F enam belas."},
+        {"Nombor penjejakan EF123456789MY, pesawat A380.",
+         "Nombor penjejakan EF satu dua tiga empat lima enam tujuh lapan sembilan MY, pesawat A tiga ratus lapan "
+         "puluh."},
         // A point before a power of ten is a decimal's; elsewhere it may group thousands.
         {"6.022 × 10²³ zarah, 1.500 orang",
          "enam perpuluhan kosong dua dua darab sepuluh kuasa dua puluh tiga zarah, "

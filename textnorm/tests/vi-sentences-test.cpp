@@ -338,6 +338,9 @@ TEST(ViSentences, ElectronicAddresses) {
         // Five digits or more after a code's letters are read one by one.
         {"Mã đặt phòng HB-20240312, mã SP-1234.",
          "Mã đặt phòng HB hai không hai bốn không ba một hai, mã SP một nghìn hai trăm ba mươi tư."},
+        {"Mã vận đơn VN123456789, EF123456789MY, máy bay A321.",
+         "Mã vận đơn VN một hai ba bốn năm sáu bảy tám chín, EF một hai ba bốn năm sáu bảy tám chín MY, máy bay A ba "
+         "trăm hai mươi mốt."},
         {"Viết cho an@vi-du.com nhé.", "Viết cho an a còng vi gạch ngang du chấm com nhé."},
         {"Viết cho user_01@abc.vn nhé.", "Viết cho user gạch dưới không một a còng abc chấm v n nhé."},
         {"Địa chỉ 192.168.1.25 đó.",

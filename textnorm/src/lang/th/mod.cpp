@@ -679,27 +679,36 @@ std::optional<std::pair<size_t, std::string>> worded_unit(std::u32string_view ch
     return std::make_pair(start + best->first.size(), best->second);
 }
 
-// A code of capitals, a dash and five digits or more, BKG-883421: its letters and each digit,
-// BKG-แปดแปดสามสี่สองหนึ่ง. Where it ends and its words.
+// A code of capitals, perhaps a dash, and five digits or more, perhaps with capitals after,
+// BKG-883421 or TH1234567890: its letters and each digit, BKG-แปดแปดสามสี่สองหนึ่ง. Where it
+// ends and its words.
 std::optional<std::pair<size_t, std::string>> lettered_code(std::u32string_view chars, size_t start) {
+    const auto capital = [&](size_t i) { return i < chars.size() && chars[i] >= U'A' && chars[i] <= U'Z'; };
     size_t dash = start;
-    while (dash < chars.size() && dash - start < 5 && chars[dash] >= U'A' && chars[dash] <= U'Z') {
+    while (dash - start < 5 && capital(dash)) {
         ++dash;
     }
-    size_t end = dash + 1;
-    while (end < chars.size() && end - dash <= 20 && chars[end] >= U'0' && chars[end] <= U'9') {
+    const size_t first = common::char_at(chars, dash) == U'-' ? dash + 1 : dash;
+    size_t digits_end = first;
+    while (digits_end < chars.size() && digits_end - first <= 20 && chars[digits_end] >= U'0' &&
+           chars[digits_end] <= U'9') {
+        ++digits_end;
+    }
+    size_t end = digits_end;
+    while (end - digits_end <= 3 && capital(end)) {
         ++end;
     }
-    if (dash == start || common::char_at(chars, dash) != U'-' || end - dash - 1 < 5 || end - dash > 20 ||
-        common::is_alphanumeric(common::char_at(chars, end))) {
+    if (dash == start || digits_end - first < 5 || digits_end - first > 20 || end - digits_end > 3 ||
+        (first == dash + 1 && end > digits_end) || common::is_alphanumeric(common::char_at(chars, end))) {
         return std::nullopt;
     }
     const std::optional<std::string> digits =
-        number::digit_words(text::encode_utf8(chars.substr(dash + 1, end - dash - 1)));
+        number::digit_words(text::encode_utf8(chars.substr(first, digits_end - first)));
     if (!digits) {
         return std::nullopt;
     }
-    return std::make_pair(end, text::encode_utf8(chars.substr(start, dash - start + 1)) + *digits);
+    return std::make_pair(end, text::encode_utf8(chars.substr(start, first - start)) + *digits +
+                                   text::encode_utf8(chars.substr(digits_end, end - digits_end)));
 }
 
 // A pace, 5:30/กม. or 5:30 นาที/กม.: ห้านาทีสามสิบวินาทีต่อกิโลเมตร; a race time past the
