@@ -423,18 +423,25 @@ TEST(IdSentences, SocialMediaCountsAndMarks) {
 TEST(IdSentences, ScriptureMapsAndMountains) {
     const std::pair<const char *, const char *> cases[] = {
         // A surah and its verse; a book of the Bible keeps its chapter.
-        {"QS 2:255 dan Surah 2:255-256", "QS dua ayat dua ratus lima puluh lima dan Surah dua ayat dua ratus lima "
-                                         "puluh lima sampai dua ratus lima puluh enam"},
+        {"QS 2:255 dan Surah 2:255-256",
+         "QS dua ayat dua ratus lima puluh lima dan Surah dua ayat dua ratus lima "
+         "puluh lima sampai dua ratus lima puluh enam"},
         {"Yohanes 3:16, skor 2:1", "Yohanes pasal tiga ayat enam belas, skor dua banding satu"},
         // A year of the Hijra of four digits, with or without "tahun".
         {"1 Ramadan 1446 H", "satu Ramadan seribu empat ratus empat puluh enam Hijriah"},
         {"Pada 1445 H itu.", "Pada seribu empat ratus empat puluh lima Hijriah itu."},
         // Degrees and minutes and the side of the equator or the meridian.
         {"3°08′LU", "tiga derajat delapan menit Lintang Utara"},
-        {"6°10′LS 106°49′BT", "enam derajat sepuluh menit Lintang Selatan seratus enam derajat empat puluh sembilan "
-                              "menit Bujur Timur"},
-        {"3°8′N, sudut 45°, suhu 25°C", "tiga derajat delapan menit utara, sudut empat puluh lima derajat, suhu dua "
-                                       "puluh lima derajat Celsius"},
+        {"6°10′LS 106°49′BT",
+         "enam derajat sepuluh menit Lintang Selatan seratus enam derajat empat puluh sembilan "
+         "menit Bujur Timur"},
+        {"3°8′N, sudut 45°, suhu 25°C",
+         "tiga derajat delapan menit utara, sudut empat puluh lima derajat, suhu dua "
+         "puluh lima derajat Celsius"},
+        // Decimal degrees; before a side of two letters the degree sign may be left out, and the blank after it.
+        {"Lokasi 6.86 LS, 107.01 BT, atau 2,35° LU 118,9°BB; kode LS 12",
+         "Lokasi enam koma delapan enam Lintang Selatan, seratus tujuh koma nol satu Bujur Timur, atau dua koma tiga "
+         "lima derajat Lintang Utara seratus delapan belas koma sembilan derajat Bujur Barat; kode LS dua belas"},
         {"Semeru 3.676 mdpl", "Semeru tiga ribu enam ratus tujuh puluh enam meter di atas permukaan laut"},
         {"kepadatan 240 jiwa/km²", "kepadatan dua ratus empat puluh jiwa per kilometer persegi"},
         // An aircraft's variant after its type is a number, no range.

@@ -356,14 +356,17 @@ TEST(MsSentences, OtherForms) {
 TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
     const std::pair<const char *, const char *> cases[] = {
         // A surah and its verse; a book of the Bible keeps its chapter.
-        {"Surah 2:255 dan QS 2:255-256", "Surah dua ayat dua ratus lima puluh lima dan QS dua ayat dua ratus lima "
-                                         "puluh lima hingga dua ratus lima puluh enam"},
+        {"Surah 2:255 dan QS 2:255-256",
+         "Surah dua ayat dua ratus lima puluh lima dan QS dua ayat dua ratus lima "
+         "puluh lima hingga dua ratus lima puluh enam"},
         {"Yohanes 3:16", "Yohanes pasal tiga ayat enam belas"},
         // A year of the Hijra of four digits, with or without "tahun".
         {"1 Ramadan 1446 H", "satu Ramadan seribu empat ratus empat puluh enam Hijrah"},
         // Degrees and minutes and the side of the equator or the meridian.
         {"3°8′U 101°41′T", "tiga darjah lapan minit utara seratus satu darjah empat puluh satu minit timur"},
         {"3°08′U", "tiga darjah lapan minit utara"},
+        {"Pusat gempa 5.2°U 100.3° T",
+         "Pusat gempa lima perpuluhan dua darjah utara seratus perpuluhan tiga darjah timur"},
         {"sudut 45°, suhu 25°C", "sudut empat puluh lima darjah, suhu dua puluh lima darjah Celsius"},
         {"kepadatan 99 orang/km²", "kepadatan sembilan puluh sembilan orang per kilometer persegi"},
         // An aircraft's variant after its type is a number, no range.

@@ -300,6 +300,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"27″ na screen at TV (55″), tubo 1.5″.",
          "dalawampu't pitong pulgada na screen at TV (limampu't limang pulgada), tubo isa punto limang pulgada."},
         {"14°35′45″N", "labing-apat na digri tatlumpu't limang minuto apatnapu't limang segundo hilaga"},
+        {"Nasa 12.5°N, 124.3° E ang sentro.",
+         "Nasa labindalawa punto limang digri hilaga, isang daan at dalawampu't apat punto tatlong digri silangan ang "
+         "sentro."},
         // The per mille sign before a mark or a bracket; one after no number stays.
         {"Tumaas ng 3‰, (2.5‰) at 3‰.",
          "Tumaas ng tatlong bawat libo, (dalawa punto limang bawat libo) at tatlong bawat libo."},

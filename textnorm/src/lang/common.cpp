@@ -6693,4 +6693,64 @@ std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u
     return out;
 }
 
+std::optional<DecimalDegrees> decimal_degrees_at(std::u32string_view chars, size_t start,
+                                                 std::initializer_list<std::u32string_view> sides,
+                                                 std::initializer_list<std::u32string_view> bare_sides) {
+    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    const auto run_end = [&](size_t from, size_t most) {
+        size_t i = from;
+        while (i - from <= most && is_ascii_digit(char_at(chars, i))) {
+            ++i;
+        }
+        return i;
+    };
+    const size_t whole_end = run_end(start, 3);
+    if (whole_end == start || whole_end - start > 3) {
+        return std::nullopt;
+    }
+    size_t end = whole_end;
+    size_t fraction_end = whole_end;
+    if (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        fraction_end = run_end(end + 1, 6);
+        if (fraction_end - end - 1 > 6) {
+            return std::nullopt;
+        }
+        end = fraction_end;
+    }
+    const bool sign = char_at(chars, end) == U'°';
+    end += sign ? 1 : 0;
+    const bool blank = char_at(chars, end) == U' ';
+    end += blank ? 1 : 0;
+    if (!sign && !blank) {
+        return std::nullopt;
+    }
+    size_t index = 0;
+    const auto side_at = [&](std::u32string_view side) -> std::optional<DecimalDegrees> {
+        if (!starts_with(chars, end, side) || is_alphanumeric(char_at(chars, end + side.size()))) {
+            return std::nullopt;
+        }
+        const std::u32string_view fraction =
+            fraction_end > whole_end ? chars.substr(whole_end + 1, fraction_end - whole_end - 1) : U"";
+        return DecimalDegrees{text::encode_utf8(chars.substr(start, whole_end - start)), text::encode_utf8(fraction),
+                              sign, index, end + side.size()};
+    };
+    for (const std::u32string_view side : sides) {
+        if (sign) {
+            if (std::optional<DecimalDegrees> found = side_at(side)) {
+                return found;
+            }
+        }
+        ++index;
+    }
+    for (const std::u32string_view side : bare_sides) {
+        if (std::optional<DecimalDegrees> found = side_at(side)) {
+            return found;
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

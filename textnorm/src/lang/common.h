@@ -2865,4 +2865,20 @@ std::optional<RaceTime> pace_per_km(std::u32string_view chars, size_t start);
 // size); nothing when it holds none.
 std::optional<std::u32string> times_after_unit(std::u32string_view chars, std::u32string_view word);
 
+// A coordinate in degrees at `start`, perhaps decimal ("12.5°N", "2,35° LS", "6.86 LS"): one to
+// three ASCII digits, perhaps a point or a comma and one to six digits, "°" and perhaps a blank,
+// or a blank alone before one of `bare_sides`; then the first of `sides` (or of `bare_sides`)
+// written there. No letter or digit before the number or after the side. The digits of the whole
+// degrees and of their fraction (empty if none), whether the sign stands, the side's index in
+// `sides` followed by `bare_sides`, and the end.
+struct DecimalDegrees {
+    std::string whole, fraction;
+    bool sign;
+    size_t side;
+    size_t end;
+};
+std::optional<DecimalDegrees> decimal_degrees_at(std::u32string_view chars, size_t start,
+                                                 std::initializer_list<std::u32string_view> sides,
+                                                 std::initializer_list<std::u32string_view> bare_sides = {});
+
 }  // namespace talvex_textnorm::lang::common

@@ -311,6 +311,20 @@ void coordinate(std::string_view t, const Step & step) {
                                                   }};
     if (const std::optional<std::string> words = common::coordinate_words(t, WORDS, number::cardinal)) {
         step.push(other::name(*words), NUMBER_WEIGHT);
+        return;
+    }
+    // Decimal degrees: "5.2°U" lima perpuluhan dua darjah utara.
+    static constexpr std::string_view SIDES[] = {"utara", "selatan", "timur", "barat", "utara", "timur", "barat"};
+    const std::u32string chars = text::decode_utf8(t);
+    const std::optional<common::DecimalDegrees> degrees =
+        common::decimal_degrees_at(chars, 0, {U"U", U"S", U"T", U"B", U"N", U"E", U"W"});
+    const std::optional<std::string> whole =
+        degrees && degrees->end == chars.size() ? number::cardinal(degrees->whole) : std::nullopt;
+    if (whole) {
+        step.push(other::name(*whole +
+                              (degrees->fraction.empty() ? "" : " perpuluhan " + *number::digits(degrees->fraction)) +
+                              " darjah " + std::string(SIDES[degrees->side])),
+                  NUMBER_WEIGHT);
     }
 }
 

@@ -1167,6 +1167,19 @@ void coordinate(std::u32string_view chars, size_t position, std::vector<lattice:
     static constexpr std::string_view SIDES[] = {"hilaga", "timog", "silangan", "kanluran"};
     const std::optional<common::Coordinate> written = common::coordinate_at(chars, position);
     if (!written) {
+        // Decimal degrees: "12.5°N" labindalawa punto limang digri hilaga.
+        const std::optional<common::DecimalDegrees> degrees =
+            common::decimal_degrees_at(chars, position, {U"N", U"S", U"E", U"W"});
+        const std::optional<std::string> whole = degrees ? graph_utils::cardinal(degrees->whole) : std::nullopt;
+        if (whole) {
+            std::string words = *whole;
+            if (!degrees->fraction.empty()) {
+                words.append(" punto ").append(*graph_utils::digit_sequence(degrees->fraction));
+            }
+            graph_utils::link_in_place(words);
+            out.push_back({name(words + " digri " + std::string(SIDES[degrees->side])), degrees->end, WHITELIST_WEIGHT,
+                           WHITELIST});
+        }
         return;
     }
     std::string words = counted(written->degrees, "digri ") + counted(written->minutes, "minuto");
