@@ -151,6 +151,9 @@ TEST(IdSentences, Money) {
         {"Harga US$10 saja.", "Harga sepuluh dolar Amerika saja."},
         {"Harga -5 USD saja.", "Harga negatif lima dolar Amerika saja."},
         {"Modal Rp5M saja.", "Modal lima miliar rupiah saja."},
+        // After the rupiah sign a K counts thousands; a screen's 4K stays a letter.
+        {"Tiket Rp50K, voucher Rp1,5k, layar 4K.",
+         "Tiket lima puluh ribu rupiah, voucher satu koma lima ribu rupiah, layar empat K."},
         {"Modal $5M saja.", "Modal lima juta dolar saja."},
         {"Harga Rp0,50 saja.", "Harga lima puluh sen saja."},
         {"Harga Rp5,5 saja.", "Harga lima koma lima rupiah saja."},
