@@ -19,8 +19,9 @@ using common::starts_with;
 constexpr int64_t NUMBER_WEIGHT = 2200000;
 constexpr int64_t RANGE_WEIGHT = 2150000;
 constexpr int64_t RATIO_WEIGHT = 3600000;
-// A ratio with a grouped right side, a map's scale (1:50,000), is no clock time.
+// A ratio with a grouped right side, a map's scale (1:50,000), or after its word, is no clock time.
 constexpr int64_t SCALE_WEIGHT = 1030000;
+constexpr std::u32string_view RATIO_WORDS[] = {U"อัตราส่วน", U"สัดส่วน", U"อัตรา"};
 constexpr int64_t CLOCK_BASE = 1040000;
 constexpr int64_t MONEY_SIMPLE = 2130000;
 constexpr int64_t MEASURE_SINGLE = 3220000;
@@ -1975,6 +1976,15 @@ std::optional<std::string> telephone(std::string_view span) {
     return std::nullopt;
 }
 
+// Whether the word of a ratio ends right before `start` or one blank before it (อัตราส่วน 30:20):
+// its two numbers are no minutes and seconds nor a clock time.
+bool ratio_word_before(std::u32string_view chars, size_t start) {
+    const std::u32string_view before = chars.substr(0, start > 0 && chars[start - 1] == U' ' ? start - 1 : start);
+    return std::any_of(std::begin(RATIO_WORDS), std::end(RATIO_WORDS), [&](std::u32string_view word) {
+        return before.size() >= word.size() && before.substr(before.size() - word.size()) == word;
+    });
+}
+
 // A score may end in nil (3:0).
 bool ratio(std::string_view span) {
     const size_t colon = span.find(':');
@@ -2319,7 +2329,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         const bool verse_next = std::any_of(std::begin(BOOKS), std::end(BOOKS),
                                             [&](std::u32string_view b) { return after_word(chars, position, b); });
         const std::optional<std::pair<size_t, std::string>> race =
-            verse_next ? std::nullopt : race_clock(chars, position);
+            verse_next || ratio_word_before(chars, position) ? std::nullopt : race_clock(chars, position);
         if (race) {
             push(out, race->first, CLOCK_BASE, TIME, race->second);
         }
@@ -2577,7 +2587,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 !(position > 0 && is_digit(chars[position - 1])) &&
                 !(is_thai_letter(common::char_at(chars, end)) && common::char_at(chars, end + 1) == U'.');
             if (flags.digit_start && (flags.colon || thai_clock) && points.size() <= MAX_CLOCK_RANGE &&
-                clocks(span, out, end)) {
+                !ratio_word_before(chars, position) && clocks(span, out, end)) {
                 continue;
             }
             if (!flags.colon && flags.marker && !money_dead(flags)) {
@@ -2610,7 +2620,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             if (flags.digit_start && flags.colon && flags.ratio_shape && ratio(span)) {
                 const bool scale =
                     common::grouped_digits(std::string_view(span).substr(span.find(':') + 1), U',').has_value();
-                push_empty(out, end, scale ? SCALE_WEIGHT : RATIO_WEIGHT, NUMBER);
+                push_empty(out, end, scale || ratio_word_before(chars, position) ? SCALE_WEIGHT : RATIO_WEIGHT, NUMBER);
             }
         }
         // A percent sign after a number is its unit: it starts no longer run of marks
