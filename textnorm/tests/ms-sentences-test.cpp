@@ -180,6 +180,9 @@ TEST(MsSentences, MoneyAndMeasures) {
         // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
         {"Skrin 27″ dan TV (55″), paip 1.5″.",
          "Skrin dua puluh tujuh inci dan TV (lima puluh lima inci), paip satu perpuluhan lima inci."},
+        // So is a double quote after a number that closes no quotation.
+        {"Skrin 14\" dan TV 55\", katanya \"ada 2\" sahaja.",
+         "Skrin empat belas inci dan TV lima puluh lima inci, katanya \"ada dua\" sahaja."},
         {"Koordinat 3°8′27″U.", "Koordinat tiga darjah lapan minit dua puluh tujuh saat utara."},
         // The per mille sign before a mark or a bracket; one after no number stays.
         {"Naik 3‰, lalu (2.5‰) dan 3‰.", "Naik tiga permil, lalu (dua perpuluhan lima permil) dan tiga permil."},
