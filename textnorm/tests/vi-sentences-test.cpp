@@ -363,6 +363,7 @@ TEST(ViSentences, WordsAndMarksKeepTheirForm) {
         {"Theo dõi #dulich. Hạng #1.", "Theo dõi hashtag dulich. Hạng số một."},
         {"Nhắn @an_2 và #TTS2024.", "Nhắn a còng an gạch dưới hai và hashtag TTS hai nghìn hai mươi tư."},
         {"Theo dõi @minh.anh_2 nhé.", "Theo dõi a còng minh chấm anh gạch dưới hai nhé."},
+        {"Theo dõi @shop.vn nhé.", "Theo dõi a còng shop chấm vn nhé."},
     };
     check(cases, "vi");
 }

@@ -393,6 +393,10 @@ void Scan::web(size_t p) const {
 }
 
 void Scan::bare_domain(size_t p) const {
+    // After a handle's mark the dotted name is the handle's ("@shop.vn").
+    if (p > 0 && chars_[p - 1] == U'@') {
+        return;
+    }
     host_scan(chars_, p, [&](size_t i, size_t dots) {
         if (dots == 0) {
             return;
