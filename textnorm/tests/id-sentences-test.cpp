@@ -86,6 +86,7 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
          "y sama dengan dua x tambah satu, z sama dengan tiga x, minum dua kali sehari"},
         {"sekrup M6 × 20, Ø 8 mm, 12 ÷ 4",
          "sekrup M enam kali dua puluh, diameter delapan milimeter, dua belas bagi empat"},
+        {"baut M6x40 dan M8×50", "baut M enam kali empat puluh dan M delapan kali lima puluh"},
         // An energy class, a gas and a fine dust.
         {"kelas A+++, emisi CO₂, PM2,5", "kelas A plus plus plus, emisi CO dua, PM dua koma lima"},
         {"Jakarta memakai WIB (UTC+7).", "Jakarta memakai W I B (U T C plus tujuh)."},

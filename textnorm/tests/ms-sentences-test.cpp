@@ -242,11 +242,13 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
          "Hasil tujuh tolak dua ialah lima, sepuluh tolak tiga sama dengan tujuh dan negatif tiga tolak dua."},
         {"skru M6 × 20, Ø 8 mm, 12 ÷ 4",
          "skru M enam darab dua puluh, diameter lapan milimeter, dua belas bahagi empat"},
+        {"skru M6x40 dan M8×50", "skru M enam darab empat puluh dan M lapan darab lima puluh"},
         // An energy class and a gas.
         {"kelas A+++, pelepasan CO₂", "kelas A plus plus plus, pelepasan CO dua"},
         {"Nilai x ≈ 3.14.", "Nilai x lebih kurang tiga perpuluhan satu empat."},
         {"Nilai π ≈ 3.14, √2 dan √ 16 = 4.",
-         "Nilai pi lebih kurang tiga perpuluhan satu empat, punca kuasa dua bagi dua dan punca kuasa dua bagi enam belas "
+         "Nilai pi lebih kurang tiga perpuluhan satu empat, punca kuasa dua bagi dua dan punca kuasa dua bagi enam "
+         "belas "
          "sama dengan empat."},
         {"Malaysia memakai UTC+8.", "Malaysia memakai U T C plus lapan."},
         {"New York GMT-5", "New York G M T tolak lima"},

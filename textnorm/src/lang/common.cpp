@@ -6753,4 +6753,23 @@ std::optional<DecimalDegrees> decimal_degrees_at(std::u32string_view chars, size
     return std::nullopt;
 }
 
+std::optional<std::pair<std::string_view, std::string_view>> screw_size(std::string_view text) {
+    if (text.size() < 4 || text[0] != 'M' || !is_ascii_digit(text[1]) || text[1] == '0') {
+        return std::nullopt;
+    }
+    const size_t x = text.find_first_not_of("0123456789", 1);
+    const size_t mark = x == std::string_view::npos        ? 0
+                        : text[x] == 'x'                   ? 1
+                        : starts_with(text.substr(x), "×") ? std::string_view("×").size()
+                                                           : 0;
+    if (mark == 0 || x > 3) {
+        return std::nullopt;
+    }
+    const std::string_view length = text.substr(x + mark);
+    if (length.empty() || length.size() > 3 || length[0] == '0' || !all_ascii_digits(length)) {
+        return std::nullopt;
+    }
+    return std::make_pair(text.substr(1, x - 1), length);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2881,4 +2881,9 @@ std::optional<DecimalDegrees> decimal_degrees_at(std::u32string_view chars, size
                                                  std::initializer_list<std::u32string_view> sides,
                                                  std::initializer_list<std::u32string_view> bare_sides = {});
 
+// A metric screw's size as a whole text ("M6x40", "M8×50"): "M", one or two ASCII digits of
+// the diameter not led by zero, "x" or "×", one to three digits of the length not led by zero.
+// The diameter's and the length's digits.
+std::optional<std::pair<std::string_view, std::string_view>> screw_size(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common

@@ -907,6 +907,11 @@ void Call::numbers() {
             push(other::name(*a + " lawan " + *b), NUMBER_COST, CARDINAL);
         }
     }
+    // A metric screw's size: "M6x40" M enam kali empat puluh.
+    if (const auto size = common::screw_size(text_); size && wants(CARDINAL)) {
+        push(other::name("M " + *number::cardinal(size->first) + " kali " + *number::cardinal(size->second)),
+             NUMBER_COST, CARDINAL);
+    }
     // A season and an episode written short: "S02E05" musim dua episode lima.
     if (const std::optional<common::NumberPair> parts = common::season_episode(text_); parts && wants(CARDINAL)) {
         push(other::name("musim " + *number::cardinal(parts->first) + " episode " + *number::cardinal(parts->second)),
