@@ -189,7 +189,7 @@ TEST(IdMoneyAmounts, Readings) {
     EXPECT_EQ(texts(quantity::amount("0,00", true)), (R{{"integer_part: \"nol\"", 0}}));
     EXPECT_EQ(texts(quantity::amount("5jt", true)), (R{{"integer_part: \"lima\" quantity: \"juta\"", 0}}));
     EXPECT_EQ(texts(quantity::amount("5M", true)), (R{{"integer_part: \"lima\" quantity: \"miliar\"", 0}}));
-    EXPECT_EQ(texts(quantity::amount("5K", true)), R{});
+    EXPECT_EQ(texts(quantity::amount("5K", true)), (R{{"integer_part: \"lima\" quantity: \"ribu\"", 0}}));
     EXPECT_EQ(texts(quantity::amount("5M", false)), (R{{"integer_part: \"lima\" quantity: \"juta\"", 0}}));
     EXPECT_EQ(texts(quantity::amount("5K", false)), (R{{"integer_part: \"lima\" quantity: \"ribu\"", 0}}));
     EXPECT_EQ(texts(quantity::amount("5-10", true)), (R{{"integer_part: \"lima sampai sepuluh\"", -0.01}}));

@@ -86,6 +86,7 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
          "y sama dengan dua x tambah satu, z sama dengan tiga x, minum dua kali sehari"},
         {"sekrup M6 × 20, Ø 8 mm, 12 ÷ 4",
          "sekrup M enam kali dua puluh, diameter delapan milimeter, dua belas bagi empat"},
+        {"baut M6x40 dan M8×50", "baut M enam kali empat puluh dan M delapan kali lima puluh"},
         // An energy class, a gas and a fine dust.
         {"kelas A+++, emisi CO₂, PM2,5", "kelas A plus plus plus, emisi CO dua, PM dua koma lima"},
         {"Jakarta memakai WIB (UTC+7).", "Jakarta memakai W I B (U T C plus tujuh)."},
@@ -151,6 +152,9 @@ TEST(IdSentences, Money) {
         {"Harga US$10 saja.", "Harga sepuluh dolar Amerika saja."},
         {"Harga -5 USD saja.", "Harga negatif lima dolar Amerika saja."},
         {"Modal Rp5M saja.", "Modal lima miliar rupiah saja."},
+        // After the rupiah sign a K counts thousands; a screen's 4K stays a letter.
+        {"Tiket Rp50K, voucher Rp1,5k, layar 4K.",
+         "Tiket lima puluh ribu rupiah, voucher satu koma lima ribu rupiah, layar empat K."},
         {"Modal $5M saja.", "Modal lima juta dolar saja."},
         {"Harga Rp0,50 saja.", "Harga lima puluh sen saja."},
         {"Harga Rp5,5 saja.", "Harga lima koma lima rupiah saja."},
@@ -423,18 +427,25 @@ TEST(IdSentences, SocialMediaCountsAndMarks) {
 TEST(IdSentences, ScriptureMapsAndMountains) {
     const std::pair<const char *, const char *> cases[] = {
         // A surah and its verse; a book of the Bible keeps its chapter.
-        {"QS 2:255 dan Surah 2:255-256", "QS dua ayat dua ratus lima puluh lima dan Surah dua ayat dua ratus lima "
-                                         "puluh lima sampai dua ratus lima puluh enam"},
+        {"QS 2:255 dan Surah 2:255-256",
+         "QS dua ayat dua ratus lima puluh lima dan Surah dua ayat dua ratus lima "
+         "puluh lima sampai dua ratus lima puluh enam"},
         {"Yohanes 3:16, skor 2:1", "Yohanes pasal tiga ayat enam belas, skor dua banding satu"},
         // A year of the Hijra of four digits, with or without "tahun".
         {"1 Ramadan 1446 H", "satu Ramadan seribu empat ratus empat puluh enam Hijriah"},
         {"Pada 1445 H itu.", "Pada seribu empat ratus empat puluh lima Hijriah itu."},
         // Degrees and minutes and the side of the equator or the meridian.
         {"3°08′LU", "tiga derajat delapan menit Lintang Utara"},
-        {"6°10′LS 106°49′BT", "enam derajat sepuluh menit Lintang Selatan seratus enam derajat empat puluh sembilan "
-                              "menit Bujur Timur"},
-        {"3°8′N, sudut 45°, suhu 25°C", "tiga derajat delapan menit utara, sudut empat puluh lima derajat, suhu dua "
-                                       "puluh lima derajat Celsius"},
+        {"6°10′LS 106°49′BT",
+         "enam derajat sepuluh menit Lintang Selatan seratus enam derajat empat puluh sembilan "
+         "menit Bujur Timur"},
+        {"3°8′N, sudut 45°, suhu 25°C",
+         "tiga derajat delapan menit utara, sudut empat puluh lima derajat, suhu dua "
+         "puluh lima derajat Celsius"},
+        // Decimal degrees; before a side of two letters the degree sign may be left out, and the blank after it.
+        {"Lokasi 6.86 LS, 107.01 BT, atau 2,35° LU 118,9°BB; kode LS 12",
+         "Lokasi enam koma delapan enam Lintang Selatan, seratus tujuh koma nol satu Bujur Timur, atau dua koma tiga "
+         "lima derajat Lintang Utara seratus delapan belas koma sembilan derajat Bujur Barat; kode LS dua belas"},
         {"Semeru 3.676 mdpl", "Semeru tiga ribu enam ratus tujuh puluh enam meter di atas permukaan laut"},
         {"kepadatan 240 jiwa/km²", "kepadatan dua ratus empat puluh jiwa per kilometer persegi"},
         // An aircraft's variant after its type is a number, no range.

@@ -180,6 +180,9 @@ TEST(MsSentences, MoneyAndMeasures) {
         // The inch mark after a number, before a blank or a mark; the seconds of a coordinate stay.
         {"Skrin 27″ dan TV (55″), paip 1.5″.",
          "Skrin dua puluh tujuh inci dan TV (lima puluh lima inci), paip satu perpuluhan lima inci."},
+        // So is a double quote after a number that closes no quotation.
+        {"Skrin 14\" dan TV 55\", katanya \"ada 2\" sahaja.",
+         "Skrin empat belas inci dan TV lima puluh lima inci, katanya \"ada dua\" sahaja."},
         {"Koordinat 3°8′27″U.", "Koordinat tiga darjah lapan minit dua puluh tujuh saat utara."},
         // The per mille sign before a mark or a bracket; one after no number stays.
         {"Naik 3‰, lalu (2.5‰) dan 3‰.", "Naik tiga permil, lalu (dua perpuluhan lima permil) dan tiga permil."},
@@ -239,11 +242,13 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
          "Hasil tujuh tolak dua ialah lima, sepuluh tolak tiga sama dengan tujuh dan negatif tiga tolak dua."},
         {"skru M6 × 20, Ø 8 mm, 12 ÷ 4",
          "skru M enam darab dua puluh, diameter lapan milimeter, dua belas bahagi empat"},
+        {"skru M6x40 dan M8×50", "skru M enam darab empat puluh dan M lapan darab lima puluh"},
         // An energy class and a gas.
         {"kelas A+++, pelepasan CO₂", "kelas A plus plus plus, pelepasan CO dua"},
         {"Nilai x ≈ 3.14.", "Nilai x lebih kurang tiga perpuluhan satu empat."},
         {"Nilai π ≈ 3.14, √2 dan √ 16 = 4.",
-         "Nilai pi lebih kurang tiga perpuluhan satu empat, punca kuasa dua bagi dua dan punca kuasa dua bagi enam belas "
+         "Nilai pi lebih kurang tiga perpuluhan satu empat, punca kuasa dua bagi dua dan punca kuasa dua bagi enam "
+         "belas "
          "sama dengan empat."},
         {"Malaysia memakai UTC+8.", "Malaysia memakai U T C plus lapan."},
         {"New York GMT-5", "New York G M T tolak lima"},
@@ -356,14 +361,17 @@ TEST(MsSentences, OtherForms) {
 TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
     const std::pair<const char *, const char *> cases[] = {
         // A surah and its verse; a book of the Bible keeps its chapter.
-        {"Surah 2:255 dan QS 2:255-256", "Surah dua ayat dua ratus lima puluh lima dan QS dua ayat dua ratus lima "
-                                         "puluh lima hingga dua ratus lima puluh enam"},
+        {"Surah 2:255 dan QS 2:255-256",
+         "Surah dua ayat dua ratus lima puluh lima dan QS dua ayat dua ratus lima "
+         "puluh lima hingga dua ratus lima puluh enam"},
         {"Yohanes 3:16", "Yohanes pasal tiga ayat enam belas"},
         // A year of the Hijra of four digits, with or without "tahun".
         {"1 Ramadan 1446 H", "satu Ramadan seribu empat ratus empat puluh enam Hijrah"},
         // Degrees and minutes and the side of the equator or the meridian.
         {"3°8′U 101°41′T", "tiga darjah lapan minit utara seratus satu darjah empat puluh satu minit timur"},
         {"3°08′U", "tiga darjah lapan minit utara"},
+        {"Pusat gempa 5.2°U 100.3° T",
+         "Pusat gempa lima perpuluhan dua darjah utara seratus perpuluhan tiga darjah timur"},
         {"sudut 45°, suhu 25°C", "sudut empat puluh lima darjah, suhu dua puluh lima darjah Celsius"},
         {"kepadatan 99 orang/km²", "kepadatan sembilan puluh sembilan orang per kilometer persegi"},
         // An aircraft's variant after its type is a number, no range.
@@ -424,6 +432,9 @@ TEST(MsSentences, PhysicsLabelsAndBills) {
     const std::pair<const char *, const char *> cases[] = {
         // Five digits or more after a code's letters are read one by one.
         {"Kod tempahan TRV-88123, pesawat F-16.", "Kod tempahan TRV lapan lapan satu dua tiga, pesawat F enam belas."},
+        {"Nombor penjejakan EF123456789MY, pesawat A380.",
+         "Nombor penjejakan EF satu dua tiga empat lima enam tujuh lapan sembilan MY, pesawat A tiga ratus lapan "
+         "puluh."},
         // A point before a power of ten is a decimal's; elsewhere it may group thousands.
         {"6.022 × 10²³ zarah, 1.500 orang",
          "enam perpuluhan kosong dua dua darab sepuluh kuasa dua puluh tiga zarah, "

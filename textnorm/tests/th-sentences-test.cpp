@@ -26,6 +26,8 @@ TEST(ThSentences, Numbers) {
         {"อัตรา 3:2", "อัตราสามต่อสอง"},
         // Shares of a hundred are a ratio, no minutes and seconds.
         {"โอกาส 50:50 สัดส่วน 60:40", "โอกาสห้าสิบต่อห้าสิบสัดส่วนหกสิบต่อสี่สิบ"},
+        // After the word of a ratio its numbers are no minutes and seconds nor a clock time.
+        {"อัตราส่วน 30:20 ผสมในอัตราส่วน 1:10 เวลา 10:30", "อัตราส่วนสามสิบต่อยี่สิบผสมในอัตราส่วนหนึ่งต่อสิบเวลาสิบนาฬิกาสามสิบนาที"},
         // A score: a colon before nil, and a dash where the second number is not above the first.
         {"ผลการแข่งขัน 3:0", "ผลการแข่งขันสามต่อศูนย์"},
         {"ไทยชนะเวียดนาม 2-1", "ไทยชนะเวียดนามสองต่อหนึ่ง"},
@@ -66,6 +68,9 @@ TEST(ThSentences, DatesAndTimes) {
         {"ราว 500 ปีก่อน ค.ศ. ในปี พ.ศ. นั้น", "ราวห้าร้อยปีก่อนคริสต์ศักราชในปีพุทธศักราชนั้น"},
         // Five digits or more after a code's capitals and a dash are read one by one.
         {"รหัสการจอง BKG-883421", "รหัสการจองBKG-แปดแปดสามสี่สองหนึ่ง"},
+        // So are those glued to the capitals, with capitals after them or not; fewer stay a number.
+        {"พัสดุ TH1234567890 และ EF123456789MY รุ่น A380",
+         "พัสดุTHหนึ่งสองสามสี่ห้าหกเจ็ดแปดเก้าศูนย์และEFหนึ่งสองสามสี่ห้าหกเจ็ดแปดเก้าMYรุ่นAสามร้อยแปดสิบ"},
         {"ยุค 1990s", "ยุคทศวรรษ หนึ่งพันเก้าร้อยเก้าสิบ"},
         {"ปี 500 BC", "ปีห้าร้อยปีก่อนคริสตกาล"},
         {"ช่วง 2010-2020", "ช่วงสองพันสิบถึงสองพันยี่สิบ"},
@@ -280,6 +285,7 @@ TEST(ThSentences, SuperscriptPowers) {
 TEST(ThSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
         {"พิกัด 13°45′N", "พิกัดสิบสามองศาสี่สิบห้าลิปดาเหนือ"},
+        {"ศูนย์กลางที่ 19.2°N 99.8°E", "ศูนย์กลางที่สิบเก้าจุดสององศาเหนือเก้าสิบเก้าจุดแปดองศาตะวันออก"},
         {"48°51′24″N", "สี่สิบแปดองศาห้าสิบเอ็ดลิปดายี่สิบสี่ฟิลิปดาเหนือ"},
         // An angle without a side; a double prime alone stays an inch.
         {"มุม 12°34′56″ และ 45°30′", "มุมสิบสององศาสามสิบสี่ลิปดาห้าสิบหกฟิลิปดาและสี่สิบห้าองศาสามสิบลิปดา"},

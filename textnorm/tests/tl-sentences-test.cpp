@@ -201,6 +201,10 @@ TEST(TlSentences, DatesAndTimes) {
         {"Ang 2024-06-12 ay Miyerkules.", "Ang labindalawa ng Hunyo dalawang libo dalawampu't apat ay Miyerkules."},
         {"Noong 12 Hunyo 2023 umulan.", "Noong labindalawa ng Hunyo dalawang libo dalawampu't tatlo umulan."},
         {"Noong Disyembre 2020 umulan.", "Noong Disyembre dalawang libo dalawampu umulan."},
+        // A spaced dash before a month's name joins two dates.
+        {"Si Rizal (Hunyo 19, 1861 – Disyembre 30, 1896), Enero 5 - Pebrero 10.",
+         "Si Rizal (labinsiyam ng Hunyo, isang libo walong daan at animnapu't isa hanggang tatlumpu ng Disyembre, "
+         "isang libo walong daan at siyamnapu't anim), lima ng Enero hanggang sampu ng Pebrero."},
         {"Noong 1990s pa.", "Noong mga taong isang libo siyam na daan at siyamnapu pa."},
         // A decade written short after an apostrophe.
         {"Noong '90s pa, noong dekada '80.", "Noong mga taong siyamnapu pa, noong mga taong walumpu."},
@@ -300,6 +304,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"27″ na screen at TV (55″), tubo 1.5″.",
          "dalawampu't pitong pulgada na screen at TV (limampu't limang pulgada), tubo isa punto limang pulgada."},
         {"14°35′45″N", "labing-apat na digri tatlumpu't limang minuto apatnapu't limang segundo hilaga"},
+        {"Nasa 12.5°N, 124.3° E ang sentro.",
+         "Nasa labindalawa punto limang digri hilaga, isang daan at dalawampu't apat punto tatlong digri silangan ang "
+         "sentro."},
         // The per mille sign before a mark or a bracket; one after no number stays.
         {"Tumaas ng 3‰, (2.5‰) at 3‰.",
          "Tumaas ng tatlong bawat libo, (dalawa punto limang bawat libo) at tatlong bawat libo."},

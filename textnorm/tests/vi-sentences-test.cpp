@@ -338,6 +338,9 @@ TEST(ViSentences, ElectronicAddresses) {
         // Five digits or more after a code's letters are read one by one.
         {"Mã đặt phòng HB-20240312, mã SP-1234.",
          "Mã đặt phòng HB hai không hai bốn không ba một hai, mã SP một nghìn hai trăm ba mươi tư."},
+        {"Mã vận đơn VN123456789, EF123456789MY, máy bay A321.",
+         "Mã vận đơn VN một hai ba bốn năm sáu bảy tám chín, EF một hai ba bốn năm sáu bảy tám chín MY, máy bay A ba "
+         "trăm hai mươi mốt."},
         {"Viết cho an@vi-du.com nhé.", "Viết cho an a còng vi gạch ngang du chấm com nhé."},
         {"Viết cho user_01@abc.vn nhé.", "Viết cho user gạch dưới không một a còng abc chấm v n nhé."},
         {"Địa chỉ 192.168.1.25 đó.",
@@ -360,6 +363,7 @@ TEST(ViSentences, WordsAndMarksKeepTheirForm) {
         {"Theo dõi #dulich. Hạng #1.", "Theo dõi hashtag dulich. Hạng số một."},
         {"Nhắn @an_2 và #TTS2024.", "Nhắn a còng an gạch dưới hai và hashtag TTS hai nghìn hai mươi tư."},
         {"Theo dõi @minh.anh_2 nhé.", "Theo dõi a còng minh chấm anh gạch dưới hai nhé."},
+        {"Theo dõi @shop.vn nhé.", "Theo dõi a còng shop chấm vn nhé."},
     };
     check(cases, "vi");
 }
@@ -491,24 +495,17 @@ TEST(ViSentences, PrintedTexts) {
     const std::pair<const char *, const char *> cases[] = {
         {"Giá xăng RON95 tăng lên 23.500 đồng/lít.",
          "Giá xăng RON chín mươi lăm tăng lên hai mươi ba nghìn năm trăm đồng một lít."},
-        {"Trận đấu bắt đầu lúc 19h30 tối nay.",
-         "Trận đấu bắt đầu lúc mười chín giờ ba mươi phút tối nay."},
-        {"Cho 2 quả trứng và 200 ml sữa vào bát.",
-         "Cho hai quả trứng và hai trăm mi li lít sữa vào bát."},
-        {"Hạn nộp hồ sơ là ngày 30/6/2024.",
-         "Hạn nộp hồ sơ là ngày ba mươi tháng sáu năm hai nghìn hai mươi tư."},
+        {"Trận đấu bắt đầu lúc 19h30 tối nay.", "Trận đấu bắt đầu lúc mười chín giờ ba mươi phút tối nay."},
+        {"Cho 2 quả trứng và 200 ml sữa vào bát.", "Cho hai quả trứng và hai trăm mi li lít sữa vào bát."},
+        {"Hạn nộp hồ sơ là ngày 30/6/2024.", "Hạn nộp hồ sơ là ngày ba mươi tháng sáu năm hai nghìn hai mươi tư."},
         {"Tàu SE1 khởi hành lúc 19:25 từ ga Hà Nội.",
          "Tàu SE một khởi hành lúc mười chín giờ hai mươi lăm phút từ ga Hà Nội."},
         {"Liên hệ hotline 1900 1234 để biết thêm chi tiết.",
          "Liên hệ hotline một chín không không, một hai ba bốn để biết thêm chi tiết."},
-        {"Dự án có tổng vốn 1,5 tỷ đồng.",
-         "Dự án có tổng vốn một phẩy năm tỷ đồng."},
-        {"Theo Điều 5 Khoản 2 của luật này.",
-         "Theo Điều năm Khoản hai của luật này."},
-        {"Giao hàng trong 3-5 ngày làm việc.",
-         "Giao hàng trong ba đến năm ngày làm việc."},
-        {"Địa chỉ: số 12A, ngõ 34, phố Huế, Hà Nội.",
-         "Địa chỉ: số mười hai A, ngõ ba mươi tư, phố Huế, Hà Nội."},
+        {"Dự án có tổng vốn 1,5 tỷ đồng.", "Dự án có tổng vốn một phẩy năm tỷ đồng."},
+        {"Theo Điều 5 Khoản 2 của luật này.", "Theo Điều năm Khoản hai của luật này."},
+        {"Giao hàng trong 3-5 ngày làm việc.", "Giao hàng trong ba đến năm ngày làm việc."},
+        {"Địa chỉ: số 12A, ngõ 34, phố Huế, Hà Nội.", "Địa chỉ: số mười hai A, ngõ ba mươi tư, phố Huế, Hà Nội."},
         {"Ngày 2/9/1945, Bác Hồ đọc Tuyên ngôn Độc lập.",
          "Ngày hai tháng chín năm một nghìn chín trăm bốn mươi lăm, Bác Hồ đọc Tuyên ngôn Độc lập."},
         {"Nhiệt độ Hà Nội cao nhất 35°C.", "Nhiệt độ Hà Nội cao nhất ba mươi lăm độ C."},
@@ -555,21 +552,28 @@ TEST(ViSentences, PrintedTexts) {
         {"Giá xăng tăng lên 24.500 đồng/lít.", "Giá xăng tăng lên hai mươi tư nghìn năm trăm đồng một lít."},
         {"Động đất mạnh 5,2 độ richter.", "Động đất mạnh năm phẩy hai độ richter."},
         {"Lạm phát tăng 3,5%.", "Lạm phát tăng ba phẩy năm phần trăm."},
-        // A forecast, a timetable, a menu, a leaflet, a match and a notice; a price per bowl or glass and a dose per time.
+        // A forecast, a timetable, a menu, a leaflet, a match and a notice; a price per bowl or glass and a dose per
+        // time.
         {"Ngày mai, Hà Nội có nhiệt độ từ 24°C đến 32°C, độ ẩm 70-80%.",
-         "Ngày mai, Hà Nội có nhiệt độ từ hai mươi tư độ C đến ba mươi hai độ C, độ ẩm bảy mươi đến tám mươi phần trăm."},
+         "Ngày mai, Hà Nội có nhiệt độ từ hai mươi tư độ C đến ba mươi hai độ C, độ ẩm bảy mươi đến tám mươi phần "
+         "trăm."},
         {"Tàu SE1 khởi hành từ ga Hà Nội lúc 19h30, đến ga Sài Gòn lúc 4h05 ngày 3/9.",
-         "Tàu SE một khởi hành từ ga Hà Nội lúc mười chín giờ ba mươi phút, đến ga Sài Gòn lúc bốn giờ năm phút ngày ba tháng chín."},
+         "Tàu SE một khởi hành từ ga Hà Nội lúc mười chín giờ ba mươi phút, đến ga Sài Gòn lúc bốn giờ năm phút ngày "
+         "ba tháng chín."},
         {"Phở bò: 50.000đ/tô, trà đá 5.000đ.", "Phở bò: năm mươi nghìn đồng một tô, trà đá năm nghìn đồng."},
+        {"VNM giảm 1.200 đồng xuống 68.500 đồng/cp.",
+         "VNM giảm một nghìn hai trăm đồng xuống sáu mươi tám nghìn năm trăm đồng một cổ phiếu."},
         {"Uống 2 viên/lần, ngày 3 lần sau ăn.", "Uống hai viên mỗi lần, ngày ba lần sau ăn."},
         {"Trẻ em dưới 12 tuổi: mỗi lần 1/2 viên.", "Trẻ em dưới mười hai tuổi: mỗi lần một phần hai viên."},
         {"Cuộc họp diễn ra lúc 14h00 ngày 15/3/2025 tại phòng 302.",
-         "Cuộc họp diễn ra lúc mười bốn giờ ngày mười lăm tháng ba năm hai nghìn hai mươi lăm tại phòng ba trăm linh hai."},
+         "Cuộc họp diễn ra lúc mười bốn giờ ngày mười lăm tháng ba năm hai nghìn hai mươi lăm tại phòng ba trăm linh "
+         "hai."},
         {"Việt Nam thắng Thái Lan 3-2 trong trận chung kết.", "Việt Nam thắng Thái Lan ba hai trong trận chung kết."},
         {"GDP quý I/2025 tăng 6,93% so với cùng kỳ.",
          "GDP quý một năm hai nghìn hai mươi lăm tăng sáu phẩy chín ba phần trăm so với cùng kỳ."},
         {"Mọi thắc mắc xin liên hệ hotline 1900 1234 hoặc 0912 345 678.",
-         "Mọi thắc mắc xin liên hệ hotline một chín không không, một hai ba bốn hoặc không chín một hai, ba bốn năm, sáu bảy tám."},
+         "Mọi thắc mắc xin liên hệ hotline một chín không không, một hai ba bốn hoặc không chín một hai, ba bốn năm, "
+         "sáu bảy tám."},
         {"Địa chỉ: 25 Lý Thường Kiệt, P. Hàng Bài, Q. Hoàn Kiếm, Hà Nội.",
          "Địa chỉ: hai mươi lăm Lý Thường Kiệt, phường Hàng Bài, quận Hoàn Kiếm, Hà Nội."},
         {"Chuẩn bị 200g bột mì, 50g đường và 150ml sữa.",

@@ -7106,4 +7106,83 @@ std::optional<std::u32string> three_sizes(std::u32string_view chars, std::u32str
     return out;
 }
 
+std::optional<DecimalDegrees> decimal_degrees_at(std::u32string_view chars, size_t start,
+                                                 std::initializer_list<std::u32string_view> sides,
+                                                 std::initializer_list<std::u32string_view> bare_sides) {
+    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    const auto run_end = [&](size_t from, size_t most) {
+        size_t i = from;
+        while (i - from <= most && is_ascii_digit(char_at(chars, i))) {
+            ++i;
+        }
+        return i;
+    };
+    const size_t whole_end = run_end(start, 3);
+    if (whole_end == start || whole_end - start > 3) {
+        return std::nullopt;
+    }
+    size_t end = whole_end;
+    size_t fraction_end = whole_end;
+    if (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        fraction_end = run_end(end + 1, 6);
+        if (fraction_end - end - 1 > 6) {
+            return std::nullopt;
+        }
+        end = fraction_end;
+    }
+    const bool sign = char_at(chars, end) == U'°';
+    end += sign ? 1 : 0;
+    const bool blank = char_at(chars, end) == U' ';
+    end += blank ? 1 : 0;
+    if (!sign && !blank) {
+        return std::nullopt;
+    }
+    size_t index = 0;
+    const auto side_at = [&](std::u32string_view side) -> std::optional<DecimalDegrees> {
+        if (!starts_with(chars, end, side) || is_alphanumeric(char_at(chars, end + side.size()))) {
+            return std::nullopt;
+        }
+        const std::u32string_view fraction =
+            fraction_end > whole_end ? chars.substr(whole_end + 1, fraction_end - whole_end - 1) : U"";
+        return DecimalDegrees{text::encode_utf8(chars.substr(start, whole_end - start)), text::encode_utf8(fraction),
+                              sign, index, end + side.size()};
+    };
+    for (const std::u32string_view side : sides) {
+        if (sign) {
+            if (std::optional<DecimalDegrees> found = side_at(side)) {
+                return found;
+            }
+        }
+        ++index;
+    }
+    for (const std::u32string_view side : bare_sides) {
+        if (std::optional<DecimalDegrees> found = side_at(side)) {
+            return found;
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<std::string_view, std::string_view>> screw_size(std::string_view text) {
+    if (text.size() < 4 || text[0] != 'M' || !is_ascii_digit(text[1]) || text[1] == '0') {
+        return std::nullopt;
+    }
+    const size_t x = text.find_first_not_of("0123456789", 1);
+    const size_t mark = x == std::string_view::npos        ? 0
+                        : text[x] == 'x'                   ? 1
+                        : starts_with(text.substr(x), "×") ? std::string_view("×").size()
+                                                           : 0;
+    if (mark == 0 || x > 3) {
+        return std::nullopt;
+    }
+    const std::string_view length = text.substr(x + mark);
+    if (length.empty() || length.size() > 3 || length[0] == '0' || !all_ascii_digits(length)) {
+        return std::nullopt;
+    }
+    return std::make_pair(text.substr(1, x - 1), length);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2940,4 +2940,25 @@ std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
 std::optional<std::u32string> three_sizes(std::u32string_view chars, std::u32string_view joint,
                                           std::u32string_view equals);
 
+// A coordinate in degrees at `start`, perhaps decimal ("12.5°N", "2,35° LS", "6.86 LS"): one to
+// three ASCII digits, perhaps a point or a comma and one to six digits, "°" and perhaps a blank,
+// or a blank alone before one of `bare_sides`; then the first of `sides` (or of `bare_sides`)
+// written there. No letter or digit before the number or after the side. The digits of the whole
+// degrees and of their fraction (empty if none), whether the sign stands, the side's index in
+// `sides` followed by `bare_sides`, and the end.
+struct DecimalDegrees {
+    std::string whole, fraction;
+    bool sign;
+    size_t side;
+    size_t end;
+};
+std::optional<DecimalDegrees> decimal_degrees_at(std::u32string_view chars, size_t start,
+                                                 std::initializer_list<std::u32string_view> sides,
+                                                 std::initializer_list<std::u32string_view> bare_sides = {});
+
+// A metric screw's size as a whole text ("M6x40", "M8×50"): "M", one or two ASCII digits of
+// the diameter not led by zero, "x" or "×", one to three digits of the length not led by zero.
+// The diameter's and the length's digits.
+std::optional<std::pair<std::string_view, std::string_view>> screw_size(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common

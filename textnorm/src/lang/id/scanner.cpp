@@ -133,6 +133,25 @@ void Call::coordinate() {
                                                   }};
     if (const std::optional<std::string> words = common::coordinate_words(text_, WORDS, number::cardinal)) {
         push(other::name(*words), NUMBER_COST, MEASURE);
+        return;
+    }
+    // Decimal degrees, their sign perhaps left out before a side of two letters: "6.86 LS" enam
+    // koma delapan enam Lintang Selatan, "2,35° LS", "107,01°BT".
+    static constexpr std::string_view SIDES[] = {"Lintang Utara", "Lintang Selatan", "Bujur Timur", "Bujur Barat",
+                                                 "utara",         "selatan",         "timur",       "barat",
+                                                 "utara",         "timur",           "barat"};
+    // (The sides without the sign come again after the others.)
+    const std::u32string chars = text::decode_utf8(text_);
+    const std::optional<common::DecimalDegrees> degrees = common::decimal_degrees_at(
+        chars, 0, {U"LU", U"LS", U"BT", U"BB", U"U", U"S", U"T", U"B", U"N", U"E", U"W"}, {U"LU", U"LS", U"BT", U"BB"});
+    if (!degrees || degrees->end != chars.size()) {
+        return;
+    }
+    const std::optional<std::string> whole = number::cardinal(degrees->whole);
+    if (whole) {
+        push(other::name(*whole + (degrees->fraction.empty() ? "" : " koma " + *number::digits(degrees->fraction)) +
+                         (degrees->sign ? " derajat " : " ") + std::string(SIDES[degrees->side % std::size(SIDES)])),
+             NUMBER_COST, MEASURE);
     }
 }
 
@@ -887,6 +906,11 @@ void Call::numbers() {
         if (b) {
             push(other::name(*a + " lawan " + *b), NUMBER_COST, CARDINAL);
         }
+    }
+    // A metric screw's size: "M6x40" M enam kali empat puluh.
+    if (const auto size = common::screw_size(text_); size && wants(CARDINAL)) {
+        push(other::name("M " + *number::cardinal(size->first) + " kali " + *number::cardinal(size->second)),
+             NUMBER_COST, CARDINAL);
     }
     // A season and an episode written short: "S02E05" musim dua episode lima.
     if (const std::optional<common::NumberPair> parts = common::season_episode(text_); parts && wants(CARDINAL)) {

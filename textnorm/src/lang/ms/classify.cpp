@@ -311,6 +311,20 @@ void coordinate(std::string_view t, const Step & step) {
                                                   }};
     if (const std::optional<std::string> words = common::coordinate_words(t, WORDS, number::cardinal)) {
         step.push(other::name(*words), NUMBER_WEIGHT);
+        return;
+    }
+    // Decimal degrees: "5.2°U" lima perpuluhan dua darjah utara.
+    static constexpr std::string_view SIDES[] = {"utara", "selatan", "timur", "barat", "utara", "timur", "barat"};
+    const std::u32string chars = text::decode_utf8(t);
+    const std::optional<common::DecimalDegrees> degrees =
+        common::decimal_degrees_at(chars, 0, {U"U", U"S", U"T", U"B", U"N", U"E", U"W"});
+    const std::optional<std::string> whole =
+        degrees && degrees->end == chars.size() ? number::cardinal(degrees->whole) : std::nullopt;
+    if (whole) {
+        step.push(other::name(*whole +
+                              (degrees->fraction.empty() ? "" : " perpuluhan " + *number::digits(degrees->fraction)) +
+                              " darjah " + std::string(SIDES[degrees->side])),
+                  NUMBER_WEIGHT);
     }
 }
 
@@ -552,6 +566,13 @@ void powers_and_serials(std::string_view t, const Step & step) {
     numeric::Readings readings;
     if (const std::optional<std::string> words = power_words(t)) {
         readings.push_back({cardinal_tag(lazy::recognizing() ? std::string() : *words), 0.0});
+    }
+    // A metric screw's size: "M6x40" M enam darab empat puluh.
+    if (const auto size = common::screw_size(t)) {
+        readings.push_back({cardinal_tag(lazy::recognizing() ? std::string()
+                                                             : "M " + *number::cardinal(size->first) + " darab " +
+                                                                   *number::cardinal(size->second)),
+                            0.0});
     }
     if (std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         double cost = 0.0;

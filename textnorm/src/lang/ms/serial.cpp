@@ -1,5 +1,7 @@
 #include "serial.h"
 
+#include <algorithm>
+
 #include "../common.h"
 #include "number.h"
 
@@ -27,6 +29,8 @@ std::optional<std::string> segment(std::string_view text) {
     }
     std::string out;
     size_t runs = 0;
+    const bool lettered = std::any_of(text.begin(), text.end(),
+                                      [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); });
     for (size_t at = 0; at < text.size();) {
         const bool digit = common::is_ascii_digit(static_cast<unsigned char>(text[at]));
         if (!digit && !common::is_ascii_letter(static_cast<unsigned char>(text[at]))) {
@@ -41,7 +45,10 @@ std::optional<std::string> segment(std::string_view text) {
             return std::nullopt;
         }
         const std::string_view run = text.substr(at, end - at);
-        std::optional<std::string> words = digit ? number(run) : std::optional<std::string>(std::string(run));
+        // Beside letters five digits or more are read one by one ("EF123456789MY").
+        std::optional<std::string> words = !digit                        ? std::optional<std::string>(std::string(run))
+                                           : lettered && run.size() >= 5 ? number::digits(run)
+                                                                         : number(run);
         if (!words) {
             return std::nullopt;
         }

@@ -236,8 +236,22 @@ std::optional<std::string> coordinate(std::string_view text) {
     static constexpr std::string_view MARKS[] = {"องศา", "ลิปดา", "ฟิลิปดา"};
     static constexpr std::string_view DIRECTIONS[] = {"เหนือ", "ใต้", "ตะวันออก", "ตะวันตก"};
     const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written) {
+        // Decimal degrees, 19.2°N: สิบเก้าจุดสององศาเหนือ.
+        const std::u32string chars = text::decode_utf8(text);
+        const std::optional<common::DecimalDegrees> degrees =
+            common::decimal_degrees_at(chars, 0, {U"N", U"S", U"E", U"W"});
+        const std::optional<std::string> whole =
+            degrees && degrees->end == chars.size() ? number::cardinal(degrees->whole) : std::nullopt;
+        const std::optional<std::string> fraction =
+            whole && !degrees->fraction.empty() ? number::digit_words(degrees->fraction) : std::nullopt;
+        if (!fraction) {
+            return std::nullopt;
+        }
+        return *whole + "จุด" + *fraction + std::string(MARKS[0]) + std::string(DIRECTIONS[degrees->side]);
+    }
     // Without a side, an angle takes its minutes (12°34′56″).
-    if (!written || (!written->side && !written->parts[1])) {
+    if (!written->side && !written->parts[1]) {
         return std::nullopt;
     }
     std::string words;

@@ -19,8 +19,9 @@ using common::starts_with;
 constexpr int64_t NUMBER_WEIGHT = 2200000;
 constexpr int64_t RANGE_WEIGHT = 2150000;
 constexpr int64_t RATIO_WEIGHT = 3600000;
-// A ratio with a grouped right side, a map's scale (1:50,000), is no clock time.
+// A ratio with a grouped right side, a map's scale (1:50,000), or after its word, is no clock time.
 constexpr int64_t SCALE_WEIGHT = 1030000;
+constexpr std::u32string_view RATIO_WORDS[] = {U"อัตราส่วน", U"สัดส่วน", U"อัตรา"};
 constexpr int64_t CLOCK_BASE = 1040000;
 constexpr int64_t MONEY_SIMPLE = 2130000;
 constexpr int64_t MEASURE_SINGLE = 3220000;
@@ -679,27 +680,36 @@ std::optional<std::pair<size_t, std::string>> worded_unit(std::u32string_view ch
     return std::make_pair(start + best->first.size(), best->second);
 }
 
-// A code of capitals, a dash and five digits or more, BKG-883421: its letters and each digit,
-// BKG-แปดแปดสามสี่สองหนึ่ง. Where it ends and its words.
+// A code of capitals, perhaps a dash, and five digits or more, perhaps with capitals after,
+// BKG-883421 or TH1234567890: its letters and each digit, BKG-แปดแปดสามสี่สองหนึ่ง. Where it
+// ends and its words.
 std::optional<std::pair<size_t, std::string>> lettered_code(std::u32string_view chars, size_t start) {
+    const auto capital = [&](size_t i) { return i < chars.size() && chars[i] >= U'A' && chars[i] <= U'Z'; };
     size_t dash = start;
-    while (dash < chars.size() && dash - start < 5 && chars[dash] >= U'A' && chars[dash] <= U'Z') {
+    while (dash - start < 5 && capital(dash)) {
         ++dash;
     }
-    size_t end = dash + 1;
-    while (end < chars.size() && end - dash <= 20 && chars[end] >= U'0' && chars[end] <= U'9') {
+    const size_t first = common::char_at(chars, dash) == U'-' ? dash + 1 : dash;
+    size_t digits_end = first;
+    while (digits_end < chars.size() && digits_end - first <= 20 && chars[digits_end] >= U'0' &&
+           chars[digits_end] <= U'9') {
+        ++digits_end;
+    }
+    size_t end = digits_end;
+    while (end - digits_end <= 3 && capital(end)) {
         ++end;
     }
-    if (dash == start || common::char_at(chars, dash) != U'-' || end - dash - 1 < 5 || end - dash > 20 ||
-        common::is_alphanumeric(common::char_at(chars, end))) {
+    if (dash == start || digits_end - first < 5 || digits_end - first > 20 || end - digits_end > 3 ||
+        (first == dash + 1 && end > digits_end) || common::is_alphanumeric(common::char_at(chars, end))) {
         return std::nullopt;
     }
     const std::optional<std::string> digits =
-        number::digit_words(text::encode_utf8(chars.substr(dash + 1, end - dash - 1)));
+        number::digit_words(text::encode_utf8(chars.substr(first, digits_end - first)));
     if (!digits) {
         return std::nullopt;
     }
-    return std::make_pair(end, text::encode_utf8(chars.substr(start, dash - start + 1)) + *digits);
+    return std::make_pair(end, text::encode_utf8(chars.substr(start, first - start)) + *digits +
+                                   text::encode_utf8(chars.substr(digits_end, end - digits_end)));
 }
 
 // A pace, 5:30/กม. or 5:30 นาที/กม.: ห้านาทีสามสิบวินาทีต่อกิโลเมตร; a race time past the
@@ -1966,6 +1976,15 @@ std::optional<std::string> telephone(std::string_view span) {
     return std::nullopt;
 }
 
+// Whether the word of a ratio ends right before `start` or one blank before it (อัตราส่วน 30:20):
+// its two numbers are no minutes and seconds nor a clock time.
+bool ratio_word_before(std::u32string_view chars, size_t start) {
+    const std::u32string_view before = chars.substr(0, start > 0 && chars[start - 1] == U' ' ? start - 1 : start);
+    return std::any_of(std::begin(RATIO_WORDS), std::end(RATIO_WORDS), [&](std::u32string_view word) {
+        return before.size() >= word.size() && before.substr(before.size() - word.size()) == word;
+    });
+}
+
 // A score may end in nil (3:0).
 bool ratio(std::string_view span) {
     const size_t colon = span.find(':');
@@ -2310,7 +2329,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         const bool verse_next = std::any_of(std::begin(BOOKS), std::end(BOOKS),
                                             [&](std::u32string_view b) { return after_word(chars, position, b); });
         const std::optional<std::pair<size_t, std::string>> race =
-            verse_next ? std::nullopt : race_clock(chars, position);
+            verse_next || ratio_word_before(chars, position) ? std::nullopt : race_clock(chars, position);
         if (race) {
             push(out, race->first, CLOCK_BASE, TIME, race->second);
         }
@@ -2568,7 +2587,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 !(position > 0 && is_digit(chars[position - 1])) &&
                 !(is_thai_letter(common::char_at(chars, end)) && common::char_at(chars, end + 1) == U'.');
             if (flags.digit_start && (flags.colon || thai_clock) && points.size() <= MAX_CLOCK_RANGE &&
-                clocks(span, out, end)) {
+                !ratio_word_before(chars, position) && clocks(span, out, end)) {
                 continue;
             }
             if (!flags.colon && flags.marker && !money_dead(flags)) {
@@ -2601,7 +2620,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             if (flags.digit_start && flags.colon && flags.ratio_shape && ratio(span)) {
                 const bool scale =
                     common::grouped_digits(std::string_view(span).substr(span.find(':') + 1), U',').has_value();
-                push_empty(out, end, scale ? SCALE_WEIGHT : RATIO_WEIGHT, NUMBER);
+                push_empty(out, end, scale || ratio_word_before(chars, position) ? SCALE_WEIGHT : RATIO_WEIGHT, NUMBER);
             }
         }
         // A percent sign after a number is its unit: it starts no longer run of marks

@@ -1167,6 +1167,19 @@ void coordinate(std::u32string_view chars, size_t position, std::vector<lattice:
     static constexpr std::string_view SIDES[] = {"hilaga", "timog", "silangan", "kanluran"};
     const std::optional<common::Coordinate> written = common::coordinate_at(chars, position);
     if (!written) {
+        // Decimal degrees: "12.5°N" labindalawa punto limang digri hilaga.
+        const std::optional<common::DecimalDegrees> degrees =
+            common::decimal_degrees_at(chars, position, {U"N", U"S", U"E", U"W"});
+        const std::optional<std::string> whole = degrees ? graph_utils::cardinal(degrees->whole) : std::nullopt;
+        if (whole) {
+            std::string words = *whole;
+            if (!degrees->fraction.empty()) {
+                words.append(" punto ").append(*graph_utils::digit_sequence(degrees->fraction));
+            }
+            graph_utils::link_in_place(words);
+            out.push_back({name(words + " digri " + std::string(SIDES[degrees->side])), degrees->end, WHITELIST_WEIGHT,
+                           WHITELIST});
+        }
         return;
     }
     std::string words = counted(written->degrees, "digri ") + counted(written->minutes, "minuto");
@@ -1597,6 +1610,25 @@ void street(std::u32string_view chars, size_t position, std::vector<lattice::Can
     out.push_back({name("Street"), position + 3, WHITELIST_WEIGHT, WHITELIST});
 }
 
+// A dash between blanks after a year or a day and before a month's name, as between the dates
+// of a life: "Hunyo 19, 1861 – Disyembre 30, 1896" ... hanggang tatlumpu ng Disyembre.
+void date_dash(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const char32_t c = chars[position];
+    if ((c != U'-' && c != U'–') || position < 2 || chars[position - 1] != U' ' ||
+        !common::is_ascii_digit(chars[position - 2]) || common::char_at(chars, position + 1) != U' ') {
+        return;
+    }
+    size_t end = position + 2;
+    while (end < chars.size() && end - position < 16 && common::is_ascii_letter(chars[end])) {
+        ++end;
+    }
+    if (end == position + 2 || common::is_alphanumeric(common::char_at(chars, end)) ||
+        !month_name(text::encode_utf8(chars.substr(position + 2, end - position - 2)))) {
+        return;
+    }
+    out.push_back({name("hanggang"), position + 1, WHITELIST_WEIGHT, WHITELIST});
+}
+
 }  // namespace
 
 void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -1628,6 +1660,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     led_month_day(chars, position, out);
     listed_minute(chars, position, out);
     measure_range(chars, position, out);
+    date_dash(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];

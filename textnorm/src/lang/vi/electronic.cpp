@@ -220,6 +220,7 @@ private:
     }
 
     void code_and_number(size_t h) const;
+    void glued_code(size_t p, size_t letters_end) const;
     void segments(size_t origin, size_t seg_start, char32_t version, size_t depth, const std::string & prefix,
                   int64_t cost, std::array<size_t, MAX_SEGMENTS> & counts, bool octet) const;
     void web(size_t p) const;
@@ -300,6 +301,40 @@ void Scan::code_and_number(size_t h) const {
     }
 }
 
+// Capitals glued to five digits or more, perhaps with capitals after, read their digits one by
+// one ("VN123456789", "EF123456789MY").
+void Scan::glued_code(size_t p, size_t letters_end) const {
+    if (letters_end - p > 4 || (p > 0 && label_at(chars_, p - 1))) {
+        return;
+    }
+    for (size_t i = p; i < letters_end; ++i) {
+        if (chars_[i] < U'A' || chars_[i] > U'Z') {
+            return;
+        }
+    }
+    size_t digits_end = letters_end;
+    while (digit_at(chars_, digits_end) && digits_end - letters_end <= MAX_CODE_DIGITS) {
+        ++digits_end;
+    }
+    size_t end = digits_end;
+    while (end < chars_.size() && chars_[end] >= U'A' && chars_[end] <= U'Z' && end - digits_end <= 3) {
+        ++end;
+    }
+    if (digits_end - letters_end < 5 || digits_end - letters_end > MAX_CODE_DIGITS || end - digits_end > 3 ||
+        label_at(chars_, end)) {
+        return;
+    }
+    std::string words;
+    if (build_) {
+        words = slice(chars_, p, letters_end) + " ";
+        graph_utils::spoken_fraction(chars_.substr(letters_end, digits_end - letters_end), words);
+        if (end > digits_end) {
+            words += " " + slice(chars_, digits_end, end);
+        }
+    }
+    value(end, words, 0);
+}
+
 void Scan::segments(size_t origin, size_t seg_start, char32_t version, size_t depth, const std::string & prefix,
                     int64_t cost, std::array<size_t, MAX_SEGMENTS> & counts, bool octet) const {
     if (depth == MAX_SEGMENTS) {
@@ -358,6 +393,10 @@ void Scan::web(size_t p) const {
 }
 
 void Scan::bare_domain(size_t p) const {
+    // After a handle's mark the dotted name is the handle's ("@shop.vn").
+    if (p > 0 && chars_[p - 1] == U'@') {
+        return;
+    }
     host_scan(chars_, p, [&](size_t i, size_t dots) {
         if (dots == 0) {
             return;
@@ -422,7 +461,9 @@ void Scan::run(size_t p) {
         const char32_t x = chars_[run_end];
         if (x == U'-') {
             code_and_number(run_end);
-        } else if (!common::is_ascii_digit(x) && x != U'+' && x != U'.' && x != U':' && x != U'@' && x != U'_') {
+        } else if (common::is_ascii_digit(x)) {
+            glued_code(p, run_end);
+        } else if (x != U'+' && x != U'.' && x != U':' && x != U'@' && x != U'_') {
             return;
         }
         if (c == U'v' || c == U'V') {
