@@ -7048,20 +7048,6 @@ std::optional<DecimalSidedAngle> decimal_sided_angle_at(std::u32string_view char
                              side + 1};
 }
 
-std::optional<DecimalDegrees> decimal_degrees(std::string_view text) {
-    static constexpr std::string_view DEGREE = "°";
-    static constexpr std::string_view SIDES = "NSEW";
-    const size_t point = text.find('.');
-    const size_t mark = text.find(DEGREE);
-    if (point == std::string_view::npos || point == 0 || point > 3 || mark == std::string_view::npos ||
-        mark <= point + 1 || mark - point > 7 || mark + DEGREE.size() + 1 != text.size() ||
-        SIDES.find(text.back()) == std::string_view::npos || !all_ascii_digits(text.substr(0, point)) ||
-        !all_ascii_digits(text.substr(point + 1, mark - point - 1))) {
-        return std::nullopt;
-    }
-    return DecimalDegrees{text.substr(0, point), text.substr(point + 1, mark - point - 1), SIDES.find(text.back())};
-}
-
 std::optional<std::u32string> three_sizes(std::u32string_view chars, std::u32string_view joint,
                                           std::u32string_view equals) {
     const auto number_end = [&](size_t at) {
@@ -7164,6 +7150,13 @@ std::optional<DecimalDegrees> decimal_degrees_at(std::u32string_view chars, size
         ++index;
     }
     return std::nullopt;
+}
+
+std::optional<DecimalDegrees> decimal_degrees(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    std::optional<DecimalDegrees> degrees = decimal_degrees_at(chars, 0, {U"N", U"S", U"E", U"W"});
+    return degrees && degrees->sign && !degrees->fraction.empty() && degrees->end == chars.size() ? degrees
+                                                                                                  : std::nullopt;
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> screw_size(std::string_view text) {

@@ -2922,16 +2922,6 @@ struct DecimalSidedAngle {
 };
 std::optional<DecimalSidedAngle> decimal_sided_angle_at(std::u32string_view chars, size_t start);
 
-// A decimal coordinate with its side ("13.08°N", "80.27°E"): one to three ASCII digits of
-// degrees, a point, one to six digits, the degree sign and N, S, E or W. The whole part, the
-// fraction's digits and the side's index in "NSEW".
-struct DecimalDegrees {
-    std::string_view whole;
-    std::string_view fraction;
-    size_t side;
-};
-std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
-
 // The text with `joint` in place of each spaced "x" of a size of three numbers ("120 x 60 x 75
 // cm" as "120 by 60 by 75 cm"): whole numbers of one to five ASCII digits, "x" or "×" between
 // blanks, no letter, digit, mark of a number or further "x" before the first, and the end, a
@@ -2955,6 +2945,9 @@ struct DecimalDegrees {
 std::optional<DecimalDegrees> decimal_degrees_at(std::u32string_view chars, size_t start,
                                                  std::initializer_list<std::u32string_view> sides,
                                                  std::initializer_list<std::u32string_view> bare_sides = {});
+// decimal_degrees_at as a whole text with a fraction, the degree sign and N, S, E or W
+// ("13.08°N", "80.27° E").
+std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
 
 // A metric screw's size as a whole text ("M6x40", "M8×50"): "M", one or two ASCII digits of
 // the diameter not led by zero, "x" or "×", one to three digits of the length not led by zero.
