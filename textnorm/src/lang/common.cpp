@@ -6865,41 +6865,6 @@ std::optional<std::u32string> sizes_by(std::u32string_view chars, std::u32string
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-std::optional<std::u32string> screw_sizes_spaced(std::u32string_view chars, std::u32string_view word) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    const auto digits_from = [&](size_t k, size_t most) {
-        size_t e = k;
-        while (e < chars.size() && e - k <= most && is_ascii_digit(chars[e])) {
-            ++e;
-        }
-        return e > k && e - k <= most ? e : k;
-    };
-    for (size_t i = 0; i + 3 < chars.size(); ++i) {
-        if (chars[i] != 'M' || (i > 0 && is_alphanumeric(chars[i - 1]))) {
-            continue;
-        }
-        const size_t x = digits_from(i + 1, 2);
-        if (x == i + 1 || x >= chars.size() || (chars[x] != 'x' && chars[x] != U'\u00d7')) {
-            continue;
-        }
-        const size_t end = digits_from(x + 1, 3);
-        if (end == x + 1 || is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, x - copied)).append(U" ").append(word).append(U" ");
-        copied = x + 1;
-        i = end - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 std::optional<std::u32string> blank_after_glued_decimal(std::u32string_view chars, char32_t first, char32_t last,
                                                         char32_t zero) {
     const auto digit = [zero](char32_t c) { return digit_value(c, zero) >= 0; };
@@ -7157,25 +7122,6 @@ std::optional<DecimalDegrees> decimal_degrees(std::string_view text) {
     std::optional<DecimalDegrees> degrees = decimal_degrees_at(chars, 0, {U"N", U"S", U"E", U"W"});
     return degrees && degrees->sign && !degrees->fraction.empty() && degrees->end == chars.size() ? degrees
                                                                                                   : std::nullopt;
-}
-
-std::optional<std::pair<std::string_view, std::string_view>> screw_size(std::string_view text) {
-    if (text.size() < 4 || text[0] != 'M' || !is_ascii_digit(text[1]) || text[1] == '0') {
-        return std::nullopt;
-    }
-    const size_t x = text.find_first_not_of("0123456789", 1);
-    const size_t mark = x == std::string_view::npos        ? 0
-                        : text[x] == 'x'                   ? 1
-                        : starts_with(text.substr(x), "×") ? std::string_view("×").size()
-                                                           : 0;
-    if (mark == 0 || x > 3) {
-        return std::nullopt;
-    }
-    const std::string_view length = text.substr(x + mark);
-    if (length.empty() || length.size() > 3 || length[0] == '0' || !all_ascii_digits(length)) {
-        return std::nullopt;
-    }
-    return std::make_pair(text.substr(1, x - 1), length);
 }
 
 }  // namespace talvex_textnorm::lang::common

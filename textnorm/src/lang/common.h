@@ -2878,11 +2878,6 @@ std::optional<std::u32string> screw_sizes(std::u32string_view chars, std::u32str
 std::optional<std::u32string> sizes_by(std::u32string_view chars, std::u32string_view times, std::u32string_view by,
                                        std::initializer_list<std::u32string_view> units);
 
-// The text with " `word` " for the x or × of each metric screw size, M and a thread of one or
-// two digits, then a length of one to three digits, no letter or digit around it ("M6x40" as
-// "M6 mal 40"); nothing when it holds none.
-std::optional<std::u32string> screw_sizes_spaced(std::u32string_view chars, std::u32string_view word);
-
 // `chars` with a blank between a decimal and a word glued to it, its first letter from `first` to
 // `last` ("6.4ની" as "6.4 ની"), so that the decimal keeps its point; an amount after a currency
 // sign keeps the word glued ("₹1.50ની"). Digits are ASCII or of the script whose zero is `zero`.
@@ -2948,10 +2943,5 @@ std::optional<DecimalDegrees> decimal_degrees_at(std::u32string_view chars, size
 // decimal_degrees_at as a whole text with a fraction, the degree sign and N, S, E or W
 // ("13.08°N", "80.27° E").
 std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
-
-// A metric screw's size as a whole text ("M6x40", "M8×50"): "M", one or two ASCII digits of
-// the diameter not led by zero, "x" or "×", one to three digits of the length not led by zero.
-// The diameter's and the length's digits.
-std::optional<std::pair<std::string_view, std::string_view>> screw_size(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::common

@@ -38,7 +38,7 @@ public:
             out = std::move(times);
         }
         // M6x40: a screw's thread by its length.
-        std::optional<std::u32string> screws = common::screw_sizes_spaced(out ? *out : chars, U"gange");
+        std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"gange");
         return screws ? screws : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

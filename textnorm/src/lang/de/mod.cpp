@@ -263,7 +263,7 @@ public:
             out = std::move(times);
         }
         // M6x40: a screw's thread by its length.
-        if (std::optional<std::u32string> screws = common::screw_sizes_spaced(out ? *out : text, U"mal")) {
+        if (std::optional<std::u32string> screws = common::screw_sizes(out ? *out : text, U"mal")) {
             out = std::move(screws);
         }
         return out;

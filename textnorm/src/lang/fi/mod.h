@@ -29,7 +29,7 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         std::optional<std::u32string> out = common::dots_as_times_before_powers(chars);
         // M6x40: a screw's thread by its length.
-        std::optional<std::u32string> screws = common::screw_sizes_spaced(out ? *out : chars, U"kertaa");
+        std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"kertaa");
         return screws ? screws : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

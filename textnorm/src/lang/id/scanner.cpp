@@ -908,9 +908,10 @@ void Call::numbers() {
         }
     }
     // A metric screw's size: "M6x40" M enam kali empat puluh.
-    if (const auto size = common::screw_size(text_); size && wants(CARDINAL)) {
-        push(other::name("M " + *number::cardinal(size->first) + " kali " + *number::cardinal(size->second)),
-             NUMBER_COST, CARDINAL);
+    if (const std::optional<std::string> screw =
+            common::metric_screw_words(text_, ',', "kali", [](std::string_view n) { return number::cardinal(n); });
+        screw && wants(CARDINAL)) {
+        push(other::name(*screw), NUMBER_COST, CARDINAL);
     }
     // A season and an episode written short: "S02E05" musim dua episode lima.
     if (const std::optional<common::NumberPair> parts = common::season_episode(text_); parts && wants(CARDINAL)) {

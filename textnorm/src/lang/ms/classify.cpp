@@ -568,11 +568,9 @@ void powers_and_serials(std::string_view t, const Step & step) {
         readings.push_back({cardinal_tag(lazy::recognizing() ? std::string() : *words), 0.0});
     }
     // A metric screw's size: "M6x40" M enam darab empat puluh.
-    if (const auto size = common::screw_size(t)) {
-        readings.push_back({cardinal_tag(lazy::recognizing() ? std::string()
-                                                             : "M " + *number::cardinal(size->first) + " darab " +
-                                                                   *number::cardinal(size->second)),
-                            0.0});
+    if (const std::optional<std::string> screw =
+            common::metric_screw_words(t, '.', "darab", [](std::string_view n) { return number::cardinal(n); })) {
+        readings.push_back({cardinal_tag(lazy::recognizing() ? std::string() : *screw), 0.0});
     }
     if (std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         double cost = 0.0;

@@ -89,7 +89,7 @@ class Dutch : public pipeline::Grammar {
             out = std::move(times);
         }
         // M6x40: a screw's thread by its length.
-        if (std::optional<std::u32string> screws = common::screw_sizes_spaced(out ? *out : chars, U"maal")) {
+        if (std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"maal")) {
             out = std::move(screws);
         }
         return out;
