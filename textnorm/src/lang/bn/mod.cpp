@@ -663,9 +663,9 @@ void push_currency_per_unit(std::u32string_view chars, size_t start, std::vector
         return;
     }
     const std::string unit = text::encode_utf8(priced->unit.substr(1));
-    for (const auto & [key, phrase] : money::tables().per_unit) {
-        if (key == unit) {
-            push_words(out, priced->end, [&] { return text::encode_utf8(priced->word) + " " + phrase; });
+    for (const auto & row : money::tables().per_unit) {
+        if (row.first == unit) {
+            push_words(out, priced->end, [&] { return text::encode_utf8(priced->word) + " " + row.second; });
             return;
         }
     }

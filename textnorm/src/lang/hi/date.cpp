@@ -370,10 +370,12 @@ void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & ou
             std::find(std::begin(FISCAL_LEADS), std::end(FISCAL_LEADS), lead) != std::end(FISCAL_LEADS);
         if (common::short_next_year(from, second, 0x0966) &&
             (fiscal_tail(tail, true) || (fiscal_lead && fiscal_tail(tail, false)))) {
-            for (const auto & [wl, cl] : date_number(from)) {
-                for (const auto & [wr, cr] : date_number(second)) {
-                    push(out, end, 1095000 + cl + cr,
-                         [&] { return field("era", s(lead) + wl + "-" + wr + s(tail)) + " preserve_order: true "; });
+            for (const auto & left : date_number(from)) {
+                for (const auto & right : date_number(second)) {
+                    push(out, end, 1095000 + left.second + right.second, [&] {
+                        return field("era", s(lead) + left.first + "-" + right.first + s(tail)) +
+                               " preserve_order: true ";
+                    });
                 }
             }
             continue;

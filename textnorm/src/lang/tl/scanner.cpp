@@ -318,17 +318,17 @@ void WordEnd::run() {
                 t_, '.', "beses",
                 [](std::string_view mantissa) -> std::optional<std::string> {
                     const size_t point = mantissa.find('.');
-                    std::optional<std::string> words = graph_utils::cardinal(mantissa.substr(0, point));
-                    if (words && point != std::string_view::npos) {
+                    std::optional<std::string> whole = graph_utils::cardinal(mantissa.substr(0, point));
+                    if (whole && point != std::string_view::npos) {
                         const std::optional<std::string> fraction =
                             graph_utils::digit_sequence(mantissa.substr(point + 1));
-                        words = fraction ? std::optional(*words + " punto " + *fraction) : std::nullopt;
+                        whole = fraction ? std::optional(*whole + " punto " + *fraction) : std::nullopt;
                     }
                     // The linker binds the mantissa to beses ("isang beses").
-                    if (words) {
-                        graph_utils::link_in_place(*words);
+                    if (whole) {
+                        graph_utils::link_in_place(*whole);
                     }
-                    return words;
+                    return whole;
                 },
                 [](bool minus, std::string_view exponent) -> std::optional<std::string> {
                     const std::optional<std::string> n = graph_utils::cardinal(exponent);

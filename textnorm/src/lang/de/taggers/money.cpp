@@ -212,7 +212,8 @@ struct Amount {
         if (mark == '.' && scale - q == 4) {
             return;
         }
-        for (const auto & [written, one, many] : SCALES) {
+        for (const auto & [written, one_scale, many_scale] : SCALES) {
+            const std::string_view one = one_scale, many = many_scale;
             const size_t end = scale + written.size();
             if (text::encode_utf8(chars.substr(scale, written.size())) != written ||
                 common::is_alphanumeric(common::char_at(chars, end))) {

@@ -867,9 +867,9 @@ void storey(std::u32string_view chars, size_t pos, Sink & sink) {
         common::is_alphanumeric(common::char_at(chars, pos + 2))) {
         return;
     }
-    for (const auto & [key, words] : STOREYS) {
-        if (chars.substr(pos, 2) == key) {
-            sink.push(pos + 2, 1010000, [&](std::string & out) { common::field(out, "name", words); });
+    for (const auto & storey : STOREYS) {
+        if (chars.substr(pos, 2) == storey.first) {
+            sink.push(pos + 2, 1010000, [&](std::string & out) { common::field(out, "name", storey.second); });
         }
     }
 }

@@ -144,7 +144,8 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
     if (p > 0 && common::is_ascii_letter(chars[p - 1])) {
         return;
     }
-    for (const auto & [word, reading] : WORDS) {
+    for (const auto & [word, reading_words] : WORDS) {
+        const std::string_view reading = reading_words;
         if (chars.substr(p, word.size()) != word) {
             continue;
         }
