@@ -1338,6 +1338,7 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Firefox 120.0.1 und Windows 10.0.19045 sind neu, Version 1.2.345 nicht.",
          "Firefox ein hundert zwanzig punkt null punkt eins und Windows zehn punkt null punkt eins neun null vier fünf "
          "sind neu, Version eins punkt zwei punkt drei vier fünf nicht."},
+        {"So, 3.5 Liter reichen (* 5 Sterne).", "So, drei punkt fünf Liter reichen (* fünf Sterne)."},
         {"Fr, 12.07.2024, 20:00 Uhr; Sa, 13.07., Einlass 19 Uhr. So, 12 Leute kamen.",
          "freitag, zwölfter juli zwei tausend vier und zwanzig, zwanzig uhr; samstag, dreizehnter juli, Einlass "
          "neunzehn uhr. So, zwölf Leute kamen."},

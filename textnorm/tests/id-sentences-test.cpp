@@ -443,6 +443,7 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
          "tiga derajat delapan menit utara, sudut empat puluh lima derajat, suhu dua "
          "puluh lima derajat Celsius"},
         // Decimal degrees; before a side of two letters the degree sign may be left out, and the blank after it.
+        {"Siswa kelas 3 LS", "Siswa kelas tiga LS"},
         {"Lokasi 6.86 LS, 107.01 BT, atau 2,35° LU 118,9°BB; kode LS 12",
          "Lokasi enam koma delapan enam Lintang Selatan, seratus tujuh koma nol satu Bujur Timur, atau dua koma tiga "
          "lima derajat Lintang Utara seratus delapan belas koma sembilan derajat Bujur Barat; kode LS dua belas"},

@@ -6797,7 +6797,10 @@ std::optional<std::u32string> screw_sizes(std::u32string_view chars, std::u32str
         }
         const size_t length = x + 1 + (blank && char_at(chars, x + 1) == ' ' ? 1 : 0);
         const size_t end = digit_run_end(chars, length);
-        if (end == length || end > length + 3 || (blank && length == x + 1) || is_alphanumeric(char_at(chars, end))) {
+        // (A pitch, "M8 × 1.25", is no length; a zero leads neither number.)
+        const bool pitch = text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+        if (end == length || end > length + 3 || (blank && length == x + 1) || is_alphanumeric(char_at(chars, end)) ||
+            pitch || chars[p + 1] == '0' || chars[length] == '0') {
             continue;
         }
         if (!out) {

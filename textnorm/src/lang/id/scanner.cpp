@@ -144,7 +144,8 @@ void Call::coordinate() {
     const std::u32string chars = text::decode_utf8(text_);
     const std::optional<common::DecimalDegrees> degrees = common::decimal_degrees_at(
         chars, 0, {U"LU", U"LS", U"BT", U"BB", U"U", U"S", U"T", U"B", U"N", U"E", U"W"}, {U"LU", U"LS", U"BT", U"BB"});
-    if (!degrees || degrees->end != chars.size()) {
+    // ("kelas 3 LS": a whole number without the sign is no coordinate.)
+    if (!degrees || degrees->end != chars.size() || (!degrees->sign && degrees->fraction.empty())) {
         return;
     }
     const std::optional<std::string> whole = number::cardinal(degrees->whole);

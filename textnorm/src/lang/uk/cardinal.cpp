@@ -513,9 +513,9 @@ std::optional<Reading> basic(std::string_view text) {
         return Reading{prefix.spoken + std::string(sign) + words, prefix.cost};
     };
     // Written zeros are spoken: a code 007 or a number 0501234567 read as *сім* or as a
-    // cardinal would not be the digits written; twelve digits and more unspaced are a code
-    // too, a waybill's or an account's ("20450012345678").
-    if (common::only_ascii_digits(rest) && rest.size() >= 12) {
+    // cardinal would not be the digits written; thirteen digits and more unspaced are a code
+    // too, a waybill's or an account's ("20450012345678"), no sum ("100000000000 гривень").
+    if (common::only_ascii_digits(rest) && rest.size() >= 13) {
         return reading(digit_by_digit(rest));
     }
     if (const std::optional<std::string> w = graph(rest, false, false)) {

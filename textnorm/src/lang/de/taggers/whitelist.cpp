@@ -178,11 +178,14 @@ void weekday_before_date(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!day || (pos > 0 && common::is_alphabetic(chars[pos - 1]))) {
         return;
     }
-    // Without its point a day needs a comma and a day and a month in digits: Fr, 12.07.2024.
+    // Without its point a day needs a comma and a day and a month in digits, each with its point:
+    // Fr, 12.07.2024 (So, 3.5 Liter is a decimal).
     if (chars[day->second - 1] != '.') {
         const size_t digits = cardinal::digit_end(chars, day->second + 2);
+        const size_t month_end = digits < chars.size() ? cardinal::digit_end(chars, digits + 1) : digits;
         if (!common::starts_with(chars, day->second, U", ") || digits == day->second + 2 || digits > day->second + 4 ||
-            common::char_at(chars, digits) != '.' || !cardinal::is_digit(common::char_at(chars, digits + 1))) {
+            common::char_at(chars, digits) != '.' || month_end == digits + 1 || month_end > digits + 3 ||
+            common::char_at(chars, month_end) != '.') {
             return;
         }
     }
@@ -613,8 +616,11 @@ void stars(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // The star of a birth after an opening bracket and before a date: (* 28. August 1749 … † …).
 void birth_star(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (chars[pos] == '*' && pos > 0 && chars[pos - 1] == '(' && pos + 2 < chars.size() && chars[pos + 1] == ' ' &&
-        cardinal::is_digit(chars[pos + 2])) {
+    const size_t digits = pos + 2 < chars.size() ? cardinal::digit_end(chars, pos + 2) : pos;
+    // ("(* 5 Sterne)" is no birth: a day with its point or a year follows the star.)
+    const bool date =
+        digits > pos + 2 && ((digits - pos - 2 <= 2 && common::char_at(chars, digits) == '.') || digits - pos - 2 == 4);
+    if (date && chars[pos] == '*' && pos > 0 && chars[pos - 1] == '(' && chars[pos + 1] == ' ') {
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "geboren"); });
     }
 }

@@ -909,7 +909,7 @@ void degree_side(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(pos + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag(side == 'E' ? "este" : "oeste"); });
 }
 
-// A plus sign between blanks outside a sum, "25 € + IVA", "primero + postre": más.
+// A plus sign between blanks, "25 € + IVA", "primero + postre": más, as in a sum.
 void lone_plus(std::u32string_view chars, size_t pos, Sink & sink) {
     if (chars[pos] != '+' || pos == 0 || chars[pos - 1] != ' ' || common::char_at(chars, pos + 1) != ' ') {
         return;
