@@ -7127,4 +7127,13 @@ std::optional<DecimalDegrees> decimal_degrees(std::string_view text) {
                                                                                                   : std::nullopt;
 }
 
+bool amount_or_standard_code(std::string_view text) {
+    static constexpr std::string_view CODES[] = {
+        "USD", "EUR", "GBP", "JPY", "CNY", "RMB", "KRW", "INR", "THB", "TRY", "ILS", "RUB", "UAH", "CHF", "AUD",
+        "CAD", "NZD", "HKD", "SGD", "SEK", "NOK", "DKK", "ISK", "PLN", "CZK", "HUF", "RON", "BGN", "BRL", "MXN",
+        "ARS", "ZAR", "AED", "SAR", "QAR", "KWD", "EGP", "VND", "IDR", "MYR", "PHP", "GEL", "PKR", "BDT", "ISO"};
+    return text.size() > 3 && is_ascii_digit(static_cast<unsigned char>(text[3])) &&
+           std::find(std::begin(CODES), std::end(CODES), text.substr(0, 3)) != std::end(CODES);
+}
+
 }  // namespace talvex_textnorm::lang::common

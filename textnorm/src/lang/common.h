@@ -2944,4 +2944,9 @@ std::optional<DecimalDegrees> decimal_degrees_at(std::u32string_view chars, size
 // ("13.08°N", "80.27° E").
 std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
 
+// Whether `text` starts with a currency's three-letter code or with ISO and a digit follows
+// ("USD10000", "THB15000", "ISO14001"): an amount or a standard, whose number no code reader
+// takes digit by digit.
+bool amount_or_standard_code(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common

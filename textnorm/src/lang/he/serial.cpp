@@ -79,7 +79,8 @@ std::optional<std::string> letters(std::string_view text) { return common::spell
 // The number of a code glued to its letters: five digits or more are a booking's or a parcel's
 // number, read one by one (AB12345).
 std::optional<std::string> code_number(std::string_view digits, std::string_view code) {
-    return digits.size() >= 5 && common::all_ascii_digits(digits) && code.find(' ') == std::string_view::npos
+    return digits.size() >= 5 && common::all_ascii_digits(digits) && code.find(' ') == std::string_view::npos &&
+                   !common::amount_or_standard_code(code)
                ? std::optional<std::string>(cardinal::digit_by_digit(digits))
                : number(digits);
 }

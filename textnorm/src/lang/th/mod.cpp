@@ -700,6 +700,7 @@ std::optional<std::pair<size_t, std::string>> lettered_code(std::u32string_view 
         ++end;
     }
     if (dash == start || digits_end - first < 5 || digits_end - first > 20 || end - digits_end > 3 ||
+        common::amount_or_standard_code(text::encode_utf8(chars.substr(start, first + 1 - start))) ||
         (first == dash + 1 && end > digits_end) || common::is_alphanumeric(common::char_at(chars, end))) {
         return std::nullopt;
     }

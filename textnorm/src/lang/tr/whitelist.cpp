@@ -621,11 +621,12 @@ std::optional<std::string> letter_code(std::string_view text) {
     for (const common::CodeRun & run : *runs) {
         // Up to three capitals are spelled, longer runs kept as written; five digits or more
         // are a booking's or a parcel's number, read one by one.
-        const std::optional<std::string> words = run.digits && run.text.size() >= 5
-                                                     ? graph_utils::digit_sequence(run.text)
-                                                 : run.digits           ? graph_utils::cardinal(run.text)
-                                                 : run.text.size() <= 3 ? spaced(run.text)
-                                                                        : std::optional<std::string>(run.text);
+        const std::optional<std::string> words =
+            run.digits && run.text.size() >= 5 && !common::amount_or_standard_code(text)
+                ? graph_utils::digit_sequence(run.text)
+            : run.digits           ? graph_utils::cardinal(run.text)
+            : run.text.size() <= 3 ? spaced(run.text)
+                                   : std::optional<std::string>(run.text);
         if (!words) {
             return std::nullopt;
         }

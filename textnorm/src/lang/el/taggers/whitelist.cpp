@@ -132,7 +132,7 @@ number::Words letters_and_numbers(std::string_view text) {
     std::string out;
     for (const common::CodeRun & run : *runs) {
         number::Words words = run.digits ? number::cardinal(run.text) : std::optional<std::string>(run.text);
-        if (words && run.digits && run.text.size() >= 5) {
+        if (words && run.digits && run.text.size() >= 5 && !common::amount_or_standard_code(text)) {
             words = number::digits(run.text);
         }
         if (!words) {

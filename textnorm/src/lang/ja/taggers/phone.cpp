@@ -115,7 +115,8 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
         });
     }
     // Five digits or more glued to a code's capitals, digit by digit: "AB12345" AB一二三四五.
-    if (run_end - p >= 5 && p > 0 && chars[p - 1] >= 'A' && chars[p - 1] <= 'Z' &&
+    const bool priced = p >= 3 && common::amount_or_standard_code(text::encode_utf8(chars.substr(p - 3, 4)));
+    if (run_end - p >= 5 && p > 0 && chars[p - 1] >= 'A' && chars[p - 1] <= 'Z' && !priced &&
         !text::among(U".,", char_at(chars, run_end))) {
         sink.push(run_end, weight - 1, 0, [&](std::string & out) {
             out += "name: \"";
