@@ -2502,14 +2502,15 @@ bool short_word_point_goes(const std::u32string & c, size_t k, bool eras) {
             (!is_ascii_capital(c[k + 2]) || (eras && listed(ERAS, word_starting_at(c, k + 2)))));
 }
 
-// Whether a file number may start at i: after "No." or "ref:" ("case no. 123/26"), or with
-// a year as one of its two parts after a law's or a case's noun ("Law 15/2020"; "in case
-// 1/2 fail" is a fraction).
+// Whether a file number may start at i: after "No.", "ref" or "reference" ("case no. 123/26"),
+// after "number" and what it numbers before a dash ("Policy number 123-456-789"), or with a year
+// as one of its two parts after a law's or a case's noun ("Law 15/2020"; "in case 1/2 fail" is
+// a fraction).
 bool file_number_at(const std::u32string & c, size_t i) {
     static constexpr std::u32string_view NUMBER_WORDS[] = {U"no", U"nos", U"ref"};
     static constexpr std::u32string_view NUMBERED[] = {U"law",        U"case",     U"regulation", U"directive",
                                                        U"resolution", U"decision", U"file"};
-    // ("Booking reference: 4821-7734", "Policy number 123-456-789"; "the number 3/4" is a fraction.)
+    // ("Booking reference: 4821-7734".)
     static constexpr std::u32string_view REFERENCE_WORDS[] = {U"reference", U"ref"};
     static constexpr std::u32string_view NUMBER_WORD[] = {U"number"};
     if (i <= 3 || c[i - 1] != ' ') {
@@ -2517,13 +2518,17 @@ bool file_number_at(const std::u32string & c, size_t i) {
     }
     const bool mark = text::among(U".:", c[i - 2]);
     const std::u32string word(word_ending_at(c, mark ? i - 2 : i - 1));
-    // ("Phone number 555-1234" is a telephone's.)
-    static constexpr std::u32string_view PHONES[] = {U"phone", U"telephone", U"mobile", U"cell", U"fax", U"contact"};
+    // ("Policy number 123-456-789": after what it numbers; "the number 100-200" is a range.)
+    static constexpr std::u32string_view NUMBERED_THINGS[] = {
+        U"policy",   U"order",  U"account",      U"customer",    U"booking",    U"reservation", U"tracking",
+        U"invoice",  U"claim",  U"serial",       U"ticket",      U"membership", U"member",      U"confirmation",
+        U"contract", U"client", U"registration", U"application", U"reference",  U"case",        U"passport"};
     const size_t word_start = (mark ? i - 2 : i - 1) - word.size();
-    const bool phone = word_start > 1 && c[word_start - 1] == ' ' &&
-                       listed_in_either_case(PHONES, std::u32string(word_ending_at(c, word_start - 1)));
-    if (listed_in_either_case(REFERENCE_WORDS, word) ||
-        (listed_in_either_case(NUMBER_WORD, word) && !phone && c.compare(short_run_end(c, i, 6), 1, U"-") == 0)) {
+    const bool numbered_thing =
+        word_start > 1 && c[word_start - 1] == ' ' &&
+        listed_in_either_case(NUMBERED_THINGS, std::u32string(word_ending_at(c, word_start - 1)));
+    if (listed_in_either_case(REFERENCE_WORDS, word) || (listed_in_either_case(NUMBER_WORD, word) && numbered_thing &&
+                                                         c.compare(short_run_end(c, i, 6), 1, U"-") == 0)) {
         return true;
     }
     if (mark) {
@@ -2607,7 +2612,8 @@ Rewrite en_clock_seconds(std::string_view text) {
             (hour_end == i + 2 && two_digit_value(c, i) > 23)) {
             return i;
         }
-        const bool at = i > 2 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"at");
+        // (After "at" only an hour of two digits: "stands at 2:01:09" is a record.)
+        const bool at = i > 2 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"at") && hour_end == i + 2;
         const bool zone = c.compare(hour_end + 6, 1, U" ") == 0 && listed(ZONES, word_starting_at(c, hour_end + 7));
         if (!at && !zone) {
             return i;
@@ -2635,10 +2641,10 @@ Rewrite en_pressure_millibars(std::string_view text) {
         if (!ascii_digit_at(c, number - 1)) {
             return i;
         }
-        while (number > 0 && ascii_digit_at(c, number - 1)) {
+        while (number > 0 && (ascii_digit_at(c, number - 1) || (c[number - 1] == '.' && ascii_digit_at(c, number)))) {
             --number;
         }
-        for (size_t p = number; p > 0 && p + 32 > number && !text::among(U".!?", c[p - 1]); --p) {
+        for (size_t p = number; p > 0 && p + 32 > number && !text::among(U".!?,;:", c[p - 1]); --p) {
             if (c.compare(p - 1, 8, U"pressure") == 0 || c.compare(p - 1, 8, U"Pressure") == 0) {
                 out += "millibars";
                 return i + 2;
@@ -2661,18 +2667,21 @@ Rewrite en_wind_directions(std::string_view text) {
         {U"E", "east"},  {U"ESE", "east-southeast"},  {U"SE", "southeast"}, {U"SSE", "south-southeast"},
         {U"S", "south"}, {U"SSW", "south-southwest"}, {U"SW", "southwest"}, {U"WSW", "west-southwest"},
         {U"W", "west"},  {U"WNW", "west-northwest"},  {U"NW", "northwest"}, {U"NNW", "north-northwest"}};
-    static constexpr std::u32string_view WINDS[] = {U"wind",    U"winds",      U"moving",   U"move",
-                                                    U"moves",   U"moved",      U"heads",    U"headed",
-                                                    U"heading", U"travelling", U"traveling"};
+    static constexpr std::u32string_view WINDS[] = {U"wind", U"winds"};
+    static constexpr std::u32string_view COURSES[] = {U"moving", U"move",    U"moves",      U"moved",    U"heads",
+                                                      U"headed", U"heading", U"travelling", U"traveling"};
     static constexpr std::u32string_view DISTANCES[] = {U"km", U"mi", U"miles", U"kilometres", U"kilometers"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const size_t word_end = i > 2 && c[i - 2] == ':' ? i - 2 : i - 1;
         const std::u32string word_before(i >= 2 && c[i - 1] == ' ' ? word_ending_at(c, word_end) : U"");
         const std::u32string_view point = word_starting_at(c, i);
-        // ("45 km ESE of Ankara", "the storm is moving NW")
-        const bool of_place = listed(DISTANCES, word_before) && c.compare(i + point.size(), 4, U" of ") == 0;
+        // ("45 km ESE of Ankara"; "the storm is moving NW", "heads E at 10 mph", but "moves N steps")
+        const size_t end = i + point.size();
+        const bool of_place = listed(DISTANCES, word_before) && c.compare(end, 4, U" of ") == 0;
+        const bool course = listed_in_either_case(COURSES, word_before) &&
+                            (end == c.size() || text::among(U".,;!?)", c[end]) || c.compare(end, 4, U" at ") == 0);
         const std::string_view name = words_for(POINTS, point);
-        if (!(listed_in_either_case(WINDS, word_before) || of_place) || name.empty()) {
+        if (!(listed_in_either_case(WINDS, word_before) || of_place || course) || name.empty()) {
             return i;
         }
         out += name;
@@ -2805,9 +2814,9 @@ Rewrite en_reference_words(std::string_view text) {
             return end;
         }
         // "case no. 123/26", "ref. no. 2024/117", "Crime ref: 12/34567/23", "Order no. 10234-556": a
-        // file number's parts, a long one digit by digit (after a dash from four digits); dashes part it
-        // after "No." or "ref" alone
-        // ("Nos. 1-3" are a range), one part of three digits or more.
+        // file number's parts, a long one digit by digit (after a dash from four digits, and all of
+        // three parts or more); dashes part it where file_number_at holds ("Nos. 1-3" are a range),
+        // one part of three digits or more.
         const bool numbered = file_number_at(c, i);
         const size_t first_end = short_run_end(c, i, 6);
         const bool dashed = numbered && c.compare(first_end, 1, U"-") == 0 &&
@@ -3965,7 +3974,8 @@ Rewrite en_serial_codes(std::string_view text) {
         bool years = true;
         for (size_t at = i; joint != 0 && groups < 6 && short_run_end(c, at, 4) == at + 4; at = groups_end + 1) {
             ++groups;
-            years = years && (c.compare(at, 2, U"19") == 0 || c.compare(at, 2, U"20") == 0);
+            // (A year is from 1000 to 2099: "1066 1215 1492 1776".)
+            years = years && (c[at] == '1' || c.compare(at, 2, U"20") == 0);
             groups_end = at + 4;
             if (groups_end >= c.size() || c[groups_end] != joint) {
                 break;
@@ -4210,11 +4220,6 @@ bool telephone_number_before(const std::u32string & c, size_t k) {
         marks += is_ascii_digit(c[from]) ? 0 : 1;
     }
     return digits >= 10 && marks >= 2 && ascii_digit_at(c, k - 2);
-}
-
-// Whether the number at i goes on a version's point ("2.3" of "1.2.3").
-bool version_part_at(const std::u32string & c, size_t i) {
-    return i > 1 && c[i - 1] == '.' && ascii_digit_at(c, i - 2);
 }
 
 // What en_short_marks writes for the number or letter at i (the position after it), or i.
@@ -4486,22 +4491,18 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     }
     // "a dividend of 12.5c per share", "99c each": cents.
     const bool cents = count_end > i && count_end - i <= 5 && c.compare(count_end, 1, U"c") == 0 &&
-                       !word_at(c, count_end + 1) && !version_part_at(c, i) &&
+                       !word_at(c, count_end + 1) &&
                        (c.compare(count_end + 1, 5, U" per ") == 0 || c.compare(count_end + 1, 3, U" a ") == 0 ||
                         c.compare(count_end + 1, 5, U" each") == 0);
     if (cents) {
         return with(count_end, c.compare(i, count_end - i, U"1") == 0 ? " cent" : " cents", count_end + 1);
     }
-    // "reached 40.3C", "98.6F": a temperature with its decimals.
-    if (count_end > end && count_end - i <= 5 && count_end < c.size() && text::among(U"CF", c[count_end]) &&
-        !word_at(c, count_end + 1) && !version_part_at(c, i)) {
-        return with(count_end, c[count_end] == 'C' ? "\u00B0C" : "\u00B0F", count_end + 1);
-    }
     // "Bake at 180C (160C fan)", "highs of 25-30C", "at -5C": degrees Celsius ("Seat 12C" stays a seat).
-    if (end > i && end - i <= 3 && end < c.size() && c[end] == 'C' && !word_at(c, end + 1)) {
+    const bool decimal_degrees = count_end > end && count_end < c.size() && text::among(U"CF", c[count_end]);
+    if (end > i && end - i <= 3 && ((end < c.size() && c[end] == 'C' && !word_at(c, end + 1)) || decimal_degrees)) {
         static constexpr std::u32string_view TEMPERATURE_WORDS[] = {
-            U"at",    U"to",   U"of",    U"around", U"about", U"reach", U"reaches", U"reached", U"hit",  U"hits",
-            U"highs", U"lows", U"below", U"above",  U"over",  U"under", U"near",    U"than",    U"minus"};
+            U"at",    U"to",   U"of",    U"around", U"about", U"reach", U"reaches", U"reached", U"hit",   U"hits",
+            U"highs", U"lows", U"below", U"above",  U"over",  U"under", U"near",    U"than",    U"minus", U"by"};
         const size_t lead = i > 0 && text::among(U"-\u2212", c[i - 1]) ? i - 1 : i;
         size_t first = lead;  // "25-30C": the range's first number
         while (lead < i && first > 0 && ascii_digit_at(c, first - 1)) {
@@ -4512,6 +4513,12 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const bool word_before =
             from > 1 && c[from - 1] == ' ' && listed(TEMPERATURE_WORDS, word_ending_at(c, from - 1));
         const bool below_zero = lead < i && !range && starts_word(c, lead);  // "It's -2C"
+        // "reached 40.3C", "was 1.5F": a temperature with its decimals ("Figure 4.2C" is a panel).
+        static constexpr std::u32string_view BEING[] = {U"is", U"was", U"were", U"be", U"rose", U"fell"};
+        const bool being = from > 1 && c[from - 1] == ' ' && listed(BEING, word_ending_at(c, from - 1));
+        if (decimal_degrees && (word_before || being) && count_end - i <= 5 && !word_at(c, count_end + 1)) {
+            return with(count_end, c[count_end] == 'C' ? "\u00B0C" : "\u00B0F", count_end + 1);
+        }
         // "180C/gas 4", "200C/180C fan": an oven's settings apart, as with the degree sign.
         const size_t next = end + 2;
         const size_t digits_end = short_run_end(c, next, 3);
@@ -4520,7 +4527,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
                             !word_at(c, digits_end + 1);
         const bool oven =
             second && (c.compare(digits_end + 1, 4, U" fan") == 0 || c.compare(digits_end + 1, 4, U"/gas") == 0);
-        if (word_before || below_zero || oven || c.compare(end + 1, 4, U" fan") == 0) {
+        if (!decimal_degrees && (word_before || below_zero || oven || c.compare(end + 1, 4, U" fan") == 0)) {
             if (second) {
                 with(end, "\u00B0C, ", next);
                 out += text::encode_utf8(std::u32string_view(c.data() + next, digits_end - next)) + "\u00B0";
@@ -6420,7 +6427,7 @@ std::pair<unsigned, size_t> month_at(const std::u32string & c, size_t k) {
 // when none stands there.
 std::pair<size_t, bool> day_of_month_end(const std::u32string & c, size_t k) {
     const size_t digits_end = short_run_end(c, k, 2);
-    if (digits_end == k || c[k] == '0') {
+    if (digits_end == k || c[k] == '0' || (digits_end == k + 2 && two_digit_value(c, k) > 31)) {
         return {k, false};
     }
     const std::u32string_view letters = word_starting_at(c, digits_end);
@@ -6429,10 +6436,12 @@ std::pair<size_t, bool> day_of_month_end(const std::u32string & c, size_t k) {
     return word_at(c, end) ? std::pair<size_t, bool>{k, false} : std::pair<size_t, bool>{end, ordinal};
 }
 
-// The end of a weekday's name at k, with its point ("Mon", "Wed."), or k.
+// The end of a weekday's name at k, with its capital and perhaps its point ("Mon", "Wed."; "sat" is
+// a verb), or k.
 size_t weekday_end(const std::u32string & c, size_t k) {
     const std::u32string_view word = word_starting_at(c, k);
-    if (!starts_word(c, k) || !listed_in_either_case(EN_WEEKDAY_WORDS, std::u32string(word))) {
+    if (!starts_word(c, k) || word.empty() || !is_ascii_capital(word[0]) ||
+        !listed_in_either_case(EN_WEEKDAY_WORDS, std::u32string(word))) {
         return k;
     }
     return k + word.size() + (c.compare(k + word.size(), 1, U".") == 0 ? 1 : 0);

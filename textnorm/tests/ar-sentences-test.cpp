@@ -690,6 +690,9 @@ TEST(ArSentences, EverydayTexts) {
         // A day and a month after a word of dates, or past the twelfth after a preposition.
         {"خصم 20% حتى 31/12، والعرض من 15/3، ويوم 5/6، وحتى 1/2 الكمية.",
          "خصم عشرين في المائة حتى واحد وثلاثين ديسمبر، والعرض من خمسة عشر مارس، ويوم خمسة يونيو، وحتى نصف الكمية."},
+        // A score before مساء and a variable before a spaced minus keep their readings.
+        {"فاز الفريق 3-1 مساء السبت، وإذا كان س - 5 = 3.",
+         "فاز الفريق ثلاثة مقابل واحد مساء السبت، وإذا كان س سالب خمسة يساوي ثلاثة."},
         // A spaced dash after a word parts a menu's line; a glued one is a sign.
         {"برجر 250 غ - 39 ريال، والحرارة -5 درجات.",
          "برجر مئتان وخمسون غراما - تسعة وثلاثون ريالا، والحرارة سالب خمس درجات."},

@@ -230,11 +230,16 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Runs on Windows 7/8.1, Android 13/14 and iOS 16/17; add 3/4 cup.",
          "Runs on Windows seven slash eight point one, Android thirteen slash fourteen and iOS sixteen slash "
          "seventeen; add three quarters cup."},
+        {"We sat 2nd row; the number 100-200 is large; the record stands at 2:01:09. Under pressure, I sent a 25 mb "
+         "file. The robot moves N steps; years 1066 1215 1492 1776.",
+         "We sat second row; the number one hundred to two hundred is large; the record stands at two hours one minute "
+         "and nine seconds. Under pressure, I sent a twenty five megabyte file. The robot moves N steps; years ten "
+         "sixty six twelve fifteen fourteen ninety two seventeen seventy six."},
         {"A dividend of 12.5c per share; apples 99c each.",
          "A dividend of twelve point five cents per share; apples ninety nine cents each."},
-        {"Temperatures reached 40.3C, or 104.5F; seat 12C.",
-         "Temperatures reached forty point three degrees Celsius, or one hundred and four point five degrees "
-         "Fahrenheit; seat twelve C."},
+        {"Temperatures reached 40.3C; it was 104.5F; seat 12C, Figure 4.2C.",
+         "Temperatures reached forty point three degrees Celsius; it was one hundred and four point five degrees "
+         "Fahrenheit; seat twelve C, Figure four dot two C."},
         {"The low (975 hPa) will move NE; it heads SSW.",
          "The low (nine hundred and seventy five hectopascals) will move northeast; it heads south-southwest."},
         {"It struck at 03:42:17 GMT, 45 km ESE of Ankara, moving NW; it ran 1:02:03.",

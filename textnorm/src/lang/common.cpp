@@ -6919,8 +6919,7 @@ std::optional<std::u32string> to_between_dates(std::u32string_view chars, std::u
         }
         const bool spaced = chars[p - 1] == ' ' && chars[p + 1] == ' ';
         const size_t year = p - spaced - 4;
-        if ((!spaced && (chars[p - 1] == ' ' || chars[p + 1] == ' ')) || year < 2 || year < copied ||
-            !digits(year, 4) || chars[year - 1] != ' ' || !letter(year - 2)) {
+        if (!spaced || year < 2 || year < copied || !digits(year, 4) || chars[year - 1] != ' ' || !letter(year - 2)) {
             continue;
         }
         const size_t day = p + 1 + spaced;

@@ -2887,8 +2887,8 @@ std::optional<std::u32string> blank_after_glued_decimal(std::u32string_view char
 
 // `chars` with the dash between the year of a date and the day of a date after it written as the
 // word `to` ("2 अक्टूबर 1869 – 30 जनवरी 1948" as "2 अक्टूबर 1869 से 30 जनवरी 1948"): a word, a
-// blank and a year of four digits, the dash ("-", "–" or "—") with a blank on each side or on
-// neither, a day of one or two digits, a blank, a word, a blank and a year of four digits. Digits
+// blank and a year of four digits, the dash ("-", "–" or "—") with a blank on each side ("2019-20
+// में" is a season), a day of one or two digits, a blank, a word, a blank and a year of four digits. Digits
 // are ASCII or of the script whose zero is `zero`. Nothing when no such dash stands in it.
 std::optional<std::u32string> to_between_dates(std::u32string_view chars, std::u32string_view to, char32_t zero);
 

@@ -71,8 +71,12 @@ inline bool is_minus(char32_t c) {
 // Where the digits of a signed number start: past the sign and one space after it. A hyphen with
 // blanks on both sides after a word parts a list ("برجر 250 غ - 39 ريال"), no sign.
 inline size_t after_sign(std::u32string_view chars, size_t p, bool & negative) {
-    const bool parting = char_at(chars, p) == '-' && char_at(chars, p + 1) == ' ' && p >= 2 && chars[p - 1] == ' ' &&
-                         !is_boundary(chars[p - 2]) && !is_digit(chars[p - 2]);
+    // (A lone letter is a variable, "س - 5", unless a number stands before it as its unit.)
+    const bool word_before = p >= 2 && chars[p - 1] == ' ' && !is_boundary(chars[p - 2]) && !is_digit(chars[p - 2]);
+    const bool lone_letter = word_before && (p == 2 || is_boundary(chars[p - 3]));
+    const bool unit = lone_letter && p >= 5 && chars[p - 3] == ' ' && is_digit(chars[p - 4]);
+    const bool parting =
+        char_at(chars, p) == '-' && char_at(chars, p + 1) == ' ' && word_before && (!lone_letter || unit);
     negative = p < chars.size() && is_minus(chars[p]) && !parting;
     if (!negative) {
         return p;

@@ -706,13 +706,23 @@ std::optional<std::u32string> hour_range_day_parts(std::u32string_view chars) {
         const size_t first = char_util::left_edge(chars, i) ? hour_end(i) : i;
         const bool dash = first > i && first < chars.size() && (chars[first] == '-' || chars[first] == U'\u2013');
         const size_t second = dash ? hour_end(first + 1) : first;
-        const bool day_part = second > first + 1 && (common::starts_with(chars, second, U" صباح") ||
-                                                     common::starts_with(chars, second, U" مساء"));
+        // (A written-out day part, or من before the hours: "فاز 3-1 مساء السبت" is a score.)
+        const bool from = word_ending_before(chars, i) == U"من";
+        const auto day_part_at = [&](std::u32string_view word) {
+            return common::starts_with(chars, second + 1, word) &&
+                   char_util::right_edge(chars, second + 1 + word.size());
+        };
+        const bool written_out = day_part_at(U"صباحًا") || day_part_at(U"صباحاً") || day_part_at(U"صباحا") ||
+                                 day_part_at(U"مساءً") || day_part_at(U"مساءاً") || day_part_at(U"مساءا");
+        const bool day_part =
+            second > first + 1 && chars.size() > second && chars[second] == ' ' &&
+            (written_out ||
+             (from && (common::starts_with(chars, second, U" صباح") || common::starts_with(chars, second, U" مساء"))));
         if (!day_part) {
             out.push_back(chars[i]);
             continue;
         }
-        out.append(word_ending_before(chars, i) == U"من" ? U"" : U"من ")
+        out.append(from ? U"" : U"من ")
             .append(chars.substr(i, first - i))
             .append(U" إلى ")
             .append(chars.substr(first + 1, second - first - 1));
