@@ -811,6 +811,7 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Huslejen stiger med 2,5 % fra 1. januar.", "Huslejen stiger med to komma fem procent fra første januar."},
         {"Brug fire skruer M6x40 og to M8×120.",
          "Brug fire skruer m seks gange fyrre og to m otte gange hundrede og tyve."},
+        {"Hun fik en søn 10-12 år senere.", "Hun fik en søn ti til tolv år senere."},
         {"Åbningstider: man-fre 10-18, lør 10-14, søn 12-16. Min søn 12 år.",
          "Åbningstider: mandag til fredag ti til atten, lørdag ti til fjorten, søndag tolv til seksten. Min søn tolv "
          "år."},

@@ -478,7 +478,13 @@ size_t days_before_hours_end(std::u32string_view chars, size_t p) {
     // A day without its point before a range of hours: lør 10-14 (man is the pronoun too).
     static constexpr std::u32string_view SHORT_DAYS[7] = {U"man", U"tir", U"ons", U"tor", U"fre", U"lør", U"søn"};
     const std::optional<std::pair<size_t, size_t>> day = common::day_before_hours(chars, p, SHORT_DAYS, U"kl.");
-    return day && day->first != 0 && day->second == p + 3 ? day->second : 0;
+    // (After a determiner søn is the noun: en søn 10-12 år senere.)
+    static constexpr std::u32string_view DETERMINERS[] = {U"en",     U"min",   U"din",   U"sin",  U"hans",
+                                                          U"hendes", U"deres", U"vores", U"jeres"};
+    const bool son = day && day->first == 6 && p > 1 && chars[p - 1] == ' ' &&
+                     std::any_of(std::begin(DETERMINERS), std::end(DETERMINERS),
+                                 [&](std::u32string_view d) { return common::word_before(chars, p, d); });
+    return day && day->first != 0 && !son && day->second == p + 3 ? day->second : 0;
 }
 
 // The full stop of an abbreviation that ends a text after other words, or of a word that ends

@@ -186,7 +186,8 @@ Readings eager(std::string_view scanned, bool genitive) {
         const std::optional<std::string> l = side(left, false);
         const std::optional<std::string> r = side(right, true);
         if (l && r) {
-            const std::string & noun = right.find(',') == std::string_view::npos ? row[3] : row[7];
+            const bool decimal = right.find(',') != std::string_view::npos && row.size() > 7;
+            const std::string & noun = decimal ? row[7] : row[3];
             out.push_back({*l + " do " + *r + " " + noun + std::string(rated.phrase), 0.0});
         }
     };
