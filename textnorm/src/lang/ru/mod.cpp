@@ -169,8 +169,8 @@ common::Punctuation punctuation() {
     return common::Punctuation(common::DEFAULT_MARKS, excluded, PUNCT_WEIGHT);
 }
 
-// A side of the world written as a Latin letter after degrees, "35.6762° N" or "139.65°E", as
-// its Russian abbreviation, which the whitelist reads ("северной широты").
+// A side of the world written as a Latin letter after degrees, "35.6762° N" or "139.65°E", in
+// Russian words ("северной широты"), so that no abbreviation's point is added.
 std::optional<std::u32string> degree_sides(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
@@ -186,7 +186,8 @@ std::optional<std::u32string> degree_sides(std::u32string_view chars) {
             (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1]))) {
             continue;
         }
-        static constexpr std::u32string_view SIDES[] = {U" с. ш.", U" ю. ш.", U" в. д.", U" з. д."};
+        static constexpr std::u32string_view SIDES[] = {U" северной широты", U" южной широты", U" восточной долготы",
+                                                        U" западной долготы"};
         out.append(SIDES[side]);
         changed = true;
         i = letter;
