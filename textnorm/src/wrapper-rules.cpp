@@ -6430,10 +6430,10 @@ std::pair<size_t, bool> day_of_month_end(const std::u32string & c, size_t k) {
     if (digits_end == k || c[k] == '0' || (digits_end == k + 2 && two_digit_value(c, k) > 31)) {
         return {k, false};
     }
-    const std::u32string_view letters = word_starting_at(c, digits_end);
-    const bool ordinal = letters == U"st" || letters == U"nd" || letters == U"rd" || letters == U"th";
-    const size_t end = ordinal ? digits_end + 2 : digits_end;
-    return word_at(c, end) ? std::pair<size_t, bool>{k, false} : std::pair<size_t, bool>{end, ordinal};
+    const std::u32string_view word = word_starting_at(c, k);  // "18", "18th"
+    const bool ordinal = ordinal_number(word) && word.size() == digits_end - k + 2;
+    return ordinal || word.size() == digits_end - k ? std::pair<size_t, bool>{k + word.size(), ordinal}
+                                                    : std::pair<size_t, bool>{k, false};
 }
 
 // The end of a weekday's name at k, with its capital and perhaps its point ("Mon", "Wed."; "sat" is
@@ -6520,29 +6520,19 @@ Rewrite en_weekday_days(std::string_view text) {
             const std::u32string_view name = word_starting_at(c, i);
             const std::string_view full = words_for(EN_DAYS, name);
             out += full.empty() ? text::encode_utf8(name) : std::string(full);
-            out += " the " + text::encode_utf8(std::u32string_view(c.data() + weekday + 1, day_end - weekday - 1));
+            const std::string day =
+                text::encode_utf8(std::u32string_view(c.data() + weekday + 1, day_end - weekday - 1));
+            out += " the " + day;
             if (!ordinal) {
-                const unsigned value =
-                    std::stoul(text::encode_utf8(std::u32string_view(c.data() + weekday + 1, day_end - weekday - 1)));
+                const unsigned value = std::stoul(day);
                 out += value % 10 == 1 && value != 11   ? "st"
                        : value % 10 == 2 && value != 12 ? "nd"
                        : value % 10 == 3 && value != 13 ? "rd"
                                                         : "th";
             }
-            return day_end;
-        }
-        // "Mon 18th – Wed 20th March": the dash after the weekday's day.
-        if (spaced_dash_at(c, i) && range_tail_at(c, i + 3)) {
-            size_t day = i;
-            while (day > 0 && word_at(c, day - 1)) {
-                --day;
-            }
-            const size_t name_end = day > 2 && c[day - 1] == ' ' ? day - (c[day - 2] == '.' ? 2 : 1) : 0;
-            const size_t name = name_end - (name_end > 0 ? word_ending_at(c, name_end).size() : 0);
-            if (name_end > 0 && weekday_end(c, name) > name && day_of_month_end(c, day).first == i) {
-                out += " to ";
-                return i + 3;
-            }
+            // ("Mon 18th – Wed 20th March": the dash after it is "to".)
+            out += ranged ? " to " : "";
+            return ranged ? day_end + 3 : day_end;
         }
         // "18th – 20th March": days with their ordinals, "the 18th to 20th March".
         const auto [first_end, first_ordinal] =
