@@ -1232,6 +1232,37 @@ bool word_before_is(const std::u32string & c, size_t k, std::u32string_view word
            (before[0] == word[0] || before[0] == word[0] - 'a' + 'A');
 }
 
+// The end of a code at k after a part's "no." or "number": groups of capitals and digits apart
+// by dashes, one of them mixing both, nothing of a word after it; or 0.
+size_t part_code_end(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view PARTS[] = {U"part", U"item", U"model", U"serial", U"product"};
+    const bool pointed = k > 4 && c[k - 1] == ' ' && c[k - 2] == '.' && word_before_is(c, k - 2, U"no");
+    const bool spelled = k > 8 && c[k - 1] == ' ' && word_before_is(c, k - 1, U"number");
+    const size_t noun_end = pointed ? k - 5 : spelled ? k - 8 : 0;
+    if (noun_end < 2 || c[noun_end] != ' ' ||
+        !listed_in_either_case(PARTS, std::u32string(word_ending_at(c, noun_end)))) {
+        return 0;
+    }
+    size_t e = k;
+    bool mixed = false;
+    for (;; ++e) {
+        const size_t group = e;
+        bool capital = false, digit = false;
+        for (; e < c.size() && (is_ascii_capital(c[e]) || is_ascii_digit(c[e])); ++e) {
+            capital = capital || is_ascii_capital(c[e]);
+            digit = digit || is_ascii_digit(c[e]);
+        }
+        if (e == group) {
+            return 0;
+        }
+        mixed = mixed || (capital && digit);
+        if (!(e + 1 < c.size() && c[e] == '-' && (is_ascii_capital(c[e + 1]) || is_ascii_digit(c[e + 1])))) {
+            break;
+        }
+    }
+    return mixed && !word_at(c, e) ? e : 0;
+}
+
 // The end of a number at k written with ASCII digits and at most one decimal mark.
 size_t plain_number_end(const std::u32string & c, size_t k, char32_t decimal = '.') {
     size_t end = k;
@@ -2813,6 +2844,13 @@ Rewrite en_reference_words(std::string_view text) {
             out += spelled;
             return end;
         }
+        // "Part no. 1K0-615-301-AA", "Item number 4B-22X": a part's code, one sign after another.
+        if (const size_t code_end = part_code_end(c, i); code_end != 0) {
+            std::string spelled;
+            spell_code(c, i, code_end, spelled);
+            out += spelled.substr(1);
+            return code_end;
+        }
         // "case no. 123/26", "ref. no. 2024/117", "Crime ref: 12/34567/23", "Order no. 10234-556": a
         // file number's parts, a long one digit by digit (after a dash from four digits, and all of
         // three parts or more); dashes part it where file_number_at holds ("Nos. 1-3" are a range),
@@ -3591,7 +3629,11 @@ Rewrite en_two_part_numbers(std::string_view text) {
             ++form_end;
         }
         const bool form_letters = form_end > i + digits + 1 && !word_at(c, form_end);
-        if (digits < 3 || c[i] == '0' || !ends_free_number(c, i + digits) || (dash && !variant && !form_letters)) {
+        // "A321neo", "A320ceo": an airliner's new or current engine option.
+        const bool engine_option = (c.compare(i + digits, 3, U"neo") == 0 || c.compare(i + digits, 3, U"ceo") == 0) &&
+                                   !word_at(c, i + digits + 3);
+        if (digits < 3 || c[i] == '0' || !(ends_free_number(c, i + digits) || engine_option) ||
+            (dash && !variant && !form_letters)) {
             return i;
         }
         const size_t code_blank = i - 2 - before.size();  // before the airline's code, when there is one
@@ -3631,6 +3673,10 @@ Rewrite en_two_part_numbers(std::string_view text) {
         if (form_letters) {
             out += ' ' + text::encode_utf8(std::u32string_view(c.data() + i + digits + 1, form_end - i - digits - 1));
             return form_end;
+        }
+        if (engine_option) {
+            out += ' ' + text::encode_utf8(std::u32string_view(c.data() + i + digits, 3));
+            return i + digits + 3;
         }
         if (variant) {
             out.push_back(' ');
@@ -4222,6 +4268,17 @@ bool telephone_number_before(const std::u32string & c, size_t k) {
     return digits >= 10 && marks >= 2 && ascii_digit_at(c, k - 2);
 }
 
+// Whether a verb of timing or "for" stands before the number at i and nothing a decade could
+// qualify follows at k: the end, a mark, or a word of a workout's sets ("Rest 60s between sets").
+bool timed_seconds_around(const std::u32string & c, size_t i, size_t k) {
+    static constexpr std::u32string_view BEFORE[] = {U"rest", U"hold", U"for", U"every", U"each", U"another"};
+    static constexpr std::u32string_view AFTER[] = {U"between", U"each", U"per", U"on", U"off", U"then", U"rest"};
+    if (i < 2 || c[i - 1] != ' ' || !listed_in_either_case(BEFORE, std::u32string(word_ending_at(c, i - 1)))) {
+        return false;
+    }
+    return k == c.size() || text::among(U".,;:!?)", c[k]) || (c[k] == ' ' && listed(AFTER, word_starting_at(c, k + 1)));
+}
+
 // What en_short_marks writes for the number or letter at i (the position after it), or i.
 size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
@@ -4268,6 +4325,17 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
                    text::encode_utf8(std::u32string_view(c.data() + i + 11, time_end - i - 11)) + zone;
             return k;
         }
+    }
+    // "5W-30", "10W-40": an oil's grade, five W thirty.
+    if (end > i && end - i <= 2 && c.compare(end, 2, U"W-") == 0 && short_run_end(c, end + 2, 2) == end + 4 &&
+        !word_at(c, end + 4)) {
+        return with(end, "W", end + 2);
+    }
+    // "Rest 60s", "hold 30s each side": seconds after a verb of timing, where a decade ("for 90s
+    // kids", "in their 40s") would have a noun or a determiner around it.
+    if (count_end == end && end > i && c.compare(end, 1, U"s") == 0 && !word_at(c, end + 1) &&
+        timed_seconds_around(c, i, end + 1)) {
+        return with(end, " sec", end + 1);
     }
     // "up 3.2pc": a share as the British press writes it (a whole "10pc" may count pieces).
     if (count_end > end && c.compare(count_end, 2, U"pc") == 0 && !word_at(c, count_end + 2)) {

@@ -180,6 +180,9 @@ TEST(EnglishSentences, EverydayShapes) {
         {"A Boeing 787-9, an A350-900 and rooms 101-105.",
          "A Boeing seven eighty seven nine, an A three fifty nine hundred and rooms one hundred and one to one "
          "hundred and five."},
+        {"Flown by an Airbus A321neo and an A320ceo; we have 321neo.",
+         "Flown by an Airbus A three twenty one neo and an A three twenty ceo; we have three hundred and twenty one "
+         "neo."},
         {"Meet at 11.30 tonight, the train leaves at 0700. At 0905 we left.",
          "Meet at eleven thirty tonight, the train leaves at oh seven hundred. At oh nine oh five we left."},
         {"Rates rose at 4.50 per cent.", "Rates rose at four point five zero per cent."},
@@ -818,6 +821,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"A 50/50 split, a 60/40 mix; she scored 50/50 and got 10/10.",
          "A fifty fifty split, a sixty forty mix; she scored fifty out of fifty and got ten out of ten."},
         {"Over-50s and Under-5s go free.", "Over-fifties and Under-fives go free."},
+        {"Rest 60s between sets, hold 30s each side, for 40s; great for 90s kids, born in the 60s.",
+         "Rest sixty seconds between sets, hold thirty seconds each side, for forty seconds; great for nineties kids, "
+         "born in the sixties."},
         {"Under 5s and over 65s go free; it loads in under 2s.",
          "Under fives and over sixty-fives go free; it loads in under two seconds."},
         {"Gigs are 14+ (U16s with an adult); U2 played; a Cat. 3 storm.",
@@ -1037,6 +1043,9 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Amendment XIV, Eq. (4) and Eqs. 3\u20135; an x86-64 build and an x86 CPU.",
          "Amendment fourteen, equation (four) and equations three to five; an x eighty six sixty four build and an x "
          "eighty six CPU."},
+        {"Oil 5W-30 or 10W-40; Part no. 1K0-615-301-AA, Item number 4B-22X; see part no. 12.",
+         "Oil five W thirty or ten W forty; Part number one K zero six one five three zero one A A, Item number four B "
+         "two two X; see part number twelve."},
         {"Tyres 225/45 R17 or 205/55R16; 0% APR for 60 mos., a car of 5 yrs.",
          "Tyres two twenty five forty five R seventeen or two oh five fifty five R sixteen; zero percent APR for "
          "sixty months, a car of five years."},
