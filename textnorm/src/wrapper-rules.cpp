@@ -4271,7 +4271,8 @@ bool telephone_number_before(const std::u32string & c, size_t k) {
 // Whether a verb of timing or "for" stands before the number at i and nothing a decade could
 // qualify follows at k: the end, a mark, or a word of a workout's sets ("Rest 60s between sets").
 bool timed_seconds_around(const std::u32string & c, size_t i, size_t k) {
-    static constexpr std::u32string_view BEFORE[] = {U"rest", U"hold", U"for", U"every", U"each", U"another"};
+    static constexpr std::u32string_view BEFORE[] = {U"rest",    U"hold", U"for",  U"every",
+                                                     U"another", U"each", U"plus", U"minus"};
     static constexpr std::u32string_view AFTER[] = {U"between", U"each", U"per", U"on", U"off", U"then", U"rest"};
     if (i < 2 || c[i - 1] != ' ' || !listed_in_either_case(BEFORE, std::u32string(word_ending_at(c, i - 1)))) {
         return false;
@@ -5258,6 +5259,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     if ((x == 'x' || x == U'\u00D7') && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) &&
         c.compare(i + 1, 1, U" ") == 0 && amount_at(c, i + 2)) {
         out += "times";
+        return i + 1;
+    }
+    // "T+2:41", "T+90s": the time from a launch's liftoff.
+    if (x == '+' && i > 0 && c[i - 1] == 'T' && starts_word(c, i - 1) && ascii_digit_at(c, i + 1)) {
+        out += " plus ";
         return i + 1;
     }
     // "$5+$3": two amounts added.

@@ -180,6 +180,9 @@ TEST(EnglishSentences, EverydayShapes) {
         {"A Boeing 787-9, an A350-900 and rooms 101-105.",
          "A Boeing seven eighty seven nine, an A three fifty nine hundred and rooms one hundred and one to one "
          "hundred and five."},
+        {"The rocket weighs 5,000 t, a 40 t truck; MECO at T+2:41 and staging at T+90s.",
+         "The rocket weighs five thousand tonnes, a forty tonne truck; MECO at T plus two forty one and staging at T "
+         "plus ninety seconds."},
         {"Flown by an Airbus A321neo and an A320ceo; we have 321neo.",
          "Flown by an Airbus A three twenty one neo and an A three twenty ceo; we have three hundred and twenty one "
          "neo."},
