@@ -601,36 +601,43 @@ std::optional<std::u32string> hijri_numeric_dates(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "المرسوم الملكي رقم م/45": a letter and a number after رقم, the letter by its name ("ميم 45").
-std::optional<std::u32string> lettered_numbers(std::u32string_view chars) {
+// An Arabic letter's name ("باء" for ب), or "".
+std::u32string_view letter_name(char32_t letter) {
     static constexpr std::pair<char32_t, std::u32string_view> NAMES[] = {
         {U'أ', U"ألف"}, {U'ا', U"ألف"}, {U'ب', U"باء"}, {U'ت', U"تاء"}, {U'ث', U"ثاء"}, {U'ج', U"جيم"},
         {U'ح', U"حاء"}, {U'خ', U"خاء"}, {U'د', U"دال"}, {U'ذ', U"ذال"}, {U'ر', U"راء"}, {U'ز', U"زاي"},
         {U'س', U"سين"}, {U'ش', U"شين"}, {U'ص', U"صاد"}, {U'ض', U"ضاد"}, {U'ط', U"طاء"}, {U'ظ', U"ظاء"},
         {U'ع', U"عين"}, {U'غ', U"غين"}, {U'ف', U"فاء"}, {U'ق', U"قاف"}, {U'ك', U"كاف"}, {U'ل', U"لام"},
         {U'م', U"ميم"}, {U'ن', U"نون"}, {U'ه', U"هاء"}, {U'و', U"واو"}, {U'ي', U"ياء"}};
+    const auto name =
+        std::find_if(std::begin(NAMES), std::end(NAMES), [&](const auto & row) { return row.first == letter; });
+    return name == std::end(NAMES) ? std::u32string_view() : name->second;
+}
+
+// "المرسوم الملكي رقم م/45": a letter and a number after رقم, the letter by its name ("ميم 45").
+std::optional<std::u32string> lettered_numbers(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
         out.push_back(chars[i]);
         const bool shape = chars[i] == ' ' && word_ending_before(chars, i + 1) == U"رقم" && i + 3 < chars.size() &&
                            chars[i + 2] == '/' && common::is_ascii_digit(chars[i + 3]);
-        const auto name = std::find_if(std::begin(NAMES), std::end(NAMES),
-                                       [&](const auto & row) { return shape && row.first == chars[i + 1]; });
-        if (name == std::end(NAMES)) {
+        const std::u32string_view name = shape ? letter_name(chars[i + 1]) : std::u32string_view();
+        if (name.empty()) {
             continue;
         }
-        out.append(name->second).push_back(' ');
+        out.append(name).push_back(' ');
         i += 2;
         changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "المقعد 23A", "البوابة 12B": a seat's or a gate's number and its letter by name, not amperes.
+// "المقعد 23A", "البوابة 12B", "الصف 5ب": a seat's, a gate's or a class's number and its letter by
+// name, not amperes.
 std::optional<std::u32string> seat_letters(std::u32string_view chars) {
-    static constexpr std::u32string_view PLACES[] = {U"المقعد", U"مقعد", U"مقعدك", U"البوابة", U"بوابة",
-                                                     U"الرصيف", U"رصيف", U"الصف",  U"صف"};
+    static constexpr std::u32string_view PLACES[] = {U"المقعد", U"مقعد", U"مقعدك", U"البوابة", U"بوابة", U"الرصيف",
+                                                     U"رصيف",   U"الصف", U"صف",    U"الفصل",   U"فصل"};
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -643,12 +650,15 @@ std::optional<std::u32string> seat_letters(std::u32string_view chars) {
         // (The letter may stand apart: a unit's sign is set apart from its number before this.)
         const size_t at = char_util::char_at(chars, digits) == ' ' ? digits + 1 : digits;
         const char32_t letter = char_util::char_at(chars, at);
+        const bool latin = letter >= 'A' && letter <= 'Z';
+        const std::u32string_view arabic = latin || at > digits ? std::u32string_view() : letter_name(letter);
         if (std::find(std::begin(PLACES), std::end(PLACES), place) == std::end(PLACES) || digits > i + 4 ||
-            letter < 'A' || letter > 'Z' || !char_util::right_edge(chars, at + 1)) {
+            !(latin || !arabic.empty()) || !char_util::right_edge(chars, at + 1)) {
             continue;
         }
         out.append(chars.substr(i + 1, digits - i - 1)).push_back(' ');
-        out.append(text::decode_utf8(serial::spell_alpha_seg(std::string(1, static_cast<char>(letter)))));
+        out.append(latin ? text::decode_utf8(serial::spell_alpha_seg(std::string(1, static_cast<char>(letter))))
+                         : std::u32string(arabic));
         i = at;
         changed = true;
     }
@@ -732,6 +742,25 @@ std::optional<std::u32string> hour_range_day_parts(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "3 مجموعات × 12 تكراراً", "1.5 ساعة × 200 ريال": a times sign after a counted noun, "في"
+// (between two numbers it is ضرب).
+std::optional<std::u32string> times_after_nouns(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool shape = chars[i] == U'\u00D7' && i > 1 && chars[i - 1] == ' ' &&
+                           char_util::is_arabic_letter(chars[i - 2]) && common::starts_with(chars, i + 1, U" ") &&
+                           common::is_ascii_digit(char_util::char_at(chars, i + 2));
+        if (shape) {
+            out.append(U"في");
+            changed = true;
+        } else {
+            out.push_back(chars[i]);
+        }
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
@@ -739,7 +768,8 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         chars, std::nullopt,
         {western_digits, with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds, unit_after_magnitude,
          per_time_span, era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, hijri_numeric_dates,
-         lettered_numbers, [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
+         lettered_numbers, times_after_nouns,
+         [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
 std::optional<std::string> Arabic::verbalize(const tag::FieldList & fields) const {
