@@ -429,7 +429,8 @@ bool period_at(std::u32string_view chars, size_t start) {
 }
 
 // "1500-1600 م", "من 1500 إلى 1600 م", "حكم من 786 إلى 809 م": the era after a range of years where
-// a period is named (years of three digits only after a word); "303 هـ (915 م)": after a Hijri year.
+// a period is named (years of three digits only after a word); "303 هـ (915 م)", "1336 هـ / 1918 م":
+// after a Hijri year.
 std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
     // Where a year of three or four digits ending at `end` starts, or `end` when none does.
     const auto year_start = [&](size_t end) {
@@ -449,7 +450,11 @@ std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
         const size_t last =
             mark < chars.size() && chars[mark] == U'م' && char_util::right_edge(chars, mark + 1) ? year_start(i) : i;
         const bool bracket = last < i && last > 0 && chars[last - 1] == '(';
-        const bool after_hijri = bracket && word_ending_before(chars, last - 1) == U"هـ";
+        // ("1336 هـ / 1918 م", "1336هـ/1918م": the two calendars' years at a slash.)
+        const bool slashed = last > 3 && last < i && (chars.substr(last - 3, 3) == U" / " || chars[last - 1] == '/');
+        const size_t hijri_end = slashed && chars[last - 1] == ' ' ? last - 3 : last - 1;
+        const bool after_hijri = (bracket && word_ending_before(chars, last - 1) == U"هـ") ||
+                                 (slashed && hijri_end >= 2 && chars.substr(hijri_end - 2, 2) == U"هـ");
         size_t joint = last;
         while (last < i && joint > 0 && last - joint < 12 && !common::is_ascii_digit(chars[joint - 1])) {
             --joint;
@@ -761,6 +766,75 @@ std::optional<std::u32string> times_after_nouns(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "2س 35د", "1 س 5 د": a span in hours and minutes, "2 ساعة و35 دقيقة" ("2س + 3" is algebra).
+std::optional<std::u32string> hours_and_minutes(std::u32string_view chars) {
+    const auto number_end = [&](size_t k) {
+        const size_t end = common::digit_run_end(chars, k);
+        return end > k && end <= k + 2 ? end : k;
+    };
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t hours = char_util::left_edge(chars, i) ? number_end(i) : i;
+        const size_t h = hours > i && char_util::char_at(chars, hours) == ' ' ? hours + 1 : hours;
+        const bool hour_sign =
+            hours > i && char_util::char_at(chars, h) == U'س' && char_util::char_at(chars, h + 1) == ' ';
+        const size_t minutes = hour_sign ? number_end(h + 2) : h + 2;
+        const size_t m = minutes > h + 2 && char_util::char_at(chars, minutes) == ' ' ? minutes + 1 : minutes;
+        // (The same spacing for both signs.)
+        const bool minute_sign = minutes > h + 2 && (m > minutes) == (h > hours) &&
+                                 char_util::char_at(chars, m) == U'د' && char_util::right_edge(chars, m + 1);
+        if (!minute_sign) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(chars.substr(i, hours - i))
+            .append(U" ساعة و")
+            .append(chars.substr(h + 2, minutes - h - 2))
+            .append(U" دقيقة");
+        i = m;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "السبت - الخميس", "من الأحد-الخميس": two weekdays at a dash, from the one to the other.
+std::optional<std::u32string> weekday_ranges(std::u32string_view chars) {
+    static constexpr std::u32string_view WEEKDAYS[] = {U"الأحد",    U"الاثنين", U"الإثنين", U"الثلاثاء",
+                                                       U"الأربعاء", U"الخميس",  U"الجمعة",  U"السبت"};
+    const auto weekday_end = [&](size_t k) {
+        for (const std::u32string_view day : WEEKDAYS) {
+            if (common::starts_with(chars, k, day) && char_util::right_edge(chars, k + day.size())) {
+                return k + day.size();
+            }
+        }
+        return k;
+    };
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t first = char_util::left_edge(chars, i) ? weekday_end(i) : i;
+        const size_t blank = first > i && char_util::char_at(chars, first) == ' ' ? first + 1 : first;
+        const bool dash =
+            first > i && (char_util::char_at(chars, blank) == '-' || char_util::char_at(chars, blank) == U'\u2013');
+        const size_t after = dash && char_util::char_at(chars, blank + 1) == ' ' ? blank + 2 : blank + 1;
+        // (Blanks on both sides of the dash or on neither.)
+        const size_t second = dash && (after - blank == 2) == (blank > first) ? weekday_end(after) : after;
+        if (second <= after) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        const std::u32string_view before = word_ending_before(chars, i);
+        out.append(before == U"من" || before == U"ومن" ? U"" : U"من ")
+            .append(chars.substr(i, first - i))
+            .append(U" إلى ")
+            .append(chars.substr(after, second - after));
+        i = second - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
@@ -768,7 +842,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         chars, std::nullopt,
         {western_digits, with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds, unit_after_magnitude,
          per_time_span, era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, hijri_numeric_dates,
-         lettered_numbers, times_after_nouns,
+         lettered_numbers, times_after_nouns, weekday_ranges, hours_and_minutes,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
