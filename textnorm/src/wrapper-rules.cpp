@@ -3166,8 +3166,8 @@ bool amount_in_two_systems(const std::u32string & c, size_t i) {
 }  // namespace
 
 Rewrite en_rate_slash(std::string_view text) {
-    static constexpr std::u32string_view PERIODS[] = {U"day",     U"week",   U"month",   U"year",    U"night", U"dose",
-                                                      U"serving", U"tablet", U"capsule", U"portion", U"person"};
+    static constexpr std::u32string_view PERIODS[] = {U"day",     U"week",   U"month",   U"year",    U"night",  U"dose",
+                                                      U"serving", U"tablet", U"capsule", U"portion", U"person", U"min"};
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
     }
@@ -4269,15 +4269,21 @@ bool telephone_number_before(const std::u32string & c, size_t k) {
 }
 
 // Whether a verb of timing or "for" stands before the number at i and nothing a decade could
-// qualify follows at k: the end, a mark, or a word of a workout's sets ("Rest 60s between sets").
+// qualify follows at k: the end, a mark, or a word of a workout's sets ("Rest 60s between sets");
+// or a rest follows.
 bool timed_seconds_around(const std::u32string & c, size_t i, size_t k) {
     static constexpr std::u32string_view BEFORE[] = {U"rest",    U"hold", U"for",  U"every",
                                                      U"another", U"each", U"plus", U"minus"};
     static constexpr std::u32string_view AFTER[] = {U"between", U"each", U"per", U"on", U"off", U"then", U"rest"};
+    // ("with 60s rest", "90s recovery": a rest's length whatever stands before it.)
+    const std::u32string_view next = k < c.size() && c[k] == ' ' ? word_starting_at(c, k + 1) : std::u32string_view();
+    if (next == U"rest" || next == U"recovery") {
+        return true;
+    }
     if (i < 2 || c[i - 1] != ' ' || !listed_in_either_case(BEFORE, std::u32string(word_ending_at(c, i - 1)))) {
         return false;
     }
-    return k == c.size() || text::among(U".,;:!?)", c[k]) || (c[k] == ' ' && listed(AFTER, word_starting_at(c, k + 1)));
+    return k == c.size() || text::among(U".,;:!?)", c[k]) || listed(AFTER, next);
 }
 
 // What en_short_marks writes for the number or letter at i (the position after it), or i.
@@ -4902,7 +4908,13 @@ bool ratio_colon_at(const std::u32string & c, size_t i) {
         before = before * 10 + static_cast<unsigned>(c[d] - '0');
     }
     const bool time = end == i + 4 && c[i + 2] <= '5' && i - 1 - start <= 2 && before <= 24;
-    return !time;
+    // ("Step 1: 3 bolts", "Week 2: 5 km": a numbered step's label, its colon apart before this.)
+    static constexpr std::u32string_view LABELS[] = {U"step",   U"week",  U"day",     U"phase",    U"stage",
+                                                     U"part",   U"round", U"level",   U"question", U"exercise",
+                                                     U"lesson", U"task",  U"workout", U"set",      U"option"};
+    const bool label =
+        start > 1 && c[start - 1] == ' ' && listed_in_either_case(LABELS, std::u32string(word_ending_at(c, start - 1)));
+    return !time && !label;
 }
 
 // What en_signs writes for the sign at i (the position after it), or i.
