@@ -4908,13 +4908,7 @@ bool ratio_colon_at(const std::u32string & c, size_t i) {
         before = before * 10 + static_cast<unsigned>(c[d] - '0');
     }
     const bool time = end == i + 4 && c[i + 2] <= '5' && i - 1 - start <= 2 && before <= 24;
-    // ("Step 1: 3 bolts", "Week 2: 5 km": a numbered step's label, its colon apart before this.)
-    static constexpr std::u32string_view LABELS[] = {U"step",   U"week",  U"day",     U"phase",    U"stage",
-                                                     U"part",   U"round", U"level",   U"question", U"exercise",
-                                                     U"lesson", U"task",  U"workout", U"set",      U"option"};
-    const bool label =
-        start > 1 && c[start - 1] == ' ' && listed_in_either_case(LABELS, std::u32string(word_ending_at(c, start - 1)));
-    return !time && !label;
+    return !time;
 }
 
 // What en_signs writes for the sign at i (the position after it), or i.

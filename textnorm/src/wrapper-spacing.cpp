@@ -81,7 +81,10 @@ Rewrite space_digit_punct(std::string_view text, std::string_view marks, size_t 
                 chars = text::decode_utf8(text);
             }
             const bool factorial = b == '!' && lang::common::factorial_at(chars, at);
-            if ((after >= text.size() || text::is_py_space(text::next_char(text, after))) && !factorial) {
+            // ("Step 1: 3 bolts": a label's colon before a number stays on it, so that no ratio
+            // "1 : 3" is made of them.)
+            const bool label = b == ':' && after + 1 < text.size() && text[after + 1] >= '0' && text[after + 1] <= '9';
+            if ((after >= text.size() || text::is_py_space(text::next_char(text, after))) && !factorial && !label) {
                 if (!changed) {
                     out.reserve(text.size() + 8);
                     out.assign(text.substr(0, p));

@@ -824,10 +824,11 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"A 50/50 split, a 60/40 mix; she scored 50/50 and got 10/10.",
          "A fifty fifty split, a sixty forty mix; she scored fifty out of fifty and got ten out of ten."},
         {"Over-50s and Under-5s go free.", "Over-fifties and Under-fives go free."},
-        {"Week 1: 3 x 10 at 70%; Step 2: 5 bolts; they won 3 : 1; 8 x 400m with 60s rest; VO2 max 52 ml/kg/min.",
-         "Week one: three by ten at seventy percent; Step two: five bolts; they won three to one; eight by four "
-         "hundred "
-         "meters with sixty seconds rest; VO two max fifty two milliliters per kilogram per minute."},
+        {"Week 1: 3 x 10 at 70%; Top 10: 5 tips; Figure 1: 3 stages; they won 3 : 1; 8 x 400m with 60s rest; VO2 "
+         "max 52 ml/kg/min.",
+         "Week one: three by ten at seventy percent; Top ten: five tips; Figure one: three stages; they won three to "
+         "one; eight by four hundred meters with sixty seconds rest; VO two max fifty two milliliters per kilogram "
+         "per minute."},
         {"Rest 60s between sets, hold 30s each side, for 40s; great for 90s kids, born in the 60s.",
          "Rest sixty seconds between sets, hold thirty seconds each side, for forty seconds; great for nineties kids, "
          "born in the sixties."},
