@@ -211,8 +211,10 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
         bool decimal = false;
         const size_t slash = number_end(chars, a, decimal);
         const auto [integer, fraction] = number_words(chars, a, slash);
-        candidate.text = char_util::name_field(integer + " " + fraction + " على " +
-                                               cardinal::spell_cardinal(char_util::digits_value(chars, slash + 1, candidate.end)));
+        // The scale after على is in the genitive: على عشرين.
+        candidate.text = char_util::name_field(
+            integer + " " + fraction + " على " +
+            cardinal::in_genitive(cardinal::spell_cardinal(char_util::digits_value(chars, slash + 1, candidate.end))));
         return;
     }
     if (candidate.id == RANGE) {

@@ -747,17 +747,25 @@ std::optional<std::u32string> hour_range_day_parts(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "3 مجموعات × 12 تكراراً", "1.5 ساعة × 200 ريال": a times sign after a counted noun, "في"
-// (between two numbers it is ضرب).
+// "3 مجموعات × 12 تكراراً", "الطول 120 سم × العرض 60 سم": a times sign after a counted noun or a
+// unit, "في" (between two numbers it is ضرب); "M6×40": a screw's size, as "M6x40" is written.
 std::optional<std::u32string> times_after_nouns(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
-        const bool shape = chars[i] == U'\u00D7' && i > 1 && chars[i - 1] == ' ' &&
-                           char_util::is_arabic_letter(chars[i - 2]) && common::starts_with(chars, i + 1, U" ") &&
-                           common::is_ascii_digit(char_util::char_at(chars, i + 2));
-        if (shape) {
-            out.append(U"في");
+        const char32_t next = char_util::char_at(chars, i + 2);
+        const bool after_noun = chars[i] == U'\u00D7' && i > 1 && chars[i - 1] == ' ' &&
+                                char_util::is_arabic_letter(chars[i - 2]) && common::starts_with(chars, i + 1, U" ") &&
+                                (common::is_ascii_digit(next) || char_util::is_arabic_letter(next));
+        size_t thread = i;
+        while (thread > 0 && i - thread < 3 && common::is_ascii_digit(chars[thread - 1])) {
+            --thread;
+        }
+        const bool screw = chars[i] == U'\u00D7' && thread < i && thread > 0 && chars[thread - 1] == 'M' &&
+                           char_util::left_edge(chars, thread - 1) &&
+                           common::is_ascii_digit(char_util::char_at(chars, i + 1));
+        if (after_noun || screw) {
+            out.append(screw ? U"x" : U"في");
             changed = true;
         } else {
             out.push_back(chars[i]);
