@@ -334,8 +334,12 @@ std::optional<std::string> counted_form(uint64_t n, std::string_view noun) {
     if (r <= 10) {
         return plural;
     }
-    // A feminine noun in ة and its adjective show no accusative alif: خمس عشرة درجة مئوية.
-    if (common::ends_with(noun.substr(0, noun.find(' ')), "ة")) {
+    // A feminine noun in ة and its adjective show no accusative alif: خمس عشرة درجة مئوية; nor does a
+    // noun before a noun in ة it is joined to: خمسة عشر كيلوواط ساعة.
+    const size_t first_blank = noun.find(' ');
+    const bool joined = first_blank != std::string_view::npos &&
+                        noun.find(' ', first_blank + 1) == std::string_view::npos && common::ends_with(noun, "ة");
+    if (common::ends_with(noun.substr(0, first_blank), "ة") || joined) {
         return std::string(noun);
     }
     std::string out;
@@ -864,7 +868,10 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     const size_t f = char_util::after_sign(chars, start, negative);
     // A number after a noun that ranks (والقرن, بالقرن) is its ordinal, in the noun's gender:
     // "القرن 20" القرن العشرون, "في الدقيقة 45" في الدقيقة الخامسة والأربعين.
-    const size_t noun_end = start - (start >= 1 && chars[start - 1] == ' ' ? 1 : 0);
+    // ("المادة (5)": the number in brackets after the noun.)
+    const bool bracketed = start >= 2 && chars[start - 1] == '(' && chars[start - 2] == ' ' &&
+                           char_util::char_at(chars, candidate.end) == ')';
+    const size_t noun_end = bracketed ? start - 2 : start - (start >= 1 && chars[start - 1] == ' ' ? 1 : 0);
     const std::u32string_view ranked = noun_end == start ? std::u32string_view() : chars.substr(0, noun_end);
     // ("للمادة 15": ل before ال writes لل.)
     const auto ranks = [&](std::u32string_view noun) {

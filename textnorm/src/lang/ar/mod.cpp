@@ -774,6 +774,28 @@ std::optional<std::u32string> times_after_nouns(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "7.5 لتر/100 كم", "15 kWh/100km": a use per hundred kilometres, "لتر لكل 100 كم".
+std::optional<std::u32string> per_hundred_km(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t km = common::starts_with(chars, i + 1, U"100 ") ? i + 5 : i + 4;
+        const bool shape = chars[i] == '/' && i > 0 &&
+                           (char_util::is_arabic_letter(chars[i - 1]) || common::is_ascii_letter(chars[i - 1])) &&
+                           common::starts_with(chars, i + 1, U"100") &&
+                           (common::starts_with(chars, km, U"كم") || common::starts_with(chars, km, U"km")) &&
+                           char_util::right_edge(chars, km + 2);
+        if (!shape) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(U" لكل 100 ").append(chars.substr(km, 2));
+        i = km + 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "2س 35د", "1 س 5 د": a span in hours and minutes, "2 ساعة و35 دقيقة" ("2س + 3" is algebra).
 std::optional<std::u32string> hours_and_minutes(std::u32string_view chars) {
     const auto number_end = [&](size_t k) {
@@ -850,7 +872,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         chars, std::nullopt,
         {western_digits, with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds, unit_after_magnitude,
          per_time_span, era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, hijri_numeric_dates,
-         lettered_numbers, times_after_nouns, weekday_ranges, hours_and_minutes,
+         lettered_numbers, times_after_nouns, weekday_ranges, hours_and_minutes, per_hundred_km,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
