@@ -2254,6 +2254,21 @@ bool not_out_star(const std::u32string & c, size_t i) {
            (balls || on || bracketed || c.compare(i + 1, 10, U" at stumps") == 0);
 }
 
+// The word of a hotel's stars the asterisk at k after one digit gives, before what they rate or
+// after "rated" ("a 4* hotel" star, "rated 5*" stars; "£5*" marks a footnote), or "".
+std::string_view hotel_stars_at(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view STARRED[] = {U"hotel", U"hotels", U"rating", U"resort", U"accommodation"};
+    if (k < 1 || c[k] != '*' || c[k - 1] < '1' || c[k - 1] > '7' || !starts_free_number(c, k - 1)) {
+        return {};
+    }
+    if (c.compare(k + 1, 1, U" ") == 0 && listed(STARRED, word_starting_at(c, k + 2))) {
+        return " star";
+    }
+    const bool rated = k > 2 && c[k - 2] == ' ' && word_before_is(c, k - 2, U"rated") && !word_at(c, k + 1) &&
+                       !ascii_digit_at(c, k + 1) && c.compare(k + 1, 1, U"*") != 0;
+    return !rated ? "" : c[k - 1] == '1' ? " star" : " stars";
+}
+
 }  // namespace
 
 Rewrite marking_asterisks(std::string_view text) {
@@ -2268,7 +2283,7 @@ Rewrite marking_asterisks(std::string_view text) {
                x == '?';
     };
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string &) {
-        if (c[i] != '*' || (i > 0 && c[i - 1] == '*')) {
+        if (c[i] != '*' || (i > 0 && c[i - 1] == '*') || !hotel_stars_at(c, i).empty()) {
             return i;
         }
         size_t end = i;
@@ -4332,6 +4347,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
                    text::encode_utf8(std::u32string_view(c.data() + i + 11, time_end - i - 11)) + zone;
             return k;
         }
+    }
+    // "a 4* hotel", "rated 5*": a hotel's stars.
+    if (const std::string_view stars = end == i + 1 ? hotel_stars_at(c, end) : ""; !stars.empty()) {
+        return with(end, stars, end + 1);
     }
     // "5W-30", "10W-40": an oil's grade, five W thirty.
     if (end > i && end - i <= 2 && c.compare(end, 2, U"W-") == 0 && short_run_end(c, end + 2, 2) == end + 4 &&
