@@ -2339,6 +2339,20 @@ bool counted_by_share(const std::u32string & c, size_t k) {
 
 }  // namespace
 
+namespace {
+
+// Whether "overs" comes in the clause that goes on at k, within a few words.
+bool overs_after(const std::u32string & c, size_t k) {
+    for (size_t at = k; at < c.size() && at < k + 40 && !text::among(U".;:!?\n", c[at]); ++at) {
+        if (c[at] == ' ' && word_starting_at(c, at + 1) == U"overs") {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 Rewrite en_scores(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
@@ -2384,6 +2398,12 @@ Rewrite en_scores(std::string_view text) {
             return spaced_end;
         }
         const size_t end = slash > i && slash < c.size() && c[slash] == '/' ? plain_number_end(c, slash + 1) : slash;
+        // "245/6 after 50 overs": a cricket side's runs for its wickets.
+        if (slash - i >= 2 && slash - i <= 3 && end == slash + 2 && ends_free_number(c, end) && overs_after(c, end)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, slash - i)) + " for ";
+            out.push_back(static_cast<char>(c[slash + 1]));
+            return end;
+        }
         // "225/45 R17", "205/55R16": a tyre's width, its profile and its rim, two twenty five forty five R
         // seventeen.
         const size_t rim = one_blank_past(c, end);

@@ -183,6 +183,9 @@ TEST(EnglishSentences, EverydayShapes) {
         {"The rocket weighs 5,000 t, a 40 t truck; MECO at T+2:41 and staging at T+90s.",
          "The rocket weighs five thousand tonnes, a forty tonne truck; MECO at T plus two forty one and staging at T "
          "plus ninety seconds."},
+        {"England are 245/6 after 50 overs; India 312/4 (50 overs); add 3/4 cup.",
+         "England are two hundred and forty five for six after fifty overs; India three hundred and twelve for four "
+         "(fifty overs); add three quarters cup."},
         {"A 4* hotel, rated 5* by guests; only \u00A35* (terms apply).",
          "A four star hotel, rated five stars by guests; only five pounds (terms apply)."},
         {"Flown by an Airbus A321neo and an A320ceo; we have 321neo.",
