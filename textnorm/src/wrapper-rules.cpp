@@ -3022,6 +3022,12 @@ Rewrite en_reference_words(std::string_view text) {
             out.push_back(' ');
             return end + 1;
         }
+        // "Tracking no.: JD0146…", "Order No.: 12": the number's word before a colon.
+        if ((word == U"no" || word == U"No") && !before.empty() && c.compare(end, 3, U".: ") == 0 &&
+            (ascii_digit_at(c, end + 3) || (end + 3 < c.size() && is_ascii_capital(c[end + 3])))) {
+            out += "number";
+            return end + 1;
+        }
         if (word.empty() || end + 2 >= c.size() || c[end] != '.' || c[end + 1] != ' ') {
             return i;
         }

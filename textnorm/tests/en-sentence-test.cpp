@@ -183,6 +183,9 @@ TEST(EnglishSentences, EverydayShapes) {
         {"The rocket weighs 5,000 t, a 40 t truck; MECO at T+2:41 and staging at T+90s.",
          "The rocket weighs five thousand tonnes, a forty tonne truck; MECO at T plus two forty one and staging at T "
          "plus ninety seconds."},
+        {"Est. delivery: Tue 14 May (Est. 1887); Tracking no.: JD0146; code SUMMER2024 for Euro2024, not XR2000.",
+         "estimated delivery: Tuesday the fourteenth of may (established eighteen eighty seven); Tracking number: JD "
+         "zero one four six; code SUMMER twenty twenty four for Euro twenty twenty four, not XR two thousand."},
         {"England are 245/6 after 50 overs; India 312/4 (50 overs); add 3/4 cup.",
          "England are two hundred and forty five for six after fifty overs; India three hundred and twelve for four "
          "(fifty overs); add three quarters cup."},

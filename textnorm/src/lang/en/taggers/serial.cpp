@@ -8,6 +8,7 @@
 #include "../nbsp.h"
 #include "../tables.h"
 #include "cardinal.h"
+#include "date.h"
 #include "ordinal.h"
 
 #include <algorithm>
@@ -209,10 +210,13 @@ std::optional<std::string> parse(std::u32string_view span, bool render) {
         return std::nullopt;
     }
     std::string out;
+    bool after_letters = false;
     const bool valid = walk_pieces(span, [&](const Piece & p) {
         if (!render) {
             return true;
         }
+        const bool glued = after_letters && p.separator != std::u32string_view::npos && span[p.separator] == U' ';
+        after_letters = p.kind == Kind::LETTERS && p.digits_end == p.from;
         if (p.separator != std::u32string_view::npos) {
             text::append_utf8(out, span[p.separator]);
         }
@@ -220,9 +224,16 @@ std::optional<std::string> parse(std::u32string_view span, bool render) {
             std::string digits = slice(span, p.from, p.digits_end);
             const bool grouped = digits.find(',') != std::string::npos;
             digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+            // "Euro2024", "SUMMER2024": a year glued to a name.
+            const bool year = glued && !grouped && p.to == p.digits_end && digits.size() == 4 &&
+                              (digits.compare(0, 2, "19") == 0 || digits.compare(0, 2, "20") == 0);
+            const std::vector<date::YearReading> years =
+                year ? date::four_digit_year(span.substr(p.from, 4), [](size_t end) { return end == 4; })
+                     : std::vector<date::YearReading>();
             const auto reading = cardinal::graph_with_and_best(digits);
             const std::optional<std::string> words =
-                (digits.size() <= 5 || grouped) && digits[0] != '0'
+                !years.empty() ? std::optional<std::string>(years.front().words)
+                : (digits.size() <= 5 || grouped) && digits[0] != '0'
                     ? (reading ? std::optional<std::string>(reading->first) : std::nullopt)
                     : cardinal::single_digits(digits);
             if (!words) {

@@ -550,6 +550,22 @@ std::optional<std::pair<size_t, std::string>> estimate_span(std::u32string_view 
         (start == 0 || !common::is_alphanumeric(chars[start - 1])) && text::among(U"$\u00A3\u20AC", chars[start + 5])) {
         return std::make_pair(start + 4, std::string("estimate"));
     }
+    // "Est. delivery: Tue 14", "est. time 5 min": what is estimated named after it.
+    static constexpr std::u32string_view ESTIMATED[] = {U"delivery", U"arrival", U"time",  U"cost",
+                                                        U"price",    U"total",   U"wait",  U"value",
+                                                        U"duration", U"journey", U"travel"};
+    if ((starts_with(chars, start, U"est. ") || starts_with(chars, start, U"Est. ")) &&
+        (start == 0 || !common::is_alphanumeric(chars[start - 1]))) {
+        size_t word_end = start + 5;
+        while (word_end < chars.size() && common::is_ascii_letter(chars[word_end]) && word_end < start + 16) {
+            ++word_end;
+        }
+        const std::u32string_view word = chars.substr(start + 5, word_end - start - 5);
+        if (std::find(std::begin(ESTIMATED), std::end(ESTIMATED), word) != std::end(ESTIMATED) &&
+            (word_end == chars.size() || !common::is_alphanumeric(chars[word_end]))) {
+            return std::make_pair(start + 4, std::string("estimated"));
+        }
+    }
     // Also in brackets after it: "1.5m (est.)".
     const size_t gap = start > 1 && chars[start - 1] == U'(' ? start - 1 : start;
     if (!starts_with(chars, start, U"est.") || gap < 2 || chars[gap - 1] != U' ') {
