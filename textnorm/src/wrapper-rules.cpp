@@ -5598,6 +5598,17 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += side(side_before) && side(side_after) ? "by" : "times";
         return i + 1;
     }
+    // "H 180 x W 80 x D 40 cm": sides named before their lengths, one by the next.
+    const size_t length_start = i - 1 - side_before.size();
+    const bool named_length_before =
+        !side_before.empty() && is_ascii_digit(side_before.back()) &&
+        std::all_of(side_before.begin(), side_before.end(), [](char32_t d) { return is_ascii_digit(d) || d == '.'; }) &&
+        length_start >= 2 && c[length_start - 1] == ' ' && side(word_ending_at(c, length_start - 1));
+    if ((x == U'\u00D7' || x == 'x') && named_length_before && side(side_after) && c.compare(i + 3, 1, U" ") == 0 &&
+        ascii_digit_at(c, i + 4)) {
+        out += "by";
+        return i + 1;
+    }
     // "2 x M4 x 10": a count of screws of a size.
     const auto screw = [](std::u32string_view w) {
         return w.size() > 1 && is_ascii_capital(w[0]) && std::all_of(w.begin() + 1, w.end(), is_ascii_digit);
