@@ -186,6 +186,7 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Est. delivery: Tue 14 May (Est. 1887); Tracking no.: JD0146; code SUMMER2024 for Euro2024, not XR2000.",
          "estimated delivery: Tuesday the fourteenth of may (established eighteen eighty seven); Tracking number: JD "
          "zero one four six; code SUMMER twenty twenty four for Euro twenty twenty four, not XR two thousand."},
+        {"Contract: 24 months at \u00A330/mth.", "Contract: twenty four months at thirty pounds per month."},
         {"Dimensions: H 180 x W 80 x D 40 cm; 2 x W 5.",
          "Dimensions: H one hundred and eighty by W eighty by D forty centimeters; two times W five."},
         {"England are 245/6 after 50 overs; India 312/4 (50 overs); add 3/4 cup.",
