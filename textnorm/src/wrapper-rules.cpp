@@ -39,6 +39,12 @@ bool is_ascii_letter(char32_t x) {
     return is_ascii_capital(x) || (x >= 'a' && x <= 'z');
 }
 
+// The numbers below twenty as things counted by them: "the under-fives", "sevens and eights".
+constexpr std::string_view NUMBER_PLURALS[] = {"",         "ones",     "twos",       "threes",    "fours",
+                                               "fives",    "sixes",    "sevens",     "eights",    "nines",
+                                               "tens",     "elevens",  "twelves",    "thirteens", "fourteens",
+                                               "fifteens", "sixteens", "seventeens", "eighteens", "nineteens"};
+
 // Whether `key` is one of `keys`.
 template <class Keys, class Key>
 bool listed(const Keys & keys, const Key & key) {
@@ -2798,10 +2804,6 @@ Rewrite en_reference_words(std::string_view text) {
         const bool team = c[i] == 'U' && starts_word(c, i);
         const size_t age_end = (age_word && !timed) || team ? short_run_end(c, i + 1, 2) : i + 1;
         if (age_end > i + 1 && c.compare(age_end, 1, U"s") == 0 && !word_at(c, age_end + 1)) {
-            static constexpr std::string_view AGES[] = {"",         "ones",     "twos",       "threes",    "fours",
-                                                        "fives",    "sixes",    "sevens",     "eights",    "nines",
-                                                        "tens",     "elevens",  "twelves",    "thirteens", "fourteens",
-                                                        "fifteens", "sixteens", "seventeens", "eighteens", "nineteens"};
             static constexpr std::string_view TENS[] = {"",     "",     "twent",  "thirt", "fort",
                                                         "fift", "sixt", "sevent", "eight", "ninet"};
             const unsigned age = std::stoul(text::encode_utf8(c.substr(i + 1, age_end - i - 1)));
@@ -2810,7 +2812,7 @@ Rewrite en_reference_words(std::string_view text) {
                 if (age >= 20) {  // "sixties", "sixty-fives"
                     out.append(TENS[age / 10]).append(age % 10 == 0 ? "ies" : "y-");
                 }
-                out += age >= 20 ? AGES[age % 10] : AGES[age];
+                out += age >= 20 ? NUMBER_PLURALS[age % 10] : NUMBER_PLURALS[age];
                 return age_end + 1;
             }
         }
@@ -4810,6 +4812,29 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return seconds + 1;
         }
         return minutes + 1;
+    }
+    // "7s and 8s", "6s or 7s": marks counted by their digit, sevens and eights, not seconds.
+    const auto digit_plural_at = [&](size_t k) {
+        return ascii_digit_at(c, k) && c[k] != '0' && c.compare(k + 1, 1, U"s") == 0 && !word_at(c, k + 2) &&
+               !ascii_digit_at(c, k + 2);
+    };
+    const size_t joint = end == i + 1 && digit_plural_at(i) ? i + 2 : 0;
+    const size_t other = joint == 0                           ? 0
+                         : c.compare(joint, 5, U" and ") == 0 ? joint + 5
+                         : c.compare(joint, 4, U" or ") == 0  ? joint + 4
+                                                              : 0;
+    if (other != 0 && digit_plural_at(other) && starts_free_number(c, i)) {
+        out += std::string(NUMBER_PLURALS[c[i] - '0']) + text::encode_utf8(c.substr(joint, other - joint)) +
+               std::string(NUMBER_PLURALS[c[other] - '0']);
+        return other + 2;
+    }
+    // "11y 6m": an age in years and months.
+    const size_t months = end > i && end - i <= 3 && c.compare(end, 2, U"y ") == 0 ? short_run_end(c, end + 2, 2) : 0;
+    if (months > end + 2 && c.compare(months, 1, U"m") == 0 && !word_at(c, months + 1)) {
+        with(end, " yr ", end + 2);
+        append_count(out, c, end + 2, months);
+        out += " mo";
+        return months + 1;
     }
     // "2-3pm": two hours of a range before the half of the day.
     const size_t second_end =

@@ -187,6 +187,9 @@ TEST(EnglishSentences, EverydayShapes) {
          "estimated delivery: Tuesday the fourteenth of may (established eighteen eighty seven); Tracking number: JD "
          "zero one four six; code SUMMER twenty twenty four for Euro twenty twenty four, not XR two thousand."},
         {"Contract: 24 months at \u00A330/mth.", "Contract: twenty four months at thirty pounds per month."},
+        {"She got 7s and 8s, mostly 6s or 7s; it loads in 7s. Reading age 11y 6m.",
+         "She got sevens and eights, mostly sixes or sevens; it loads in seven seconds. Reading age eleven years six "
+         "months."},
         {"Dimensions: H 180 x W 80 x D 40 cm; 2 x W 5.",
          "Dimensions: H one hundred and eighty by W eighty by D forty centimeters; two times W five."},
         {"England are 245/6 after 50 overs; India 312/4 (50 overs); add 3/4 cup.",
