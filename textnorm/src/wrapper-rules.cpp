@@ -4410,7 +4410,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         const bool closes = next < c.size() && text::among(U"),;", c[next]);
         // ("6 in. expected", "4 in. recorded": a participle after the amount.)
         const bool participle = word.size() > 4 && word.substr(word.size() - 2) == U"ed";
-        const bool noun = point && !word.empty() && text::is_lowercase(word[0]) && !participle;
+        // ("10-15 in. are expected", "2 in. fell": a verb after the amount.)
+        static constexpr std::u32string_view VERBS[] = {U"are",  U"is",  U"was",   U"were",  U"will",
+                                                        U"fell", U"may", U"could", U"would", U"can"};
+        const bool noun = point && !word.empty() && text::is_lowercase(word[0]) && !participle && !listed(VERBS, word);
         const bool ends = next == c.size() || (point && c[next] == ' ');
         const bool range_before = i > 1 && text::among(U"-\u2013", c[i - 1]) && ascii_digit_at(c, i - 2);
         const bool times_before = i > 2 && c[i - 1] == ' ' && text::among(U"x\u00D7", c[i - 2]) && c[i - 3] == ' ';
@@ -4432,7 +4435,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             out += " by ";
             return next + 3;
         }
-        if (closes || noun || (point && participle) || listed(SIZES, word)) {
+        if (closes || noun || (point && (participle || listed(VERBS, word))) || listed(SIZES, word)) {
             return with(count_end, inches, next);
         }
         if (ends && (point || range_before || times_before)) {

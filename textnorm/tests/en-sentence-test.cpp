@@ -187,6 +187,10 @@ TEST(EnglishSentences, EverydayShapes) {
          "estimated delivery: Tuesday the fourteenth of may (established eighteen eighty seven); Tracking number: JD "
          "zero one four six; code SUMMER twenty twenty four for Euro twenty twenty four, not XR two thousand."},
         {"Contract: 24 months at \u00A330/mth.", "Contract: twenty four months at thirty pounds per month."},
+        {"Totals of 10-15 in. are expected, 2 in. fell, a 5 in. pipe; pressure fell to 940 mbar.",
+         "Totals of ten to fifteen inches are expected, two inches fell, a five inch pipe; pressure fell to nine "
+         "hundred "
+         "and forty millibars."},
         {"She got 7s and 8s, mostly 6s or 7s; it loads in 7s. Reading age 11y 6m.",
          "She got sevens and eights, mostly sixes or sevens; it loads in seven seconds. Reading age eleven years six "
          "months."},
