@@ -4315,8 +4315,8 @@ bool telephone_number_before(const std::u32string & c, size_t k) {
 // qualify follows at k: the end, a mark, or a word of a workout's sets ("Rest 60s between sets");
 // or a rest follows.
 bool timed_seconds_around(const std::u32string & c, size_t i, size_t k) {
-    static constexpr std::u32string_view BEFORE[] = {U"rest",    U"hold", U"for",  U"every",
-                                                     U"another", U"each", U"plus", U"minus"};
+    static constexpr std::u32string_view BEFORE[] = {U"rest", U"hold",  U"for", U"every", U"another", U"each",
+                                                     U"plus", U"minus", U"is",  U"of",    U"after",   U"within"};
     static constexpr std::u32string_view AFTER[] = {U"between", U"each", U"per", U"on", U"off", U"then", U"rest"};
     // ("with 60s rest", "90s recovery": a rest's length whatever stands before it.)
     const std::u32string_view next = k < c.size() && c[k] == ' ' ? word_starting_at(c, k + 1) : std::u32string_view();
@@ -4830,6 +4830,15 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += std::string(NUMBER_PLURALS[c[i] - '0']) + text::encode_utf8(c.substr(joint, other - joint)) +
                std::string(NUMBER_PLURALS[c[other] - '0']);
         return other + 2;
+    }
+    // "3m 12s": minutes before seconds, not metres.
+    const size_t seconds_end =
+        end > i && end - i <= 2 && c.compare(end, 2, U"m ") == 0 ? short_run_end(c, end + 2, 2) : 0;
+    if (seconds_end > end + 2 && c.compare(seconds_end, 1, U"s") == 0 && !word_at(c, seconds_end + 1)) {
+        with(end, " min ", end + 2);
+        append_count(out, c, end + 2, seconds_end);
+        out += " sec";
+        return seconds_end + 1;
     }
     // "11y 6m": an age in years and months.
     const size_t months = end > i && end - i <= 3 && c.compare(end, 2, U"y ") == 0 ? short_run_end(c, end + 2, 2) : 0;

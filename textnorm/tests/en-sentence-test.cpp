@@ -187,6 +187,9 @@ TEST(EnglishSentences, EverydayShapes) {
          "estimated delivery: Tuesday the fourteenth of may (established eighteen eighty seven); Tracking number: JD "
          "zero one four six; code SUMMER twenty twenty four for Euro twenty twenty four, not XR two thousand."},
         {"Contract: 24 months at \u00A330/mth.", "Contract: twenty four months at thirty pounds per month."},
+        {"Bumped lodash from 4.17.20 to 4.17.21; build time 3m 12s; the timeout is 30s, the music of the 60s.",
+         "Bumped lodash from four point seventeen point twenty to four point seventeen point twenty one; build time "
+         "three minutes twelve seconds; the timeout is thirty seconds, the music of the sixties."},
         {"Totals of 10-15 in. are expected, 2 in. fell, a 5 in. pipe; pressure fell to 940 mbar.",
          "Totals of ten to fifteen inches are expected, two inches fell, a five inch pipe; pressure fell to nine "
          "hundred "

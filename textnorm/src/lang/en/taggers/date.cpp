@@ -547,7 +547,9 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
                             add(r.end, join({x, q("year", r.words), P}),
                                 DateR{mm.name, y32(e + 1, r.end, false), 2, 0, false, v});
                         }
-                        if (const std::optional<std::string> w2 = two_digit_year(chars, e + 1); w2 && keep(e + 3)) {
+                        // ("4.17.20" is a version: points put the day first.)
+                        if (const std::optional<std::string> w2 = two_digit_year(chars, e + 1);
+                            w2 && keep(e + 3) && c != U'.') {
                             add(e + 3, join({x, q("year", *w2), P}), DateR{mm.name, y32(e + 1, e + 3, true), 2, 0, false, v});
                         }
                     });
