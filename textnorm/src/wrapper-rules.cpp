@@ -3808,8 +3808,11 @@ Rewrite en_opening_hours(std::string_view text) {
 }
 
 Rewrite en_clock_shapes(std::string_view text) {
+    const bool clock_word =
+        text.find("til") != std::string_view::npos || text.find("pens ") != std::string_view::npos ||
+        text.find("loses ") != std::string_view::npos || text.find("ast ") != std::string_view::npos;
     if (text.find("at ") == std::string_view::npos && text.find("At ") == std::string_view::npos &&
-        text.find("he ") == std::string_view::npos && text.find(" 0") == std::string_view::npos) {
+        text.find("he ") == std::string_view::npos && text.find(" 0") == std::string_view::npos && !clock_word) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
@@ -3825,7 +3828,15 @@ Rewrite en_clock_shapes(std::string_view text) {
                            c[place_at - 1] == ' ' && is_ascii_capital(c[place_at]);
         static constexpr std::u32string_view TIME_WORDS[] = {U"from", U"From",   U"until", U"till", U"between",
                                                              U"by",   U"before", U"after", U"to",   U"and"};
-        const bool at = free && word_before_is(c, i - 1, U"at");
+        // ("until 16.45", "opens 9.30", "last admission 16.45": words a clock time follows.)
+        static constexpr std::u32string_view CLOCK_WORDS[] = {U"until", U"till", U"opens", U"closes"};
+        const std::u32string_view word_before = free ? word_ending_at(c, i - 1) : std::u32string_view();
+        const size_t last_end = i - 2 - word_before.size();
+        const bool last_entry = (word_before == U"admission" || word_before == U"entry") &&
+                                i >= word_before.size() + 6 && c[last_end] == ' ' &&
+                                word_before_is(c, last_end, U"last");
+        const bool at = free && (word_before_is(c, i - 1, U"at") ||
+                                 listed_in_either_case(CLOCK_WORDS, std::u32string(word_before)) || last_entry);
         if (!free || !(at || train || listed(TIME_WORDS, word_ending_at(c, i - 1)))) {
             return i;
         }
@@ -5643,6 +5654,15 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         length_start >= 2 && c[length_start - 1] == ' ' && side(word_ending_at(c, length_start - 1));
     if ((x == U'\u00D7' || x == 'x') && named_length_before && side(side_after) && c.compare(i + 3, 1, U" ") == 0 &&
         ascii_digit_at(c, i + 4)) {
+        out += "by";
+        return i + 1;
+    }
+    // "77 cm × 53 cm": one length by another.
+    static constexpr std::u32string_view LENGTHS[] = {U"mm", U"cm", U"m", U"in", U"ft", U"km"};
+    const bool spaced_length_before = listed(LENGTHS, side_before) && i >= side_before.size() + 3 &&
+                                      c[i - 2 - side_before.size()] == ' ' &&
+                                      ascii_digit_at(c, i - 3 - side_before.size());
+    if ((x == U'\u00D7' || x == 'x') && spaced_length_before && ascii_digit_at(c, i + 2)) {
         out += "by";
         return i + 1;
     }

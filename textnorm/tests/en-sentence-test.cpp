@@ -187,6 +187,10 @@ TEST(EnglishSentences, EverydayShapes) {
          "estimated delivery: Tuesday the fourteenth of may (established eighteen eighty seven); Tracking number: JD "
          "zero one four six; code SUMMER twenty twenty four for Euro twenty twenty four, not XR two thousand."},
         {"Contract: 24 months at \u00A330/mth.", "Contract: twenty four months at thirty pounds per month."},
+        {"Last admission 16.45, entry until 17.30; it measures 77 cm \u00D7 53 cm; admission 12.50.",
+         "Last admission sixteen forty five, entry until seventeen thirty; it measures seventy seven centimeters by "
+         "fifty "
+         "three centimeters; admission twelve point five zero."},
         {"Bumped lodash from 4.17.20 to 4.17.21; build time 3m 12s; the timeout is 30s, the music of the 60s.",
          "Bumped lodash from four point seventeen point twenty to four point seventeen point twenty one; build time "
          "three minutes twelve seconds; the timeout is thirty seconds, the music of the sixties."},
