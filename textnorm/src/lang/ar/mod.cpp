@@ -748,8 +748,9 @@ std::optional<std::u32string> hour_range_day_parts(std::u32string_view chars) {
 }
 
 // "3 مجموعات × 12 تكراراً", "الطول 120 سم × العرض 60 سم": a times sign after a counted noun or a
-// unit, "في" (between two numbers it is ضرب); "M6×40": a screw's size, as "M6x40" is written.
-std::optional<std::u32string> times_after_nouns(std::u32string_view chars) {
+// unit, "في" (between two numbers it is ضرب), and a plus sign after a word, "زائد"; "M6×40": a
+// screw's size, as "M6x40" is written.
+std::optional<std::u32string> signs_after_words(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -764,7 +765,14 @@ std::optional<std::u32string> times_after_nouns(std::u32string_view chars) {
         const bool screw = chars[i] == U'\u00D7' && thread < i && thread > 0 && chars[thread - 1] == 'M' &&
                            char_util::left_edge(chars, thread - 1) &&
                            common::is_ascii_digit(char_util::char_at(chars, i + 1));
-        if (after_noun || screw) {
+        // ("280 ريال + 15% ضريبة", "2س + 3": a plus sign after a word, زائد.)
+        const bool plus = chars[i] == '+' && i > 1 && chars[i - 1] == ' ' &&
+                          char_util::is_arabic_letter(chars[i - 2]) && common::starts_with(chars, i + 1, U" ") &&
+                          (common::is_ascii_digit(next) || char_util::is_arabic_letter(next));
+        if (plus) {
+            out.append(U"زائد");
+            changed = true;
+        } else if (after_noun || screw) {
             out.append(screw ? U"x" : U"في");
             changed = true;
         } else {
@@ -872,7 +880,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         chars, std::nullopt,
         {western_digits, with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds, unit_after_magnitude,
          per_time_span, era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, hijri_numeric_dates,
-         lettered_numbers, times_after_nouns, weekday_ranges, hours_and_minutes, per_hundred_km,
+         lettered_numbers, signs_after_words, weekday_ranges, hours_and_minutes, per_hundred_km,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
