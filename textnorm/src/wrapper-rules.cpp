@@ -5365,6 +5365,16 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " plus ";
         return i + 1;
     }
+    // "£2.50/100g", "£6.50/175ml glass": a price per an amount of a unit.
+    if (x == '/' && ascii_digit_at(c, i + 1) && amount_start_before(c, i, false) < i) {
+        const size_t unit = one_blank_past(c, plain_number_end(c, i + 1));
+        const std::u32string_view unit_word = word_starting_at(c, unit);
+        if (!unit_word.empty() && unit_word.size() <= 3 &&
+            std::all_of(unit_word.begin(), unit_word.end(), is_ascii_letter)) {
+            out += " per ";
+            return i + 1;
+        }
+    }
     // "$5+$3": two amounts added.
     if (x == '+' && amount_at(c, i + 1) && amount_start_before(c, i, false) < i) {
         out += " plus ";

@@ -187,6 +187,10 @@ TEST(EnglishSentences, EverydayShapes) {
          "estimated delivery: Tuesday the fourteenth of may (established eighteen eighty seven); Tracking number: JD "
          "zero one four six; code SUMMER twenty twenty four for Euro twenty twenty four, not XR two thousand."},
         {"Contract: 24 months at \u00A330/mth.", "Contract: twenty four months at thirty pounds per month."},
+        {"Wine from \u00A36.50/175ml glass; ham \u00A32.50/100g, $3/100 g.",
+         "Wine from six pounds fifty pence per one hundred and seventy five milliliters glass; ham two pounds fifty "
+         "pence "
+         "per one hundred grams, three dollars per one hundred grams."},
         {"Last admission 16.45, entry until 17.30; it measures 77 cm \u00D7 53 cm; admission 12.50.",
          "Last admission sixteen forty five, entry until seventeen thirty; it measures seventy seven centimeters by "
          "fifty "
