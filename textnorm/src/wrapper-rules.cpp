@@ -3276,6 +3276,15 @@ Rewrite en_rate_slash(std::string_view text) {
         // "16 kWh/100 km": a use per hundred kilometers.
         const size_t distance = c.compare(i + 1, 4, U"100 ") == 0 ? i + 5 : i + 4;
         const bool use = counted && c.compare(i + 1, 3, U"100") == 0 && word_starting_at(c, distance) == U"km";
+        // "1046kJ/250kcal": one energy in two units.
+        const bool measured = unit_from > 0 || (from > 1 && c[from - 1] == ' ' && ascii_digit_at(c, from - 2));
+        const std::u32string_view energy = measured ? before.substr(unit_from) : std::u32string_view();
+        const std::u32string_view other_energy = word_starting_at(c, one_blank_past(c, plain_number_end(c, i + 1)));
+        if (((energy == U"kJ" && other_energy == U"kcal") || (energy == U"kcal" && other_energy == U"kJ")) &&
+            ascii_digit_at(c, i + 1)) {
+            out += ", ";
+            return i + 1;
+        }
         // ("175ml/250ml": glasses of one or the other size; "5g/100g" is a rate.)
         const size_t after_number = dose ? plain_number_end(c, i + 1) : i + 1;
         const std::u32string_view second_number(c.data() + i + 1, after_number - i - 1);
@@ -5365,8 +5374,9 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " plus ";
         return i + 1;
     }
-    // "£2.50/100g", "£6.50/175ml glass": a price per an amount of a unit.
-    if (x == '/' && ascii_digit_at(c, i + 1) && amount_start_before(c, i, false) < i) {
+    // "£2.50/100g", "£6.50/175ml glass", "22p/100g": a price per an amount of a unit.
+    const bool pence_before = i > 1 && c[i - 1] == 'p' && ascii_digit_at(c, i - 2);
+    if (x == '/' && ascii_digit_at(c, i + 1) && (pence_before || amount_start_before(c, i, false) < i)) {
         const size_t unit = one_blank_past(c, plain_number_end(c, i + 1));
         const std::u32string_view unit_word = word_starting_at(c, unit);
         if (!unit_word.empty() && unit_word.size() <= 3 &&

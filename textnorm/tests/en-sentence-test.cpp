@@ -191,6 +191,11 @@ TEST(EnglishSentences, EverydayShapes) {
          "Wine from six pounds fifty pence per one hundred and seventy five milliliters glass; ham two pounds fifty "
          "pence "
          "per one hundred grams, three dollars per one hundred grams."},
+        {"500g pack, 22p/100g; energy 1046kJ/250kcal or 1046 kJ/250 kcal.",
+         "five hundred grams pack, twenty two pence per one hundred grams; energy one thousand and forty six "
+         "kilojoules, "
+         "two hundred and fifty kilo calories or one thousand and forty six kilojoules, two hundred and fifty kilo "
+         "calories."},
         {"Last admission 16.45, entry until 17.30; it measures 77 cm \u00D7 53 cm; admission 12.50.",
          "Last admission sixteen forty five, entry until seventeen thirty; it measures seventy seven centimeters by "
          "fifty "
