@@ -782,23 +782,26 @@ std::optional<std::u32string> signs_after_words(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "7.5 لتر/100 كم", "15 kWh/100km": a use per hundred kilometres, "لتر لكل 100 كم".
-std::optional<std::u32string> per_hundred_km(std::u32string_view chars) {
+// "7.5 لتر/100 كم", "15 kWh/100km", "2.50 ريال/100 غ": a unit per an amount of another, "لتر لكل
+// 100 كم".
+std::optional<std::u32string> per_amounts(std::u32string_view chars) {
+    static constexpr std::u32string_view UNITS[] = {U"كم", U"غ", U"مل", U"كغ", U"km", U"g", U"ml", U"kg"};
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
-        const size_t km = common::starts_with(chars, i + 1, U"100 ") ? i + 5 : i + 4;
-        const bool shape = chars[i] == '/' && i > 0 &&
-                           (char_util::is_arabic_letter(chars[i - 1]) || common::is_ascii_letter(chars[i - 1])) &&
-                           common::starts_with(chars, i + 1, U"100") &&
-                           (common::starts_with(chars, km, U"كم") || common::starts_with(chars, km, U"km")) &&
-                           char_util::right_edge(chars, km + 2);
-        if (!shape) {
+        const bool after_unit = chars[i] == '/' && i > 0 &&
+                                (char_util::is_arabic_letter(chars[i - 1]) || common::is_ascii_letter(chars[i - 1]));
+        const size_t digits = after_unit ? common::digit_run_end(chars, i + 1) : i + 1;
+        const size_t unit = char_util::char_at(chars, digits) == ' ' ? digits + 1 : digits;
+        const auto named = std::find_if(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view u) {
+            return common::starts_with(chars, unit, u) && char_util::right_edge(chars, unit + u.size());
+        });
+        if (digits == i + 1 || digits > i + 5 || named == std::end(UNITS)) {
             out.push_back(chars[i]);
             continue;
         }
-        out.append(U" لكل 100 ").append(chars.substr(km, 2));
-        i = km + 1;
+        out.append(U" لكل ").append(chars.substr(i + 1, digits - i - 1)).append(U" ").append(*named);
+        i = unit + named->size() - 1;
         changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
@@ -880,7 +883,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         chars, std::nullopt,
         {western_digits, with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds, unit_after_magnitude,
          per_time_span, era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, hijri_numeric_dates,
-         lettered_numbers, signs_after_words, weekday_ranges, hours_and_minutes, per_hundred_km,
+         lettered_numbers, signs_after_words, weekday_ranges, hours_and_minutes, per_amounts,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
