@@ -28,6 +28,8 @@ TEST(ThSentences, Numbers) {
         {"โอกาส 50:50 สัดส่วน 60:40", "โอกาสห้าสิบต่อห้าสิบสัดส่วนหกสิบต่อสี่สิบ"},
         // After the word of a ratio its numbers are no minutes and seconds nor a clock time.
         {"อัตราส่วน 30:20 ผสมในอัตราส่วน 1:10 เวลา 10:30", "อัตราส่วนสามสิบต่อยี่สิบผสมในอัตราส่วนหนึ่งต่อสิบเวลาสิบนาฬิกาสามสิบนาที"},
+        // A ratio of three terms after its word; a time to the second stays a time.
+        {"สัดส่วน 2:1:1 เวลา 10:30:15 น.", "สัดส่วนสองต่อหนึ่งต่อหนึ่งเวลาสิบนาฬิกาสามสิบนาทีสิบห้าวินาที"},
         // A score: a colon before nil, and a dash where the second number is not above the first.
         {"ผลการแข่งขัน 3:0", "ผลการแข่งขันสามต่อศูนย์"},
         {"ไทยชนะเวียดนาม 2-1", "ไทยชนะเวียดนามสองต่อหนึ่ง"},
