@@ -26,7 +26,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 73> WHITELIST_LABELS = {{
+constexpr std::array<Row, 75> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -99,12 +99,15 @@ constexpr std::array<Row, 73> WHITELIST_LABELS = {{
     {U"etc.", "vân vân"},
     // Roads and their kilometre posts, before a number only.
     {U"QL", "quốc lộ"},
+    // The road's word written out before its code is said once ("Quốc lộ QL1A").
+    {U"Quốc lộ QL", "Quốc lộ"},
+    {U"quốc lộ QL", "quốc lộ"},
     {U"Km", "ki lô mét"},
     {U"km", "ki lô mét"},
 }};
 
 // The rows read only before a number, glued or after one blank ("QL1A", "Km 25+300").
-constexpr std::u32string_view ROAD_ROWS[] = {U"QL", U"Km", U"km"};
+constexpr std::u32string_view ROAD_ROWS[] = {U"QL", U"Quốc lộ QL", U"quốc lộ QL", U"Km", U"km"};
 
 // The rows whose key begins with each character, in table order.
 const std::unordered_map<char32_t, std::vector<const Row *>> & index() {

@@ -90,6 +90,16 @@ std::optional<int> short_number(std::u32string_view chars, size_t from, size_t t
     return value;
 }
 
+// Whether a latitude ends at `left` and a longitude at `right` ("15,2°N - 112,5°E"): a
+// position, no range.
+bool position_pair(std::u32string_view chars, size_t left, size_t right) {
+    const auto side = [&](size_t end, std::u32string_view letters) {
+        return end >= 2 && std::u32string_view(U"°′″").find(chars[end - 2]) != std::u32string_view::npos &&
+               letters.find(chars[end - 1]) != std::u32string_view::npos;
+    };
+    return side(left, U"NSB") && side(right, U"EWĐT");
+}
+
 int64_t pair_weight(int64_t left, int64_t right) {
     return static_cast<int64_t>(static_cast<uint64_t>(left) + BASE_WEIGHT + static_cast<uint64_t>(right));
 }
@@ -289,7 +299,8 @@ void Range::candidates(std::u32string_view chars, size_t position, std::vector<l
             const std::optional<int> to = short_number(chars, k, r.end);
             const bool score = from && to && *to <= *from;
             std::string text;
-            common::field(text, "name", l.spoken + (score ? " " : " đến ") + r.spoken);
+            common::field(text, "name",
+                          l.spoken + (score || position_pair(chars, l.end, r.end) ? " " : " đến ") + r.spoken);
             out.push_back({std::move(text), r.end, pair_weight(l.cost, r.cost), 0});
         }
     }
