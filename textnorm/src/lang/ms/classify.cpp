@@ -205,11 +205,13 @@ void season_episode(std::string_view t, const Step & step) {
     }
 }
 
-// A section's number and its clause's, the brackets kept: "3(2)" tiga(dua).
-void section_clause(std::string_view t, const Step & step) {
+// A section's number and its clause's, the brackets kept: "3(2)" tiga(dua); an article's clause
+// is named: "Perkara 8(1)" Perkara lapan fasal satu.
+void section_clause(std::string_view t, const Step & step, bool article) {
     if (const auto parts = common::section_clause(t)) {
-        step.push(other::name(*number::cardinal(parts->first) + "(" + *number::cardinal(parts->second) + ")"),
-                  NUMBER_WEIGHT);
+        const std::string first = *number::cardinal(parts->first);
+        const std::string second = *number::cardinal(parts->second);
+        step.push(other::name(article ? first + " fasal " + second : first + "(" + second + ")"), NUMBER_WEIGHT);
     }
 }
 
@@ -695,7 +697,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             and_over(text, Step(out, end, CARDINAL));
             match_up(text, Step(out, end, CARDINAL));
             season_episode(text, Step(out, end, CARDINAL));
-            section_clause(text, Step(out, end, CARDINAL));
+            section_clause(text, Step(out, end, CARDINAL), scan.after_article);
             discount(text, Step(out, end, CARDINAL));
         }
         if (runs(ORDINAL)) {
