@@ -281,6 +281,8 @@ TEST(ViSentences, TelephoneNumbers) {
         {"Tuần 45/2021 có mưa.", "Tuần bốn mươi lăm năm hai nghìn hai mươi mốt có mưa."},
         {"Biển số 29A-123.45.", "Biển số hai chín A, một hai ba, bốn năm."},
         {"Xe BKS: 51G1-2345 bị phạt.", "Xe BKS: năm một G một, hai ba bốn năm bị phạt."},
+        {"Xe biển số 51H12345, biển số 29B112345.",
+         "Xe biển số năm một H, một hai ba bốn năm, biển số hai chín B một, một hai ba bốn năm."},
         {"Laptop pin 4 cell, 2 ADC.", "Laptop pin bốn cell, hai ADC."},
         {"Gieo cấy 10 nghìn ha lúa, chở 1,5 triệu m3 đất.",
          "Gieo cấy mười nghìn héc ta lúa, chở một phẩy năm triệu mét khối đất."},
