@@ -1587,7 +1587,7 @@ constexpr std::pair<std::string_view, std::string_view> DEGREES[] = {
     {"ป.ตรี", "ปริญญาตรี"}, {"ป.โท", "ปริญญาโท"}, {"ป.เอก", "ปริญญาเอก"}};
 
 // The reading of a grade, a village's number or a degree that `span` from `position` is: ม.3
-// มอสาม, ป.6 ปอหก (grades one to six), ม. after a house's number หมู่ (เลขที่ 5 ม.3 หมู่สาม),
+// มอสาม, ป.6 ปอหก (grades one to six), ม.5/2 มอห้าทับสอง, ม. after a house's number หมู่ (เลขที่ 5 ม.3 หมู่สาม),
 // ป.ตรี ปริญญาตรี.
 std::optional<std::string> grade_words(std::u32string_view chars, size_t position, std::string_view span) {
     constexpr std::string_view SCHOOL = "ม.";
@@ -1601,20 +1601,28 @@ std::optional<std::string> grade_words(std::u32string_view chars, size_t positio
     if (!grade_start(chars, position) || !(school || starts_with(span, PRIMARY))) {
         return std::nullopt;
     }
-    const std::string_view digits = span.substr(SCHOOL.size());
+    std::string_view digits = span.substr(SCHOOL.size());
+    // A class within the grade follows a slash: ม.5/2 มอห้าทับสอง.
+    const size_t slash = digits.find('/');
+    const std::optional<std::string> room =
+        slash == std::string_view::npos ? std::nullopt : number::counted(digits.substr(slash + 1));
+    if (slash != std::string_view::npos && (!room || digits.size() - slash > 3)) {
+        return std::nullopt;
+    }
+    digits = digits.substr(0, slash);
     const std::optional<std::string> words = number::counted(digits);
     if (!words) {
         return std::nullopt;
     }
     const bool house = position >= 2 && chars[position - 1] == U' ' && is_digit(chars[position - 2]);
-    if (school && house) {
+    if (school && house && !room) {
         return "หมู่" + *words;
     }
     const int grade = digits.size() == 1 ? number::digit_value(chars[position + 2]) : 0;
     if (grade < 1 || grade > 6) {
         return std::nullopt;
     }
-    return std::string(school ? "มอ" : "ปอ") + *words;
+    return std::string(school ? "มอ" : "ปอ") + *words + (room ? "ทับ" + *room : "");
 }
 
 // An era word stands alone at `position`, after a blank or none (500 ปีก่อน ค.ศ.).
@@ -2329,6 +2337,14 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (const std::optional<std::pair<size_t, std::string>> code = lettered_code(chars, position)) {
             push(out, code->first, CLOCK_BASE, NUMBER, code->second);
+        }
+        // An engine oil's grade: 5W-30 ห้าWสามสิบ, no watts.
+        if (const std::optional<common::OilGrade> oil = common::oil_grade_at(chars, position)) {
+            const std::optional<std::string> cold = number::cardinal(oil->cold);
+            const std::optional<std::string> hot = cold ? number::cardinal(oil->hot) : std::nullopt;
+            if (hot) {
+                push(out, oil->end, CLOCK_BASE, NUMBER, *cold + "W" + *hot);
+            }
         }
         // After a book of the Bible 29:11 is a chapter and a verse.
         const bool verse_next = std::any_of(std::begin(BOOKS), std::end(BOOKS),
