@@ -258,6 +258,20 @@ void colon_score(std::u32string_view chars, size_t position, std::vector<lattice
     out.push_back({std::move(text), end, static_cast<int64_t>(BASE_WEIGHT), 0});
 }
 
+// An engine oil's grade is no range: "5W-30" năm W ba mươi.
+void oil_grade(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::OilGrade> oil = common::oil_grade_at(chars, position);
+    std::string cold;
+    std::string hot;
+    if (!oil || !graph_utils::spell_cardinal_digits(oil->cold.data(), oil->cold.size(), cold) ||
+        !graph_utils::spell_cardinal_digits(oil->hot.data(), oil->hot.size(), hot)) {
+        return;
+    }
+    std::string text;
+    common::field(text, "name", cold + " W " + hot);
+    out.push_back({std::move(text), oil->end, static_cast<int64_t>(BASE_WEIGHT), 0});
+}
+
 }  // namespace
 
 void Range::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -266,6 +280,7 @@ void Range::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     dosing(chars, position, out);
     colon_score(chars, position, out);
+    oil_grade(chars, position, out);
     // A dash can only stand after an endpoint and one space.
     const size_t window = std::min(chars.size(), position + MAX_ENDPOINT + 2);
     if (std::none_of(chars.begin() + position, chars.begin() + window, is_dash)) {
