@@ -214,6 +214,8 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Penggunaan lima perpuluhan lima liter per seratus kilometer, kuasa seratus lima puluh kuasa kuda."},
         {"Larian 5 km pada 5:20/km, bakar 250 kkal.",
          "Larian lima kilometer pada lima minit dua puluh saat per kilometer, bakar dua ratus lima puluh kilokalori."},
+        {"Kadar 5:30 min/km, purata 6:05 minit/km.",
+         "Kadar lima minit tiga puluh saat per kilometer, purata enam minit lima saat per kilometer."},
         {"Tamat 10 km dalam 52:14.", "Tamat sepuluh kilometer dalam lima puluh dua minit empat belas saat."},
         {"Campur nisbah 30:20.", "Campur nisbah tiga puluh banding dua puluh."},
         {"Kereta terpakai 30k km, larian 5k.", "Kereta terpakai tiga puluh ribu kilometer, larian lima k."},
