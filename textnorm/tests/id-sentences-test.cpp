@@ -280,6 +280,8 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Lari 10 km dengan pace 5:20/km, lalu 6:05/km.",
          "Lari sepuluh kilometer dengan pace lima menit dua puluh detik per kilometer, lalu enam menit lima detik per "
          "kilometer."},
+        {"Pace 5:30 min/km, lalu 6:00 menit/km.",
+         "Pace lima menit tiga puluh detik per kilometer, lalu enam menit per kilometer."},
         {"Rumah 3 KT, LT 120 m2.", "Rumah tiga kamar tidur, LT seratus dua puluh meter persegi."},
         {"Hubungi 0812-3456-7890 sekarang.",
          "Hubungi nol delapan satu dua tiga empat lima enam tujuh delapan sembilan nol sekarang."},

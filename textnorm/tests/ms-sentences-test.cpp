@@ -89,6 +89,9 @@ TEST(MsSentences, DatesAndTimes) {
         {"Tahun 500 SM lama.", "Tahun lima ratus sebelum Masehi lama."},
         {"Mesyuarat pukul 10:30 pagi.", "Mesyuarat pukul sepuluh tiga puluh minit pagi."},
         {"Tiba 10:30 WIB tadi.", "Tiba pukul sepuluh tiga puluh minit W I B tadi."},
+        // Four digits before a zone or after pukul are a time, no code.
+        {"Amaran pada 0600 UTC, mesyuarat pukul 1830.",
+         "Amaran pada pukul enam U T C, mesyuarat pukul lapan belas tiga puluh minit."},
         {"Tiba jam 7 tadi.", "Tiba jam tujuh tadi."},
         {"Pukul 8 malam. Pukul 11.59 malam.", "Pukul lapan malam. Pukul sebelas lima puluh sembilan minit malam."},
         {"Tepat 10:30:15 tadi.", "Tepat pukul sepuluh tiga puluh minit lima belas saat tadi."},
@@ -211,6 +214,8 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Penggunaan lima perpuluhan lima liter per seratus kilometer, kuasa seratus lima puluh kuasa kuda."},
         {"Larian 5 km pada 5:20/km, bakar 250 kkal.",
          "Larian lima kilometer pada lima minit dua puluh saat per kilometer, bakar dua ratus lima puluh kilokalori."},
+        {"Kadar 5:30 min/km, purata 6:05 minit/km.",
+         "Kadar lima minit tiga puluh saat per kilometer, purata enam minit lima saat per kilometer."},
         {"Tamat 10 km dalam 52:14.", "Tamat sepuluh kilometer dalam lima puluh dua minit empat belas saat."},
         {"Campur nisbah 30:20.", "Campur nisbah tiga puluh banding dua puluh."},
         {"Kereta terpakai 30k km, larian 5k.", "Kereta terpakai tiga puluh ribu kilometer, larian lima k."},
@@ -398,6 +403,9 @@ TEST(MsSentences, ASectionsNumberBeforeItsClause) {
         {"Lihat Seksyen 3(2) Akta itu.", "Lihat Seksyen tiga(dua) Akta itu."},
         {"subseksyen 377(12).", "subseksyen tiga ratus tujuh puluh tujuh(dua belas)."},
         {"Seksyen 3 (2)", "Seksyen tiga (dua)"},
+        // An article's clause is named.
+        {"Di bawah Perkara 8(1) dan Perkara 153(2).",
+         "Di bawah Perkara lapan fasal satu dan Perkara seratus lima puluh tiga fasal dua."},
         {"Kod B2(a), f(2) dan 3(a).", "Kod B2(a), f(2) dan 3(a)."},
         {"Nombor 03(2) dan 3(02).", "Nombor 03(2) dan 3(02)."},
     };

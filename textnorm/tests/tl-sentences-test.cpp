@@ -80,6 +80,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Track 3 feat. Sarah Geronimo.", "Track tatlo feat. Sarah Geronimo."},
         // Nor after a word it labels; a count before the same word links to it.
         {"Season 2 episode 5, Level 3 boss.", "Season dalawa episode lima, Level tatlo boss."},
+        {"Grade 5 seksyon B, Baitang 7 Rizal, Room 12 sa ikalawang palapag.",
+         "Grade lima seksyon B, Baitang pito Rizal, Room labindalawa sa ikalawang palapag."},
+        {"Ayon sa Seksyon 3(2) ng batas, hindi 3(a).", "Ayon sa Seksyon tatlo(dalawa) ng batas, hindi 3(a)."},
         {"May 3 episode at 2 season.", "May tatlong episode at dalawang season."},
         // Nor before an adverb of up or down; an age and over reads its plus.
         {"Edad 18 pataas, mga 5 pababa.", "Edad labingwalo pataas, mga lima pababa."},

@@ -58,6 +58,8 @@ TEST(ViMeasureSentences, Measures) {
         {"Dòng điện 15A.", "Dòng điện mười lăm am pe."},
         // So does it a seat, a highway, a code or a match-up: no coulomb, ampere or volt.
         {"Ghế 14C, quốc lộ 1A, đường QL1A.", "Ghế mười bốn C, quốc lộ một A, đường quốc lộ một A."},
+        // The road's word before its code is said once.
+        {"Đi theo Quốc lộ QL1A rồi quốc lộ QL 14.", "Đi theo Quốc lộ một A rồi quốc lộ mười bốn."},
         // A kilometre post before its number; after a number km stays the unit.
         {"Tai nạn tại Km 25+300 QL 14, còn 10 km nữa.",
          "Tai nạn tại ki lô mét hai mươi lăm cộng ba trăm quốc lộ mười bốn, còn mười ki lô mét nữa."},
@@ -87,11 +89,15 @@ TEST(ViMeasureSentences, Ranges) {
         {"Dài 30-40 km.", "Dài ba mươi đến bốn mươi ki lô mét."},
         {"Tăng 5%-10%.", "Tăng năm phần trăm đến mười phần trăm."},
         {"Từ -5 °C - 10 °C.", "Từ âm năm độ C đến mười độ C."},
+        // A latitude and a longitude across a dash are a position, no range.
+        {"Tâm bão ở 15,2°N - 112,5°E.", "Tâm bão ở mười lăm phẩy hai độ bắc một trăm mười hai phẩy năm độ đông."},
+        {"Vị trí 10°B - 106°Đ, góc 30°.", "Vị trí mười độ bắc một trăm linh sáu độ đông, góc ba mươi độ."},
         {"Vốn 2,5-3,5 tỷ.", "Vốn hai phẩy năm đến ba phẩy năm tỷ."},
         {"Mở 10h-12h.", "Mở mười giờ đến mười hai giờ."},
         {"Giá 100.000đ - 200.000đ.", "Giá một trăm nghìn đồng đến hai trăm nghìn đồng."},
         {"Giá $5-$10.", "Giá năm đô la đến mười đô la."},
-        {"Giá 50.000 đ/kg - 70.000 đ/kg.", "Giá năm mươi nghìn đồng một ki lô gam đến bảy mươi nghìn đồng một ki lô gam."},
+        {"Giá 50.000 đ/kg - 70.000 đ/kg.",
+         "Giá năm mươi nghìn đồng một ki lô gam đến bảy mươi nghìn đồng một ki lô gam."},
         {"Lương 10-15 triệu đồng.", "Lương mười đến mười lăm triệu đồng."},
         // Two short numbers, the second not larger, are a score.
         {"Việt Nam thắng Thái Lan 3-0.", "Việt Nam thắng Thái Lan ba không."},

@@ -281,6 +281,8 @@ TEST(ViSentences, TelephoneNumbers) {
         {"Tuần 45/2021 có mưa.", "Tuần bốn mươi lăm năm hai nghìn hai mươi mốt có mưa."},
         {"Biển số 29A-123.45.", "Biển số hai chín A, một hai ba, bốn năm."},
         {"Xe BKS: 51G1-2345 bị phạt.", "Xe BKS: năm một G một, hai ba bốn năm bị phạt."},
+        {"Xe biển số 51H12345, biển số 29B112345.",
+         "Xe biển số năm một H, một hai ba bốn năm, biển số hai chín B một, một hai ba bốn năm."},
         {"Laptop pin 4 cell, 2 ADC.", "Laptop pin bốn cell, hai ADC."},
         {"Gieo cấy 10 nghìn ha lúa, chở 1,5 triệu m3 đất.",
          "Gieo cấy mười nghìn héc ta lúa, chở một phẩy năm triệu mét khối đất."},
@@ -482,6 +484,11 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         // Hours a week and doses a day.
         {"làm 40 giờ/tuần, 8 giờ/ngày", "làm bốn mươi giờ mỗi tuần, tám giờ mỗi ngày"},
         {"uống 3 lần/ngày, tập 2 lần/tuần", "uống ba lần mỗi ngày, tập hai lần mỗi tuần"},
+        {"Nhịp tim 150 nhịp/phút, thở 20 lần/phút.",
+         "Nhịp tim một trăm năm mươi nhịp mỗi phút, thở hai mươi lần mỗi phút."},
+        {"Hành lý 2 kiện x 23kg.", "Hành lý hai kiện nhân hai mươi ba ki lô gam."},
+        // An engine oil's grade is no range and holds no watts.
+        {"Thay dầu 5W-30 hoặc 10W40, đèn 5W.", "Thay dầu năm W ba mươi hoặc mười W bốn mươi, đèn năm oát."},
         {"xe buýt 10-15 phút/chuyến, 6 chuyến/ngày", "xe buýt mười đến mười lăm phút mỗi chuyến, sáu chuyến mỗi ngày"},
         {"làm 5 ngày/tuần, tập 30 phút/ngày", "làm năm ngày mỗi tuần, tập ba mươi phút mỗi ngày"},
         // A count of times with the sign ×, as with x; a product stays one.

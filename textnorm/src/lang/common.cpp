@@ -7135,4 +7135,24 @@ bool amount_or_standard_code(std::string_view text) {
            std::find(std::begin(CODES), std::end(CODES), text.substr(0, 3)) != std::end(CODES);
 }
 
+std::optional<OilGrade> oil_grade_at(std::u32string_view chars, size_t start) {
+    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    size_t w = start;
+    while (w < chars.size() && w - start < 3 && is_ascii_digit(chars[w])) {
+        ++w;
+    }
+    if (w == start || w - start > 2 || char_at(chars, w) != U'W') {
+        return std::nullopt;
+    }
+    const size_t hot = char_at(chars, w + 1) == U'-' ? w + 2 : w + 1;
+    if (!is_ascii_digit(char_at(chars, hot)) || !is_ascii_digit(char_at(chars, hot + 1)) ||
+        is_alphanumeric(char_at(chars, hot + 2))) {
+        return std::nullopt;
+    }
+    return OilGrade{text::encode_utf8(chars.substr(start, w - start)), text::encode_utf8(chars.substr(hot, 2)),
+                    hot + 2};
+}
+
 }  // namespace talvex_textnorm::lang::common

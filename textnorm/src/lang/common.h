@@ -2949,4 +2949,13 @@ std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
 // takes digit by digit.
 bool amount_or_standard_code(std::string_view text);
 
+// An engine oil's grade at `start` ("5W-30", "10W40"): one or two digits, W, perhaps a dash, and
+// two digits, with no letter or digit before or after. The digits before W and after it, and the
+// end.
+struct OilGrade {
+    std::string cold, hot;
+    size_t end;
+};
+std::optional<OilGrade> oil_grade_at(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common

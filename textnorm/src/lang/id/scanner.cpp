@@ -377,8 +377,8 @@ void Call::duration() {
     if (hours && minutes) {
         push(other::name(*hours + " jam " + *minutes + " menit"), NUMBER_COST, MEASURE);
     }
-    // A pace, minutes and seconds per kilometre: "5:20/km".
-    const std::optional<common::Pace> pace = common::pace(t, {U"/km"});
+    // A pace, minutes and seconds per kilometre: "5:20/km", "5:20 min/km".
+    const std::optional<common::Pace> pace = common::pace(t, {U"/km", U" min/km", U" menit/km"});
     const std::optional<std::string> pace_minutes = pace ? number::cardinal(pace->minutes) : std::nullopt;
     const std::optional<std::string> pace_seconds = pace ? number::cardinal(pace->seconds) : std::nullopt;
     if (pace_minutes && pace_seconds) {

@@ -205,11 +205,13 @@ void season_episode(std::string_view t, const Step & step) {
     }
 }
 
-// A section's number and its clause's, the brackets kept: "3(2)" tiga(dua).
-void section_clause(std::string_view t, const Step & step) {
+// A section's number and its clause's, the brackets kept: "3(2)" tiga(dua); an article's clause
+// is named: "Perkara 8(1)" Perkara lapan fasal satu.
+void section_clause(std::string_view t, const Step & step, bool article) {
     if (const auto parts = common::section_clause(t)) {
-        step.push(other::name(*number::cardinal(parts->first) + "(" + *number::cardinal(parts->second) + ")"),
-                  NUMBER_WEIGHT);
+        const std::string first = *number::cardinal(parts->first);
+        const std::string second = *number::cardinal(parts->second);
+        step.push(other::name(article ? first + " fasal " + second : first + "(" + second + ")"), NUMBER_WEIGHT);
     }
 }
 
@@ -255,8 +257,8 @@ void duration(std::string_view t, const Step & step) {
     if (hours && minutes) {
         step.push(other::name(*hours + " jam " + *minutes + " minit"), NUMBER_WEIGHT);
     }
-    // A pace, minutes and seconds per kilometre: "5:20/km".
-    const std::optional<common::Pace> pace = common::pace(t, {U"/km"});
+    // A pace, minutes and seconds per kilometre: "5:20/km", "5:20 min/km".
+    const std::optional<common::Pace> pace = common::pace(t, {U"/km", U" min/km", U" minit/km"});
     const std::optional<std::string> pace_minutes = pace ? number::cardinal(pace->minutes) : std::nullopt;
     const std::optional<std::string> pace_seconds = pace ? number::cardinal(pace->seconds) : std::nullopt;
     if (pace_minutes && pace_seconds) {
@@ -695,7 +697,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             and_over(text, Step(out, end, CARDINAL));
             match_up(text, Step(out, end, CARDINAL));
             season_episode(text, Step(out, end, CARDINAL));
-            section_clause(text, Step(out, end, CARDINAL));
+            section_clause(text, Step(out, end, CARDINAL), scan.after_article);
             discount(text, Step(out, end, CARDINAL));
         }
         if (runs(ORDINAL)) {

@@ -30,6 +30,7 @@ struct Scan {
     bool after_nisbah = false;          // that word is "nisbah"
     bool after_result = false;          // a verb of a match's result stands before: a rising pair is a score
     bool after_day_word = false;        // a day of the week or "pada" stands before: a slash may hold a date
+    bool after_article = false;         // "Perkara" stands before: a bracket holds a clause ("8(1)")
     bool before_percent = false;        // "peratus" follows: a point is a decimal's, no clock's
     bool text_end = false;              // the span ends the text: a closing dot also ends the sentence
     size_t blanks = 0;  // U+0020 only

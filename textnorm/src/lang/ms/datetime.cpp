@@ -183,6 +183,15 @@ std::vector<std::string> time_tags(std::string_view t) {
                               (*parts)[2] == "00" ? std::nullopt : std::move(seconds)});
         }
     }
+    // Four digits after a clock's prefix or before a zone are a time of day: "0600 UTC" pukul
+    // enam U T C.
+    if ((zone || prefixed) && t.size() == 4 && common::all_ascii_digits(t)) {
+        std::optional<std::string> hours = t[0] <= '2' ? calendar::hour(t.substr(0, 2)) : std::nullopt;
+        std::optional<std::string> minutes = hours ? calendar::sixty(t.substr(2)) : std::nullopt;
+        if (minutes) {
+            clocks.push_back({std::move(*hours), minutes->empty() ? std::nullopt : std::move(minutes), std::nullopt});
+        }
+    }
     if (std::optional<calendar::HourMinutes> hm = calendar::hm(t, prefixed || period || ends_with(t, ".00"))) {
         clocks.push_back({std::move(hm->hours), std::move(hm->minutes), std::nullopt});
     }

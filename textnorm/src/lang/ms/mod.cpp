@@ -168,6 +168,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     scan.after_ratio = after_ratio_word(chars, position);
     scan.after_nisbah = common::ratio_word_near(chars, position, position, {U"nisbah"});
     scan.after_day_word = after_day_word(chars, position);
+    scan.after_article = common::word_before_either_case(chars, position, U"perkara");
     size_t ends = 0;
     size_t word_start = 0;  // the byte after the span's last blank
     for (size_t i = position; i < chars.size() && i - position < MAX_SPAN && ends < MAX_SPAN_ENDS;) {
@@ -220,6 +221,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     scan.after_ratio = after_ratio_word(chars, start);
     scan.after_nisbah = common::ratio_word_near(chars, start, start, {U"nisbah"});
     scan.after_day_word = after_day_word(chars, start);
+    scan.after_article = common::word_before_either_case(chars, start, U"perkara");
     scan.text_end = candidate.end == chars.size();
     scan.after_result = after_result_verb(chars, start, candidate.end);
     for (char32_t c : span_chars) {

@@ -21,6 +21,8 @@ constexpr int64_t RANGE_WEIGHT = 2150000;
 constexpr int64_t RATIO_WEIGHT = 3600000;
 // A ratio with a grouped right side, a map's scale (1:50,000), or after its word, is no clock time.
 constexpr int64_t SCALE_WEIGHT = 1030000;
+// A ratio after its word holds up to four terms (2:1:1).
+constexpr size_t MAX_RATIO_COLONS = 3;
 constexpr std::u32string_view RATIO_WORDS[] = {U"อัตราส่วน", U"สัดส่วน", U"อัตรา"};
 constexpr int64_t CLOCK_BASE = 1040000;
 constexpr int64_t MONEY_SIMPLE = 2130000;
@@ -1585,7 +1587,7 @@ constexpr std::pair<std::string_view, std::string_view> DEGREES[] = {
     {"ป.ตรี", "ปริญญาตรี"}, {"ป.โท", "ปริญญาโท"}, {"ป.เอก", "ปริญญาเอก"}};
 
 // The reading of a grade, a village's number or a degree that `span` from `position` is: ม.3
-// มอสาม, ป.6 ปอหก (grades one to six), ม. after a house's number หมู่ (เลขที่ 5 ม.3 หมู่สาม),
+// มอสาม, ป.6 ปอหก (grades one to six), ม.5/2 มอห้าทับสอง, ม. after a house's number หมู่ (เลขที่ 5 ม.3 หมู่สาม),
 // ป.ตรี ปริญญาตรี.
 std::optional<std::string> grade_words(std::u32string_view chars, size_t position, std::string_view span) {
     constexpr std::string_view SCHOOL = "ม.";
@@ -1599,20 +1601,28 @@ std::optional<std::string> grade_words(std::u32string_view chars, size_t positio
     if (!grade_start(chars, position) || !(school || starts_with(span, PRIMARY))) {
         return std::nullopt;
     }
-    const std::string_view digits = span.substr(SCHOOL.size());
+    std::string_view digits = span.substr(SCHOOL.size());
+    // A class within the grade follows a slash: ม.5/2 มอห้าทับสอง.
+    const size_t slash = digits.find('/');
+    const std::optional<std::string> room =
+        slash == std::string_view::npos ? std::nullopt : number::counted(digits.substr(slash + 1));
+    if (slash != std::string_view::npos && (!room || digits.size() - slash > 3)) {
+        return std::nullopt;
+    }
+    digits = digits.substr(0, slash);
     const std::optional<std::string> words = number::counted(digits);
     if (!words) {
         return std::nullopt;
     }
     const bool house = position >= 2 && chars[position - 1] == U' ' && is_digit(chars[position - 2]);
-    if (school && house) {
+    if (school && house && !room) {
         return "หมู่" + *words;
     }
     const int grade = digits.size() == 1 ? number::digit_value(chars[position + 2]) : 0;
     if (grade < 1 || grade > 6) {
         return std::nullopt;
     }
-    return std::string(school ? "มอ" : "ปอ") + *words;
+    return std::string(school ? "มอ" : "ปอ") + *words + (room ? "ทับ" + *room : "");
 }
 
 // An era word stands alone at `position`, after a blank or none (500 ปีก่อน ค.ศ.).
@@ -1986,11 +1996,12 @@ bool ratio_word_before(std::u32string_view chars, size_t start) {
     });
 }
 
-// A score may end in nil (3:0).
+// A score may end in nil (3:0); a ratio of more terms (2:1:1) holds none.
 bool ratio(std::string_view span) {
-    const size_t colon = span.find(':');
-    return colon != std::string_view::npos && starts_nonzero_number(span.substr(0, colon)) &&
-           (starts_nonzero_number(span.substr(colon + 1)) || span.substr(colon + 1) == "0");
+    const std::vector<std::string_view> terms = common::split(span, ':');
+    return terms.size() >= 2 && std::all_of(terms.begin(), terms.end(), [&](std::string_view term) {
+               return starts_nonzero_number(term) || (terms.size() == 2 && term == terms.back() && term == "0");
+           });
 }
 
 // Whether a plain run of `length` code points gets a candidate: every short one, and the
@@ -2063,7 +2074,8 @@ void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view
                            (is_digit(cp) || is_vulgar(cp) || cp == U',' || cp == U'/' || cp == U' ' ||
                             (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
     flags.colons += cp == U':' ? 1 : 0;
-    flags.ratio_shape = flags.ratio_shape && flags.colons <= 1 && (is_digit(cp) || cp == U',' || cp == U':');
+    flags.ratio_shape =
+        flags.ratio_shape && flags.colons <= MAX_RATIO_COLONS && (is_digit(cp) || cp == U',' || cp == U':');
     if (!flags.past_number && !is_digit(cp) && cp != U',') {
         flags.past_number = true;
         flags.number_then_blank = cp == U' ';
@@ -2325,6 +2337,14 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (const std::optional<std::pair<size_t, std::string>> code = lettered_code(chars, position)) {
             push(out, code->first, CLOCK_BASE, NUMBER, code->second);
+        }
+        // An engine oil's grade: 5W-30 ห้าWสามสิบ, no watts.
+        if (const std::optional<common::OilGrade> oil = common::oil_grade_at(chars, position)) {
+            const std::optional<std::string> cold = number::cardinal(oil->cold);
+            const std::optional<std::string> hot = cold ? number::cardinal(oil->hot) : std::nullopt;
+            if (hot) {
+                push(out, oil->end, CLOCK_BASE, NUMBER, *cold + "W" + *hot);
+            }
         }
         // After a book of the Bible 29:11 is a chapter and a verse.
         const bool verse_next = std::any_of(std::begin(BOOKS), std::end(BOOKS),
@@ -2618,7 +2638,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                     push(out, end, 1110000, TELEPHONE, *words);
                 }
             }
-            if (flags.digit_start && flags.colon && flags.ratio_shape && ratio(span)) {
+            if (flags.digit_start && flags.colon && flags.ratio_shape && ratio(span) &&
+                (flags.colons == 1 || ratio_word_before(chars, position))) {
                 const bool scale =
                     common::grouped_digits(std::string_view(span).substr(span.find(':') + 1), U',').has_value();
                 push_empty(out, end, scale || ratio_word_before(chars, position) ? SCALE_WEIGHT : RATIO_WEIGHT, NUMBER);
@@ -2670,14 +2691,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         break;
     case NUMBER:
         if (candidate.weight == RATIO_WEIGHT || candidate.weight == SCALE_WEIGHT) {
-            const size_t colon = span.find(':');
-            const std::optional<std::string> a = number::counted(span.substr(0, colon));
-            const std::string_view right = std::string_view(span).substr(colon + 1);
-            const std::optional<std::string> b = right == "0" ? number::cardinal(right) : number::counted(right);
-            if (!a || !b) {
-                internal_error("ratio");
+            words.emplace();
+            for (const std::string_view term : common::split(span, ':')) {
+                const std::optional<std::string> n = term == "0" ? number::cardinal(term) : number::counted(term);
+                if (!n) {
+                    internal_error("ratio");
+                }
+                *words += (words->empty() ? "" : "ต่อ") + *n;
             }
-            words = *a + "ต่อ" + *b;
         } else if (!(words = number::number(span))) {
             internal_error("cardinal");
         }

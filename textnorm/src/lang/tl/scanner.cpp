@@ -1077,6 +1077,24 @@ void versus(std::u32string_view chars, size_t position, std::vector<lattice::Can
                    CARDINAL});
 }
 
+// A section's number and its clause's, the brackets kept: "3(2)" tatlo(dalawa).
+void section_clause(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    size_t end = position;
+    while (end < chars.size() && end - position < 9 && chars[end] != U')' &&
+           (common::is_ascii_digit(chars[end]) || chars[end] == U'(')) {
+        ++end;
+    }
+    if (common::char_at(chars, end) != U')' || common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return;
+    }
+    const std::string text = text::encode_utf8(chars.substr(position, end + 1 - position));
+    if (const auto parts = common::section_clause(text)) {
+        const auto words = [](std::string_view n) { return *graph_utils::cardinal(std::string(n)); };
+        out.push_back(
+            {name(words(parts->first) + "(" + words(parts->second) + ")"), end + 1, NUMBER_WEIGHT - 1, CARDINAL});
+    }
+}
+
 // A ratio beside the word that names it, no clock time: "ratio 1:10", "pagbabanto 1:10" isa
 // sa sampu.
 std::optional<common::ColonRatio> named_ratio(std::u32string_view chars, size_t position) {
@@ -1644,6 +1662,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     race_clock(chars, position, out);
     zone_offset(chars, position, out);
     versus(chars, position, out);
+    section_clause(chars, position, out);
     ratio(chars, position, out);
     comparison(chars, position, out);
     mantissa(chars, position, out);

@@ -26,7 +26,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 73> WHITELIST_LABELS = {{
+constexpr std::array<Row, 75> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -99,12 +99,15 @@ constexpr std::array<Row, 73> WHITELIST_LABELS = {{
     {U"etc.", "vân vân"},
     // Roads and their kilometre posts, before a number only.
     {U"QL", "quốc lộ"},
+    // The road's word written out before its code is said once ("Quốc lộ QL1A").
+    {U"Quốc lộ QL", "Quốc lộ"},
+    {U"quốc lộ QL", "quốc lộ"},
     {U"Km", "ki lô mét"},
     {U"km", "ki lô mét"},
 }};
 
 // The rows read only before a number, glued or after one blank ("QL1A", "Km 25+300").
-constexpr std::u32string_view ROAD_ROWS[] = {U"QL", U"Km", U"km"};
+constexpr std::u32string_view ROAD_ROWS[] = {U"QL", U"Quốc lộ QL", U"quốc lộ QL", U"Km", U"km"};
 
 // The rows whose key begins with each character, in table order.
 const std::unordered_map<char32_t, std::vector<const Row *>> & index() {
@@ -154,8 +157,8 @@ bool ward_at(std::u32string_view chars, size_t position) {
     return false;
 }
 
-// Whether the x at `position` stands between a number, or a measure's unit, and a number,
-// each beside it or after one blank.
+// Whether the x at `position` stands between a number, a measure's unit or a counted word, and a
+// number, each beside it or after one blank.
 bool times_x_at(std::u32string_view chars, size_t position) {
     const size_t before = position > 0 && chars[position - 1] == U' ' ? position - 1 : position;
     const size_t after = common::char_at(chars, position + 1) == U' ' ? position + 2 : position + 1;
@@ -166,8 +169,17 @@ bool times_x_at(std::u32string_view chars, size_t position) {
         return true;
     }
     // A unit of two letters after its number ("5ml x 3").
-    return before == position - 1 && before >= 3 && common::is_ascii_digit(chars[before - 3]) &&
-           common::is_ascii_letter(chars[before - 2]) && common::is_ascii_letter(chars[before - 1]);
+    if (before == position - 1 && before >= 3 && common::is_ascii_digit(chars[before - 3]) &&
+        common::is_ascii_letter(chars[before - 2]) && common::is_ascii_letter(chars[before - 1])) {
+        return true;
+    }
+    // A count of pieces between blanks ("2 kiện x 23kg").
+    size_t word = before;
+    while (word > 0 && before - word < WORD_CHARS && common::is_alphabetic(chars[word - 1])) {
+        --word;
+    }
+    return before == position - 1 && word < before && word >= 2 && chars[word - 1] == U' ' &&
+           common::is_ascii_digit(chars[word - 2]);
 }
 
 // Whether a national road's "QL" or a kilometre post's "Km" at `position`, `size` long, stand as a

@@ -90,6 +90,16 @@ std::optional<int> short_number(std::u32string_view chars, size_t from, size_t t
     return value;
 }
 
+// Whether a latitude ends at `left` and a longitude at `right` ("15,2°N - 112,5°E"): a
+// position, no range.
+bool position_pair(std::u32string_view chars, size_t left, size_t right) {
+    const auto side = [&](size_t end, std::u32string_view letters) {
+        return end >= 2 && std::u32string_view(U"°′″").find(chars[end - 2]) != std::u32string_view::npos &&
+               letters.find(chars[end - 1]) != std::u32string_view::npos;
+    };
+    return side(left, U"NSB") && side(right, U"EWĐT");
+}
+
 int64_t pair_weight(int64_t left, int64_t right) {
     return static_cast<int64_t>(static_cast<uint64_t>(left) + BASE_WEIGHT + static_cast<uint64_t>(right));
 }
@@ -248,6 +258,20 @@ void colon_score(std::u32string_view chars, size_t position, std::vector<lattice
     out.push_back({std::move(text), end, static_cast<int64_t>(BASE_WEIGHT), 0});
 }
 
+// An engine oil's grade is no range: "5W-30" năm W ba mươi.
+void oil_grade(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::OilGrade> oil = common::oil_grade_at(chars, position);
+    std::string cold;
+    std::string hot;
+    if (!oil || !graph_utils::spell_cardinal_digits(oil->cold.data(), oil->cold.size(), cold) ||
+        !graph_utils::spell_cardinal_digits(oil->hot.data(), oil->hot.size(), hot)) {
+        return;
+    }
+    std::string text;
+    common::field(text, "name", cold + " W " + hot);
+    out.push_back({std::move(text), oil->end, static_cast<int64_t>(BASE_WEIGHT), 0});
+}
+
 }  // namespace
 
 void Range::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -256,6 +280,7 @@ void Range::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     dosing(chars, position, out);
     colon_score(chars, position, out);
+    oil_grade(chars, position, out);
     // A dash can only stand after an endpoint and one space.
     const size_t window = std::min(chars.size(), position + MAX_ENDPOINT + 2);
     if (std::none_of(chars.begin() + position, chars.begin() + window, is_dash)) {
@@ -289,7 +314,8 @@ void Range::candidates(std::u32string_view chars, size_t position, std::vector<l
             const std::optional<int> to = short_number(chars, k, r.end);
             const bool score = from && to && *to <= *from;
             std::string text;
-            common::field(text, "name", l.spoken + (score ? " " : " đến ") + r.spoken);
+            common::field(text, "name",
+                          l.spoken + (score || position_pair(chars, l.end, r.end) ? " " : " đến ") + r.spoken);
             out.push_back({std::move(text), r.end, pair_weight(l.cost, r.cost), 0});
         }
     }

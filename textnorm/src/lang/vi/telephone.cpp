@@ -89,16 +89,31 @@ std::string tag(std::string_view country, std::string_view number) {
 
 // A plate: the province's two digits, a series of one or two capitals or a capital and a
 // digit, a dash, then three digits, a dot and two, or four or five digits ("29A-123.45",
-// "51LD-12345"); each group reads digit by digit.
+// "51LD-12345"), the dash maybe left out; each group reads digit by digit.
 void plate(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) {
     const auto capital = [&](size_t i) { return i < chars.size() && chars[i] >= U'A' && chars[i] <= U'Z'; };
     if (!digits_at(chars, p, 2) || !capital(p + 2)) {
         return;
     }
-    const bool second = capital(p + 3) || digit_at(chars, p + 3);
-    const size_t dash = p + 3 + (second ? 1 : 0);
-    const size_t q = dash + 1;
-    if (common::char_at(chars, dash) != U'-' || !digits_at(chars, q, 3)) {
+    bool second = capital(p + 3) || digit_at(chars, p + 3);
+    size_t dash = p + 3 + (second ? 1 : 0);
+    size_t q = dash + 1;
+    if (common::char_at(chars, dash) != U'-') {
+        // Written without its dash ("51H12345"): four or five digits follow the series; of six
+        // the first is the series'.
+        size_t run = p + (capital(p + 3) ? 4 : 3);
+        while (run < p + 11 && digit_at(chars, run)) {
+            ++run;
+        }
+        const size_t digits = run - (capital(p + 3) ? p + 4 : p + 3);
+        if (digits < 4 || digits > 6 || (digits == 6 && capital(p + 3))) {
+            return;
+        }
+        second = capital(p + 3) || digits == 6;
+        dash = p + 3 + (second ? 1 : 0);
+        q = dash;
+    }
+    if (!digits_at(chars, q, 3)) {
         return;
     }
     std::string text = spell(chars.substr(p, 2)) + " " + text::encode_utf8(chars.substr(p + 2, 1));
