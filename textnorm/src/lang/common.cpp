@@ -7135,4 +7135,19 @@ bool amount_or_standard_code(std::string_view text) {
            std::find(std::begin(CODES), std::end(CODES), text.substr(0, 3)) != std::end(CODES);
 }
 
+std::optional<std::pair<int, int>> oil_grade(std::string_view text) {
+    const size_t w = text.find('W');
+    if (w == std::string_view::npos || w == 0 || w > 2 || !all_ascii_digits(text.substr(0, w))) {
+        return std::nullopt;
+    }
+    std::string_view summer = text.substr(w + 1);
+    if (!summer.empty() && summer[0] == '-') {
+        summer.remove_prefix(1);
+    }
+    if (summer.size() != 2 || !all_ascii_digits(summer)) {
+        return std::nullopt;
+    }
+    return std::pair<int, int>{std::stoi(std::string(text.substr(0, w))), std::stoi(std::string(summer))};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2949,4 +2949,8 @@ std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
 // takes digit by digit.
 bool amount_or_standard_code(std::string_view text);
 
+// An engine oil's grade as a whole text ("5W-30", "10W40", "0W-20"): the winter number of one or
+// two digits, "W", perhaps a hyphen and the summer number of two digits.
+std::optional<std::pair<int, int>> oil_grade(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common

@@ -514,6 +514,10 @@ std::optional<Reading> recognize(std::string_view text) {
         serial.serial = 5;
         serial.weight = 11000000;
         offer(best, serial);
+    } else if (common::oil_grade(text)) {
+        serial.serial = 9;
+        serial.weight = 11000000;
+        offer(best, serial);
     } else if (letters_then_two_digits(text)) {
         serial.serial = 0;
         serial.weight = 11000000;
@@ -573,6 +577,12 @@ std::string serial_words(std::string_view text, int kind) {
     if (kind == 5) {
         return number::cardinal(std::stoull(std::string(text.substr(0, text.size() - 1)))) + " " +
                std::string(whitelist::letter_name(static_cast<unsigned char>(text.back())));
+    }
+    if (kind == 9) {
+        // «5W-30» пять дабл ю тридцать.
+        const std::pair<int, int> grade = *common::oil_grade(text);
+        return number::cardinal(static_cast<uint64_t>(grade.first)) + " дабл ю " +
+               number::cardinal(static_cast<uint64_t>(grade.second));
     }
     if (kind == 8) {
         const std::optional<Size> size = screw_size(text);
