@@ -965,7 +965,8 @@ constexpr std::array<std::u32string_view, 46> SECTION_WORDS = {
     U"рисунок", U"Рисунок", U"рисунке",  U"таблица",  U"таблице",   U"таблицу",
 };
 
-// A section's number of two parts after a section word: «п. 3.2» три точка два, not a decimal.
+// A section's number of two parts after a section word: «п. 3.2» три точка два, not a decimal
+// nor a date («раздел 2.10»).
 std::optional<std::string> section_number(std::u32string_view chars, size_t start, std::string_view span) {
     const size_t point = span.find('.');
     if (point == std::string_view::npos || point == 0 || point > 3 || span.size() - point - 1 == 0 ||
@@ -1703,7 +1704,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if (MODULES[DECIMAL].accepts(id - offset(DECIMAL))) {
+    if (MODULES[DECIMAL].accepts(id - offset(DECIMAL)) || MODULES[DATE].accepts(id - offset(DATE))) {
         if (const std::optional<std::string> words = section_number(chars, start, span)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
             return;
