@@ -978,6 +978,19 @@ std::optional<std::string> section_number(std::u32string_view chars, size_t star
            number::cardinal(std::stoull(std::string(span.substr(point + 1))));
 }
 
+// A tyre's load index and speed letter after its rim: «R16 94W» девяносто четыре дабл ю, no watts.
+std::optional<std::string> tyre_index(std::u32string_view chars, size_t start, std::string_view span) {
+    const size_t letter = span.size() - 1;
+    if (span.size() < 3 || span.size() > 4 || span[letter] < 'A' || span[letter] > 'Z' ||
+        !common::all_ascii_digits(span.substr(0, letter)) || start < 4 || chars[start - 4] != 'R' ||
+        !common::is_ascii_digit(chars[start - 3]) || !common::is_ascii_digit(chars[start - 2]) ||
+        chars[start - 1] != ' ') {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(std::string(span.substr(0, letter)))) + " " +
+           std::string(whitelist::letter_name(static_cast<char32_t>(span[letter])));
+}
+
 bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
@@ -1703,6 +1716,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
             return;
         }
+    }
+    if (const std::optional<std::string> words = tyre_index(chars, start, span)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+        return;
     }
     if (MODULES[DECIMAL].accepts(id - offset(DECIMAL)) || MODULES[DATE].accepts(id - offset(DATE))) {
         if (const std::optional<std::string> words = section_number(chars, start, span)) {
