@@ -7155,4 +7155,10 @@ std::optional<OilGrade> oil_grade_at(std::u32string_view chars, size_t start) {
                     hot + 2};
 }
 
+std::optional<OilGrade> whole_oil_grade(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    std::optional<OilGrade> grade = oil_grade_at(chars, 0);
+    return grade && grade->end == chars.size() ? grade : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2958,4 +2958,7 @@ struct OilGrade {
 };
 std::optional<OilGrade> oil_grade_at(std::u32string_view chars, size_t start);
 
+// An engine oil's grade that is the whole of `text` ("5W-30" alone).
+std::optional<OilGrade> whole_oil_grade(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common

@@ -775,7 +775,11 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, false);
         race && (chars[race->end - 2] == '0' || common::word_before(chars, start, U"за") ||
                  common::word_before(chars, start, U"За"))) {
-        out.push_back({name_owned(race_words(*race)), race->end, 1010000, SYMBOL_CLASS});
+        // The minutes' sign after it says nothing more: «52:30 мин.».
+        const size_t after = race->end + 4;
+        const bool sign =
+            chars.substr(race->end, 4) == U" мин" && (after == chars.size() || !common::is_alphanumeric(chars[after]));
+        out.push_back({name_owned(race_words(*race)), sign ? after : race->end, 1010000, SYMBOL_CLASS});
     }
     // «на 45-и км» на четиридесет и пети километър, «на 45-ия км» на четиридесет и петия километър.
     if (const std::optional<common::SuffixedOrdinal> km = common::suffixed_ordinal_before(

@@ -416,6 +416,15 @@ std::vector<Reading> lettered(std::string_view span) {
         add(out, "", screw, "", 0);
         return out;
     }
+    // An oil grade: "5W-30" пет W тридесет.
+    if (const std::optional<common::OilGrade> grade = common::whole_oil_grade(span)) {
+        const std::optional<std::string> winter = numeric::number(grade->cold, NEUTER);
+        const std::optional<std::string> summer = numeric::number(grade->hot, NEUTER);
+        if (winter && summer) {
+            add(out, "", *winter + " W " + *summer, "", 0);
+        }
+        return out;
+    }
     std::string words;
     size_t i = 0;
     while (i < span.size()) {

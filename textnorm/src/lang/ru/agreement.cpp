@@ -271,6 +271,18 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
             return number::ordinal(n, rank == U"место" ? 2 : 0);
         }
     }
+    // A school class and its letter in quotes: «9 «А» класса» девятого «А» класса.
+    if (n >= 1 && n <= 11 && chars.substr(end, 2) == U" «" && end + 4 < chars.size() && chars[end + 2] >= U'А' &&
+        chars[end + 2] <= U'Я' && chars[end + 3] == U'»') {
+        static constexpr std::pair<std::u32string_view, unsigned> CLASS_FORMS[] = {
+            {U"класс", 0}, {U"класса", 4}, {U"классу", 6}, {U"классом", 7}, {U"классе", 8}};
+        const std::u32string_view word = common::word_after(chars, end + 4);
+        for (const auto & [form, index] : CLASS_FORMS) {
+            if (word == form) {
+                return number::ordinal(n, index);
+            }
+        }
+    }
     const std::u32string_view noun = noun_after(chars, end);
     if (noun.empty() || among(OTHER_WORDS, noun) || noun.substr(0, 3) == U"год") {
         return std::nullopt;
@@ -309,11 +321,12 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     if (n >= 2 && n <= 4 && among(PERSONS_PLURAL, noun) && common::any_word_before(chars, start, ACCUSATIVE_WORDS)) {
         return number::cardinal(n, false, true);
     }
-    // «2 этаж», «на 5 путь», «5 вагон», «через 1 подъезд», «3 место», «15 тура», «в 3 туре», «2 тайм»: a count would
-    // take «этажа», «пути», «вагона», «места», «туров», a locative «турах», so the number is a rank; so is one place
-    // after a form of «занять» («занял 1 место») and «2 тура» after a word that asks the genitive («после 2 тура»).
+    // «2 этаж», «на 5 путь», «5 вагон», «4 урок», «через 1 подъезд», «3 место», «15 тура», «в 3 туре», «2 тайм»: a
+    // count would take «этажа», «пути», «вагона», «места», «туров», a locative «турах», so the number is a rank; so is
+    // one place after a form of «занять» («занял 1 место») and «2 тура» after a word that asks the genitive («после 2
+    // тура»).
     if (noun == U"этаж" || noun == U"тур" || noun == U"раунд" || noun == U"тайм" || noun == U"сет" || noun == U"гейм" ||
-        ((noun == U"путь" || noun == U"вагон" || noun == U"подъезд") &&
+        ((noun == U"путь" || noun == U"вагон" || noun == U"подъезд" || noun == U"урок") &&
          (!one || common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"на", U"На"}) ||
           (noun == U"подъезд" &&
            common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"через", U"Через"})))) ||

@@ -514,6 +514,10 @@ std::optional<Reading> recognize(std::string_view text) {
         serial.serial = 5;
         serial.weight = 11000000;
         offer(best, serial);
+    } else if (common::whole_oil_grade(text)) {
+        serial.serial = 9;
+        serial.weight = 11000000;
+        offer(best, serial);
     } else if (letters_then_two_digits(text)) {
         serial.serial = 0;
         serial.weight = 11000000;
@@ -573,6 +577,11 @@ std::string serial_words(std::string_view text, int kind) {
     if (kind == 5) {
         return number::cardinal(std::stoull(std::string(text.substr(0, text.size() - 1)))) + " " +
                std::string(whitelist::letter_name(static_cast<unsigned char>(text.back())));
+    }
+    if (kind == 9) {
+        // «5W-30» пять дабл ю тридцать.
+        const common::OilGrade grade = *common::whole_oil_grade(text);
+        return number::cardinal(std::stoull(grade.cold)) + " дабл ю " + number::cardinal(std::stoull(grade.hot));
     }
     if (kind == 8) {
         const std::optional<Size> size = screw_size(text);

@@ -536,6 +536,20 @@ void thousand_in_accusative(std::string & tag) {
     }
 }
 
+// A count opening with one thousand after a distributive "по" is in the dative: «по 1800 руб.» по тысяче
+// восемьсот рублей.
+void thousand_in_dative(std::string & tag) {
+    for (const std::string_view word : {std::string_view("одна тысяча"), std::string_view("тысяча")}) {
+        const size_t at = tag.find(word);
+        const size_t end = at + word.size();
+        if (at != std::string::npos && at > 0 && tag[at - 1] == '"' && end < tag.size() &&
+            (tag[end] == ' ' || tag[end] == '"')) {
+            tag.replace(at, word.size(), "тысяче");
+            return;
+        }
+    }
+}
+
 // The verbs whose object a count is: «составила 1,2 млрд руб.» составила одну целую две
 // десятых миллиарда рублей, «Возьмите 1 ст. л.» возьмите одну столовую ложку.
 constexpr std::array<std::u32string_view, 86> ACCUSATIVE_VERBS = {
@@ -941,6 +955,42 @@ std::optional<std::string> feminine_oblique_ordinal(std::u32string_view chars, s
 constexpr std::array<std::u32string_view, 8> HALF_NOUNS = {U"часа", U"года",   U"месяца", U"дня",
                                                            U"раза", U"недели", U"минуты", U"секунды"};
 
+// The words before a section's number, which a point then parts: «п. 3.2» пункт три точка два.
+constexpr std::array<std::u32string_view, 46> SECTION_WORDS = {
+    U"п.",      U"П.",      U"пп.",      U"ст.",      U"гл.",       U"Гл.",       U"разд.",  U"рис.",
+    U"Рис.",    U"табл.",   U"Табл.",    U"пункт",    U"Пункт",     U"пункта",    U"пункту", U"пунктом",
+    U"пункте",  U"пункты",  U"пунктах",  U"подпункт", U"подпункта", U"подпункте", U"раздел", U"Раздел",
+    U"раздела", U"разделу", U"разделом", U"разделе",  U"глава",     U"Глава",     U"главы",  U"главе",
+    U"главу",   U"главой",  U"статья",   U"Статья",   U"статьи",    U"статье",    U"статью", U"статьей",
+    U"рисунок", U"Рисунок", U"рисунке",  U"таблица",  U"таблице",   U"таблицу",
+};
+
+// A section's number of two parts after a section word: «п. 3.2» три точка два, not a decimal
+// nor a date («раздел 2.10»).
+std::optional<std::string> section_number(std::u32string_view chars, size_t start, std::string_view span) {
+    const size_t point = span.find('.');
+    if (point == std::string_view::npos || point == 0 || point > 3 || span.size() - point - 1 == 0 ||
+        span.size() - point - 1 > 3 || !common::all_ascii_digits(span.substr(0, point)) ||
+        !common::all_ascii_digits(span.substr(point + 1)) || !common::any_word_before(chars, start, SECTION_WORDS)) {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(std::string(span.substr(0, point)))) + " точка " +
+           number::cardinal(std::stoull(std::string(span.substr(point + 1))));
+}
+
+// A tyre's load index and speed letter after its rim: «R16 94W» девяносто четыре дабл ю, no watts.
+std::optional<std::string> tyre_index(std::u32string_view chars, size_t start, std::string_view span) {
+    const size_t letter = span.size() - 1;
+    if (span.size() < 3 || span.size() > 4 || span[letter] < 'A' || span[letter] > 'Z' ||
+        !common::all_ascii_digits(span.substr(0, letter)) || start < 4 || chars[start - 4] != 'R' ||
+        !common::is_ascii_digit(chars[start - 3]) || !common::is_ascii_digit(chars[start - 2]) ||
+        chars[start - 1] != ' ') {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(std::string(span.substr(0, letter)))) + " " +
+           std::string(whitelist::letter_name(static_cast<char32_t>(span[letter])));
+}
+
 bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
@@ -1257,8 +1307,10 @@ std::string minutes_seconds_words(const std::string & minutes, const std::string
 
 // Minutes past the hours of a day with seconds led by a zero at `pos`, a race time ("42:05").
 std::optional<common::TimedRace> zero_led_race(std::u32string_view chars, size_t pos) {
+    // After "за" minutes past a day's hours are a duration too: «за 52:30».
     const std::optional<common::TimedRace> race = common::timed_race(chars, pos, false);
-    return race && chars[race->end - 2] == '0' ? race : std::nullopt;
+    const std::u32string_view before = word_before(chars, pos);
+    return race && (chars[race->end - 2] == '0' || before == U"за" || before == U"За") ? race : std::nullopt;
 }
 
 }  // namespace
@@ -1665,6 +1717,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    if (const std::optional<std::string> words = tyre_index(chars, start, span)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+        return;
+    }
+    if (MODULES[DECIMAL].accepts(id - offset(DECIMAL)) || MODULES[DATE].accepts(id - offset(DATE))) {
+        if (const std::optional<std::string> words = section_number(chars, start, span)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            return;
+        }
+    }
     // «через 1,5 часа» через полтора часа, «1,5 недели» полторы недели.
     if (MODULES[DECIMAL].accepts(id - offset(DECIMAL)) && span == "1,5" && !agreement::genitive_before(chars, start)) {
         const std::u32string_view noun = common::word_after(chars, candidate.end);
@@ -1716,6 +1778,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     // «на 1,5 руб.» на одну целую пять десятых рубля, «на ½ ст. л.» на одну вторую, «за 1,5
                     // млрд» за одну целую.
                     in_accusative(candidate.text);
+                } else if ((k == MONEY || k == MEASURE || k == CARDINAL) && (before == U"по" || before == U"По") &&
+                           (start < 5 || !is_digit(chars[start - 5]))) {
+                    thousand_in_dative(candidate.text);
                 } else if (((k == MONEY || k == MEASURE || k == CARDINAL) && za_na) ||
                            (k == CARDINAL && after_times(chars, start))) {
                     thousand_in_accusative(candidate.text);

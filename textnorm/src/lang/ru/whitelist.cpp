@@ -208,9 +208,16 @@ bool after_law_part(std::u32string_view chars, size_t pos) {
     return start < pos && start >= 3 && law_part_at(chars, start - 3);
 }
 
-// Whether "п. 3 " stands right before `pos`.
+// Whether "п. 3 " or "п. 3.2 " stands right before `pos`.
 bool after_law_point(std::u32string_view chars, size_t pos) {
-    const size_t start = number_before(chars, pos);
+    size_t start = number_before(chars, pos);
+    if (start < pos && start >= 2 && chars[start - 1] == '.' && common::is_ascii_digit(chars[start - 2])) {
+        const size_t point = start - 1;
+        start = point - 1;
+        while (start > 0 && point - start < 3 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+    }
     return start < pos && start >= 3 && (chars.substr(start - 3, 3) == U"п. " || chars.substr(start - 3, 3) == U"П. ");
 }
 
@@ -708,6 +715,7 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
             static constexpr std::string_view CITED[][6] = {
                 {"таблица", "таблицы", "таблице", "таблицей", "таблице", "таблицу"},
                 {"глава", "главы", "главе", "главой", "главе", "главу"},
+                {"рисунок", "рисунка", "рисунку", "рисунком", "рисунке", "рисунок"},
             };
             for (const auto & forms : CITED) {
                 if (reading == forms[0]) {

@@ -106,6 +106,17 @@ void add_screw_size(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// An oil grade: «5W-30» п'ять дабл-ю тридцять.
+void add_oil_grade(std::string_view text, std::vector<Reading> & out) {
+    if (const std::optional<common::OilGrade> grade = common::whole_oil_grade(text)) {
+        const std::optional<std::string> winter = number(grade->cold, false, false);
+        const std::optional<std::string> summer = number(grade->hot, false, false);
+        if (winter && summer) {
+            out.push_back({*winter + " дабл-ю " + *summer, 4});
+        }
+    }
+}
+
 // "UTC+2", "GMT-5", "UTC−5" (a minus sign): the sign of a time zone's offset is read.
 void add_time_zone(std::string_view text, std::vector<Reading> & out) {
     const size_t at = text.size() > 6 && text.substr(3, 3) == "\u2212" ? 6 : 4;
@@ -233,6 +244,7 @@ void append_alphanumeric(std::string_view text, std::vector<Reading> & out) {
     add_dotted_digits(text, out);
     add_time_zone(text, out);
     add_screw_size(text, out);
+    add_oil_grade(text, out);
     add_letters_number(text, out);
     add_convocation(text, out);
     add_segments(text, out);

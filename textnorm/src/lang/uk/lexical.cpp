@@ -97,6 +97,16 @@ void abbreviations(std::string_view text, Readings & out) {
         if (const std::optional<std::string> n = digits_words(rest)) {
             g.add(std::string(s.word) + " " + *n, s.penalty);
         }
+        // A clause of a clause: «п. 3.2» пункт три крапка два.
+        const size_t point = rest.find('.');
+        if (s.key != "№" && point != std::string_view::npos && point > 0 && point <= 3 &&
+            rest.size() - point - 1 <= 3) {
+            const std::optional<std::string> whole = digits_words(rest.substr(0, point));
+            const std::optional<std::string> part = digits_words(rest.substr(point + 1));
+            if (whole && part) {
+                g.add(std::string(s.word) + " " + *whole + " крапка " + *part, s.penalty);
+            }
+        }
         // A sign before a number that is no plain count: «№ 15/2020» номер п'ятнадцять ...
         if (rest.empty() && !common::ends_with(s.key, ".")) {
             g.add(std::string(s.word), s.penalty);

@@ -171,6 +171,19 @@ std::string money_accusative(const std::string & words) {
     return out;
 }
 
+// A distributive "по" puts a thousand in the accusative: «по 1800 грн» по тисячу вісімсот гривень.
+std::string thousand_after_po(std::u32string_view chars, size_t start, std::string words) {
+    if (common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"по", U"По"})) {
+        for (const std::string_view thousand : {std::string_view("одна тисяча "), std::string_view("тисяча ")}) {
+            if (common::starts_with(words, thousand)) {
+                words.replace(0, thousand.size(), "тисячу ");
+                break;
+            }
+        }
+    }
+    return words;
+}
+
 // A race time: «1:23,45» *одна хвилина двадцять три цілих сорок п'ять сотих секунди*, after "за"
 // in the accusative, *за одну хвилину*.
 std::string race_words(const common::TimedRace & race, bool after_za) {
@@ -558,8 +571,16 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 34> GENITIVE_COUNT_WORDS = {
+constexpr std::array<std::u32string_view, 42> GENITIVE_COUNT_WORDS = {
     U"від",
+    U"протягом",
+    U"Протягом",
+    U"упродовж",
+    U"Упродовж",
+    U"впродовж",
+    U"Впродовж",
+    U"після",
+    U"Після",
     U"Від",
     U"до",
     U"До",
@@ -826,8 +847,11 @@ size_t sign_rank_before(std::u32string_view chars, size_t start) {
     if (start < 5 || chars[start - 1] != ' ') {
         return 3;
     }
+    // The number may be of two parts, "п. 3.2 ".
     size_t digits = start - 1;
-    while (digits > 0 && start - digits < 5 && common::is_ascii_digit(chars[digits - 1])) {
+    while (digits > 0 && start - digits < 9 &&
+           (common::is_ascii_digit(chars[digits - 1]) || (chars[digits - 1] == '.' && digits < start - 1 &&
+                                                          digits >= 2 && common::is_ascii_digit(chars[digits - 2])))) {
         --digits;
     }
     if (digits == start - 1 || digits < 3 || chars[digits - 1] != ' ') {
@@ -1626,7 +1650,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // «2 поверх», «3 місце»: a count would take «поверхи», «місця», so the number is a rank; so is
+    // «2 поверх», «3 місце», «4 урок»: a count would take «поверхи», «місця», so the number is a rank; so is
     // one after a form of «посісти» or «зайняти» («посів 1 місце»); else one place is «одне».
     static constexpr std::array<std::u32string_view, 9> TOOK_WORDS = {
         U"посів", U"посіла", U"посіли", U"посіло", U"зайняв", U"зайняла", U"зайняли", U"займає", U"займають"};
@@ -1645,14 +1669,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const bool neuter = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), rank_noun) != NEUTER_NOUNS.end();
     if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() <= 3 && t[0] != '0' &&
         (rank_noun == U"поверх" || rank_noun == U"місце" || rank_noun == U"тур" || rank_noun == U"тайм" ||
-         rank_noun == U"сет" || (neuter && cardinal::count_form(t) == cardinal::ONE))) {
+         rank_noun == U"сет" || rank_noun == U"урок" || (neuter && cardinal::count_form(t) == cardinal::ONE))) {
         const bool one = cardinal::count_form(t) == cardinal::ONE;
         // «5 тур» п'ятий тур: a count would take «тури», «турів»; «1 тур» may be a count, but not
         // as a fixture list's heading, «1 тур:».
         const bool round = rank_noun == U"тур";
         const bool heading = round && common::char_at(chars, candidate.end + 4) == ':';
         std::optional<std::string> words;
-        if (round && one && !heading) {
+        // «4 урок» четвертий урок; «1 урок» may be a count.
+        const bool lesson = rank_noun == U"урок";
+        if ((round && one && !heading) || (lesson && one)) {
             words = cardinal::number(t, false, false);
         } else if (!neuter && (rank_noun == U"поверх" || rank_noun == U"тайм" || rank_noun == U"сет" || round || !one ||
                                common::any_word_before(chars, start, TOOK_WORDS))) {
@@ -1706,7 +1732,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(accusative(*words));
             return;
         }
-        candidate.text = name_tag(id == MONEY_ID && after_za_or_na ? money_accusative(*words) : *words);
+        if (id == MONEY_ID || id == MEASURE_ID) {
+            candidate.text = name_tag(after_za_or_na && id == MONEY_ID ? money_accusative(*words)
+                                                                       : thousand_after_po(chars, start, *words));
+            return;
+        }
+        candidate.text = name_tag(*words);
         return;
     }
     const Readings readings = outputs(t);
@@ -1776,10 +1807,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (common::starts_with(words, "від ") && common::any_word_before(chars, start, FROM_WORDS)) {
         words.remove_prefix(std::string_view("від ").size());
     }
-    const std::string spoken = !after_za_or_na              ? std::string(words)
-                               : readings[r].cls == MONEY   ? money_accusative(std::string(words))
-                               : readings[r].cls == MEASURE ? thousands_accusative(std::string(words))
-                                                            : std::string(words);
+    std::string spoken = !after_za_or_na              ? std::string(words)
+                         : readings[r].cls == MONEY   ? money_accusative(std::string(words))
+                         : readings[r].cls == MEASURE ? thousands_accusative(std::string(words))
+                                                      : std::string(words);
+    if (readings[r].cls == MONEY || readings[r].cls == MEASURE) {
+        spoken = thousand_after_po(chars, start, std::move(spoken));
+    }
     const size_t split = spoken.find('\x1F');
     if (split == std::string::npos) {
         candidate.text = name_tag(spoken);
