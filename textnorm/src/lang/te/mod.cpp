@@ -1458,6 +1458,25 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::endings_glued(c, {U"కు", U"కి", U"న", U"లో"});
             },
+            common::degree_side_glued,
+            [](std::u32string_view c) {
+                return common::weekday_dash_ranges(c,
+                                                   {{U"సోమవారం", U"సోమవారం"},
+                                                    {U"మంగళవారం", U"మంగళవారం"},
+                                                    {U"బుధవారం", U"బుధవారం"},
+                                                    {U"గురువారం", U"గురువారం"},
+                                                    {U"శుక్రవారం", U"శుక్రవారం"},
+                                                    {U"శనివారం", U"శనివారం"},
+                                                    {U"ఆదివారం", U"ఆదివారం"},
+                                                    {U"సోమ", U"సోమవారం"},
+                                                    {U"మంగళ", U"మంగళవారం"},
+                                                    {U"బుధ", U"బుధవారం"},
+                                                    {U"గురు", U"గురువారం"},
+                                                    {U"శుక్ర", U"శుక్రవారం"},
+                                                    {U"శని", U"శనివారం"},
+                                                    {U"ఆది", U"ఆదివారం"}},
+                                                   U" నుండి ", U" వరకు");
+            },
         });
 }
 
