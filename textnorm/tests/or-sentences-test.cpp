@@ -136,6 +136,8 @@ TEST(OrSentences, GroupedNumbersBeforeAScaleWord) {
 
 TEST(OrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
+        {"ସୋମବାର-ଶୁକ୍ରବାର ଖୋଲା ରହିବ", "ସୋମବାରରୁ ଶୁକ୍ରବାର ପର୍ଯ୍ୟନ୍ତ ଖୋଲା ରହିବ"},
+        {"ସୋମ - ଶନି ଛୁଟି ନାହିଁ।", "ସୋମବାରରୁ ଶନିବାର ପର୍ଯ୍ୟନ୍ତ ଛୁଟି ନାହିଁ।"},
         {"10:30", "ଦଶଟା ତିରିଶ"},
         {"7:00", "ସାତଟା"},
         // The day's end: 24:00 only, no minute after the hour 24.
@@ -368,11 +370,11 @@ TEST(OrSentences, WhitelistRomanNumeralsAndAddresses) {
         {"Chapter xiv", "Chapter xiv"},
         {"x^2", "ଏକ୍ସ ସ୍କୋୟାର"},
         {"https://site:8080", "https କୋଲନ୍ ସ୍ଲାସ୍ ସ୍ଲାସ୍ site କୋଲନ୍ ଆଠ ଶୂନ୍ୟ ଆଠ ଶୂନ୍ୟ"},
-        {"http://site.io/a-b?x=1",
-         "http କୋଲନ୍ ସ୍ଲାସ୍ ସ୍ଲାସ୍ site ଡଟ୍ io ସ୍ଲାସ୍ a ଡ୍ୟାସ୍ b ପ୍ରଶ୍ନ ଚିହ୍ନ x ସମାନ ଏକ"},
+        {"http://site.io/a-b?x=1", "http କୋଲନ୍ ସ୍ଲାସ୍ ସ୍ଲାସ୍ site ଡଟ୍ io ସ୍ଲାସ୍ a ଡ୍ୟାସ୍ b ପ୍ରଶ୍ନ ଚିହ୍ନ x ସମାନ ଏକ"},
         {"ram.kumar@mail.org", "ram ଡଟ୍ kumar ଆଟ୍ mail ଡଟ୍ org"},
         {"W99@mail.org", "W ନଅ ନଅ ଆଟ୍ mail ଡଟ୍ org"},
         {"v1.2", "v ଏକ ଡଟ୍ ଦୁଇ"},
+        {"v1.2.0-beta", "v ଏକ ଡଟ୍ ଦୁଇ ଡଟ୍ ଶୂନ୍ୟ beta"},
         {"192.168.0.1", "ଏକ ଶହ ବୟାନବେ ଡଟ୍ ଏକ ଶହ ଅଠଷଠି ଡଟ୍ ଶୂନ୍ୟ ଡଟ୍ ଏକ"},
         {"AB-12-CD", "AB ଏକ ଦୁଇ CD"},
         {"AB12CD", "AB ଏକ ଦୁଇ CD"},
@@ -864,6 +866,9 @@ TEST(OrSentences, ALetterAfterASeatsOrAHousesNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"ସିଟ 11Aରେ ଥିବା ଯାତ୍ରୀ", "ସିଟ ଏଗାର Aରେ ଥିବା ଯାତ୍ରୀ"},
         {"ସିଟ 11Aରୁ", "ସିଟ ଏଗାର Aରୁ"},
+        {"ଗେଟ୍ 23A ରୁ ବୋର୍ଡିଂ", "ଗେଟ୍ ତେଇଶ A ରୁ ବୋର୍ଡିଂ"},
+        {"ଶ୍ରେଣୀ 5A ର ଛାତ୍ର", "ଶ୍ରେଣୀ ପାଞ୍ଚ A ର ଛାତ୍ର"},
+        {"16A ଫ୍ୟୁଜ୍", "ଷୋଳ ଏମ୍ପିୟର୍ ଫ୍ୟୁଜ୍"},
         {"ଧାରା 498A ଓ ଦଫା 304Bରେ ମାମଲା", "ଧାରା ଚାରି ଶହ ଅଠାନବେ A ଓ ଦଫା ତିନି ଶହ ଚାରି Bରେ ମାମଲା"},
         {"ଧାରା ୪୯୮A ଓ ସିଟ ୧୧Aରେ", "ଧାରା ଚାରି ଶହ ଅଠାନବେ A ଓ ସିଟ ଏଗାର Aରେ"},
         {"ରନୱେ 27L", "ରନୱେ ସତାଇଶ L"},

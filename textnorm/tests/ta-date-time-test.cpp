@@ -92,12 +92,12 @@ TEST(TaClock, RecognizeClock) {
 TEST(TaClock, TimeTags) {
     const auto full = date_time::clock("5:30 pm IST", true);
     ASSERT_TRUE(full);
-    EXPECT_EQ(full->first,
-              "time { day_period: \"மதியம்\" hours: \"ஐந்து\" minutes: \"முப்பது\" zone: \"ஐ எஸ் டி\" }");
+    EXPECT_EQ(full->first, "time { day_period: \"மாலை\" hours: \"ஐந்து\" minutes: \"முப்பது\" zone: \"ஐ எஸ் டி\" }");
     EXPECT_DOUBLE_EQ(full->second, -0.1);
     EXPECT_EQ(date_time::clock("5:00", false)->first, "hours: \"ஐந்து\"");
     const std::pair<const char *, const char *> periods[] = {
         {"12:15 am", "இரவு"}, {"12:15 pm", "மதியம்"}, {"7:15 pm", "மாலை"}, {"9 pm", "இரவு"}, {"9 am", "காலை"},
+        {"4 pm", "மதியம்"},    {"5 pm", "மாலை"},      {"5:30 am", "காலை"}, {"4 am", "இரவு"},
     };
     for (const auto & [text, period] : periods) {
         const auto tag = date_time::clock(text, false);

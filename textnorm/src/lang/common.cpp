@@ -7161,4 +7161,139 @@ std::optional<OilGrade> whole_oil_grade(std::string_view text) {
     return grade && grade->end == chars.size() ? grade : std::nullopt;
 }
 
+std::optional<std::u32string> degree_side_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at + 2 < chars.size(); ++at) {
+        const char32_t side = chars[at + 2];
+        if (chars[at] != U'°' || chars[at + 1] != ' ' || !is_ascii_digit(chars[at - 1]) ||
+            (side != 'N' && side != 'S' && side != 'E' && side != 'W')) {
+            continue;
+        }
+        const size_t end = at + 3;
+        if (end < chars.size() && !text::is_white_space(chars[end]) && !text::is_punct(chars[end])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 1 - copied));
+        copied = at + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> weekday_dash_ranges(std::u32string_view chars, std::initializer_list<RangeDay> days,
+                                                  std::u32string_view from, std::u32string_view to) {
+    const auto edge = [&](size_t pos) {
+        return pos == 0 || pos >= chars.size() || text::is_white_space(chars[pos]) || text::is_punct(chars[pos]);
+    };
+    // The longest day written at `pos`.
+    const auto day_at = [&](size_t pos) -> const RangeDay * {
+        const RangeDay * found = nullptr;
+        for (const RangeDay & day : days) {
+            if (starts_with(chars, pos, day.written) &&
+                (found == nullptr || day.written.size() > found->written.size())) {
+                found = &day;
+            }
+        }
+        return found;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (at > 0 && !edge(at - 1)) {
+            continue;
+        }
+        const RangeDay * first = day_at(at);
+        if (first == nullptr) {
+            continue;
+        }
+        size_t dash = at + first->written.size();
+        const bool spaced = dash < chars.size() && chars[dash] == ' ';
+        dash += spaced ? 1 : 0;
+        if (dash >= chars.size() || (chars[dash] != '-' && chars[dash] != U'–')) {
+            continue;
+        }
+        size_t second_at = dash + 1;
+        if (spaced) {
+            if (second_at >= chars.size() || chars[second_at] != ' ') {
+                continue;
+            }
+            ++second_at;
+        }
+        const RangeDay * second = day_at(second_at);
+        if (second == nullptr || second == first || !edge(second_at + second->written.size())) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied));
+        out->append(first->said).append(from).append(second->said).append(to);
+        copied = second_at + second->written.size();
+        at = copied - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> version_release_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t at = 0;
+    while (at < chars.size()) {
+        const char32_t before = at > 0 ? chars[at - 1] : U' ';
+        if (is_ascii_letter(before) || is_ascii_digit(before) || before == '.' ||
+            (!is_ascii_digit(chars[at]) && chars[at] != 'v' && chars[at] != 'V')) {
+            ++at;
+            continue;
+        }
+        const bool prefixed = !is_ascii_digit(chars[at]);
+        size_t end = prefixed ? at + 1 : at;
+        size_t numbers = 0;
+        while (end < chars.size() && is_ascii_digit(chars[end])) {
+            const size_t from = end;
+            while (end < chars.size() && is_ascii_digit(chars[end])) {
+                ++end;
+            }
+            numbers += end - from <= 4 ? 1 : 5;
+            if (end + 1 < chars.size() && chars[end] == '.' && is_ascii_digit(chars[end + 1])) {
+                ++end;
+            } else {
+                break;
+            }
+        }
+        if (end == at || numbers < (prefixed ? 2u : 3u) || numbers > 4 || end >= chars.size() || chars[end] != '-') {
+            at = std::max(end, at + 1);
+            continue;
+        }
+        size_t word_end = end + 1;
+        while (word_end < chars.size() && is_ascii_letter(chars[word_end])) {
+            ++word_end;
+        }
+        const size_t letters = word_end - end - 1;
+        if (letters == 0 || letters > 8 ||
+            (word_end < chars.size() && !text::is_white_space(chars[word_end]) && !text::is_punct(chars[word_end]))) {
+            at = end + 1;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, end - copied)).push_back(' ');
+        copied = end + 1;
+        at = word_end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2961,4 +2961,26 @@ std::optional<OilGrade> oil_grade_at(std::u32string_view chars, size_t start);
 // An engine oil's grade that is the whole of `text` ("5W-30" alone).
 std::optional<OilGrade> whole_oil_grade(std::string_view text);
 
+// The text with the blank taken out between a degree sign after a digit and the side N, S, E or
+// W that no letter or digit follows ("20.27° N" as "20.27°N"); nothing when it holds none.
+std::optional<std::u32string> degree_side_glued(std::u32string_view chars);
+
+// A weekday as written and as said in a range of days.
+struct RangeDay {
+    std::u32string_view written;
+    std::u32string_view said;
+};
+// The text with each range of two weekdays joined by a dash ("-" or "–", glued or with a blank on
+// each side) said as the first day, `from`, the second and `to` ("సోమ-శుక్ర" as "సోమవారం నుండి
+// శుక్రవారం వరకు"): each day written as one of `days`, the longest that stands there, a blank, a
+// mark or the text's edge beside the range; nothing when it holds none.
+std::optional<std::u32string> weekday_dash_ranges(std::u32string_view chars, std::initializer_list<RangeDay> days,
+                                                  std::u32string_view from, std::u32string_view to);
+
+// The text with a blank for the hyphen before a release's word after a version ("v1.2.0-beta" as
+// "v1.2.0 beta"): "v" or "V" and two numbers or more parted by points, or three numbers or more
+// alone, no letter or digit before; then the hyphen, one to eight ASCII letters and a blank, a
+// mark or the end. Nothing when it holds none.
+std::optional<std::u32string> version_release_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1312,6 +1312,27 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             temperature_endings_glued,
             [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"ವಿಳಾಸ"}); },
             [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"ಸಮ", U"\u2212"); },
+            common::degree_side_glued,
+            common::version_release_apart,
+            [](std::u32string_view c) {
+                return common::weekday_dash_ranges(c,
+                                                   {{U"ಸೋಮವಾರ", U"ಸೋಮವಾರ"},
+                                                    {U"ಮಂಗಳವಾರ", U"ಮಂಗಳವಾರ"},
+                                                    {U"ಬುಧವಾರ", U"ಬುಧವಾರ"},
+                                                    {U"ಗುರುವಾರ", U"ಗುರುವಾರ"},
+                                                    {U"ಶುಕ್ರವಾರ", U"ಶುಕ್ರವಾರ"},
+                                                    {U"ಶನಿವಾರ", U"ಶನಿವಾರ"},
+                                                    {U"ಭಾನುವಾರ", U"ಭಾನುವಾರ"},
+                                                    {U"ರವಿವಾರ", U"ರವಿವಾರ"},
+                                                    {U"ಸೋಮ", U"ಸೋಮವಾರ"},
+                                                    {U"ಮಂಗಳ", U"ಮಂಗಳವಾರ"},
+                                                    {U"ಬುಧ", U"ಬುಧವಾರ"},
+                                                    {U"ಗುರು", U"ಗುರುವಾರ"},
+                                                    {U"ಶುಕ್ರ", U"ಶುಕ್ರವಾರ"},
+                                                    {U"ಶನಿ", U"ಶನಿವಾರ"},
+                                                    {U"ಭಾನು", U"ಭಾನುವಾರ"}},
+                                                   U"ದಿಂದ ", U"ದವರೆಗೆ");
+            },
         });
 }
 

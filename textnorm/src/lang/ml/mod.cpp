@@ -1309,6 +1309,25 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::endings_glued(c, {U"ൽ", U"ന്", U"ന്റെ", U"ലെ", U"ലേക്ക്", U"ഓടെ"});
             },
+            common::version_release_apart,
+            [](std::u32string_view c) {
+                return common::weekday_dash_ranges(c,
+                                                   {{U"തിങ്കളാഴ്ച", U"തിങ്കളാഴ്ച"},
+                                                    {U"ചൊവ്വാഴ്ച", U"ചൊവ്വാഴ്ച"},
+                                                    {U"ബുധനാഴ്ച", U"ബുധനാഴ്ച"},
+                                                    {U"വ്യാഴാഴ്ച", U"വ്യാഴാഴ്ച"},
+                                                    {U"വെള്ളിയാഴ്ച", U"വെള്ളിയാഴ്ച"},
+                                                    {U"ശനിയാഴ്ച", U"ശനിയാഴ്ച"},
+                                                    {U"ഞായറാഴ്ച", U"ഞായറാഴ്ച"},
+                                                    {U"തിങ്കൾ", U"തിങ്കൾ"},
+                                                    {U"ചൊവ്വ", U"ചൊവ്വ"},
+                                                    {U"ബുധൻ", U"ബുധൻ"},
+                                                    {U"വ്യാഴം", U"വ്യാഴം"},
+                                                    {U"വെള്ളി", U"വെള്ളി"},
+                                                    {U"ശനി", U"ശനി"},
+                                                    {U"ഞായർ", U"ഞായർ"}},
+                                                   U" മുതൽ ", U" വരെ");
+            },
         });
 }
 

@@ -264,11 +264,12 @@ std::optional<std::pair<size_t, std::string>> inch_size(std::u32string_view char
     return std::make_pair(end + 1, *words + " ଇଞ୍ଚ୍");
 }
 
-// After a seat's, a gate's, a house's or a law's section's word a capital closes the number, a
+// After a seat's, a gate's, a class's, a house's or a law's section's word a capital closes the number, a
 // case ending may follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, ଧାରା 498A ଚାରି ଶହ ଅଠାନବେ A, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ସିଟ",  U"ସିଟ୍",   U"ଆସନ",     U"ରନୱେ", U"ଗେଟ", U"କୋଠରୀ",
-                                                    U"ନଂ.", U"ନମ୍ବର", U"ପ୍ଲାଟଫର୍ମ", U"ଧାରା", U"ଦଫା"};
+    static constexpr std::u32string_view WORDS[] = {U"ସିଟ",      U"ସିଟ୍",      U"ଆସନ",   U"ରନୱେ", U"ଗେଟ",
+                                                    U"ଗେଟ୍",     U"କୋଠରୀ",   U"ଶ୍ରେଣୀ", U"ନଂ.",  U"ନମ୍ବର",
+                                                    U"ପ୍ଲାଟଫର୍ମ", U"ପ୍ଲାଟଫର୍ମ୍", U"ଧାରା",  U"ଦଫା"};
     size_t end = start;
     while (end < chars.size() && end - start < 5 && is_digit(chars[end])) {
         ++end;
@@ -1070,9 +1071,29 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
         chars, common::equation_minus_and_spaced_powers(chars, U"ସମାନ", U"\u2212"), U"ସମାନ", letter_words);
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹.
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
-                                   {common::spaced_x_as_times, [](std::u32string_view c) {
+                                   {common::spaced_x_as_times,
+                                    [](std::u32string_view c) {
                                         return common::sign_for_word_after_decimals(c, U"₹", {U"ଟଙ୍କା", U"Rs.", U"Rs"},
                                                                                     U'\u0B66');
+                                    },
+                                    common::version_release_apart,
+                                    [](std::u32string_view c) {
+                                        return common::weekday_dash_ranges(c,
+                                                                           {{U"ସୋମବାର", U"ସୋମବାର"},
+                                                                            {U"ମଙ୍ଗଳବାର", U"ମଙ୍ଗଳବାର"},
+                                                                            {U"ବୁଧବାର", U"ବୁଧବାର"},
+                                                                            {U"ଗୁରୁବାର", U"ଗୁରୁବାର"},
+                                                                            {U"ଶୁକ୍ରବାର", U"ଶୁକ୍ରବାର"},
+                                                                            {U"ଶନିବାର", U"ଶନିବାର"},
+                                                                            {U"ରବିବାର", U"ରବିବାର"},
+                                                                            {U"ସୋମ", U"ସୋମବାର"},
+                                                                            {U"ମଙ୍ଗଳ", U"ମଙ୍ଗଳବାର"},
+                                                                            {U"ବୁଧ", U"ବୁଧବାର"},
+                                                                            {U"ଗୁରୁ", U"ଗୁରୁବାର"},
+                                                                            {U"ଶୁକ୍ର", U"ଶୁକ୍ରବାର"},
+                                                                            {U"ଶନି", U"ଶନିବାର"},
+                                                                            {U"ରବି", U"ରବିବାର"}},
+                                                                           U"ରୁ ", U" ପର୍ଯ୍ୟନ୍ତ");
                                     }});
 }
 

@@ -151,9 +151,9 @@ std::optional<std::string_view> field_value(std::string_view tag, std::string_vi
 
 std::string_view day_period(bool afternoon, uint32_t h) {
     if (!afternoon) {
-        return h >= 6 && h <= 11 ? "காலை" : "இரவு";
+        return h >= 5 && h <= 11 ? "காலை" : "இரவு";
     }
-    if (h <= 5 || h == 12) {
+    if (h <= 4 || h == 12) {
         return "மதியம்";
     }
     return h <= 7 ? "மாலை" : "இரவு";

@@ -775,11 +775,13 @@ std::string oblique_units(std::string tag) {
     return tag;
 }
 
-// Whether a word of a length, a speed or a weight follows `end` after a blank, before which a
-// measure's plural unit takes its oblique form: 150 కి.మీ. దూరంలో is నూట యాభై కిలోమీటర్ల దూరంలో.
+// Whether a word of a length, a speed or a weight, or a postposition, follows `end` after a
+// blank, before which a measure's plural unit takes its oblique form: 150 కి.మీ. దూరంలో is నూట
+// యాభై కిలోమీటర్ల దూరంలో, 15 kg వరకు పదిహేను కిలోగ్రాముల వరకు.
 bool before_dimension_word(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",    U"ఎత్తు", U"లోతు", U"పొడవు",  U"వెడల్పు",
-                                                    U"బరువు", U"విస్తీర్ణ", U"పరిధి",  U"మేర",  U"పరుగు", U"కోణ"};
+    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",    U"ఎత్తు",  U"లోతు", U"పొడవు",
+                                                    U"వెడల్పు", U"బరువు", U"విస్తీర్ణ", U"పరిధి", U"మేర",
+                                                    U"పరుగు", U"కోణ",    U"వరకు",  U"కంటే", U"దాకా"};
     return common::char_at(chars, end) == ' ' &&
            std::any_of(std::begin(WORDS), std::end(WORDS),
                        [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });
@@ -1457,6 +1459,25 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"సమానం", U"\u2212"); },
             [](std::u32string_view c) {
                 return common::endings_glued(c, {U"కు", U"కి", U"న", U"లో"});
+            },
+            common::degree_side_glued,
+            [](std::u32string_view c) {
+                return common::weekday_dash_ranges(c,
+                                                   {{U"సోమవారం", U"సోమవారం"},
+                                                    {U"మంగళవారం", U"మంగళవారం"},
+                                                    {U"బుధవారం", U"బుధవారం"},
+                                                    {U"గురువారం", U"గురువారం"},
+                                                    {U"శుక్రవారం", U"శుక్రవారం"},
+                                                    {U"శనివారం", U"శనివారం"},
+                                                    {U"ఆదివారం", U"ఆదివారం"},
+                                                    {U"సోమ", U"సోమవారం"},
+                                                    {U"మంగళ", U"మంగళవారం"},
+                                                    {U"బుధ", U"బుధవారం"},
+                                                    {U"గురు", U"గురువారం"},
+                                                    {U"శుక్ర", U"శుక్రవారం"},
+                                                    {U"శని", U"శనివారం"},
+                                                    {U"ఆది", U"ఆదివారం"}},
+                                                   U" నుండి ", U" వరకు");
             },
         });
 }

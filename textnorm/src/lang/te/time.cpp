@@ -133,7 +133,7 @@ std::optional<std::string_view> day_period(unsigned hour, bool before_noon) {
     if (hour == 0 || hour > 12) {
         return std::nullopt;
     }
-    if (hour <= 5 || hour == 12) {
+    if (hour <= 4 || hour == 12) {
         return before_noon ? "రాత్రి" : "మధ్యాహ్నం";
     }
     if (hour <= 8) {
