@@ -1120,6 +1120,9 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) {
                 return common::times_after_amount(c, {U"रु.", U"रू."});
             },
+            [](std::u32string_view c) {
+                return common::times_before_amount(c, {U"रु.", U"रू."}, {U"रुपये", U"रुपए", U"रुपया"}, U"गुणा");
+            },
             [](std::u32string_view c) { return common::signs_beside_fractions(c, U"धन", U"बराबर", U"घटा", U'\u0966'); },
             [](std::u32string_view c) {
                 return common::pace_unit_as_per_km(c, {U" मिनट/किमी", U" मिनट/किलोमीटर", U" min/km", U"/किमी"},
@@ -1130,6 +1133,9 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                     c, U"₹", {U"रुपये", U"रुपए", U"रुपया", U"रु.", U"रू.", U"Rs.", U"Rs"}, U'\u0966');
             },
             [](std::u32string_view c) { return common::to_between_dates(c, U"से", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::until_after_clock_range(c, U"", U"तक", {U"बजे", U"के बीच", U"के दौरान"}, U'\u0966');
+            },
             from_hour_to_hour,
         });
 }
