@@ -7296,4 +7296,125 @@ std::optional<std::u32string> version_release_apart(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> until_after_clock_range(std::u32string_view chars, std::u32string_view from,
+                                                      std::u32string_view until,
+                                                      std::initializer_list<std::u32string_view> kept, char32_t zero) {
+    const auto digit = [&](size_t at) { return at < chars.size() && digit_value(chars[at], zero) >= 0; };
+    const auto glued = [&](size_t at) {
+        return at < chars.size() && (digit(at) || chars[at] == ':' || chars[at] == '.' || is_alphabetic(chars[at]));
+    };
+    // The end of a clock time at `at`, or 0.
+    const auto time_end = [&](size_t at) -> size_t {
+        size_t colon = at;
+        int hours = 0;
+        while (digit(colon) && colon - at < 2) {
+            hours = hours * 10 + digit_value(chars[colon++], zero);
+        }
+        if (colon == at || colon >= chars.size() || chars[colon] != ':' || !digit(colon + 1) || !digit(colon + 2) ||
+            hours > 24 || digit_value(chars[colon + 1], zero) > 5) {
+            return 0;
+        }
+        return colon + 3;
+    };
+    const auto word_at = [&](size_t at, std::u32string_view word) {
+        return starts_with(chars, at, word) &&
+               !(at + word.size() < chars.size() && is_alphabetic(chars[at + word.size()]));
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!digit(p) || (p > 0 && glued(p - 1))) {
+            continue;
+        }
+        const size_t first = time_end(p);
+        if (first == 0 || first >= chars.size() || !text::among(U"-\u2013", chars[first])) {
+            continue;
+        }
+        const size_t second = time_end(first + 1);
+        if (second == 0 || glued(second) || (second < chars.size() && text::among(U"-\u2013", chars[second]))) {
+            continue;
+        }
+        const bool said = second < chars.size() && chars[second] == ' ' &&
+                          (word_at(second + 1, until) ||
+                           std::any_of(kept.begin(), kept.end(), [&](auto w) { return word_at(second + 1, w); }));
+        if (from.empty() && said) {
+            continue;
+        }
+        out.append(chars.substr(copied, first - copied));
+        if (from.empty()) {
+            out += chars[first];
+        } else {
+            out += from;
+        }
+        out.append(chars.substr(first + 1, second - first - 1));
+        if (!said) {
+            out += U' ';
+            out += until;
+        }
+        copied = second;
+        p = second - 1;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
+std::optional<std::u32string> times_before_amount(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> signs,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view times) {
+    const auto digit = [&](size_t at) { return at < chars.size() && is_ascii_digit(chars[at]); };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t i = 2; i + 2 < chars.size(); ++i) {
+        if ((chars[i] != 'x' && chars[i] != 'X') || chars[i - 1] != ' ' || chars[i + 1] != ' ' || !digit(i - 2)) {
+            continue;
+        }
+        size_t start = i - 2;
+        while (start > 0 && i - start < 5 && digit(start - 1)) {
+            --start;
+        }
+        if (i - start > 4 ||
+            (start > 0 && (is_alphabetic(chars[start - 1]) || text::among(U",.:/-", chars[start - 1])))) {
+            continue;
+        }
+        size_t at = i + 2;
+        bool signed_amount = false;
+        for (const std::initializer_list<std::u32string_view> & list :
+             {std::initializer_list<std::u32string_view>{U"₹", U"$", U"€", U"£", U"৳", U"Rs.", U"Rs"}, signs}) {
+            for (const std::u32string_view sign : list) {
+                if (!signed_amount && starts_with(chars, at, sign)) {
+                    signed_amount = true;
+                    at += sign.size();
+                    at += char_at(chars, at) == ' ';
+                }
+            }
+        }
+        const size_t digits = at;
+        while (at - digits <= MAX_GROUPED_DIGITS &&
+               (digit(at) || ((char_at(chars, at) == ',' || char_at(chars, at) == '.') && digit(at + 1)))) {
+            ++at;
+        }
+        if (at == digits) {
+            continue;
+        }
+        const bool worded = char_at(chars, at) == ' ' && std::any_of(words.begin(), words.end(), [&](auto w) {
+                                return starts_with(chars, at + 1, w) &&
+                                       !(at + 1 + w.size() < chars.size() && is_alphabetic(chars[at + 1 + w.size()]));
+                            });
+        if (signed_amount || worded) {
+            out.append(chars.substr(copied, i - copied));
+            out += times;
+            copied = i + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2983,4 +2983,23 @@ std::optional<std::u32string> weekday_dash_ranges(std::u32string_view chars, std
 // mark or the end. Nothing when it holds none.
 std::optional<std::u32string> version_release_apart(std::u32string_view chars);
 
+// The text with each range of clock times ("9:00-17:00": one or two digits of hours up to 24, a
+// colon and two digits of minutes, ASCII or of the script whose zero is `zero`, a hyphen or an en
+// dash between, no letter, digit, colon or point beside it) written with `from` for its dash
+// when `from` is not empty, and with a blank and `until` after it unless a blank and `until` or
+// one of `kept` follow ("9:00-17:00 तक"). Nothing when it holds none.
+std::optional<std::u32string> until_after_clock_range(std::u32string_view chars, std::u32string_view from,
+                                                      std::u32string_view until,
+                                                      std::initializer_list<std::u32string_view> kept, char32_t zero);
+
+// The text with each "x" between blanks after a count of one to three ASCII digits and before an
+// amount of money written as `times` ("2 x 28.50 रुपये", "2 x ₹28.50" as "2 गुणा 28.50 रुपये", a
+// count times a price, no size): the amount's ASCII digits, commas and point after "₹", "$", "€",
+// "£", "৳", "Rs." or "Rs" or one of `signs`, a blank between them or none, or before a blank and
+// one of `words` with no letter after it. Nothing when it holds none.
+std::optional<std::u32string> times_before_amount(std::u32string_view chars,
+                                                  std::initializer_list<std::u32string_view> signs,
+                                                  std::initializer_list<std::u32string_view> words,
+                                                  std::u32string_view times);
+
 }  // namespace talvex_textnorm::lang::common

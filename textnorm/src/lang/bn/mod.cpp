@@ -1148,6 +1148,57 @@ std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
     return out;
 }
 
+// "৳২৯৯-এ" as "২৯৯ টাকায়": a case ending after a hyphen goes on the currency's word, and an amount
+// with two decimals is said in taka and paisa (৳২.৫০-এ দুই টাকা পঞ্চাশ পয়সায়).
+std::optional<std::u32string> ending_on_taka(std::u32string_view chars) {
+    constexpr std::pair<std::u32string_view, std::u32string_view> ENDINGS[] = {
+        {U"এর", U"র"}, {U"এ", U"য়"}, {U"র", U"র"}, {U"তে", U"তে"}, {U"কে", U"কে"}, {U"ও", U"ও"}, {U"ই", U"ই"}};
+    const auto digit = [&](size_t at) { return at < chars.size() && common::digit_value(chars[at], U'০') >= 0; };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t sign = 0; sign + 2 < chars.size(); ++sign) {
+        if (chars[sign] != U'৳' || (sign > 0 && common::is_alphabetic(chars[sign - 1]))) {
+            continue;
+        }
+        size_t end = sign + 1;
+        while (digit(end) || (common::char_at(chars, end) == ',' && digit(end + 1))) {
+            ++end;
+        }
+        const size_t whole = end;
+        if (common::char_at(chars, end) == '.' && digit(end + 1) && digit(end + 2)) {
+            end += 3;
+        }
+        if (whole == sign + 1 || digit(end) || common::char_at(chars, end) != '-') {
+            continue;
+        }
+        for (const auto & [ending, said] : ENDINGS) {
+            const size_t after = end + 1 + ending.size();
+            if (!common::starts_with(chars, end + 1, ending) ||
+                (after < chars.size() && common::is_alphabetic(chars[after]))) {
+                continue;
+            }
+            out.append(chars.substr(copied, sign - copied));
+            out.append(chars.substr(sign + 1, whole - sign - 1));
+            out += U" টাকা";
+            const bool tens = end > whole && common::digit_value(chars[whole + 1], U'০') > 0;
+            if (end > whole && (tens || common::digit_value(chars[whole + 2], U'০') > 0)) {
+                out += U' ';
+                out.append(chars.substr(tens ? whole + 1 : whole + 2, tens ? 2 : 1));
+                out += U" পয়সা";
+            }
+            out += said;
+            copied = after;
+            sign = after - 1;
+            break;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 // "৫.৬-এর" as "৫.৬ এর": the hyphen before a case ending glued to a decimal or a version is read as
 // a blank, so that the number keeps its points; an amount after a currency sign keeps it.
 std::optional<std::u32string> blank_for_hyphen_after_decimal(std::u32string_view chars) {
@@ -1164,10 +1215,15 @@ std::optional<std::u32string> blank_for_hyphen_after_decimal(std::u32string_view
             continue;
         }
         const std::u32string_view number = chars.substr(run, p - run);
-        // A date with points keeps its reading (০৫.০৩.২০২৫-এর).
+        // A date with points keeps its reading (০৫.০৩.২০২৫-এর); four digits after a single point are
+        // decimals unless they start a year (১.২৩৪৫-এর).
         const size_t point = number.find('.');
         const size_t last = number.rfind('.');
-        if (point != std::u32string_view::npos && point > 0 && number.size() - last != 5) {
+        const auto at = [&](size_t i) { return common::digit_value(number[i], U'০'); };
+        const bool year =
+            point != std::u32string_view::npos && number.size() - last == 5 &&
+            (point != last || (at(last + 1) == 1 && at(last + 2) == 9) || (at(last + 1) == 2 && at(last + 2) == 0));
+        if (point != std::u32string_view::npos && point > 0 && !year) {
             out.append(chars.substr(copied, p - copied));
             out += U' ';
             copied = p + 1;
@@ -1254,11 +1310,13 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                     {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
                                      U'০', short_units_after_number}),
         {
+            ending_on_taka,
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},
                                                         {U"হাজার", U"লাখ", U"লক্ষ", U"কোটি"}, {U"টাকা"}, U'\u09E6');
             },
             [](std::u32string_view c) { return common::times_after_amount(c, {U"Tk."}); },
+            [](std::u32string_view c) { return common::times_before_amount(c, {U"Tk."}, {U"টাকা"}, U"গুণ"); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"যোগ", U"সমান", U"বিয়োগ", U'\u09E6');
             },

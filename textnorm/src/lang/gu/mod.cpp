@@ -1048,6 +1048,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::times_after_amount(c, {U"રૂ."}); },
             [](std::u32string_view c) {
+                return common::times_before_amount(c, {U"રૂ."}, {U"રૂપિયા", U"રૂપિયો"}, U"ગુણ્યા");
+            },
+            [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"વત્તા", U"બરાબર", U"બાદ", U'\u0AE6');
             },
             [](std::u32string_view c) {
@@ -1060,6 +1063,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0A81, 0x0AFF, U'\u0AE6'); },
             [](std::u32string_view c) { return common::to_between_dates(c, U"થી", U'\u0AE6'); },
+            [](std::u32string_view c) {
+                return common::until_after_clock_range(c, U" થી ", U"સુધી", {U"વાગ્યા", U"વાગ્યે", U"ની વચ્ચે"}, U'\u0AE6');
+            },
         });
 }
 

@@ -1053,6 +1053,29 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + " के बराबर नहीं है";
 }
 
+constexpr std::u32string_view AMOUNT_SIGNS[] = {U"₹", U"रु.", U"रू.", U"Rs."};
+
+// "3 रातें = ₹13,500": an equals sign between blanks before an amount after its sign is said.
+std::optional<std::u32string> equals_before_amount(std::u32string_view chars) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 2 < chars.size(); ++p) {
+        if (chars[p] != '=' || chars[p - 1] != ' ' || chars[p + 1] != ' ' ||
+            !std::any_of(std::begin(AMOUNT_SIGNS), std::end(AMOUNT_SIGNS),
+                         [&](std::u32string_view sign) { return common::starts_with(chars, p + 2, sign); })) {
+            continue;
+        }
+        out.append(chars.substr(copied, p - copied));
+        out += U"बराबर";
+        copied = p + 1;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 // "सुबह 11 बजे – रात 11 बजे" as "सुबह 11 बजे से रात 11 बजे": a dash between blanks after an hour's
 // बजे or its AM or PM and before another time or a part of the day joins two times.
 std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
@@ -1120,6 +1143,9 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) {
                 return common::times_after_amount(c, {U"रु.", U"रू."});
             },
+            [](std::u32string_view c) {
+                return common::times_before_amount(c, {U"रु.", U"रू."}, {U"रुपये", U"रुपए", U"रुपया"}, U"गुणा");
+            },
             [](std::u32string_view c) { return common::signs_beside_fractions(c, U"धन", U"बराबर", U"घटा", U'\u0966'); },
             [](std::u32string_view c) {
                 return common::pace_unit_as_per_km(c, {U" मिनट/किमी", U" मिनट/किलोमीटर", U" min/km", U"/किमी"},
@@ -1130,7 +1156,11 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                     c, U"₹", {U"रुपये", U"रुपए", U"रुपया", U"रु.", U"रू.", U"Rs.", U"Rs"}, U'\u0966');
             },
             [](std::u32string_view c) { return common::to_between_dates(c, U"से", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::until_after_clock_range(c, U"", U"तक", {U"बजे", U"के बीच", U"के दौरान"}, U'\u0966');
+            },
             from_hour_to_hour,
+            equals_before_amount,
         });
 }
 

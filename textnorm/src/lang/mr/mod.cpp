@@ -995,6 +995,34 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + (noun ? "ा" : "") + "च्या बरोबर नाही";
 }
 
+// "5W-30" as "5W30": an oil's grade, one or two digits, W, a hyphen and two digits, is read by its
+// parts (पाच डब्ल्यू तीस), not as watts.
+std::optional<std::u32string> oil_grade_unhyphened(std::u32string_view chars) {
+    const auto digit = [&](size_t at) { return at < chars.size() && common::digit_value(chars[at], U'\u0966') >= 0; };
+    const auto plain = [&](size_t at) {
+        return at >= chars.size() || !(digit(at) || common::is_alphabetic(chars[at]));
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t w = 1; w + 3 < chars.size(); ++w) {
+        if (chars[w] != 'W' || chars[w + 1] != '-' || !digit(w - 1) || !digit(w + 2) || !digit(w + 3) ||
+            !plain(w + 4)) {
+            continue;
+        }
+        const size_t start = w - 1 - (w >= 2 && digit(w - 2));
+        if (start > 0 && !plain(start - 1)) {
+            continue;
+        }
+        out.append(chars.substr(copied, w + 1 - copied));
+        copied = w + 2;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const {
@@ -1021,6 +1049,9 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::times_after_amount(c, {U"रु.", U"रू."});
             },
             [](std::u32string_view c) {
+                return common::times_before_amount(c, {U"रु.", U"रू."}, {U"रुपये", U"रुपया"}, U"गुणिले");
+            },
+            [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"अधिक", U"बरोबर", U"वजा", U'\u0966');
             },
             [](std::u32string_view c) {
@@ -1033,6 +1064,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0900, 0x097F, U'\u0966'); },
             [](std::u32string_view c) { return common::to_between_dates(c, U"ते", U'\u0966'); },
+            oil_grade_unhyphened,
         });
 }
 

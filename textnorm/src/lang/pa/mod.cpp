@@ -1058,6 +1058,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::times_after_amount(c, {U"ਰੁ."}); },
             [](std::u32string_view c) {
+                return common::times_before_amount(c, {U"ਰੁ."}, {U"ਰੁਪਏ", U"ਰੁਪਇਆ"}, U"ਗੁਣਾ");
+            },
+            [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"ਜੋੜ", U"ਬਰਾਬਰ", U"ਘਟਾਓ", U'\u0A66');
             },
             [](std::u32string_view c) {
@@ -1069,6 +1072,9 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::blank_after_glued_decimal(c, 0x0A00, 0x0A7F, U'\u0A66'); },
             [](std::u32string_view c) { return common::to_between_dates(c, U"ਤੋਂ", U'\u0A66'); },
+            [](std::u32string_view c) {
+                return common::until_after_clock_range(c, U"", U"ਤੱਕ", {U"ਤਕ", U"ਵਜੇ", U"ਦੇ ਵਿਚਕਾਰ"}, U'\u0A66');
+            },
         });
 }
 
