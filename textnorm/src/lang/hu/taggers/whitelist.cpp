@@ -136,7 +136,9 @@ std::string out_of(size_t value) {
 size_t pace_end(std::u32string_view chars, size_t start) {
     const size_t colon = common::digit_run_end(chars, start);
     const size_t seconds = colon + 3;
-    const size_t unit = seconds + (common::starts_with(chars, seconds, U" min/km") ? 4 : 0);
+    const size_t unit = seconds + (common::starts_with(chars, seconds, U" min/km")    ? 4
+                                   : common::starts_with(chars, seconds, U" perc/km") ? 5
+                                                                                      : 0);
     const bool shape = colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
                        common::digit_run_end(chars, colon + 1) == seconds && chars[colon + 1] < '6' &&
                        common::starts_with(chars, unit, U"/km");
