@@ -7135,4 +7135,59 @@ bool amount_or_standard_code(std::string_view text) {
            std::find(std::begin(CODES), std::end(CODES), text.substr(0, 3)) != std::end(CODES);
 }
 
+std::optional<NounPerUnit> noun_per_unit(std::u32string_view chars, size_t start,
+                                         std::initializer_list<std::u32string_view> units) {
+    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    size_t slash = start;
+    bool ascii = true;
+    while (slash < chars.size() && slash - start <= 32 && is_alphabetic(chars[slash])) {
+        ascii = ascii && chars[slash] < 0x80;
+        ++slash;
+    }
+    if (slash == start || slash - start > 32 || (ascii && slash - start <= 4) || char_at(chars, slash) != '/') {
+        return std::nullopt;
+    }
+    size_t index = 0;
+    for (const std::u32string_view unit : units) {
+        const size_t end = slash + 1 + unit.size();
+        if (starts_with(chars, slash + 1, unit) && (end == chars.size() || !is_alphanumeric(chars[end]))) {
+            return NounPerUnit{slash, index, end};
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<std::string_view, std::string_view>> oil_grade(std::string_view text) {
+    const size_t w = text.find('W');
+    if (w == std::string_view::npos || w == 0 || w > 2 || !all_ascii_digits(text.substr(0, w)) ||
+        std::stoi(std::string(text.substr(0, w))) > 25) {
+        return std::nullopt;
+    }
+    const size_t summer = w + 1 + (text.substr(w + 1, 1) == "-" ? 1 : 0);
+    if (text.size() != summer + 2 || !all_ascii_digits(text.substr(summer))) {
+        return std::nullopt;
+    }
+    return std::pair{text.substr(0, w), text.substr(summer)};
+}
+
+size_t tyre_load_index_end(std::u32string_view chars, size_t start) {
+    // The rim: "R" and two digits, after a blank, a digit or "Z".
+    if (start < 4 || chars[start - 1] != ' ' || !is_ascii_digit(chars[start - 2]) ||
+        !is_ascii_digit(chars[start - 3]) || chars[start - 4] != 'R' ||
+        (start > 4 && is_alphanumeric(chars[start - 5]) && chars[start - 5] != 'Z' &&
+         !is_ascii_digit(chars[start - 5]))) {
+        return start;
+    }
+    const size_t digits = digit_run_end(chars, start);
+    if (digits - start < 2 || digits - start > 3 || digits == chars.size() ||
+        std::u32string_view(U"HVWYTQRSLMNPUZ").find(chars[digits]) == std::u32string_view::npos ||
+        (digits + 1 < chars.size() && is_alphanumeric(chars[digits + 1]))) {
+        return start;
+    }
+    return digits + 1;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -345,6 +345,18 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
             return text;
         });
     }
+    // A tyre's load index and speed letter: '205/55 R16 91V' … "kilencvenegy V".
+    if (const size_t end = common::tyre_load_index_end(chars, start); end != start) {
+        sink.push(end, WEIGHT, 5, [&] {
+            std::string text;
+            common::field(
+                text, "name",
+                common::nbsp_for_blanks(
+                    cardinal::spell_number(std::stoul(text::encode_utf8(chars.substr(start, end - 1 - start))), false) +
+                    " " + text::encode_utf8(chars.substr(end - 1, 1))));
+            return text;
+        });
+    }
     // Fuel use: '5,5 l/100 km' is "öt egész öt tized liter száz kilométerenként".
     if (const std::optional<std::pair<size_t, size_t>> fuel = fuel_end(chars, start)) {
         sink.push(fuel->first, WEIGHT, 4, [&] {
