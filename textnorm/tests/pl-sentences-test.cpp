@@ -412,6 +412,7 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Bitwa odbyła się w 1410 r. pod Grunwaldem",
          "Bitwa odbyła się w tysiąc czterysta dziesiątym roku pod Grunwaldem"},
         {"w 2000 roku", "w dwutysięcznym roku"},
+        {"Dzieci do lat 15 bezpłatnie, a miał lat 15.", "Dzieci do lat piętnastu bezpłatnie, a miał lat piętnaście."},
         {"w 2023 r., czyli", "w dwa tysiące dwudziestym trzecim roku, czyli"},
         {"Po 1989 r. nastąpiły zmiany", "Po tysiąc dziewięćset osiemdziesiątym dziewiątym roku nastąpiły zmiany"},
         // "przed" takes the instrumental, of the ordinal and of rok.
