@@ -744,6 +744,9 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
          "Z nula na sto kilometrů za hodinu za šest celých pět sekundy a spotřeba pět celých šest litru na sto "
          "kilometrů."},
         {"Za 6 s nebo 7 s, přišlo 5 s námi.", "Za šest sekund nebo sedm sekund, přišlo pět s námi."},
+        {"Tep 150 tepů/min, olej 5W-30, pneu 205/55 R16 91V a sonda letí 11 km/s.",
+         "Tep sto padesát tepů za minutu, olej pět W třicet, pneu dvě stě pět lomeno padesát pět R šestnáct devadesát "
+         "jedna V a sonda letí jedenáct kilometrů za sekundu."},
         {"Viz §§ 5–7, podle §§ 5 a 6.", "Viz paragrafy pět až sedm, podle paragrafů pět a šest."},
         {"2. řada, 5. díl, ve 2. řadě, 12. sezóna a 2. část.",
          "druhá řada, pátý díl, ve druhé řadě, dvanáctá sezóna a druhá část."},

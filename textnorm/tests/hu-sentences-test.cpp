@@ -471,6 +471,13 @@ TEST(HuSentences, EnginesAndQuarters) {
          "A cég öt milliárd forintot költ, tizenkét milliárd forintot kap."},
         {"Gumi 205/55 R16 és 225/45ZR17 méretben.",
          "Gumi kétszázöt per ötvenöt R tizenhat és kétszázhuszonöt per negyvenöt Z R tizenhét méretben."},
+        {"Gumi 205/55 R16 91V, olaj 5W-30.",
+         "Gumi kétszázöt per ötvenöt R tizenhat kilencvenegy V, olaj öt W harminc."},
+        {"Tempó 5:30 perc/km, utána 3x12 guggolás 40 kg-mal.",
+         "Tempó öt perc harminc másodperc kilométerenként, utána háromszor tizenkettő guggolás negyven kilogrammal."},
+        {"Munkadíj: 2,5 óra, a javítás 1,5 órát vett igénybe, 10, 11 órakor kész.",
+         "Munkadíj: két egész öt tized óra, a javítás egy egész öt tized órát vett igénybe, tíz, tizenegy órakor "
+         "kész."},
     });
 }
 

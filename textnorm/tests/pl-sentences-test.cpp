@@ -412,6 +412,7 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Bitwa odbyła się w 1410 r. pod Grunwaldem",
          "Bitwa odbyła się w tysiąc czterysta dziesiątym roku pod Grunwaldem"},
         {"w 2000 roku", "w dwutysięcznym roku"},
+        {"Dzieci do lat 15 bezpłatnie, a miał lat 15.", "Dzieci do lat piętnastu bezpłatnie, a miał lat piętnaście."},
         {"w 2023 r., czyli", "w dwa tysiące dwudziestym trzecim roku, czyli"},
         {"Po 1989 r. nastąpiły zmiany", "Po tysiąc dziewięćset osiemdziesiątym dziewiątym roku nastąpiły zmiany"},
         // "przed" takes the instrumental, of the ordinal and of rok.
@@ -833,6 +834,12 @@ TEST(PolishSentences, ShopsHomesAndCars) {
          "minut trzydzieści sekund."},
         {"Przebiegłem 10 km w 52:14.",
          "Przebiegłem dziesięć kilometrów w pięćdziesiąt dwie minuty czternaście sekund."},
+        {"Tętno 150–160 uderzeń/min, olej 5W-30, opony 205/55 R16 91V.",
+         "Tętno sto pięćdziesiąt do stu sześćdziesięciu uderzeń na minutę, olej pięć W trzydzieści, opony dwieście "
+         "pięć na pięćdziesiąt pięć R szesnaście dziewięćdziesiąt jeden V."},
+        {"Sonda leci z prędkością 11 km/s, zwrot w terminie 14 dni, w okresie 3 miesięcy.",
+         "Sonda leci z prędkością jedenaście kilometrów na sekundę, zwrot w terminie czternastu dni, w okresie trzech "
+         "miesięcy."},
     };
     check(cases, "pl");
 }

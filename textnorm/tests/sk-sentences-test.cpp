@@ -133,6 +133,11 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Izba 305, 3 noci, 120 €/noc.", "Izba tristo päť, tri noci, sto dvadsať eur za noc."},
         {"Vyšlo 5 US$ a 20 Kč.", "Vyšlo päť dolárov a dvadsať českých korún."},
         {"Váži 5 kg a 1 t.", "Váži päť kilogramov a jedna tona."},
+        {"Tep 150 úderov/min, olej 5W-30, pneumatiky 205/55 R16 91V, sonda letí 11 km/s.",
+         "Tep sto päťdesiat úderov za minútu, olej päť W tridsať, pneumatiky dvesto päť na päťdesiatpäť R šestnásť "
+         "deväťdesiatjeden V, sonda letí jedenásť kilometrov za sekundu."},
+        {"3. hodina sa začína o 9:50, na 3. hodine, 1. cena a 2. kapitola.",
+         "tretia hodina sa začína o deviatej päťdesiat, na tretej hodine, prvá cena a druhá kapitola."},
         {"Teplota 0 °C a vlhkosť 50 %.", "Teplota nula stupňov Celzia a vlhkosť päťdesiat percent."},
         {"Dejstvo II sa začína, Diel II nie.", "Dejstvo druhé sa začína, Diel druhý nie."},
         // Percentage points, with or without the blank; a lone "p." stays a title.

@@ -7417,4 +7417,46 @@ std::optional<std::u32string> times_before_amount(std::u32string_view chars,
     return out;
 }
 
+std::optional<NounPerUnit> noun_per_unit(std::u32string_view chars, size_t start,
+                                         std::initializer_list<std::u32string_view> units) {
+    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    size_t slash = start;
+    bool ascii = true;
+    while (slash < chars.size() && slash - start <= 32 && is_alphabetic(chars[slash])) {
+        ascii = ascii && chars[slash] < 0x80;
+        ++slash;
+    }
+    if (slash == start || slash - start > 32 || (ascii && slash - start <= 4) || char_at(chars, slash) != '/') {
+        return std::nullopt;
+    }
+    size_t index = 0;
+    for (const std::u32string_view unit : units) {
+        const size_t end = slash + 1 + unit.size();
+        if (starts_with(chars, slash + 1, unit) && (end == chars.size() || !is_alphanumeric(chars[end]))) {
+            return NounPerUnit{slash, index, end};
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
+size_t tyre_load_index_end(std::u32string_view chars, size_t start) {
+    // The rim: "R" and two digits, after a blank, a digit or "Z".
+    if (start < 4 || chars[start - 1] != ' ' || !is_ascii_digit(chars[start - 2]) ||
+        !is_ascii_digit(chars[start - 3]) || chars[start - 4] != 'R' ||
+        (start > 4 && is_alphanumeric(chars[start - 5]) && chars[start - 5] != 'Z' &&
+         !is_ascii_digit(chars[start - 5]))) {
+        return start;
+    }
+    const size_t digits = digit_run_end(chars, start);
+    if (digits - start < 2 || digits - start > 3 || digits == chars.size() ||
+        std::u32string_view(U"HVWYTQRSLMNPUZ").find(chars[digits]) == std::u32string_view::npos ||
+        (digits + 1 < chars.size() && is_alphanumeric(chars[digits + 1]))) {
+        return start;
+    }
+    return digits + 1;
+}
+
 }  // namespace talvex_textnorm::lang::common

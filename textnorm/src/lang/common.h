@@ -3002,4 +3002,21 @@ std::optional<std::u32string> times_before_amount(std::u32string_view chars,
                                                   std::initializer_list<std::u32string_view> words,
                                                   std::u32string_view times);
 
+// A counted noun, not a unit, and a unit after a slash at `start` ("uderzeń/min", "tepů/min"):
+// a word of letters, more than four or one of them not ASCII and at most 32, after no letter
+// or digit, then "/" and the first of `units` written there, no letter or digit after it. The
+// slash's position, the unit's index in `units` and where it ends.
+struct NounPerUnit {
+    size_t slash;
+    size_t unit;
+    size_t end;
+};
+std::optional<NounPerUnit> noun_per_unit(std::u32string_view chars, size_t start,
+                                         std::initializer_list<std::u32string_view> units);
+
+// The load index and speed letter at `start` after a tyre size's rim and one blank
+// ("205/55 R16 91V", "225/45ZR17 94W"): two or three ASCII digits and one capital of the speed
+// letters, no letter or digit after it. Where the letter ends, or `start`.
+size_t tyre_load_index_end(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common

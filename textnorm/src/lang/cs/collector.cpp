@@ -2327,6 +2327,28 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                 : std::nullopt) {
         offer(out, end, *words, 2.01, WORDS_ID);
     }
+    // «5W-30» pět W třicet, «R16 91V» … devadesát jedna V: an oil's grade, a tyre's load index.
+    if (const std::optional<common::OilGrade> grade = common::whole_oil_grade(s)) {
+        const std::optional<std::string> winter = numbers::cardinal(grade->cold);
+        const std::optional<std::string> summer = numbers::cardinal(grade->hot);
+        if (winter && summer) {
+            offer(out, end, *winter + " W " + *summer, 2.01, WORDS_ID);
+        }
+    }
+    if (common::tyre_load_index_end(span.chars, start) == end && end > start) {
+        if (const std::optional<std::string> index = numbers::cardinal(std::string_view(s).substr(0, s.size() - 1))) {
+            offer(out, end, *index + " " + s.substr(s.size() - 1), 2.01, WORDS_ID);
+        }
+    }
+    // «150 tepů/min» sto padesát tepů za minutu.
+    if (const auto per = s.find('/') != std::string::npos
+                             ? common::noun_per_unit(span.chars, start, {U"min", U"h", U"s"})
+                             : std::nullopt;
+        per && per->end == end) {
+        static constexpr std::string_view PER[] = {" za minutu", " za hodinu", " za sekundu"};
+        offer(out, end, text::encode_utf8(span.chars.substr(start, per->slash - start)).append(PER[per->unit]), 2.01,
+              WORDS_ID);
+    }
     // Of the spans led by a digit only the fixed ones ("18+", "24/7") read as words.
     if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
         // The point of an abbreviation that ends the text, or of one that ends a list or a rate

@@ -154,8 +154,16 @@ std::vector<Inflected> naive_inflector(std::string_view written, std::string_vie
     const size_t           hyphen = written.find('-');
     const bool             hyphenated = hyphen != std::string_view::npos;
     const std::string_view prefix = written.substr(0, hyphen);
-    for (const std::string & f : *forms) {
-        add(out, written, prefix, hyphenated, modify_ending(stem, word, f), stem + f);
+    // A doubled last consonant takes -val and -vá whole in its spelling: kilogrammal, 'kg-mal'.
+    const bool doubled = word.size() >= 2 && word.back() == word[word.size() - 2] &&
+                         common::is_ascii_letter(static_cast<unsigned char>(word.back())) &&
+                         !text::among(U"aeiou", static_cast<unsigned char>(word.back()));
+    for (size_t k = 0; k < forms->size(); ++k) {
+        const std::string & f = (*forms)[k];
+        const bool joined = doubled && (k == 2 || k == 4) &&
+                            (common::starts_with(f, "a") || common::starts_with(f, "e") || common::starts_with(f, "á"));
+        const std::string m = modify_ending(stem, word, f);
+        add(out, written, prefix, hyphenated, joined ? std::string(1, word.back()) + m : m, stem + f);
     }
     const auto plurals = d.plurals.find(key);
     if (singular_only || plurals == d.plurals.end()) {

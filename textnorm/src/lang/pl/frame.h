@@ -27,11 +27,13 @@ bool is_space(char32_t c);
 bool is_sign(char32_t c);  // '-', U+2212 or a sign read as words
 
 // Words before a number that take the genitive: "do pięciu lat", "około trzystu osób",
-// "w wieku czterdziestu lat", "w ciągu dwóch lat", "w wysokości pięciuset złotych".
-constexpr std::array<std::u32string_view, 26> GENITIVE_PREPOSITIONS = {
-    U"od",    U"Od",      U"do",      U"Do",      U"około",   U"Około", U"ok.",     U"Ok.",       U"dla",
-    U"Dla",   U"bez",     U"Bez",     U"blisko",  U"Blisko",  U"wśród", U"Wśród",   U"niespełna", U"Niespełna",
-    U"wieku", U"poniżej", U"Poniżej", U"powyżej", U"Powyżej", U"ciągu", U"trakcie", U"wysokości",
+// "w wieku czterdziestu lat", "w ciągu dwóch lat", "w wysokości pięciuset złotych", "w terminie
+// czternastu dni".
+constexpr std::array<std::u32string_view, 29> GENITIVE_PREPOSITIONS = {
+    U"od",        U"Od",        U"do",       U"Do",      U"około",     U"Około",   U"ok.",     U"Ok.",
+    U"dla",       U"Dla",       U"bez",      U"Bez",     U"blisko",    U"Blisko",  U"wśród",   U"Wśród",
+    U"niespełna", U"Niespełna", U"wieku",    U"poniżej", U"Poniżej",   U"powyżej", U"Powyżej", U"ciągu",
+    U"trakcie",   U"wysokości", U"terminie", U"okresie", U"przeciągu",
 };
 
 // The start of the word of `words` that stands, with one blank after it, right before

@@ -605,8 +605,13 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         // instrumental the instrumental ("z 5 osobami").
         static constexpr std::array<std::u32string_view, 4> FROM = {U"z", U"Z", U"ze", U"Ze"};
         const std::u32string_view noun = common::word_after(chars, candidate.end);
+        // «dzieci do lat 15» do lat piętnastu: "lat" between the preposition and the number.
+        static constexpr std::array<std::u32string_view, 1> YEARS = {U"lat"};
+        const size_t years = word_before(chars, start, YEARS);
         const bool genitive = sign.genitive ||
                               word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos ||
+                              (years != std::u32string_view::npos &&
+                               word_before(chars, years, GENITIVE_PREPOSITIONS) != std::u32string_view::npos) ||
                               std::find(PERSONAL_NOUNS.begin(), PERSONAL_NOUNS.end(), noun) != PERSONAL_NOUNS.end() ||
                               (word_before(chars, start, FROM) != std::u32string_view::npos &&
                                !instrumental_noun_after(chars, candidate.end));

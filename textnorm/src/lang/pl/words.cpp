@@ -453,6 +453,13 @@ void abbreviations(const Call & call) {
             return;
         }
     }
+    // «150 uderzeń/min» sto pięćdziesiąt uderzeń na minutę.
+    if (const auto per = common::noun_per_unit(call.chars, call.pos, {U"min", U"h", U"s"})) {
+        static constexpr std::string_view PER[] = {" na minutę", " na godzinę", " na sekundę"};
+        call.propose(text::encode_utf8(call.chars.substr(call.pos, per->slash - call.pos)).append(PER[per->unit]),
+                     per->end, call.base, 0);
+        return;
+    }
     if (call.chars[call.pos] == '#' || call.chars[call.pos] == '@') {
         hashtag_or_handle(call);
         return;
@@ -462,6 +469,15 @@ void abbreviations(const Call & call) {
         return;
     }
     if (common::is_ascii_digit(call.chars[call.pos])) {
+        // «205/55 R16 91V» … dziewięćdziesiąt jeden V: a tyre's load index and speed letter.
+        if (const size_t end = common::tyre_load_index_end(call.chars, call.pos); end != call.pos) {
+            const std::optional<std::string> index = number_names::cardinal(
+                text::encode_utf8(call.chars.substr(call.pos, end - 1 - call.pos)), false, false);
+            if (index) {
+                call.propose(*index + " " + text::encode_utf8(call.chars.substr(end - 1, 1)), end, call.base, 0);
+                return;
+            }
+        }
         compound(call);
         lottery(call);
         e_notation(call);

@@ -37,6 +37,8 @@ constexpr int32_t PLAIN_WORD_ID = PLAIN_WORD * KIND_SPAN;
 constexpr int32_t MINUS_ID = -1;
 // The slash of a division in an equation.
 constexpr int32_t DIVIDED_ID = -2;
+// A reading given in full when proposed: a noun with a unit after a slash, an oil's grade.
+constexpr int32_t NOUN_PER_UNIT_ID = -3;
 constexpr std::array<std::string_view, 22> REACH_WORDS = {
     "v",      "okolo",   "Okolo",   "Kapitola", "kapitola", "Hlava",   "hlava",  "Časť",
     "časť",   "Diel",    "diel",    "Oddiel",   "oddiel",   "Článok",  "článok", "Zväzok",
@@ -196,6 +198,34 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         }
     } else if (!text::is_lattice_space(chars[p - 1]) && chars[p - 1] != '>' && !is_mark(chars[p - 1])) {
         return;
+    }
+    // «150 úderov/min» stopäťdesiat úderov za minútu.
+    if (const auto per = common::noun_per_unit(chars, p, {U"min", U"h", U"s"})) {
+        static constexpr std::string_view PER[] = {" za minútu", " za hodinu", " za sekundu"};
+        out.push_back({name_tag(text::encode_utf8(chars.substr(p, per->slash - p)).append(PER[per->unit])), per->end,
+                       common::to_weight(1.01), NOUN_PER_UNIT_ID});
+    }
+    // «5W-30» päť W tridsať, «R16 91V» … deväťdesiatjeden V: an oil's grade, a tyre's load index.
+    if (common::is_ascii_digit(chars[p])) {
+        size_t grade_end = p;
+        while (grade_end < n && grade_end - p < 6 &&
+               (common::is_ascii_digit(chars[grade_end]) || chars[grade_end] == 'W' || chars[grade_end] == '-')) {
+            ++grade_end;
+        }
+        const std::string grade_text = text::encode_utf8(chars.substr(p, grade_end - p));
+        const std::optional<common::OilGrade> grade =
+            boundary(chars, grade_end) ? common::whole_oil_grade(grade_text) : std::nullopt;
+        const Text winter = grade ? number::positive(grade->cold) : std::nullopt;
+        const Text summer = grade ? number::positive(grade->hot) : std::nullopt;
+        if (winter && summer) {
+            out.push_back({name_tag(*winter + " W " + *summer), grade_end, common::to_weight(1.01), NOUN_PER_UNIT_ID});
+        }
+        if (const size_t end = common::tyre_load_index_end(chars, p); end != p) {
+            if (const Text index = number::positive(text::encode_utf8(chars.substr(p, end - 1 - p)))) {
+                out.push_back({name_tag(*index + " " + text::encode_utf8(chars.substr(end - 1, 1))), end,
+                               common::to_weight(1.01), NOUN_PER_UNIT_ID});
+            }
+        }
     }
     const size_t limit = std::min(n, p + MAX_SPAN);
     const size_t r = common::is_ascii_digit(chars[p]) ? number_reach(chars, p, limit) : word_reach(chars, p, limit);
@@ -483,7 +513,7 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 // masculine or neuter one in the genitive ('g', "100. výročia" stého, "do 16. kola") or in the
 // locative ('l', "v 3. kole" v treťom): each word of the masculine ordinal takes that ending.
 Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
-    static constexpr std::array<std::pair<std::u32string_view, char>, 72> NOUNS = {{
+    static constexpr std::array<std::pair<std::u32string_view, char>, 80> NOUNS = {{
         {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},   {U"miesto", 'n'},    {U"symfónia", 'f'},
         {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'},  {U"trieda", 'f'},    {U"symfónii", 'o'},
         {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},       {U"republiky", 'o'}, {U"cenu", 'a'},
@@ -498,7 +528,8 @@ Text agreed_ordinal(std::u32string_view chars, size_t start, size_t end, std::st
         {U"štvrtiny", 'o'}, {U"zmena", 'f'},      {U"zmene", 'o'},      {U"zmeny", 'o'},     {U"stranu", 'a'},
         {U"izbu", 'a'},     {U"koľaj", 'f'},      {U"štvrťroku", 'l'},  {U"polroku", 'l'},   {U"štvrťroka", 'g'},
         {U"polroka", 'g'},  {U"poschodia", 'g'},  {U"kilometri", 'l'},  {U"kilometra", 'g'}, {U"strane", 'o'},
-        {U"strany", 'o'},   {U"min", 'o'},
+        {U"strany", 'o'},   {U"min", 'o'},        {U"hodina", 'f'},     {U"hodinu", 'a'},    {U"hodine", 'o'},
+        {U"cena", 'f'},     {U"kapitola", 'f'},   {U"kapitole", 'o'},   {U"etapa", 'f'},     {U"časť", 'f'},
     }};
     // «v 15. a 16. storočí», «1. a 2. mája»: the first of two joined ordinals agrees with the noun after both.
     const std::u32string_view joined = common::noun_after_next_ordinal(chars, end, {U"a", U"až", U"alebo"});

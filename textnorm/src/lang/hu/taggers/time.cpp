@@ -244,6 +244,10 @@ public:
     }
 
     void run() {
+        // The digits after a decimal comma are no hour: '2,5 órát'.
+        if (start_ >= 2 && chars_[start_ - 1] == ',' && common::is_ascii_digit(chars_[start_ - 2])) {
+            return;
+        }
         number(chars_, start_, 24, false, true, [this](size_t h_end, unsigned h) {
             const char32_t c = common::char_at(chars_, h_end);
             if (h_end < chars_.size() && text::is_lattice_space(c)) {

@@ -136,7 +136,9 @@ std::string out_of(size_t value) {
 size_t pace_end(std::u32string_view chars, size_t start) {
     const size_t colon = common::digit_run_end(chars, start);
     const size_t seconds = colon + 3;
-    const size_t unit = seconds + (common::starts_with(chars, seconds, U" min/km") ? 4 : 0);
+    const size_t unit = seconds + (common::starts_with(chars, seconds, U" min/km")    ? 4
+                                   : common::starts_with(chars, seconds, U" perc/km") ? 5
+                                                                                      : 0);
     const bool shape = colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
                        common::digit_run_end(chars, colon + 1) == seconds && chars[colon + 1] < '6' &&
                        common::starts_with(chars, unit, U"/km");
@@ -340,6 +342,18 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
             common::field(text, "name",
                           common::nbsp_for_blanks(number(start, 3) + " per " + number(start + 4, 2) +
                                                   (zr ? " Z R " : " R ") + number(end - 2, 2)));
+            return text;
+        });
+    }
+    // A tyre's load index and speed letter: '205/55 R16 91V' … "kilencvenegy V".
+    if (const size_t end = common::tyre_load_index_end(chars, start); end != start) {
+        sink.push(end, WEIGHT, 5, [&] {
+            std::string text;
+            common::field(
+                text, "name",
+                common::nbsp_for_blanks(
+                    cardinal::spell_number(std::stoul(text::encode_utf8(chars.substr(start, end - 1 - start))), false) +
+                    " " + text::encode_utf8(chars.substr(end - 1, 1))));
             return text;
         });
     }
