@@ -7135,4 +7135,21 @@ bool amount_or_standard_code(std::string_view text) {
            std::find(std::begin(CODES), std::end(CODES), text.substr(0, 3)) != std::end(CODES);
 }
 
+std::optional<OilGrade> oil_grade(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    size_t w = pos;
+    while (w < chars.size() && w - pos < 3 && is_ascii_digit(chars[w])) {
+        ++w;
+    }
+    const size_t end = w + 4;
+    if (w == pos || w - pos > 2 || end > chars.size() || chars[w] != 'W' || chars[w + 1] != '-' ||
+        !is_ascii_digit(chars[w + 2]) || !is_ascii_digit(chars[w + 3]) || chars[w + 2] == '0' ||
+        (end < chars.size() && is_alphanumeric(chars[end])) || (w - pos == 2 && chars[pos] == '0')) {
+        return std::nullopt;
+    }
+    return OilGrade{std::u32string(chars.substr(pos, w - pos)), std::u32string(chars.substr(w + 2, 2)), end};
+}
+
 }  // namespace talvex_textnorm::lang::common

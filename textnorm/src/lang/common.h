@@ -2949,4 +2949,13 @@ std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
 // takes digit by digit.
 bool amount_or_standard_code(std::string_view text);
 
+// An engine oil's grade at `pos`: one or two digits, "W", "-" and two digits ("5W-30", "10W-40"),
+// no letter or digit around it; the two numbers without a leading zero but a lone 0 ("0W-20").
+struct OilGrade {
+    std::u32string cold;
+    std::u32string hot;
+    size_t end;
+};
+std::optional<OilGrade> oil_grade(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common
