@@ -228,7 +228,8 @@ std::optional<std::string> year_range(std::string_view text) {
         if (!first || !second) {
             return std::nullopt;
         }
-        return *first + " viiva " + *second;
+        // The dash between two years is a pause, no word: 1611–1632.
+        return *first + " " + *second;
     }
     return std::nullopt;
 }

@@ -826,7 +826,13 @@ void rooms(std::string_view text, std::vector<Reading> & out) {
 // A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are viisi kaksikymmentä
 // kilometrillä, 5:05/km viisi nolla viisi kilometrillä.
 void pace(std::string_view text, std::vector<Reading> & out) {
-    if (const std::optional<common::Pace> time = common::pace(text, {U"/km", U" min/km", U"min/km"})) {
+    // The minutes and the seconds parted by a point as a clock's are: 5.30 min/km.
+    std::string colon(text);
+    const size_t point = colon.find('.');
+    if (point == 1 || point == 2) {
+        colon[point] = ':';
+    }
+    if (const std::optional<common::Pace> time = common::pace(colon, {U"/km", U" min/km", U"min/km"})) {
         add(out, 1.01, WHITELIST,
             number(time->minutes)->text + (time->zero_tens ? " nolla " : " ") + number(time->seconds)->text +
                 " kilometrillä");
@@ -991,6 +997,19 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         add(out, 1.01, WHITELIST, "kausi " + number(parts->first)->text + " jakso " + number(parts->second)->text);
     }
     pace(text, out);
+    // A tyre's size: 205/55 R16 is kaksisataaviisi viisikymmentäviisi R kuusitoista.
+    if (const std::optional<common::TyreSize> size = common::tyre_size(text)) {
+        add(out, 1.01, WHITELIST,
+            number(size->width)->text + " " + number(size->ratio)->text + " " + std::string(size->letters) + " " +
+                number(size->rim)->text);
+    }
+    // An engine oil's grade: 5W-30 is viisi W kolmekymmentä.
+    const std::u32string chars = text::decode_utf8(text);
+    if (const std::optional<common::OilGrade> grade = common::oil_grade(chars, 0);
+        grade && grade->end == chars.size()) {
+        add(out, 1.01, WHITELIST,
+            number(text::encode_utf8(grade->cold))->text + " W " + number(text::encode_utf8(grade->hot))->text);
+    }
     coordinate(text, out);
     rooms(text, out);
     quarter(text, out);
