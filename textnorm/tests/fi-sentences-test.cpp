@@ -786,6 +786,8 @@ TEST(FiSentences, EverydayTexts) {
         {"Korko laski 2,5 prosenttiin; -2,5 asteessa; 1,5 eurolla; 2,5 eurosta 3,25 euroon.",
          "Korko laski kahteen pilkku viiteen prosenttiin; miinus kahdessa pilkku viidessä asteessa; yhdellä pilkku "
          "viidellä eurolla; kahdesta pilkku viidestä eurosta kolmeen pilkku kahteenkymmeneenviiteen euroon."},
+        {"Kyykky 60 kg:lla, juoksu 5 km:ssä ja 2 dl:stä vettä.",
+         "Kyykky kuudellakymmenellä kilogrammalla, juoksu viidessä kilometrissä ja kahdesta desilitrasta vettä."},
         {"Hinta nousi 12,05 euroon ja laski 9,08 eurosta.",
          "Hinta nousi kahteentoista viiteen euroon ja laski yhdeksästä kahdeksasta eurosta."},
         {"Kuningas hallitsi 1611–1632.",

@@ -433,14 +433,29 @@ void clock_readings(std::string_view text, const Facts & f, std::vector<Reading>
     }
 }
 
-// A measure in the genitive: 5 km:n päässä is viiden kilometrin päässä. Only the units whose
-// name takes the genitive by its "n" alone (kilometri, kilogramma, litra, celsiusaste).
+// A measure in the genitive: 5 km:n päässä is viiden kilometrin päässä; and so in the adessive,
+// the inessive and the elative: 60 kg:lla is kuudellakymmenellä kilogrammalla. Only the units
+// whose name takes the case on its stem as it stands (kilometri, kilogramma, litra, celsiusaste).
 void genitive_measure(std::string_view text, std::vector<Reading> & out) {
-    constexpr std::string_view CASE = ":n";
-    if (!common::ends_with(text, CASE)) {
+    struct UnitCase {
+        std::string_view ending;
+        std::optional<std::string> (*number_words)(std::string_view);
+        std::string_view back;
+        std::string_view front;
+    };
+    static constexpr std::array<UnitCase, 7> CASES = {{{":n", genitive_words, "n", "n"},
+                                                       {":lla", adessive_words, "lla", "llä"},
+                                                       {":llä", adessive_words, "lla", "llä"},
+                                                       {":ssa", inessive_words, "ssa", "ssä"},
+                                                       {":ssä", inessive_words, "ssa", "ssä"},
+                                                       {":sta", elative_words, "sta", "stä"},
+                                                       {":stä", elative_words, "sta", "stä"}}};
+    const auto found =
+        std::find_if(CASES.begin(), CASES.end(), [&](const UnitCase & c) { return common::ends_with(text, c.ending); });
+    if (found == CASES.end()) {
         return;
     }
-    const std::string_view measure = text.substr(0, text.size() - CASE.size());
+    const std::string_view measure = text.substr(0, text.size() - found->ending.size());
     for (const size_t row : rows_of(unit_final_index(), common::last_char(measure))) {
         const Unit & unit = units()[row];
         const bool plain_genitive = common::ends_with(unit.singular, "ri") || common::ends_with(unit.singular, "ma") ||
@@ -453,8 +468,11 @@ void genitive_measure(std::string_view text, std::vector<Reading> & out) {
         if (common::ends_with(amount, " ")) {
             amount.remove_suffix(1);
         }
-        if (const std::optional<std::string> words = genitive_words(amount)) {
-            add(out, 1.1, MEASURE, *words + " " + unit.singular + (common::ends_with(unit.singular, "e") ? "en" : "n"));
+        const bool front = common::ends_with(unit.singular, "metri") || common::ends_with(unit.singular, "fääri");
+        if (const std::optional<std::string> words = found->number_words(amount)) {
+            add(out, 1.1, MEASURE,
+                *words + " " + unit.singular + (common::ends_with(unit.singular, "e") ? "e" : "") +
+                    std::string(front ? found->front : found->back));
             return;
         }
     }
