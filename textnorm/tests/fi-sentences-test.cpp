@@ -788,6 +788,9 @@ TEST(FiSentences, EverydayTexts) {
          "viidellä eurolla; kahdesta pilkku viidestä eurosta kolmeen pilkku kahteenkymmeneenviiteen euroon."},
         {"Kyykky 60 kg:lla, juoksu 5 km:ssä ja 2 dl:stä vettä.",
          "Kyykky kuudellakymmenellä kilogrammalla, juoksu viidessä kilometrissä ja kahdesta desilitrasta vettä."},
+        {"Sopimus on voimassa 1.1.2025–31.12.2026.",
+         "Sopimus on voimassa ensimmäisestä tammikuuta kaksituhattakaksikymmentäviisi "
+         "kolmanteenkymmenenteenensimmäiseen joulukuuta kaksituhattakaksikymmentäkuusi."},
         {"Hinta nousi 12,05 euroon ja laski 9,08 eurosta.",
          "Hinta nousi kahteentoista viiteen euroon ja laski yhdeksästä kahdeksasta eurosta."},
         {"Kuningas hallitsi 1611–1632.",
