@@ -299,18 +299,26 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         // A " after a number that closes a quotation of several words is no inch mark.
         {"Han sagde \"jeg er 3\" og gik", "Han sagde \"jeg er tre\" og gik"},
         {"Han sagde \"ja\" og købte et 55\" tv.", "Han sagde \"ja\" og købte et femoghalvtreds tommer tv."},
-        {"Motoren yder 150 hk og 250 Nm.", "Motoren yder et hundrede og halvtreds hestekræfter og tohundrede og halvtreds newtonmeter."},
-        {"En 3-værelses på 85 kvm og 1,5 L vand", "En treværelses på femogfirs kvadratmeter og en komma fem liter vand"},
+        {"Motoren yder 150 hk og 250 Nm.",
+         "Motoren yder et hundrede og halvtreds hestekræfter og tohundrede og halvtreds newtonmeter."},
+        {"En 3-værelses på 85 kvm og 1,5 L vand",
+         "En treværelses på femogfirs kvadratmeter og en komma fem liter vand"},
         // A decimal before the hyphen keeps its words apart.
         {"En 37,5-timers uge og en 37-timers uge", "En syvogtredive komma fem timers uge og en syvogtredivetimers uge"},
         {"Skjorte i str. XL, sko i str. 42", "Skjorte i størrelse XL, sko i størrelse toogfyrre"},
-        {"Huset er opført 1998, byggeår 1925.", "Huset er opført nitten hundrede og otteoghalvfems, byggeår nitten hundrede og femogtyve."},
-        {"Bilen kører 20 km/l eller 5 l/100 km.", "Bilen kører tyve kilometer per liter eller fem liter per hundrede kilometer."},
+        {"Huset er opført 1998, byggeår 1925.",
+         "Huset er opført nitten hundrede og otteoghalvfems, byggeår nitten hundrede og femogtyve."},
+        {"Bilen kører 20 km/l eller 5 l/100 km.",
+         "Bilen kører tyve kilometer per liter eller fem liter per hundrede kilometer."},
         {"Anmeldelse ★★★★☆, ellers ★☆☆☆☆", "Anmeldelse fire ud af fem stjerner, ellers en ud af fem stjerner"},
         // A tyre size and a pace.
-        {"Dæk 205/55 R16 og 225/45ZR17", "Dæk tohundrede og fem femoghalvtreds R seksten og tohundrede og femogtyve femogfyrre ZR sytten"},
+        {"Dæk 205/55 R16 og 225/45ZR17",
+         "Dæk tohundrede og fem femoghalvtreds R seksten og tohundrede og femogtyve femogfyrre ZR sytten"},
         {"Resultatet i Q1/2026 og H2/2025", "Resultatet i Q et to tusind og seksogtyve og H to to tusind og femogtyve"},
         {"Snit 5:20/km, til sidst 4:05 min/km", "Snit fem tyve per kilometer, til sidst fire nul fem per kilometer"},
+        {"Olie 5W-30 eller 10W-40.", "Olie fem W tredive eller ti W fyrre."},
+        {"Teleskopet er 1,5 mio. km væk, stjernen 40 billioner km.",
+         "Teleskopet er en komma fem millioner kilometer væk, stjernen fyrre billioner kilometer."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -81,6 +81,14 @@ TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
         {"Es waren 3 Bio. Euro, 1 Bio. Dollar und Bio. Brot.",
          "Es waren drei billionen Euro, eine billion Dollar und Bio. Brot."},
         {"Die Stadt hat 1 Mio. Einwohner.", "Die Stadt hat eine million Einwohner."},
+        {"Freigepäck: 1 Koffer, mit 1 Hund und für 1 Katze.",
+         "Freigepäck: ein Koffer, mit einem Hund und für eine Katze."},
+        {"Puls zwischen 140 und 160 bpm.",
+         "Puls zwischen ein hundert vierzig und ein hundert sechzig schlägen pro minute."},
+        {"Ölwechsel mit 5W-30 oder 0W-20. Zzgl. 19 % MwSt.",
+         "Ölwechsel mit fünf W dreißig oder null W zwanzig. zuzüglich neunzehn prozent Mehrwertsteuer."},
+        {"HbA1c 6,5 %.", "H b A eins c sechs komma fünf prozent."},
+        {"Gemäß Art. 7 Abs. 1 Satz 2 DSGVO.", "Gemäß artikel sieben absatz eins Satz zwei DSGVO."},
         {"€1 Million", "eine million euro"},
         {"Das kostet 1,5 Mio. €.", "Das kostet eins komma fünf millionen euro."},
         {"Es waren 2 Mrd. $ und 3 Millionen €.", "Es waren zwei milliarden dollar und drei millionen euro."},
@@ -460,6 +468,8 @@ TEST(GermanSentences, Measures) {
         // Powers, and fractions written as one sign.
         {"Es sind 3 × 10^8 m/s und 2³ Würfel.",
          "Es sind drei mal zehn hoch acht meter pro sekunde und zwei hoch drei Würfel."},
+        {"Licht: 3 × 10⁸ m/s, Preis 5 * 3 Euro.",
+         "Licht: drei mal zehn hoch acht meter pro sekunde, Preis fünf mal drei Euro."},
         {"Ich brauche ½ Liter, das sind ¾ der Menge.",
          "Ich brauche einen halben Liter, das sind drei viertel der Menge."},
         // A half before a counted noun agrees with it, after an article too.
@@ -478,7 +488,8 @@ TEST(GermanSentences, Measures) {
          "Man nehme zwei hundert fünfzig gramm Mehl, einen halben liter Milch, zwei esslöffel Zucker und einen halben "
          "teelöffel Salz."},
         {"Mit 2 Eiern und 1/2 Tasse Zucker verrühren.", "Mit zwei Eiern und einer halben Tasse Zucker verrühren."},
-        {"Für den Teig: 200 g Mehl und 1/2 l Milch.", "Für den Teig: zwei hundert gramm Mehl und ein halber liter Milch."},
+        {"Für den Teig: 200 g Mehl und 1/2 l Milch.",
+         "Für den Teig: zwei hundert gramm Mehl und ein halber liter Milch."},
         {"Man nehme Mehl. 200 g Zucker und 1/2 l Milch.",
          "Man nehme Mehl. zwei hundert gramm Zucker und ein halber liter Milch."},
         // A whole number glued to a fraction sign is one word before any noun.
@@ -804,7 +815,7 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         // Years after circa, um and the signs of a life; a product stays a count.
         {"Um 1850 gemalt, ca. 1503, Geb. 1950, († 1832), 5 * 1950",
          "Um achtzehn hundert fünfzig gemalt, circa fünfzehn hundert drei, geboren neunzehn hundert fünfzig, ("
-         "gestorben achtzehn hundert zwei und dreißig), fünf * ein tausend neun hundert fünfzig"},
+         "gestorben achtzehn hundert zwei und dreißig), fünf mal ein tausend neun hundert fünfzig"},
         // A point before one digit and a unit is a decimal point; a date keeps its dots.
         {"2.0 l Hubraum, 1.6 l Motor, am 1.5.2020, Web 2.0",
          "zwei komma null liter Hubraum, eins komma sechs liter Motor, am ersten mai zwei tausend zwanzig, Web zwei "

@@ -129,7 +129,7 @@ TEST(FiDate, Forms) {
         {"1900-luvun", "tuhatyhdeksänsataaluvun"},
         {"1995-luvulla", NONE},
         {"1995.", "tuhatyhdeksänsataayhdeksänkymmentäviisi"},
-        {"1990–1995", "tuhatyhdeksänsataayhdeksänkymmentä viiva tuhatyhdeksänsataayhdeksänkymmentäviisi"},
+        {"1990–1995", "tuhatyhdeksänsataayhdeksänkymmentä tuhatyhdeksänsataayhdeksänkymmentäviisi"},
         {"1990-95", NONE},
     };
     for (const auto & [written, words] : cases) {

@@ -81,7 +81,7 @@ TEST(FiSentences, ScoresRunningDown) {
         // Counts grouped by blanks are no years.
         {"Palkka 3 500–4 000 euroa kuukaudessa, vuosina 1990–2000.",
          "Palkka kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa kuukaudessa, vuosina "
-         "tuhatyhdeksänsataayhdeksänkymmentä viiva kaksituhatta."},
+         "tuhatyhdeksänsataayhdeksänkymmentä kaksituhatta."},
         {"Hinta 3 500-4 000 euroa, 2 000-3 000 asukasta; soita 09-123 4567.",
          "Hinta kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa, kahdestatuhannesta kolmeentuhanteen "
          "asukasta; soita nolla yhdeksän yksi kaksi kolme neljä viisi kuusi seitsemän."},
@@ -176,7 +176,7 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"Se tapahtui 1990-luvulla.", "Se tapahtui tuhatyhdeksänsataayhdeksänkymmentäluvulla."},
         {"Talo on 1800-luvulta, remontti 1900-luvulla.",
          "Talo on tuhatkahdeksansataaluvulta, remontti tuhatyhdeksänsataaluvulla."},
-        {"1990–1995", "tuhatyhdeksänsataayhdeksänkymmentä viiva tuhatyhdeksänsataayhdeksänkymmentäviisi"},
+        {"1990–1995", "tuhatyhdeksänsataayhdeksänkymmentä tuhatyhdeksänsataayhdeksänkymmentäviisi"},
         {"12:30", "kaksitoista kolmekymmentä"},
         {"0:00", "nolla nolla"},
         // 24:00 ends the day.
@@ -348,6 +348,7 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         // " after a number is inch, but not where it closes a quote.
         {"Uusi 55\" televisio, hän sanoi \"5\" ja lähti",
          "Uusi viisikymmentäviisi tuumaa televisio, hän sanoi \"viisi\" ja lähti"},
+        {"Sanoi \"hinta 5,5\" ja lähti.", "Sanoi \"hinta viisi pilkku viisi\" ja lähti."},
         {"Moottori antaa 150 hv ja 250 Nm.",
          "Moottori antaa sataviisikymmentä hevosvoimaa ja kaksisataaviisikymmentä newtonmetriä."},
         {"Kerrostalo, 3. krs", "Kerrostalo, kolmas kerros"},
@@ -356,7 +357,7 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         {"Näyttö 15,6\" ja 13,3″.", "Näyttö viisitoista pilkku kuusi tuumaa ja kolmetoista pilkku kolme tuumaa."},
         {"Palkka 3500-4000 euroa, 500-1000 henkeä, vuodet 1939-1945.",
          "Palkka kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa, viidestäsadasta tuhanteen henkeä, vuodet "
-         "tuhatyhdeksänsataakolmekymmentäyhdeksän viiva tuhatyhdeksänsataaneljäkymmentäviisi."},
+         "tuhatyhdeksänsataakolmekymmentäyhdeksän tuhatyhdeksänsataaneljäkymmentäviisi."},
         {"Kulutus 5,5 l/100km.", "Kulutus viisi pilkku viisi litraa sadalla kilometrillä."},
         // A title counts with its numeral; a king takes the ordinal, a lone X stays a letter and a
         // chapter counts to twelve only.
@@ -376,6 +377,9 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         {"Vauhti 5:20/km, lopussa 4:05 min/km ja 6 min/km",
          "Vauhti viisi kaksikymmentä kilometrillä, lopussa neljä nolla viisi kilometrillä ja kuusi minuuttia "
          "kilometrillä"},
+        {"Vauhti 5.30 min/km, renkaat 205/55 R16 ja öljy 5W-30.",
+         "Vauhti viisi kolmekymmentä kilometrillä, renkaat kaksisataaviisi viisikymmentäviisi R kuusitoista ja öljy "
+         "viisi W kolmekymmentä."},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -773,8 +777,7 @@ TEST(FiSentences, EverydayTexts) {
          "Kokous pidetään viidentenätoista maaliskuuta kaksituhattakaksikymmentäneljä kello kymmenen kolmekymmentä."},
         {"Leipä maksaa 2,50 € ja maito 1,20 €.",
          "Leipä maksaa kaksi euroa viisikymmentä senttiä ja maito yksi euro kaksikymmentä senttiä."},
-        {"Lämpötila nousee huomenna 25 asteeseen.",
-         "Lämpötila nousee huomenna kahteenkymmeneenviiteen asteeseen."},
+        {"Lämpötila nousee huomenna 25 asteeseen.", "Lämpötila nousee huomenna kahteenkymmeneenviiteen asteeseen."},
         // A count takes the local case of the noun of measure after it.
         {"Korko nousi 3 prosentista 5 prosenttiin; sain sen 10 eurolla; -5 asteessa; 45 minuutissa.",
          "Korko nousi kolmesta prosentista viiteen prosenttiin; sain sen kymmenellä eurolla; miinus viidessä "
@@ -783,44 +786,41 @@ TEST(FiSentences, EverydayTexts) {
         {"Korko laski 2,5 prosenttiin; -2,5 asteessa; 1,5 eurolla; 2,5 eurosta 3,25 euroon.",
          "Korko laski kahteen pilkku viiteen prosenttiin; miinus kahdessa pilkku viidessä asteessa; yhdellä pilkku "
          "viidellä eurolla; kahdesta pilkku viidestä eurosta kolmeen pilkku kahteenkymmeneenviiteen euroon."},
-        {"Inflaatio oli tammikuussa 3,5 %.",
-         "Inflaatio oli tammikuussa kolme pilkku viisi prosenttia."},
-        {"HJK voitti HIFK:n 3–1.",
-         "HJK voitti HIFK:n kolme yksi."},
+        {"Kyykky 60 kg:lla, juoksu 5 km:ssä ja 2 dl:stä vettä.",
+         "Kyykky kuudellakymmenellä kilogrammalla, juoksu viidessä kilometrissä ja kahdesta desilitrasta vettä."},
+        {"Sopimus on voimassa 1.1.2025–31.12.2026.",
+         "Sopimus on voimassa ensimmäisestä tammikuuta kaksituhattakaksikymmentäviisi "
+         "kolmanteenkymmenenteenensimmäiseen joulukuuta kaksituhattakaksikymmentäkuusi."},
+        {"Hinta nousi 12,05 euroon ja laski 9,08 eurosta.",
+         "Hinta nousi kahteentoista viiteen euroon ja laski yhdeksästä kahdeksasta eurosta."},
+        {"Kuningas hallitsi 1611–1632.",
+         "Kuningas hallitsi tuhatkuusisataayksitoista tuhatkuusisataakolmekymmentäkaksi."},
+        {"Inflaatio oli tammikuussa 3,5 %.", "Inflaatio oli tammikuussa kolme pilkku viisi prosenttia."},
+        {"HJK voitti HIFK:n 3–1.", "HJK voitti HIFK:n kolme yksi."},
         {"Juna lähtee klo 7.45 ja saapuu klo 12.10.",
          "Juna lähtee kello seitsemän neljäkymmentäviisi ja saapuu kello kaksitoista kymmenen."},
         {"Asiakaspalvelu: 09 123 4567.",
          "Asiakaspalvelu: nolla yhdeksän yksi kaksi kolme neljä viisi kuusi seitsemän."},
         {"Osoite: Mannerheimintie 25 A 3, 00100 Helsinki.",
          "Osoite: Mannerheimintie kaksikymmentäviisi A kolme, nolla nolla yksi nolla nolla Helsinki."},
-        {"Lisää 2 dl maitoa ja 200 g jauhoja.",
-         "Lisää kaksi desilitraa maitoa ja kaksisataa grammaa jauhoja."},
-        {"1900-luvulla käytiin kaksi maailmansotaa.",
-         "tuhatyhdeksänsataaluvulla käytiin kaksi maailmansotaa."},
-        {"Asunnon pinta-ala on 75 m².",
-         "Asunnon pinta-ala on seitsemänkymmentäviisi neliömetriä."},
-        {"Näyttely on avoinna 1.–15.6.",
-         "Näyttely on avoinna ensimmäisestä viidenteentoista kesäkuuta."},
-        {"Hän sijoittui kilpailussa 2. sijalle.",
-         "Hän sijoittui kilpailussa toiselle sijalle."},
+        {"Lisää 2 dl maitoa ja 200 g jauhoja.", "Lisää kaksi desilitraa maitoa ja kaksisataa grammaa jauhoja."},
+        {"1900-luvulla käytiin kaksi maailmansotaa.", "tuhatyhdeksänsataaluvulla käytiin kaksi maailmansotaa."},
+        {"Asunnon pinta-ala on 75 m².", "Asunnon pinta-ala on seitsemänkymmentäviisi neliömetriä."},
+        {"Näyttely on avoinna 1.–15.6.", "Näyttely on avoinna ensimmäisestä viidenteentoista kesäkuuta."},
+        {"Hän sijoittui kilpailussa 2. sijalle.", "Hän sijoittui kilpailussa toiselle sijalle."},
         {"Maratonin pituus on 42,195 km.",
          "Maratonin pituus on neljäkymmentäkaksi pilkku yksi yhdeksän viisi kilometriä."},
-        {"Hinnat nousivat 10–15 prosenttia.",
-         "Hinnat nousivat kymmenestä viiteentoista prosenttia."},
+        {"Hinnat nousivat 10–15 prosenttia.", "Hinnat nousivat kymmenestä viiteentoista prosenttia."},
         {"Juna IC 27 lähtee Helsingistä klo 7.12 raiteelta 8.",
          "Juna IC kaksikymmentäseitsemän lähtee Helsingistä kello seitsemän kaksitoista raiteelta kahdeksan."},
         {"Lisää 1,5 dl kermaa ja 2 rkl sokeria.",
          "Lisää yksi pilkku viisi desilitraa kermaa ja kaksi ruokalusikallista sokeria."},
         {"Kärpät voitti Tapparan 4–2 ja nousi 3. sijalle.",
          "Kärpät voitti Tapparan neljä kaksi ja nousi kolmannelle sijalle."},
-        {"Pakkasta on yöllä jopa -25 astetta.",
-         "Pakkasta on yöllä jopa miinus kaksikymmentäviisi astetta."},
-        {"Hinta on 1 299 euroa.",
-         "Hinta on tuhatkaksisataayhdeksänkymmentäyhdeksän euroa."},
-        {"Lämpötila nousee 2,5 asteella.",
-         "Lämpötila nousee kahdella pilkku viidellä asteella."},
-        {"Väkiluku kasvoi 0,4 prosentilla.",
-         "Väkiluku kasvoi nollalla pilkku neljällä prosentilla."},
+        {"Pakkasta on yöllä jopa -25 astetta.", "Pakkasta on yöllä jopa miinus kaksikymmentäviisi astetta."},
+        {"Hinta on 1 299 euroa.", "Hinta on tuhatkaksisataayhdeksänkymmentäyhdeksän euroa."},
+        {"Lämpötila nousee 2,5 asteella.", "Lämpötila nousee kahdella pilkku viidellä asteella."},
+        {"Väkiluku kasvoi 0,4 prosentilla.", "Väkiluku kasvoi nollalla pilkku neljällä prosentilla."},
         {"Juna Tampereelle lähtee klo 8.15 raiteelta 5.",
          "Juna Tampereelle lähtee kello kahdeksan viisitoista raiteelta viisi."},
         {"Työttömyysaste laski 7,6 prosenttiin.", "Työttömyysaste laski seitsemään pilkku kuuteen prosenttiin."},
@@ -867,10 +867,13 @@ TEST(FiSentences, EverydayTexts) {
         {"Yöllä lämpötila laskee -5 asteeseen.", "Yöllä lämpötila laskee miinus viiteen asteeseen."},
         {"Lämmitä uuni 200 °C:seen.", "Lämmitä uuni kahteensataan celsiusasteeseen."},
         {"Yöllä lämpötila laski -12 °C:seen, aamulla se pysyi -8 °C:ssa.",
-         "Yöllä lämpötila laski miinus kahteentoista celsiusasteeseen, aamulla se pysyi miinus kahdeksassa celsiusasteessa."},
-        {"Konsertti alkaa pe 14.6. klo 20.", "Konsertti alkaa perjantaina neljäntenätoista kesäkuuta kello kaksikymmentä."},
+         "Yöllä lämpötila laski miinus kahteentoista celsiusasteeseen, aamulla se pysyi miinus kahdeksassa "
+         "celsiusasteessa."},
+        {"Konsertti alkaa pe 14.6. klo 20.",
+         "Konsertti alkaa perjantaina neljäntenätoista kesäkuuta kello kaksikymmentä."},
         {"Sisäänpääsy maksaa 12 €/hlö.", "Sisäänpääsy maksaa kaksitoista euroa henkilöltä."},
-        {"Liput 15 € / hlö, vuokra 800 € / kk.", "Liput viisitoista euroa henkilöltä, vuokra kahdeksansataa euroa kuukaudessa."},
+        {"Liput 15 € / hlö, vuokra 800 € / kk.",
+         "Liput viisitoista euroa henkilöltä, vuokra kahdeksansataa euroa kuukaudessa."},
         {"Ottelun 89. minuutilla tuli 1–0.",
          "Ottelun kahdeksannellakymmenennelläyhdeksännellä minuutilla tuli yksi nolla."},
         {"Talossa on 5 huonetta ja 120 m².", "Talossa on viisi huonetta ja satakaksikymmentä neliömetriä."},
@@ -945,8 +948,7 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "OMX Helsinki kaksikymmentäviisi nousi neljääntuhanteenviiteensataankahteentoista pisteeseen, Dow laski "
          "kolmellakymmenelläviidellä pisteellä."},
         {"Osake nousi 45,20 euroon, kurssi laski 3,05 euroon.",
-         "Osake nousi neljäänkymmeneenviiteen pilkku kahteenkymmeneen euroon, kurssi laski kolmeen pilkku nollaan "
-         "viiteen euroon."},
+         "Osake nousi neljäänkymmeneenviiteen pilkku kahteenkymmeneen euroon, kurssi laski kolmeen viiteen euroon."},
         {"Lähetys toimitetaan 12.3.2024 klo 10–14, paketti saapuu 5.4.",
          "Lähetys toimitetaan kahdentenatoista maaliskuuta kaksituhattakaksikymmentäneljä kello kymmenestä "
          "neljääntoista, paketti saapuu viidentenä huhtikuuta."},

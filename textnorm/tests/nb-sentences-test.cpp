@@ -216,6 +216,7 @@ TEST(NbSentences, ReadingClasses) {
         {"Android 14.1 er ute og iOS 17.2. Vi ses 17.2.",
          "Android fjorten komma en er ute og iOS sytten komma to. Vi ses syttende februar."},
         {"Versjon v2.3.1 er ute.", "Versjon v to punktum tre punktum en er ute."},
+        {"Versjon 1.2.3456 er ute.", "Versjon en punktum to punktum tre fire fem seks er ute."},
         // the full stop after an address ends the sentence
         {"Gå til https://vg.no.", "Gå til h t t p s kolon dobbelt skråstrek vg punktum no."},
         {"COVID-19", "covid nitten"},
@@ -390,6 +391,9 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
          "Dekk to hundre og fem femtifem R seksten og to hundre og tjuefem førtifem ZR sytten"},
         {"Resultatet i Q1/2026 og H2/2025", "Resultatet i Q en to tusen og tjueseks og H to to tusen og tjuefem"},
         {"Snitt 5:20/km, til slutt 4:05 min/km", "Snitt fem tjue per kilometer, til slutt fire null fem per kilometer"},
+        {"Olje 5W-30 eller 0W-20.", "Olje fem W tretti eller null W tjue."},
+        {"Det koster 1,5 mio. kr og er 40 mio. km unna.",
+         "Det koster en komma fem millioner kroner og er førti millioner kilometer unna."},
     };
     textnorm_test::check(cases, "nb");
 }

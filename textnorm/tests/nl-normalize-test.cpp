@@ -344,8 +344,9 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
 TEST(NlNormalize, EventsMapsLivesAndAviation) {
     const std::pair<const char *, const char *> cases[] = {
         // A day and a month with a slash after a day of the week; a fraction stays one.
-        {"Za 14/6 om 19.00 uur, vr 13/6 en 3/4", "zaterdag veertien juni om negentien uur, vrijdag dertien juni en "
-                                                  "drie kwart"},
+        {"Za 14/6 om 19.00 uur, vr 13/6 en 3/4",
+         "zaterdag veertien juni om negentien uur, vrijdag dertien juni en "
+         "drie kwart"},
         {"Schaal 1:25.000, schaal 1:50 000", "Schaal een op vijfentwintigduizend, schaal een op vijftigduizend"},
         {"Gen. 1:1-3 en Johannes 3:16", "Genesis een vers een tot drie en Johannes drie vers zestien"},
         {"UTC+2, UTC\u22125 en GMT-10", "UTC plus twee, UTC min vijf en GMT min tien"},
@@ -358,8 +359,9 @@ TEST(NlNormalize, EventsMapsLivesAndAviation) {
         {"de 19e-eeuwse kerk, Ca. 1503", "de negentiende-eeuwse kerk, circa vijftienhonderddrie"},
         {"500 inwoners/km\u00B2", "vijfhonderd inwoners per vierkante kilometer"},
         // A coordinate and its direction; a leading zero of the minutes is no word.
-        {"52°22′N 4°04′E, 30° helling", "tweeënvijftig graden tweeëntwintig minuten noord vier graden vier minuten "
-                                        "oost, dertig graden helling"},
+        {"52°22′N 4°04′E, 30° helling",
+         "tweeënvijftig graden tweeëntwintig minuten noord vier graden vier minuten "
+         "oost, dertig graden helling"},
         // Without a direction an angle needs its minutes.
         {"De hoek 12°34′56″ of 12°34′, niet 45°.",
          "De hoek twaalf graden vierendertig minuten zesenvijftig seconden of twaalf graden vierendertig minuten, "
@@ -368,15 +370,20 @@ TEST(NlNormalize, EventsMapsLivesAndAviation) {
          "Meer dan tienduizend plus fans, tienduizend plus en een miljoen plus"},
         {"Kamer № 7", "Kamer nummer zeven"},
         // An inch mark before a compound's hyphen, but not a closing quote.
-        {"Een 55\"-tv, een 15,6\"-laptop, hij zei \"5\"-jes", "Een vijfenvijftig inch tv, een vijftien komma zes inch "
-                                                             "laptop, hij zei \"5\"-jes"},
+        {"Een 55\"-tv, een 15,6\"-laptop, hij zei \"5\"-jes",
+         "Een vijfenvijftig inch tv, een vijftien komma zes inch "
+         "laptop, hij zei \"5\"-jes"},
         // A range before a compound's hyphen reads its dash as tot; a falling pair is no range.
         {"Voor 12-15-jarigen en 12–15-jarigen, een 3-4-kamerwoning, 15-12-jarigen",
          "Voor twaalf tot vijftien jarigen en twaalf tot vijftien jarigen, een drie tot vier kamerwoning, vijftien "
          "twaalf jarigen"},
+        {"Een 85-jarige man in een 5-sterrenhotel.", "Een vijfentachtigjarige man in een vijfsterrenhotel."},
+        {"De ster staat 40 biljoen km verder; HbA1c 48 mmol/mol.",
+         "De ster staat veertig biljoen kilometer verder; H b A een c achtenveertig millimol per mol."},
         // A capital after a seat's or a runway's number is a letter; elsewhere it stays a unit.
-        {"stoel 23A, Baan 27L, een 16A zekering", "stoel drieëntwintig A, Baan zevenentwintig L, een zestien ampère "
-                                                  "zekering"},
+        {"stoel 23A, Baan 27L, een 16A zekering",
+         "stoel drieëntwintig A, Baan zevenentwintig L, een zestien ampère "
+         "zekering"},
     };
     textnorm_test::check(cases, "nl");
 }

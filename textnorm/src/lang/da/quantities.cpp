@@ -453,6 +453,20 @@ std::optional<Scored> measure_of(std::string_view text, bool pointed) {
             continue;
         }
         const std::string_view num = numeric::drop_end_space(before_suffix(text, row->symbol));
+        // A number with its scale before the unit: 40 mio. km is fyrre millioner kilometer.
+        for (const Pair & scale : ROW_SCALES) {
+            const size_t at = num.size() - std::min(num.size(), scale.key.size() + 1);
+            if (num.size() <= scale.key.size() + 1 || num[at] != ' ' || !common::ends_with(num, scale.key)) {
+                continue;
+            }
+            const std::string_view count = num.substr(0, at);
+            if (const std::optional<std::string> words = count == "1" ? std::nullopt : numeric::number(count, true)) {
+                return Scored{*words + " " + std::string(scale.words) + " " + row->plural, 0.0};
+            }
+            if (const std::optional<Scored> d = numeric::decimal(count)) {
+                return Scored{d->words + " " + std::string(scale.words) + " " + row->plural, d->cost};
+            }
+        }
         if (num == "1") {
             return Scored{std::string(row->gender == "c" ? "en " : "et ") + row->singular, 0.0};
         }

@@ -698,6 +698,13 @@ std::vector<Reading> readings(std::string_view text) {
     if (std::optional<std::string> size = tyre_size(text)) {
         out.push_back({std::move(*size), 1.01, WHITELIST});
     }
+    // An engine oil's grade: 5W-30 is fem W tredive.
+    if (const std::optional<common::OilGrade> grade = common::oil_grade_at(decoded, 0);
+        grade && grade->end == decoded.size()) {
+        out.push_back({*numeric::number(grade->cold, true) + " W " +
+                           *numeric::number(grade->hot, true),
+                       1.01, WHITELIST});
+    }
     if (std::optional<std::string> per_km = pace(text)) {
         out.push_back({std::move(*per_km), 1.01, WHITELIST});
     }

@@ -6,6 +6,8 @@
 
 #include "../common.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::fi {
 
 const std::array<std::string_view, 12> MONTHS = {"tammikuuta", "helmikuuta", "maaliskuuta", "huhtikuuta",
@@ -228,7 +230,8 @@ std::optional<std::string> year_range(std::string_view text) {
         if (!first || !second) {
             return std::nullopt;
         }
-        return *first + " viiva " + *second;
+        // The dash between two years is a pause, no word: 1611–1632.
+        return *first + " " + *second;
     }
     return std::nullopt;
 }
@@ -249,7 +252,10 @@ std::optional<std::string> month_words(std::string_view rest) {
 std::optional<std::string> day_range(std::string_view text) {
     for (const std::string_view dash : DASHES) {
         const size_t at = text.find(dash);
-        if (at == std::string_view::npos || at < 2 || text[at - 1] != '.') {
+        // The first day may have a year too: 1.1.2025–31.12.2026.
+        const bool first_year = at != std::string_view::npos && at >= 5 && common::is_ascii_digit(text[at - 1]) &&
+                                std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '.') == 2;
+        if (at == std::string_view::npos || at < 2 || (text[at - 1] != '.' && !first_year)) {
             continue;
         }
         const size_t first_dot = text.find('.');

@@ -289,15 +289,21 @@ std::optional<std::string> version_numbers(std::string_view text, size_t min_par
     return out;
 }
 
+// The case endings a unit takes after its colon.
+constexpr std::string_view UNIT_CASE_ENDINGS[] = {"n", "lla", "llä", "ssa", "ssä", "sta", "stä"};
+
 bool numeric_suffix_prefix(std::string_view text) {
     const std::string key(text);
     if (prefixes().count(key) > 0 || rate_prefixes().count(key) > 0) {
         return true;
     }
-    // A unit with the genitive ending, or the start of one: 5 km:n.
+    // A unit with a case ending, or the start of one: 5 km:n, 60 kg:lla, 2 dl:stä.
     const size_t colon = text.rfind(':');
-    const std::string_view tail = colon == std::string_view::npos ? std::string_view() : text.substr(colon);
-    return (tail == ":" || tail == ":n") && colon > 0 && prefixes().count(std::string(text.substr(0, colon))) > 0;
+    const std::string_view tail = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    const bool ending = colon != std::string_view::npos &&
+                        std::any_of(std::begin(UNIT_CASE_ENDINGS), std::end(UNIT_CASE_ENDINGS),
+                                    [&](std::string_view e) { return common::starts_with(e, tail); });
+    return ending && colon > 0 && prefixes().count(std::string(text.substr(0, colon))) > 0;
 }
 
 }  // namespace talvex_textnorm::lang::fi

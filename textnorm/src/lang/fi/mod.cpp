@@ -489,12 +489,15 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         const std::string_view sign = cut_range_sign(number);
         // Cents are a number of their own: 12,50 euroon is kahteentoista pilkku viiteenkymmeneen euroon.
         const size_t comma = number.find(',');
-        if (span.before_euro && comma + 3 == number.size() && number[comma + 1] != '0') {
+        // Cents below ten follow the euros with no comma's word: 12,05 euroon is kahteentoista viiteen euroon.
+        const bool few_cents = comma + 3 == number.size() && number[comma + 1] == '0' && number[comma + 2] != '0';
+        if (span.before_euro && comma + 3 == number.size() && (number[comma + 1] != '0' || few_cents)) {
             const std::optional<std::string> whole = counted_case_words(span.next, number.substr(0, comma));
-            const std::optional<std::string> cents = counted_case_words(span.next, number.substr(comma + 1));
+            const std::optional<std::string> cents =
+                counted_case_words(span.next, number.substr(few_cents ? comma + 2 : comma + 1));
             if (whole && cents) {
-                out.push_back(
-                    {tag(std::string(sign) + *whole + " pilkku " + *cents), span.end, to_weight(1.05), CARDINAL});
+                out.push_back({tag(std::string(sign) + *whole + (few_cents ? " " : " pilkku ") + *cents), span.end,
+                               to_weight(1.05), CARDINAL});
                 return;
             }
         }
@@ -889,7 +892,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         all_letters = all_letters && letter;
         has_colon = has_colon || c == ':';
         // A number in quotation marks: its closing mark is no inch mark.
-        const bool closes_quote = c == '"' && start > 0 && chars[start - 1] == '"';
+        const bool closes_quote = c == '"' && common::quote_open(chars, start);
         const bool boundary = (e == n || is_boundary(chars[e])) && !(first_digit && space) && !closes_quote;
         // A day and a month before their full stop and a lowercase word, or before the sentence's
         // point at the end, are a date, no version of a product: Maksu 12.5. mennessä, Tulemme 14.6..
@@ -902,7 +905,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         const bool clock_point = after_clock && digit && e + 2 == n && chars[e] == '.' && chars[e + 1] == '.';
         if (boundary && !dated && !clock_point) {
             if (first_digit && suffix != std::string::npos && !dash_seen &&
-                !numeric_suffix_prefix(std::string_view(t).substr(suffix))) {
+                !numeric_suffix_prefix(std::string_view(t).substr(suffix)) && !common::tyre_size(t)) {
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');

@@ -433,14 +433,29 @@ void clock_readings(std::string_view text, const Facts & f, std::vector<Reading>
     }
 }
 
-// A measure in the genitive: 5 km:n päässä is viiden kilometrin päässä. Only the units whose
-// name takes the genitive by its "n" alone (kilometri, kilogramma, litra, celsiusaste).
+// A measure in the genitive: 5 km:n päässä is viiden kilometrin päässä; and so in the adessive,
+// the inessive and the elative: 60 kg:lla is kuudellakymmenellä kilogrammalla. Only the units
+// whose name takes the case on its stem as it stands (kilometri, kilogramma, litra, celsiusaste).
 void genitive_measure(std::string_view text, std::vector<Reading> & out) {
-    constexpr std::string_view CASE = ":n";
-    if (!common::ends_with(text, CASE)) {
+    struct UnitCase {
+        std::string_view ending;
+        std::optional<std::string> (*number_words)(std::string_view);
+        std::string_view back;
+        std::string_view front;
+    };
+    static constexpr std::array<UnitCase, 7> CASES = {{{":n", genitive_words, "n", "n"},
+                                                       {":lla", adessive_words, "lla", "llä"},
+                                                       {":llä", adessive_words, "lla", "llä"},
+                                                       {":ssa", inessive_words, "ssa", "ssä"},
+                                                       {":ssä", inessive_words, "ssa", "ssä"},
+                                                       {":sta", elative_words, "sta", "stä"},
+                                                       {":stä", elative_words, "sta", "stä"}}};
+    const auto found =
+        std::find_if(CASES.begin(), CASES.end(), [&](const UnitCase & c) { return common::ends_with(text, c.ending); });
+    if (found == CASES.end()) {
         return;
     }
-    const std::string_view measure = text.substr(0, text.size() - CASE.size());
+    const std::string_view measure = text.substr(0, text.size() - found->ending.size());
     for (const size_t row : rows_of(unit_final_index(), common::last_char(measure))) {
         const Unit & unit = units()[row];
         const bool plain_genitive = common::ends_with(unit.singular, "ri") || common::ends_with(unit.singular, "ma") ||
@@ -453,8 +468,11 @@ void genitive_measure(std::string_view text, std::vector<Reading> & out) {
         if (common::ends_with(amount, " ")) {
             amount.remove_suffix(1);
         }
-        if (const std::optional<std::string> words = genitive_words(amount)) {
-            add(out, 1.1, MEASURE, *words + " " + unit.singular + (common::ends_with(unit.singular, "e") ? "en" : "n"));
+        const bool front = common::ends_with(unit.singular, "metri") || common::ends_with(unit.singular, "fääri");
+        if (const std::optional<std::string> words = found->number_words(amount)) {
+            add(out, 1.1, MEASURE,
+                *words + " " + unit.singular + (common::ends_with(unit.singular, "e") ? "e" : "") +
+                    std::string(front ? found->front : found->back));
             return;
         }
     }
@@ -826,7 +844,13 @@ void rooms(std::string_view text, std::vector<Reading> & out) {
 // A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are viisi kaksikymmentä
 // kilometrillä, 5:05/km viisi nolla viisi kilometrillä.
 void pace(std::string_view text, std::vector<Reading> & out) {
-    if (const std::optional<common::Pace> time = common::pace(text, {U"/km", U" min/km", U"min/km"})) {
+    // The minutes and the seconds parted by a point as a clock's are: 5.30 min/km.
+    std::string colon(text);
+    const size_t point = colon.find('.');
+    if (point == 1 || point == 2) {
+        colon[point] = ':';
+    }
+    if (const std::optional<common::Pace> time = common::pace(colon, {U"/km", U" min/km", U"min/km"})) {
         add(out, 1.01, WHITELIST,
             number(time->minutes)->text + (time->zero_tens ? " nolla " : " ") + number(time->seconds)->text +
                 " kilometrillä");
@@ -991,6 +1015,19 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         add(out, 1.01, WHITELIST, "kausi " + number(parts->first)->text + " jakso " + number(parts->second)->text);
     }
     pace(text, out);
+    // A tyre's size: 205/55 R16 is kaksisataaviisi viisikymmentäviisi R kuusitoista.
+    if (const std::optional<common::TyreSize> size = common::tyre_size(text)) {
+        add(out, 1.01, WHITELIST,
+            number(size->width)->text + " " + number(size->ratio)->text + " " + std::string(size->letters) + " " +
+                number(size->rim)->text);
+    }
+    // An engine oil's grade: 5W-30 is viisi W kolmekymmentä.
+    const std::u32string chars = text::decode_utf8(text);
+    if (const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, 0);
+        grade && grade->end == chars.size()) {
+        add(out, 1.01, WHITELIST,
+            number(grade->cold)->text + " W " + number(grade->hot)->text);
+    }
     coordinate(text, out);
     rooms(text, out);
     quarter(text, out);

@@ -225,8 +225,11 @@ Readings parse(std::string_view text) {
             if (!common::all_ascii_digits(month_piece)) {
                 break;
             }
-            if (const std::optional<std::string_view> name = month(month_piece)) {
-                add_day_month_year(out, day_piece, *name, text.substr(second + 1));
+            // A year from 3000 on ends a version, no date: Versjon 1.2.3456.
+            const std::string_view year_piece = text.substr(second + 1);
+            const bool far_year = year_piece.size() == 4 && year_piece[0] > '2';
+            if (const std::optional<std::string_view> name = far_year ? std::nullopt : month(month_piece)) {
+                add_day_month_year(out, day_piece, *name, year_piece);
                 // A day and a month with their points and no year: den 14.6. om morgenen.
                 if (second + 1 == text.size() && text[first] == '.' && text[second] == '.') {
                     for (const Reading & d : days_before_month(day_piece)) {

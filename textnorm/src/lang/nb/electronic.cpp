@@ -60,11 +60,11 @@ std::optional<std::string> words(std::string_view text) {
 }
 
 // Parts of at most three bytes with words, joined by " punktum "; nothing otherwise. The third
-// and last of three may be a build of five to eight digits, spelled: 10.0.19045.
+// and last of three may be a build of four to eight digits, spelled: 10.0.19045.
 std::optional<std::string> dotted(const std::vector<std::string_view> & parts) {
     std::string out;
     for (const std::string_view part : parts) {
-        const bool build = parts.size() == 3 && part.data() == parts.back().data() && part.size() > 4 &&
+        const bool build = parts.size() == 3 && part.data() == parts.back().data() && part.size() >= 4 &&
                            part.size() <= 8 && common::only_ascii_digits(part);
         const std::optional<std::string> w = build              ? basic::digits(part)
                                              : part.size() <= 3 ? words(part)

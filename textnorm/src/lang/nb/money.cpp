@@ -36,8 +36,10 @@ struct ScaleWord {
     std::string_view many;
 };
 
-constexpr std::array<ScaleWord, 4> SCALE_WORDS = {{{" mill.", "million", "millioner"},
+constexpr std::array<ScaleWord, 6> SCALE_WORDS = {{{" mill.", "million", "millioner"},
                                                    {" mill", "million", "millioner"},
+                                                   {" mio.", "million", "millioner"},
+                                                   {" mio", "million", "millioner"},
                                                    {" mrd.", "milliard", "milliarder"},
                                                    {" mrd", "milliard", "milliarder"}}};
 

@@ -418,6 +418,14 @@ Readings whitelist(std::string_view span) {
                            *number::cardinal(parts->second, false),
                        0.0});
     }
+    // An engine oil's grade: «5W-30» is «fem W tretti».
+    const std::u32string chars = text::decode_utf8(span);
+    if (const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, 0);
+        grade && grade->end == chars.size()) {
+        out.push_back({*number::cardinal(grade->cold, false) + " W " +
+                           *number::cardinal(grade->hot, false),
+                       0.0});
+    }
     for (std::optional<std::string> words : {tyre_size(span), pace(span), quarter(span)}) {
         if (words) {
             out.push_back({std::move(*words), 0.0});

@@ -873,6 +873,15 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             sink.push(name(*from + " tot " + *to + " " + std::string(range->word)), 1.05, CARDINAL);
         }
     }
+    // A number joined to a word is one word: 85-jarige is vijfentachtigjarige.
+    const size_t hyphen = text.find('-');
+    if (hyphen != std::string_view::npos && hyphen >= 1 && hyphen <= 3 && text[0] != '0' &&
+        common::only_ascii_digits(text.substr(0, hyphen)) && text.size() >= hyphen + 3 && text[hyphen + 1] >= 'a' &&
+        text[hyphen + 1] <= 'z' && std::all_of(text.begin() + hyphen + 1, text.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+        })) {
+        sink.push(name(*cardinal::raw(text.substr(0, hyphen)) + std::string(text.substr(hyphen + 1))), 1.05, CARDINAL);
+    }
     // A time zone's offset in hours: UTC+2 is UTC plus twee, UTC−5 UTC min vijf.
     if (common::starts_with(text, "UTC") || common::starts_with(text, "GMT")) {
         std::string_view hours = text.substr(3);

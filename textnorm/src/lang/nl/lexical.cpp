@@ -20,7 +20,8 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 104> ABBREVIATIONS = {{
+constexpr std::array<Pair, 105> ABBREVIATIONS = {{
+    {"HbA1c", "H b A een c"},
     {"slpk.", "slaapkamers"},
     {"woonopp.", "woonoppervlakte"},
     {"Woonopp.", "Woonoppervlakte"},

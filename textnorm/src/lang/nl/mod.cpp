@@ -310,6 +310,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             is_space(chars[e + 1]) && text::is_lowercase(chars[e + 2])) {
             out.push_back({name(*lexical::whitelist(word)), e + 1, 1010000, ABBREVIATION});
         }
+        // A unit after a number and its scale: 40 biljoen km is veertig biljoen kilometer.
+        const auto after_scale = [&](std::u32string_view scale) {
+            return common::word_before(chars, start, scale) && start >= scale.size() + 3 &&
+                   common::is_ascii_digit(chars[start - scale.size() - 3]);
+        };
+        if (after_scale(U"miljoen") || after_scale(U"miljard") || after_scale(U"biljoen")) {
+            if (const std::optional<std::string_view> unit = measure::unit_words(word)) {
+                out.push_back({name(std::string(*unit)), e, 1010000, ABBREVIATION});
+            }
+        }
         // A spoon after a number, its full stop inside a sentence: 2 el. suiker and 2 eetl. suiker
         // are twee eetlepel suiker; so are pieces: 2 st. brood is twee stuks brood.
         const bool spoon =

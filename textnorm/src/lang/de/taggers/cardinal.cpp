@@ -83,6 +83,16 @@ constexpr std::pair<std::u32string_view, measure::Gender> COUNTED_NOUNS[] = {
     {U"Dose", measure::Gender::Feminine},     {U"Scheibe", measure::Gender::Feminine},
     {U"Bund", measure::Gender::Neuter},       {U"Zehe", measure::Gender::Feminine},
     {U"Becher", measure::Gender::Masculine},  {U"Päckchen", measure::Gender::Neuter},
+    {U"Koffer", measure::Gender::Masculine},  {U"Gepäckstück", measure::Gender::Neuter},
+    {U"Runde", measure::Gender::Feminine},    {U"Karte", measure::Gender::Feminine},
+    {U"Ticket", measure::Gender::Neuter},     {U"Hund", measure::Gender::Masculine},
+    {U"Katze", measure::Gender::Feminine},    {U"Auto", measure::Gender::Neuter},
+    {U"Buch", measure::Gender::Neuter},       {U"Frage", measure::Gender::Feminine},
+    {U"Fehler", measure::Gender::Masculine},  {U"Spiel", measure::Gender::Neuter},
+    {U"Sieg", measure::Gender::Masculine},    {U"Mann", measure::Gender::Masculine},
+    {U"Frau", measure::Gender::Feminine},     {U"Platz", measure::Gender::Masculine},
+    {U"Termin", measure::Gender::Masculine},  {U"Vertrag", measure::Gender::Masculine},
+    {U"Gerät", measure::Gender::Neuter},
 };
 
 }  // namespace

@@ -291,7 +291,10 @@ std::string dative_plural(std::string words, const Num & num, std::u32string_vie
     const Int * integer = std::get_if<Int>(&num);
     const bool dative =
         plural_unit && integer != nullptr && case_after(chars, range_start(chars, integer->start)) == Case::Dative;
-    return dative && !words.empty() && words.back() == 'e' ? words + "n" : words;
+    // A unit per another takes it in its first part: zwischen 140 und 160 schlägen pro minute.
+    const size_t per = words.find(std::string(NBSP) + "pro" + std::string(NBSP));
+    const size_t end = per == std::string::npos ? words.size() : per;
+    return dative && end > 0 && words[end - 1] == 'e' ? words.insert(end, "n") : words;
 }
 
 // `quoted` when a quotation is open before the number: the " after it closes the quote

@@ -458,6 +458,18 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// An engine oil's grade: 5W-30 is fünf W dreißig.
+void oil_grade(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, pos)) {
+        sink.push(grade->end, 1010000, [&](std::string & out) {
+            std::string words;
+            cardinal::write_graph(text::decode_utf8(grade->cold), words);
+            cardinal::write_graph(text::decode_utf8(grade->hot), words += " W ");
+            common::field(out, "name", common::nbsp_for_blanks(words));
+        });
+    }
+}
+
 // A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are "fünf zwanzig pro
 // kilometer".
 void pace(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -726,7 +738,22 @@ size_t raised_power_words(std::u32string_view chars, size_t pos, std::string & w
 // hoch minus neunzehn.
 void power(std::u32string_view chars, size_t pos, Sink & sink) {
     std::string words;
-    const size_t end = pos > 0 && cardinal::is_digit(chars[pos - 1]) ? raised_power_words(chars, pos, words) : 0;
+    size_t end = pos > 0 && cardinal::is_digit(chars[pos - 1]) ? raised_power_words(chars, pos, words) : 0;
+    // The unit after the power goes with it: 3 × 10⁸ m/s is ... zehn hoch acht meter pro sekunde.
+    if (const std::optional<std::pair<size_t, std::string>> unit =
+            end != 0 ? measure::unit_after(chars, end) : std::nullopt) {
+        words += " " + unit->second;
+        end = unit->first;
+        // And a unit it is per: m/s is meter pro sekunde.
+        for (const text::PrefixMatch & m : measure::units().prefix_matches(chars, end + 1)) {
+            if (common::char_at(chars, end) == '/' && m.end > end + 1 &&
+                !common::is_alphanumeric(common::char_at(chars, m.end))) {
+                words += " pro " + m.row->value;
+                end = m.end;
+                break;
+            }
+        }
+    }
     if (end != 0) {
         sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
     }
@@ -993,10 +1020,11 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     variable_power(chars, pos, sink);
     squared_term(chars, pos, sink);
     glued_equals(chars, pos, sink);
-    // An x between blanks and numbers multiplies, grouped ones too: 2.556 x 1.179 Pixel is zwei
-    // tausend ... mal ein tausend ... Pixel.
-    if (chars[pos] == 'x' && pos > 1 && chars[pos - 1] == ' ' && cardinal::is_digit(chars[pos - 2]) &&
-        common::char_at(chars, pos + 1) == ' ' && cardinal::is_digit(common::char_at(chars, pos + 2))) {
+    // An x or a star between blanks and numbers multiplies, grouped ones too: 2.556 x 1.179 Pixel
+    // is zwei tausend ... mal ein tausend ... Pixel, 5 * 3 fünf mal drei.
+    if ((chars[pos] == 'x' || chars[pos] == '*') && pos > 1 && chars[pos - 1] == ' ' &&
+        cardinal::is_digit(chars[pos - 2]) && common::char_at(chars, pos + 1) == ' ' &&
+        cardinal::is_digit(common::char_at(chars, pos + 2))) {
         sink.push(pos + 1, 1010000, [](std::string & out) { common::field(out, "name", "mal"); });
     }
     if (!entry_may_start(chars[pos])) {
@@ -1035,6 +1063,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         part_of_whole(chars, pos, sink);
         tyre(chars, pos, sink);
         pace(chars, pos, sink);
+        oil_grade(chars, pos, sink);
         hours_taken(chars, pos, sink);
         minutes_seconds(chars, pos, sink);
         postcode(chars, pos, sink);
