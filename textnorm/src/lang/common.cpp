@@ -7135,4 +7135,32 @@ bool amount_or_standard_code(std::string_view text) {
            std::find(std::begin(CODES), std::end(CODES), text.substr(0, 3)) != std::end(CODES);
 }
 
+std::optional<OilGrade> oil_grade(std::u32string_view chars, size_t start) {
+    const auto ascii = [](char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); };
+    if (start > 0 && ascii(chars[start - 1])) {
+        return std::nullopt;
+    }
+    const size_t w = digit_run_end(chars, start);
+    if (w == start || w > start + 2 || char_at(chars, w) != 'W') {
+        return std::nullopt;
+    }
+    std::string winter;
+    append_chars(winter, chars.substr(start, w - start));
+    static constexpr std::string_view WINTERS[] = {"0", "5", "10", "15", "20", "25"};
+    if (std::find(std::begin(WINTERS), std::end(WINTERS), winter) == std::end(WINTERS)) {
+        return std::nullopt;
+    }
+    const size_t from = char_at(chars, w + 1) == '-' ? w + 2 : w + 1;
+    const size_t end = digit_run_end(chars, from);
+    if (end != from + 2 || ascii(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    std::string summer;
+    append_chars(summer, chars.substr(from, 2));
+    if (summer < "08" || summer > "60") {
+        return std::nullopt;
+    }
+    return OilGrade{std::move(winter), std::move(summer), end};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -2949,4 +2949,13 @@ std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
 // takes digit by digit.
 bool amount_or_standard_code(std::string_view text);
 
+// A motor oil's viscosity grade at `start` ("5W-30", "10W40", "0W-20"): 0, 5, 10, 15, 20 or 25,
+// "W", perhaps a hyphen, and a summer grade of two ASCII digits from 08 to 60. No ASCII letter or
+// digit before it or after it. The two grades' digits and the end.
+struct OilGrade {
+    std::string winter, summer;
+    size_t end;
+};
+std::optional<OilGrade> oil_grade(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common
