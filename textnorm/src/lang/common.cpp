@@ -7136,23 +7136,31 @@ bool amount_or_standard_code(std::string_view text) {
 }
 
 std::optional<OilGrade> oil_grade_at(std::u32string_view chars, size_t start) {
-    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+    const auto ascii = [](char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); };
+    if (start > 0 && ascii(chars[start - 1])) {
         return std::nullopt;
     }
-    size_t w = start;
-    while (w < chars.size() && w - start < 3 && is_ascii_digit(chars[w])) {
-        ++w;
-    }
-    if (w == start || w - start > 2 || char_at(chars, w) != U'W') {
+    const size_t w = digit_run_end(chars, start);
+    if (w == start || w > start + 2 || char_at(chars, w) != 'W') {
         return std::nullopt;
     }
-    const size_t hot = char_at(chars, w + 1) == U'-' ? w + 2 : w + 1;
-    if (!is_ascii_digit(char_at(chars, hot)) || !is_ascii_digit(char_at(chars, hot + 1)) ||
-        is_alphanumeric(char_at(chars, hot + 2))) {
+    std::string cold;
+    append_chars(cold, chars.substr(start, w - start));
+    static constexpr std::string_view COLD[] = {"0", "5", "10", "15", "20", "25"};
+    if (std::find(std::begin(COLD), std::end(COLD), cold) == std::end(COLD)) {
         return std::nullopt;
     }
-    return OilGrade{text::encode_utf8(chars.substr(start, w - start)), text::encode_utf8(chars.substr(hot, 2)),
-                    hot + 2};
+    const size_t hot = char_at(chars, w + 1) == '-' ? w + 2 : w + 1;
+    const size_t end = digit_run_end(chars, hot);
+    if (end != hot + 2 || ascii(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    std::string warm;
+    append_chars(warm, chars.substr(hot, 2));
+    if (warm < "08" || warm > "60") {
+        return std::nullopt;
+    }
+    return OilGrade{std::move(cold), std::move(warm), end};
 }
 
 std::optional<OilGrade> whole_oil_grade(std::string_view text) {

@@ -2949,9 +2949,9 @@ std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
 // takes digit by digit.
 bool amount_or_standard_code(std::string_view text);
 
-// An engine oil's grade at `start` ("5W-30", "10W40"): one or two digits, W, perhaps a dash, and
-// two digits, with no letter or digit before or after. The digits before W and after it, and the
-// end.
+// An engine oil's grade at `start` ("5W-30", "10W40", "0W-20"): 0, 5, 10, 15, 20 or 25, W, perhaps
+// a dash, and a hot grade of two digits from 08 to 60, with no ASCII letter or digit before or
+// after. The digits before W and after it, and the end.
 struct OilGrade {
     std::string cold, hot;
     size_t end;

@@ -869,6 +869,11 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(rim + 2, digits(start, width_end) + " " + digits(width_end + 1, ratio_end) +
                                            (zr ? " זד אר " : " אר ") + digits(rim, rim + 2));
     }
+    // A motor oil's grade: "5W-30" חמש דבליו שלושים.
+    if (const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, start)) {
+        return std::make_pair(grade->end, *cardinal::base_num(grade->cold, false) + " דבליו " +
+                                              *cardinal::base_num(grade->hot, false));
+    }
     // A size that spans two after its word: "מידה 38/40" שלושים ושמונה ארבעים, no fraction.
     static constexpr std::u32string_view SIZE = U"מידה ";
     if (width_end == start + 2 && ratio_end == width_end + 3 && chars[start] != '0' && start >= SIZE.size() &&

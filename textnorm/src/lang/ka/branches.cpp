@@ -530,6 +530,21 @@ void Dispatch::context() {
                                           *graph_utils::cardinal(r.substr(3))),
                               0);
     }
+    // A section and its clause after the section's word, no decimal: "მუხლი 5.2" is მუხლი ხუთი
+    // წერტილი ორი, "მუხლის 5.2-ის" ხუთი წერტილი ორის.
+    if (context::pre_word(l)) {
+        const numeric::Split s = numeric::split_suffix(r);
+        const size_t point = s.head.find('.');
+        const std::string_view section = s.head.substr(0, point);
+        const std::string_view clause = point == std::string_view::npos ? "" : s.head.substr(point + 1);
+        if (!section.empty() && section.size() <= 3 && clause.size() >= 1 && clause.size() <= 2 && section[0] != '0' &&
+            clause[0] != '0' && common::all_ascii_digits(section) && common::all_ascii_digits(clause)) {
+            const std::string last = *graph_utils::cardinal(clause);
+            readings.emplace_back(phrase_name(std::string(l) + " " + *graph_utils::cardinal(section) + " წერტილი " +
+                                              (s.suffix.empty() ? last : graph_utils::glue_suffix(last, s.suffix))),
+                                  0);
+        }
+    }
     // A version after its word, "ვერსია 2.1", read as "v2.1" is, not as a decimal.
     if (context::version_word(l)) {
         constexpr std::string_view VERSION = "ვერსია";

@@ -558,10 +558,10 @@ std::optional<std::string> e_notation(std::string_view text) {
 }
 
 bool names_version(std::string_view word) {
-    static constexpr std::string_view PRODUCTS[] = {"Android", "Chrome", "Firefox", "iOS",      "Java",     "Linux",
-                                                    "macOS",   "Office", "PHP",     "Python",   "Ubuntu",   "Windows",
-                                                    "Sürüm",   "sürüm",  "sürümü",  "Versiyon", "versiyon", "Tablo",
-                                                    "tablo",   "Şekil",  "şekil",   "Grafik",   "grafik"};
+    static constexpr std::string_view PRODUCTS[] = {
+        "Android", "Chrome",  "Firefox", "iOS",   "Java",   "Linux",    "macOS",    "Office", "PHP",   "Python",
+        "Ubuntu",  "Windows", "Sürüm",   "sürüm", "sürümü", "Versiyon", "versiyon", "Tablo",  "tablo", "Şekil",
+        "şekil",   "Grafik",  "grafik",  "Madde", "madde",  "Bölüm",    "bölüm",    "Fıkra",  "fıkra"};
     return std::find(std::begin(PRODUCTS), std::end(PRODUCTS), word) != std::end(PRODUCTS);
 }
 

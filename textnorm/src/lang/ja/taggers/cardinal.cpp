@@ -279,6 +279,21 @@ template <class S> void aircraft(std::u32string_view chars, size_t at, int64_t w
     });
 }
 
+template <class S>
+void oil_grade(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, p);
+    if (!grade) {
+        return;
+    }
+    sink.push(grade->end, weight, 0, [&](std::string & out) {
+        std::string words;
+        spell_into(text::decode_utf8(grade->cold), words);
+        words += "ダブリュー";
+        spell_into(text::decode_utf8(grade->hot), words);
+        common::field(out, "name", words);
+    });
+}
+
 template <class S> void english_name(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     static constexpr std::u32string_view VITAMIN = U"ビタミン";
     static constexpr std::string_view LETTERS[] = {"エー", "ビー",   "シー", "ディー", "イー", "エフ",
@@ -466,6 +481,8 @@ template void verse<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void verse<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void aircraft<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void aircraft<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void oil_grade<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void oil_grade<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void english_name<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void english_name<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void quarter<Spans>(std::u32string_view, size_t, int64_t, Spans &);

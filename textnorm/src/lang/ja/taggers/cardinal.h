@@ -97,6 +97,9 @@ template <class S> void verse(std::u32string_view chars, size_t p, int64_t weigh
 // An aircraft's type of three digits after its maker and at most one blank, digit by digit
 // ("ボーイング747" 七四七).
 template <class S> void aircraft(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// A motor oil's grade ("5W-30"): 五ダブリュー三十, not watts and a dash.
+template <class S>
+void oil_grade(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // A letter and a number said as a name in English: a vitamin's after ビタミン ("ビタミンB12"
 // ビートゥエルブ), a race's, a summit's and a league's ("F1" エフワン, "G7" ジーセブン, "J1" ジェイワン).
 template <class S> void english_name(std::u32string_view chars, size_t p, int64_t weight, S & sink);

@@ -149,6 +149,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         cardinal::e_number(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::verse(chars, p, VERSE_WEIGHT, sink);
         cardinal::aircraft(chars, p, VERSE_WEIGHT, sink);
+        cardinal::oil_grade(chars, p, VERSE_WEIGHT, sink);
         cardinal::english_name(chars, p, VERSE_WEIGHT, sink);
         cardinal::quarter(chars, p, QUARTER_WEIGHT, sink);
         cardinal::factorial(chars, p, CARDINAL_WEIGHT, sink);
