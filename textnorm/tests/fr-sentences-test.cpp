@@ -1044,6 +1044,9 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Températures de -5 °C à 12 °C demain.",
          "Températures de moins cinq degrés Celsius à douze degrés Celsius demain."},
         {"Le marathon a duré 2 h 05 min.", "Le marathon a duré deux heures cinq minutes."},
+        {"Main-d'œuvre : 2,5 h à 45 €/h, vidange en 0,75 h, départ à 8 h 30.",
+         "Main-d'œuvre: deux virgule cinq heures à quarante-cinq euros de l'heure, vidange en zéro virgule "
+         "soixante-quinze heure, départ à huit heures trente."},
         {"Ajouter 100 gr de beurre.", "Ajouter cent grammes de beurre."},
         {"Écran de 6,7\" et capteur de 48 Mpx.",
          "Écran de six virgule sept pouces et capteur de quarante-huit mégapixels."},

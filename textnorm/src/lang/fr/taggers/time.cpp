@@ -303,6 +303,10 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     if (!digit_at(chars, pos) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ':'))) {
         return;
     }
+    // No decimal's last digits: 2,5 h.
+    if (pos > 1 && text::among(U",.", chars[pos - 1]) && digit_at(chars, pos - 2)) {
+        return;
+    }
     with_units(chars, pos, out);
     with_seconds(chars, pos, out);
     match_minute(chars, pos, out);
