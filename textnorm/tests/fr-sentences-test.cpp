@@ -1064,6 +1064,10 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Demain, entre 15,5-20 °C ; il faut entre 1,5–2 kg.",
          "Demain, entre quinze virgule cinq et vingt degrés Celsius; il faut entre un virgule cinq et deux "
          "kilogrammes."},
+        {"Vidange huile 5W-30, décollage à 13 h 00 UTC.",
+         "Vidange huile cinq double v trente, décollage à treize heures UTC."},
+        {"La Terre est à 150 millions de km du Soleil.",
+         "La Terre est à cent cinquante millions de kilomètres du Soleil."},
         {"Glycémie à jeun : 0,95 g/l (N : 0,70-1,10).",
          "Glycémie à jeun: zéro virgule quatre-vingt-quinze gramme par litre (N: zéro virgule soixante-dix à un "
          "virgule dix)."},

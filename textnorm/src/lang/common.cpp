@@ -7135,4 +7135,76 @@ bool amount_or_standard_code(std::string_view text) {
            std::find(std::begin(CODES), std::end(CODES), text.substr(0, 3)) != std::end(CODES);
 }
 
+std::optional<std::u32string> oil_grades(std::u32string_view chars, std::u32string_view letter) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t w = 1; w + 2 < chars.size(); ++w) {
+        if (chars[w] != 'W') {
+            continue;
+        }
+        const size_t start = w >= 2 && is_ascii_digit(chars[w - 2]) ? w - 2 : w - 1;
+        const std::u32string_view winter = chars.substr(start, w - start);
+        const size_t hot = chars[w + 1] == '-' ? w + 2 : w + 1;
+        const size_t end = hot + 2;
+        if ((winter != U"0" && winter != U"5" && winter != U"10" && winter != U"15" && winter != U"20" &&
+             winter != U"25") ||
+            (start > 0 && is_alphanumeric(chars[start - 1])) || end > chars.size() || !is_ascii_digit(chars[hot]) ||
+            !is_ascii_digit(chars[hot + 1]) || chars[hot] == '0' ||
+            (end < chars.size() && is_alphanumeric(chars[end]))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied));
+        out->append(winter);
+        out->push_back(' ');
+        out->append(letter);
+        out->push_back(' ');
+        out->append(chars.substr(hot, 2));
+        copied = end;
+        w = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> units_after_scale(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> scales,
+    std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2])) {
+            continue;
+        }
+        size_t done = 0;
+        for (const std::u32string_view scale : scales) {
+            const size_t unit = pos + scale.size();
+            for (const auto & [key, name] : units) {
+                const size_t end = unit + key.size();
+                const char32_t after = char_at(chars, end);
+                if (done != 0 || !starts_with(chars, pos, scale) || !starts_with(chars, unit, key) ||
+                    is_alphanumeric(after) || after == '/') {
+                    continue;
+                }
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, unit - copied));
+                out->append(name);
+                copied = end;
+                done = end;
+            }
+        }
+        pos = done != 0 ? done - 1 : pos;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

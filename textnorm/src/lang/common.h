@@ -2949,4 +2949,17 @@ std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
 // takes digit by digit.
 bool amount_or_standard_code(std::string_view text);
 
+// The text with each motor oil's grade apart around `letter`, the name of its W ("5W-30",
+// "10W40" as "5 <letter> 30"): a winter grade of 0, 5, 10, 15, 20 or 25, the W, perhaps a
+// hyphen, and two digits, with no letter or digit on either side; nothing when there is none.
+std::optional<std::u32string> oil_grades(std::u32string_view chars, std::u32string_view letter);
+
+// The text with the unit after a number's scale word written out ("150 milhões de km" as
+// "150 milhões de quilômetros"): a digit, a blank, one of `scales` (its last blank included)
+// and the key of one of `units`, then no letter, digit or slash; each unit is given with its
+// plural name. Nothing when there is none.
+std::optional<std::u32string> units_after_scale(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> scales,
+    std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units);
+
 }  // namespace talvex_textnorm::lang::common

@@ -252,6 +252,7 @@ std::optional<std::u32string> unit_point_dropped(std::u32string_view chars) {
 // A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; so a degree sign
 // spaced from its scale: "25º C"; a decimal range reads "a" at its dash: "3,9-6,1"; "3 kg x
 // 2,49 €" reads "vezes" at its x, so does a screw's size: "M6x40".
+// An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
@@ -259,7 +260,18 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
          unit_point_dropped, [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); },
-         [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); }});
+         [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); },
+         [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); },
+         [](std::u32string_view c) {
+             return common::units_after_scale(
+                 c, {U"mil milhões de ", U"milhões de ", U"milhão de ", U"bilhões de ", U"biliões de ", U"mil "},
+                 {{U"km²", U"quilômetros quadrados"},
+                  {U"km", U"quilômetros"},
+                  {U"kg", U"quilos"},
+                  {U"t", U"toneladas"},
+                  {U"ha", U"hectares"},
+                  {U"m³", U"metros cúbicos"}});
+         }});
 }
 
 bool needs_expand(const tag::Field & field) {
