@@ -1017,6 +1017,8 @@ TEST(PortugueseText, PrintedSentences) {
          "trinta."},
         {"A Terra está a 150 milhões de km do Sol e a sonda a 3 mil km.",
          "A Terra está a cento e cinquenta milhões de quilômetros do Sol e a sonda a três mil quilômetros."},
+        {"Nasceu c. 1524 em Lisboa; espere 2 min. e depois mexa.",
+         "Nasceu cerca de mil quinhentos e vinte e quatro em Lisboa; espere dois minutos e depois mexa."},
         {"Glicose: 5,4 mmol/l (valores de referência 3,9-6,1).",
          "Glicose: cinco vírgula quatro milimols por litro (valores de referência três vírgula nove a seis vírgula "
          "um)."},

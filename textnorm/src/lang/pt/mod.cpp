@@ -247,6 +247,30 @@ std::optional<std::u32string> unit_point_dropped(std::u32string_view chars) {
     return out;
 }
 
+// The point of "min." after a count, set apart before the text reaches the grammar, is unsaid
+// inside the sentence: "2 min . e depois" as "2 min e depois".
+std::optional<std::u32string> minute_point_dropped(std::u32string_view chars) {
+    constexpr std::u32string_view MIN = U"min . ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(MIN); at != std::u32string_view::npos; at = chars.find(MIN, at + MIN.size())) {
+        const size_t digit = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        const char32_t next = common::char_at(chars, at + MIN.size());
+        if (digit == 0 || !common::is_ascii_digit(chars[digit - 1]) || next < 'a' || next > 'z') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 3 - copied));
+        copied = at + 5;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; so a degree sign
@@ -259,7 +283,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         {common::glue_spaced_scores, common::glue_degree_scale,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
-         unit_point_dropped, [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); },
+         unit_point_dropped, minute_point_dropped,
+         [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); },
          [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); },
          [](std::u32string_view c) {

@@ -324,6 +324,24 @@ void room(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lat
     out.push_back(std::move(c));
 }
 
+// The "c." of circa before a year, «c. 1524»: cerca de.
+void circa(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    if (chars[pos] != 'c' || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        common::char_at(chars, pos + 1) != '.' || common::char_at(chars, pos + 2) != ' ' ||
+        common::char_at(chars, pos + 3) == '0') {
+        return;
+    }
+    const size_t end = common::digit_run_end(chars, pos + 3);
+    const char32_t after = common::char_at(chars, end);
+    if (end < pos + 6 || end > pos + 7 || common::is_alphanumeric(after) ||
+        (text::among(U".,/:", after) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return;
+    }
+    lattice::Candidate c{std::string(), pos + 2, weight, 12};
+    common::field(c.text, "name", common::nbsp_for_blanks("cerca de"));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -339,6 +357,7 @@ void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     flat_side(chars, pos, weight_, out);
     place_letter(chars, pos, weight_, out);
     room(chars, pos, weight_, out);
+    circa(chars, pos, weight_, out);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::code
