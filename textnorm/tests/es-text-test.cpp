@@ -1202,6 +1202,12 @@ TEST(SpanishText, PrintedSentences) {
         {"Aula del 2º C de la ESO.", "Aula del segundo C de la ESO."},
         {"Vuelo IB0345 a Madrid, el vuelo IB 0345 a las 10:30.",
          "Vuelo IB cero tres cuatro cinco a Madrid, el vuelo IB cero tres cuatro cinco a las diez y media."},
+        {"Cambio de aceite 5W-30 y 10W40.", "Cambio de aceite cinco uve doble treinta y diez uve doble cuarenta."},
+        {"Mantén la frecuencia cardíaca entre 120 y 150 ppm; el agua tiene 5 ppm de cloro.",
+         "Mantén la frecuencia cardíaca entre ciento veinte y ciento cincuenta pulsaciones por minuto; el agua tiene "
+         "cinco partes por millón de cloro."},
+        {"La Tierra está a 150 millones de km del Sol.",
+         "La Tierra está a ciento cincuenta millones de kilómetros del Sol."},
         {"Glucosa basal 95 mg/dL (70-110).",
          "Glucosa basal noventa y cinco miligramos por decilitro (setenta a ciento diez)."},
     };

@@ -1044,6 +1044,9 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Températures de -5 °C à 12 °C demain.",
          "Températures de moins cinq degrés Celsius à douze degrés Celsius demain."},
         {"Le marathon a duré 2 h 05 min.", "Le marathon a duré deux heures cinq minutes."},
+        {"Main-d'œuvre : 2,5 h à 45 €/h, vidange en 0,75 h, départ à 8 h 30.",
+         "Main-d'œuvre: deux virgule cinq heures à quarante-cinq euros de l'heure, vidange en zéro virgule "
+         "soixante-quinze heure, départ à huit heures trente."},
         {"Ajouter 100 gr de beurre.", "Ajouter cent grammes de beurre."},
         {"Écran de 6,7\" et capteur de 48 Mpx.",
          "Écran de six virgule sept pouces et capteur de quarante-huit mégapixels."},
@@ -1061,6 +1064,10 @@ TEST(FrenchSentences, PrintedSentences) {
         {"Demain, entre 15,5-20 °C ; il faut entre 1,5–2 kg.",
          "Demain, entre quinze virgule cinq et vingt degrés Celsius; il faut entre un virgule cinq et deux "
          "kilogrammes."},
+        {"Vidange huile 5W-30, décollage à 13 h 00 UTC.",
+         "Vidange huile cinq double v trente, décollage à treize heures UTC."},
+        {"La Terre est à 150 millions de km du Soleil.",
+         "La Terre est à cent cinquante millions de kilomètres du Soleil."},
         {"Glycémie à jeun : 0,95 g/l (N : 0,70-1,10).",
          "Glycémie à jeun: zéro virgule quatre-vingt-quinze gramme par litre (N: zéro virgule soixante-dix à un "
          "virgule dix)."},

@@ -1094,6 +1094,14 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Superficie in m², prezzo per m² e 5 euro al kg.",
          "Superficie in metri quadrati, prezzo per metro quadrato e cinque euro al chilogrammo."},
         {"20.30 Tg1.", "venti e mezza Tg1."},
+        {"Cambio olio 5W-30 e 10W40, pneumatici 205/55 R16.",
+         "Cambio olio cinque vu doppia trenta e dieci vu doppia quaranta, pneumatici duecento cinque "
+         "cinquantacinque R sedici."},
+        {"Ai sensi della legge n. 7/2009 e del decreto n. 125/2023.",
+         "Ai sensi della legge numero sette barra duemila nove e del decreto numero cento venticinque barra "
+         "duemila ventitré."},
+        {"La Terra dista 150 milioni di km dal Sole.",
+         "La Terra dista cento cinquanta milioni di chilometri dal Sole."},
         {"Glicemia 95 mg/dL, emoglobina 13,5 g/dL.",
          "Glicemia novantacinque milligrammi per decilitro, emoglobina tredici virgola cinque grammi per decilitro."},
     };

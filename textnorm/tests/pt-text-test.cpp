@@ -1010,6 +1010,15 @@ TEST(PortugueseText, PrintedSentences) {
         {"Estão 25º C, 98,6º F para ele.",
          "Estão vinte e cinco graus celsius, noventa e oito vírgula seis graus fahrenheit para ele."},
         {"A turma do 9º C.", "A turma do nono C."},
+        {"Mudança de óleo 5W-30 aos 45.000 km.",
+         "Mudança de óleo cinco dáblio trinta aos quarenta e cinco mil quilômetros."},
+        {"O voo chega à porta 23A; aula da turma 5B na sala 2.14 às 8h30.",
+         "O voo chega à porta vinte e três A; aula da turma cinco B na sala dois ponto catorze às oito horas e "
+         "trinta."},
+        {"A Terra está a 150 milhões de km do Sol e a sonda a 3 mil km.",
+         "A Terra está a cento e cinquenta milhões de quilômetros do Sol e a sonda a três mil quilômetros."},
+        {"Nasceu c. 1524 em Lisboa; espere 2 min. e depois mexa.",
+         "Nasceu cerca de mil quinhentos e vinte e quatro em Lisboa; espere dois minutos e depois mexa."},
         {"Glicose: 5,4 mmol/l (valores de referência 3,9-6,1).",
          "Glicose: cinco vírgula quatro milimols por litro (valores de referência três vírgula nove a seis vírgula "
          "um)."},

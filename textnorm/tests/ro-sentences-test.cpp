@@ -865,6 +865,10 @@ TEST(RoSentences, PrintedSentences) {
         {"Hemoglobină 13,5 g/dl.", "Hemoglobină treisprezece virgulă cinci grame pe decilitru."},
         {"Sunt 25° C la umbră.", "Sunt douăzeci și cinci de grade celsius la umbră."},
         {"Zborul RO 301 spre Londra.", "Zborul RO trei zero unu spre Londra."},
+        {"Ulei 5W-30; zborul pleacă de la poarta 23A.",
+         "Ulei cinci dublu v treizeci; zborul pleacă de la poarta douăzeci și trei A."},
+        {"Pământul se află la 150 de milioane de km de Soare.",
+         "Pământul se află la o sută cincizeci de milioane de kilometri de Soare."},
         {"Glicemie: 5,4 mmol/l (interval de referință 3,9-6,1).",
          "Glicemie: cinci virgulă patru milimoli pe litru (interval de referință trei virgulă nouă la șase virgulă "
          "unu)."},

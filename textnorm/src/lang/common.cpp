@@ -7467,4 +7467,63 @@ size_t tyre_load_index_end(std::u32string_view chars, size_t start) {
     return digits + 1;
 }
 
+std::optional<std::u32string> oil_grades(std::u32string_view chars, std::u32string_view letter) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = 0; k < chars.size(); ++k) {
+        const std::optional<OilGrade> grade = is_ascii_digit(chars[k]) ? oil_grade_at(chars, k) : std::nullopt;
+        if (!grade) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, k - copied));
+        out->append(text::decode_utf8(grade->cold)).append(U" ").append(letter).append(U" ");
+        out->append(text::decode_utf8(grade->hot));
+        copied = grade->end;
+        k = grade->end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> units_after_scale(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> scales,
+    std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos < chars.size(); ++pos) {
+        if (chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2])) {
+            continue;
+        }
+        size_t done = 0;
+        for (const std::u32string_view scale : scales) {
+            const size_t unit = pos + scale.size();
+            for (const auto & [key, name] : units) {
+                const size_t end = unit + key.size();
+                const char32_t after = char_at(chars, end);
+                if (done != 0 || !starts_with(chars, pos, scale) || !starts_with(chars, unit, key) ||
+                    is_alphanumeric(after) || after == '/') {
+                    continue;
+                }
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, unit - copied));
+                out->append(name);
+                copied = end;
+                done = end;
+            }
+        }
+        pos = done != 0 ? done - 1 : pos;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

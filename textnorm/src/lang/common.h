@@ -3019,4 +3019,16 @@ std::optional<NounPerUnit> noun_per_unit(std::u32string_view chars, size_t start
 // letters, no letter or digit after it. Where the letter ends, or `start`.
 size_t tyre_load_index_end(std::u32string_view chars, size_t start);
 
+// The text with each motor oil's grade apart around `letter`, the name of its W ("5W-30",
+// "10W40" as "5 <letter> 30"), each as oil_grade_at reads it; nothing when there is none.
+std::optional<std::u32string> oil_grades(std::u32string_view chars, std::u32string_view letter);
+
+// The text with the unit after a number's scale word written out ("150 milhões de km" as
+// "150 milhões de quilômetros"): a digit, a blank, one of `scales` (its last blank included)
+// and the key of one of `units`, then no letter, digit or slash; each unit is given with its
+// plural name. Nothing when there is none.
+std::optional<std::u32string> units_after_scale(
+    std::u32string_view chars, std::initializer_list<std::u32string_view> scales,
+    std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units);
+
 }  // namespace talvex_textnorm::lang::common

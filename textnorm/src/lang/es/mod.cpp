@@ -221,6 +221,31 @@ private:
     common::Punctuation marks_;
 };
 
+// A heart's rate in ppm after its word, "frecuencia cardíaca de 150 ppm": pulsaciones por
+// minuto, no partes por millón.
+std::optional<std::u32string> heart_rate_ppm(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"ppm"); at != std::u32string_view::npos; at = chars.find(U"ppm", at + 3)) {
+        const size_t digit = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        if (digit == 0 || !common::is_ascii_digit(chars[digit - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, at + 3)) ||
+            !common::word_in_clause_before(chars, at, {U"cardíaca", U"cardiaca", U"pulso", U"pulsaciones", U"FC"})) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied));
+        out->append(U"pulsaciones por minuto");
+        copied = at + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 class Es : public pipeline::Grammar {
 public:
     Es() : formula_({"es igual a", "al cuadrado", "al cubo", common::spaced_letters}, 1010000) {
@@ -235,13 +260,24 @@ public:
     // A result spaced between its teams reads as glued: "Real Madrid 2 - 1 Barcelona".
     // A degree sign spaced from its scale reads as glued: "25º C"; "entre 15,5-20 °C" reads "y" at its dash;
     // "3 kg x 2,49 €" reads "por" at its x, so does a screw's size: "M6x40".
+    // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::glue_spaced_scores, common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"y"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
-             [](std::u32string_view c) { return common::screw_sizes(c, U"por"); }});
+             [](std::u32string_view c) { return common::screw_sizes(c, U"por"); },
+             [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); }, heart_rate_ppm,
+             [](std::u32string_view c) {
+                 return common::units_after_scale(c, {U"mil millones de ", U"millones de ", U"millón de ", U"mil "},
+                                                  {{U"km²", U"kilómetros cuadrados"},
+                                                   {U"km", U"kilómetros"},
+                                                   {U"kg", U"kilogramos"},
+                                                   {U"t", U"toneladas"},
+                                                   {U"ha", U"hectáreas"},
+                                                   {U"m³", U"metros cúbicos"}});
+             }});
     }
     const common::Punctuation &   punctuation() const { return punct_.marks(); }
 

@@ -189,6 +189,7 @@ public:
     // A degree sign spaced from its scale reads as glued: "25º C"; a decimal range reads "à" at
     // its dash: "0,70-1,10", "et" after entre; "3 kg x 2,49 €" reads "fois" at its x, so
     // does a screw's size: "M6x40".
+    // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
@@ -196,7 +197,18 @@ public:
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"et"); },
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"à", U"entre"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"fois"); },
-             [](std::u32string_view c) { return common::screw_sizes(c, U"fois"); }});
+             [](std::u32string_view c) { return common::screw_sizes(c, U"fois"); },
+             [](std::u32string_view c) { return common::oil_grades(c, U"double v"); },
+             [](std::u32string_view c) {
+                 return common::units_after_scale(c,
+                                                  {U"millions de ", U"million de ", U"milliards de ", U"milliard de "},
+                                                  {{U"km²", U"kilomètres carrés"},
+                                                   {U"km", U"kilomètres"},
+                                                   {U"kg", U"kilogrammes"},
+                                                   {U"t", U"tonnes"},
+                                                   {U"ha", U"hectares"},
+                                                   {U"m³", U"mètres cubes"}});
+             }});
     }
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override {
         return fr::verbalize(fields);

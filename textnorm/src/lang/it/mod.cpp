@@ -152,6 +152,7 @@ class It : public pipeline::Grammar {
     // A result spaced between its teams reads as glued: "Inter 2 - 1 Milan".
     // A degree sign spaced from its scale reads as glued: "25º C"; "tra 15,5-20 °C" reads "e" at its dash;
     // "3 kg x 2,49 €" reads "per" at its x, so does a screw's size: "M6x40".
+    // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
@@ -159,7 +160,17 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"per"); },
-             [](std::u32string_view c) { return common::screw_sizes(c, U"per"); }});
+             [](std::u32string_view c) { return common::screw_sizes(c, U"per"); },
+             [](std::u32string_view c) { return common::oil_grades(c, U"vu doppia"); },
+             [](std::u32string_view c) {
+                 return common::units_after_scale(c, {U"milioni di ", U"milione di ", U"miliardi di ", U"mila "},
+                                                  {{U"km²", U"chilometri quadrati"},
+                                                   {U"km", U"chilometri"},
+                                                   {U"kg", U"chilogrammi"},
+                                                   {U"t", U"tonnellate"},
+                                                   {U"ha", U"ettari"},
+                                                   {U"m³", U"metri cubi"}});
+             }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
         return it::verbalize(fields);

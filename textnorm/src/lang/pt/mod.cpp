@@ -247,19 +247,56 @@ std::optional<std::u32string> unit_point_dropped(std::u32string_view chars) {
     return out;
 }
 
+// The point of "min." after a count, set apart before the text reaches the grammar, is unsaid
+// inside the sentence: "2 min . e depois" as "2 min e depois".
+std::optional<std::u32string> minute_point_dropped(std::u32string_view chars) {
+    constexpr std::u32string_view MIN = U"min . ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(MIN); at != std::u32string_view::npos; at = chars.find(MIN, at + MIN.size())) {
+        const size_t digit = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        const char32_t next = common::char_at(chars, at + MIN.size());
+        if (digit == 0 || !common::is_ascii_digit(chars[digit - 1]) || next < 'a' || next > 'z') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 3 - copied));
+        copied = at + 5;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; so a degree sign
 // spaced from its scale: "25º C"; a decimal range reads "a" at its dash: "3,9-6,1"; "3 kg x
 // 2,49 €" reads "vezes" at its x, so does a screw's size: "M6x40".
+// An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::glue_spaced_scores, common::glue_degree_scale,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
-         unit_point_dropped, [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); },
-         [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); }});
+         unit_point_dropped, minute_point_dropped,
+         [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); },
+         [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); },
+         [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); },
+         [](std::u32string_view c) {
+             return common::units_after_scale(
+                 c, {U"mil milhões de ", U"milhões de ", U"milhão de ", U"bilhões de ", U"biliões de ", U"mil "},
+                 {{U"km²", U"quilômetros quadrados"},
+                  {U"km", U"quilômetros"},
+                  {U"kg", U"quilos"},
+                  {U"t", U"toneladas"},
+                  {U"ha", U"hectares"},
+                  {U"m³", U"metros cúbicos"}});
+         }});
 }
 
 bool needs_expand(const tag::Field & field) {

@@ -121,8 +121,9 @@ bool classify_clock(std::string_view b, size_t end, std::vector<lattice::Candida
 constexpr std::array<std::u32string_view, 6> CLOCK_WORDS = {U"ora", U"Ora", U"orele", U"Orele", U"la", U"La"};
 
 // Words after which a capital glued to a number is a letter, no unit: "locul 23A", "pista 27L".
-constexpr std::array<std::u32string_view, 8> SEAT_WORDS = {U"locul", U"Locul", U"rândul", U"Rândul",
-                                                           U"pista",  U"Pista", U"scaunul", U"Scaunul"};
+constexpr std::array<std::u32string_view, 14> SEAT_WORDS = {U"locul", U"Locul",   U"rândul",  U"Rândul", U"pista",
+                                                            U"Pista", U"scaunul", U"Scaunul", U"poarta", U"Poarta",
+                                                            U"sala",  U"Sala",    U"gate",    U"Gate"};
 
 // Words after which two numbers with a slash are two sizes, no fraction: "mărimea 38/40".
 constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"mărimea", U"Mărimea", U"mărimile", U"Mărimile"};
@@ -1366,6 +1367,7 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 // "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
 // reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\""; "3 kg x 2,49 lei"
 // reads "ori" at its x, a screw's size "pe": "M6x40".
+// An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
@@ -1374,7 +1376,19 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
          [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between,
          [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
-         [](std::u32string_view c) { return common::screw_sizes(c, U"pe"); }});
+         [](std::u32string_view c) { return common::screw_sizes(c, U"pe"); },
+         [](std::u32string_view c) { return common::oil_grades(c, U"dublu v"); },
+         [](std::u32string_view c) {
+             return common::units_after_scale(
+                 c,
+                 {U"de milioane de ", U"milioane de ", U"de miliarde de ", U"miliarde de ", U"de mii de ", U"mii de "},
+                 {{U"km²", U"kilometri pătrați"},
+                  {U"km", U"kilometri"},
+                  {U"kg", U"kilograme"},
+                  {U"t", U"tone"},
+                  {U"ha", U"hectare"},
+                  {U"m³", U"metri cubi"}});
+         }});
 }
 
 std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {

@@ -82,7 +82,8 @@ void with_units(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
                 reading += " " + feminine(m) + (m.size() > 1 || m[0] > '1' ? " minutes" : " minute");
                 end = m_end + 4;
             } else if (m_end == chars.size() || !common::is_alphanumeric(chars[m_end])) {
-                reading += " " + feminine(m);
+                // The hour on the dot says no minutes: 13 h 00, treize heures.
+                reading += m == U"0" ? "" : " " + feminine(m);
                 end = m_end;
             }
         }
@@ -301,6 +302,10 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
         return;
     }
     if (!digit_at(chars, pos) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ':'))) {
+        return;
+    }
+    // No decimal's last digits: 2,5 h.
+    if (pos > 1 && text::among(U",.", chars[pos - 1]) && digit_at(chars, pos - 2)) {
         return;
     }
     with_units(chars, pos, out);

@@ -1531,6 +1531,16 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     if (after_number(chars, pos)) {
         // No unit before an apostrophe: "3 s'il en reste".
         for (const text::PrefixMatch & m : units().prefix_matches(chars, pos)) {
+            // An hour's "h" after a decimal only, the clock reads the rest: 2,5 h.
+            if (m.row->key == "h") {
+                size_t b = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : 0;
+                while (b > 0 && cardinal::is_ascii_digit(chars[b - 1])) {
+                    --b;
+                }
+                if (b + 1 == pos || b < 2 || chars[b - 1] != ',' || !cardinal::is_ascii_digit(chars[b - 2])) {
+                    continue;
+                }
+            }
             if (m.end == chars.size() ||
                 (!common::is_alphanumeric(chars[m.end]) && chars[m.end] != '\'' && chars[m.end] != 0x2019)) {
                 matches.push_back(m);

@@ -608,6 +608,50 @@ void vat_number(std::u32string_view chars, size_t pos, int64_t base, std::vector
     push_name(end, base, words, out);
 }
 
+// A tyre's size, "205/55 R16", "225/45ZR17": duecento cinque cinquantacinque R sedici, no fraction.
+void tyre(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    for (const size_t size : {size_t{9}, size_t{10}, size_t{11}}) {
+        const std::u32string_view span = chars.substr(pos, size);
+        const std::string text = text::encode_utf8(span);
+        const std::optional<common::TyreSize> tyre =
+            span.size() == size && !common::is_alphanumeric(common::char_at(chars, pos + size))
+                ? common::tyre_size(text)
+                : std::nullopt;
+        std::string words;
+        if (tyre && cardinal::words_into(tyre->width, words) && cardinal::words_into(tyre->ratio, words += " ") &&
+            cardinal::words_into(tyre->rim, words += " " + std::string(tyre->letters) + " ")) {
+            push_name(pos + size, base - 1, words, out);
+        }
+    }
+}
+
+// A numbered act and its year after its number's word, "legge n. 7/2009": sette barra duemila
+// nove, no month.
+void act_number(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view NUMBERS[] = {U"n.", U"N.", U"nr.", U"n°", U"numero", U"legge", U"Legge"};
+    if (chars[pos] == '0' || !common::any_word_before(chars, pos, NUMBERS)) {
+        return;
+    }
+    const auto number = common::number_at(chars, pos, 5);
+    const auto year = number && common::char_at(chars, number->second) == '/'
+                          ? common::number_at(chars, number->second + 1, 4)
+                          : std::nullopt;
+    if (!year || year->second != number->second + 5 || year->first < 1800 || year->first > 2099 ||
+        common::is_alphanumeric(common::char_at(chars, year->second)) ||
+        (text::among(U"/.,-", common::char_at(chars, year->second)) &&
+         is_ascii_digit(common::char_at(chars, year->second + 1)))) {
+        return;
+    }
+    std::string words;
+    if (cardinal::words_into(std::to_string(number->first), words) &&
+        cardinal::words_into(std::to_string(year->first), words += " barra ")) {
+        push_name(year->second, base - 1, words, out);
+    }
+}
+
 // A month and a year of this era, as on a label, "12/2027", "03.2027": dicembre duemila
 // ventisette.
 void month_year(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
@@ -1050,6 +1094,8 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     telephone(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);
+    act_number(chars, pos, base_, out);
+    tyre(chars, pos, base_, out);
     vat_number(chars, pos, base_, out);
     // A milestone before its number, "al km 45", "Km 0": al chilometro quarantacinque.
     if ((common::starts_with(chars, pos, U"km ") || common::starts_with(chars, pos, U"Km ")) &&

@@ -288,6 +288,60 @@ void flat_side(std::u32string_view chars, size_t pos, int64_t weight, std::vecto
     }
 }
 
+// The places and classes numbered with a letter or by floor and room: «porta 23A», «turma 5B», «sala 2.14».
+constexpr std::u32string_view PLACES[] = {U"porta",   U"Porta",   U"portão", U"Portão", U"lugar", U"Lugar",
+                                          U"assento", U"Assento", U"fila",   U"Fila",   U"sala",  U"Sala",
+                                          U"gate",    U"Gate",    U"cais",   U"Cais",   U"turma", U"Turma"};
+
+// A seat, a gate or a room with its letter, «porta 23A»: vinte e três A, no amperes.
+void place_letter(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    const std::optional<size_t> letter = common::number_and_letter(chars, pos);
+    if (!letter || !common::any_word_before(chars, pos, PLACES)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), *letter + 1, weight, 10};
+    const std::string number = cardinal::graph_digits(chars.substr(pos, *letter - pos))->words;
+    common::field(c.text, "name", common::nbsp_for_blanks(number + " " + static_cast<char>(chars[*letter])));
+    out.push_back(std::move(c));
+}
+
+// A room by its floor and number, «sala 2.14»: dois ponto catorze, no time.
+void room(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    if (!common::any_word_before(chars, pos, PLACES)) {
+        return;
+    }
+    const size_t point = common::digit_run_end(chars, pos);
+    const size_t end = common::digit_run_end(chars, point + 1);
+    if (point == pos || point - pos > 2 || common::char_at(chars, point) != '.' || end == point + 1 ||
+        end - point > 4 || chars[pos] == '0' || common::is_alphanumeric(common::char_at(chars, end)) ||
+        (common::char_at(chars, end) == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return;
+    }
+    lattice::Candidate c{std::string(), end, weight, 11};
+    common::field(c.text, "name",
+                  common::nbsp_for_blanks(cardinal::graph_digits(chars.substr(pos, point - pos))->words + " ponto " +
+                                          cardinal::graph_digits(chars.substr(point + 1, end - point - 1))->words));
+    out.push_back(std::move(c));
+}
+
+// The "c." of circa before a year, «c. 1524»: cerca de.
+void circa(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {
+    if (chars[pos] != 'c' || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        common::char_at(chars, pos + 1) != '.' || common::char_at(chars, pos + 2) != ' ' ||
+        common::char_at(chars, pos + 3) == '0') {
+        return;
+    }
+    const size_t end = common::digit_run_end(chars, pos + 3);
+    const char32_t after = common::char_at(chars, end);
+    if (end < pos + 6 || end > pos + 7 || common::is_alphanumeric(after) ||
+        (text::among(U".,/:", after) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return;
+    }
+    lattice::Candidate c{std::string(), pos + 2, weight, 12};
+    common::field(c.text, "name", common::nbsp_for_blanks("cerca de"));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -301,6 +355,9 @@ void Code::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     second_telephone(chars, pos, weight_, out);
     listed_minute(chars, pos, weight_, out);
     flat_side(chars, pos, weight_, out);
+    place_letter(chars, pos, weight_, out);
+    room(chars, pos, weight_, out);
+    circa(chars, pos, weight_, out);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::code
