@@ -4400,9 +4400,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     if (const std::string_view stars = end == i + 1 ? hotel_stars_at(c, end) : ""; !stars.empty()) {
         return with(end, stars, end + 1);
     }
-    // "5W-30", "10W-40": an oil's grade, five W thirty.
-    if (end > i && end - i <= 2 && c.compare(end, 2, U"W-") == 0 && short_run_end(c, end + 2, 2) == end + 4 &&
-        !word_at(c, end + 4)) {
+    // "5W-30", "10W-40": an oil's grade, five W thirty, as "5W30" reads.
+    if (end > i && c.compare(end, 2, U"W-") == 0 && lang::common::oil_grade_at(c, i)) {
         return with(end, "W", end + 2);
     }
     // "Rest 60s", "hold 30s each side": seconds after a verb of timing, where a decade ("for 90s
