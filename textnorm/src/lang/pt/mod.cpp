@@ -224,15 +224,14 @@ std::optional<std::u32string> decimal_ranges(std::u32string_view chars) {
 
 namespace {
 
-// The point of a shop's unit after a count, set apart before the text reaches the grammar, is
-// unsaid inside the sentence: "2 un . x 1,99 €" as "2 un x 1,99 €".
-std::optional<std::u32string> unit_point_dropped(std::u32string_view chars) {
-    constexpr std::u32string_view UNIT = U" un . ";
+// The text with the point of each `mark` (three letters or a blank and two, then " . ") taken
+// out where `drops(at)` holds for the mark at `at`.
+template <class Drops>
+std::optional<std::u32string> point_dropped(std::u32string_view chars, std::u32string_view mark, Drops drops) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t at = chars.find(UNIT); at != std::u32string_view::npos; at = chars.find(UNIT, at + UNIT.size())) {
-        const char32_t next = common::char_at(chars, at + UNIT.size());
-        if (at == 0 || !common::is_ascii_digit(chars[at - 1]) || next == 0 || (next >= 'A' && next <= 'Z')) {
+    for (size_t at = chars.find(mark); at != std::u32string_view::npos; at = chars.find(mark, at + mark.size())) {
+        if (!drops(at)) {
             continue;
         }
         if (!out) {
@@ -247,28 +246,25 @@ std::optional<std::u32string> unit_point_dropped(std::u32string_view chars) {
     return out;
 }
 
+// The point of a shop's unit after a count, set apart before the text reaches the grammar, is
+// unsaid inside the sentence: "2 un . x 1,99 €" as "2 un x 1,99 €".
+std::optional<std::u32string> unit_point_dropped(std::u32string_view chars) {
+    constexpr std::u32string_view UNIT = U" un . ";
+    return point_dropped(chars, UNIT, [&](size_t at) {
+        const char32_t next = common::char_at(chars, at + UNIT.size());
+        return at > 0 && common::is_ascii_digit(chars[at - 1]) && next != 0 && !(next >= 'A' && next <= 'Z');
+    });
+}
+
 // The point of "min." after a count, set apart before the text reaches the grammar, is unsaid
 // inside the sentence: "2 min . e depois" as "2 min e depois".
 std::optional<std::u32string> minute_point_dropped(std::u32string_view chars) {
     constexpr std::u32string_view MIN = U"min . ";
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(MIN); at != std::u32string_view::npos; at = chars.find(MIN, at + MIN.size())) {
+    return point_dropped(chars, MIN, [&](size_t at) {
         const size_t digit = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
         const char32_t next = common::char_at(chars, at + MIN.size());
-        if (digit == 0 || !common::is_ascii_digit(chars[digit - 1]) || next < 'a' || next > 'z') {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, at + 3 - copied));
-        copied = at + 5;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+        return digit > 0 && common::is_ascii_digit(chars[digit - 1]) && next >= 'a' && next <= 'z';
+    });
 }
 
 }  // namespace
