@@ -39,6 +39,9 @@ bool is_ascii_letter(char32_t x) {
     return is_ascii_capital(x) || (x >= 'a' && x <= 'z');
 }
 
+// The short units of length.
+constexpr std::u32string_view LENGTH_UNITS[] = {U"mm", U"cm", U"m", U"km", U"in", U"ft"};
+
 // The numbers below twenty as things counted by them: "the under-fives", "sevens and eights".
 constexpr std::string_view NUMBER_PLURALS[] = {"",         "ones",     "twos",       "threes",    "fours",
                                                "fives",    "sixes",    "sevens",     "eights",    "nines",
@@ -3398,10 +3401,9 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
         }
         const bool hexadecimal = c[i] == '0' && end == i + 1 && next == end + 1;  // "0x1F"
         // "25x18x6cm", "2x500mg": a length's or a dose's unit written on.
-        static constexpr std::u32string_view LENGTHS[] = {U"mm", U"cm", U"m", U"km", U"in", U"ft"};
         const std::u32string_view glued =
             word_at(c, chain_end) ? word_starting_at(c, chain_end) : std::u32string_view();
-        const bool unit_on = listed(LENGTHS, glued) || dose_unit(glued);
+        const bool unit_on = listed(LENGTH_UNITS, glued) || dose_unit(glued);
         if (hexadecimal || (!ends_free_number(c, chain_end) && !unit_on)) {
             out += text::encode_utf8(std::u32string_view(c.data() + i, chain_end - i));
             return chain_end;
@@ -3844,8 +3846,17 @@ Rewrite en_clock_shapes(std::string_view text) {
         const bool last_entry = (word_before == U"admission" || word_before == U"entry") &&
                                 i >= word_before.size() + 6 && c[last_end] == ' ' &&
                                 word_before_is(c, last_end, U"last");
-        const bool at = free && (word_before_is(c, i - 1, U"at") ||
-                                 listed_in_either_case(CLOCK_WORDS, std::u32string(word_before)) || last_entry);
+        // (After them the time ends its clause or a range, or a day or "daily" follows: "closes 3.45
+        // points higher" is a change.)
+        static constexpr std::u32string_view DAYS_AFTER[] = {U"daily", U"on",       U"every",   U"each",    U"and",
+                                                             U"today", U"tomorrow", U"tonight", U"weekdays"};
+        const size_t time_end = hour_end + 3;
+        const size_t after_time = one_blank_past(c, time_end);
+        const bool time_closes = after_time >= c.size() || text::among(U".,;:)!?-\u2013", c[after_time]) ||
+                                 (after_time > time_end && listed(DAYS_AFTER, word_starting_at(c, after_time)));
+        const bool at =
+            free && (word_before_is(c, i - 1, U"at") ||
+                     ((listed_in_either_case(CLOCK_WORDS, std::u32string(word_before)) || last_entry) && time_closes));
         if (!free || !(at || train || listed(TIME_WORDS, word_ending_at(c, i - 1)))) {
             return i;
         }
@@ -4331,12 +4342,12 @@ bool telephone_number_before(const std::u32string & c, size_t k) {
     return digits >= 10 && marks >= 2 && ascii_digit_at(c, k - 2);
 }
 
-// Whether a verb of timing or "for" stands before the number at i and nothing a decade could
-// qualify follows at k: the end, a mark, or a word of a workout's sets ("Rest 60s between sets");
+// Whether a verb of timing, "for", "within" or a sign stands before the number at i and nothing a
+// decade could qualify follows at k: the end, a mark, or a word of a workout's sets ("Rest 60s between sets");
 // or a rest follows.
 bool timed_seconds_around(const std::u32string & c, size_t i, size_t k) {
-    static constexpr std::u32string_view BEFORE[] = {U"rest", U"hold",  U"for", U"every", U"another", U"each",
-                                                     U"plus", U"minus", U"is",  U"of",    U"after",   U"within"};
+    static constexpr std::u32string_view BEFORE[] = {U"rest", U"hold", U"for",   U"every", U"another",
+                                                     U"each", U"plus", U"minus", U"within"};
     static constexpr std::u32string_view AFTER[] = {U"between", U"each", U"per", U"on", U"off", U"then", U"rest"};
     // ("with 60s rest", "90s recovery": a rest's length whatever stands before it.)
     const std::u32string_view next = k < c.size() && c[k] == ' ' ? word_starting_at(c, k + 1) : std::u32string_view();
@@ -4403,6 +4414,23 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     // "5W-30", "10W-40": an oil's grade, five W thirty, as "5W30" reads.
     if (end > i && c.compare(end, 2, U"W-") == 0 && lang::common::oil_grade_at(c, i)) {
         return with(end, "W", end + 2);
+    }
+    // "weighs 5,000 t", "a 40,000 t ship": tonnes after a weight's word or from a hundred on ("1 t salt"
+    // is a teaspoon).
+    const size_t grouped_end = number_start ? std::max(lang::common::grouped_number_end(c, i, ','), end) : i;
+    if (grouped_end > i && grouped_end - i <= 11 && c.compare(grouped_end, 2, U" t") == 0 &&
+        !word_at(c, grouped_end + 2) && c.compare(grouped_end + 2, 1, U"'") != 0) {
+        static constexpr std::u32string_view WEIGHED[] = {U"weighs",  U"weigh", U"weighing", U"weight",
+                                                          U"payload", U"load",  U"capacity"};
+        std::string digits;
+        for (size_t k = i; k < grouped_end; ++k) {
+            digits += c[k] == ',' ? "" : std::string(1, static_cast<char>(c[k]));
+        }
+        const unsigned long value = std::stoul(digits);
+        const bool weighed = i > 1 && c[i - 1] == ' ' && listed(WEIGHED, word_ending_at(c, i - 1));
+        if (value >= 100 || weighed) {
+            return with(grouped_end, value == 1 ? " tonne" : " tonnes", grouped_end + 2);
+        }
     }
     // "Rest 60s", "hold 30s each side": seconds after a verb of timing, where a decade ("for 90s
     // kids", "in their 40s") would have a noun or a determiner around it.
@@ -5373,16 +5401,15 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " plus ";
         return i + 1;
     }
-    // "£2.50/100g", "£6.50/175ml glass", "22p/100g": a price per an amount of a unit.
+    // "£2.50/100g", "£6.50/175ml glass", "22p/100g": a price per an amount of a unit ("£80/100 per
+    // night" are two prices).
+    static constexpr std::u32string_view PRICED_UNITS[] = {U"g", U"kg", U"mg", U"ml", U"cl", U"l",
+                                                           U"L", U"lb", U"oz", U"sq", U"m",  U"ft"};
     const bool pence_before = i > 1 && c[i - 1] == 'p' && ascii_digit_at(c, i - 2);
-    if (x == '/' && ascii_digit_at(c, i + 1) && (pence_before || amount_start_before(c, i, false) < i)) {
-        const size_t unit = one_blank_past(c, plain_number_end(c, i + 1));
-        const std::u32string_view unit_word = word_starting_at(c, unit);
-        if (!unit_word.empty() && unit_word.size() <= 3 &&
-            std::all_of(unit_word.begin(), unit_word.end(), is_ascii_letter)) {
-            out += " per ";
-            return i + 1;
-        }
+    if (x == '/' && ascii_digit_at(c, i + 1) && (pence_before || amount_start_before(c, i, false) < i) &&
+        listed(PRICED_UNITS, word_starting_at(c, one_blank_past(c, plain_number_end(c, i + 1))))) {
+        out += " per ";
+        return i + 1;
     }
     // "$5+$3": two amounts added.
     if (x == '+' && amount_at(c, i + 1) && amount_start_before(c, i, false) < i) {
@@ -5677,8 +5704,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return i + 1;
     }
     // "77 cm × 53 cm": one length by another.
-    static constexpr std::u32string_view LENGTHS[] = {U"mm", U"cm", U"m", U"in", U"ft", U"km"};
-    const bool spaced_length_before = listed(LENGTHS, side_before) && i >= side_before.size() + 3 &&
+    const bool spaced_length_before = listed(LENGTH_UNITS, side_before) && i >= side_before.size() + 3 &&
                                       c[i - 2 - side_before.size()] == ' ' &&
                                       ascii_digit_at(c, i - 3 - side_before.size());
     if ((x == U'\u00D7' || x == 'x') && spaced_length_before && ascii_digit_at(c, i + 2)) {

@@ -180,9 +180,10 @@ TEST(EnglishSentences, EverydayShapes) {
         {"A Boeing 787-9, an A350-900 and rooms 101-105.",
          "A Boeing seven eighty seven nine, an A three fifty nine hundred and rooms one hundred and one to one "
          "hundred and five."},
-        {"The rocket weighs 5,000 t, a 40 t truck; MECO at T+2:41 and staging at T+90s.",
-         "The rocket weighs five thousand tonnes, a forty tonne truck; MECO at T plus two forty one and staging at T "
-         "plus ninety seconds."},
+        {"The rocket weighs 5,000 t, a 40,000 t ship, 1 t salt; MECO at T+2:41 and staging at T+90s.",
+         "The rocket weighs five thousand tonnes, a forty thousand tonnes ship, one t salt; MECO at T plus two forty "
+         "one "
+         "and staging at T plus ninety seconds."},
         {"Est. delivery: Tue 14 May (Est. 1887); Tracking no.: JD0146; code SUMMER2024 for Euro2024, not XR2000.",
          "estimated delivery: Tuesday the fourteenth of may (established eighteen eighty seven); Tracking number: JD "
          "zero one four six; code SUMMER twenty twenty four for Euro twenty twenty four, not XR two thousand."},
@@ -196,13 +197,16 @@ TEST(EnglishSentences, EverydayShapes) {
          "kilojoules, "
          "two hundred and fifty kilo calories or one thousand and forty six kilojoules, two hundred and fifty kilo "
          "calories."},
-        {"Last admission 16.45, entry until 17.30; it measures 77 cm \u00D7 53 cm; admission 12.50.",
-         "Last admission sixteen forty five, entry until seventeen thirty; it measures seventy seven centimeters by "
-         "fifty "
-         "three centimeters; admission twelve point five zero."},
-        {"Bumped lodash from 4.17.20 to 4.17.21; build time 3m 12s; the timeout is 30s, the music of the 60s.",
-         "Bumped lodash from four point seventeen point twenty to four point seventeen point twenty one; build time "
-         "three minutes twelve seconds; the timeout is thirty seconds, the music of the sixties."},
+        {"Last admission 16.45, entry until 17.30; the index closes 3.45 points higher; it measures 77 cm \u00D7 53 "
+         "cm; admission 12.50.",
+         "Last admission sixteen forty five, entry until seventeen thirty; the index closes three point four five "
+         "points "
+         "higher; it measures seventy seven centimeters by fifty three centimeters; admission twelve point five zero."},
+        {"Bumped lodash from 4.17.20 to 4.17.21, version 4.17.20 (on 4.17.20 a date); build time 3m 12s; the "
+         "timeout is 30s, the music of the 60s.",
+         "Bumped lodash from four point seventeen point twenty to four point seventeen point twenty one, version four "
+         "point seventeen point twenty (on april seventeenth twenty a date); build time three minutes twelve seconds; "
+         "the timeout is thirties, the music of the sixties."},
         {"Totals of 10-15 in. are expected, 2 in. fell, a 5 in. pipe; pressure fell to 940 mbar.",
          "Totals of ten to fifteen inches are expected, two inches fell, a five inch pipe; pressure fell to nine "
          "hundred "

@@ -450,11 +450,10 @@ std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
         const size_t last =
             mark < chars.size() && chars[mark] == U'م' && char_util::right_edge(chars, mark + 1) ? year_start(i) : i;
         const bool bracket = last < i && last > 0 && chars[last - 1] == '(';
-        // ("1336 هـ / 1918 م", "1336هـ/1918م": the two calendars' years at a slash.)
-        const bool slashed = last > 3 && last < i && (chars.substr(last - 3, 3) == U" / " || chars[last - 1] == '/');
-        const size_t hijri_end = slashed && chars[last - 1] == ' ' ? last - 3 : last - 1;
+        // ("1336 هـ / 1918 م": the two calendars' years at a slash.)
+        const bool slashed = last > 5 && last < i && chars.substr(last - 3, 3) == U" / ";
         const bool after_hijri = (bracket && word_ending_before(chars, last - 1) == U"هـ") ||
-                                 (slashed && hijri_end >= 2 && chars.substr(hijri_end - 2, 2) == U"هـ");
+                                 (slashed && chars.substr(last - 5, 2) == U"هـ");
         size_t joint = last;
         while (last < i && joint > 0 && last - joint < 12 && !common::is_ascii_digit(chars[joint - 1])) {
             --joint;
@@ -839,7 +838,8 @@ std::optional<std::u32string> hours_and_minutes(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "السبت - الخميس", "من الأحد-الخميس": two weekdays at a dash, from the one to the other.
+// "السبت - الخميس", "من الأحد-الخميس": two weekdays at a dash, from the one to the other (or
+// between the one and the other after بين).
 std::optional<std::u32string> weekday_ranges(std::u32string_view chars) {
     static constexpr std::u32string_view WEEKDAYS[] = {U"الأحد",    U"الاثنين", U"الإثنين", U"الثلاثاء",
                                                        U"الأربعاء", U"الخميس",  U"الجمعة",  U"السبت"};
@@ -865,10 +865,12 @@ std::optional<std::u32string> weekday_ranges(std::u32string_view chars) {
             out.push_back(chars[i]);
             continue;
         }
+        // ("بين السبت - الخميس": between the one and the other.)
         const std::u32string_view before = word_ending_before(chars, i);
-        out.append(before == U"من" || before == U"ومن" ? U"" : U"من ")
+        const bool between = before == U"بين" || before == U"وبين";
+        out.append(before == U"من" || before == U"ومن" || between ? U"" : U"من ")
             .append(chars.substr(i, first - i))
-            .append(U" إلى ")
+            .append(between ? U" و" : U" إلى ")
             .append(chars.substr(after, second - after));
         i = second - 1;
         changed = true;

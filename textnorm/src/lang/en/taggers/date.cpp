@@ -72,6 +72,30 @@ std::vector<MonthMatch> month_numbers(std::u32string_view chars, size_t pos, cha
     return out;
 }
 
+// Whether three numbers at points [start, end) stand as a version: after "version", or bumped
+// from one to another ("from 4.17.20 to 4.17.21").
+bool version_around(std::u32string_view chars, size_t start, size_t end) {
+    const auto ends_before = [&](std::u32string_view word) {
+        return start > word.size() && chars[start - 1] == U' ' &&
+               chars.substr(start - word.size() - 1, word.size()) == word;
+    };
+    const auto dotted_at = [&](size_t k) {
+        size_t points = 0;
+        for (; digit_at(chars, k) || (char_at(chars, k, U'.') && digit_at(chars, k + 1)); ++k) {
+            points += chars[k] == U'.' ? 1 : 0;
+        }
+        return points >= 2;
+    };
+    // (The version bumped to: three numbers at points end before " to ".)
+    size_t before = start >= 4 && chars.substr(start - 4, 4) == U" to " ? start - 4 : 0;
+    size_t points = 0;
+    for (; before > 0 && (digit_at(chars, before - 1) || char_at(chars, before - 1, U'.')); --before) {
+        points += chars[before - 1] == U'.' ? 1 : 0;
+    }
+    return ends_before(U"version") || ends_before(U"Version") || points >= 2 ||
+           (ends_before(U"from") && common::starts_with(chars, end, U" to ") && dotted_at(end + 4));
+}
+
 bool month_name_follows(std::u32string_view chars, size_t end) {
     if (end >= chars.size()) {
         return false;
@@ -547,9 +571,8 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
                             add(r.end, join({x, q("year", r.words), P}),
                                 DateR{mm.name, y32(e + 1, r.end, false), 2, 0, false, v});
                         }
-                        // ("4.17.20" is a version: points put the day first.)
                         if (const std::optional<std::string> w2 = two_digit_year(chars, e + 1);
-                            w2 && keep(e + 3) && c != U'.') {
+                            w2 && keep(e + 3) && !(c == U'.' && version_around(chars, pos, e + 3))) {
                             add(e + 3, join({x, q("year", *w2), P}), DateR{mm.name, y32(e + 1, e + 3, true), 2, 0, false, v});
                         }
                     });
