@@ -1203,6 +1203,7 @@ TEST(SpanishText, PrintedSentences) {
         {"Vuelo IB0345 a Madrid, el vuelo IB 0345 a las 10:30.",
          "Vuelo IB cero tres cuatro cinco a Madrid, el vuelo IB cero tres cuatro cinco a las diez y media."},
         {"Cambio de aceite 5W-30 y 10W40.", "Cambio de aceite cinco uve doble treinta y diez uve doble cuarenta."},
+        {"Un pueblo de 5 mil ha votado.", "Un pueblo de cinco mil ha votado."},
         {"Mantén la frecuencia cardíaca entre 120 y 150 ppm; el agua tiene 5 ppm de cloro.",
          "Mantén la frecuencia cardíaca entre ciento veinte y ciento cincuenta pulsaciones por minuto; el agua tiene "
          "cinco partes por millón de cloro."},

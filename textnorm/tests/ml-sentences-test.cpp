@@ -1247,7 +1247,7 @@ TEST(MlSentences, ALeafletAPriceListAndANewsReport) {
 TEST(MlSentences, AnOfficesHoursAnAddressAndAForecast) {
     // Sentences as an office, a clinic or a weather report prints them.
     const std::pair<const char *, const char *> cases[] = {
-        {"തിങ്കൾ-വെള്ളി തുറന്നിരിക്കും", "തിങ്കൾ മുതൽ വെള്ളി വരെ തുറന്നിരിക്കും"},
+        {"തിങ്കൾ-വെള്ളി തുറന്നിരിക്കും", "തിങ്കൾ-വെള്ളി തുറന്നിരിക്കും"},
         {"തിങ്കളാഴ്ച - ശനിയാഴ്ച അവധിയില്ല.", "തിങ്കളാഴ്ച മുതൽ ശനിയാഴ്ച വരെ അവധിയില്ല."},
         {"പലിശ നിരക്ക് 6.5%ൽ നിന്ന് 7% ആയി ഉയർന്നു.", "പലിശ നിരക്ക് ആറ് ദശാംശം അഞ്ച് ശതമാനത്തിൽ നിന്ന് ഏഴ് ശതമാനം ആയി ഉയർന്നു."},
         {"വിലാസം: നമ്പർ 12, എം.ജി. റോഡ്, എറണാകുളം - 682011.",

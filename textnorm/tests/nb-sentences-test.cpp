@@ -392,6 +392,7 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         {"Resultatet i Q1/2026 og H2/2025", "Resultatet i Q en to tusen og tjueseks og H to to tusen og tjuefem"},
         {"Snitt 5:20/km, til slutt 4:05 min/km", "Snitt fem tjue per kilometer, til slutt fire null fem per kilometer"},
         {"Olje 5W-30 eller 0W-20.", "Olje fem W tretti eller null W tjue."},
+        {"Olje 0W-8, ikke 0W-08.", "Olje null W åtte, ikke 0W-08."},
         {"Det koster 1,5 mio. kr og er 40 mio. km unna.",
          "Det koster en komma fem millioner kroner og er førti millioner kilometer unna."},
     };

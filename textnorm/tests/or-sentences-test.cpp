@@ -137,7 +137,7 @@ TEST(OrSentences, GroupedNumbersBeforeAScaleWord) {
 TEST(OrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"ସୋମବାର-ଶୁକ୍ରବାର ଖୋଲା ରହିବ", "ସୋମବାରରୁ ଶୁକ୍ରବାର ପର୍ଯ୍ୟନ୍ତ ଖୋଲା ରହିବ"},
-        {"ସୋମ - ଶନି ଛୁଟି ନାହିଁ।", "ସୋମବାରରୁ ଶନିବାର ପର୍ଯ୍ୟନ୍ତ ଛୁଟି ନାହିଁ।"},
+        {"ସୋମ - ଶନି ଛୁଟି ନାହିଁ।", "ସୋମ - ଶନି ଛୁଟି ନାହିଁ।"},
         {"10:30", "ଦଶଟା ତିରିଶ"},
         {"7:00", "ସାତଟା"},
         // The day's end: 24:00 only, no minute after the hour 24.

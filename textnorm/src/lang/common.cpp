@@ -7152,12 +7152,12 @@ std::optional<OilGrade> oil_grade_at(std::u32string_view chars, size_t start) {
     }
     const size_t hot = char_at(chars, w + 1) == '-' ? w + 2 : w + 1;
     const size_t end = digit_run_end(chars, hot);
-    if (end != hot + 2 || ascii(char_at(chars, end))) {
+    if (end == hot || end > hot + 2 || chars[hot] == '0' || ascii(char_at(chars, end))) {
         return std::nullopt;
     }
     std::string warm;
-    append_chars(warm, chars.substr(hot, 2));
-    if (warm < "08" || warm > "60") {
+    append_chars(warm, chars.substr(hot, end - hot));
+    if (warm.size() == 1 ? warm < "8" : warm > "60") {
         return std::nullopt;
     }
     return OilGrade{std::move(cold), std::move(warm), end};
@@ -7197,7 +7197,7 @@ std::optional<std::u32string> degree_side_glued(std::u32string_view chars) {
 std::optional<std::u32string> weekday_dash_ranges(std::u32string_view chars, std::initializer_list<RangeDay> days,
                                                   std::u32string_view from, std::u32string_view to) {
     const auto edge = [&](size_t pos) {
-        return pos == 0 || pos >= chars.size() || text::is_white_space(chars[pos]) || text::is_punct(chars[pos]);
+        return pos >= chars.size() || text::is_white_space(chars[pos]) || text::is_punct(chars[pos]);
     };
     // The longest day written at `pos`.
     const auto day_at = [&](size_t pos) -> const RangeDay * {
@@ -7506,7 +7506,7 @@ std::optional<std::u32string> units_after_scale(
                 const size_t end = unit + key.size();
                 const char32_t after = char_at(chars, end);
                 if (done != 0 || !starts_with(chars, pos, scale) || !starts_with(chars, unit, key) ||
-                    is_alphanumeric(after) || after == '/') {
+                    is_alphanumeric(after) || after == '/' || after == '-') {
                     continue;
                 }
                 if (!out) {

@@ -2949,9 +2949,9 @@ std::optional<DecimalDegrees> decimal_degrees(std::string_view text);
 // takes digit by digit.
 bool amount_or_standard_code(std::string_view text);
 
-// An engine oil's grade at `start` ("5W-30", "10W40", "0W-20"): 0, 5, 10, 15, 20 or 25, W, perhaps
-// a dash, and a hot grade of two digits from 08 to 60, with no ASCII letter or digit before or
-// after. The digits before W and after it, and the end.
+// An engine oil's grade at `start` ("5W-30", "10W40", "0W-8"): 0, 5, 10, 15, 20 or 25, W, perhaps
+// a dash, and a hot grade from 8 to 60 with no leading zero, with no ASCII letter or digit before
+// or after. The digits before W and after it, and the end.
 struct OilGrade {
     std::string cold, hot;
     size_t end;
@@ -3025,7 +3025,7 @@ std::optional<std::u32string> oil_grades(std::u32string_view chars, std::u32stri
 
 // The text with the unit after a number's scale word written out ("150 milhões de km" as
 // "150 milhões de quilômetros"): a digit, a blank, one of `scales` (its last blank included)
-// and the key of one of `units`, then no letter, digit or slash; each unit is given with its
+// and the key of one of `units`, then no letter, digit, slash or hyphen; each unit is given with its
 // plural name. Nothing when there is none.
 std::optional<std::u32string> units_after_scale(
     std::u32string_view chars, std::initializer_list<std::u32string_view> scales,

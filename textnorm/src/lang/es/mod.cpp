@@ -275,7 +275,6 @@ public:
                                                    {U"km", U"kilómetros"},
                                                    {U"kg", U"kilogramos"},
                                                    {U"t", U"toneladas"},
-                                                   {U"ha", U"hectáreas"},
                                                    {U"m³", U"metros cúbicos"}});
              }});
     }

@@ -168,7 +168,6 @@ class It : public pipeline::Grammar {
                                                    {U"km", U"chilometri"},
                                                    {U"kg", U"chilogrammi"},
                                                    {U"t", U"tonnellate"},
-                                                   {U"ha", U"ettari"},
                                                    {U"m³", U"metri cubi"}});
              }});
     }
