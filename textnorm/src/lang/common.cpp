@@ -7277,7 +7277,7 @@ std::optional<std::u32string> version_release_apart(std::u32string_view chars) {
                 break;
             }
         }
-        if (end == at || numbers < (prefixed ? 2u : 3u) || numbers > 4 || end >= chars.size() || chars[end] != '-') {
+        if (numbers < (prefixed ? 2u : 3u) || numbers > 4 || end >= chars.size() || chars[end] != '-') {
             at = std::max(end, at + 1);
             continue;
         }

@@ -207,18 +207,14 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
     // «5W-30» päť W tridsať, «R16 91V» … deväťdesiatjeden V: an oil's grade, a tyre's load index.
     if (common::is_ascii_digit(chars[p])) {
-        size_t grade_end = p;
-        while (grade_end < n && grade_end - p < 6 &&
-               (common::is_ascii_digit(chars[grade_end]) || chars[grade_end] == 'W' || chars[grade_end] == '-')) {
-            ++grade_end;
+        std::optional<common::OilGrade> grade = common::oil_grade_at(chars, p);
+        if (grade && (!boundary(chars, grade->end) || common::char_at(chars, grade->end) == '-')) {
+            grade.reset();
         }
-        const std::string grade_text = text::encode_utf8(chars.substr(p, grade_end - p));
-        const std::optional<common::OilGrade> grade =
-            boundary(chars, grade_end) ? common::whole_oil_grade(grade_text) : std::nullopt;
         const Text winter = grade ? number::positive(grade->cold) : std::nullopt;
         const Text summer = grade ? number::positive(grade->hot) : std::nullopt;
         if (winter && summer) {
-            out.push_back({name_tag(*winter + " W " + *summer), grade_end, common::to_weight(1.01), NOUN_PER_UNIT_ID});
+            out.push_back({name_tag(*winter + " W " + *summer), grade->end, common::to_weight(1.01), NOUN_PER_UNIT_ID});
         }
         if (const size_t end = common::tyre_load_index_end(chars, p); end != p) {
             if (const Text index = number::positive(text::encode_utf8(chars.substr(p, end - 1 - p)))) {
