@@ -179,7 +179,7 @@ constexpr std::u32string_view ACCUSATIVE_VERBS[] = {
 // The nouns after which a number is its rank: القرن 20, الطابق 3.
 constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن",  U"الدقيقة", U"المركز", U"الطابق", U"المرتبة", U"الجولة",
                                                 U"الطبعة", U"الصف",    U"الموسم", U"الحلقة", U"الدورة",  U"الفصل",
-                                                U"الجزء",  U"المجلد",  U"المادة", U"الفقرة", U"البند"};
+                                                U"الجزء",  U"المجلد",  U"المادة", U"الفقرة", U"البند",   U"المرحلة"};
 
 // The chapter and verse at `pos` after a book of the Bible ("يوحنا 3:16") or after the
 // name of a sura that follows سورة ("سورة البقرة 2:255").
@@ -517,6 +517,59 @@ WordBefore word_before(std::u32string_view chars, size_t start) {
         --word;
     }
     return {word, chars.substr(word, end - word)};
+}
+
+// Whether the digits from `start` to `end` are one group of a number written in groups after
+// its label, read digit by digit: "رقم البطاقة 4111 1111 1111 1111", "IBAN SA03 8000 0000 …" (up
+// to eight groups back, so that a long run costs no more than a short one).
+bool grouped_number_group(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::u32string_view LABELS[] = {U"IBAN", U"الآيبان", U"آيبان", U"الإيبان", U"الايبان"};
+    const auto group_char = [](char32_t c) { return common::is_ascii_digit(c) || (c >= 'A' && c <= 'Z'); };
+    if (end - start < 2 || end - start > 6) {
+        return false;
+    }
+    const bool group_after = end + 2 < chars.size() && chars[end] == ' ' && common::is_ascii_digit(chars[end + 1]) &&
+                             common::is_ascii_digit(chars[end + 2]);
+    size_t first = start;
+    int groups = 0;
+    while (groups < 8 && first >= 3 && chars[first - 1] == ' ' && group_char(chars[first - 2])) {
+        size_t g = first - 2;
+        while (g > 0 && first - 1 - g < 6 && group_char(chars[g - 1])) {
+            --g;
+        }
+        const bool digit = std::any_of(chars.begin() + g, chars.begin() + first - 1, common::is_ascii_digit);
+        if (first - 1 - g < 2 || !digit || (g > 0 && !char_util::is_boundary(chars[g - 1]))) {
+            break;
+        }
+        first = g;
+        ++groups;
+    }
+    if (groups == 0 && !group_after) {
+        return false;
+    }
+    const size_t label_end = first >= 2 && chars[first - 1] == ' ' && chars[first - 2] == ':' ? first - 2 : first;
+    const WordBefore label = word_before(chars, label_end);
+    return after_number_word(chars, first) || after_number_word(chars, label.start) ||
+           std::find(std::begin(LABELS), std::end(LABELS), label.text) != std::end(LABELS);
+}
+
+// Whether a card's last four digits stand at `start` after the verb that ends it and ب
+// ("تنتهي بـ 1234", "المنتهية بـ1234"), as the text or the prefix reader gives it.
+bool card_ending(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::u32string_view ENDS[] = {U"تنتهي", U"ينتهي", U"المنتهية", U"المنتهي"};
+    const auto ends_word = [](std::u32string_view word) {
+        return std::find(std::begin(ENDS), std::end(ENDS), word) != std::end(ENDS);
+    };
+    if (end - start != 4) {
+        return false;
+    }
+    const char_util::PrefixContext & context = char_util::prefix_context();
+    if (start == 0) {
+        return common::starts_with(context.word, "ب") &&
+               ends_word(word_before(context.before, context.before.size()).text);
+    }
+    const WordBefore by = word_before(chars, start);
+    return (by.text == U"بـ" || by.text == U"ب") && ends_word(word_before(chars, by.start).text);
 }
 
 bool governed_number_before(std::u32string_view chars, size_t end);
@@ -872,8 +925,24 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     // ("المادة (5)": the number in brackets after the noun.)
     const bool bracketed = start >= 2 && chars[start - 1] == '(' && chars[start - 2] == ' ' &&
                            char_util::char_at(chars, candidate.end) == ')';
-    const size_t noun_end = bracketed ? start - 2 : start - (start >= 1 && chars[start - 1] == ' ' ? 1 : 0);
-    const std::u32string_view ranked = noun_end == start ? std::u32string_view() : chars.substr(0, noun_end);
+    // ("في الدقيقة 23 و67": a second number after و takes the first one's rank; the و is a prefix
+    // when glued.)
+    const char_util::PrefixContext & context = char_util::prefix_context();
+    const bool glued = start == 0 && context.word == "و";
+    const std::u32string_view preceding = glued ? context.before : chars;
+    const size_t joint = glued                                                               ? preceding.size()
+                         : start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'و' ? start - 2
+                                                                                             : start;
+    size_t first = joint >= 2 && (glued || joint < start) && preceding[joint - 1] == ' ' ? joint - 1 : joint;
+    while (first < joint && first > 0 && joint - first <= 4 && common::is_ascii_digit(preceding[first - 1])) {
+        --first;
+    }
+    const bool second = first + 1 < joint && first > 0 && preceding[first - 1] == ' ';
+    const std::u32string_view noun_text = second ? preceding : chars;
+    const size_t ranked_start = second ? first : start;
+    const size_t noun_end =
+        bracketed ? start - 2 : ranked_start - (ranked_start >= 1 && noun_text[ranked_start - 1] == ' ' ? 1 : 0);
+    const std::u32string_view ranked = noun_end == ranked_start ? std::u32string_view() : noun_text.substr(0, noun_end);
     // ("للمادة 15": ل before ال writes لل.)
     const auto ranks = [&](std::u32string_view noun) {
         const std::u32string after_li = U"لل" + std::u32string(noun.substr(2));
@@ -892,7 +961,7 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
             common::TagWriter tag(candidate.text, "ordinal");
             const std::string words = ranked.back() == U'ة' ? ordinal::feminine(static_cast<uint32_t>(n))
                                                             : std::string((*rows.begin()).value);
-            tag.field("integer", noun_in_genitive(chars, start) ? in_genitive(words) : words);
+            tag.field("integer", noun_in_genitive(noun_text, ranked_start) ? in_genitive(words) : words);
             tag.close();
             return;
         }
@@ -1015,8 +1084,9 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     // An account's or a card's long number after رقم, or after رقم and its noun, digit by digit:
     // "حسابك رقم 1234567890", "رقم الحساب: 1234567890".
     const size_t label_end = start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == ':' ? start - 2 : start;
-    if (!negative && candidate.end - f >= 7 &&
-        (named || after_number_word(chars, word_before(chars, label_end).start))) {
+    if (!negative &&
+        ((candidate.end - f >= 7 && (named || after_number_word(chars, word_before(chars, label_end).start))) ||
+         grouped_number_group(chars, f, candidate.end) || card_ending(chars, f, candidate.end))) {
         std::string digits;
         for (size_t k = f; k < candidate.end; ++k) {
             digits += (k > f ? " " : "") + spell_cardinal(char_util::digit_value(chars[k]));

@@ -383,6 +383,68 @@ std::optional<std::u32string> minutes_and_seconds(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "بفارق +0:42", "بفارق 1:12": a gap behind the leader in minutes and seconds; "بزمن 4:32:15":
+// a time taken in hours, minutes and seconds. Written with the units' words ("42 ثانية").
+std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
+    static constexpr std::u32string_view GAP[] = {U"بفارق", U"فارق", U"وبفارق"};
+    static constexpr std::u32string_view TAKEN[] = {U"بزمن", U"زمن", U"الزمن", U"مدة", U"لمدة", U"خلال"};
+    const auto word_before = [&](size_t k, const auto & words) {
+        return std::any_of(std::begin(words), std::end(words), [&](std::u32string_view word) {
+            return k > word.size() && chars[k - 1] == ' ' && chars.substr(k - 1 - word.size(), word.size()) == word &&
+                   char_util::left_edge(chars, k - 1 - word.size());
+        });
+    };
+    const auto digit = [&](size_t k) { return k < chars.size() && common::is_ascii_digit(chars[k]); };
+    // Two digits below 60 after a colon at k.
+    const auto sixty = [&](size_t k) {
+        return k < chars.size() && chars[k] == ':' && digit(k + 1) && chars[k + 1] < '6' && digit(k + 2);
+    };
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t lead = chars[i] == '+' ? i + 1 : i;
+        const size_t lead_end = digit(lead) ? (digit(lead + 1) ? lead + 2 : lead + 1) : lead;
+        const bool parts = lead_end > lead && !digit(lead_end) && sixty(lead_end);
+        const bool hours = parts && sixty(lead_end + 3);
+        const size_t end = hours ? lead_end + 6 : lead_end + 3;
+        const bool gap = parts && word_before(i, GAP);
+        const bool taken = hours && chars[i] != '+' && word_before(i, TAKEN);
+        if (!(gap || taken) || digit(end) || (end < chars.size() && chars[end] == ':') ||
+            !char_util::right_edge(chars, end)) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        struct Part {
+            size_t from, to;
+            std::u32string_view unit;
+        };
+        std::vector<Part> said = {{lead, lead_end, hours ? U" ساعة" : U" دقيقة"},
+                                  {lead_end + 1, lead_end + 3, hours ? U" دقيقة" : U" ثانية"}};
+        if (hours) {
+            said.push_back({lead_end + 4, lead_end + 6, U" ثانية"});
+        }
+        std::u32string words;
+        for (const Part & part : said) {
+            size_t from = part.from;
+            while (from + 1 < part.to && chars[from] == '0') {
+                ++from;
+            }
+            if (chars[from] == '0') {
+                continue;
+            }
+            words.append(words.empty() ? U"" : U" و").append(chars.substr(from, part.to - from)).append(part.unit);
+        }
+        if (words.empty()) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out += words;
+        i = end - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // The word that ends at the blank before `start`, or nothing.
 std::u32string_view word_ending_before(std::u32string_view chars, size_t start) {
     if (start < 2 || chars[start - 1] != ' ') {
@@ -440,7 +502,8 @@ std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
         }
         const bool four = end - k == 4 && (chars[k] == '1' || (chars[k] == '2' && chars[k + 1] == '0'));
         const bool three = end - k == 3 && chars[k] != '0';
-        const bool edge = char_util::left_edge(chars, k) || (k > 0 && chars[k - 1] == U'و');  // "و1918"
+        const bool edge = char_util::left_edge(chars, k) || (k > 0 && chars[k - 1] == U'و') ||  // "و1918"
+                          (k > 2 && chars.substr(k - 3, 3) == U"هـ/");
         return (four || three) && edge ? k : end;
     };
     std::u32string out;
@@ -452,8 +515,10 @@ std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
         const bool bracket = last < i && last > 0 && chars[last - 1] == '(';
         // ("1336 هـ / 1918 م": the two calendars' years at a slash.)
         const bool slashed = last > 5 && last < i && chars.substr(last - 3, 3) == U" / ";
+        // ("1336هـ/1918م": the slash glued, then set apart.)
+        const bool glued = last > 3 && last < i && chars.substr(last - 3, 3) == U"هـ/";
         const bool after_hijri = (bracket && word_ending_before(chars, last - 1) == U"هـ") ||
-                                 (slashed && chars.substr(last - 5, 2) == U"هـ");
+                                 (slashed && chars.substr(last - 5, 2) == U"هـ") || glued;
         size_t joint = last;
         while (last < i && joint > 0 && last - joint < 12 && !common::is_ascii_digit(chars[joint - 1])) {
             --joint;
@@ -467,6 +532,9 @@ std::optional<std::u32string> era_after_year_range(std::u32string_view chars) {
         if (!named && !after_hijri) {
             out.push_back(chars[i]);
             continue;
+        }
+        if (glued) {
+            out.replace(out.size() - (i - last) - 1, 1, U" / ");
         }
         out.append(U" ميلادي");
         i = mark;
@@ -768,7 +836,15 @@ std::optional<std::u32string> signs_after_words(std::u32string_view chars) {
         const bool plus = chars[i] == '+' && i > 1 && chars[i - 1] == ' ' &&
                           char_util::is_arabic_letter(chars[i - 2]) && common::starts_with(chars, i + 1, U" ") &&
                           (common::is_ascii_digit(next) || char_util::is_arabic_letter(next));
-        if (plus) {
+        // ("بفتحة f/2.8": a lens's aperture, إف.)
+        const bool aperture = (chars[i] == 'f' || chars[i] == 'F') && char_util::left_edge(chars, i) &&
+                              char_util::char_at(chars, i + 1) == '/' &&
+                              common::is_ascii_digit(char_util::char_at(chars, i + 2));
+        if (aperture) {
+            out.append(U"إف ");
+            ++i;
+            changed = true;
+        } else if (plus) {
             out.append(U"زائد");
             changed = true;
         } else if (after_noun || screw) {
@@ -883,9 +959,9 @@ std::optional<std::u32string> weekday_ranges(std::u32string_view chars) {
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {western_digits, with_year_word, grouped_range_plain, clock_marks, minutes_and_seconds, unit_after_magnitude,
-         per_time_span, era_after_year_range, between_ranges, hour_range_day_parts, seat_letters, hijri_numeric_dates,
-         lettered_numbers, signs_after_words, weekday_ranges, hours_and_minutes, per_amounts,
+        {western_digits, with_year_word, grouped_range_plain, clock_marks, gaps_and_long_times, minutes_and_seconds,
+         unit_after_magnitude, per_time_span, era_after_year_range, between_ranges, hour_range_day_parts, seat_letters,
+         hijri_numeric_dates, lettered_numbers, signs_after_words, weekday_ranges, hours_and_minutes, per_amounts,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
