@@ -1045,6 +1045,15 @@ bool dialed_number_words_before(const std::u32string & c, size_t k, int chained 
         short_run_end(c, number + 4, 4) == number + 8) {
         return dialed_number_words_before(c, number - 1, chained + 1);
     }
+    // "Call 999 or 112": a short number after another one to dial.
+    const size_t word_blank = end > word.size() + 5 ? end - word.size() - 1 : 0;
+    if ((word == U"and" || word == U"or") && chained < 4 && word_blank > 0 && c[word_blank] == ' ') {
+        const size_t digits_end = c[word_blank - 1] == ',' ? word_blank - 1 : word_blank;
+        const size_t start = digits_end - 3;
+        if (c[start - 1] == ' ' && short_run_end(c, start, 3) == digits_end) {
+            return dialed_number_words_before(c, start - 1, chained + 1);
+        }
+    }
     if (word == U"is" && end > 3 && c[end - 3] == ' ') {
         return listed(WORDS, word_ending_at(c, end - 3));
     }
@@ -2270,11 +2279,35 @@ std::string_view hotel_stars_at(const std::u32string & c, size_t k) {
     if (k < 1 || c[k] != '*' || c[k - 1] < '1' || c[k - 1] > '7' || !starts_free_number(c, k - 1)) {
         return {};
     }
-    if (c.compare(k + 1, 1, U" ") == 0 && listed(STARRED, word_starting_at(c, k + 2))) {
+    // The join of two ratings after a star at k: ", ", " or ", " and ".
+    const auto join_end = [&](size_t star) {
+        return c.compare(star + 1, 2, U", ") == 0      ? star + 3
+               : c.compare(star + 1, 4, U" or ") == 0  ? star + 5
+               : c.compare(star + 1, 5, U" and ") == 0 ? star + 6
+                                                       : size_t{0};
+    };
+    const auto starred_noun = [&](size_t star) {
+        return c.compare(star + 1, 1, U" ") == 0 && listed(STARRED, word_starting_at(c, star + 2));
+    };
+    // "3* or 4* hotels": the first rating takes the noun of the second.
+    const size_t next = join_end(k);
+    const bool next_starred =
+        next > 0 && next + 1 < c.size() && ascii_digit_at(c, next) && c[next + 1] == '*' && starred_noun(next + 1);
+    if (starred_noun(k) || next_starred) {
         return " star";
     }
-    const bool rated = k > 2 && c[k - 2] == ' ' && word_before_is(c, k - 2, U"rated") && !word_at(c, k + 1) &&
-                       !ascii_digit_at(c, k + 1) && c.compare(k + 1, 1, U"*") != 0;
+    const auto rated_at = [&](size_t star) {
+        return star > 2 && c[star - 2] == ' ' && word_before_is(c, star - 2, U"rated");
+    };
+    // "rated 3*, 4*": a second rating after a rated one.
+    size_t before = k - 1;
+    while (before > 0 && c[before - 1] != '*' && k - before < 6) {
+        --before;
+    }
+    const bool listed_rating = before > 3 && join_end(before - 1) == k - 1 && c[before - 2] >= '1' &&
+                               c[before - 2] <= '7' && rated_at(before - 1);
+    const bool rated = (rated_at(k) || listed_rating) && !word_at(c, k + 1) && !ascii_digit_at(c, k + 1) &&
+                       c.compare(k + 1, 1, U"*") != 0;
     return !rated ? "" : c[k - 1] == '1' ? " star" : " stars";
 }
 
@@ -4846,16 +4879,20 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         append_count(out, c, end + 1, end + 3);
         return end + 3;
     }
-    // "2h 30m", "2h 05m", "3h 15m 20s": minutes after hours, and seconds after them.
+    // "2h 30m", "2h 05m", "3h 15m 20s", a race's "4h 32' 15\"": minutes after hours, and seconds
+    // after them.
     const size_t minutes = end > i && end < c.size() && c[end] == 'h' && end + 1 < c.size() && c[end + 1] == ' '
                                ? short_run_end(c, end + 2, 2)
                                : 0;
-    if (minutes > end + 2 && minutes < c.size() && c[minutes] == 'm' && !word_at(c, minutes + 1)) {
+    const bool primes = minutes < c.size() && text::among(U"'\u2032", c[minutes]);
+    if (minutes > end + 2 && minutes < c.size() && (c[minutes] == 'm' || primes) && !word_at(c, minutes + 1)) {
         with(end + 2, "", end + 2);
         append_count(out, c, end + 2, minutes);
         out += "min";
         const size_t seconds = minutes + 1 < c.size() && c[minutes + 1] == ' ' ? short_run_end(c, minutes + 2, 2) : 0;
-        if (seconds > minutes + 2 && seconds < c.size() && c[seconds] == 's' && !word_at(c, seconds + 1)) {
+        const bool second_mark =
+            seconds < c.size() && (primes ? text::among(U"\"\u2033", c[seconds]) : c[seconds] == 's');
+        if (seconds > minutes + 2 && second_mark && !word_at(c, seconds + 1)) {
             out += " ";
             append_count(out, c, minutes + 2, seconds);
             out += "sec";
@@ -5083,6 +5120,17 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             return i + unit.size();
         }
     }
+    // "people per km²", "in mi²": an area's unit with no number before it, singular after per.
+    static constexpr std::pair<std::u32string_view, std::string_view> AREAS[] = {{U"km\u00B2", "square kilometer"},
+                                                                                 {U"mi\u00B2", "square mile"}};
+    for (const auto & [unit, words] : AREAS) {
+        if (c[i] == unit[0] && rate_start && !counted_before && c.compare(i, unit.size(), unit) == 0 &&
+            !word_at(c, i + unit.size()) && !(i + unit.size() < c.size() && c[i + unit.size()] == '/')) {
+            out += words;
+            out += i > 1 && word_before_is(c, i - 1, U"per") ? "" : "s";
+            return i + unit.size();
+        }
+    }
     // "EUR/USD", "GBP/JPY": a pair of currencies as traders say it, euro dollar, sterling yen.
     static constexpr std::pair<std::u32string_view, std::string_view> PAIRED[] = {
         {U"USD", "dollar"}, {U"EUR", "euro"},   {U"GBP", "sterling"}, {U"JPY", "yen"},
@@ -5180,12 +5228,15 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out.push_back(' ');
         return operand;
     }
-    // "UTC−5", "GMT+1", "UTC+05:30": a time zone's offset.
-    const std::u32string_view zone = i > 0 ? word_ending_at(c, i) : std::u32string_view();
+    // "UTC−5", "GMT+1", "UTC+05:30", "UTC +5:30": a time zone's offset.
+    const std::u32string_view zone = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1)
+                                     : i > 0                  ? word_ending_at(c, i)
+                                                              : std::u32string_view();
     const size_t hours_end =
         (x == '+' || x == '-' || x == U'\u2212') && (zone == U"UTC" || zone == U"GMT") ? short_run_end(c, i + 1, 2) : i;
     if (hours_end > i + 1) {
-        out += x == '+' ? " plus " : " minus ";
+        out += free_before ? "" : " ";
+        out += x == '+' ? "plus " : "minus ";
         append_count(out, c, i + 1, hours_end);
         const bool minutes = hours_end + 2 < c.size() && c[hours_end] == ':' && sixty_part(c, hours_end + 1);
         if (minutes && !(c[hours_end + 1] == '0' && c[hours_end + 2] == '0')) {
@@ -5193,6 +5244,31 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             append_count(out, c, hours_end + 1, hours_end + 3);
         }
         return minutes ? hours_end + 3 : hours_end;
+    }
+    // "+0:42", "+1:05:12": a gap behind the leader, in minutes and seconds, hours first with three
+    // parts; a launch's "T-10:00" and "T+2:41" likewise.
+    const bool launch = (x == '+' || x == '-') && i > 0 && c[i - 1] == 'T' && starts_word(c, i - 1);
+    const size_t lead_end = (x == '+' && free_before) || launch ? short_run_end(c, i + 1, 2) : i;
+    if (lead_end > i + 1 && lead_end < c.size() && c[lead_end] == ':' && sixty_part(c, lead_end + 1)) {
+        const bool hours = lead_end + 3 < c.size() && c[lead_end + 3] == ':' && sixty_part(c, lead_end + 4);
+        const size_t end = hours ? lead_end + 6 : lead_end + 3;
+        const bool nonzero = std::any_of(c.begin() + i + 1, c.begin() + end, [](char32_t d) { return d > '0'; });
+        if (nonzero && ends_free_number(c, end)) {
+            out += launch ? (x == '+' ? " plus" : " minus") : "plus";
+            const auto part = [&](size_t from, size_t to, std::string_view unit) {
+                if (c[from] != '0' || (to > from + 1 && c[from + 1] != '0')) {
+                    out.push_back(' ');
+                    append_count(out, c, from, to);
+                    out.append(" ").append(unit);
+                }
+            };
+            part(i + 1, lead_end, hours ? "hr" : "min");
+            if (hours) {
+                part(lead_end + 1, lead_end + 3, "min");
+            }
+            part(end - 2, end, "sec");
+            return end;
+        }
     }
     // "02:15hrs", "09:00 hours": a clock time read as the forces read it, oh two fifteen hours,
     // oh nine hundred hours.
@@ -5399,6 +5475,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     // "T+2:41", "T+90s": the time from a launch's liftoff.
     if (x == '+' && i > 0 && c[i - 1] == 'T' && starts_word(c, i - 1) && ascii_digit_at(c, i + 1)) {
         out += " plus ";
+        return i + 1;
+    }
+    // "f/2.8", "f/16": a lens's aperture.
+    if (x == '/' && i > 0 && (c[i - 1] == 'f' || c[i - 1] == 'F') && starts_word(c, i - 1) &&
+        ascii_digit_at(c, i + 1) && !word_at(c, plain_number_end(c, i + 1))) {
+        out += " ";
         return i + 1;
     }
     // "£2.50/100g", "£6.50/175ml glass", "22p/100g": a price per an amount of a unit ("£80/100 per
@@ -6404,8 +6486,8 @@ Rewrite en_last_digits(std::string_view text) {
         return std::nullopt;
     }
     // "card ending in 4321", "Account ending 0042": a card's or an account's last digits one by one.
-    static constexpr std::u32string_view HOLDERS[] = {U"account", U"Account", U"acct", U"Acct",      U"card",
-                                                      U"Card",    U"Visa",    U"Amex", U"Mastercard"};
+    static constexpr std::u32string_view HOLDERS[] = {U"account", U"Account", U"acct", U"Acct", U"acc",       U"Acc",
+                                                      U"card",    U"Card",    U"Visa", U"Amex", U"Mastercard"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!ascii_digit_at(c, i) || i < 8 || c[i - 1] != ' ') {
             return i;

@@ -180,10 +180,27 @@ TEST(EnglishSentences, EverydayShapes) {
         {"A Boeing 787-9, an A350-900 and rooms 101-105.",
          "A Boeing seven eighty seven nine, an A three fifty nine hundred and rooms one hundred and one to one "
          "hundred and five."},
+        {"Shot at f/2.8 and 1/250 s; the 50mm lens takes 82 mm filters; a 45 MP sensor.",
+         "Shot at f two point eight and one two hundred and fiftieth second; the fifty millimeter lens takes eighty "
+         "two millimeter filters; a forty five megapixel sensor."},
+        {"Paid 02 Jan 2027; due 12.25.2020; on 09 March.",
+         "Paid the second of january twenty twenty seven; due december twenty fifth twenty twenty; on the ninth of "
+         "march."},
+        {"He won in 4h 32' 15\", Pogacar +0:42 behind and Roglic +1:05:12; T-10:00 and counting; UTC +5:30.",
+         "He won in four hours thirty two minutes fifteen seconds, Pogacar plus forty two seconds behind and Roglic "
+         "plus one hour five minutes twelve seconds; T minus ten minutes and counting; UTC plus five thirty."},
+        {"Rated 3*, 4*; stay in 3* or 4* hotels.",
+         "Rated three stars, four stars; stay in three star or four star hotels."},
+        {"Call 999 or 112; I saw 300 or 400 people.",
+         "Call nine nine nine or one one two; I saw three hundred or four hundred people."},
+        {"Tyre 205/55 R16 91V; it runs on 12 V.",
+         "Tyre two oh five fifty five R sixteen ninety one V; it runs on twelve volts."},
+        {"Ten 420 W panels; two 10 kg bags; he ran 5 km yesterday; 275 people per km\u00B2; Acc ending 4321.",
+         "Ten four hundred and twenty watt panels; two ten kilogram bags; he ran five kilometers yesterday; two "
+         "hundred and seventy five people per square kilometer; Acc ending four three two one."},
         {"The rocket weighs 5,000 t, a 40,000 t ship, 1 t salt; MECO at T+2:41 and staging at T+90s.",
-         "The rocket weighs five thousand tonnes, a forty thousand tonnes ship, one t salt; MECO at T plus two forty "
-         "one "
-         "and staging at T plus ninety seconds."},
+         "The rocket weighs five thousand tonnes, a forty thousand tonnes ship, one t salt; MECO at T plus two minutes "
+         "forty one seconds and staging at T plus ninety seconds."},
         {"Est. delivery: Tue 14 May (Est. 1887); Tracking no.: JD0146; code SUMMER2024 for Euro2024, not XR2000.",
          "estimated delivery: Tuesday the fourteenth of may (established eighteen eighty seven); Tracking number: JD "
          "zero one four six; code SUMMER twenty twenty four for Euro twenty twenty four, not XR two thousand."},
@@ -1026,7 +1043,7 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
          "hundred and eighty degrees Celsius fan, gas six (at two hundred degrees Celsius, four hundred degrees "
          "Fahrenheit); Seat twelve C/D; a flat of eighty five square meters."},
         {"About 3.5m people and 2bn users; 1.2bn views; 5m cables.",
-         "About three point five million people and two billion users; one point two billion views; five meters "
+         "About three point five million people and two billion users; one point two billion views; five meter "
          "cables."},
         // Millions after "population" in the same sentence; a length after it keeps its meters.
         {"The population rose from 1.2m in 2000 to 1.9m; 1.5m copies. A population of 900 lives 5m away.",

@@ -7451,11 +7451,14 @@ std::optional<NounPerUnit> noun_per_unit(std::u32string_view chars, size_t start
 }
 
 size_t tyre_load_index_end(std::u32string_view chars, size_t start) {
-    // The rim: "R" and two digits, after a blank, a digit or "Z".
+    // The rim: "R" and two digits, after a blank, a digit or "Z"; the R may stand apart ("R 16").
     if (start < 4 || chars[start - 1] != ' ' || !is_ascii_digit(chars[start - 2]) ||
-        !is_ascii_digit(chars[start - 3]) || chars[start - 4] != 'R' ||
-        (start > 4 && is_alphanumeric(chars[start - 5]) && chars[start - 5] != 'Z' &&
-         !is_ascii_digit(chars[start - 5]))) {
+        !is_ascii_digit(chars[start - 3])) {
+        return start;
+    }
+    const size_t rim = start > 4 && chars[start - 4] == ' ' && chars[start - 5] == 'R' ? start - 5 : start - 4;
+    if (chars[rim] != 'R' ||
+        (rim > 0 && is_alphanumeric(chars[rim - 1]) && chars[rim - 1] != 'Z' && !is_ascii_digit(chars[rim - 1]))) {
         return start;
     }
     const size_t digits = digit_run_end(chars, start);

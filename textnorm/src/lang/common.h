@@ -3015,7 +3015,7 @@ std::optional<NounPerUnit> noun_per_unit(std::u32string_view chars, size_t start
                                          std::initializer_list<std::u32string_view> units);
 
 // The load index and speed letter at `start` after a tyre size's rim and one blank
-// ("205/55 R16 91V", "225/45ZR17 94W"): two or three ASCII digits and one capital of the speed
+// ("205/55 R16 91V", "225/45ZR17 94W", "R 16 91V"): two or three ASCII digits and one capital of the speed
 // letters, no letter or digit after it. Where the letter ends, or `start`.
 size_t tyre_load_index_end(std::u32string_view chars, size_t start);
 

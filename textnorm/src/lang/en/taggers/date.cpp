@@ -96,6 +96,15 @@ bool version_around(std::u32string_view chars, size_t start, size_t end) {
            (ends_before(U"from") && common::starts_with(chars, end, U" to ") && dotted_at(end + 4));
 }
 
+// Whether two digits at `p` and a point after them make a day past the twelfth, "25.".
+bool day_past_twelve(std::u32string_view chars, size_t p) {
+    if (!digit_at(chars, p) || !digit_at(chars, p + 1) || !char_at(chars, p + 2, U'.')) {
+        return false;
+    }
+    const int day = 10 * static_cast<int>(chars[p] - U'0') + static_cast<int>(chars[p + 1] - U'0');
+    return day > 12 && day <= 31;
+}
+
 bool month_name_follows(std::u32string_view chars, size_t end) {
     if (end >= chars.size()) {
         return false;
@@ -553,9 +562,11 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
     if (runs(2)) {
         for (char32_t c : SEPARATORS) {
             // Two digits that are no month start a day, and after them points always do: 12.03.1985.
+            // A month comes first at points only where the second number cannot be one: 12.25.2020.
             const bool two_digits = digit_at(chars, pos) && digit_at(chars, pos + 1) && char_at(chars, pos + 2, c);
+            const bool month_number = !MONTH_NUMBER().exact(slice(chars, pos, pos + 2)).empty();
             const bool day_first =
-                two_digits && (c == U'.' || MONTH_NUMBER().exact(slice(chars, pos, pos + 2)).empty());
+                two_digits && ((c == U'.' && !(month_number && day_past_twelve(chars, pos + 3))) || !month_number);
             const std::vector<MonthMatch> month_first =
                 day_first ? std::vector<MonthMatch>() : month_numbers(chars, pos, c);
             for (const MonthMatch & mm : month_first) {
@@ -600,16 +611,20 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
     }
 
     if (runs(3)) {
-        days_if(chars, pos, [&](size_t e) { return month_name_follows(chars, e); },
-                [&](size_t e, const std::string & w, uint8_t v) {
-                    if (e >= len) {
-                        return;
-                    }
-                    const size_t p = skip_blanks(chars, e);
-                    if (p == e) {
-                        return;
-                    }
-                    months(chars, p, [&](size_t m, std::string_view name) {
+        // A statement's padded day, "02 Jan 2027", reads as the day.
+        const size_t day_start = char_at(chars, pos, U'0') ? pos + 1 : pos;
+        days_if(
+            chars, day_start, [&](size_t e) { return month_name_follows(chars, e); },
+            [&](size_t e, const std::string & w, uint8_t v) {
+                if (e >= len) {
+                    return;
+                }
+                const size_t p = skip_blanks(chars, e);
+                if (p == e) {
+                    return;
+                }
+                months(
+                    chars, p, [&](size_t m, std::string_view name) {
                         const std::string x = join({q("day", w), " ", q("month", name)});
                         if (keep(m)) {
                             add(m, join({x, P}), DateR{name, std::nullopt, 1, 0, false, v});
@@ -618,7 +633,7 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
                             add(e2, join({x, t, P}), DateR{name, y, 1, 0, false, v});
                         });
                     });
-                });
+            });
     }
 
     if (runs(4)) {

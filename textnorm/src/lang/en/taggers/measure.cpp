@@ -100,10 +100,15 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
     static constexpr std::u32string_view MEASURED[] = {
         U"run", U"race", U"walk", U"ride", U"drive", U"hike", U"swim", U"trip", U"journey", U"loop", U"wall", U"fence",
         U"pipe", U"board", U"bag", U"sack", U"box", U"jar", U"bottle", U"tin", U"can", U"radius", U"zone", U"limit",
-        U"stretch", U"climb", U"course",
+        U"stretch", U"climb", U"course", U"lens", U"filter", U"panel", U"sensor", U"battery",
         // races of a track or a pool: "the 100m sprint", "the 400 m hurdles", "the 200m freestyle"
         U"sprint", U"dash", U"hurdles", U"relay", U"steeplechase", U"freestyle", U"backstroke", U"breaststroke",
         U"butterfly", U"medley"};
+    // Things in the plural that a size names, "82 mm filters", "Ten 420 W panels", after any word.
+    static constexpr std::u32string_view SIZED[] = {
+        U"panels", U"filters", U"lenses", U"bags",   U"sacks",  U"bottles", U"tins",  U"cans",      U"jars",
+        U"boxes",  U"tiles",   U"boards", U"pipes",  U"screws", U"bolts",   U"nails", U"cables",    U"tyres",
+        U"tires",  U"wheels",  U"bricks", U"blocks", U"sheets", U"planks",  U"slabs", U"batteries", U"bulbs"};
     static constexpr std::u32string_view JOINING[] = {U"of", U"and", U"or", U"to"};
     size_t word_end = end + 1;
     while (word_end < chars.size() && is_letter(chars[word_end])) {
@@ -118,7 +123,8 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
         end + 1 < chars.size() && chars[end] == U' ' && ((chars[end + 1] >= U'a' && chars[end + 1] <= U'z') || code);
     const bool noun = follows && std::find(std::begin(JOINING), std::end(JOINING),
                                            chars.substr(end + 1, word_end - end - 1)) == std::end(JOINING);
-    if (!noun || hyphened) {
+    const std::u32string_view next = noun ? chars.substr(end + 1, word_end - end - 1) : std::u32string_view();
+    if (!noun || hyphened || std::find(std::begin(SIZED), std::end(SIZED), next) != std::end(SIZED)) {
         return noun;
     }
     size_t article = start > 1 && chars[start - 1] == U' ' ? start - 1 : 0;
@@ -290,7 +296,9 @@ void measure_spans(std::u32string_view chars, size_t start, Readings & out) {
     const auto add = [&](size_t end, int64_t weight, const MeasureR & record) {
         out.add_r(end, weight, text_of(chars, start, record), record);
     };
-    const bool number_start = is_ascii_digit(chars[t]) || chars[t] == U'.';
+    // (A tyre's load index and speed letter, "R16 91V", is no measure.)
+    const bool number_start =
+        (is_ascii_digit(chars[t]) || chars[t] == U'.') && common::tyre_load_index_end(chars, t) == t;
 
     if (number_start && branch(1)) {
         graph_utils::Outs<decimal::DecR> decimals;
