@@ -2765,11 +2765,13 @@ Rewrite en_pressure_millibars(std::string_view text) {
 Rewrite en_wind_directions(std::string_view text) {
     if (text.find("ind") == std::string_view::npos && text.find("mov") == std::string_view::npos &&
         text.find("head") == std::string_view::npos && text.find("vel") == std::string_view::npos &&
-        text.find(" of ") == std::string_view::npos) {
+        text.find(" of ") == std::string_view::npos && text.find(" kn") == std::string_view::npos &&
+        text.find(" kt") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "Wind NW 15-20 mph", "winds SSE 10 knots", "Wind: SW 45 km/h": the point of the compass the wind
-    // comes from; where a storm is going and where a place lies from another, "45 km ESE of".
+    // "Wind NW 15-20 mph", "winds SSE 10 knots", "Wind: SW 45 km/h", a sea forecast's "NE 5-6 kn": the
+    // point of the compass the wind comes from; where a storm is going and where a place lies from
+    // another, "45 km ESE of".
     static constexpr std::pair<std::u32string_view, std::string_view> POINTS[] = {
         {U"N", "north"}, {U"NNE", "north-northeast"}, {U"NE", "northeast"}, {U"ENE", "east-northeast"},
         {U"E", "east"},  {U"ESE", "east-southeast"},  {U"SE", "southeast"}, {U"SSE", "south-southeast"},
@@ -2779,7 +2781,16 @@ Rewrite en_wind_directions(std::string_view text) {
     static constexpr std::u32string_view COURSES[] = {U"moving", U"move",    U"moves",      U"moved",    U"heads",
                                                       U"headed", U"heading", U"travelling", U"traveling"};
     static constexpr std::u32string_view DISTANCES[] = {U"km", U"mi", U"miles", U"kilometres", U"kilometers"};
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+    static constexpr std::u32string_view SPEEDS[] = {U"kn", U"kt", U"kts", U"knots", U"mph"};
+    // Whether a wind's speed follows the point ending at k: a number, or two at a dash, and its unit.
+    const auto speed_after = [](const std::u32string & c, size_t k) {
+        const size_t first = k + 1 < c.size() && c[k] == ' ' ? short_run_end(c, k + 1, 3) : k;
+        const bool dash = first > k + 1 && first < c.size() && c[first] == '-';
+        const size_t last = dash ? short_run_end(c, first + 1, 3) : first;
+        return first > k + 1 && (!dash || last > first + 1) && last < c.size() && c[last] == ' ' &&
+               listed(SPEEDS, word_starting_at(c, last + 1));
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
         const size_t word_end = i > 2 && c[i - 2] == ':' ? i - 2 : i - 1;
         const std::u32string word_before(i >= 2 && c[i - 1] == ' ' ? word_ending_at(c, word_end) : U"");
         const std::u32string_view point = word_starting_at(c, i);
@@ -2789,7 +2800,8 @@ Rewrite en_wind_directions(std::string_view text) {
         const bool course = listed_in_either_case(COURSES, word_before) &&
                             (end == c.size() || text::among(U".,;!?)", c[end]) || c.compare(end, 4, U" at ") == 0);
         const std::string_view name = words_for(POINTS, point);
-        if (!(listed_in_either_case(WINDS, word_before) || of_place || course) || name.empty()) {
+        const bool blowing = starts_word(c, i) && speed_after(c, end);
+        if (!(listed_in_either_case(WINDS, word_before) || of_place || course || blowing) || name.empty()) {
             return i;
         }
         out += name;
@@ -3863,6 +3875,33 @@ Rewrite en_clock_shapes(std::string_view text) {
         const bool free = i > 2 && c[i - 1] == ' ' && starts_free_number(c, i);
         const size_t hour_end = free ? short_run_end(c, i, 4) : i;
         const size_t hour_len = hour_end - i;
+        // "Open 0900-1700 daily", "0600–1200 UTC", a sea forecast's "06-12 UTC": a range of clock
+        // times as the forces read them.
+        const size_t range_end =
+            hour_end < c.size() && text::among(U"-\u2013", c[hour_end]) ? short_run_end(c, hour_end + 1, 4) : 0;
+        const bool zone =
+            range_end > 0 && (c.compare(range_end, 4, U" UTC") == 0 || c.compare(range_end, 4, U" GMT") == 0);
+        const bool fours = hour_len == 4 && range_end == hour_end + 5 && forces_time_at(c, i) &&
+                           forces_time_at(c, hour_end + 1) && (c[i] == '0' || zone);
+        const bool twos = hour_len == 2 && range_end == hour_end + 3 && zone && two_digit_value(c, i) <= 23 &&
+                          two_digit_value(c, hour_end + 1) <= 24;
+        if ((fours || twos) && ends_free_number(c, range_end) && !dialed_number_words_before(c, i - 1)) {
+            const auto hours = [&](size_t k) {
+                out += c[k] == '0' ? "oh " : "";
+                append_count(out, c, c[k] == '0' ? k + 1 : k, k + 2);
+                out += " hundred";
+            };
+            if (fours) {
+                append_forces_time(out, c, i, i + 2);
+                out += " to ";
+                append_forces_time(out, c, hour_end + 1, hour_end + 3);
+            } else {
+                hours(i);
+                out += " to ";
+                hours(hour_end + 1);
+            }
+            return range_end;
+        }
         // "the 11.15 to Glasgow", "The 07.30 from Leeds": a train by the time it leaves.
         const size_t way_at = hour_end + 4;
         const std::u32string_view way = word_starting_at(c, way_at);
@@ -4464,6 +4503,18 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         if (value >= 100 || weighed) {
             return with(grouped_end, value == 1 ? " tonne" : " tonnes", grouped_end + 2);
         }
+    }
+    // "0.9 t/yr", "5 t/day": tonnes per a span of time.
+    static constexpr std::pair<std::u32string_view, std::string_view> SPANS[] = {
+        {U"yr", "year"}, {U"year", "year"}, {U"day", "day"}, {U"h", "hour"}, {U"hr", "hour"}};
+    const size_t amount_end = number_start ? plain_number_end(c, i) : i;
+    const std::string_view span = amount_end > i && c.compare(amount_end, 3, U" t/") == 0
+                                      ? words_for(SPANS, word_starting_at(c, amount_end + 3))
+                                      : std::string_view();
+    if (!span.empty()) {
+        out +=
+            text::encode_utf8(std::u32string_view(c.data() + i, amount_end - i)) + " tonnes per " + std::string(span);
+        return amount_end + 3 + word_starting_at(c, amount_end + 3).size();
     }
     // "Rest 60s", "hold 30s each side": seconds after a verb of timing, where a decade ("for 90s
     // kids", "in their 40s") would have a noun or a determiner around it.
@@ -5247,12 +5298,17 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     }
     // "+0:42", "+1:05:12": a gap behind the leader, in minutes and seconds, hours first with three
     // parts; a launch's "T-10:00" and "T+2:41" likewise.
+    // ("+1'14\"" with the marks of minutes and seconds.)
     const bool launch = (x == '+' || x == '-') && i > 0 && c[i - 1] == 'T' && starts_word(c, i - 1);
     const size_t lead_end = (x == '+' && free_before) || launch ? short_run_end(c, i + 1, 2) : i;
-    if (lead_end > i + 1 && lead_end < c.size() && c[lead_end] == ':' && sixty_part(c, lead_end + 1)) {
-        const bool hours = lead_end + 3 < c.size() && c[lead_end + 3] == ':' && sixty_part(c, lead_end + 4);
+    const bool primes = lead_end > i + 1 && lead_end < c.size() && text::among(U"'\u2032", c[lead_end]) &&
+                        sixty_part(c, lead_end + 1) && lead_end + 3 < c.size() &&
+                        text::among(U"\"\u2033", c[lead_end + 3]);
+    if (lead_end > i + 1 && lead_end < c.size() && (c[lead_end] == ':' || primes) && sixty_part(c, lead_end + 1)) {
+        const bool hours = !primes && lead_end + 3 < c.size() && c[lead_end + 3] == ':' && sixty_part(c, lead_end + 4);
         const size_t end = hours ? lead_end + 6 : lead_end + 3;
-        const bool nonzero = std::any_of(c.begin() + i + 1, c.begin() + end, [](char32_t d) { return d > '0'; });
+        const bool nonzero =
+            std::any_of(c.begin() + i + 1, c.begin() + end, [](char32_t d) { return d > '0' && d <= '9'; });
         if (nonzero && ends_free_number(c, end)) {
             out += launch ? (x == '+' ? " plus" : " minus") : "plus";
             const auto part = [&](size_t from, size_t to, std::string_view unit) {
@@ -5267,7 +5323,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                 part(lead_end + 1, lead_end + 3, "min");
             }
             part(end - 2, end, "sec");
-            return end;
+            return primes ? end + 1 : end;
         }
     }
     // "02:15hrs", "09:00 hours": a clock time read as the forces read it, oh two fifteen hours,

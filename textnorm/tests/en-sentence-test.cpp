@@ -198,6 +198,16 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Ten 420 W panels; two 10 kg bags; he ran 5 km yesterday; 275 people per km\u00B2; Acc ending 4321.",
          "Ten four hundred and twenty watt panels; two ten kilogram bags; he ran five kilometers yesterday; two "
          "hundred and seventy five people per square kilometer; Acc ending four three two one."},
+        {"GC: 2. Pogacar +1'14\"; NE 5-6 kn, SW 20-25 kts; Grade N 5 today.",
+         "GC: two. Pogacar plus one minute fourteen seconds; northeast five to six knots, southwest twenty to twenty "
+         "five knots; Grade N five today."},
+        {"Est. generation 4,200 kWh/year; CO\u2082 saved 0.9 t/yr; he averaged 44.6 kph; ten 430 Wp panels.",
+         "estimated generation four thousand two hundred kilowatt hours per year; C O two saved zero point nine tonnes "
+         "per year; he averaged forty four point six kilometers per hour; ten four hundred and thirty watt peak "
+         "panels."},
+        {"Forecast for 06-12 UTC, valid 0600\u20131200 GMT; open 0900-1700 daily; items 1200-1500 sold.",
+         "Forecast for oh six hundred to twelve hundred UTC, valid oh six hundred to twelve hundred GMT; open oh nine "
+         "hundred to seventeen hundred daily; items twelve hundred to fifteen hundred sold."},
         {"The rocket weighs 5,000 t, a 40,000 t ship, 1 t salt; MECO at T+2:41 and staging at T+90s.",
          "The rocket weighs five thousand tonnes, a forty thousand tonnes ship, one t salt; MECO at T plus two minutes "
          "forty one seconds and staging at T plus ninety seconds."},

@@ -551,9 +551,10 @@ std::optional<std::pair<size_t, std::string>> estimate_span(std::u32string_view 
         return std::make_pair(start + 4, std::string("estimate"));
     }
     // "Est. delivery: Tue 14", "est. time 5 min": what is estimated named after it.
-    static constexpr std::u32string_view ESTIMATED[] = {U"delivery", U"arrival", U"time",  U"cost",
-                                                        U"price",    U"total",   U"wait",  U"value",
-                                                        U"duration", U"journey", U"travel"};
+    static constexpr std::u32string_view ESTIMATED[] = {
+        U"delivery",   U"arrival",  U"time",       U"cost",       U"price",      U"total",  U"wait",
+        U"value",      U"duration", U"journey",    U"travel",     U"generation", U"output", U"savings",
+        U"production", U"yield",    U"population", U"completion", U"budget"};
     if ((starts_with(chars, start, U"est. ") || starts_with(chars, start, U"Est. ")) &&
         (start == 0 || !common::is_alphanumeric(chars[start - 1]))) {
         size_t word_end = start + 5;
