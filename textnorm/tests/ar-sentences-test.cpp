@@ -364,6 +364,8 @@ TEST(ArSentences, DatesAndTimes) {
 
 TEST(ArSentences, MeasuresAndRanges) {
     const std::pair<const char *, const char *> cases[] = {
+        {"الكثافة السكانية 16 نسمة/كم² و145 نبضة/دقيقة",
+         "الكثافة السكانية ست عشرة نسمة لكل كيلومتر مربع ومئة وخمس وأربعون نبضة في الدقيقة"},
         {"5km", "خمسة كيلومترات"},
         {"5 km.", "خمسة كيلومترات."},
         {"-5 °C", "سالب خمس درجات مئوية"},

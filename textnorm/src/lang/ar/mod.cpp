@@ -576,14 +576,25 @@ std::optional<std::u32string> unit_after_magnitude(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "145 نبضة/دقيقة", "3000 ريال/شهر": a count per a span of time, "نبضة في الدقيقة".
+// "145 نبضة/دقيقة", "3000 ريال/شهر": a count per a span of time, "نبضة في الدقيقة"; "16 نسمة/كم²":
+// per a square kilometre, "نسمة لكل كيلومتر مربع".
 std::optional<std::u32string> per_time_span(std::u32string_view chars) {
     static constexpr std::u32string_view SPANS[] = {U"ثانية", U"دقيقة", U"ساعة", U"يوم", U"ليلة",
                                                     U"أسبوع", U"شهر",   U"سنة",  U"عام"};
+    static constexpr std::u32string_view AREAS[] = {U"كم²", U"km²"};
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
         const bool slash = chars[i] == '/' && i > 0 && char_util::is_arabic_letter(chars[i - 1]);
+        const auto area = std::find_if(std::begin(AREAS), std::end(AREAS), [&](std::u32string_view a) {
+            return slash && common::starts_with(chars, i + 1, a) && char_util::right_edge(chars, i + 1 + a.size());
+        });
+        if (area != std::end(AREAS)) {
+            out.append(U" لكل كيلومتر مربع");
+            i += area->size();
+            changed = true;
+            continue;
+        }
         const std::u32string_view * span = nullptr;
         for (const std::u32string_view & s : SPANS) {
             span = span == nullptr && slash && common::starts_with(chars, i + 1, s) &&
