@@ -3746,7 +3746,10 @@ Rewrite en_two_part_numbers(std::string_view text) {
                 return i > w.size() && c[i - 1] == ' ' && c.compare(i - w.size() - 1, w.size(), w) == 0 &&
                        starts_word(c, i - w.size() - 1);
             });
-        const bool named = listed(NAMING, before) || airline || named_by_next || pointed;
+        // "The 747-8", "a 737-800": a Boeing jetliner by its number and variant after an article.
+        static constexpr std::u32string_view ARTICLES[] = {U"the", U"The", U"a", U"A", U"an", U"An"};
+        const bool jetliner = digits == 3 && variant && c[i] == '7' && c[i + 2] == '7' && listed(ARTICLES, before);
+        const bool named = listed(NAMING, before) || airline || named_by_next || pointed || jetliner;
         // "A320", "BA2490", "RTX4090", "F-150": a model's or a flight's code, its number in two parts.
         const size_t code_end = i > 0 && c[i - 1] == '-' ? i - 1 : i;
         size_t letters = 0;
@@ -3760,7 +3763,7 @@ Rewrite en_two_part_numbers(std::string_view text) {
             letters >= 1 && (letters <= (code_end < i ? 1 : 3) || road) && starts_word(c, code_end - letters);
         // "C131/12": a case's number and year, which no split may turn into a mixed number.
         const bool slashed = i + digits < c.size() && c[i + digits] == '/' && ascii_digit_at(c, i + digits + 1);
-        if (!(named || code) || (variant && !code && before != U"Boeing") || (code && slashed)) {
+        if (!(named || code) || (variant && !code && before != U"Boeing" && !jetliner) || (code && slashed)) {
             return i;
         }
         if (code && code_end < i) {

@@ -177,6 +177,9 @@ TEST(EnglishSentences, EverydayShapes) {
          "The seven thirty seven MAX showed Error four oh four, then a five oh two error; two hundred and fifty "
          "errors in all."},
         // A model's variant after a dash; a range of rooms stays a range.
+        {"The 747-8 landed beside a 737-800; see pp. 747-8.",
+         "The seven forty seven eight landed beside a seven thirty seven eight hundred; see pages seven hundred and "
+         "forty seven to eight."},
         {"A Boeing 787-9, an A350-900 and rooms 101-105.",
          "A Boeing seven eighty seven nine, an A three fifty nine hundred and rooms one hundred and one to one "
          "hundred and five."},
