@@ -5552,6 +5552,14 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " per ";
         return i + 1;
     }
+    // "Rooms £80/100 per night": two prices at a slash, the second with the first's sign.
+    const size_t sign_at = x == '/' && ascii_digit_at(c, i + 1) ? amount_start_before(c, i, false) : i;
+    if (sign_at < i && text::among(U"\u00A3$\u20AC", c[sign_at]) && ends_free_number(c, plain_number_end(c, i + 1)) &&
+        !(plain_number_end(c, i + 1) < c.size() && c[plain_number_end(c, i + 1)] == '/')) {
+        out += "/";
+        text::append_utf8(out, c[sign_at]);
+        return i + 1;
+    }
     // "$5+$3": two amounts added.
     if (x == '+' && amount_at(c, i + 1) && amount_start_before(c, i, false) < i) {
         out += " plus ";

@@ -211,6 +211,9 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Forecast for 06-12 UTC, valid 0600\u20131200 GMT; open 0900-1700 daily; items 1200-1500 sold.",
          "Forecast for oh six hundred to twelve hundred UTC, valid oh six hundred to twelve hundred GMT; open oh nine "
          "hundred to seventeen hundred daily; items twelve hundred to fifteen hundred sold."},
+        {"Rooms \u00A380/100 per night, \u20AC20/30 per day; \u00A32.50/100g.",
+         "Rooms eighty pounds, one hundred pounds per night, twenty euros, thirty euros per day; two pounds fifty "
+         "pence per one hundred grams."},
         {"The rocket weighs 5,000 t, a 40,000 t ship, 1 t salt; MECO at T+2:41 and staging at T+90s.",
          "The rocket weighs five thousand tonnes, a forty thousand tonnes ship, one t salt; MECO at T plus two minutes "
          "forty one seconds and staging at T plus ninety seconds."},
