@@ -5496,18 +5496,31 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " not out";
         return i + 1;
     }
-    // "card **** 1234", "•••• 1234": the last digits of a hidden number, one by one.
+    // "card **** 1234", "•••• 1234", "****1234", "**** **** **** 1234": the last digits of a hidden
+    // number, one by one.
     size_t stars = i;
-    while (text::among(U"*\u2022", x) && stars < c.size() && stars < i + 16 && c[stars] == x) {
+    for (int groups = 0; text::among(U"*\u2022", x) && groups < 4; ++groups) {
+        size_t group_end = stars;
+        while (group_end < c.size() && group_end < stars + 8 && c[group_end] == x) {
+            ++group_end;
+        }
+        if (group_end < stars + 3) {
+            break;
+        }
+        stars = group_end;
+        if (!(stars + 1 < c.size() && c[stars] == ' ' && c[stars + 1] == x)) {
+            break;
+        }
         ++stars;
     }
-    if (stars >= i + 3 && (i == 0 || c[i - 1] == ' ') && c.compare(stars, 1, U" ") == 0 &&
-        short_run_end(c, stars + 1, 4) == stars + 5 && !word_at(c, stars + 5)) {
-        for (size_t k = stars + 1; k < stars + 5; ++k) {
-            out += k > stars + 1 ? " " : "";
+    const size_t digits = stars < c.size() && c[stars] == ' ' ? stars + 1 : stars;
+    if (stars >= i + 3 && c[stars - 1] == x && (i == 0 || c[i - 1] == ' ') &&
+        short_run_end(c, digits, 4) == digits + 4 && !word_at(c, digits + 4)) {
+        for (size_t k = digits; k < digits + 4; ++k) {
+            out += k > digits ? " " : "";
             out.push_back(static_cast<char>(c[k]));
         }
-        return stars + 5;
+        return digits + 4;
     }
     if (ratio_colon_at(c, i)) {
         out.pop_back();  // the blank before the colon

@@ -214,6 +214,8 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Rooms \u00A380/100 per night, \u20AC20/30 per day; \u00A32.50/100g.",
          "Rooms eighty pounds, one hundred pounds per night, twenty euros, thirty euros per day; two pounds fifty "
          "pence per one hundred grams."},
+        {"Card ending ****1234; card no. **** **** **** 5678; a *** b.",
+         "Card ending one two three four; card number five six seven eight; a asterisk asterisk asterisk b."},
         {"The rocket weighs 5,000 t, a 40,000 t ship, 1 t salt; MECO at T+2:41 and staging at T+90s.",
          "The rocket weighs five thousand tonnes, a forty thousand tonnes ship, one t salt; MECO at T plus two minutes "
          "forty one seconds and staging at T plus ninety seconds."},

@@ -554,7 +554,8 @@ bool grouped_number_group(std::u32string_view chars, size_t start, size_t end) {
 }
 
 // Whether a card's last four digits stand at `start` after the verb that ends it and ب
-// ("تنتهي بـ 1234", "المنتهية بـ1234"), as the text or the prefix reader gives it.
+// ("تنتهي بـ 1234", "المنتهية بـ1234"), as the text or the prefix reader gives it, or after the
+// marks that hide the others ("**** 1234", "•••• 1234").
 bool card_ending(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::u32string_view ENDS[] = {U"تنتهي", U"ينتهي", U"المنتهية", U"المنتهي"};
     const auto ends_word = [](std::u32string_view word) {
@@ -562,6 +563,12 @@ bool card_ending(std::u32string_view chars, size_t start, size_t end) {
     };
     if (end - start != 4) {
         return false;
+    }
+    const size_t marks_end = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    if (marks_end >= 3 && std::all_of(chars.begin() + marks_end - 3, chars.begin() + marks_end, [&](char32_t c) {
+            return c == chars[marks_end - 1] && (c == '*' || c == U'•');
+        })) {
+        return true;
     }
     const char_util::PrefixContext & context = char_util::prefix_context();
     if (start == 0) {
