@@ -4878,10 +4878,12 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const std::u32string_view counted_word =
         plus < c.size() && c[plus] == ' ' ? word_starting_at(c, plus + 1) : std::u32string_view();
     static constexpr std::u32string_view PEOPLE[] = {
-        U"people",     U"children",  U"men",      U"women",    U"adults",  U"users",      U"customers",   U"viewers",
-        U"visitors",   U"residents", U"voters",   U"jobs",     U"homes",   U"households", U"subscribers", U"followers",
-        U"passengers", U"downloads", U"views",    U"patients", U"workers", U"refugees",   U"tourists",    U"copies",
-        U"members",    U"fans",      U"students", U"readers",  U"votes",   U"cases"};
+        U"people",      U"children",  U"men",        U"women",     U"adults",      U"users",    U"customers",
+        U"viewers",     U"visitors",  U"residents",  U"voters",    U"jobs",        U"homes",    U"households",
+        U"subscribers", U"followers", U"passengers", U"downloads", U"views",       U"patients", U"workers",
+        U"refugees",    U"tourists",  U"copies",     U"members",   U"fans",        U"students", U"readers",
+        U"votes",       U"cases",     U"births",     U"deaths",    U"inhabitants", U"migrants", U"immigrants",
+        U"pupils",      U"employees", U"vehicles",   U"cars",      U"barrels",     U"shares",   U"tickets"};
     // "Class 3B students", "Room 3B patients": a class or a room with its letter.
     static constexpr std::u32string_view LABELS[] = {U"class", U"grade", U"year", U"form",  U"room",
                                                      U"flat",  U"apt",   U"unit", U"suite", U"gate"};

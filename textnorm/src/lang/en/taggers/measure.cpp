@@ -100,7 +100,8 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
     static constexpr std::u32string_view MEASURED[] = {
         U"run", U"race", U"walk", U"ride", U"drive", U"hike", U"swim", U"trip", U"journey", U"loop", U"wall", U"fence",
         U"pipe", U"board", U"bag", U"sack", U"box", U"jar", U"bottle", U"tin", U"can", U"radius", U"zone", U"limit",
-        U"stretch", U"climb", U"course", U"lens", U"filter", U"panel", U"sensor", U"battery",
+        U"stretch", U"climb", U"course", U"lens", U"filter", U"panel", U"sensor", U"battery", U"inverter", U"system",
+        U"array", U"engine", U"motor", U"heater", U"charger",
         // races of a track or a pool: "the 100m sprint", "the 400 m hurdles", "the 200m freestyle"
         U"sprint", U"dash", U"hurdles", U"relay", U"steeplechase", U"freestyle", U"backstroke", U"breaststroke",
         U"butterfly", U"medley"};
