@@ -219,6 +219,9 @@ TEST(EnglishSentences, EverydayShapes) {
         {"There were 1.2m births; the 3kW inverter and the 4 kW system; the 5 km was hard.",
          "There were one point two million births; the three kilowatt inverter and the four kilowatt system; the five "
          "kilometers was hard."},
+        {"Dry, 13% alc./vol., \u00A312.50/btl or \u00A33.50/glass.",
+         "Dry, thirteen percent alcohol by volume, twelve pounds fifty pence per bottle or three pounds fifty pence "
+         "per glass."},
         {"The rocket weighs 5,000 t, a 40,000 t ship, 1 t salt; MECO at T+2:41 and staging at T+90s.",
          "The rocket weighs five thousand tonnes, a forty thousand tonnes ship, one t salt; MECO at T plus two minutes "
          "forty one seconds and staging at T plus ninety seconds."},
