@@ -506,6 +506,8 @@ TEST(TrText, SeatsInchesAndConcerts) {
         {"İstanbul 41°00′K 28°58′D, 48°51′24″N.",
          "İstanbul kırk bir derece sıfır dakika kuzey enlemi yirmi sekiz derece elli sekiz dakika doğu boylamı, kırk "
          "sekiz derece elli bir dakika yirmi dört saniye kuzey enlemi."},
+        {"Konum 41.01° N, 28,97°E.",
+         "Konum kırk bir virgül sıfır bir derece kuzey enlemi, yirmi sekiz virgül doksan yedi derece doğu boylamı."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -588,7 +588,15 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     static constexpr std::string_view SIDES[] = {"רוחב צפוני", "רוחב דרומי", "אורך מזרחי", "אורך מערבי"};
     const std::optional<common::Coordinate> written = common::coordinate_at(chars, start);
     if (!written) {
-        return std::nullopt;
+        // Decimal degrees: "31.77° N" שלושים ואחת נקודה שבע שבע מעלות רוחב צפוני.
+        const std::optional<common::DecimalSidedAngle> angle = common::decimal_sided_angle_at(chars, start);
+        const Readings number =
+            angle ? decimal::decimal_num(text::encode_utf8(angle->whole) + "." + text::encode_utf8(angle->fraction))
+                  : Readings();
+        if (number.empty()) {
+            return std::nullopt;
+        }
+        return std::make_pair(angle->end, number[0].words + " מעלות " + std::string(SIDES[angle->side]));
     }
     const auto counted = [](std::string_view digits, std::string_view one, std::string_view many) {
         return digits == "1" ? std::string(one) + " אחת" : *cardinal::base_num(digits, false) + " " + std::string(many);

@@ -277,7 +277,22 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     const std::optional<common::Coordinate> written =
         common::coordinate_at(chars, start, {{U" ჩ. გ.", 'N'}, {U" ს. გ.", 'S'}, {U" ა. გ.", 'E'}, {U" დ. გ.", 'W'}});
     if (!written) {
-        return std::nullopt;
+        // Decimal degrees: "41.72° N" ორმოცდაერთი მთელი სამოცდათორმეტი გრადუსი ჩრდილოეთის განედი.
+        const std::optional<common::DecimalSidedAngle> angle = common::decimal_sided_angle_at(chars, start);
+        if (!angle) {
+            return std::nullopt;
+        }
+        const std::string fraction = text::encode_utf8(angle->fraction);
+        const size_t zeros = std::min(fraction.find_first_not_of('0'), fraction.size());
+        std::string words = *graph_utils::cardinal(text::encode_utf8(angle->whole)) + " მთელი";
+        for (size_t i = 0; i < zeros; ++i) {
+            words += " ნული";
+        }
+        if (zeros < fraction.size()) {
+            words += " " + *graph_utils::cardinal(fraction.substr(zeros));
+        }
+        words += " გრადუსი " + std::string(SIDES[angle->side]);
+        return std::make_pair(angle->end, common::nbsp_for_blanks(words));
     }
     const auto & sec = written->seconds;
     std::string words = *graph_utils::cardinal(written->degrees) + " გრადუსი " +

@@ -148,7 +148,15 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     const std::optional<common::Coordinate> written =
         common::coordinate_at(chars, start, {{U"K", 'N'}, {U"G", 'S'}, {U"D", 'E'}, {U"B", 'W'}});
     if (!written) {
-        return std::nullopt;
+        // Decimal degrees with N, S, E or W: "41.01° N" «kırk bir virgül sıfır bir derece kuzey enlemi».
+        const std::optional<common::DecimalSidedAngle> angle = common::decimal_sided_angle_at(chars, start);
+        const std::vector<std::string> number =
+            angle ? decimal::bare(text::encode_utf8(angle->whole) + "," + text::encode_utf8(angle->fraction))
+                  : std::vector<std::string>();
+        if (number.empty()) {
+            return std::nullopt;
+        }
+        return std::make_pair(angle->end, number[0] + " derece " + std::string(SIDE_WORDS[angle->side]));
     }
     const auto & sec = written->seconds;
     std::string words = *graph_utils::cardinal(written->degrees) + " derece " +

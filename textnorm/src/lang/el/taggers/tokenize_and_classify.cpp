@@ -656,6 +656,11 @@ std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, si
 number::Words coordinate(std::string_view text) {
     static constexpr std::pair<std::string_view, char> GREEK_SIDES[] = {{"Β", 'N'}, {"Ν", 'S'}, {"Α", 'E'}, {"Δ", 'W'}};
     static constexpr std::string_view SIDES[] = {"βόρειο πλάτος", "νότιο πλάτος", "ανατολικό μήκος", "δυτικό μήκος"};
+    // Decimal degrees: "37.98° N" τριάντα επτά κόμμα ενενήντα οκτώ μοίρες βόρειο πλάτος.
+    if (const std::optional<common::DecimalDegrees> angle = common::decimal_degrees(text)) {
+        const number::Words degrees = decimal::decimal_core(angle->whole + "," + angle->fraction);
+        return degrees ? in_phase(*degrees + " μοίρες " + std::string(SIDES[angle->side])) : std::nullopt;
+    }
     std::string latin(text);
     for (const auto & [greek, side] : GREEK_SIDES) {
         if (common::ends_with(text, greek)) {
@@ -1382,7 +1387,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             if (span.has_slash) {
                 push_words(out, e, 1.04, PROTOCOL, protocol_number(chars, s, S));
             }
-            if (S.find("′") != std::string::npos) {
+            if (S.find("′") != std::string::npos || S.find("°") != std::string::npos) {
                 push_words(out, e, 1.05, COORDINATE, coordinate(S));
             }
         }
