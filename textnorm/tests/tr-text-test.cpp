@@ -45,6 +45,8 @@ TEST(TrText, WholeTexts) {
         {"100 ₺ + 19 ₺ = 119 ₺", "yüz lira artı on dokuz lira eşittir yüz on dokuz lira"},
         {"Sürüm 1.2.3 çıktı", "Sürüm bir nokta iki nokta üç çıktı"},
         {"Uygulama v2.3.1 ile geldi", "Uygulama sürüm iki nokta üç nokta bir ile geldi"},
+        {"v2.1.3 sürümünde düzeltildi, v2.1.3 versiyonu çıktı.",
+         "iki nokta bir nokta üç sürümünde düzeltildi, iki nokta bir nokta üç versiyonu çıktı."},
         {"Daire № 7 ve №12", "Daire numara yedi ve numara on iki"},
         {"Nüfus 2,5 milyon kişi", "Nüfus iki virgül beş milyon kişi"},
         {"II. Dünya Savaşı", "ikinci Dünya Savaşı"},
@@ -307,6 +309,9 @@ TEST(TrText, Scores) {
         {"Maratonu 2:05:37 ile bitirdi, yarışı 1:00:09 ile tamamladı.",
          "Maratonu iki saat beş dakika otuz yedi saniye ile bitirdi, yarışı bir saat dokuz saniye ile tamamladı."},
         {"Ultra maratonu 12:05:37 ile koştu.", "Ultra maratonu on iki saat beş dakika otuz yedi saniye ile koştu."},
+        // A gap to another racer after its plus; a zone's offset stays a clock time.
+        {"Etapta fark +0:42, ikinci (+1:05), GMT +5:30.",
+         "Etapta fark artı kırk iki saniye, ikinci (artı bir dakika beş saniye), GMT artı beş otuz."},
         // Set scores in a list are scores, a rising one too; a lone rising pair stays a range.
         {"Maçı 6-4, 3-6, 7-5 kazandı.", "Maçı altı dört, üç altı, yedi beş kazandı."},
         {"Nadal 6-7, 7-6 ile kazandı; 3-6 yaş, sayfa 3-6, 8-10.",

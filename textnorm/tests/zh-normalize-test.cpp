@@ -611,6 +611,7 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
         {"阿波罗11号和嫦娥5号", "阿波罗十一号和嫦娥五号"},
         // Two digits before 年 count years after a word of amount or before one of span; else a year.
         {"结婚25年，已有30年历史，20年前", "结婚二十五年，已有三十年历史，二十年前"},
+        {"贷款期限30年，为期20年，回收期10年", "贷款期限三十年，为期二十年，回收期十年"},
         {"98年的夏天", "九八年的夏天"},
         // A range of prices before a word of money; a falling pair stays.
         {"票价280-880元，门票45–89欧元，5-3元", "票价二百八十到八百八十元，门票四十五到八十九欧元，五-三元"},

@@ -657,6 +657,29 @@ std::optional<std::pair<size_t, std::string>> fraction_equals(std::u32string_vie
     const bool fraction_after = numerator_end > first && common::char_at(chars, numerator_end) == '/';
     const size_t end = fraction_after ? common::digit_run_end(chars, numerator_end + 1) : numerator_end;
     const char32_t after = common::char_at(chars, end);
+    // A decimal after a fraction: "1/3 = 0,33" უდრის ნული მთელი ოცდაცამეტს.
+    const size_t decimal_end = common::char_at(chars, numerator_end) == ',' && !fraction_after
+                                   ? common::digit_run_end(chars, numerator_end + 1)
+                                   : numerator_end;
+    if (fraction_before && numerator_end > first && numerator_end - first <= 3 &&
+        (chars[first] != '0' || numerator_end == first + 1) && decimal_end > numerator_end + 1 &&
+        decimal_end - numerator_end <= 7 && !common::is_alphanumeric(common::char_at(chars, decimal_end)) &&
+        !(text::among(U".,", common::char_at(chars, decimal_end)) &&
+          common::is_ascii_digit(common::char_at(chars, decimal_end + 1)))) {
+        const std::string fraction =
+            text::encode_utf8(chars.substr(numerator_end + 1, decimal_end - numerator_end - 1));
+        const size_t zeros = std::min(fraction.find_first_not_of('0'), fraction.size());
+        std::string words =
+            (chars[first] == '0'
+                 ? std::string("ნული")
+                 : *graph_utils::cardinal(text::encode_utf8(chars.substr(first, numerator_end - first)))) +
+            " მთელი";
+        for (size_t i = 0; i < zeros; ++i) {
+            words += " ნული";
+        }
+        words += zeros < fraction.size() ? " " + *graph_utils::cardinal(fraction.substr(zeros)) : "";
+        return std::make_pair(decimal_end, "უდრის " + graph_utils::glue_suffix(words, "ს"));
+    }
     if (numerator_end == first || numerator_end - first > 3 || chars[first] == '0' ||
         (fraction_after && end == numerator_end + 1) || end - numerator_end > 4 ||
         !(fraction_before || fraction_after) || common::is_alphanumeric(after) || after == '/' ||
@@ -759,6 +782,17 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> r = ratio(chars, start)) {
         out.push_back({numeric::field("name", r->second), r->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
+    // A gap to another racer: "+0:42" პლუს ორმოცდაორი წამი, "+1:05" პლუს ერთი წუთი და ხუთი წამი.
+    if (const std::optional<common::TimedRace> gap = common::plus_race_gap(chars, start)) {
+        std::string words = "პლუს";
+        if (gap->minutes != "0") {
+            words += " " + *graph_utils::cardinal(gap->minutes) + " წუთი";
+        }
+        if (gap->seconds != "0" || gap->minutes == "0") {
+            words += (gap->minutes != "0" ? " და " : " ") + *graph_utils::cardinal(gap->seconds) + " წამი";
+        }
+        out.push_back({numeric::field("name", common::nbsp_for_blanks(words)), gap->end, SEAT_WEIGHT, WHITELIST_ID});
     }
     if (const std::optional<std::pair<size_t, std::string>> race = race_with_ending(chars, start)) {
         out.push_back(

@@ -280,6 +280,26 @@ constexpr int64_t SET_SCORE_WEIGHT = 900000;
 // slash or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    // A version before the word for one is said once: "v2.1.3 sürümünde" «iki nokta bir nokta üç sürümünde».
+    if (const std::optional<common::DottedNumbers> v = common::v_version(chars, start);
+        v && (common::starts_with(chars, v->end, U" sürüm") || common::starts_with(chars, v->end, U" versiyon"))) {
+        if (const std::optional<std::string> words =
+                whitelist::version(text::encode_utf8(chars.substr(start + 1, v->end - start - 1)))) {
+            return std::make_pair(v->end, *words);
+        }
+    }
+    // A gap to another racer: "+0:42" «artı kırk iki saniye», "+1:05" «artı bir dakika beş saniye».
+    if (const std::optional<common::TimedRace> gap = common::plus_race_gap(chars, start)) {
+        const size_t minutes = std::stoul(gap->minutes), seconds = std::stoul(gap->seconds);
+        std::string words = "artı";
+        if (minutes > 0) {
+            words += " " + number(minutes) + " dakika";
+        }
+        if (seconds > 0 || minutes == 0) {
+            words += " " + number(seconds) + " saniye";
+        }
+        return std::make_pair(gap->end, words);
+    }
     // A day and a month after a weekday: "Çarşamba 12/03" «çarşamba on iki mart».
     if (const std::optional<common::DayMonth> date =
             common::day_month_after(chars, start, U'0', WEEKDAYS, U",", U"./")) {

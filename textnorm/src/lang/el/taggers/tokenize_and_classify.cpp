@@ -692,6 +692,28 @@ number::Words coordinate(std::string_view text) {
     return written->side ? words + " " + std::string(SIDES[*written->side]) : words;
 }
 
+// A gap to another racer, "+0:42" συν σαράντα δύο δευτερόλεπτα, "+1:05" συν ένα λεπτό και πέντε
+// δευτερόλεπτα; none for another text.
+number::Words plus_gap(std::u32string_view chars, size_t p, std::string_view text) {
+    const std::optional<common::TimedRace> gap = common::plus_race_gap(chars, p);
+    if (!gap || gap->end - p != text.size()) {
+        return std::nullopt;
+    }
+    const auto counted = [](std::string_view digits, std::string_view one, std::string_view many) {
+        return digits == "1" ? "ένα " + std::string(one) : *number::cardinal(digits) + " " + std::string(many);
+    };
+    std::string words = "συν";
+    if (gap->minutes != "0") {
+        words += " " + counted(gap->minutes, "λεπτό", "λεπτά");
+    }
+    if (gap->seconds != "0") {
+        words += (gap->minutes != "0" ? " και " : " ") + counted(gap->seconds, "δευτερόλεπτο", "δευτερόλεπτα");
+    } else if (gap->minutes == "0") {
+        words += " μηδέν δευτερόλεπτα";
+    }
+    return words;
+}
+
 // A race time of hours, minutes and seconds after "σε" or "χρόνο", "σε 2:05:37": δύο ώρες,
 // πέντε λεπτά και τριάντα επτά δευτερόλεπτα, a part of zero left out; none for another text or
 // place.
@@ -1351,6 +1373,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             push_words(out, e, 1.03, MONEY, money::money(S));
             push_words(out, e, 1.03, MONEY_ALTERNATE, money::money_alternate(S));
         }
+        if (c0 == '+' && span.has_colon) {
+            push_words(out, e, 1.03, TIME, plus_gap(chars, s, S));
+        }
         if (digit_start && span.has_colon) {
             push_words(out, e, 1.04, TIME, time::time(S));
             push_words(out, e, 1.03, VERSE, verse(chars, s, e));
@@ -1490,7 +1515,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = money::money(S);
                 break;
             case TIME:
-                words = race_duration(chars, start, S);
+                words = S.front() == '+' ? plus_gap(chars, start, S) : race_duration(chars, start, S);
                 if (!words) {
                     words = S.find(':') != std::string::npos ? time::time(S) : time::dotted_time(S);
                 }
