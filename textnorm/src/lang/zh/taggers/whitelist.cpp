@@ -217,6 +217,29 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (c == U'+' && (around([](char32_t x) { return x == U' '; }) || around(is_ascii_digit))) {
         sink.offer(p + 1, 0, [](std::string & t) { field(t, "name", "加"); });
     }
+    // A pace per kilometre: "5:30/km" 每公里五分三十秒.
+    if (const std::optional<common::RaceTime> pace = common::pace_per_km(chars, p)) {
+        sink.offer(pace->end, -300000, [&](std::string & t) {
+            std::string words = "每公里";
+            cardinal::just_cardinal(text::decode_utf8(std::to_string(std::stoul(pace->minutes))), words);
+            words += "分";
+            if (std::stoul(pace->seconds) > 0) {
+                cardinal::just_cardinal(text::decode_utf8(std::to_string(std::stoul(pace->seconds))), words);
+                words += "秒";
+            }
+            field(t, "name", words);
+        });
+    }
+    // An engine oil's grade, its W as written and no watt: "5W-30" 五W三十.
+    if (const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, p)) {
+        sink.offer(grade->end, -300000, [&](std::string & t) {
+            std::string words;
+            cardinal::just_cardinal(text::decode_utf8(grade->cold), words);
+            words += "W";
+            cardinal::just_cardinal(text::decode_utf8(grade->hot), words);
+            field(t, "name", words);
+        });
+    }
     // A number after a sign said with it: "#1" and "№ 7" 一号, "§ 5" 第五节, and "~5" 约五.
     if (const std::optional<common::SignedNumber> n = common::signed_number_at(chars, p, U"#№§~"); n) {
         sink.offer(n->end, -200000, [&](std::string & t) {
