@@ -621,6 +621,8 @@ TEST(TrText, EverydayTexts) {
          "üçüncü Murat döneminde yarım su bardağı şeker, beş kilogramlık paket."},
         {"1/2 kg un, 3/4 l süt ve 1/4 kg'lık tereyağı",
          "yarım kilogram un, dörtte üç litre süt ve çeyrek kilogramlık tereyağı"},
+        {"Enstantane 1/250 s, en hızlı 1/4000 sn.",
+         "Enstantane bir bölü iki yüz elli saniye, en hızlı bir bölü dört bin saniye."},
         {"Ev 3+1, 120 m² ve 2. katta; mesai 09.00-17.00 arasıdır.",
          "Ev üç artı bir, yüz yirmi metrekare ve ikinci katta; mesai dokuz ila on yedi arasıdır."},
         {"Galatasaray, Fenerbahçe'yi 2-1 yendi.", "Galatasaray, Fenerbahçe'yi iki bir yendi."},

@@ -798,6 +798,13 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         out.push_back(
             {numeric::field("name", common::nbsp_for_blanks(race->second)), race->first, SEAT_WEIGHT, WHITELIST_ID});
     }
+    // A currency's sign after an amount and a blank is that amount's, none before the next number:
+    // "10 000 ₾ 24 თვით" is ათი ათასი ლარი ოცდაოთხი თვით.
+    if (start >= 2 && chars[start - 1] == ' ' && common::is_ascii_digit(chars[start - 2]) &&
+        common::char_at(chars, start + 1) == ' ' && !common::is_alphanumeric(chars[start]) &&
+        amount::currency_initial(chars[start])) {
+        return;
+    }
     thread_local std::string SPAN;
     SPAN.clear();
     SpanProfile profile;
