@@ -590,6 +590,9 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"配速5'20\"，最快5′05″，他说'5'", "配速五分二十秒，最快五分五秒，他说'五'"},
         {"配速5'30\"/km，平均5'45\"/公里", "配速五分三十秒每公里，平均五分四十五秒每公里"},
         {"配速5:30/km，配速 4:05 min/km", "配速每公里五分三十秒，配速每公里四分五秒"},
+        // A race's time or gap after its word is no clock time.
+        {"用时4:32:15夺冠，成绩2:05:37，落后+0:42，10:30开始",
+         "用时四小时三十二分十五秒夺冠，成绩两小时五分三十七秒，落后四十二秒，十点三十分开始"},
         {"波音747和空客A320", "波音七四七和空客A三二零"},
         // A sharp or flat note before a key; elsewhere the mark stays.
         {"C#小调和B♭大调，C#语言", "升C小调和降B大调，C#语言"},
