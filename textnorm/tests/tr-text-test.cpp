@@ -513,6 +513,7 @@ TEST(TrText, SeatsInchesAndConcerts) {
          "sekiz derece elli bir dakika yirmi dört saniye kuzey enlemi."},
         {"Konum 41.01° N, 28,97°E.",
          "Konum kırk bir virgül sıfır bir derece kuzey enlemi, yirmi sekiz virgül doksan yedi derece doğu boylamı."},
+        {"Konum 41° N, 29°E.", "Konum kırk bir derece kuzey enlemi, yirmi dokuz derece doğu boylamı."},
     };
     textnorm_test::check(cases, "tr");
 }

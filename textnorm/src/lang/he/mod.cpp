@@ -593,10 +593,17 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
         const Readings number =
             angle ? decimal::decimal_num(text::encode_utf8(angle->whole) + "." + text::encode_utf8(angle->fraction))
                   : Readings();
-        if (number.empty()) {
+        if (!number.empty()) {
+            return std::make_pair(angle->end, number[0].words + " מעלות " + std::string(SIDES[angle->side]));
+        }
+        // Whole degrees: "31° N" שלושים ואחת מעלות רוחב צפוני.
+        const std::optional<common::SidedAngle> whole = common::sided_angle_at(chars, start);
+        if (!whole || !whole->parts[0] || whole->parts[1]) {
             return std::nullopt;
         }
-        return std::make_pair(angle->end, number[0].words + " מעלות " + std::string(SIDES[angle->side]));
+        const std::string degrees =
+            *whole->parts[0] == "1" ? std::string("מעלה אחת") : *cardinal::base_num(*whole->parts[0], false) + " מעלות";
+        return std::make_pair(whole->end, degrees + " " + std::string(SIDES[whole->side]));
     }
     const auto counted = [](std::string_view digits, std::string_view one, std::string_view many) {
         return digits == "1" ? std::string(one) + " אחת" : *cardinal::base_num(digits, false) + " " + std::string(many);

@@ -279,6 +279,12 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     if (!written) {
         // Decimal degrees: "41.72° N" ორმოცდაერთი მთელი სამოცდათორმეტი გრადუსი ჩრდილოეთის განედი.
         const std::optional<common::DecimalSidedAngle> angle = common::decimal_sided_angle_at(chars, start);
+        // Whole degrees: "41° N" ორმოცდაერთი გრადუსი ჩრდილოეთის განედი.
+        const std::optional<common::SidedAngle> whole = angle ? std::nullopt : common::sided_angle_at(chars, start);
+        if (whole && whole->parts[0] && !whole->parts[1]) {
+            return std::make_pair(whole->end, common::nbsp_for_blanks(*graph_utils::cardinal(*whole->parts[0]) +
+                                                                      " გრადუსი " + std::string(SIDES[whole->side])));
+        }
         if (!angle) {
             return std::nullopt;
         }

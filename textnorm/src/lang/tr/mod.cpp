@@ -153,10 +153,16 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
         const std::vector<std::string> number =
             angle ? decimal::bare(text::encode_utf8(angle->whole) + "," + text::encode_utf8(angle->fraction))
                   : std::vector<std::string>();
-        if (number.empty()) {
+        if (!number.empty()) {
+            return std::make_pair(angle->end, number[0] + " derece " + std::string(SIDE_WORDS[angle->side]));
+        }
+        // Whole degrees: "41° N" «kırk bir derece kuzey enlemi».
+        const std::optional<common::SidedAngle> whole = common::sided_angle_at(chars, start);
+        if (!whole || !whole->parts[0] || whole->parts[1]) {
             return std::nullopt;
         }
-        return std::make_pair(angle->end, number[0] + " derece " + std::string(SIDE_WORDS[angle->side]));
+        return std::make_pair(
+            whole->end, *graph_utils::cardinal(*whole->parts[0]) + " derece " + std::string(SIDE_WORDS[whole->side]));
     }
     const auto & sec = written->seconds;
     std::string words = *graph_utils::cardinal(written->degrees) + " derece " +
