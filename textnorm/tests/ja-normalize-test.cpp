@@ -197,6 +197,8 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"タイムは3'45\"だった。4′05″、2'00\"", "タイムは三分四十五秒だった。四分五秒、二分"},
         // A race time with hundredths; a third point or digit after them leaves it.
         {"タイムは1:23.45だった。02:05.3、1:23.456", "タイムは一分二十三秒四五だった。二分五秒三、一:二十三点四五六"},
+        // A gap to another racer after its plus; a zone's offset stays a clock time.
+        {"タイム差+0:42、2位 +1:05、GMT +5:30", "タイム差プラス四十二秒、二位プラス一分五秒、GMT プラス五時三十分"},
         {"12:30:4", "十二時三十分:四"},
         // Minutes past a clock's hours are a run's minutes and seconds; a third part keeps the clock.
         {"10km 52:15、ハーフ 1:45:30、記録は45:07。",
@@ -317,6 +319,8 @@ TEST(JapaneseNormalize, ReadsTelephoneNumbersAndPostalCodesDigitByDigit) {
         {"追跡番号は123456789012です。", "追跡番号は一二三四五六七八九零一二です。"},
         {"お問い合わせ番号：4912345678", "お問い合わせ番号：四九一二三四五六七八"},
         {"普通 口座番号：1234567", "普通口座番号：一二三四五六七"},
+        // A card's last four digits after 末尾 or 下4桁, digit by digit.
+        {"カード末尾1234、下4桁 5678、末尾12345", "カード末尾一二三四、下四桁五六七八、末尾一万二千三百四十五"},
         // So are a code's five digits glued to its capitals, and hyphened groups after 番号.
         {"予約番号 AB12345、お問い合わせ番号 1234-5678-9012",
          "予約番号 AB一二三四五、お問い合わせ番号一二三四の五六七八の九零一二"},
@@ -461,6 +465,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"20cm²の紙", "二十平方センチメートルの紙"},
         {"最高100km/hで走る", "最高時速百キロで走る"},
         {"時速 120 km/h、1.5km/h", "時速百二十キロ、一点五キロメートル毎時"},
+        {"心拍数150-160bpm、回転数3000rpm", "心拍数百五十から百六十ビーピーエム、回転数三千アールピーエム"},
+        {"平均時速42.5km/h、最高時速 61.3 km/h", "平均時速四十二点五キロ、最高時速六十一点三キロ"},
         {"24h営業", "二十四時間営業"},
         {"10m走", "十メートル走"},
         {"2GBのメモリ", "二ギガバイトのメモリ"},

@@ -171,6 +171,8 @@ TEST(KoText, WhitelistAndPunctuation) {
         // pair that is none is a race time still.
         {"확률은 50:50이다, 60:40 비율", "확률은 오십 대 오십이다, 육십 대 사십 비율"},
         {"기록은 25:30이다.", "기록은 이십오분 삼십초이다."},
+        // A gap to another racer after its plus; a zone's offset stays a clock time.
+        {"격차 +0:42, 다음 +1:05, GMT +5:30", "격차 플러스 사십이초, 다음 플러스 일분 오초, GMT 플러스 다섯시 삼십분"},
         // Minutes and seconds in primes, as a race time is written.
         {"기록은 3'45\"였다, 4′05″, 2'00\"", "기록은 삼분 사십오초 였다, 사분 오초, 이분"},
         {"5'30\"/km 페이스로 달렸다.", "킬로미터당 오분 삼십초 페이스로 달렸다."},
@@ -461,7 +463,8 @@ TEST(KoText, ElectronicAddresses) {
         {"http://www.aa.bb", "HTTP 콜론 슬래시 슬래시 WWW 점 aa.bb"},
         // The marks of a path after the host by their names; a full stop after it stays one.
         {"https://example.com/path/to", "HTTPS 콜론 슬래시 슬래시 example 닷컴 슬래시 path 슬래시 to"},
-        {"주소는 https://example.org/a-b_c.", "주소는 HTTPS 콜론 슬래시 슬래시 example 닷 오알지 슬래시 a 대시 b 언더바 c."},
+        {"주소는 https://example.org/a-b_c.",
+         "주소는 HTTPS 콜론 슬래시 슬래시 example 닷 오알지 슬래시 a 대시 b 언더바 c."},
         {"abc.co.kr", "abc 닷 씨오 닷 케이알"},
         {"ab7@cd.go.kr", "ab칠 골뱅이 cd 닷 지오 닷 케이알"},
         // A hashtag or a mention with its sign; a note's sharp is none.
@@ -469,6 +472,8 @@ TEST(KoText, ElectronicAddresses) {
         {"사진.jpg", "사진 닷 제이피지"},
         {"1234-5678-9012-3456", "신용카드 일이삼사 오육칠팔 구영일이 삼사오육"},
         {"카드 끝자리 1234", "카드 끝자리 일이삼사"},
+        {"카드 1234-5678-9012-3456, 카드번호 1234 5678 9012 3456",
+         "카드 일이삼사 오육칠팔 구영일이 삼사오육, 카드번호 일이삼사 오육칠팔 구영일이 삼사오육"},
     };
     check(cases, "ko");
 }
@@ -477,6 +482,8 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
     const std::pair<const char *, const char *> cases[] = {
         {"16GB 메모리와 3.5GHz 프로세서", "십육 기가바이트 메모리와 삼점오 기가헤르츠 프로세서"},
         {"220V 전원, 100W 전구", "이백이십 볼트 전원, 백 와트 전구"},
+        // An engine oil's grade says its W, no watt.
+        {"엔진오일 5W-30 교체, 10W40 오일, 5W 출력", "엔진오일 오 더블유 삼십 교체, 십 더블유 사십 오일, 오 와트 출력"},
         {"배터리 5,000mAh, 핑 20ms", "배터리 오천 밀리암페어시, 핑 이십 밀리초"},
         {"1Gbps 인터넷과 100Mbps 요금제", "일 기가비피에스 인터넷과 백 메가비피에스 요금제"},
         {"용량은 512MB입니다", "용량은 오백십이 메가바이트입니다"},

@@ -45,6 +45,8 @@ TEST(TrText, WholeTexts) {
         {"100 ₺ + 19 ₺ = 119 ₺", "yüz lira artı on dokuz lira eşittir yüz on dokuz lira"},
         {"Sürüm 1.2.3 çıktı", "Sürüm bir nokta iki nokta üç çıktı"},
         {"Uygulama v2.3.1 ile geldi", "Uygulama sürüm iki nokta üç nokta bir ile geldi"},
+        {"v2.1.3 sürümünde düzeltildi, v2.1.3 versiyonu çıktı.",
+         "iki nokta bir nokta üç sürümünde düzeltildi, iki nokta bir nokta üç versiyonu çıktı."},
         {"Daire № 7 ve №12", "Daire numara yedi ve numara on iki"},
         {"Nüfus 2,5 milyon kişi", "Nüfus iki virgül beş milyon kişi"},
         {"II. Dünya Savaşı", "ikinci Dünya Savaşı"},
@@ -307,6 +309,9 @@ TEST(TrText, Scores) {
         {"Maratonu 2:05:37 ile bitirdi, yarışı 1:00:09 ile tamamladı.",
          "Maratonu iki saat beş dakika otuz yedi saniye ile bitirdi, yarışı bir saat dokuz saniye ile tamamladı."},
         {"Ultra maratonu 12:05:37 ile koştu.", "Ultra maratonu on iki saat beş dakika otuz yedi saniye ile koştu."},
+        // A gap to another racer after its plus; a zone's offset stays a clock time.
+        {"Etapta fark +0:42, ikinci (+1:05), GMT +5:30.",
+         "Etapta fark artı kırk iki saniye, ikinci (artı bir dakika beş saniye), GMT artı beş otuz."},
         // Set scores in a list are scores, a rising one too; a lone rising pair stays a range.
         {"Maçı 6-4, 3-6, 7-5 kazandı.", "Maçı altı dört, üç altı, yedi beş kazandı."},
         {"Nadal 6-7, 7-6 ile kazandı; 3-6 yaş, sayfa 3-6, 8-10.",
@@ -506,6 +511,9 @@ TEST(TrText, SeatsInchesAndConcerts) {
         {"İstanbul 41°00′K 28°58′D, 48°51′24″N.",
          "İstanbul kırk bir derece sıfır dakika kuzey enlemi yirmi sekiz derece elli sekiz dakika doğu boylamı, kırk "
          "sekiz derece elli bir dakika yirmi dört saniye kuzey enlemi."},
+        {"Konum 41.01° N, 28,97°E.",
+         "Konum kırk bir virgül sıfır bir derece kuzey enlemi, yirmi sekiz virgül doksan yedi derece doğu boylamı."},
+        {"Konum 41° N, 29°E.", "Konum kırk bir derece kuzey enlemi, yirmi dokuz derece doğu boylamı."},
     };
     textnorm_test::check(cases, "tr");
 }
@@ -614,6 +622,8 @@ TEST(TrText, EverydayTexts) {
          "üçüncü Murat döneminde yarım su bardağı şeker, beş kilogramlık paket."},
         {"1/2 kg un, 3/4 l süt ve 1/4 kg'lık tereyağı",
          "yarım kilogram un, dörtte üç litre süt ve çeyrek kilogramlık tereyağı"},
+        {"Enstantane 1/250 s, en hızlı 1/4000 sn.",
+         "Enstantane bir bölü iki yüz elli saniye, en hızlı bir bölü dört bin saniye."},
         {"Ev 3+1, 120 m² ve 2. katta; mesai 09.00-17.00 arasıdır.",
          "Ev üç artı bir, yüz yirmi metrekare ve ikinci katta; mesai dokuz ila on yedi arasıdır."},
         {"Galatasaray, Fenerbahçe'yi 2-1 yendi.", "Galatasaray, Fenerbahçe'yi iki bir yendi."},

@@ -501,6 +501,8 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"2kg300g", "二千克三百克"},
         {"25℃", "二十五摄氏度"},
         {"电压220V,功率100W。", "电压二百二十伏特,功率一百瓦特。"},
+        // An engine oil's grade keeps its W, no watt.
+        {"机油5W-30，10W40机油，功率5W。", "机油五W三十，十W四十机油，功率五瓦特。"},
         // A unit per unit, and meters.
         {"车速不得超过120km/h。", "车速不得超过一百二十千米每小时。"},
         {"风速10m/s", "风速十米每秒"},
@@ -587,6 +589,10 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         // A pace in primes is minutes and seconds; a prime alone stays.
         {"配速5'20\"，最快5′05″，他说'5'", "配速五分二十秒，最快五分五秒，他说'五'"},
         {"配速5'30\"/km，平均5'45\"/公里", "配速五分三十秒每公里，平均五分四十五秒每公里"},
+        {"配速5:30/km，配速 4:05 min/km", "配速每公里五分三十秒，配速每公里四分五秒"},
+        // A race's time or gap after its word is no clock time.
+        {"用时4:32:15夺冠，成绩2:05:37，落后+0:42，10:30开始",
+         "用时四小时三十二分十五秒夺冠，成绩两小时五分三十七秒，落后四十二秒，十点三十分开始"},
         {"波音747和空客A320", "波音七四七和空客A三二零"},
         // A sharp or flat note before a key; elsewhere the mark stays.
         {"C#小调和B♭大调，C#语言", "升C小调和降B大调，C#语言"},
@@ -611,6 +617,7 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
         {"阿波罗11号和嫦娥5号", "阿波罗十一号和嫦娥五号"},
         // Two digits before 年 count years after a word of amount or before one of span; else a year.
         {"结婚25年，已有30年历史，20年前", "结婚二十五年，已有三十年历史，二十年前"},
+        {"贷款期限30年，为期20年，回收期10年", "贷款期限三十年，为期二十年，回收期十年"},
         {"98年的夏天", "九八年的夏天"},
         // A range of prices before a word of money; a falling pair stays.
         {"票价280-880元，门票45–89欧元，5-3元", "票价二百八十到八百八十元，门票四十五到八十九欧元，五-三元"},

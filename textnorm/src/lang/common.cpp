@@ -7529,4 +7529,18 @@ std::optional<std::u32string> units_after_scale(
     return out;
 }
 
+std::optional<TimedRace> plus_race_gap(std::u32string_view chars, size_t start) {
+    const char32_t before = start > 0 ? chars[start - 1] : U' ';
+    if (char_at(chars, start) != '+' || is_ascii_letter(before) || is_ascii_digit(before) ||
+        text::among(U":.,+-", before) ||
+        (char_at(chars, start + 1) == '0' && is_ascii_digit(char_at(chars, start + 2)))) {
+        return std::nullopt;
+    }
+    const std::u32string_view zone = word_before_blank(chars, start);
+    if (zone == U"UTC" || zone == U"GMT") {
+        return std::nullopt;
+    }
+    return minutes_seconds_race(chars, start + 1);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3031,4 +3031,10 @@ std::optional<std::u32string> units_after_scale(
     std::u32string_view chars, std::initializer_list<std::u32string_view> scales,
     std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units);
 
+// A gap to another racer written with a plus at `start` ("+0:42", "(+1:05)", "差+0:42"): "+"
+// with no ASCII letter or digit nor any of ":.,+-" before it, then minutes and seconds as
+// minutes_seconds_race finds them, the minutes not two digits led by 0 and no UTC or GMT before
+// the plus ("GMT +05:30" is a zone's offset).
+std::optional<TimedRace> plus_race_gap(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common

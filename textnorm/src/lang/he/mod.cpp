@@ -588,7 +588,22 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     static constexpr std::string_view SIDES[] = {"רוחב צפוני", "רוחב דרומי", "אורך מזרחי", "אורך מערבי"};
     const std::optional<common::Coordinate> written = common::coordinate_at(chars, start);
     if (!written) {
-        return std::nullopt;
+        // Decimal degrees: "31.77° N" שלושים ואחת נקודה שבע שבע מעלות רוחב צפוני.
+        const std::optional<common::DecimalSidedAngle> angle = common::decimal_sided_angle_at(chars, start);
+        const Readings number =
+            angle ? decimal::decimal_num(text::encode_utf8(angle->whole) + "." + text::encode_utf8(angle->fraction))
+                  : Readings();
+        if (!number.empty()) {
+            return std::make_pair(angle->end, number[0].words + " מעלות " + std::string(SIDES[angle->side]));
+        }
+        // Whole degrees: "31° N" שלושים ואחת מעלות רוחב צפוני.
+        const std::optional<common::SidedAngle> whole = common::sided_angle_at(chars, start);
+        if (!whole || !whole->parts[0] || whole->parts[1]) {
+            return std::nullopt;
+        }
+        const std::string degrees =
+            *whole->parts[0] == "1" ? std::string("מעלה אחת") : *cardinal::base_num(*whole->parts[0], false) + " מעלות";
+        return std::make_pair(whole->end, degrees + " " + std::string(SIDES[whole->side]));
     }
     const auto counted = [](std::string_view digits, std::string_view one, std::string_view many) {
         return digits == "1" ? std::string(one) + " אחת" : *cardinal::base_num(digits, false) + " " + std::string(many);
@@ -781,6 +796,22 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     }
     if (std::optional<std::pair<size_t, std::string>> day = weekday_letter(chars, start)) {
         return day;
+    }
+    // A gap to another racer: "+0:42" פלוס ארבעים ושתיים שניות, "+1:05" פלוס דקה וחמש שניות.
+    if (const std::optional<common::TimedRace> gap = common::plus_race_gap(chars, start)) {
+        const auto counted = [](std::string_view digits, std::string_view one, std::string_view many) {
+            return digits == "1"   ? std::string(one)
+                   : digits == "2" ? "שתי " + std::string(many)
+                                   : *cardinal::base_num(digits, false) + " " + std::string(many);
+        };
+        std::string words = "פלוס";
+        if (gap->minutes != "0") {
+            words += " " + counted(gap->minutes, "דקה", "דקות");
+        }
+        if (gap->seconds != "0" || gap->minutes == "0") {
+            words += (gap->minutes != "0" ? " ו" : " ") + counted(gap->seconds, "שנייה אחת", "שניות");
+        }
+        return std::make_pair(gap->end, words);
     }
     if (std::optional<std::pair<size_t, std::string>> days = weekday_range(chars, start)) {
         return days;
@@ -1051,9 +1082,10 @@ bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
 // One before a singular noun at `pos`, the noun's end: "1 טבליה". Not after a word the
 // number labels ("פרק 1 מתוך 5").
 std::optional<size_t> one_noun_end(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view LABELS[] = {U"פרק",  U"עמוד", U"סעיף", U"שלב",   U"חדר",  U"קו",   U"כביש",
-                                                     U"רציף", U"שער",  U"מספר", U"גרסה",  U"קומה", U"שאלה", U"ערוץ",
-                                                     U"רחוב", U"טור",  U"שורה", U"תרגיל", U"משחק", U"אולם", U"דירה"};
+    static constexpr std::u32string_view LABELS[] = {
+        U"פרק",  U"עמוד",  U"סעיף", U"שלב",   U"חדר",  U"קו",   U"כביש", U"רציף",  U"שער",  U"מספר",
+        U"גרסה", U"קומה",  U"שאלה", U"ערוץ",  U"רחוב", U"טור",  U"שורה", U"תרגיל", U"משחק", U"אולם",
+        U"דירה", U"שיעור", U"חלק",  U"יחידה", U"עונה", U"טבלה", U"איור", U"נספח",  U"תחנה", U"רמה"};
     if (chars.substr(pos, 2) != U"1 ") {
         return std::nullopt;
     }
@@ -1443,7 +1475,9 @@ void Word::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     };
     propose(pos, WORD_WEIGHT, 0);
     if (const std::optional<std::pair<size_t, std::string>> marks = short_marks(chars, pos)) {
-        out.push_back({std::string(), marks->first, SHORT_MARKS_WEIGHT, SHORT_MARKS_ID});
+        // A racer's gap wins over its plus and a clock time.
+        const int64_t weight = common::plus_race_gap(chars, pos) ? SHORT_MARKS_WEIGHT / 2 : SHORT_MARKS_WEIGHT;
+        out.push_back({std::string(), marks->first, weight, SHORT_MARKS_ID});
     }
     if (sign_at(chars, pos) != nullptr) {
         const size_t r = body_start(chars, pos);
@@ -1623,7 +1657,51 @@ Hebrew::Hebrew()
     classifiers_.push_back(&price_times_);
 }
 
-std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view chars) const {
+namespace {
+
+// The text with "×" for each spaced x of a product of three numbers or more before an equals
+// sign or its word ("2 x 3 x 4 = 24"), whose first x the sign of an equation does not reach;
+// nothing when there is none.
+std::optional<std::u32string> product_times(std::u32string_view chars) {
+    const auto number_end = [&](size_t at) {
+        const size_t whole = common::digit_run_end(chars, at);
+        return whole > at && common::char_at(chars, whole) == '.' &&
+                       common::is_ascii_digit(common::char_at(chars, whole + 1))
+                   ? common::digit_run_end(chars, whole + 1)
+                   : whole;
+    };
+    std::optional<std::u32string> out;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!common::is_ascii_digit(chars[start]) ||
+            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U".,", chars[start - 1])))) {
+            continue;
+        }
+        size_t end = number_end(start);
+        std::vector<size_t> signs;
+        while (chars.substr(end, 3) == U" x " && common::is_ascii_digit(common::char_at(chars, end + 3))) {
+            signs.push_back(end + 1);
+            end = number_end(end + 3);
+        }
+        const size_t equals = common::char_at(chars, end) == ' ' ? end + 1 : end;
+        if (signs.size() >= 2 &&
+            (common::char_at(chars, equals) == '=' || common::starts_with(chars, equals, U"שווה"))) {
+            if (!out) {
+                out.emplace(chars);
+            }
+            for (const size_t sign : signs) {
+                (*out)[sign] = U'×';
+            }
+        }
+        start = end > start ? end - 1 : start;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view original) const {
+    const std::optional<std::u32string> products = product_times(original);
+    const std::u32string_view chars = products ? std::u32string_view(*products) : original;
     std::u32string out;
     bool dropped = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -1633,7 +1711,7 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view chars) co
             out.push_back(chars[i]);
         }
     }
-    return dropped ? std::optional(std::move(out)) : std::nullopt;
+    return dropped ? std::optional(std::move(out)) : products;
 }
 
 std::optional<std::string> Hebrew::verbalize(const tag::FieldList & fields) const {

@@ -342,11 +342,11 @@ std::string_view strip_mark(std::string_view text) {
 
 bool pre_word(std::string_view word) {
     static const Keywords WORDS = build_keywords({
-        "თავი",    "თავის",   "თავში",   "ნაწილი",  "ნაწილის", "ნაწილში",   "ტომი",   "ტომის",  "ტომში",
-        "წიგნი",   "წიგნის",  "წიგნში",  "მუხლი",   "მუხლის",  "მუხლში",    "კლასი",  "კლასის", "კლასში",
-        "აქტი",    "აქტის",   "აქტში",   "სურათი",  "სურათის", "პარაგრაფი", "კარი",   "ეტაპი",  "დონე",
-        "Chapter", "chapter", "Section", "section", "Book",    "book",      "Volume", "volume", "Part",
-        "part",    "Act",     "act",     "Scene",   "scene",   "Class",     "class",
+        "თავი",    "თავის",   "თავში",   "ნაწილი",    "ნაწილის", "ნაწილში", "ტომი",   "ტომის",  "ტომში",   "წიგნი",
+        "წიგნის",  "წიგნში",  "მუხლი",   "მუხლის",    "მუხლში",  "კლასი",   "კლასის", "კლასში", "აქტი",    "აქტის",
+        "აქტში",   "სურათი",  "სურათის", "პარაგრაფი", "კარი",    "ეტაპი",   "დონე",   "პუნქტი", "პუნქტის", "პუნქტში",
+        "Chapter", "chapter", "Section", "section",   "Book",    "book",    "Volume", "volume", "Part",    "part",
+        "Act",     "act",     "Scene",   "scene",     "Class",   "class",
     });
     return WORDS.count(std::string(word)) != 0;
 }

@@ -277,7 +277,28 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     const std::optional<common::Coordinate> written =
         common::coordinate_at(chars, start, {{U" ჩ. გ.", 'N'}, {U" ს. გ.", 'S'}, {U" ა. გ.", 'E'}, {U" დ. გ.", 'W'}});
     if (!written) {
-        return std::nullopt;
+        // Decimal degrees: "41.72° N" ორმოცდაერთი მთელი სამოცდათორმეტი გრადუსი ჩრდილოეთის განედი.
+        const std::optional<common::DecimalSidedAngle> angle = common::decimal_sided_angle_at(chars, start);
+        // Whole degrees: "41° N" ორმოცდაერთი გრადუსი ჩრდილოეთის განედი.
+        const std::optional<common::SidedAngle> whole = angle ? std::nullopt : common::sided_angle_at(chars, start);
+        if (whole && whole->parts[0] && !whole->parts[1]) {
+            return std::make_pair(whole->end, common::nbsp_for_blanks(*graph_utils::cardinal(*whole->parts[0]) +
+                                                                      " გრადუსი " + std::string(SIDES[whole->side])));
+        }
+        if (!angle) {
+            return std::nullopt;
+        }
+        const std::string fraction = text::encode_utf8(angle->fraction);
+        const size_t zeros = std::min(fraction.find_first_not_of('0'), fraction.size());
+        std::string words = *graph_utils::cardinal(text::encode_utf8(angle->whole)) + " მთელი";
+        for (size_t i = 0; i < zeros; ++i) {
+            words += " ნული";
+        }
+        if (zeros < fraction.size()) {
+            words += " " + *graph_utils::cardinal(fraction.substr(zeros));
+        }
+        words += " გრადუსი " + std::string(SIDES[angle->side]);
+        return std::make_pair(angle->end, common::nbsp_for_blanks(words));
     }
     const auto & sec = written->seconds;
     std::string words = *graph_utils::cardinal(written->degrees) + " გრადუსი " +
@@ -642,6 +663,29 @@ std::optional<std::pair<size_t, std::string>> fraction_equals(std::u32string_vie
     const bool fraction_after = numerator_end > first && common::char_at(chars, numerator_end) == '/';
     const size_t end = fraction_after ? common::digit_run_end(chars, numerator_end + 1) : numerator_end;
     const char32_t after = common::char_at(chars, end);
+    // A decimal after a fraction: "1/3 = 0,33" უდრის ნული მთელი ოცდაცამეტს.
+    const size_t decimal_end = common::char_at(chars, numerator_end) == ',' && !fraction_after
+                                   ? common::digit_run_end(chars, numerator_end + 1)
+                                   : numerator_end;
+    if (fraction_before && numerator_end > first && numerator_end - first <= 3 &&
+        (chars[first] != '0' || numerator_end == first + 1) && decimal_end > numerator_end + 1 &&
+        decimal_end - numerator_end <= 7 && !common::is_alphanumeric(common::char_at(chars, decimal_end)) &&
+        !(text::among(U".,", common::char_at(chars, decimal_end)) &&
+          common::is_ascii_digit(common::char_at(chars, decimal_end + 1)))) {
+        const std::string fraction =
+            text::encode_utf8(chars.substr(numerator_end + 1, decimal_end - numerator_end - 1));
+        const size_t zeros = std::min(fraction.find_first_not_of('0'), fraction.size());
+        std::string words =
+            (chars[first] == '0'
+                 ? std::string("ნული")
+                 : *graph_utils::cardinal(text::encode_utf8(chars.substr(first, numerator_end - first)))) +
+            " მთელი";
+        for (size_t i = 0; i < zeros; ++i) {
+            words += " ნული";
+        }
+        words += zeros < fraction.size() ? " " + *graph_utils::cardinal(fraction.substr(zeros)) : "";
+        return std::make_pair(decimal_end, "უდრის " + graph_utils::glue_suffix(words, "ს"));
+    }
     if (numerator_end == first || numerator_end - first > 3 || chars[first] == '0' ||
         (fraction_after && end == numerator_end + 1) || end - numerator_end > 4 ||
         !(fraction_before || fraction_after) || common::is_alphanumeric(after) || after == '/' ||
@@ -745,9 +789,27 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> r = ratio(chars, start)) {
         out.push_back({numeric::field("name", r->second), r->first, SEAT_WEIGHT, WHITELIST_ID});
     }
+    // A gap to another racer: "+0:42" პლუს ორმოცდაორი წამი, "+1:05" პლუს ერთი წუთი და ხუთი წამი.
+    if (const std::optional<common::TimedRace> gap = common::plus_race_gap(chars, start)) {
+        std::string words = "პლუს";
+        if (gap->minutes != "0") {
+            words += " " + *graph_utils::cardinal(gap->minutes) + " წუთი";
+        }
+        if (gap->seconds != "0" || gap->minutes == "0") {
+            words += (gap->minutes != "0" ? " და " : " ") + *graph_utils::cardinal(gap->seconds) + " წამი";
+        }
+        out.push_back({numeric::field("name", common::nbsp_for_blanks(words)), gap->end, SEAT_WEIGHT, WHITELIST_ID});
+    }
     if (const std::optional<std::pair<size_t, std::string>> race = race_with_ending(chars, start)) {
         out.push_back(
             {numeric::field("name", common::nbsp_for_blanks(race->second)), race->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
+    // A currency's sign after an amount and a blank is that amount's, none before the next number:
+    // "10 000 ₾ 24 თვით" is ათი ათასი ლარი ოცდაოთხი თვით.
+    if (start >= 2 && chars[start - 1] == ' ' && common::is_ascii_digit(chars[start - 2]) &&
+        common::char_at(chars, start + 1) == ' ' && !common::is_alphanumeric(chars[start]) &&
+        amount::currency_initial(chars[start])) {
+        return;
     }
     thread_local std::string SPAN;
     SPAN.clear();

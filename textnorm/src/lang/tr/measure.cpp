@@ -132,7 +132,7 @@ void rows(std::string_view text, Emit && emit) {
         // A fraction of a unit: "1/2 kg" yarım kilogram.
         if (const size_t bar = number.find('/'); bar != std::string_view::npos) {
             if (common::small_digits_value(number.substr(0, bar), 2) > 0 &&
-                common::small_digits_value(number.substr(bar + 1), 2) > 0) {
+                common::small_digits_value(number.substr(bar + 1), 4) > 0) {
                 emit(unit, number);
             }
             continue;

@@ -148,7 +148,21 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     const std::optional<common::Coordinate> written =
         common::coordinate_at(chars, start, {{U"K", 'N'}, {U"G", 'S'}, {U"D", 'E'}, {U"B", 'W'}});
     if (!written) {
-        return std::nullopt;
+        // Decimal degrees with N, S, E or W: "41.01° N" «kırk bir virgül sıfır bir derece kuzey enlemi».
+        const std::optional<common::DecimalSidedAngle> angle = common::decimal_sided_angle_at(chars, start);
+        const std::vector<std::string> number =
+            angle ? decimal::bare(text::encode_utf8(angle->whole) + "," + text::encode_utf8(angle->fraction))
+                  : std::vector<std::string>();
+        if (!number.empty()) {
+            return std::make_pair(angle->end, number[0] + " derece " + std::string(SIDE_WORDS[angle->side]));
+        }
+        // Whole degrees: "41° N" «kırk bir derece kuzey enlemi».
+        const std::optional<common::SidedAngle> whole = common::sided_angle_at(chars, start);
+        if (!whole || !whole->parts[0] || whole->parts[1]) {
+            return std::nullopt;
+        }
+        return std::make_pair(
+            whole->end, *graph_utils::cardinal(*whole->parts[0]) + " derece " + std::string(SIDE_WORDS[whole->side]));
     }
     const auto & sec = written->seconds;
     std::string words = *graph_utils::cardinal(written->degrees) + " derece " +
@@ -272,6 +286,26 @@ constexpr int64_t SET_SCORE_WEIGHT = 900000;
 // slash or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    // A version before the word for one is said once: "v2.1.3 sürümünde" «iki nokta bir nokta üç sürümünde».
+    if (const std::optional<common::DottedNumbers> v = common::v_version(chars, start);
+        v && (common::starts_with(chars, v->end, U" sürüm") || common::starts_with(chars, v->end, U" versiyon"))) {
+        if (const std::optional<std::string> words =
+                whitelist::version(text::encode_utf8(chars.substr(start + 1, v->end - start - 1)))) {
+            return std::make_pair(v->end, *words);
+        }
+    }
+    // A gap to another racer: "+0:42" «artı kırk iki saniye», "+1:05" «artı bir dakika beş saniye».
+    if (const std::optional<common::TimedRace> gap = common::plus_race_gap(chars, start)) {
+        const size_t minutes = std::stoul(gap->minutes), seconds = std::stoul(gap->seconds);
+        std::string words = "artı";
+        if (minutes > 0) {
+            words += " " + number(minutes) + " dakika";
+        }
+        if (seconds > 0 || minutes == 0) {
+            words += " " + number(seconds) + " saniye";
+        }
+        return std::make_pair(gap->end, words);
+    }
     // A day and a month after a weekday: "Çarşamba 12/03" «çarşamba on iki mart».
     if (const std::optional<common::DayMonth> date =
             common::day_month_after(chars, start, U'0', WEEKDAYS, U",", U"./")) {

@@ -656,6 +656,11 @@ std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, si
 number::Words coordinate(std::string_view text) {
     static constexpr std::pair<std::string_view, char> GREEK_SIDES[] = {{"Β", 'N'}, {"Ν", 'S'}, {"Α", 'E'}, {"Δ", 'W'}};
     static constexpr std::string_view SIDES[] = {"βόρειο πλάτος", "νότιο πλάτος", "ανατολικό μήκος", "δυτικό μήκος"};
+    // Decimal degrees: "37.98° N" τριάντα επτά κόμμα ενενήντα οκτώ μοίρες βόρειο πλάτος.
+    if (const std::optional<common::DecimalDegrees> angle = common::decimal_degrees(text)) {
+        const number::Words degrees = decimal::decimal_core(angle->whole + "," + angle->fraction);
+        return degrees ? in_phase(*degrees + " μοίρες " + std::string(SIDES[angle->side])) : std::nullopt;
+    }
     std::string latin(text);
     for (const auto & [greek, side] : GREEK_SIDES) {
         if (common::ends_with(text, greek)) {
@@ -685,6 +690,28 @@ number::Words coordinate(std::string_view text) {
     }
     std::string words = *degrees + " " + *minutes + (seconds ? " " + *seconds : "");
     return written->side ? words + " " + std::string(SIDES[*written->side]) : words;
+}
+
+// A gap to another racer, "+0:42" συν σαράντα δύο δευτερόλεπτα, "+1:05" συν ένα λεπτό και πέντε
+// δευτερόλεπτα; none for another text.
+number::Words plus_gap(std::u32string_view chars, size_t p, std::string_view text) {
+    const std::optional<common::TimedRace> gap = common::plus_race_gap(chars, p);
+    if (!gap || gap->end - p != text.size()) {
+        return std::nullopt;
+    }
+    const auto counted = [](std::string_view digits, std::string_view one, std::string_view many) {
+        return digits == "1" ? "ένα " + std::string(one) : *number::cardinal(digits) + " " + std::string(many);
+    };
+    std::string words = "συν";
+    if (gap->minutes != "0") {
+        words += " " + counted(gap->minutes, "λεπτό", "λεπτά");
+    }
+    if (gap->seconds != "0") {
+        words += (gap->minutes != "0" ? " και " : " ") + counted(gap->seconds, "δευτερόλεπτο", "δευτερόλεπτα");
+    } else if (gap->minutes == "0") {
+        words += " μηδέν δευτερόλεπτα";
+    }
+    return words;
 }
 
 // A race time of hours, minutes and seconds after "σε" or "χρόνο", "σε 2:05:37": δύο ώρες,
@@ -1346,6 +1373,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             push_words(out, e, 1.03, MONEY, money::money(S));
             push_words(out, e, 1.03, MONEY_ALTERNATE, money::money_alternate(S));
         }
+        if (c0 == '+' && span.has_colon) {
+            push_words(out, e, 1.03, TIME, plus_gap(chars, s, S));
+        }
         if (digit_start && span.has_colon) {
             push_words(out, e, 1.04, TIME, time::time(S));
             push_words(out, e, 1.03, VERSE, verse(chars, s, e));
@@ -1382,7 +1412,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             if (span.has_slash) {
                 push_words(out, e, 1.04, PROTOCOL, protocol_number(chars, s, S));
             }
-            if (S.find("′") != std::string::npos) {
+            if (S.find("′") != std::string::npos || S.find("°") != std::string::npos) {
                 push_words(out, e, 1.05, COORDINATE, coordinate(S));
             }
         }
@@ -1485,7 +1515,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = money::money(S);
                 break;
             case TIME:
-                words = race_duration(chars, start, S);
+                words = S.front() == '+' ? plus_gap(chars, start, S) : race_duration(chars, start, S);
                 if (!words) {
                     words = S.find(':') != std::string::npos ? time::time(S) : time::dotted_time(S);
                 }

@@ -107,7 +107,10 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
     const size_t run_end = digit_run_end(chars, p);
     const size_t word_end = p > 0 && text::among(U"は：: ", chars[p - 1]) ? p - 1 : p;
     const bool account = word_end >= 4 && chars.substr(word_end - 4, 4) == U"口座番号";
-    if (run_end - p >= (account ? 7 : 8) && after_number_word(chars, p)) {
+    // So are a card's last four digits after 末尾 or 下4桁: "カード末尾1234" カード末尾一二三四.
+    const bool last_four = run_end - p == 4 && ((word_end >= 2 && chars.substr(word_end - 2, 2) == U"末尾") ||
+                                                (word_end >= 3 && chars.substr(word_end - 3, 3) == U"下4桁"));
+    if ((run_end - p >= (account ? 7 : 8) && after_number_word(chars, p)) || last_four) {
         sink.push(run_end, weight - 1, 0, [&](std::string & out) {
             out += "name: \"";
             decimal::digit_words(chars.substr(p, run_end - p), out);

@@ -227,6 +227,27 @@ public:
         push_minutes_seconds(s, s + 2, sec, sec + 2);
     }
 
+    // A gap to another racer after its plus, no clock time: "+0:42" 四十二秒, "+1:05" 一分五秒.
+    bool gap(size_t s) {
+        const std::optional<common::TimedRace> found = s > 0 ? common::plus_race_gap(chars_, s - 1) : std::nullopt;
+        if (!found) {
+            return false;
+        }
+        sink_.push(found->end, time_.weight, 0, [&](std::string & out) {
+            out += "time { minutes: \"";
+            if (found->minutes != "0") {
+                cardinal::spell_into(text::decode_utf8(found->minutes), out);
+                out += "分";
+            }
+            if (found->seconds != "0" || found->minutes == "0") {
+                cardinal::spell_into(text::decode_utf8(found->seconds), out);
+                out += "秒";
+            }
+            out += "\" }";
+        });
+        return true;
+    }
+
     // A race time with hundredths: "1:23.45" 一分二十三秒四五, the digits after the point one
     // by one.
     void race(size_t s) {
@@ -380,6 +401,9 @@ template <class S> void Time::spans(std::u32string_view chars, size_t p, S & sin
         reader.primes(p);
         return;
     } else if (after == ':') {
+        if (reader.gap(p)) {
+            return;
+        }
         reader.race(p);
         reader.lap(p);
     } else if (!is_time_unit(after)) {

@@ -254,16 +254,28 @@ template <class S> void pace(std::u32string_view chars, size_t p, int64_t weight
 template <class S>
 void speed(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     const size_t whole = cardinal::digit_run_end(chars, p);
-    const size_t unit = cardinal::char_at(chars, whole) == ' ' ? whole + 1 : whole;
+    // A decimal speed after 時速: "時速42.5km/h" 時速四十二点五キロ.
+    const size_t number =
+        cardinal::char_at(chars, whole) == '.' && cardinal::is_ascii_digit(cardinal::char_at(chars, whole + 1))
+            ? cardinal::digit_run_end(chars, whole + 1)
+            : whole;
+    const size_t unit = cardinal::char_at(chars, number) == ' ' ? number + 1 : number;
     if (whole == p || whole - p > 3 || (p > 0 && cardinal::is_ascii_digit(chars[p - 1])) ||
         (p > 0 && (chars[p - 1] == '.' || chars[p - 1] == ',')) || !cardinal::starts_with(chars, unit, U"km/h") ||
         common::is_ascii_letter(cardinal::char_at(chars, unit + 4))) {
         return;
     }
     const bool named = common::word_shortly_before(chars, p, U"時速", 1);
+    if (number > whole && !named) {
+        return;
+    }
     sink.push(unit + 4, weight, 0, [&](std::string & out) {
         std::string name = named ? "" : "時速";
         cardinal::spell_into(chars.substr(p, whole - p), name);
+        if (number > whole) {
+            name += "点";
+            decimal::digit_words(chars.substr(whole + 1, number - whole - 1), name);
+        }
         common::field(out, "name", name + "キロ");
     });
 }

@@ -278,6 +278,11 @@ Spans tag(Chars chars, size_t start) {
     for (const text::PrefixMatch & cue : cues) {
         const size_t b = skip_space(chars, cue.end);
         for (size_t p = cue.end; p <= b; ++p) {
+            // A whole card number after its cue: "카드 1234-5678-9012-3456" 카드 일이삼사 오육칠팔...
+            if (const std::optional<std::string> number = card_number(chars, p)) {
+                graph_utils::add(result, p + 19, fields("protocol", std::string(cue.row->value) + " ", *number),
+                                 -1000000);
+            }
             const size_t r = std::min(digit_run_end(chars, p), p + 16);
             for (size_t e = p + 4; e <= r; ++e) {
                 graph_utils::add(result, e, fields("protocol", cue.row->value, slice(chars, p, e)), cue.row->weight);

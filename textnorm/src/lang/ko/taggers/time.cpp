@@ -382,17 +382,22 @@ void race_time(Chars chars, size_t start, size_t colon, SpanCallback report) {
                             (chars[start] > '2' || (chars[start] == '2' && chars[start + 1] > '4')) &&
                             !is_ascii_digit(char_at(chars, point)) && char_at(chars, point) != ':' &&
                             !common::is_hundred_split(chars.substr(start, 2), chars.substr(colon + 1, 2));
-    if (!decimal && !pace && !past_hours) {
+    // A gap to another racer after its plus: "+0:42" 플러스 사십이초.
+    const bool gap = start > 0 && common::plus_race_gap(chars, start - 1);
+    if (!decimal && !pace && !past_hours && !gap) {
         return;
     }
     const size_t end = decimal ? digit_run_end(chars, point + 1) : pace ? point + 3 : point;
     const bool whole_minute = !decimal && chars[colon + 1] == '0' && chars[colon + 2] == '0';
+    const bool no_minute = gap && !whole_minute && colon - start == 1 && chars[start] == '0';
     report(end, 0, false, [&](std::string & out) {
         out += "minutes: \"";
-        cardinal::push_reading(chars, start, colon, out);
-        out += "분";
+        if (!no_minute) {
+            cardinal::push_reading(chars, start, colon, out);
+            out += "분";
+        }
         if (!whole_minute) {
-            out += ' ';
+            out += no_minute ? "" : " ";
             cardinal::push_reading(chars, chars[colon + 1] == '0' ? colon + 2 : colon + 1, point, out);
             if (decimal) {
                 out += "점";
@@ -475,6 +480,8 @@ void times_at(Chars chars, size_t start, SpanCallback report) {
             prime_time(chars, start, i, report);
         } else if (chars[i] == ':' && bible_verse(chars, start, i, report)) {
             return;
+        } else if (chars[i] == ':' && start > 0 && common::plus_race_gap(chars, start - 1)) {
+            race_time(chars, start, i, report);
         } else if (char_at(chars, skip_space(chars, i)) == ':') {
             passes(chars, start, hm_core, report);
             passes(chars, start, hms_core, report);

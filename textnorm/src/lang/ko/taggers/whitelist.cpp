@@ -162,6 +162,21 @@ void after_sign(Chars chars, size_t start, Spans & result) {
     graph_utils::add(result, n->end, std::move(text), 0);
 }
 
+// An engine oil's grade, its W said 더블유 ("5W-30" 오 더블유 삼십), cheaper than its numbers and
+// a watt.
+void oil_grade(Chars chars, size_t start, Spans & result) {
+    const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, start);
+    if (!grade) {
+        return;
+    }
+    const std::u32string cold = text::decode_utf8(grade->cold);
+    const std::u32string hot = text::decode_utf8(grade->hot);
+    std::string text;
+    graph_utils::name_field(
+        text, cardinal::read(cold, 0, cold.size()) + "\u00A0더블유\u00A0" + cardinal::read(hot, 0, hot.size()));
+    graph_utils::add(result, grade->end, std::move(text), -100000);
+}
+
 // A temperature in degrees Fahrenheit, said with 화씨 before it unless the text has it there
 // ("72 °F" 화씨 칠십이 도, "화씨 100°F는" 화씨 백 도는).
 void fahrenheit(Chars chars, size_t start, Spans & result) {
@@ -383,6 +398,7 @@ Spans tag(Chars chars, size_t start) {
     bound(chars, start, result);
     after_sign(chars, start, result);
     fahrenheit(chars, start, result);
+    oil_grade(chars, start, result);
     sided_angle(chars, start, result);
     tag_word(chars, start, result);
     vulgar(chars, start, result);

@@ -84,8 +84,9 @@ void year_led(Chars chars, size_t s, Emit && emit) {
     // word of amount or before one of span ("已有25年历史", "结婚25年", "25年前").
     static constexpr std::u32string_view SPANS[] = {U"前",   U"后",   U"来",   U"间", U"历史",
                                                     U"之久", U"以上", U"左右", U"多"};
-    // So is one after a word of holding an office ("在位61年", "执政10年").
-    static constexpr std::u32string_view HELD[] = {U"在位", U"执政", U"任职", U"服役"};
+    // So is one after a word of holding an office or of a term ("在位61年", "执政10年", "贷款期限30年").
+    static constexpr std::u32string_view HELD[] = {U"在位", U"执政", U"任职",   U"服役",   U"期限",
+                                                   U"为期", U"年限", U"回收期", U"还款期", U"长达"};
     const auto count = [&] {
         return (s > 0 && text::among(U"有了近约满达过逾超婚共", chars[s - 1])) ||
                std::any_of(

@@ -175,7 +175,66 @@ bool rise_sign_at(Chars chars, size_t p) {
     return e > p + 1 && is_ascii_digit(chars[p + 1]) && text::among(U"%％", common::char_at(chars, sign));
 }
 
+bool after_race_word(Chars chars, size_t p) {
+    static constexpr std::u32string_view WORDS[] = {U"用时", U"耗时", U"成绩", U"落后", U"领先"};
+    return p >= 2 && std::find(std::begin(WORDS), std::end(WORDS), chars.substr(p - 2, 2)) != std::end(WORDS);
+}
+
+namespace {
+
+// A race's time or gap after its word, no clock time: "用时4:32:15" 四小时三十二分十五秒, "用时5:30"
+// 五分三十秒, "落后+0:42" 四十二秒 (the plus unsaid). Its end and its words, or none.
+std::optional<std::pair<size_t, std::string>> race_after_word(Chars chars, size_t p) {
+    if (!after_race_word(chars, p)) {
+        return std::nullopt;
+    }
+    const size_t q = chars[p] == U'+' ? p + 1 : p;
+    const auto two = [&](size_t at) {
+        return is_ascii_digit(common::char_at(chars, at)) && chars[at] <= U'5' &&
+               is_ascii_digit(common::char_at(chars, at + 1));
+    };
+    const size_t run = common::digit_run_end(chars, q);
+    if (run == q || run - q > 2 || common::char_at(chars, run) != U':' || !two(run + 1)) {
+        return std::nullopt;
+    }
+    const bool hours = common::char_at(chars, run + 3) == U':' && two(run + 4);
+    const size_t end = hours ? run + 6 : run + 3;
+    if (is_ascii_digit(common::char_at(chars, end)) || common::char_at(chars, end) == U':' || (q > p && hours)) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<Chars, std::string_view>> parts;
+    if (hours) {
+        parts = {
+            {chars.substr(q, run - q), "小时"}, {chars.substr(run + 1, 2), "分"}, {chars.substr(run + 4, 2), "秒"}};
+    } else {
+        parts = {{chars.substr(q, run - q), "分"}, {chars.substr(run + 1, 2), "秒"}};
+    }
+    std::string words;
+    for (auto & [digits, unit] : parts) {
+        while (digits.size() > 1 && digits[0] == U'0') {
+            digits.remove_prefix(1);
+        }
+        if (digits != U"0") {
+            if (digits == U"2" && unit != "秒") {
+                words += "两";
+            } else {
+                cardinal::just_cardinal(digits, words);
+            }
+            words += unit;
+        }
+    }
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, words);
+}
+
+}  // namespace
+
 void spans(Chars chars, size_t p, Sink & sink) {
+    if (const std::optional<std::pair<size_t, std::string>> race = race_after_word(chars, p)) {
+        sink.offer(race->first, -300000, [&](std::string & t) { field(t, "name", race->second); });
+    }
     const char32_t c = chars[p];
     // A sharp or flat note before a key: "C#小调" 升C小调, "B♭大调" 降B大调.
     if (c >= U'A' && c <= U'G' && p + 2 < chars.size() && text::among(U"#♯♭", chars[p + 1]) &&
@@ -216,6 +275,29 @@ void spans(Chars chars, size_t p, Sink & sink) {
     const auto around = [&](auto is) { return p > 0 && p + 1 < chars.size() && is(chars[p - 1]) && is(chars[p + 1]); };
     if (c == U'+' && (around([](char32_t x) { return x == U' '; }) || around(is_ascii_digit))) {
         sink.offer(p + 1, 0, [](std::string & t) { field(t, "name", "加"); });
+    }
+    // A pace per kilometre: "5:30/km" 每公里五分三十秒.
+    if (const std::optional<common::RaceTime> pace = common::pace_per_km(chars, p)) {
+        sink.offer(pace->end, -300000, [&](std::string & t) {
+            std::string words = "每公里";
+            cardinal::just_cardinal(text::decode_utf8(std::to_string(std::stoul(pace->minutes))), words);
+            words += "分";
+            if (std::stoul(pace->seconds) > 0) {
+                cardinal::just_cardinal(text::decode_utf8(std::to_string(std::stoul(pace->seconds))), words);
+                words += "秒";
+            }
+            field(t, "name", words);
+        });
+    }
+    // An engine oil's grade, its W as written and no watt: "5W-30" 五W三十.
+    if (const std::optional<common::OilGrade> grade = common::oil_grade_at(chars, p)) {
+        sink.offer(grade->end, -300000, [&](std::string & t) {
+            std::string words;
+            cardinal::just_cardinal(text::decode_utf8(grade->cold), words);
+            words += "W";
+            cardinal::just_cardinal(text::decode_utf8(grade->hot), words);
+            field(t, "name", words);
+        });
     }
     // A number after a sign said with it: "#1" and "№ 7" 一号, "§ 5" 第五节, and "~5" 约五.
     if (const std::optional<common::SignedNumber> n = common::signed_number_at(chars, p, U"#№§~"); n) {

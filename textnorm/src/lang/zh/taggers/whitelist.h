@@ -26,6 +26,8 @@ const std::bitset<128> & first();
 bool loss_sign_at(Chars chars, size_t p);
 // Whether a discount with a point, read by its two digits, starts at p ("8.5折" 八五折).
 bool discount_at(Chars chars, size_t p);
+// Whether a word of a race's time or gap stands right before p ("用时", "落后").
+bool after_race_word(Chars chars, size_t p);
 
 void spans(Chars chars, size_t pos, Sink & sink);
 
