@@ -954,7 +954,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                     }
                 }
             }
-            const bool keyword_in = keyword && keyword->first <= bytes && bytes <= keyword->second;
+            // "દુકાન 9:30": the span may not end on a clock's hour.
+            const bool clock_cut = e + 1 < len && chars[e] == ':' && is_digit(chars[e + 1]) && is_digit(c);
+            const bool keyword_in = keyword && keyword->first <= bytes && bytes <= keyword->second && !clock_cut;
             if (measure_test || keyword_in || city_reach) {
                 measure::classify_hinted(text, e, out, city_reach, keyword_in, times_sign);
             }
