@@ -145,12 +145,47 @@ struct Form {
     bool key_first;
     size_t end;
     std::vector<lattice::Candidate> * out;
+    // A case ending glued to the amount ("₹500ला"), said on the last unit.
+    std::string_view ending = {};
 };
+
+// The case endings read on the rupees or paise, with the plural's form of each.
+constexpr std::pair<std::string_view, std::string_view> AMOUNT_CASES[] = {
+    {"ला", "ना"},   {"चा", "चा"},   {"ची", "ची"},     {"चे", "चे"},
+    {"च्या", "च्या"}, {"मध्ये", "मध्ये"}, {"पर्यंत", "पर्यंत"}, {"पासून", "पासून"},
+};
+
+// `unit` with the case ending `ending` on it, or "" for a unit that takes none here.
+std::string with_case(std::string_view unit, std::string_view ending) {
+    for (const auto & [written, plural] : AMOUNT_CASES) {
+        if (written != ending) {
+            continue;
+        }
+        if (unit == "रुपया") {
+            return std::string(unit) + std::string(written);
+        }
+        if (unit == "रुपये") {
+            return "रुपयां" + std::string(plural);
+        }
+        if (unit == "पैसे") {
+            return "पैशां" + std::string(plural);
+        }
+    }
+    return "";
+}
 
 // The money tag: the amount fields stand after the currency in the prefix form and before
 // it in the suffix form; the minor unit always follows the currency.
 void push_money(const Form & form, int64_t weight, std::string_view major, std::string_view integer,
                 std::optional<std::string_view> fraction = std::nullopt, std::string_view minor = "") {
+    std::string cased;
+    if (!form.ending.empty()) {
+        cased = with_case(minor.empty() ? major : minor, form.ending);
+        if (cased.empty()) {
+            return;
+        }
+        (minor.empty() ? major : minor) = cased;
+    }
     push(*form.out, form.end, weight, MONEY, [&] {
         const TagField sign = {form.negative.empty() ? "" : "negative", form.negative};
         const TagField maj = {"currency_maj", major};
@@ -395,6 +430,9 @@ bool possible_char(char32_t c) {
         for (const std::string_view ending : SCALE_CASES) {
             add(ending);
         }
+        for (const auto & c : AMOUNT_CASES) {
+            add(c.first);
+        }
         return set;
     }();
     return CHARS.count(c) > 0;
@@ -423,7 +461,16 @@ void amounts(std::string_view text, size_t end, std::vector<lattice::Candidate> 
             break;
         }
     }
-    Form form{negative, per_unit, true, end, &out};
+    std::string_view ending;
+    for (const auto & c : AMOUNT_CASES) {
+        if (per_unit.empty() && rest.size() > c.first.size() && common::ends_with(rest, c.first) &&
+            is_digit(common::last_char(rest.substr(0, rest.size() - c.first.size())))) {
+            ending = c.first;
+            rest.remove_suffix(c.first.size());
+            break;
+        }
+    }
+    Form form{negative, per_unit, true, end, &out, ending};
     for (const Entry & e : major_index().starts(rest)) {
         if (!common::starts_with(rest, e.key)) {
             continue;
