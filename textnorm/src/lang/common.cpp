@@ -7526,4 +7526,57 @@ std::optional<std::u32string> units_after_scale(
     return out;
 }
 
+std::optional<Aperture> aperture(std::u32string_view chars, size_t start, char32_t zero) {
+    const char32_t f = char_at(chars, start);
+    if ((f != 'f' && f != 'F' && f != U'\u0192') || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+        char_at(chars, start + 1) != '/' || digit_value(char_at(chars, start + 2), zero) <= 0) {
+        return std::nullopt;
+    }
+    const NumberEnd whole = digits_at(chars, start + 2, 3, zero);
+    if (whole.end - (start + 2) > 2) {
+        return std::nullopt;
+    }
+    Aperture found{whole.n, -1, whole.end};
+    if (char_at(chars, whole.end) == '.' && digit_value(char_at(chars, whole.end + 1), zero) >= 0) {
+        found.fraction = digit_value(chars[whole.end + 1], zero);
+        found.end = whole.end + 2;
+    }
+    const char32_t after = char_at(chars, found.end);
+    if (is_alphanumeric(after) || after == '/' ||
+        ((after == '.' || after == ',') && digit_value(char_at(chars, found.end + 1), zero) >= 0)) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<RaceDuration> race_gap(std::u32string_view chars, size_t start, char32_t zero,
+                                     std::u32string_view stops) {
+    if (char_at(chars, start) != '+' ||
+        (start > 0 && !text::is_lattice_space(chars[start - 1]) && chars[start - 1] != '(')) {
+        return std::nullopt;
+    }
+    const NumberEnd first = digits_at(chars, start + 1, 3, zero);
+    if (first.end == start + 1 || first.end - start - 1 > 2 || char_at(chars, first.end) != ':') {
+        return std::nullopt;
+    }
+    const NumberEnd second = digits_at(chars, first.end + 1, 3, zero);
+    if (second.end != first.end + 3 || second.n > 59) {
+        return std::nullopt;
+    }
+    RaceDuration gap{0, first.n, second.n, second.end};
+    if (char_at(chars, second.end) == ':') {
+        const NumberEnd third = digits_at(chars, second.end + 1, 3, zero);
+        if (third.end != second.end + 3 || third.n > 59) {
+            return std::nullopt;
+        }
+        gap = RaceDuration{first.n, second.n, third.n, third.end};
+    }
+    const char32_t after = char_at(chars, gap.end);
+    const bool fraction = (after == '.' || after == ',') && digit_value(char_at(chars, gap.end + 1), zero) >= 0;
+    if (after == ':' || fraction || !word_ends(chars, gap.end, stops) || gap.hours + gap.minutes + gap.seconds == 0) {
+        return std::nullopt;
+    }
+    return gap;
+}
+
 }  // namespace talvex_textnorm::lang::common

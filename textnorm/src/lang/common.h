@@ -3031,4 +3031,22 @@ std::optional<std::u32string> units_after_scale(
     std::u32string_view chars, std::initializer_list<std::u32string_view> scales,
     std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units);
 
+// A lens's aperture at `start` ("f/2.8", "F/11", "ƒ/4"): "f", "F" or "ƒ" with no letter or
+// digit before it, "/", one or two digits (ASCII or of the script whose zero is `zero`) not led
+// by a zero, perhaps a point and one digit; no letter, digit or "/" after, nor a point and a
+// digit. The whole number, the digit after the point (-1 for none) and the end.
+struct Aperture {
+    uint64_t whole;
+    int fraction;
+    size_t end;
+};
+std::optional<Aperture> aperture(std::u32string_view chars, size_t start, char32_t zero);
+
+// A time behind a race's leader at `start`: "+" with a blank, "(" or nothing before it, then
+// minutes of one or two digits and two of seconds below 60 ("+0:42") or hours of one or two
+// digits and two each of minutes and seconds below 60 ("+1:02:15"), digits ASCII or of the
+// script whose zero is `zero`, not all zero; a word may end after it (an ASCII mark or one of
+// `stops`), but no colon, nor a point or a comma and a digit. Its parts and the end.
+std::optional<RaceDuration> race_gap(std::u32string_view chars, size_t start, char32_t zero, std::u32string_view stops);
+
 }  // namespace talvex_textnorm::lang::common

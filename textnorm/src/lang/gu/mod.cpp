@@ -319,6 +319,19 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::race_duration_text(*race, cardinal_words, {"કલાક", "મિનિટ", "સેકન્ડ"});
         });
     }
+    // A lens's aperture, f/2.8: એફ and its number.
+    if (const std::optional<common::Aperture> stop = common::aperture(chars, start, 0x0AE6)) {
+        push_words(out, stop->end, [&] {
+            return "એફ " + cardinal_words(stop->whole) +
+                   (stop->fraction < 0 ? "" : " દશાંશ " + cardinal_words(static_cast<uint64_t>(stop->fraction)));
+        });
+    }
+    // A time behind the leader, +0:42: પ્લસ and its parts.
+    if (const std::optional<common::RaceDuration> gap = common::race_gap(chars, start, 0x0AE6, U"")) {
+        push_words(out, gap->end, [&] {
+            return "પ્લસ " + common::race_duration_text(*gap, cardinal_words, {"કલાક", "મિનિટ", "સેકન્ડ"});
+        });
+    }
     if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
