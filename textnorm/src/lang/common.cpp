@@ -7579,4 +7579,59 @@ std::optional<RaceDuration> race_gap(std::u32string_view chars, size_t start, ch
     return gap;
 }
 
+namespace {
+
+// A whole number at `at` with commas between its groups: its value, its digits, whether it
+// holds a comma, and its end.
+struct GroupedNumber {
+    uint64_t value = 0;
+    size_t digits = 0;
+    bool grouped = false;
+    size_t end = 0;
+};
+
+GroupedNumber grouped_number(std::u32string_view chars, size_t at, char32_t zero) {
+    GroupedNumber n;
+    n.end = at;
+    while (n.end < chars.size() && n.digits <= 12) {
+        const int d = digit_value(chars[n.end], zero);
+        if (d >= 0) {
+            n.value = n.value * 10 + static_cast<uint64_t>(d);
+            ++n.digits;
+            ++n.end;
+        } else if (chars[n.end] == ',' && n.digits > 0 && digit_value(char_at(chars, n.end + 1), zero) >= 0) {
+            n.grouped = true;
+            ++n.end;
+        } else {
+            break;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+std::optional<LargeRange> large_range(std::u32string_view chars, size_t start, char32_t zero) {
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '-' || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    const GroupedNumber from = grouped_number(chars, start, zero);
+    const char32_t dash = char_at(chars, from.end);
+    if (from.digits == 0 || from.digits > 12 || (dash != '-' && dash != U'\u2013')) {
+        return std::nullopt;
+    }
+    const GroupedNumber to = grouped_number(chars, from.end + 1, zero);
+    const char32_t after = char_at(chars, to.end);
+    const bool large = from.grouped || to.grouped || from.digits >= 5 || to.digits >= 5;
+    // A leading zero or seven digits ungrouped are a telephone's ("0300-1234567", "51-1234567").
+    const bool telephone = digit_value(chars[start], zero) == 0 || digit_value(chars[from.end + 1], zero) == 0 ||
+                           (!from.grouped && from.digits >= 7) || (!to.grouped && to.digits >= 7);
+    if (to.digits == 0 || to.digits > 12 || !large || telephone || from.value >= to.value || is_alphanumeric(after) ||
+        after == '-' || after == '/' ||
+        ((after == '.' || after == ',') && digit_value(char_at(chars, to.end + 1), zero) >= 0)) {
+        return std::nullopt;
+    }
+    return LargeRange{from.value, to.value, to.end};
+}
+
 }  // namespace talvex_textnorm::lang::common

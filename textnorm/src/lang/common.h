@@ -3049,4 +3049,17 @@ std::optional<Aperture> aperture(std::u32string_view chars, size_t start, char32
 // `stops`), but no colon, nor a point or a comma and a digit. Its parts and the end.
 std::optional<RaceDuration> race_gap(std::u32string_view chars, size_t start, char32_t zero, std::u32string_view stops);
 
+// A rising range of two large whole numbers at `start`, joined by "-" or "–" with no blank
+// ("10,000-15,000", "500-25000"): digits (ASCII or of the script whose zero is `zero`) with
+// commas between groups, one of them grouped or of five digits or more, each of at most twelve
+// digits, none led by a zero nor of seven digits ungrouped (a telephone's); no letter, digit,
+// "-" or "." before, and no letter, digit, "-", "/" nor a point or a comma and a digit after.
+// Their values and the end.
+struct LargeRange {
+    uint64_t from;
+    uint64_t to;
+    size_t end;
+};
+std::optional<LargeRange> large_range(std::u32string_view chars, size_t start, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

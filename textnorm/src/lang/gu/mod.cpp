@@ -319,6 +319,10 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::race_duration_text(*race, cardinal_words, {"કલાક", "મિનિટ", "સેકન્ડ"});
         });
     }
+    // A range of large numbers, 10,000-15,000: the two joined by થી.
+    if (const std::optional<common::LargeRange> range = common::large_range(chars, start, 0x0AE6)) {
+        push_words(out, range->end, [&] { return cardinal_words(range->from) + " થી " + cardinal_words(range->to); });
+    }
     // A lens's aperture, f/2.8: એફ and its number.
     if (const std::optional<common::Aperture> stop = common::aperture(chars, start, 0x0AE6)) {
         push_words(out, stop->end, [&] {

@@ -599,6 +599,10 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_dotted_clock(chars, start, out);
+    // A range of large numbers, 10,000-15,000: the two joined by ते.
+    if (const std::optional<common::LargeRange> range = common::large_range(chars, start, 0x0966)) {
+        push_words(out, range->end, [&] { return cardinal_words(range->from) + " ते " + cardinal_words(range->to); });
+    }
     // A lens's aperture, f/2.8: एफ and its number.
     if (const std::optional<common::Aperture> stop = common::aperture(chars, start, 0x0966)) {
         push_words(out, stop->end, [&] {

@@ -442,6 +442,10 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     push_currency_per_unit(chars, pos, out);
     push_scale_plus(chars, pos, out);
     push_comparison(chars, pos, out);
+    // A range of large numbers, 10,000-15,000: the two joined by سے.
+    if (const std::optional<common::LargeRange> range = common::large_range(chars, pos, 0x06F0)) {
+        push_words(out, range->end, [&] { return cardinal_words(range->from) + " سے " + cardinal_words(range->to); });
+    }
     // A lens's aperture, f/2.8: ایف and its number.
     if (const std::optional<common::Aperture> stop = common::aperture(chars, pos, 0x06F0)) {
         push_words(out, stop->end, [&] {
