@@ -7543,4 +7543,112 @@ std::optional<TimedRace> plus_race_gap(std::u32string_view chars, size_t start) 
     return minutes_seconds_race(chars, start + 1);
 }
 
+std::optional<Aperture> aperture(std::u32string_view chars, size_t start, char32_t zero) {
+    const char32_t f = char_at(chars, start);
+    if ((f != 'f' && f != 'F' && f != U'\u0192') || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+        char_at(chars, start + 1) != '/' || digit_value(char_at(chars, start + 2), zero) <= 0) {
+        return std::nullopt;
+    }
+    const NumberEnd whole = digits_at(chars, start + 2, 3, zero);
+    if (whole.end - (start + 2) > 2) {
+        return std::nullopt;
+    }
+    Aperture found{whole.n, -1, whole.end};
+    if (char_at(chars, whole.end) == '.' && digit_value(char_at(chars, whole.end + 1), zero) >= 0) {
+        found.fraction = digit_value(chars[whole.end + 1], zero);
+        found.end = whole.end + 2;
+    }
+    const char32_t after = char_at(chars, found.end);
+    if (is_alphanumeric(after) || after == '/' ||
+        ((after == '.' || after == ',') && digit_value(char_at(chars, found.end + 1), zero) >= 0)) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<RaceDuration> race_gap(std::u32string_view chars, size_t start, char32_t zero,
+                                     std::u32string_view stops) {
+    if (char_at(chars, start) != '+' ||
+        (start > 0 && !text::is_lattice_space(chars[start - 1]) && chars[start - 1] != '(')) {
+        return std::nullopt;
+    }
+    const NumberEnd first = digits_at(chars, start + 1, 3, zero);
+    if (first.end == start + 1 || first.end - start - 1 > 2 || char_at(chars, first.end) != ':') {
+        return std::nullopt;
+    }
+    const NumberEnd second = digits_at(chars, first.end + 1, 3, zero);
+    if (second.end != first.end + 3 || second.n > 59) {
+        return std::nullopt;
+    }
+    RaceDuration gap{0, first.n, second.n, second.end};
+    if (char_at(chars, second.end) == ':') {
+        const NumberEnd third = digits_at(chars, second.end + 1, 3, zero);
+        if (third.end != second.end + 3 || third.n > 59) {
+            return std::nullopt;
+        }
+        gap = RaceDuration{first.n, second.n, third.n, third.end};
+    }
+    const char32_t after = char_at(chars, gap.end);
+    const bool fraction = (after == '.' || after == ',') && digit_value(char_at(chars, gap.end + 1), zero) >= 0;
+    if (after == ':' || fraction || !word_ends(chars, gap.end, stops) || gap.hours + gap.minutes + gap.seconds == 0) {
+        return std::nullopt;
+    }
+    return gap;
+}
+
+namespace {
+
+// A whole number at `at` with commas between its groups: its value, its digits, whether it
+// holds a comma, and its end.
+struct GroupedNumber {
+    uint64_t value = 0;
+    size_t digits = 0;
+    bool grouped = false;
+    size_t end = 0;
+};
+
+GroupedNumber grouped_number(std::u32string_view chars, size_t at, char32_t zero) {
+    GroupedNumber n;
+    n.end = at;
+    while (n.end < chars.size() && n.digits <= 12) {
+        const int d = digit_value(chars[n.end], zero);
+        if (d >= 0) {
+            n.value = n.value * 10 + static_cast<uint64_t>(d);
+            ++n.digits;
+            ++n.end;
+        } else if (chars[n.end] == ',' && n.digits > 0 && digit_value(char_at(chars, n.end + 1), zero) >= 0) {
+            n.grouped = true;
+            ++n.end;
+        } else {
+            break;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+std::optional<LargeRange> large_range(std::u32string_view chars, size_t start, char32_t zero) {
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '-' || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    const GroupedNumber from = grouped_number(chars, start, zero);
+    const char32_t dash = char_at(chars, from.end);
+    if (from.digits == 0 || from.digits > 12 || (dash != '-' && dash != U'\u2013')) {
+        return std::nullopt;
+    }
+    const GroupedNumber to = grouped_number(chars, from.end + 1, zero);
+    const char32_t after = char_at(chars, to.end);
+    const bool large = from.grouped || to.grouped || from.digits >= 5 || to.digits >= 5;
+    // A leading zero or seven digits ungrouped are a telephone's ("0300-1234567", "51-1234567").
+    const bool telephone = digit_value(chars[start], zero) == 0 || digit_value(chars[from.end + 1], zero) == 0 ||
+                           (!from.grouped && from.digits >= 7) || (!to.grouped && to.digits >= 7);
+    if (to.digits == 0 || to.digits > 12 || !large || telephone || from.value >= to.value || is_alphanumeric(after) ||
+        after == '-' || after == '/' ||
+        ((after == '.' || after == ',') && digit_value(char_at(chars, to.end + 1), zero) >= 0)) {
+        return std::nullopt;
+    }
+    return LargeRange{from.value, to.value, to.end};
+}
+
 }  // namespace talvex_textnorm::lang::common

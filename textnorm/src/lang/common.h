@@ -3036,5 +3036,35 @@ std::optional<std::u32string> units_after_scale(
 // minutes_seconds_race finds them, the minutes not two digits led by 0 and no UTC or GMT before
 // the plus ("GMT +05:30" is a zone's offset).
 std::optional<TimedRace> plus_race_gap(std::u32string_view chars, size_t start);
+// A lens's aperture at `start` ("f/2.8", "F/11", "ƒ/4"): "f", "F" or "ƒ" with no letter or
+// digit before it, "/", one or two digits (ASCII or of the script whose zero is `zero`) not led
+// by a zero, perhaps a point and one digit; no letter, digit or "/" after, nor a point and a
+// digit. The whole number, the digit after the point (-1 for none) and the end.
+struct Aperture {
+    uint64_t whole;
+    int fraction;
+    size_t end;
+};
+std::optional<Aperture> aperture(std::u32string_view chars, size_t start, char32_t zero);
+
+// A time behind a race's leader at `start`: "+" with a blank, "(" or nothing before it, then
+// minutes of one or two digits and two of seconds below 60 ("+0:42") or hours of one or two
+// digits and two each of minutes and seconds below 60 ("+1:02:15"), digits ASCII or of the
+// script whose zero is `zero`, not all zero; a word may end after it (an ASCII mark or one of
+// `stops`), but no colon, nor a point or a comma and a digit. Its parts and the end.
+std::optional<RaceDuration> race_gap(std::u32string_view chars, size_t start, char32_t zero, std::u32string_view stops);
+
+// A rising range of two large whole numbers at `start`, joined by "-" or "–" with no blank
+// ("10,000-15,000", "500-25000"): digits (ASCII or of the script whose zero is `zero`) with
+// commas between groups, one of them grouped or of five digits or more, each of at most twelve
+// digits, none led by a zero nor of seven digits ungrouped (a telephone's); no letter, digit,
+// "-" or "." before, and no letter, digit, "-", "/" nor a point or a comma and a digit after.
+// Their values and the end.
+struct LargeRange {
+    uint64_t from;
+    uint64_t to;
+    size_t end;
+};
+std::optional<LargeRange> large_range(std::u32string_view chars, size_t start, char32_t zero);
 
 }  // namespace talvex_textnorm::lang::common

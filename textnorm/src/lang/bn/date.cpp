@@ -388,6 +388,31 @@ void month_year(std::string_view text, size_t end, std::vector<lattice::Candidat
     const auto month = month_name_lookup(text);
     if (month && month->second < text.size()) {
         push_with_year(out, end, {}, month->first, text.substr(month->second), W);
+        // "ডিসেম্বর ১২.২০২৫": a day and a year parted by a point after the month.
+        const std::string_view tail = text.substr(month->second);
+        const size_t point = tail.find('.');
+        if (tail.size() > 1 && tail[0] == ' ' && point != std::string_view::npos) {
+            const std::string * day = lookup(tables().days, tail.substr(1, point - 1));
+            std::string_view after = tail.substr(point + 1);
+            std::string_view ending;
+            for (const std::string_view e : HYPHEN_ENDINGS) {
+                if (after.size() > e.size() && common::ends_with(after, e)) {
+                    ending = e;
+                    after.remove_suffix(e.size());
+                }
+            }
+            if (day != nullptr && !after.empty() && numbers::is_digit(common::first_char(after)) &&
+                text::decode_utf8(split_era(after).first).size() == 4) {
+                if (ending.empty()) {
+                    push_with_year(out, end, *day, month->first, after, 600000);
+                } else {
+                    for_each_year(after, false, [&](numbers::Reading r) {
+                        const std::string year = r.text + std::string(ending);
+                        push(out, end, r.weight + 600000, {{"day", *day}, {"month", month->first}, {"year", year}});
+                    });
+                }
+            }
+        }
     }
     // A month number and a year of this era or the last, a label's best-before date: 12/2027,
     // 03.2027. With a dot the month has two digits: 3.2027 is a decimal.

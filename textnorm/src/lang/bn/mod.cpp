@@ -819,6 +819,19 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     if (!around && !sura) {
         push_score_or_hours(chars, start, out);
     }
+    // A lens's aperture, f/2.8: এফ and its number.
+    if (const std::optional<common::Aperture> stop = common::aperture(chars, start, 0x09E6)) {
+        push_words(out, stop->end, [&] {
+            return "এফ " + cardinal_words(stop->whole) +
+                   (stop->fraction < 0 ? "" : " দশমিক " + cardinal_words(static_cast<uint64_t>(stop->fraction)));
+        });
+    }
+    // A time behind the leader, +0:42: প্লাস and its parts.
+    if (const std::optional<common::RaceDuration> gap = common::race_gap(chars, start, 0x09E6, U"\u0964")) {
+        push_words(out, gap->end, [&] {
+            return "প্লাস " + common::race_duration_text(*gap, cardinal_words, {"ঘণ্টা", "মিনিট", "সেকেন্ড"});
+        });
+    }
     push_currency_per_unit(chars, start, out);
     push_scale_plus(chars, start, out);
     push_comparison(chars, start, out);

@@ -38,6 +38,8 @@ constexpr Fraction FRACTIONS[] = {
 // Case endings written onto a sign or a Latin unit ("10%નો", "5 kmમાં"); the unit's words
 // take the ending ("દસ ટકાનો").
 constexpr std::string_view CASE_ENDINGS[] = {"ની", "નો", "ના", "નું", "ને", "માં", "થી"};
+// The units' short forms in the script.
+constexpr std::string_view SHORT_UNITS[] = {"કિમી", "સેમી", "મીમી", "મિમી", "કિગ્રા", "મિગ્રા", "મિલી"};
 
 using Readings = std::vector<numbers::Reading>;
 
@@ -811,7 +813,16 @@ void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Can
         if (text.size() > ending.size() && common::ends_with(text, ending)) {
             const std::string_view stem = text.substr(0, text.size() - ending.size());
             const char32_t c = common::last_char(stem);
-            if (!is_digit(c) && (c < 0x0A80 || c > 0x0AFF) && !decade(stem)) {
+            // In the script only a short form takes the ending glued: "180 કિમીનું".
+            const bool short_form =
+                std::any_of(std::begin(SHORT_UNITS), std::end(SHORT_UNITS), [&](std::string_view u) {
+                    if (stem.size() <= u.size() || !common::ends_with(stem, u)) {
+                        return false;
+                    }
+                    const char32_t before = common::last_char(stem.substr(0, stem.size() - u.size()));
+                    return before == ' ' || is_digit(before);
+                });
+            if (!is_digit(c) && ((c < 0x0A80 || c > 0x0AFF) || short_form) && !decade(stem)) {
                 unit_readings(stem, end, out, ending);
             }
         }

@@ -319,6 +319,23 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::race_duration_text(*race, cardinal_words, {"કલાક", "મિનિટ", "સેકન્ડ"});
         });
     }
+    // A range of large numbers, 10,000-15,000: the two joined by થી.
+    if (const std::optional<common::LargeRange> range = common::large_range(chars, start, 0x0AE6)) {
+        push_words(out, range->end, [&] { return cardinal_words(range->from) + " થી " + cardinal_words(range->to); });
+    }
+    // A lens's aperture, f/2.8: એફ and its number.
+    if (const std::optional<common::Aperture> stop = common::aperture(chars, start, 0x0AE6)) {
+        push_words(out, stop->end, [&] {
+            return "એફ " + cardinal_words(stop->whole) +
+                   (stop->fraction < 0 ? "" : " દશાંશ " + cardinal_words(static_cast<uint64_t>(stop->fraction)));
+        });
+    }
+    // A time behind the leader, +0:42: પ્લસ and its parts.
+    if (const std::optional<common::RaceDuration> gap = common::race_gap(chars, start, 0x0AE6, U"")) {
+        push_words(out, gap->end, [&] {
+            return "પ્લસ " + common::race_duration_text(*gap, cardinal_words, {"કલાક", "મિનિટ", "સેકન્ડ"});
+        });
+    }
     if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
@@ -954,7 +971,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                     }
                 }
             }
-            const bool keyword_in = keyword && keyword->first <= bytes && bytes <= keyword->second;
+            // "દુકાન 9:30": the span may not end on a clock's hour.
+            const bool clock_cut = e + 1 < len && chars[e] == ':' && is_digit(chars[e + 1]) && is_digit(c);
+            const bool keyword_in = keyword && keyword->first <= bytes && bytes <= keyword->second && !clock_cut;
             if (measure_test || keyword_in || city_reach) {
                 measure::classify_hinted(text, e, out, city_reach, keyword_in, times_sign);
             }

@@ -241,6 +241,13 @@ std::optional<std::pair<size_t, std::string>> before_clock_word(std::u32string_v
                                   "name: \"" + common::nbsp_for_blanks(std::string(*hour) + said) + "\"");
         }
     }
+    // "9:30થી": from a time with minutes, નવ વાગીને ત્રીસ મિનિટથી.
+    constexpr std::u32string_view FROM = U"થી";
+    if (hour && minute && !whole && chars.substr(minutes_end, FROM.size()) == FROM &&
+        word_ends(minutes_end + FROM.size())) {
+        const std::string words = std::string(*hour) + " વાગીને " + std::string(*minute) + " મિનિટથી";
+        return std::make_pair(minutes_end + FROM.size(), "name: \"" + common::nbsp_for_blanks(words) + "\"");
+    }
     const size_t end = minutes_end + WORD.size();
     if (chars.substr(minutes_end, WORD.size()) != WORD || !word_ends(end)) {
         return std::nullopt;

@@ -156,8 +156,11 @@ void place_names(std::string_view span, size_t end, std::vector<lattice::Candida
                         for (char32_t c : text::decode_utf8(segment)) {
                             devanagari_digit = devanagari_digit || is_digit(c);
                         }
+                        const auto listed = whitelist::abbr_map().find(segment);
+                        const std::string_view said =
+                            listed != whitelist::abbr_map().end() ? std::string_view(listed->second) : segment;
                         if (!devanagari_digit) {
-                            own = {{lazy::BUILD ? std::string(segment) : std::string(), 0}};
+                            own = {{lazy::BUILD ? std::string(said) : std::string(), 0}};
                         }
                     }
                     numbers::Readings next;
@@ -266,7 +269,14 @@ void lattice_reading(std::string_view span, size_t end, std::vector<lattice::Can
             size_t run = p + 1;
             while (run < span.size() && common::is_ascii_letter(static_cast<unsigned char>(span[run]))) {
                 ++run;
-                edges.push_back({words(" " + std::string(span.substr(p, run - p))), run, 0});
+                const std::string_view piece = span.substr(p, run - p);
+                edges.push_back({words(" " + std::string(piece)), run, 0});
+                // A listed one ("BHK") reads as its words.
+                const auto listed = whitelist::abbr_map().find(piece);
+                if (listed != whitelist::abbr_map().end() &&
+                    (run == span.size() || !common::is_ascii_letter(static_cast<unsigned char>(span[run])))) {
+                    edges.push_back({words(" " + std::string(listed->second)), run, -1});
+                }
             }
         }
         if (is_digit(c)) {

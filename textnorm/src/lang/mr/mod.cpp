@@ -599,6 +599,24 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_dotted_clock(chars, start, out);
+    // A range of large numbers, 10,000-15,000: the two joined by ते.
+    if (const std::optional<common::LargeRange> range = common::large_range(chars, start, 0x0966)) {
+        push_words(out, range->end, [&] { return cardinal_words(range->from) + " ते " + cardinal_words(range->to); });
+    }
+    // A lens's aperture, f/2.8: एफ and its number.
+    if (const std::optional<common::Aperture> stop = common::aperture(chars, start, 0x0966)) {
+        push_words(out, stop->end, [&] {
+            return "एफ " + cardinal_words(stop->whole) +
+                   (stop->fraction < 0 ? "" : " दशांश " + cardinal_words(static_cast<uint64_t>(stop->fraction)));
+        });
+    }
+    // A time behind the leader, +0:42: प्लस and its parts.
+    if (const std::optional<common::RaceDuration> gap = common::race_gap(chars, start, 0x0966, U"\u0964")) {
+        push_words(out, gap->end, [&] {
+            return "प्लस " + common::race_duration_text(*gap, cardinal_words,
+                                                       {"तास", gap->minutes == 1 ? "मिनिट" : "मिनिटे", "सेकंद"});
+        });
+    }
     if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {

@@ -86,20 +86,17 @@ constexpr std::pair<std::string_view, std::string_view> SCALE_LETTERS[] = {
 };
 
 constexpr std::pair<std::string_view, std::string_view> PER_UNIT[] = {
-    {"/तास", "प्रति तास"},         {"/h", "प्रति तास"},          {"/hr", "प्रति तास"},
-    {"/मिनिट", "प्रति मिनिट"},      {"/min", "प्रति मिनिट"},      {"/सेकंद", "प्रति सेकंद"},
-    {"/s", "प्रति सेकंद"},          {"/दिवस", "प्रति दिवस"},       {"/d", "प्रति दिवस"},
-    {"/आठवडा", "प्रति आठवडा"},     {"/wk", "प्रति आठवडा"},       {"/महिना", "प्रति महिना"},
-    {"/mo", "प्रति महिना"},         {"/वर्ष", "प्रति वर्ष"},        {"/yr", "प्रति वर्ष"},
-    {"/kg", "प्रति किलोग्रॅम"},      {"/किग्रॅ", "प्रति किलोग्रॅम"},  {"/g", "प्रति ग्रॅम"},
-    {"/t", "प्रति टन"},             {"/l", "प्रति लीटर"},          {"/L", "प्रति लीटर"},
-    {"/ml", "प्रति मिलीलीटर"},      {"/mL", "प्रति मिलीलीटर"},     {"/m", "प्रति मीटर"},
-    {"/km", "प्रति किलोमीटर"},      {"/m²", "प्रति चौरस मीटर"},    {"/m2", "प्रति चौरस मीटर"},
-    {"/m³", "प्रति घन मीटर"},       {"/m3", "प्रति घन मीटर"},      {"/ft²", "प्रति चौरस फूट"},
-    {"/ac", "प्रति एकर"},           {"/kWh", "प्रति किलोवॉट तास"},  {"/रात्र", "प्रति रात्र"},
-    {"/व्यक्ती", "प्रति व्यक्ती"},     {"/किलो", "प्रति किलो"},       {"/महिने", "प्रति महिना"},
-    {"/किमी", "प्रति किलोमीटर"},     {"/लिटर", "प्रति लीटर"},       {"/GB", "प्रति गिगाबाइट"},
-    {"/month", "प्रति महिना"},
+    {"/तास", "प्रति तास"},       {"/h", "प्रति तास"},        {"/hr", "प्रति तास"},       {"/मिनिट", "प्रति मिनिट"},
+    {"/min", "प्रति मिनिट"},     {"/सेकंद", "प्रति सेकंद"},      {"/s", "प्रति सेकंद"},        {"/दिवस", "प्रति दिवस"},
+    {"/d", "प्रति दिवस"},        {"/आठवडा", "प्रति आठवडा"},  {"/wk", "प्रति आठवडा"},     {"/महिना", "प्रति महिना"},
+    {"/mo", "प्रति महिना"},      {"/वर्ष", "प्रति वर्ष"},      {"/yr", "प्रति वर्ष"},       {"/kg", "प्रति किलोग्रॅम"},
+    {"/किग्रॅ", "प्रति किलोग्रॅम"},  {"/g", "प्रति ग्रॅम"},        {"/t", "प्रति टन"},         {"/l", "प्रति लीटर"},
+    {"/L", "प्रति लीटर"},        {"/ml", "प्रति मिलीलीटर"},  {"/mL", "प्रति मिलीलीटर"},  {"/m", "प्रति मीटर"},
+    {"/km", "प्रति किलोमीटर"},   {"/m²", "प्रति चौरस मीटर"}, {"/m2", "प्रति चौरस मीटर"}, {"/m³", "प्रति घन मीटर"},
+    {"/m3", "प्रति घन मीटर"},    {"/ft²", "प्रति चौरस फूट"},  {"/ac", "प्रति एकर"},       {"/kWh", "प्रति किलोवॉट तास"},
+    {"/रात्र", "प्रति रात्र"},     {"/व्यक्ती", "प्रति व्यक्ती"},  {"/किलो", "प्रति किलो"},    {"/महिने", "प्रति महिना"},
+    {"/किमी", "प्रति किलोमीटर"}, {"/लिटर", "प्रति लीटर"},    {"/GB", "प्रति गिगाबाइट"},  {"/month", "प्रति महिना"},
+    {"/ग्लास", "प्रति ग्लास"},     {"/बाटली", "प्रति बाटली"},  {"/युनिट", "प्रति युनिट"},
 };
 
 constexpr std::string_view RANGE_MARKS[] = {"-", "\u2013", "\u2014"};
@@ -145,12 +142,47 @@ struct Form {
     bool key_first;
     size_t end;
     std::vector<lattice::Candidate> * out;
+    // A case ending glued to the amount ("₹500ला"), said on the last unit.
+    std::string_view ending = {};
 };
+
+// The case endings read on the rupees or paise, with the plural's form of each.
+constexpr std::pair<std::string_view, std::string_view> AMOUNT_CASES[] = {
+    {"ला", "ना"},   {"चा", "चा"},   {"ची", "ची"},     {"चे", "चे"},
+    {"च्या", "च्या"}, {"मध्ये", "मध्ये"}, {"पर्यंत", "पर्यंत"}, {"पासून", "पासून"},
+};
+
+// `unit` with the case ending `ending` on it, or "" for a unit that takes none here.
+std::string with_case(std::string_view unit, std::string_view ending) {
+    for (const auto & [written, plural] : AMOUNT_CASES) {
+        if (written != ending) {
+            continue;
+        }
+        if (unit == "रुपया") {
+            return std::string(unit) + std::string(written);
+        }
+        if (unit == "रुपये") {
+            return "रुपयां" + std::string(plural);
+        }
+        if (unit == "पैसे") {
+            return "पैशां" + std::string(plural);
+        }
+    }
+    return "";
+}
 
 // The money tag: the amount fields stand after the currency in the prefix form and before
 // it in the suffix form; the minor unit always follows the currency.
 void push_money(const Form & form, int64_t weight, std::string_view major, std::string_view integer,
                 std::optional<std::string_view> fraction = std::nullopt, std::string_view minor = "") {
+    std::string cased;
+    if (!form.ending.empty()) {
+        cased = with_case(minor.empty() ? major : minor, form.ending);
+        if (cased.empty()) {
+            return;
+        }
+        (minor.empty() ? major : minor) = cased;
+    }
     push(*form.out, form.end, weight, MONEY, [&] {
         const TagField sign = {form.negative.empty() ? "" : "negative", form.negative};
         const TagField maj = {"currency_maj", major};
@@ -395,6 +427,9 @@ bool possible_char(char32_t c) {
         for (const std::string_view ending : SCALE_CASES) {
             add(ending);
         }
+        for (const auto & c : AMOUNT_CASES) {
+            add(c.first);
+        }
         return set;
     }();
     return CHARS.count(c) > 0;
@@ -423,7 +458,16 @@ void amounts(std::string_view text, size_t end, std::vector<lattice::Candidate> 
             break;
         }
     }
-    Form form{negative, per_unit, true, end, &out};
+    std::string_view ending;
+    for (const auto & c : AMOUNT_CASES) {
+        if (per_unit.empty() && rest.size() > c.first.size() && common::ends_with(rest, c.first) &&
+            is_digit(common::last_char(rest.substr(0, rest.size() - c.first.size())))) {
+            ending = c.first;
+            rest.remove_suffix(c.first.size());
+            break;
+        }
+    }
+    Form form{negative, per_unit, true, end, &out, ending};
     for (const Entry & e : major_index().starts(rest)) {
         if (!common::starts_with(rest, e.key)) {
             continue;

@@ -74,7 +74,10 @@ std::string str(std::string_view s) {
     return std::string(s);
 }
 
-Words clock_fields(Fields & f) {
+// Where a time stands: alone, or at the start or the end of a range.
+enum class ClockPlace { ALONE, FROM, UNTIL };
+
+Words clock_fields(Fields & f, ClockPlace place = ClockPlace::ALONE) {
     Text period;
     Text minutes;
     Text seconds;
@@ -97,7 +100,10 @@ Words clock_fields(Fields & f) {
         const bool last = at && !seconds;
         out += *minutes == "एक" ? std::string(last ? " वाजून एक मिनिटाने" : " वाजून एक मिनिट")
                                 : " वाजून " + str(*minutes) + (last ? " मिनिटांनी" : " मिनिटे");
-    } else {
+    } else if (place == ClockPlace::UNTIL) {
+        // A range of whole hours says the word once, at its end: नऊ ते सतरा वाजेपर्यंत.
+        out += " वाजेपर्यंत";
+    } else if (place == ClockPlace::ALONE) {
         out += " वाजता";
     }
     if (seconds) {
@@ -107,6 +113,25 @@ Words clock_fields(Fields & f) {
         out += " " + str(*zone);
     }
     return done(f, out);
+}
+
+Words clock_at(const tag::FieldList & fields, ClockPlace place) {
+    if (!fields.empty() && fields[0].key == "start") {
+        Fields f(fields);
+        const tag::FieldList * start = f.dict("start");
+        const tag::FieldList * end = start ? f.dict("end") : nullptr;
+        if (!end || !f.preserve_order() || !f.at_end()) {
+            return std::nullopt;
+        }
+        const Words a = clock_at(*start, ClockPlace::FROM);
+        const Words b = a ? clock_at(*end, ClockPlace::UNTIL) : std::nullopt;
+        if (!b) {
+            return std::nullopt;
+        }
+        return *a + " ते " + *b;
+    }
+    Fields f(fields);
+    return clock_fields(f, place);
 }
 
 }  // namespace
@@ -176,22 +201,7 @@ Words fraction(const tag::FieldList & fields) {
 }
 
 Words clock(const tag::FieldList & fields) {
-    if (!fields.empty() && fields[0].key == "start") {
-        Fields f(fields);
-        const tag::FieldList * start = f.dict("start");
-        const tag::FieldList * end = start ? f.dict("end") : nullptr;
-        if (!end || !f.preserve_order() || !f.at_end()) {
-            return std::nullopt;
-        }
-        const Words a = clock(*start);
-        const Words b = a ? clock(*end) : std::nullopt;
-        if (!b) {
-            return std::nullopt;
-        }
-        return *a + " ते " + *b;
-    }
-    Fields f(fields);
-    return clock_fields(f);
+    return clock_at(fields, ClockPlace::ALONE);
 }
 
 Words money(const tag::FieldList & fields) {

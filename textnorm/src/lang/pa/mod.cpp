@@ -823,6 +823,20 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
             common::race_duration(chars, pos, 0x0A66, {U"ਵਿੱਚ"}, U"\u0964")) {
         out.push(race->end, [&] { return common::race_duration_text(*race, cardinal_words, {"ਘੰਟੇ", "ਮਿੰਟ", "ਸਕਿੰਟ"}); });
     }
+    // A lens's aperture, f/2.8: ਐਫ and its number.
+    if (const std::optional<common::Aperture> stop = common::aperture(chars, pos, 0x0A66)) {
+        out.push(stop->end, [&] {
+            return "ਐਫ " + cardinal_words(stop->whole) +
+                   (stop->fraction < 0 ? "" : " ਦਸ਼ਮਲਵ " + cardinal_words(static_cast<uint64_t>(stop->fraction)));
+        });
+    }
+    // A time behind the leader, +0:42: ਪਲੱਸ and its parts.
+    if (const std::optional<common::RaceDuration> gap = common::race_gap(chars, pos, 0x0A66, U"\u0964")) {
+        out.push(gap->end, [&] {
+            return "ਪਲੱਸ " +
+                   common::race_duration_text(*gap, cardinal_words, {gap->hours == 1 ? "ਘੰਟਾ" : "ਘੰਟੇ", "ਮਿੰਟ", "ਸਕਿੰਟ"});
+        });
+    }
     if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, pos, FIGURES)) {
         out.push(figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {

@@ -116,6 +116,8 @@ std::optional<std::string> rerun(int32_t id, std::u32string_view chars, size_t s
 
 // Below every tagger's reading of the same characters.
 constexpr int64_t CONTEXT_WEIGHT = 800000;
+// A time behind the leader (+1:02:15) weighs less than the plus and a clock time.
+constexpr int64_t TIME_GAP_WEIGHT = 500000;
 // A reading that hangs on the characters around its span ("قرآن 2:255", "2h 15m").
 constexpr int32_t CONTEXT_ID = taggers::word::ID + 1;
 
@@ -440,6 +442,27 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     push_currency_per_unit(chars, pos, out);
     push_scale_plus(chars, pos, out);
     push_comparison(chars, pos, out);
+    // A range of large numbers, 10,000-15,000: the two joined by سے.
+    if (const std::optional<common::LargeRange> range = common::large_range(chars, pos, 0x06F0)) {
+        push_words(out, range->end, [&] { return cardinal_words(range->from) + " سے " + cardinal_words(range->to); });
+    }
+    // A lens's aperture, f/2.8: ایف and its number.
+    if (const std::optional<common::Aperture> stop = common::aperture(chars, pos, 0x06F0)) {
+        push_words(out, stop->end, [&] {
+            return "ایف " + cardinal_words(stop->whole) +
+                   (stop->fraction < 0 ? "" : " اعشاریہ " + cardinal_words(static_cast<uint64_t>(stop->fraction)));
+        });
+    }
+    // A time behind the leader, +0:42: پلس and its parts, cheaper than a clock time after a plus.
+    if (const std::optional<common::RaceDuration> gap = common::race_gap(chars, pos, 0x06F0, U"\u06D4")) {
+        push_words(
+            out, gap->end,
+            [&] {
+                return "پلس " + common::race_duration_text(*gap, cardinal_words,
+                                                           {gap->hours == 1 ? "گھنٹہ" : "گھنٹے", "منٹ", "سیکنڈ"});
+            },
+            TIME_GAP_WEIGHT);
+    }
     if (const std::optional<common::FigureReading> figure = common::figure_or_angle_reading(chars, pos, FIGURES)) {
         push_words(out, figure->end, [&] {
             return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
