@@ -421,6 +421,14 @@ std::u32string_view word_before(std::u32string_view chars, size_t start) {
                                                                 : std::u32string_view();
 }
 
+// Whether a preposition or another word that governs a case stands before `start`: «на 1,5–2 %».
+bool governed(std::u32string_view chars, size_t start) {
+    const std::string word = text::encode_utf8(word_before(chars, start));
+    return common::contains(cardinal::RANGE_WORDS, word) || common::contains(cardinal::PREFIX_WORDS, word) ||
+           common::contains(std::array<std::string_view, 8>{"с", "С", "по", "По", "при", "При", "к", "К"}, word) ||
+           agreement::genitive_before(chars, start);
+}
+
 // Whether "стоимость" stands before the measure at `start`, which a measure other than a
 // percentage then follows in the genitive: «Стоимость 1 кв. м» стоимость одного квадратного метра.
 bool price_before(std::u32string_view chars, size_t start) {
@@ -784,6 +792,10 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
                 MODULES[k].span(buffer + "in", end, out);
             } else {
                 MODULES[k].span(buffer, end, out);
+                if (k == MEASURE && out.size() > first && out.back().weight == measure::DECIMAL_RANGE_WEIGHT &&
+                    governed(chars, pos)) {
+                    out.pop_back();
+                }
                 if (k == MEASURE) {
                     measure::letter_span(buffer, end, after_letter_unit(chars, pos, end), out);
                 }
