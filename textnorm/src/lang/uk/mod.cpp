@@ -47,6 +47,10 @@ constexpr int32_t MINUTES_SECONDS_ID = 13009;
 constexpr int32_t PACE_ID = 13010;
 constexpr int32_t KILOMETRE_ID = 13011;
 constexpr int32_t EACH_ID = 13012;
+constexpr int32_t GAP_ID = 13013;
+constexpr int32_t CARD_ID = 13014;
+constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
+                                                     "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -202,6 +206,22 @@ std::string minutes_seconds_words(std::string_view minutes, std::string_view sec
     std::string words = *measure::quantity(minutes, *measure::find_unit("хв"));
     if (seconds != "0") {
         words += " " + *measure::quantity(seconds, *measure::find_unit("сек"));
+    }
+    return words;
+}
+
+// A gap to the leader: «+0:42» плюс сорок дві секунди, «+1:02:15» плюс одна година дві хвилини
+// п'ятнадцять секунд.
+std::string gap_words(const common::RaceGap & gap) {
+    std::string words = "плюс";
+    if (!gap.hours.empty()) {
+        words += " " + *measure::quantity(gap.hours, *measure::find_unit("год"));
+    }
+    if (gap.minutes != "0") {
+        words += " " + *measure::quantity(gap.minutes, *measure::find_unit("хв"));
+    }
+    if (gap.seconds != "0" || words == "плюс") {
+        words += " " + *measure::quantity(gap.seconds, *measure::find_unit("сек"));
     }
     return words;
 }
@@ -425,13 +445,14 @@ std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, 
 }
 
 // The words of time, count and cooking a range often stands before ("2-3 дні", "3-5 робочих
-// днів", "2-3 робочі дні", "2-3 яйця"); years are left out, which often give an age ("діти від
-// 5 до 10 років").
-constexpr std::array<std::u32string_view, 35> RANGE_NOUNS = {
-    U"дні",     U"днів",     U"тижні",    U"тижнів",   U"години",  U"годин",   U"хвилини", U"хвилин",  U"рази",
-    U"разів",   U"місяці",   U"місяців",  U"ночі",     U"ночей",   U"доби",    U"робочих", U"робочі",  U"осіб",
-    U"штуки",   U"яйця",     U"яєць",     U"ложки",    U"ложок",   U"склянки", U"склянок", U"зубчики", U"зубчиків",
-    U"градуси", U"градусів", U"таблетки", U"таблеток", U"капсули", U"капсул",  U"краплі",  U"крапель",
+// днів", "2-3 робочі дні", "2-3 яйця"); years only after two to four ("2-3 роки"), as many
+// years often give an age ("діти від 5 до 10 років").
+constexpr std::array<std::u32string_view, 37> RANGE_NOUNS = {
+    U"роки",     U"милі",    U"дні",     U"днів",    U"тижні",    U"тижнів",  U"години",   U"годин",
+    U"хвилини",  U"хвилин",  U"рази",    U"разів",   U"місяці",   U"місяців", U"ночі",     U"ночей",
+    U"доби",     U"робочих", U"робочі",  U"осіб",    U"штуки",    U"яйця",    U"яєць",     U"ложки",
+    U"ложок",    U"склянки", U"склянок", U"зубчики", U"зубчиків", U"градуси", U"градусів", U"таблетки",
+    U"таблеток", U"капсули", U"капсул",  U"краплі",  U"крапель",
 };
 
 // A range of counts `span` at `end` before one of RANGE_NOUNS: its numbers joined by a
@@ -749,6 +770,27 @@ bool verb_form_before(std::u32string_view chars, size_t start) {
     return ending_word_before(chars, start, VERB_ENDINGS);
 }
 
+// Whether a verb form, its object in small letters and blanks stand before `start`: «підписали
+// договір 15.01.2024» підписали договір п'ятнадцятого січня. No preposition is such an object.
+bool verb_and_object_before(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 6> PREPOSITIONS = {U"після", U"перед",    U"близько",
+                                                                        U"через", U"протягом", U"крім"};
+    if (start < 2 || chars[start - 1] != U' ') {
+        return false;
+    }
+    size_t begin = start - 1;
+    while (begin > 0 && start - begin < 20 && common::is_alphabetic(chars[begin - 1])) {
+        --begin;
+    }
+    const std::u32string_view object = chars.substr(begin, start - 1 - begin);
+    const auto lower = [](char32_t c) { return text::lower_mapping(c) == std::u32string(1, c); };
+    if (object.size() < 4 || !lower(object[0]) ||
+        std::find(PREPOSITIONS.begin(), PREPOSITIONS.end(), object) != PREPOSITIONS.end()) {
+        return false;
+    }
+    return verb_form_before(chars, begin);
+}
+
 // Nouns of things that happen on a day, after which a date reads its day in the genitive:
 // «Прийом 15 квітня» прийом п'ятнадцятого квітня.
 constexpr std::array<std::u32string_view, 34> EVENT_NOUNS = {
@@ -1059,6 +1101,12 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<common::Pace> pace = pace_at(chars, p)) {
         push(out, pace->end, SIGN_WEIGHT, PACE_ID);
     }
+    if (const std::optional<common::RaceGap> gap = common::plus_gap(chars, p)) {
+        push(out, gap->end, SIGN_WEIGHT, GAP_ID);
+    }
+    if (const std::optional<common::DigitWords> card = common::masked_card_digits(chars, p, DIGITS)) {
+        push(out, card->end, SIGN_WEIGHT, CARD_ID);
+    }
     if (const std::optional<common::SuffixedOrdinal> km = kilometre_ordinal(chars, p)) {
         push(out, km->end, SIGN_WEIGHT, KILOMETRE_ID);
     }
@@ -1290,6 +1338,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text =
             name_tag(race_words(*common::timed_race(chars, start, true),
                                 common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За")));
+        return;
+    }
+    if (id == GAP_ID) {
+        candidate.text = name_tag(gap_words(*common::plus_gap(chars, start)));
+        return;
+    }
+    if (id == CARD_ID) {
+        candidate.text = name_tag(common::masked_card_digits(chars, start, DIGITS)->words);
         return;
     }
     if (id == MINUTES_SECONDS_ID) {
@@ -1761,9 +1817,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // «зараховано 03.02.2025» третього лютого; a month alone, «виготовлено 03/2026», is no day.
     const bool day = !t.empty() && common::is_ascii_digit(static_cast<unsigned char>(t[0])) &&
                      (t.find(' ') != std::string::npos || std::count(t.begin(), t.end(), '.') == 2);
-    if (readings[r].cls == DATE && (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end) ||
-                                    common::any_word_before(chars, start, EVENT_NOUNS) ||
-                                    (day && ending_word_before(chars, start, IMPERSONAL_ENDINGS)))) {
+    if (readings[r].cls == DATE &&
+        (verb_form_before(chars, start) || verb_and_object_before(chars, start) ||
+         date_of_event(chars, start, candidate.end) || common::any_word_before(chars, start, EVENT_NOUNS) ||
+         (day && ending_word_before(chars, start, IMPERSONAL_ENDINGS)))) {
         if (const std::optional<std::string> genitive = families::date_in_genitive(t)) {
             candidate.text = name_tag(*genitive);
             return;
