@@ -62,6 +62,8 @@ constexpr int64_t RACE_WEIGHT = 1010000;
 // The last digits of a masked card, "**** 1234", read one by one.
 constexpr int32_t CARD_ID = 13004;
 constexpr int32_t GAP_ID = 13005;
+constexpr int32_t GAP_AFTER_WORD_ID = 13006;
+constexpr int32_t SHUTTER_ID = 13007;
 constexpr std::array<std::string_view, 10> DIGITS = {"ноль", "один",  "два",  "три",    "четыре",
                                                      "пять", "шесть", "семь", "восемь", "девять"};
 // A rating in stars, far below a word, which would take a mark after the stars too.
@@ -887,12 +889,12 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 }
 
 // The words of time, count and cooking a range often stands before ("2-3 дня", "3-5 рабочих
-// дней", "2-3 яйца"); years only after two to four ("2-3 года"), as many years often give an age
+// дней", "2-3 яйца", "3-4 балла"); years only after two to four ("2-3 года"), as many years often give an age
 // ("дети 5-7 лет").
-constexpr std::array<std::u32string_view, 29> RANGE_NOUNS = {
-    U"года", U"мили", U"дня",    U"дней",    U"недели", U"недель",  U"часа",     U"часов",   U"минуты",   U"минут",
-    U"раза", U"раз",  U"месяца", U"месяцев", U"ночи",   U"ночей",   U"суток",    U"рабочих", U"человек",  U"штуки",
-    U"штук", U"яйца", U"яиц",    U"ложки",   U"ложек",  U"стакана", U"стаканов", U"зубчика", U"зубчиков",
+constexpr std::array<std::u32string_view, 30> RANGE_NOUNS = {
+    U"года",  U"мили", U"балла", U"дня",    U"дней",    U"недели", U"недель",  U"часа",     U"часов",   U"минуты",
+    U"минут", U"раза", U"раз",   U"месяца", U"месяцев", U"ночи",   U"ночей",   U"суток",    U"рабочих", U"человек",
+    U"штуки", U"штук", U"яйца",  U"яиц",    U"ложки",   U"ложек",  U"стакана", U"стаканов", U"зубчика", U"зубчиков",
 };
 
 // A range of counts at chars[start, end) before one of RANGE_NOUNS: its numbers joined by a
@@ -1340,10 +1342,10 @@ std::string minutes_seconds_words(const std::string & minutes, const std::string
 
 // A gap to the leader: «+0:42» плюс сорок две секунды, «+1:02:15» плюс один час две минуты
 // пятнадцать секунд.
-std::string gap_words(const common::RaceGap & gap) {
+std::string gap_words(const common::RaceGap & gap, std::string_view plus = "плюс") {
     static constexpr std::string_view HOURS[] = {"час", "часа", "часов"};
     static constexpr std::string_view SECONDS[] = {"секунда", "секунды", "секунд"};
-    std::string words = "плюс";
+    std::string words(plus);
     if (!gap.hours.empty()) {
         const uint64_t n = std::stoull(gap.hours);
         words += " " + number::cardinal(n) + " " + std::string(HOURS[number::plural_class(n)]);
@@ -1352,10 +1354,35 @@ std::string gap_words(const common::RaceGap & gap) {
         words += " " + time::render_plain_minutes(n, false);
     }
     const uint64_t n = std::stoull(gap.seconds);
-    if (n > 0 || words == "плюс") {
+    if (n > 0 || words == plus) {
         words += " " + number::cardinal(n, true) + " " + std::string(SECONDS[number::plural_class(n)]);
     }
-    return words;
+    return words.substr(words.find_first_not_of(' '));
+}
+
+// A shutter's speed of round thousands at `pos`, «1/4000 с» before a mark, the end or "при"
+// (the fraction reader leaves such denominators): its thousands and where "с" ends.
+std::optional<std::pair<uint64_t, size_t>> shutter_speed(std::u32string_view chars, size_t pos) {
+    if (chars.substr(pos, 2) != U"1/" || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        !is_digit(common::char_at(chars, pos + 2)) || chars[pos + 2] == U'0' || chars.substr(pos + 3, 5) != U"000 с") {
+        return std::nullopt;
+    }
+    const size_t end = pos + 8;
+    const char32_t after = common::char_at(chars, end);
+    if (end != chars.size() && !text::among(U".,;:)", after) && chars.substr(end, 5) != U" при ") {
+        return std::nullopt;
+    }
+    return std::make_pair(static_cast<uint64_t>(chars[pos + 2] - U'0'), end);
+}
+
+// The words for a gap to the leader a race time follows: «с отставанием 0:42».
+constexpr std::array<std::u32string_view, 6> GAP_WORDS = {U"отставание", U"отставанием", U"отставания",
+                                                          U"отрыв",      U"отрывом",     U"отрыва"};
+
+std::optional<common::RaceGap> gap_after_word(std::u32string_view chars, size_t pos) {
+    const std::optional<common::TimedRace> race = common::race_time_after(chars, pos, GAP_WORDS);
+    return race ? std::optional<common::RaceGap>(common::RaceGap{"", race->minutes, race->seconds, race->end})
+                : std::nullopt;
 }
 
 // Minutes past the hours of a day with seconds led by a zero at `pos`, a race time ("42:05").
@@ -1461,6 +1488,12 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::RaceGap> gap = common::plus_gap(chars, pos)) {
         out.push_back({"", gap->end, STARS_WEIGHT / 2, GAP_ID});
     }
+    if (const std::optional<std::pair<uint64_t, size_t>> shutter = shutter_speed(chars, pos)) {
+        out.push_back({"", shutter->second, STARS_WEIGHT / 2, SHUTTER_ID});
+    }
+    if (const std::optional<common::RaceGap> gap = gap_after_word(chars, pos)) {
+        out.push_back({"", gap->end, STARS_WEIGHT / 2, GAP_AFTER_WORD_ID});
+    }
     if (const std::optional<common::DigitWords> card = common::masked_card_digits(chars, pos, DIGITS)) {
         out.push_back({"", card->end, STARS_WEIGHT / 2, CARD_ID});
     }
@@ -1545,6 +1578,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(gap_words(*common::plus_gap(chars, start))) + "\"";
         return;
     }
+    if (id == SHUTTER_ID) {
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(
+                             "одна " + number::ordinal(shutter_speed(chars, start)->first * 1000, 1) + " секунды") +
+                         "\"";
+        return;
+    }
+    if (id == GAP_AFTER_WORD_ID) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(gap_words(*gap_after_word(chars, start), "")) + "\"";
+        return;
+    }
     if (id == CARD_ID) {
         candidate.text =
             "name: \"" + common::nbsp_for_blanks(common::masked_card_digits(chars, start, DIGITS)->words) + "\"";
@@ -1570,6 +1614,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (unit != nullptr) {
             const units::Form form = half ? form_after_half(whole) : units::Form::Genitive;
             candidate.text = "name: \"" + common::nbsp_for_blanks(unit->form(form) + word->marks) + "\"";
+            return;
+        }
+        // A shutter speed: «1/250 с» одна двести пятидесятая секунды, before a mark or "при".
+        if (word->key == "с" && !half &&
+            (!word->marks.empty() || candidate.end == chars.size() || chars.substr(candidate.end, 5) == U" при ")) {
+            candidate.text = "name: \"секунды" + word->marks + "\"";
             return;
         }
     }
@@ -1821,6 +1871,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                         date_of_event(chars, start, candidate.end) ||
                         common::any_word_before(chars, start, EVENT_NOUNS))) {
                 date::materialize_genitive(buffer, candidate);
+            } else if (k == ORDINAL && common::ends_with(buffer, "-м") && buffer.size() >= 4 && buffer.size() <= 6 &&
+                       common::all_ascii_digits(std::string_view(buffer).substr(0, buffer.size() - 3)) &&
+                       verb_form_before(chars, start)) {
+                // A place after a verb is in the instrumental: «стал 5-м» стал пятым.
+                candidate.text = "name: \"" + number::ordinal(std::stoull(buffer), 7) + "\"";
             } else if (k == DATE && word_before(chars, start) == U"сравнению") {
                 date::materialize_compared(buffer, candidate);
             } else if (k == MEASURE && buffer.find(',') != std::string::npos &&
