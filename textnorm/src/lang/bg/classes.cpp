@@ -467,7 +467,7 @@ std::string race_words(const common::TimedRace & race) {
 
 // A gap to the leader: "+0:42" плюс четиридесет и две секунди, "+1:05" плюс една минута и пет
 // секунди.
-std::string gap_words(const common::RaceGap & gap) {
+std::string gap_words(const common::RaceGap & gap, std::string_view plus = "плюс") {
     std::vector<std::string> parts;
     if (!gap.hours.empty()) {
         parts.push_back(*graph_utils::cardinal(gap.hours, MASCULINE) + (gap.hours == "1" ? " час" : " часа"));
@@ -478,12 +478,15 @@ std::string gap_words(const common::RaceGap & gap) {
     if (gap.seconds != "0" || parts.empty()) {
         parts.push_back(feminine_count(gap.seconds, "секунда", "секунди"));
     }
-    std::string out = "плюс";
+    std::string out(plus);
     for (size_t i = 0; i < parts.size(); ++i) {
         out += (i > 0 && i + 1 == parts.size() ? " и " : " ") + parts[i];
     }
-    return out;
+    return out.substr(out.find_first_not_of(' '));
 }
+
+// The words for a gap to the leader a race time follows: «с изоставане 0:42».
+constexpr std::array<std::u32string_view, 4> GAP_WORDS = {U"изоставане", U"изоставането", U"преднина", U"преднината"};
 
 constexpr std::array<std::string_view, 10> DIGITS = {"нула", "едно", "две",   "три",  "четири",
                                                      "пет",  "шест", "седем", "осем", "девет"};
@@ -806,6 +809,10 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     }
     if (const std::optional<common::RaceGap> gap = common::plus_gap(chars, start)) {
         out.push_back({name_owned(gap_words(*gap)), gap->end, 1010000, SYMBOL_CLASS});
+    }
+    if (const std::optional<common::TimedRace> race = common::race_time_after(chars, start, GAP_WORDS)) {
+        out.push_back({name_owned(gap_words(common::RaceGap{"", race->minutes, race->seconds, race->end}, "")),
+                       race->end, 1010000, SYMBOL_CLASS});
     }
     if (const std::optional<common::DigitWords> card = common::masked_card_digits(chars, start, DIGITS)) {
         out.push_back({name_owned(card->words), card->end, 1010000, SYMBOL_CLASS});

@@ -49,6 +49,7 @@ constexpr int32_t KILOMETRE_ID = 13011;
 constexpr int32_t EACH_ID = 13012;
 constexpr int32_t GAP_ID = 13013;
 constexpr int32_t CARD_ID = 13014;
+constexpr int32_t GAP_AFTER_WORD_ID = 13015;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -212,18 +213,28 @@ std::string minutes_seconds_words(std::string_view minutes, std::string_view sec
 
 // A gap to the leader: «+0:42» плюс сорок дві секунди, «+1:02:15» плюс одна година дві хвилини
 // п'ятнадцять секунд.
-std::string gap_words(const common::RaceGap & gap) {
-    std::string words = "плюс";
+std::string gap_words(const common::RaceGap & gap, std::string_view plus = "плюс") {
+    std::string words(plus);
     if (!gap.hours.empty()) {
         words += " " + *measure::quantity(gap.hours, *measure::find_unit("год"));
     }
     if (gap.minutes != "0") {
         words += " " + *measure::quantity(gap.minutes, *measure::find_unit("хв"));
     }
-    if (gap.seconds != "0" || words == "плюс") {
+    if (gap.seconds != "0" || words == plus) {
         words += " " + *measure::quantity(gap.seconds, *measure::find_unit("сек"));
     }
-    return words;
+    return words.substr(words.find_first_not_of(' '));
+}
+
+// The words for a gap to the leader a race time follows: «з відставанням 0:42».
+constexpr std::array<std::u32string_view, 6> GAP_WORDS = {U"відставання", U"відставанням", U"відставанні",
+                                                          U"відрив",      U"відривом",     U"відриву"};
+
+std::optional<common::RaceGap> gap_after_word(std::u32string_view chars, size_t pos) {
+    const std::optional<common::TimedRace> race = common::race_time_after(chars, pos, GAP_WORDS);
+    return race ? std::optional<common::RaceGap>(common::RaceGap{"", race->minutes, race->seconds, race->end})
+                : std::nullopt;
 }
 
 // A pace at `p` ("5:15 хв/км", "4:50/км") with no letter, digit or ":" about it.
@@ -447,12 +458,12 @@ std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, 
 // The words of time, count and cooking a range often stands before ("2-3 дні", "3-5 робочих
 // днів", "2-3 робочі дні", "2-3 яйця"); years only after two to four ("2-3 роки"), as many
 // years often give an age ("діти від 5 до 10 років").
-constexpr std::array<std::u32string_view, 37> RANGE_NOUNS = {
-    U"роки",     U"милі",    U"дні",     U"днів",    U"тижні",    U"тижнів",  U"години",   U"годин",
-    U"хвилини",  U"хвилин",  U"рази",    U"разів",   U"місяці",   U"місяців", U"ночі",     U"ночей",
-    U"доби",     U"робочих", U"робочі",  U"осіб",    U"штуки",    U"яйця",    U"яєць",     U"ложки",
-    U"ложок",    U"склянки", U"склянок", U"зубчики", U"зубчиків", U"градуси", U"градусів", U"таблетки",
-    U"таблеток", U"капсули", U"капсул",  U"краплі",  U"крапель",
+constexpr std::array<std::u32string_view, 38> RANGE_NOUNS = {
+    U"роки",     U"милі",     U"бали",    U"дні",     U"днів",    U"тижні",    U"тижнів",  U"години",
+    U"годин",    U"хвилини",  U"хвилин",  U"рази",    U"разів",   U"місяці",   U"місяців", U"ночі",
+    U"ночей",    U"доби",     U"робочих", U"робочі",  U"осіб",    U"штуки",    U"яйця",    U"яєць",
+    U"ложки",    U"ложок",    U"склянки", U"склянок", U"зубчики", U"зубчиків", U"градуси", U"градусів",
+    U"таблетки", U"таблеток", U"капсули", U"капсул",  U"краплі",  U"крапель",
 };
 
 // A range of counts `span` at `end` before one of RANGE_NOUNS: its numbers joined by a
@@ -1104,6 +1115,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<common::RaceGap> gap = common::plus_gap(chars, p)) {
         push(out, gap->end, SIGN_WEIGHT, GAP_ID);
     }
+    if (const std::optional<common::RaceGap> gap = gap_after_word(chars, p)) {
+        push(out, gap->end, SIGN_WEIGHT, GAP_AFTER_WORD_ID);
+    }
     if (const std::optional<common::DigitWords> card = common::masked_card_digits(chars, p, DIGITS)) {
         push(out, card->end, SIGN_WEIGHT, CARD_ID);
     }
@@ -1342,6 +1356,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == GAP_ID) {
         candidate.text = name_tag(gap_words(*common::plus_gap(chars, start)));
+        return;
+    }
+    if (id == GAP_AFTER_WORD_ID) {
+        candidate.text = name_tag(gap_words(*gap_after_word(chars, start), ""));
         return;
     }
     if (id == CARD_ID) {
