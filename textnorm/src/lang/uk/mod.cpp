@@ -50,6 +50,7 @@ constexpr int32_t EACH_ID = 13012;
 constexpr int32_t GAP_ID = 13013;
 constexpr int32_t CARD_ID = 13014;
 constexpr int32_t GAP_AFTER_WORD_ID = 13015;
+constexpr int32_t SHUTTER_ID = 13016;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -225,6 +226,32 @@ std::string gap_words(const common::RaceGap & gap, std::string_view plus = "пл
         words += " " + *measure::quantity(gap.seconds, *measure::find_unit("сек"));
     }
     return words.substr(words.find_first_not_of(' '));
+}
+
+// A shutter's speed at `p`, «1/250 с» before a mark, the end or "при": "1/", one to three
+// digits not led by a zero or 2000, 4000 or 8000, " с". Its words and where "с" ends.
+std::optional<std::pair<std::string, size_t>> shutter_speed(std::u32string_view chars, size_t p) {
+    if (chars.substr(p, 2) != U"1/" || (p > 0 && common::is_alphanumeric(chars[p - 1])) ||
+        !common::is_ascii_digit(common::char_at(chars, p + 2)) || chars[p + 2] == U'0') {
+        return std::nullopt;
+    }
+    const size_t digits = common::digit_run_end(chars, p + 2);
+    const size_t end = digits + 2;
+    if (chars.substr(digits, 2) != U" с" ||
+        (end != chars.size() && !text::among(U".,;:)", chars[end]) && chars.substr(end, 5) != U" при ")) {
+        return std::nullopt;
+    }
+    const std::string d = text::encode_utf8(chars.substr(p + 2, digits - p - 2));
+    static constexpr std::pair<std::string_view, std::string_view> THOUSANDS[] = {
+        {"1000", "тисячна"}, {"2000", "двотисячна"}, {"4000", "чотиритисячна"}, {"8000", "восьмитисячна"}};
+    for (const auto & [written, word] : THOUSANDS) {
+        if (d == written) {
+            return std::make_pair("одна " + std::string(word) + " секунди", end);
+        }
+    }
+    const std::optional<std::string> nth = d.size() <= 3 ? ordinal::ordinal(d, ordinal::FEMININE) : std::nullopt;
+    return nth ? std::optional<std::pair<std::string, size_t>>(std::make_pair("одна " + *nth + " секунди", end))
+               : std::nullopt;
 }
 
 // The words for a gap to the leader a race time follows: «з відставанням 0:42».
@@ -1118,6 +1145,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<common::RaceGap> gap = gap_after_word(chars, p)) {
         push(out, gap->end, SIGN_WEIGHT, GAP_AFTER_WORD_ID);
     }
+    if (const std::optional<std::pair<std::string, size_t>> shutter = shutter_speed(chars, p)) {
+        push(out, shutter->second, SIGN_WEIGHT, SHUTTER_ID);
+    }
     if (const std::optional<common::DigitWords> card = common::masked_card_digits(chars, p, DIGITS)) {
         push(out, card->end, SIGN_WEIGHT, CARD_ID);
     }
@@ -1356,6 +1386,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == GAP_ID) {
         candidate.text = name_tag(gap_words(*common::plus_gap(chars, start)));
+        return;
+    }
+    if (id == SHUTTER_ID) {
+        candidate.text = name_tag(shutter_speed(chars, start)->first);
         return;
     }
     if (id == GAP_AFTER_WORD_ID) {
