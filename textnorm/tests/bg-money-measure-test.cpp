@@ -109,8 +109,8 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 195u);
-    EXPECT_EQ(measure::units().size(), 50u);
+    EXPECT_EQ(rows, 198u);
+    EXPECT_EQ(measure::units().size(), 52u);
 }
 
 }  // namespace

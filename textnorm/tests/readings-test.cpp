@@ -355,7 +355,7 @@ TEST(Readings, ARangeFromANumberWithDecimals) {
         {"da", "Den vejer 1,5\u20132 kg.", "Den vejer en komma fem til to kilogram."},
         {"ro", "Cântărește 1,5-2 kg.", "Cântărește unu virgulă cinci până la două kilograme."},
         {"pt", "Pesa 1,5\u20132 kg.", "Pesa um vírgula cinco a dois quilos."},
-        {"ru", "Весит 1,5\u20132 кг.", "Весит одна целая пять десятых \u2013 два килограмма."},
+        {"ru", "Весит 1,5\u20132 кг.", "Весит от одной целой пяти десятых до двух килограмм."},
     };
     check_in_languages(cases);
 }

@@ -7651,4 +7651,61 @@ std::optional<LargeRange> large_range(std::u32string_view chars, size_t start, c
     return LargeRange{from.value, to.value, to.end};
 }
 
+std::optional<DigitWords> masked_card_digits(std::u32string_view chars, size_t pos,
+                                             const std::array<std::string_view, 10> & digits) {
+    const auto mask = [](char32_t c) { return c == '*' || c == U'\u2022'; };
+    if (!mask(char_at(chars, pos)) || (pos > 0 && (mask(chars[pos - 1]) || is_alphanumeric(chars[pos - 1])))) {
+        return std::nullopt;
+    }
+    size_t from = pos;
+    while (mask(char_at(chars, from))) {
+        ++from;
+    }
+    if (from - pos >= 2 && char_at(chars, from) == ' ') {
+        ++from;
+    }
+    const size_t end = digit_run_end(chars, from);
+    if (end - from < 2 || end - from > 6 || is_alphanumeric(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    std::string number;
+    append_chars(number, chars.substr(from, end - from));
+    return DigitWords{digit_words(number, digits), end};
+}
+
+std::optional<RaceGap> plus_gap(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != '+' || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+        (pos >= 4 && (chars.substr(pos - 4, 4) == U"UTC " || chars.substr(pos - 4, 4) == U"GMT "))) {
+        return std::nullopt;
+    }
+    std::vector<std::string> parts;
+    size_t at = pos + 1;
+    while (parts.size() < 3) {
+        const size_t end = digit_run_end(chars, at);
+        if (end == at || end - at > 2 || (!parts.empty() && end - at != 2)) {
+            return std::nullopt;
+        }
+        std::string part;
+        append_chars(part, chars.substr(at, end - at));
+        if (!parts.empty() && part[0] > '5') {
+            return std::nullopt;
+        }
+        parts.push_back(part.size() == 2 && part[0] == '0' ? part.substr(1) : part);
+        at = end;
+        if (char_at(chars, at) != ':' || !is_ascii_digit(char_at(chars, at + 1))) {
+            break;
+        }
+        ++at;
+    }
+    const char32_t after = char_at(chars, at);
+    if (parts.size() < 2 || is_alphanumeric(after) || after == ':' ||
+        ((after == ',' || after == '.') && is_ascii_digit(char_at(chars, at + 1)))) {
+        return std::nullopt;
+    }
+    if (parts.size() == 2) {
+        return RaceGap{"", parts[0], parts[1], at};
+    }
+    return RaceGap{parts[0], parts[1], parts[2], at};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3066,5 +3066,24 @@ struct LargeRange {
     size_t end;
 };
 std::optional<LargeRange> large_range(std::u32string_view chars, size_t start, char32_t zero);
+// A masked card number at `pos` ("**** 1234", "*1234", "•••• 1234"): a run of stars or bullets
+// after no letter or digit, then two to six ASCII digits, glued or, after two marks or more, one
+// blank between; no letter or digit after them. Their words, the digits one by one in `digits`
+// (the marks unsaid), and their end.
+std::optional<DigitWords> masked_card_digits(std::u32string_view chars, size_t pos,
+                                             const std::array<std::string_view, 10> & digits);
+
+// A gap to a race's leader at `pos` ("+0:42", "+1:05", "+1:02:15"): "+" after no letter or
+// digit and not after "UTC " or "GMT ", minutes of one or two ASCII digits, ":" and two digits
+// of seconds up to 59, or one or two digits of hours before minutes of two digits up to 59; no
+// letter, digit, ":" or decimal after it. Its parts without leading zeros (no hours: empty)
+// and its end.
+struct RaceGap {
+    std::string hours;
+    std::string minutes;
+    std::string seconds;
+    size_t end;
+};
+std::optional<RaceGap> plus_gap(std::u32string_view chars, size_t pos);
 
 }  // namespace talvex_textnorm::lang::common

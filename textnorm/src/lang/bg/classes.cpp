@@ -37,7 +37,7 @@ bool is_vulgar(char32_t c) {
 constexpr std::u32string_view CURRENCY_SIGNS = U"\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
 bool money_start(char32_t c) {
-    return common::is_ascii_digit(c) || text::among(U"\"$-~≈<>≥≤≠ACEGIJMRUs\u00A2\u00A3\u00A5\u00B1", c) ||
+    return common::is_ascii_digit(c) || text::among(U"\"$-+~≈<>≥≤≠ACEGIJMRUs\u00A2\u00A3\u00A5\u00B1", c) ||
            text::among(U"\u0408\u041C\u0420\u0432\u0435\u0440\u0449\u058F\u09F3\u0E3F\u2212", c) ||
            text::among(CURRENCY_SIGNS, c);
 }
@@ -465,6 +465,32 @@ std::string race_words(const common::TimedRace & race) {
            feminine_count(race.fraction.substr(first), tenths ? "десета" : "стотна", tenths ? "десети" : "стотни");
 }
 
+// A gap to the leader: "+0:42" плюс четиридесет и две секунди, "+1:05" плюс една минута и пет
+// секунди.
+std::string gap_words(const common::RaceGap & gap, std::string_view plus = "плюс") {
+    std::vector<std::string> parts;
+    if (!gap.hours.empty()) {
+        parts.push_back(*graph_utils::cardinal(gap.hours, MASCULINE) + (gap.hours == "1" ? " час" : " часа"));
+    }
+    if (gap.minutes != "0") {
+        parts.push_back(feminine_count(gap.minutes, "минута", "минути"));
+    }
+    if (gap.seconds != "0" || parts.empty()) {
+        parts.push_back(feminine_count(gap.seconds, "секунда", "секунди"));
+    }
+    std::string out(plus);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        out += (i > 0 && i + 1 == parts.size() ? " и " : " ") + parts[i];
+    }
+    return out.substr(out.find_first_not_of(' '));
+}
+
+// The words for a gap to the leader a race time follows: «с изоставане 0:42».
+constexpr std::array<std::u32string_view, 4> GAP_WORDS = {U"изоставане", U"изоставането", U"преднина", U"преднината"};
+
+constexpr std::array<std::string_view, 10> DIGITS = {"нула", "едно", "две",   "три",  "четири",
+                                                     "пет",  "шест", "седем", "осем", "девет"};
+
 // The chapter and verse of "Йоан 3:16" at chars[start, end): "три шестнадесет".
 std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Йоан", U"Матей", U"Марк", U"Лука", U"Пс", U"Битие"};
@@ -780,6 +806,16 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         const bool sign =
             chars.substr(race->end, 4) == U" мин" && (after == chars.size() || !common::is_alphanumeric(chars[after]));
         out.push_back({name_owned(race_words(*race)), sign ? after : race->end, 1010000, SYMBOL_CLASS});
+    }
+    if (const std::optional<common::RaceGap> gap = common::plus_gap(chars, start)) {
+        out.push_back({name_owned(gap_words(*gap)), gap->end, 1010000, SYMBOL_CLASS});
+    }
+    if (const std::optional<common::TimedRace> race = common::race_time_after(chars, start, GAP_WORDS)) {
+        out.push_back({name_owned(gap_words(common::RaceGap{"", race->minutes, race->seconds, race->end}, "")),
+                       race->end, 1010000, SYMBOL_CLASS});
+    }
+    if (const std::optional<common::DigitWords> card = common::masked_card_digits(chars, start, DIGITS)) {
+        out.push_back({name_owned(card->words), card->end, 1010000, SYMBOL_CLASS});
     }
     // «на 45-и км» на четиридесет и пети километър, «на 45-ия км» на четиридесет и петия километър.
     if (const std::optional<common::SuffixedOrdinal> km = common::suffixed_ordinal_before(

@@ -350,6 +350,7 @@ std::vector<Reading> primary(std::string_view text) {
             }
         }
     }
+
     return out;
 }
 
@@ -359,6 +360,12 @@ std::vector<Reading> classify(std::string_view text) {
     if (numeric::strip_minus(text, rest)) {
         for (Reading & r : primary(rest)) {
             out.push_back({"минус " + r.text, r.cost + 1.0});
+        }
+    }
+    // A credit on a statement: «+2 000 лв.» плюс две хиляди лева.
+    if (common::starts_with(text, "+")) {
+        for (Reading & r : primary(text.substr(1))) {
+            out.push_back({"плюс " + r.text, r.cost + 1.0});
         }
     }
     for (const auto & [sign, words] : numeric::SIGN_WORDS) {

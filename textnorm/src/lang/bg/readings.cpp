@@ -988,8 +988,11 @@ void money(std::string_view span, const Sink & sink) {
         }
         return true;
     };
-    // The amount after a sign of comparison: "> 100 лв.".
+    // The amount after a sign of comparison or a credit's plus: "> 100 лв.", "+2 000 лв.".
     const auto unsigned_amount = [](std::string_view text) {
+        if (common::starts_with(text, "+")) {
+            return text.substr(1);
+        }
         for (const auto & sign : numeric::SIGN_WORDS) {
             if (common::starts_with(text, sign.first)) {
                 return numeric::after_sign(text, sign.first);

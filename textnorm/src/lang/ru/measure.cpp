@@ -392,12 +392,28 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013"), std::string_view("\u2026")}) {
         const size_t at = range.find(dash, low_sign.empty() ? 0 : 1);
         uint64_t low = 0;
-        const std::string_view low_text = range.substr(low_sign.empty() ? 0 : 1, at - (low_sign.empty() ? 0 : 1));
+        std::string_view low_text = range.substr(low_sign.empty() ? 0 : 1, at - (low_sign.empty() ? 0 : 1));
         // A range may start at zero: "0-100 км/ч" от нуля до ста километров в час.
-        if (at == std::string_view::npos || (low_text != "0" && !cardinal::short_number(low_text, low))) {
+        if (at == std::string_view::npos) {
             continue;
         }
+        // A side may be a decimal: "1,5–2 м" от одной целой пяти десятых до двух метров; the dash
+        // then comes with blanks.
+        std::optional<money::Decimal> low_decimal;
+        if (low_text != "0" && !cardinal::short_number(low_text, low)) {
+            const bool spaced = common::ends_with(low_text, " ");
+            low_decimal = lead.code_points == 0 ? money::decimal(low_text.substr(0, low_text.size() - spaced), false)
+                                                : std::nullopt;
+            if (!low_decimal) {
+                continue;
+            }
+        }
+        const std::string low_words =
+            low_decimal ? money::genitive_decimal(*low_decimal) : number::cardinal(low, false, true);
         std::string_view high_text = range.substr(at + dash.size());
+        if (low_decimal && common::starts_with(high_text, " ")) {
+            high_text.remove_prefix(1);
+        }
         const std::string_view high_sign = lead.code_points > 0 ? "" : sign_word(high_text);
         if (!high_sign.empty()) {
             high_text.remove_prefix(1);
@@ -405,7 +421,19 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         for (const units::Noun * unit : units::unit_suffixes().matching(high_text)) {
             std::string_view m;
             uint64_t high = 0;
-            if (!units::ends_with_key(high_text, unit->key, m) || !cardinal::short_number(m, high)) {
+            if (!units::ends_with_key(high_text, unit->key, m)) {
+                continue;
+            }
+            if (!cardinal::short_number(m, high)) {
+                const std::optional<money::Decimal> high_decimal =
+                    lead.code_points == 0 ? money::decimal(m, false) : std::nullopt;
+                if (high_decimal) {
+                    best.offer(DECIMAL_RANGE_WEIGHT, [&]() {
+                        return std::string(from) + " " + std::string(low_sign) + low_words + " до " +
+                               std::string(high_sign) + money::genitive_decimal(*high_decimal) + " " +
+                               unit->form(units::Form::Genitive) + p;
+                    });
+                }
                 continue;
             }
             const units::Form form =
@@ -421,9 +449,9 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
                 });
                 continue;
             }
-            best.offer(1080000, [&]() {
-                return std::string(from) + " " + std::string(low_sign) + number::cardinal(low, false, true) + " до " +
-                       std::string(high_sign) + units::agree(number::cardinal(high, false, true), form, *unit) + p;
+            best.offer(low_decimal ? DECIMAL_RANGE_WEIGHT : 1080000, [&]() {
+                return std::string(from) + " " + std::string(low_sign) + low_words + " до " + std::string(high_sign) +
+                       units::agree(number::cardinal(high, false, true), form, *unit) + p;
             });
         }
     }

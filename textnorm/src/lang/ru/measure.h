@@ -5,10 +5,15 @@
 
 #include "../../lattice.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace talvex_textnorm::lang::ru::measure {
+
+// The weight of a range with a decimal side read "от ... до ..." ("1,5–2 м"), which a word that
+// governs a case before it does not take.
+inline constexpr int64_t DECIMAL_RANGE_WEIGHT = 999000;
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);

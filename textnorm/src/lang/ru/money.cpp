@@ -68,6 +68,11 @@ Sign drop_sign(std::string_view & text) {
         text.remove_prefix(1);
         return {"минус ", "минус"};
     }
+    // A credit on a statement: «+25 000 руб.» плюс двадцать пять тысяч рублей.
+    if (common::starts_with(text, "+")) {
+        text.remove_prefix(1);
+        return {"плюс ", "плюс"};
+    }
     for (const auto & sign : {std::pair<std::string_view, Sign>{"~", {"около ", "приблизительно"}},
                               {"≈", {"примерно ", "примерно"}},
                               {"±", {"плюс-минус ", "плюс-минус"}}}) {

@@ -59,6 +59,13 @@ constexpr int32_t SLASH_YEARS_ID = 13001;
 constexpr int32_t PACE_ID = 13002;
 constexpr int32_t MINUTES_SECONDS_ID = 13003;
 constexpr int64_t RACE_WEIGHT = 1010000;
+// The last digits of a masked card, "**** 1234", read one by one.
+constexpr int32_t CARD_ID = 13004;
+constexpr int32_t GAP_ID = 13005;
+constexpr int32_t GAP_AFTER_WORD_ID = 13006;
+constexpr int32_t SHUTTER_ID = 13007;
+constexpr std::array<std::string_view, 10> DIGITS = {"ноль", "один",  "два",  "три",    "четыре",
+                                                     "пять", "шесть", "семь", "восемь", "девять"};
 // A rating in stars, far below a word, which would take a mark after the stars too.
 constexpr int64_t STARS_WEIGHT = 1000000;
 constexpr int64_t DIGITS_CARDINAL_WEIGHT = 950000;
@@ -180,8 +187,7 @@ Live Live::start(std::u32string_view chars, size_t pos) {
         set({MEASURE, CARDINAL, MONEY});
     } else if (c == '+') {
         // A plus sign before a measure ("+3 °C") or a count ("+50 очков") is spoken.
-        set({TIME, DATE, TELEPHONE, MEASURE, CARDINAL});
-        s.alive[MONEY] = edge;
+        set({TIME, DATE, TELEPHONE, MEASURE, CARDINAL, MONEY});
     } else if (text::is_white_space(c)) {
         set({TIME, DATE});
         s.alive[MONEY] = edge;
@@ -232,7 +238,7 @@ Live Live::start(std::u32string_view chars, size_t pos) {
         s.range_lead = cardinal::range_lead(text::encode_utf8(rest.substr(0, 20))).code_points;
     }
     const bool lead_in = begins_with_approximation(rest, lead) || s.span_from || s.range_lead > 0;
-    if (s.alive[MONEY] && !is_digit(c) && c != '-' && !cardinal::is_sign_word(c) && c != U'±') {
+    if (s.alive[MONEY] && !is_digit(c) && c != '-' && c != '+' && !cardinal::is_sign_word(c) && c != U'±') {
         s.alive[MONEY] =
             lead_in || units::major_edges().starts_at(chars, pos) || units::minor_edges().starts_at(chars, pos);
     }
@@ -333,7 +339,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
         }
     }
     keep(ORDINAL, digit || cyrillic || text::among(U"'s-", c) || count <= ordinal_lead);
-    keep(MONEY, amount || (count == 1 && cardinal::is_sign_word(c)));
+    keep(MONEY, amount || (count == 1 && (c == '+' || cardinal::is_sign_word(c))));
     if (c == ' ' && has_digit && !so_far.empty() && (alive[MEASURE] || alive[MONEY])) {
         const char32_t last = so_far.back();
         if (common::is_ascii_letter(last) || last == '.' || (last >= 0xAA && common::is_alphabetic(last))) {
@@ -421,6 +427,14 @@ std::u32string_view word_before(std::u32string_view chars, size_t start) {
                                                                 : std::u32string_view();
 }
 
+// Whether a preposition or another word that governs a case stands before `start`: «на 1,5–2 %».
+bool governed(std::u32string_view chars, size_t start) {
+    const std::string word = text::encode_utf8(word_before(chars, start));
+    return common::contains(cardinal::RANGE_WORDS, word) || common::contains(cardinal::PREFIX_WORDS, word) ||
+           common::contains(std::array<std::string_view, 8>{"с", "С", "по", "По", "при", "При", "к", "К"}, word) ||
+           agreement::genitive_before(chars, start);
+}
+
 // Whether "стоимость" stands before the measure at `start`, which a measure other than a
 // percentage then follows in the genitive: «Стоимость 1 кв. м» стоимость одного квадратного метра.
 bool price_before(std::u32string_view chars, size_t start) {
@@ -460,6 +474,22 @@ bool verb_form_before(std::u32string_view chars, size_t start) {
         return word.size() > e.size() && word.substr(word.size() - e.size()) == e;
     };
     return word.size() >= 3 && std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in);
+}
+
+// Whether a verb form, its object in small letters and blanks stand before `start`: «подписали
+// договор 15.01.2024» подписали договор пятнадцатого января. No preposition is such an object.
+bool verb_and_object_before(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 6> PREPOSITIONS = {U"после", U"перед", U"около",
+                                                                        U"через", U"между", U"кроме"};
+    const std::u32string_view object = word_before(chars, start);
+    const auto lower = [](char32_t c) { return text::lower_mapping(c) == std::u32string(1, c); };
+    if (object.size() < 4 || !lower(object[0]) ||
+        std::find(PREPOSITIONS.begin(), PREPOSITIONS.end(), object) != PREPOSITIONS.end()) {
+        return false;
+    }
+    const size_t at = start - object.size() - 1;
+    const std::u32string_view verb = word_before(chars, at);
+    return !verb.empty() && verb_form_before(chars, at);
 }
 
 // Whether the date at chars[start, end) tells when a thing happens (common date_of_event).
@@ -784,6 +814,10 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
                 MODULES[k].span(buffer + "in", end, out);
             } else {
                 MODULES[k].span(buffer, end, out);
+                if (k == MEASURE && out.size() > first && out.back().weight == measure::DECIMAL_RANGE_WEIGHT &&
+                    governed(chars, pos)) {
+                    out.pop_back();
+                }
                 if (k == MEASURE) {
                     measure::letter_span(buffer, end, after_letter_unit(chars, pos, end), out);
                 }
@@ -855,11 +889,12 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 }
 
 // The words of time, count and cooking a range often stands before ("2-3 дня", "3-5 рабочих
-// дней", "2-3 яйца"); years are left out, which often give an age ("дети 5-7 лет").
-constexpr std::array<std::u32string_view, 27> RANGE_NOUNS = {
-    U"дня",  U"дней",   U"недели",  U"недель", U"часа",  U"часов",   U"минуты",   U"минут",   U"раза",
-    U"раз",  U"месяца", U"месяцев", U"ночи",   U"ночей", U"суток",   U"рабочих",  U"человек", U"штуки",
-    U"штук", U"яйца",   U"яиц",     U"ложки",  U"ложек", U"стакана", U"стаканов", U"зубчика", U"зубчиков",
+// дней", "2-3 яйца", "3-4 балла"); years only after two to four ("2-3 года"), as many years often give an age
+// ("дети 5-7 лет").
+constexpr std::array<std::u32string_view, 30> RANGE_NOUNS = {
+    U"года",  U"мили", U"балла", U"дня",    U"дней",    U"недели", U"недель",  U"часа",     U"часов",   U"минуты",
+    U"минут", U"раза", U"раз",   U"месяца", U"месяцев", U"ночи",   U"ночей",   U"суток",    U"рабочих", U"человек",
+    U"штуки", U"штук", U"яйца",  U"яиц",    U"ложки",   U"ложек",  U"стакана", U"стаканов", U"зубчика", U"зубчиков",
 };
 
 // A range of counts at chars[start, end) before one of RANGE_NOUNS: its numbers joined by a
@@ -1305,6 +1340,51 @@ std::string minutes_seconds_words(const std::string & minutes, const std::string
     return words;
 }
 
+// A gap to the leader: «+0:42» плюс сорок две секунды, «+1:02:15» плюс один час две минуты
+// пятнадцать секунд.
+std::string gap_words(const common::RaceGap & gap, std::string_view plus = "плюс") {
+    static constexpr std::string_view HOURS[] = {"час", "часа", "часов"};
+    static constexpr std::string_view SECONDS[] = {"секунда", "секунды", "секунд"};
+    std::string words(plus);
+    if (!gap.hours.empty()) {
+        const uint64_t n = std::stoull(gap.hours);
+        words += " " + number::cardinal(n) + " " + std::string(HOURS[number::plural_class(n)]);
+    }
+    if (const uint64_t n = std::stoull(gap.minutes)) {
+        words += " " + time::render_plain_minutes(n, false);
+    }
+    const uint64_t n = std::stoull(gap.seconds);
+    if (n > 0 || words == plus) {
+        words += " " + number::cardinal(n, true) + " " + std::string(SECONDS[number::plural_class(n)]);
+    }
+    return words.substr(words.find_first_not_of(' '));
+}
+
+// A shutter's speed of round thousands at `pos`, «1/4000 с» before a mark, the end or "при"
+// (the fraction reader leaves such denominators): its thousands and where "с" ends.
+std::optional<std::pair<uint64_t, size_t>> shutter_speed(std::u32string_view chars, size_t pos) {
+    if (chars.substr(pos, 2) != U"1/" || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        !is_digit(common::char_at(chars, pos + 2)) || chars[pos + 2] == U'0' || chars.substr(pos + 3, 5) != U"000 с") {
+        return std::nullopt;
+    }
+    const size_t end = pos + 8;
+    const char32_t after = common::char_at(chars, end);
+    if (end != chars.size() && !text::among(U".,;:)", after) && chars.substr(end, 5) != U" при ") {
+        return std::nullopt;
+    }
+    return std::make_pair(static_cast<uint64_t>(chars[pos + 2] - U'0'), end);
+}
+
+// The words for a gap to the leader a race time follows: «с отставанием 0:42».
+constexpr std::array<std::u32string_view, 6> GAP_WORDS = {U"отставание", U"отставанием", U"отставания",
+                                                          U"отрыв",      U"отрывом",     U"отрыва"};
+
+std::optional<common::RaceGap> gap_after_word(std::u32string_view chars, size_t pos) {
+    const std::optional<common::TimedRace> race = common::race_time_after(chars, pos, GAP_WORDS);
+    return race ? std::optional<common::RaceGap>(common::RaceGap{"", race->minutes, race->seconds, race->end})
+                : std::nullopt;
+}
+
 // Minutes past the hours of a day with seconds led by a zero at `pos`, a race time ("42:05").
 std::optional<common::TimedRace> zero_led_race(std::u32string_view chars, size_t pos) {
     // After "за" minutes past a day's hours are a duration too: «за 52:30».
@@ -1405,6 +1485,18 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::TimedRace> race = zero_led_race(chars, pos)) {
         out.push_back({"", race->end, RACE_WEIGHT, MINUTES_SECONDS_ID});
     }
+    if (const std::optional<common::RaceGap> gap = common::plus_gap(chars, pos)) {
+        out.push_back({"", gap->end, STARS_WEIGHT / 2, GAP_ID});
+    }
+    if (const std::optional<std::pair<uint64_t, size_t>> shutter = shutter_speed(chars, pos)) {
+        out.push_back({"", shutter->second, STARS_WEIGHT / 2, SHUTTER_ID});
+    }
+    if (const std::optional<common::RaceGap> gap = gap_after_word(chars, pos)) {
+        out.push_back({"", gap->end, STARS_WEIGHT / 2, GAP_AFTER_WORD_ID});
+    }
+    if (const std::optional<common::DigitWords> card = common::masked_card_digits(chars, pos, DIGITS)) {
+        out.push_back({"", card->end, STARS_WEIGHT / 2, CARD_ID});
+    }
     if (const std::optional<std::pair<size_t, std::string>> years = slash_years(chars, pos)) {
         out.push_back({"", years->first, RACE_WEIGHT, SLASH_YEARS_ID});
     }
@@ -1482,6 +1574,26 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                          "\"";
         return;
     }
+    if (id == GAP_ID) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(gap_words(*common::plus_gap(chars, start))) + "\"";
+        return;
+    }
+    if (id == SHUTTER_ID) {
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(
+                             "одна " + number::ordinal(shutter_speed(chars, start)->first * 1000, 1) + " секунды") +
+                         "\"";
+        return;
+    }
+    if (id == GAP_AFTER_WORD_ID) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(gap_words(*gap_after_word(chars, start), "")) + "\"";
+        return;
+    }
+    if (id == CARD_ID) {
+        candidate.text =
+            "name: \"" + common::nbsp_for_blanks(common::masked_card_digits(chars, start, DIGITS)->words) + "\"";
+        return;
+    }
     if (id == SLASH_YEARS_ID) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(slash_years(chars, start)->second) + "\"";
         return;
@@ -1502,6 +1614,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (unit != nullptr) {
             const units::Form form = half ? form_after_half(whole) : units::Form::Genitive;
             candidate.text = "name: \"" + common::nbsp_for_blanks(unit->form(form) + word->marks) + "\"";
+            return;
+        }
+        // A shutter speed: «1/250 с» одна двести пятидесятая секунды, before a mark or "при".
+        if (word->key == "с" && !half &&
+            (!word->marks.empty() || candidate.end == chars.size() || chars.substr(candidate.end, 5) == U" при ")) {
+            candidate.text = "name: \"секунды" + word->marks + "\"";
             return;
         }
     }
@@ -1749,9 +1867,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 buffer += "in";
                 MODULES[k].materialize(buffer, candidate);
             } else if (k == DATE && is_digit(chars[start]) &&
-                       (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end) ||
+                       (verb_form_before(chars, start) || verb_and_object_before(chars, start) ||
+                        date_of_event(chars, start, candidate.end) ||
                         common::any_word_before(chars, start, EVENT_NOUNS))) {
                 date::materialize_genitive(buffer, candidate);
+            } else if (k == ORDINAL && common::ends_with(buffer, "-м") && buffer.size() >= 4 && buffer.size() <= 6 &&
+                       common::all_ascii_digits(std::string_view(buffer).substr(0, buffer.size() - 3)) &&
+                       verb_form_before(chars, start)) {
+                // A place after a verb is in the instrumental: «стал 5-м» стал пятым.
+                candidate.text = "name: \"" + number::ordinal(std::stoull(buffer), 7) + "\"";
             } else if (k == DATE && word_before(chars, start) == U"сравнению") {
                 date::materialize_compared(buffer, candidate);
             } else if (k == MEASURE && buffer.find(',') != std::string::npos &&

@@ -47,6 +47,12 @@ constexpr int32_t MINUTES_SECONDS_ID = 13009;
 constexpr int32_t PACE_ID = 13010;
 constexpr int32_t KILOMETRE_ID = 13011;
 constexpr int32_t EACH_ID = 13012;
+constexpr int32_t GAP_ID = 13013;
+constexpr int32_t CARD_ID = 13014;
+constexpr int32_t GAP_AFTER_WORD_ID = 13015;
+constexpr int32_t SHUTTER_ID = 13016;
+constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
+                                                     "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
@@ -204,6 +210,58 @@ std::string minutes_seconds_words(std::string_view minutes, std::string_view sec
         words += " " + *measure::quantity(seconds, *measure::find_unit("сек"));
     }
     return words;
+}
+
+// A gap to the leader: «+0:42» плюс сорок дві секунди, «+1:02:15» плюс одна година дві хвилини
+// п'ятнадцять секунд.
+std::string gap_words(const common::RaceGap & gap, std::string_view plus = "плюс") {
+    std::string words(plus);
+    if (!gap.hours.empty()) {
+        words += " " + *measure::quantity(gap.hours, *measure::find_unit("год"));
+    }
+    if (gap.minutes != "0") {
+        words += " " + *measure::quantity(gap.minutes, *measure::find_unit("хв"));
+    }
+    if (gap.seconds != "0" || words == plus) {
+        words += " " + *measure::quantity(gap.seconds, *measure::find_unit("сек"));
+    }
+    return words.substr(words.find_first_not_of(' '));
+}
+
+// A shutter's speed at `p`, «1/250 с» before a mark, the end or "при": "1/", one to three
+// digits not led by a zero or 2000, 4000 or 8000, " с". Its words and where "с" ends.
+std::optional<std::pair<std::string, size_t>> shutter_speed(std::u32string_view chars, size_t p) {
+    if (chars.substr(p, 2) != U"1/" || (p > 0 && common::is_alphanumeric(chars[p - 1])) ||
+        !common::is_ascii_digit(common::char_at(chars, p + 2)) || chars[p + 2] == U'0') {
+        return std::nullopt;
+    }
+    const size_t digits = common::digit_run_end(chars, p + 2);
+    const size_t end = digits + 2;
+    if (chars.substr(digits, 2) != U" с" ||
+        (end != chars.size() && !text::among(U".,;:)", chars[end]) && chars.substr(end, 5) != U" при ")) {
+        return std::nullopt;
+    }
+    const std::string d = text::encode_utf8(chars.substr(p + 2, digits - p - 2));
+    static constexpr std::pair<std::string_view, std::string_view> THOUSANDS[] = {
+        {"1000", "тисячна"}, {"2000", "двотисячна"}, {"4000", "чотиритисячна"}, {"8000", "восьмитисячна"}};
+    for (const auto & [written, word] : THOUSANDS) {
+        if (d == written) {
+            return std::make_pair("одна " + std::string(word) + " секунди", end);
+        }
+    }
+    const std::optional<std::string> nth = d.size() <= 3 ? ordinal::ordinal(d, ordinal::FEMININE) : std::nullopt;
+    return nth ? std::optional<std::pair<std::string, size_t>>(std::make_pair("одна " + *nth + " секунди", end))
+               : std::nullopt;
+}
+
+// The words for a gap to the leader a race time follows: «з відставанням 0:42».
+constexpr std::array<std::u32string_view, 6> GAP_WORDS = {U"відставання", U"відставанням", U"відставанні",
+                                                          U"відрив",      U"відривом",     U"відриву"};
+
+std::optional<common::RaceGap> gap_after_word(std::u32string_view chars, size_t pos) {
+    const std::optional<common::TimedRace> race = common::race_time_after(chars, pos, GAP_WORDS);
+    return race ? std::optional<common::RaceGap>(common::RaceGap{"", race->minutes, race->seconds, race->end})
+                : std::nullopt;
 }
 
 // A pace at `p` ("5:15 хв/км", "4:50/км") with no letter, digit or ":" about it.
@@ -425,13 +483,14 @@ std::optional<std::string> feminine_locative_ordinal(std::u32string_view chars, 
 }
 
 // The words of time, count and cooking a range often stands before ("2-3 дні", "3-5 робочих
-// днів", "2-3 робочі дні", "2-3 яйця"); years are left out, which often give an age ("діти від
-// 5 до 10 років").
-constexpr std::array<std::u32string_view, 35> RANGE_NOUNS = {
-    U"дні",     U"днів",     U"тижні",    U"тижнів",   U"години",  U"годин",   U"хвилини", U"хвилин",  U"рази",
-    U"разів",   U"місяці",   U"місяців",  U"ночі",     U"ночей",   U"доби",    U"робочих", U"робочі",  U"осіб",
-    U"штуки",   U"яйця",     U"яєць",     U"ложки",    U"ложок",   U"склянки", U"склянок", U"зубчики", U"зубчиків",
-    U"градуси", U"градусів", U"таблетки", U"таблеток", U"капсули", U"капсул",  U"краплі",  U"крапель",
+// днів", "2-3 робочі дні", "2-3 яйця"); years only after two to four ("2-3 роки"), as many
+// years often give an age ("діти від 5 до 10 років").
+constexpr std::array<std::u32string_view, 38> RANGE_NOUNS = {
+    U"роки",     U"милі",     U"бали",    U"дні",     U"днів",    U"тижні",    U"тижнів",  U"години",
+    U"годин",    U"хвилини",  U"хвилин",  U"рази",    U"разів",   U"місяці",   U"місяців", U"ночі",
+    U"ночей",    U"доби",     U"робочих", U"робочі",  U"осіб",    U"штуки",    U"яйця",    U"яєць",
+    U"ложки",    U"ложок",    U"склянки", U"склянок", U"зубчики", U"зубчиків", U"градуси", U"градусів",
+    U"таблетки", U"таблеток", U"капсули", U"капсул",  U"краплі",  U"крапель",
 };
 
 // A range of counts `span` at `end` before one of RANGE_NOUNS: its numbers joined by a
@@ -749,6 +808,27 @@ bool verb_form_before(std::u32string_view chars, size_t start) {
     return ending_word_before(chars, start, VERB_ENDINGS);
 }
 
+// Whether a verb form, its object in small letters and blanks stand before `start`: «підписали
+// договір 15.01.2024» підписали договір п'ятнадцятого січня. No preposition is such an object.
+bool verb_and_object_before(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 6> PREPOSITIONS = {U"після", U"перед",    U"близько",
+                                                                        U"через", U"протягом", U"крім"};
+    if (start < 2 || chars[start - 1] != U' ') {
+        return false;
+    }
+    size_t begin = start - 1;
+    while (begin > 0 && start - begin < 20 && common::is_alphabetic(chars[begin - 1])) {
+        --begin;
+    }
+    const std::u32string_view object = chars.substr(begin, start - 1 - begin);
+    const auto lower = [](char32_t c) { return text::lower_mapping(c) == std::u32string(1, c); };
+    if (object.size() < 4 || !lower(object[0]) ||
+        std::find(PREPOSITIONS.begin(), PREPOSITIONS.end(), object) != PREPOSITIONS.end()) {
+        return false;
+    }
+    return verb_form_before(chars, begin);
+}
+
 // Nouns of things that happen on a day, after which a date reads its day in the genitive:
 // «Прийом 15 квітня» прийом п'ятнадцятого квітня.
 constexpr std::array<std::u32string_view, 34> EVENT_NOUNS = {
@@ -1059,6 +1139,18 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<common::Pace> pace = pace_at(chars, p)) {
         push(out, pace->end, SIGN_WEIGHT, PACE_ID);
     }
+    if (const std::optional<common::RaceGap> gap = common::plus_gap(chars, p)) {
+        push(out, gap->end, SIGN_WEIGHT, GAP_ID);
+    }
+    if (const std::optional<common::RaceGap> gap = gap_after_word(chars, p)) {
+        push(out, gap->end, SIGN_WEIGHT, GAP_AFTER_WORD_ID);
+    }
+    if (const std::optional<std::pair<std::string, size_t>> shutter = shutter_speed(chars, p)) {
+        push(out, shutter->second, SIGN_WEIGHT, SHUTTER_ID);
+    }
+    if (const std::optional<common::DigitWords> card = common::masked_card_digits(chars, p, DIGITS)) {
+        push(out, card->end, SIGN_WEIGHT, CARD_ID);
+    }
     if (const std::optional<common::SuffixedOrdinal> km = kilometre_ordinal(chars, p)) {
         push(out, km->end, SIGN_WEIGHT, KILOMETRE_ID);
     }
@@ -1290,6 +1382,22 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text =
             name_tag(race_words(*common::timed_race(chars, start, true),
                                 common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За")));
+        return;
+    }
+    if (id == GAP_ID) {
+        candidate.text = name_tag(gap_words(*common::plus_gap(chars, start)));
+        return;
+    }
+    if (id == SHUTTER_ID) {
+        candidate.text = name_tag(shutter_speed(chars, start)->first);
+        return;
+    }
+    if (id == GAP_AFTER_WORD_ID) {
+        candidate.text = name_tag(gap_words(*gap_after_word(chars, start), ""));
+        return;
+    }
+    if (id == CARD_ID) {
+        candidate.text = name_tag(common::masked_card_digits(chars, start, DIGITS)->words);
         return;
     }
     if (id == MINUTES_SECONDS_ID) {
@@ -1761,9 +1869,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // «зараховано 03.02.2025» третього лютого; a month alone, «виготовлено 03/2026», is no day.
     const bool day = !t.empty() && common::is_ascii_digit(static_cast<unsigned char>(t[0])) &&
                      (t.find(' ') != std::string::npos || std::count(t.begin(), t.end(), '.') == 2);
-    if (readings[r].cls == DATE && (verb_form_before(chars, start) || date_of_event(chars, start, candidate.end) ||
-                                    common::any_word_before(chars, start, EVENT_NOUNS) ||
-                                    (day && ending_word_before(chars, start, IMPERSONAL_ENDINGS)))) {
+    if (readings[r].cls == DATE &&
+        (verb_form_before(chars, start) || verb_and_object_before(chars, start) ||
+         date_of_event(chars, start, candidate.end) || common::any_word_before(chars, start, EVENT_NOUNS) ||
+         (day && ending_word_before(chars, start, IMPERSONAL_ENDINGS)))) {
         if (const std::optional<std::string> genitive = families::date_in_genitive(t)) {
             candidate.text = name_tag(*genitive);
             return;

@@ -369,7 +369,12 @@ std::optional<Words> money_words(std::string_view text) {
         }
     }
     std::string_view rest = text;
-    const std::string minus = common::strip_minus(rest) ? "мінус " : "";
+    std::string minus = common::strip_minus(rest) ? "мінус " : "";
+    // A credit on a statement: «+2 000 грн» плюс дві тисячі гривень.
+    if (minus.empty() && common::starts_with(rest, "+")) {
+        rest.remove_prefix(1);
+        minus = "плюс ";
+    }
     if (std::optional<std::string> r = hryvnias_kopecks(rest)) {
         return Words{minus + *r, 10};
     }
@@ -481,9 +486,24 @@ std::optional<std::string> range_with_do(std::string_view n, const measure::Unit
     }
     std::string_view a = n.substr(0, at);
     std::string_view b = n.substr(at + DO.size());
+    // A decimal's dash comes with blanks: «1,5 – 2 м».
+    if (n.find(',') != std::string_view::npos) {
+        a = trim_blanks(a);
+        b = trim_blanks(b);
+    }
     const std::string a_sign = signed_words(a);
     const std::string b_sign = signed_words(b);
-    const std::optional<std::string> x = cardinal::graph(a, unit.feminine, true);
+    std::optional<std::string> x = cardinal::graph(a, unit.feminine, true);
+    // A side may be a decimal, the unit then in the genitive singular after a decimal second:
+    // «1,5–2 м» від однієї цілої п'яти десятих до двох метрів.
+    if (!x && a.find(',') != std::string_view::npos) {
+        x = decimal::core(a, true);
+    }
+    if (x && b.find(',') != std::string_view::npos) {
+        if (const std::optional<std::string> y = decimal::core(b, true)) {
+            return std::string(from) + a_sign + *x + " до " + b_sign + *y + " " + unit.fraction;
+        }
+    }
     const std::optional<std::string> digits = x ? cardinal::ungrouped(b) : std::nullopt;
     const std::optional<std::string> y = digits ? cardinal::number(*digits, unit.feminine, true) : std::nullopt;
     if (!y) {
