@@ -7708,4 +7708,145 @@ std::optional<RaceGap> plus_gap(std::u32string_view chars, size_t pos) {
     return RaceGap{parts[0], parts[1], parts[2], at};
 }
 
+std::optional<std::u32string> race_gaps(std::u32string_view chars, std::u32string_view plus, std::u32string_view minute,
+                                        std::u32string_view minutes, std::u32string_view second,
+                                        std::u32string_view seconds) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto value = [&](size_t from, size_t to) {
+        unsigned v = 0;
+        for (size_t k = from; k < to; ++k) {
+            v = v * 10 + (chars[k] - '0');
+        }
+        return v;
+    };
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] != '+' || (pos > 0 && chars[pos - 1] != ' ' && chars[pos - 1] != '(') ||
+            (pos >= 4 && (starts_with(chars, pos - 4, U"UTC ") || starts_with(chars, pos - 4, U"GMT ")))) {
+            continue;
+        }
+        size_t colon = pos + 1;
+        while (colon < chars.size() && colon < pos + 3 && is_ascii_digit(chars[colon])) {
+            ++colon;
+        }
+        const size_t end = colon + 3;
+        if (colon == pos + 1 || (colon == pos + 3 && chars[pos + 1] == '0') || char_at(chars, colon) != ':' ||
+            !is_ascii_digit(char_at(chars, colon + 1)) || !is_ascii_digit(char_at(chars, colon + 2))) {
+            continue;
+        }
+        const char32_t after = char_at(chars, end);
+        if (is_alphanumeric(after) || after == ':' ||
+            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        const unsigned m = value(pos + 1, colon);
+        const unsigned sec = value(colon + 1, end);
+        if (m > 59 || sec > 59 || (m == 0 && sec == 0) || (sec == 0 && m > 1)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos - copied));
+        out->append(plus);
+        if (m > 0) {
+            const std::string digits = std::to_string(m);
+            out->push_back(' ');
+            out->append(digits.begin(), digits.end());
+            out->push_back(' ');
+            out->append(m == 1 ? minute : minutes);
+        }
+        if (sec > 0) {
+            const std::string digits = std::to_string(sec);
+            out->push_back(' ');
+            out->append(digits.begin(), digits.end());
+            out->push_back(' ');
+            out->append(sec == 1 ? second : seconds);
+        }
+        copied = end;
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> masked_digits_apart(std::u32string_view chars) {
+    const auto mask = [&](size_t k) { return k < chars.size() && text::among(U"Xx*", chars[k]); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t pos = 0;
+    while (pos < chars.size()) {
+        if (!mask(pos) || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || mask(pos - 1)))) {
+            ++pos;
+            continue;
+        }
+        size_t end = pos;
+        size_t groups = 0;
+        size_t last = 0;
+        size_t digits = 0;
+        while (true) {
+            size_t k = end;
+            while (mask(k)) {
+                ++k;
+            }
+            if (k - end < 2) {
+                break;
+            }
+            ++groups;
+            last = k - end;
+            end = k;
+            const char32_t next = char_at(chars, end);
+            if ((next == ' ' || next == '-') && mask(end + 1)) {
+                ++end;
+                continue;
+            }
+            if (next == ' ' && is_ascii_digit(char_at(chars, end + 1)) && (last >= 4 || groups > 1)) {
+                digits = end + 1;
+            }
+            break;
+        }
+        size_t stop = digits;
+        while (digits > 0 && stop < chars.size() && is_ascii_digit(chars[stop])) {
+            ++stop;
+        }
+        if (digits == 0 || stop - digits < 2 || stop - digits > 6 || is_alphanumeric(char_at(chars, stop))) {
+            pos = std::max(end, pos + 1);
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, digits - copied));
+        for (size_t k = digits; k < stop; ++k) {
+            if (k > digits) {
+                out->push_back(' ');
+            }
+            out->push_back(chars[k]);
+        }
+        copied = stop;
+        pos = stop;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> aperture_slashes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t pos = 0; pos + 2 < chars.size(); ++pos) {
+        if ((chars[pos] != 'f' && chars[pos] != 'F') || chars[pos + 1] != '/' || !is_ascii_digit(chars[pos + 2]) ||
+            (pos > 0 && chars[pos - 1] != ' ' && chars[pos - 1] != '(')) {
+            continue;
+        }
+        if (!out) {
+            out.emplace(chars);
+        }
+        (*out)[pos + 1] = ' ';
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3086,4 +3086,27 @@ struct RaceGap {
 };
 std::optional<RaceGap> plus_gap(std::u32string_view chars, size_t pos);
 
+// The text with each gap of a race in words ("+0:42", "+1:05" behind the winner): a plus after
+// the start, a blank or "(", not after "UTC " or "GMT ", minutes of one ASCII digit or two not led
+// by 0, up to 59, ":" and two digits of seconds up to 59, no letter, digit, ":" or a point or
+// comma before a digit after them. Written as `plus`, the minutes unless none with `minute` after
+// 1 or `minutes`, and the seconds unless none with `second` after 1 or `seconds`, the numbers in
+// digits ("+1:05" as "plus 1 minute 5 seconds"); a gap of whole minutes past one stays as
+// written. Nothing when there is none.
+std::optional<std::u32string> race_gaps(std::u32string_view chars, std::u32string_view plus, std::u32string_view minute,
+                                        std::u32string_view minutes, std::u32string_view second,
+                                        std::u32string_view seconds);
+
+// The text with the digits after the mask of a card's or an account's number apart
+// ("XXXX XXXX XXXX 1234", "**** 1234"), so that they read one by one: groups of two or more X, x
+// or * after no letter, digit or mask sign, each after one blank or hyphen, the last of four or
+// more or after another, then one blank and two to six ASCII digits, no letter or digit after
+// them. "XXXX 1234" as "XXXX 1 2 3 4"; nothing when there is none.
+std::optional<std::u32string> masked_digits_apart(std::u32string_view chars);
+
+// The text with the slash of each lens aperture dropped ("f/2.8" as "f 2.8"), so that its number
+// reads as one: an f or F after the start, a blank or "(", then "/" and an ASCII digit. Nothing
+// when there is none.
+std::optional<std::u32string> aperture_slashes_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

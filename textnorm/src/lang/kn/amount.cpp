@@ -232,6 +232,23 @@ void measure(std::string_view text, Analyses & out) {
                 }
             }
         }
+        // A fraction below one before its unit, 3/4 kg: ಮುಕ್ಕಾಲು ಕಿಲೋಗ್ರಾಂ; 1/250 s: ಇನ್ನೂರ ಐವತ್ತರಲ್ಲಿ ಒಂದು
+        // ಸೆಕೆಂಡ್ (120/80 mmHg is a pressure's two numbers).
+        const size_t slash = number.find('/');
+        if (u.per.empty() && slash != std::string_view::npos && slash > 0 && number[0] != '0' &&
+            number.substr(slash + 1, 1) != "0" &&
+            (slash < number.size() - slash - 1 ||
+             (slash == number.size() - slash - 1 && number.substr(0, slash) < number.substr(slash + 1)))) {
+            Analyses fractions;
+            numeric::fraction_readings(number, fractions);
+            constexpr std::string_view open = "fraction { ";
+            for (const Analysis & a : fractions) {
+                if (common::starts_with(a.text, open) && common::ends_with(a.text, " }")) {
+                    readings.push_back(
+                        {a.text.substr(open.size(), a.text.size() - open.size() - 2), "fraction", a.weight - 1050000});
+                }
+            }
+        }
         // A range, also of a rate: ಗಂಟೆಗೆ ಸೊನ್ನೆಯಿಂದ ನೂರು ಕಿಲೋಮೀಟರ್.
         for (const std::string_view dash : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
             const size_t at = number.find(dash);

@@ -1314,6 +1314,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"ಸಮ", U"\u2212"); },
             common::degree_side_glued,
             common::version_release_apart,
+            common::masked_digits_apart,
+            common::aperture_slashes_apart,
+            [](std::u32string_view c) { return common::race_gaps(c, U"ಪ್ಲಸ್", U"ನಿಮಿಷ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್", U"ಸೆಕೆಂಡ್"); },
             [](std::u32string_view c) {
                 return common::weekday_dash_ranges(c,
                                                    {{U"ಸೋಮವಾರ", U"ಸೋಮವಾರ"},

@@ -441,4 +441,8 @@ void analyze(std::string_view text, Analyses & out, bool written) {
     symbol_number(text, out);
 }
 
+void fraction_readings(std::string_view text, Analyses & out) {
+    fraction(text, out);
+}
+
 }  // namespace talvex_textnorm::lang::kn::numeric

@@ -33,6 +33,9 @@ constexpr std::string_view DEFERRED_DECIMAL = "\x01" "decimal";
 // The token of the decimal reading of `text`.
 std::string decimal_token(std::string_view text);
 
+// Appends the fraction readings of the whole of `text` ("3/4", "1/250").
+void fraction_readings(std::string_view text, Analyses & out);
+
 // Appends the readings of the whole of `text`; unless `written`, a decimal reading's text is
 // `DEFERRED_DECIMAL`.
 void analyze(std::string_view text, Analyses & out, bool written = true);

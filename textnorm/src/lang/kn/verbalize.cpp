@@ -150,6 +150,8 @@ std::optional<std::string> measure(const tag::FieldList & fields) {
         number = decimal(*d);
     } else if (const tag::FieldList * c = f.dict("cardinal")) {
         number = cardinal(*c);
+    } else if (const tag::FieldList * q = f.dict("fraction")) {
+        number = fraction(*q);
     }
     const std::optional<std::string_view> units = number ? f.take("units") : std::nullopt;
     if (!units) {

@@ -450,8 +450,8 @@ void codes(std::string_view text, Readings & readings) {
     const size_t blank = text.find(' ');
     if (blank != std::string_view::npos) {
         const std::string_view word = text.substr(0, blank);
-        // pH 7.4 is a decimal, no version.
-        if (every_char(word, common::is_ascii_letter) && word != "pH") {
+        // pH 7.4 and a lens's f 2.8 are decimals, no version.
+        if (every_char(word, common::is_ascii_letter) && word != "pH" && word != "f" && word != "F") {
             prefix = std::string(word) + " ";
             r = text.substr(blank + 1);
         }

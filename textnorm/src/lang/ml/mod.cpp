@@ -1310,6 +1310,11 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                 return common::endings_glued(c, {U"ൽ", U"ന്", U"ന്റെ", U"ലെ", U"ലേക്ക്", U"ഓടെ"});
             },
             common::version_release_apart,
+            common::masked_digits_apart,
+            common::aperture_slashes_apart,
+            [](std::u32string_view c) {
+                return common::race_gaps(c, U"പ്ലസ്", U"മിനിറ്റ്", U"മിനിറ്റ്", U"സെക്കൻഡ്", U"സെക്കൻഡ്");
+            },
             [](std::u32string_view c) {
                 return common::weekday_dash_ranges(c,
                                                    {{U"തിങ്കളാഴ്ച", U"തിങ്കളാഴ്ച"},

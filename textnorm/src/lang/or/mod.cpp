@@ -1076,7 +1076,11 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::sign_for_word_after_decimals(c, U"₹", {U"ଟଙ୍କା", U"Rs.", U"Rs"},
                                                                                     U'\u0B66');
                                     },
-                                    common::version_release_apart,
+                                    common::version_release_apart, common::masked_digits_apart,
+                                    common::aperture_slashes_apart,
+                                    [](std::u32string_view c) {
+                                        return common::race_gaps(c, U"ପ୍ଲସ୍", U"ମିନିଟ୍", U"ମିନିଟ୍", U"ସେକେଣ୍ଡ", U"ସେକେଣ୍ଡ");
+                                    },
                                     [](std::u32string_view c) {
                                         return common::weekday_dash_ranges(c,
                                                                            {{U"ସୋମବାର", U"ସୋମବାର"},

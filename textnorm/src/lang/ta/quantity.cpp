@@ -470,7 +470,25 @@ bool measure_number_valid(std::string_view text, bool length) {
     if (const auto sides = range_split(text)) {
         return range_part_valid(sides->first) && range_part_valid(sides->second);
     }
-    return is_vulgar(text).has_value() || power_words(text).has_value() || size_words(text, length).has_value();
+    return is_vulgar(text).has_value() || power_words(text).has_value() || size_words(text, length).has_value() ||
+           unit_fraction(text).has_value();
+}
+
+std::optional<std::pair<std::string_view, std::string_view>> unit_fraction(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view top = text.substr(0, slash);
+    const std::string_view bottom = text.substr(slash + 1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && number::all_digits(part) && number::digit_value(common::first_char(part)) > 0;
+    };
+    if (!digits(top) || !digits(bottom) ||
+        !(top.size() < bottom.size() || (top.size() == bottom.size() && top < bottom))) {
+        return std::nullopt;
+    }
+    return std::make_pair(top, bottom);
 }
 
 std::optional<std::string> power_words(std::string_view text) {

@@ -77,6 +77,9 @@ std::optional<std::string> money_range_part(std::string_view text);
 bool size_unit(const UnitRow & row);
 // With `length` the unit after is a size_unit.
 bool measure_number_valid(std::string_view text, bool length);
+// The numerator and the denominator of a fraction below one before a unit ("3/4", "1/250"):
+// digits on both sides of one slash, neither led by a zero (120/80 mmHg is a pressure).
+std::optional<std::pair<std::string_view, std::string_view>> unit_fraction(std::string_view text);
 // A power written with superscript digits before a unit, 10⁸ km: பத்து அடுக்கு எட்டு.
 std::optional<std::string> power_words(std::string_view text);
 // A size before a unit of length, 2x3 m or 2 x 3 m: the first number in the dative, இரண்டுக்கு

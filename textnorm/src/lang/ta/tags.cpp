@@ -219,6 +219,23 @@ std::string measure_tag(std::string_view text, int64_t target) {
         if (!part) {
             part = glyph_part;
         }
+        // A fraction before its unit, 3/4 kg: முக்கால் கிலோகிராம்.
+        if (!part && !negative) {
+            if (const auto f = quantity::unit_fraction(body)) {
+                const std::string_view simple = f->first == "1" && f->second == "2"   ? "அரை"
+                                                : f->first == "1" && f->second == "4" ? "கால்"
+                                                : f->first == "3" && f->second == "4" ? "முக்கால்"
+                                                                                      : "";
+                const auto top = number::final_graph(f->first);
+                const auto bottom = number::final_graph(f->second);
+                if (!simple.empty()) {
+                    part = wrap("fraction", date_time::fld("morphosyntactic_features", simple));
+                } else if (top && bottom) {
+                    part = wrap("fraction", date_time::fld("numerator", top->words) + " " +
+                                                date_time::fld("denominator", bottom->words));
+                }
+            }
+        }
         if (!part) {
             continue;
         }

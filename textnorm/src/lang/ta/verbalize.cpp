@@ -278,6 +278,8 @@ std::optional<std::string> measure(const tag::FieldList & list) {
         amount = cardinal(*dict);
     } else if (const tag::FieldList * dict2 = fields.dict("decimal")) {
         amount = decimal(*dict2);
+    } else if (const tag::FieldList * dict3 = fields.dict("fraction")) {
+        amount = fraction(*dict3);
     }
     const auto units = amount ? fields.take("units") : std::nullopt;
     if (!units) {

@@ -63,7 +63,7 @@ const Tables & tables() {
 }
 
 struct Reading {
-    std::string_view kind;  // "cardinal" or "decimal"
+    std::string_view kind;  // "cardinal", "decimal" or "fraction"
     bool negative = false;
     std::vector<std::pair<std::string_view, std::string>> fields;
     bool one = false;
@@ -139,6 +139,27 @@ std::vector<Reading> readings(std::string_view part, std::string_view number, bo
                 if (common::ends_with(words->first, "ు") || common::ends_with(words->first, "ి")) {
                     out.push_back({"cardinal", negative, {{"integer", words->first + "న్నర"}}, false, words->second});
                 }
+            }
+        }
+    }
+    // A fraction below one before its unit, 3/4 kg: ముప్పావు; 1/250 s: రెండు వందల యాభైలో ఒకటి
+    // (120/80 mmHg is a pressure's two numbers).
+    if (const size_t slash = number.find('/'); slash != std::string_view::npos && slash > 0) {
+        const std::string_view top = number.substr(0, slash);
+        const std::string_view bottom = number.substr(slash + 1);
+        if (const std::optional<std::string_view> word = numeric::quarter_word(number)) {
+            out.push_back({"fraction", negative, {{"morphosyntactic_features", std::string(*word)}}, false, 0});
+        } else if (numbers::all_digits(top) && numbers::all_digits(bottom) &&
+                   !numbers::is_zero(common::first_char(top)) && !numbers::is_zero(common::first_char(bottom)) &&
+                   (top.size() < bottom.size() || (top.size() == bottom.size() && top < bottom))) {
+            const auto num = numeric::fraction_cardinal(top);
+            const auto den = num ? numeric::fraction_cardinal(bottom) : std::nullopt;
+            if (den) {
+                out.push_back({"fraction",
+                               negative,
+                               {{"numerator", num->first}, {"denominator", den->first}},
+                               false,
+                               num->second + den->second});
             }
         }
     }
@@ -270,7 +291,7 @@ bool screen_resolution(std::string_view text) {
 constexpr std::u32string_view POWER_CHARS = U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻";
 
 bool possible_char(char32_t c) {
-    return numbers::is_digit(c) || std::u32string_view(U" ,-.~±¼½¾–x").find(c) != std::u32string_view::npos ||
+    return numbers::is_digit(c) || std::u32string_view(U" ,-.~±¼½¾–x/").find(c) != std::u32string_view::npos ||
            POWER_CHARS.find(c) != std::u32string_view::npos || tables().input_chars.count(c) > 0;
 }
 
@@ -294,7 +315,8 @@ std::optional<size_t> last_possible_end(std::string_view text) {
                             ((digit_at(at - 1) && digit_at(at + 1)) ||
                              (at > 1 && text[at - 1] == ' ' && digit_at(at - 2) && at + 1 < text.size() &&
                               text[at + 1] == ' ' && digit_at(at + 2)));
-        const bool number_char = numbers::is_digit(c) || size_x ||
+        const bool slash = c == '/' && at > 0 && digit_at(at - 1) && digit_at(at + 1);
+        const bool number_char = numbers::is_digit(c) || size_x || slash ||
                                  std::u32string_view(U" ,-.¼½¾–").find(c) != std::u32string_view::npos ||
                                  (at > 0 && POWER_CHARS.find(c) != std::u32string_view::npos);
         const auto it = number_char ? tables().by_first.end() : tables().by_first.find(c);

@@ -1461,6 +1461,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                 return common::endings_glued(c, {U"కు", U"కి", U"న", U"లో"});
             },
             common::degree_side_glued,
+            common::masked_digits_apart,
+            common::aperture_slashes_apart,
+            [](std::u32string_view c) { return common::race_gaps(c, U"ప్లస్", U"నిమిషం", U"నిమిషాల", U"సెకను", U"సెకన్లు"); },
             [](std::u32string_view c) {
                 return common::weekday_dash_ranges(c,
                                                    {{U"సోమవారం", U"సోమవారం"},

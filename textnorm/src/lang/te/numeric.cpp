@@ -492,4 +492,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
 }
 
+std::optional<std::string_view> quarter_word(std::string_view text) {
+    return fraction_word(text);
+}
+
 }  // namespace talvex_textnorm::lang::te::numeric

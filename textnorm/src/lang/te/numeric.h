@@ -56,4 +56,7 @@ std::optional<CardinalRecipe> cardinal_recipe(std::string_view text);
 // The words of a number inside a fraction and the extra cost of its reading.
 std::optional<std::pair<std::string, int64_t>> fraction_cardinal(std::string_view text);
 
+// The word of a half or a quarter ("1/2", "¾"), or nothing.
+std::optional<std::string_view> quarter_word(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::te::numeric

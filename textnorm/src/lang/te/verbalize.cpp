@@ -438,6 +438,8 @@ std::optional<std::string> measure(const tag::FieldList & fields) {
         number = decimal(*d);
     } else if (const tag::FieldList * c = cursor.dict("cardinal")) {
         number = cardinal(*c);
+    } else if (const tag::FieldList * f = cursor.dict("fraction")) {
+        number = fraction(*f);
     }
     const std::optional<std::string_view> units = number ? cursor.take("units") : std::nullopt;
     if (!units) {
