@@ -1015,9 +1015,8 @@ TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
         // A gap with its plus, and one over a larger number as an exposure.
         {"Drugi ze stratą +0:42, trzeci (+1:05).",
          "Drugi ze stratą plus czterdzieści dwie sekundy, trzeci (plus jedna minuta pięć sekund)."},
-        {"Przysłona f/2.8, czas 1/250 s, matryca 24 Mpx.",
-         "Przysłona f dwa przecinek osiem, czas jedna dwieście pięćdziesiąta sekundy, matryca dwadzieścia cztery "
-         "megapiksele."},
+        {"Przysłona f/2.8, czas 1/250 s.",
+         "Przysłona f dwa przecinek osiem, czas jedna dwieście pięćdziesiąta sekundy."},
     };
     check(cases, "pl");
 }

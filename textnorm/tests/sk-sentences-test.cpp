@@ -424,6 +424,8 @@ TEST(SkSentences, SignsBeforeNumbers) {
          "maximálne päťsto eur."},
         {"Max. 4 osoby, varte min. 10 minút, cesto kysne 30 min.",
          "Maximálne štyri osoby, varte minimálne desať minút, cesto kysne tridsať minút."},
+        {"Pripísané +1 500,00 €, odpísané −250,00 €.",
+         "Pripísané plus tisíc päťsto eur, odpísané mínus dvesto päťdesiat eur."},
     };
     check(cases, "sk");
 }
