@@ -81,7 +81,7 @@ TEST(CsGrammar, RegisteredUnderItsCode) {
     EXPECT_EQ(&grammar(), &cs::grammar());
     EXPECT_EQ(grammar().code(), "cs");
     EXPECT_EQ(grammar().shape().kind, 0);
-    EXPECT_EQ(grammar().classifiers().size(), 8u);
+    EXPECT_EQ(grammar().classifiers().size(), 9u);
     EXPECT_EQ(grammar().punct(), &cs::punct());
 }
 

@@ -797,6 +797,10 @@ TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
          "hodina dvacet dvě minuty tři sekundy."},
         {"Je 14:30:15, sejdeme se za 10:30.", "Je čtrnáct třicet patnáct, sejdeme se za deset třicet."},
         {"V USA volejte (555) 123-4567.", "V USA volejte pět pět pět jedna dva tři čtyři pět šest sedm."},
+        // A gap with its plus; the noun agrees with the last word of the count.
+        {"Druhý se ztrátou +0:42, třetí (+1:23).",
+         "Druhý se ztrátou plus čtyřicet dvě sekundy, třetí (plus jedna minuta dvacet tři sekundy)."},
+        {"Clona f/2.8, třída 5.B a do třídy 9.A.", "Clona f dvě celé osm, třída pět bé a do třídy devět á."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -1017,6 +1021,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "miligramů na decilitr."},
         {"Monitor 27\" a displej 6,1\", řekl \"mám 5\" a odešel.",
          "Monitor dvacet sedm palců a displej šest celých jedna palce, řekl \"mám pět\" a odešel."},
+        {"Výroba 6200 kWh/rok, 3 kWh/rok.",
+         "Výroba šest tisíc dvě stě kilowatthodin za rok, tři kilowatthodiny za rok."},
     };
     textnorm_test::check(cases, "cs");
 }

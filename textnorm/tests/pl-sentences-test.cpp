@@ -493,6 +493,13 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"Zasięg do 2,5 km, dawka do 0,5 g, inflacja 3,5 proc. w marcu.",
          "Zasięg do dwóch przecinek pięciu kilometra, dawka do zera przecinek pięciu grama, inflacja trzy przecinek "
          "pięć procent w marcu."},
+        // Before a noun in the locative plural the count takes the locative.
+        {"Po 8 latach wrócił, był w 3 krajach i na 2 kontynentach.",
+         "Po ośmiu latach wrócił, był w trzech krajach i na dwóch kontynentach."},
+        // Only the count below a thousand takes the personal form.
+        {"Na 1000 mieszkańców przypada 12 urodzeń, a 1500 kibiców czekało.",
+         "Na tysiąc mieszkańców przypada dwanaście urodzeń, a tysiąc pięciuset kibiców czekało."},
+        {"Umowa na 24 mies.", "Umowa na dwadzieścia cztery miesiące."},
     };
     check(cases, "pl");
 }
@@ -1005,6 +1012,11 @@ TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
          "Dodaj jedna druga kilograma cukru, trzy czwarte litra mleka i poczekaj jedna druga godziny."},
         {"Wzrost o 5 p.p., potem o 2 pkt proc. i o 1 p.p.",
          "Wzrost o pięć punktów procentowych, potem o dwa punkty procentowe i o jeden punkt procentowy."},
+        // A gap with its plus, and one over a larger number as an exposure.
+        {"Drugi ze stratą +0:42, trzeci (+1:05).",
+         "Drugi ze stratą plus czterdzieści dwie sekundy, trzeci (plus jedna minuta pięć sekund)."},
+        {"Przysłona f/2.8, czas 1/250 s.",
+         "Przysłona f dwa przecinek osiem, czas jedna dwieście pięćdziesiąta sekundy."},
     };
     check(cases, "pl");
 }
@@ -1234,6 +1246,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Pociąg przyjedzie o godzinie czternastej dwadzieścia pięć na peron trzy."},
         {"W niedzielę do 28°C, w nocy ok. 12°C.",
          "W niedzielę do dwudziestu ośmiu stopni Celsjusza, w nocy około dwunastu stopni Celsjusza."},
+        {"Otwarte pon.–pt. 10–22, produkcja 6200 kWh/rok.",
+         "Otwarte od poniedziałku do piątku od dziesiątej do dwudziestej drugiej, produkcja sześć tysięcy dwieście "
+         "kilowatogodzin na rok."},
     };
     check(cases, "pl");
 }

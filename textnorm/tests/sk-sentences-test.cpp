@@ -424,6 +424,8 @@ TEST(SkSentences, SignsBeforeNumbers) {
          "maximálne päťsto eur."},
         {"Max. 4 osoby, varte min. 10 minút, cesto kysne 30 min.",
          "Maximálne štyri osoby, varte minimálne desať minút, cesto kysne tridsať minút."},
+        {"Pripísané +1 500,00 €, odpísané −250,00 €.",
+         "Pripísané plus tisíc päťsto eur, odpísané mínus dvesto päťdesiat eur."},
     };
     check(cases, "sk");
 }
@@ -469,6 +471,7 @@ TEST(SkSentences, ClockTimesAfterPrepositions) {
         {"Čas 1:02:03, deti od 5 do 10 rokov, do 31. decembra.",
          "Čas jedna hodina dve minúty tri sekundy, deti od piatich do desiatich rokov, do tridsiateho prvého "
          "decembra."},
+        {"Otvorené medzi 8.00 a 12.00 hod.", "Otvorené medzi ôsmou a dvanástou hodinou."},
     };
     check(cases, "sk");
 }
@@ -514,6 +517,9 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Energetická trieda A+++.", "Energetická trieda á plus plus plus."},
         {"Vyrobí 3 MWh, batéria 1 MWh, za rok 5 MWh.",
          "Vyrobí tri megawatthodiny, batéria jedna megawatthodina, za rok päť megawatthodín."},
+        {"Druhý so stratou +0:42, clona f/2,8, trieda 5.B.",
+         "Druhý so stratou plus štyridsaťdva sekúnd, clona f dve celé osem desatín, trieda päť bé."},
+        {"Výroba 6200 kWh/rok.", "Výroba šesťtisíc dvesto kilowatthodín za rok."},
     };
     check(cases, "sk");
 }

@@ -7849,4 +7849,92 @@ std::optional<std::u32string> aperture_slashes_apart(std::u32string_view chars) 
     return out;
 }
 
+namespace {
+
+// The race gap at `pos` that RaceGaps reads.
+std::optional<TimedRace> plus_race_gap(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != '+' || (pos > 0 && chars[pos - 1] != ' ' && chars[pos - 1] != '(') ||
+        any_word_before(chars, pos, std::array{U"UTC", U"GMT"})) {
+        return std::nullopt;
+    }
+    return minutes_seconds_race(chars, pos + 1);
+}
+
+}  // namespace
+
+void RaceGaps::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<TimedRace> gap = plus_race_gap(chars, pos)) {
+        out.push_back({std::string(), gap->end, weight_, 0});
+    }
+}
+
+void RaceGaps::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const TimedRace gap = *plus_race_gap(chars, start);
+    candidate.text.clear();
+    field(candidate.text, "name",
+          nbsp_for_blanks(
+              plus_ + " " +
+              say_(static_cast<unsigned>(std::stoul(gap.minutes)), static_cast<unsigned>(std::stoul(gap.seconds)))));
+}
+
+std::optional<std::u32string> apertures_apart(std::u32string_view chars, char32_t mark) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = chars.find(U"f/"); pos != std::u32string_view::npos; pos = chars.find(U"f/", pos + 1)) {
+        const size_t whole = digit_run_end(chars, pos + 2);
+        const bool decimal = text::among(U".,", char_at(chars, whole)) && is_ascii_digit(char_at(chars, whole + 1));
+        const size_t end = decimal ? whole + 2 : whole;
+        const char32_t after = char_at(chars, end);
+        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || whole == pos + 2 || whole - pos - 2 > 2 ||
+            is_alphanumeric(after) || (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, pos + 1 - copied)).push_back(' ');
+        out->append(chars.substr(pos + 2, whole - pos - 2));
+        if (decimal) {
+            out->push_back(mark);
+            out->push_back(chars[whole + 1]);
+        }
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> school_classes(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words,
+                                             const std::array<std::string_view, 6> & names) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find('.'); point != std::u32string_view::npos; point = chars.find('.', point + 1)) {
+        size_t start = point;
+        while (start > 0 && point - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const char32_t letter = char_at(chars, point + 1);
+        if (start == point || point - start > 2 || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+            chars[start] == '0' || letter < 'A' || letter > 'F' || is_alphanumeric(char_at(chars, point + 2)) ||
+            std::stoi(text::encode_utf8(chars.substr(start, point - start))) > 13 ||
+            std::none_of(words.begin(), words.end(),
+                         [&](std::u32string_view word) { return word_before_either_case(chars, start, word); })) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied)).push_back(' ');
+        out->append(text::decode_utf8(names[letter - 'A']));
+        copied = point + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3109,4 +3109,36 @@ std::optional<std::u32string> masked_digits_apart(std::u32string_view chars);
 // when there is none.
 std::optional<std::u32string> aperture_slashes_apart(std::u32string_view chars);
 
+// A racer's gap written with a plus before minutes and seconds ("+0:42", "(+1:05)") as one
+// `name` token: `plus`, then what `say` makes of its minutes and seconds. The plus stands after
+// the text's start, a blank or an opening bracket, and no zone's name comes before it
+// ("UTC +1:00").
+class RaceGaps : public lattice::Classifier {
+  public:
+    using Say = std::string (*)(unsigned minutes, unsigned seconds);
+
+    RaceGaps(Say say, std::string_view plus, int64_t weight) : say_(say), plus_(plus), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    Say say_;
+    std::string plus_;
+    int64_t weight_;
+};
+
+// The text with each lens's aperture "f/" apart from its number and `mark` as the number's
+// decimal mark ("f/2.8" as "f 2,8", "f/11" as "f 11"): "f" after no letter or digit, "/", one or
+// two digits and perhaps a point or comma and one digit, then no letter, digit or decimal mark.
+// Nothing when there is none.
+std::optional<std::u32string> apertures_apart(std::u32string_view chars, char32_t mark);
+
+// The text with each school class after one of `words` and a blank written as its number and
+// its letter's name ("třída 5.B" as "třída 5 bé"): one or two digits from 1 to 13, a point and a
+// capital from A to F among `names`, then no letter or digit. Nothing when there is none.
+std::optional<std::u32string> school_classes(std::u32string_view chars,
+                                             std::initializer_list<std::u32string_view> words,
+                                             const std::array<std::string_view, 6> & names);
+
 }  // namespace talvex_textnorm::lang::common

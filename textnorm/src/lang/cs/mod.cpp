@@ -140,12 +140,26 @@ std::string race_time(const common::TimedRace & race, bool accusative) {
            " a " + seconds;
 }
 
-// A count of minutes or seconds with its noun: «1» jedna minuta, «3» tři minuty, «5» pět minut.
+// A count of minutes or seconds with its noun: «1» jedna minuta, «3» tři minuty, «5» pět minut;
+// the noun agrees with the last word, «42» čtyřicet dvě sekundy.
 std::string counted_time(unsigned n, std::string_view one, std::string_view few, std::string_view many) {
     if (n == 1) {
         return "jedna " + std::string(one);
     }
-    return graph_utils::under_thousand(n, true) + " " + std::string(n >= 2 && n <= 4 ? few : many);
+    const bool plural_few = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+    return graph_utils::under_thousand(n, true) + " " + std::string(plural_few ? few : many);
+}
+
+// Minutes and seconds: «1:05» jedna minuta pět sekund, «0:42» čtyřicet dvě sekundy.
+std::string minutes_seconds(unsigned minutes, unsigned seconds) {
+    if (minutes == 0) {
+        return counted_time(seconds, "sekunda", "sekundy", "sekund");
+    }
+    std::string words = counted_time(minutes, "minuta", "minuty", "minut");
+    if (seconds != 0) {
+        words += " " + counted_time(seconds, "sekunda", "sekundy", "sekund");
+    }
+    return words;
 }
 
 // A pace: «5:30/km» pět minut třicet sekund na kilometr.
@@ -390,11 +404,12 @@ Czech::Czech()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
       race_times_(race_words, 1010000, false, race_in_accusative, {U"za", U"pod", U"na"}),
       paces_(pace_words, 1010000),
+      race_gaps_(minutes_seconds, "plus", 1010000),
       equals_(U'=', "rovná se", 1010000),
       phones_(DIGITS, 1010000),
       formula_({"rovná se", "na druhou", "na třetí"}, 1010000),
       ibans_(DIGITS, graph_utils::positive, U"CZ", 24, 1010000),
-      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &equals_, &phones_, &formula_, &ibans_} {}
+      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &race_gaps_, &equals_, &phones_, &formula_, &ibans_} {}
 
 // "hod." after "po" and an ordinal is the locative «po 18. hod.» po 18. hodině; its point stays
 // only where it ends the sentence.
@@ -424,8 +439,15 @@ std::optional<std::u32string> hour_after_po(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> Czech::pre_classify(std::u32string_view text) const {
-    const std::optional<std::u32string> inches = common::inch_marks(text);
-    const std::u32string_view chars = inches ? std::u32string_view(*inches) : text;
+    const std::optional<std::u32string> apertures = common::apertures_apart(text, U',');
+    std::optional<std::u32string> classes =
+        common::school_classes(apertures ? std::u32string_view(*apertures) : text,
+                               {U"třída", U"třídy", U"třídě", U"třídu", U"třídou"}, {"á", "bé", "cé", "dé", "é", "ef"});
+    classes = classes ? classes : apertures;
+    const std::u32string_view apart = classes ? std::u32string_view(*classes) : text;
+    std::optional<std::u32string> inches = common::inch_marks(apart);
+    inches = inches ? inches : classes;
+    const std::u32string_view chars = inches ? std::u32string_view(*inches) : apart;
     std::optional<std::u32string> days = common::short_weekdays(chars, std::nullopt, SHORT_WEEKDAYS, "od", "do");
     days = days ? days : inches;
     std::optional<std::u32string> minus =

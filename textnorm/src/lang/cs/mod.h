@@ -104,7 +104,8 @@ class Czech : public pipeline::Grammar {
     const lattice::Classifier *   punct() const override;
     // Short weekdays written out ("Po–Pá" od pondělí do pátku, "So 9:00" sobota); an en dash, a
     // hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7", "10-3=7",
-    // "10 – 3 = 7").
+    // "10 – 3 = 7"); an aperture's number apart from its "f/" ("f/2.8" f dvě celé osm); a school
+    // class with its letter's name ("třída 5.B" třída pět bé).
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string>    verbalize(const tag::FieldList & fields) const override;
 
@@ -113,6 +114,7 @@ class Czech : public pipeline::Grammar {
     common::MathSigns       math_signs_;
     common::RaceTimes       race_times_;
     common::Paces paces_;
+    common::RaceGaps race_gaps_;
     common::SpacedSign equals_;
     common::BracketedPhones phones_;
     common::GluedFormula    formula_;

@@ -380,6 +380,11 @@ std::string race_words(const common::TimedRace & race) {
                                                 seconds + " másodperc");
 }
 
+// A gap in a race: "+0:42" is plusz negyvenkét másodperc.
+std::string gap_words(unsigned minutes, unsigned seconds) {
+    return race_words({std::to_string(minutes), std::to_string(seconds), "", 0});
+}
+
 // The end of minutes and seconds with an adjective ending before a word of time at `pos`, as
 // '29:45-ös idővel', or 0.
 size_t timed_adjective_end(std::u32string_view chars, size_t pos) {
@@ -392,6 +397,12 @@ size_t timed_adjective_end(std::u32string_view chars, size_t pos) {
         std::u32string_view(U"aeoö").find(common::char_at(chars, race->end + 1)) != std::u32string_view::npos &&
         common::char_at(chars, race->end + 2) == 's';
     return adjective && common::char_at(chars, end) == ' ' && common::starts_with(chars, end + 1, U"idő") ? end : 0;
+}
+
+// Minutes and seconds of a gap before its word: '1:12 hátránnyal' is egy perc tizenkét
+// másodperc hátránnyal.
+std::optional<common::TimedRace> gap_before_word(std::u32string_view chars, size_t pos) {
+    return common::race_gap(chars, pos, {U"hátránnyal", U"hátránya", U"hátrány", U"előnnyel", U"előnye", U"előny"}, {});
 }
 
 // Race times, none after a book of the Bible: 'Jn 3:16,18' is a chapter and two verses. A time
@@ -408,9 +419,18 @@ class RaceTimes : public common::RaceTimes {
         if (const size_t end = timed_adjective_end(chars, pos)) {
             out.push_back({std::string(), end, 1010000, 0});
         }
+        if (const std::optional<common::TimedRace> gap = gap_before_word(chars, pos)) {
+            out.push_back({std::string(), gap->end, 1010000, 0});
+        }
     }
 
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        const std::optional<common::TimedRace> gap = gap_before_word(chars, start);
+        if (gap && gap->end == candidate.end) {
+            candidate.text.clear();
+            common::field(candidate.text, "name", common::nbsp_for_blanks(race_words(*gap)));
+            return;
+        }
         if (candidate.end != timed_adjective_end(chars, start)) {
             common::RaceTimes::materialize(chars, start, candidate);
             return;
@@ -425,10 +445,12 @@ class Hungarian : public pipeline::Grammar {
 public:
   Hungarian()
       : math_signs_({number_words, root_words, divided_words, "pí", "", U"egyenlő"}, 1010000),
+        race_gaps_(gap_words, "plusz", 1010000 - PREFIX_LOWERING),
         formula_({"egyenlő", "a négyzeten", "a köbön"}, 1010000) {
       classifiers_.push_back(&union_);
       classifiers_.push_back(&math_signs_);
       classifiers_.push_back(&race_times_);
+      classifiers_.push_back(&race_gaps_);
       classifiers_.push_back(&formula_);
   }
 
@@ -439,9 +461,13 @@ public:
     std::string_view              token_join() const override { return " "; }
 
     // An en dash, a hyphen or a minus sign glued between the numbers of an equation is a minus
-    // ("10–3=7", "10-3=7").
-    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::equation_minus_and_equals(chars, U"egyenlő", U"mínusz");
+    // ("10–3=7", "10-3=7"); an aperture's number stands apart from its "f/" ("f/2.8" f két egész
+    // nyolc tized).
+    std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
+        const std::optional<std::u32string> apertures = common::apertures_apart(text, U',');
+        const std::optional<std::u32string> minus = common::equation_minus_and_equals(
+            apertures ? std::u32string_view(*apertures) : text, U"egyenlő", U"mínusz");
+        return minus ? minus : apertures;
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
@@ -512,6 +538,7 @@ private:
     Union                 union_;
     common::MathSigns     math_signs_;
     RaceTimes race_times_;
+    common::RaceGaps race_gaps_;
     common::GluedFormula  formula_;
     pipeline::Classifiers classifiers_;
 };

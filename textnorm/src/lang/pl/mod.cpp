@@ -209,6 +209,13 @@ std::string pace_words(unsigned minutes, unsigned seconds) {
     return words + " na kilometr";
 }
 
+// Minutes and seconds: «1:05» jedna minuta pięć sekund, «0:42» czterdzieści dwie sekundy.
+std::string minutes_seconds(unsigned minutes, unsigned seconds) {
+    const std::string words = counted_time(seconds, "sekunda", "sekundy", "sekund");
+    return minutes == 0 ? words
+                        : counted_time(minutes, "minuta", "minuty", "minut") + (seconds == 0 ? "" : " " + words);
+}
+
 std::string race_words(const common::TimedRace & race) {
     return race_time(race, false);
 }
@@ -377,6 +384,7 @@ public:
   Polish()
       : race_times_(race_words, 1010000, false, race_after_w, {U"w"}, U',', {U"czas", U"czasie", U"czasem"}),
         paces_(pace_words, 1010000),
+        race_gaps_(minutes_seconds, "plus", 1010000),
         formula_({"równa się", "kwadrat", "do sześcianu"}, 1010000) {
       for (int kind = 0; kind < BRANCH_COUNT; ++kind) {
           owned_.push_back(std::make_unique<Branch>(kind));
@@ -384,6 +392,7 @@ public:
       }
       classifiers_.push_back(&race_times_);
       classifiers_.push_back(&paces_);
+      classifiers_.push_back(&race_gaps_);
       classifiers_.push_back(&race_after_distance_);
       classifiers_.push_back(&unit_after_power_);
       classifiers_.push_back(&formula_);
@@ -400,9 +409,13 @@ public:
     // 21 czerwca" w sobotę); an
     // en dash, a hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
     // "10-3=7", "10 – 3 = 7"); a range written with a spaced en dash reads as one without blanks
-    // ("5 – 10 km"); an inch mark '"' is written "″" ("6,1\"").
-    std::optional<std::u32string> pre_classify(std::u32string_view raw) const override {
-        const std::optional<std::u32string> inches = common::inch_marks(raw);
+    // ("5 – 10 km"); an inch mark '"' is written "″" ("6,1\""); an aperture's number stands apart
+    // from its "f/" ("f/2.8" f dwa przecinek osiem).
+    std::optional<std::u32string> pre_classify(std::u32string_view text_in) const override {
+        const std::optional<std::u32string> apertures = common::apertures_apart(text_in, U',');
+        const std::u32string_view raw = apertures ? std::u32string_view(*apertures) : text_in;
+        std::optional<std::u32string> inches = common::inch_marks(raw);
+        inches = inches ? inches : apertures;
         const std::u32string_view chars = inches ? std::u32string_view(*inches) : raw;
         std::optional<std::u32string> years = datetime::year_points_in_sentence(chars);
         years = years ? years : inches;
@@ -455,6 +468,7 @@ private:
     std::vector<std::unique_ptr<Branch>> owned_;
     common::RaceTimes                    race_times_;
     common::Paces paces_;
+    common::RaceGaps race_gaps_;
     RaceAfterDistance race_after_distance_;
     UnitAfterPower unit_after_power_;
     common::GluedFormula                 formula_;

@@ -180,6 +180,24 @@ std::optional<std::string> range_of_classes(std::u32string_view chars, size_t st
     return first && last ? std::optional<std::string>("od " + *first + " do " + *last) : std::nullopt;
 }
 
+// A range of opening hours after a weekday: «od poniedziałku do piątku 10–22» od dziesiątej do
+// dwudziestej drugiej.
+std::optional<std::string> range_of_hours(std::u32string_view chars, size_t start, std::string_view span) {
+    static constexpr std::array<std::u32string_view, 14> DAYS = {
+        U"poniedziałek", U"poniedziałku", U"wtorek", U"wtorku", U"środa",  U"środy",     U"czwartek",
+        U"czwartku",     U"piątek",       U"piątku", U"sobota", U"soboty", U"niedziela", U"niedzieli",
+    };
+    const auto range = small_range(span);
+    if (!range || std::stoul(std::string(range->second)) > 24 ||
+        word_before(chars, start, DAYS) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    constexpr number_names::OrdinalForm FORM = number_names::OrdinalForm::FEMININE_GENITIVE;
+    const std::optional<std::string> first = number_names::ordinal(range->first, FORM);
+    const std::optional<std::string> last = number_names::ordinal(range->second, FORM);
+    return first && last ? std::optional<std::string>("od " + *first + " do " + *last) : std::nullopt;
+}
+
 struct OrdinalSuffix {
     std::string_view text;
     bool             feminine;
@@ -608,11 +626,25 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         // «dzieci do lat 15» do lat piętnastu: "lat" between the preposition and the number.
         static constexpr std::array<std::u32string_view, 1> YEARS = {U"lat"};
         const size_t years = word_before(chars, start, YEARS);
+        // Before a personal noun alone only the count below a thousand takes the personal form:
+        // "1000 mieszkańców" tysiąc mieszkańców, "1500 kibiców" tysiąc pięciuset kibiców.
+        const bool personal_noun =
+            std::find(PERSONAL_NOUNS.begin(), PERSONAL_NOUNS.end(), noun) != PERSONAL_NOUNS.end();
+        const bool personal = personal_noun && sign.rest.size() <= 3;
+        // "po 8 latach" po ośmiu latach: before a noun in the locative plural a count below a
+        // thousand takes the locative, whose words are the genitive's.
+        static constexpr std::array<std::u32string_view, 12> LOCATIVE = {
+            U"po", U"Po", U"w", U"W", U"we", U"We", U"przy", U"Przy", U"na", U"Na", U"o", U"O",
+        };
+        const bool locative = noun.size() >= 5 &&
+                              (noun.substr(noun.size() - 3) == U"ach" || noun.substr(noun.size() - 3) == U"ech") &&
+                              sign.rest.size() <= 3 && sign.rest != "1" &&
+                              word_before(chars, start, LOCATIVE) != std::u32string_view::npos;
         const bool genitive = sign.genitive ||
                               word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos ||
                               (years != std::u32string_view::npos &&
                                word_before(chars, years, GENITIVE_PREPOSITIONS) != std::u32string_view::npos) ||
-                              std::find(PERSONAL_NOUNS.begin(), PERSONAL_NOUNS.end(), noun) != PERSONAL_NOUNS.end() ||
+                              personal || locative ||
                               (word_before(chars, start, FROM) != std::u32string_view::npos &&
                                !instrumental_noun_after(chars, candidate.end));
         // "cena 1 akcji", "1 osoby": after one a feminine noun in its form after two to four or
@@ -644,6 +676,16 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         }
         if (!number) {
             number = number_names::cardinal(sign.rest, feminine_noun_after(chars, candidate.end), false);
+            const size_t last =
+                sign.rest.size() > 3 ? sign.rest.find_first_not_of('0', sign.rest.size() - 3) : std::string_view::npos;
+            if (number && personal_noun && last != std::string_view::npos && sign.rest.substr(last) != "1") {
+                const std::string_view group = sign.rest.substr(last);
+                const std::optional<std::string> plain = number_names::cardinal(group, false, false);
+                const std::optional<std::string> said = number_names::cardinal(group, false, true);
+                if (plain && said && common::ends_with(*number, *plain)) {
+                    number->replace(number->size() - plain->size(), plain->size(), *said);
+                }
+            }
         }
         if (!number) {
             number = numeric::digits(sign.rest);
@@ -652,6 +694,8 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
             words = std::string(sign.word) + *number;
         }
     } else if (const std::optional<std::string> range = range_of_classes(chars, start, span)) {
+        words = range;
+    } else if (const std::optional<std::string> range = range_of_hours(chars, start, span)) {
         words = range;
     } else if (const std::optional<std::string> range = range_before_few_form(chars, candidate.end, span)) {
         words = range;

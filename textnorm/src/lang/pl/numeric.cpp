@@ -456,6 +456,13 @@ Readings fraction(std::string_view text) {
         common::all_ascii_digits(count) && count[0] != '0' && std::stoul(std::string(count)) <= 100) {
         add(out, *number_names::cardinal(count, false, false) + " na sto");
     }
+    // One over a larger whole number, as an exposure time: "1/250" jedna dwieście pięćdziesiąta.
+    if (out.empty() && prefix.empty() && count == "1" && scale.size() >= 2 && scale.size() <= 4 &&
+        common::all_ascii_digits(scale) && scale[0] != '0' && std::stoul(std::string(scale)) >= 13) {
+        if (const std::optional<std::string> part = number_names::ordinal(scale, true, false)) {
+            add(out, "jedna " + *part);
+        }
+    }
     return out;
 }
 

@@ -140,8 +140,9 @@ void SpanFlags::add(char32_t c) {
 }
 
 bool after_time_word(std::u32string_view chars, size_t p) {
-    static constexpr std::array<std::u32string_view, 14> WORDS = {
-        U"o", U"O", U"od", U"Od", U"do", U"Do", U"po", U"Po", U"okolo", U"Okolo", U"na", U"Na", U"pred", U"Pred"};
+    static constexpr std::array<std::u32string_view, 16> WORDS = {U"o",    U"O",    U"od",    U"Od",    U"do", U"Do",
+                                                                  U"po",   U"Po",   U"okolo", U"Okolo", U"na", U"Na",
+                                                                  U"pred", U"Pred", U"medzi", U"Medzi"};
     for (std::u32string_view word : WORDS) {
         const size_t need = word.size() + 1;
         if (p >= need && chars[p - 1] == U' ' && chars.substr(p - need, word.size()) == word &&

@@ -63,6 +63,12 @@ std::string pace_words(unsigned minutes, unsigned seconds) {
     return words + " na kilometer";
 }
 
+// Minutes and seconds: «1:05» jedna minúta päť sekúnd, «0:42» štyridsaťdva sekúnd.
+std::string minutes_seconds(unsigned minutes, unsigned seconds) {
+    const std::string words = *time::unit(seconds, "sekunda", "sekundy", "sekúnd");
+    return minutes == 0 ? words : *time::unit(minutes, "minúta", "minúty", "minút") + (seconds == 0 ? "" : " " + words);
+}
+
 std::string race_words(const common::TimedRace & race) {
     return race_time(race, false);
 }
@@ -125,12 +131,13 @@ Sk::Sk()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
       race_times_(race_words, 1010000, false, race_in_accusative, {U"za", U"pod", U"na"}),
       paces_(pace_words, 1010000),
+      race_gaps_(minutes_seconds, "plus", 1010000),
       equals_(U'=', "rovná sa", 1010000),
       plus_(U'+', "plus", 1010000),
       phones_(number::UNITS, 1010000),
       formula_({"rovná sa", "na druhú", "na tretiu"}, 1010000),
       punct_(common::Punctuation::en(PUNCT_WEIGHT)),
-      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &equals_, &plus_, &phones_, &formula_} {}
+      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &race_gaps_, &equals_, &plus_, &phones_, &formula_} {}
 
 // "izb." after a count and a hyphen, before a form of "byt", as the adjective in that form:
 // «3-izb. byt» 3-izbový byt, «3-izb. bytu» 3-izbového bytu.
@@ -165,8 +172,15 @@ std::optional<std::u32string> rooms_before_flat(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> Sk::pre_classify(std::u32string_view text) const {
-    const std::optional<std::u32string> inches = common::inch_marks(text);
-    const std::u32string_view chars = inches ? std::u32string_view(*inches) : text;
+    const std::optional<std::u32string> apertures = common::apertures_apart(text, U',');
+    std::optional<std::u32string> classes = common::school_classes(
+        apertures ? std::u32string_view(*apertures) : text, {U"trieda", U"triedy", U"triede", U"triedu", U"triedou"},
+        {"á", "bé", "cé", "dé", "é", "ef"});
+    classes = classes ? classes : apertures;
+    const std::u32string_view apart = classes ? std::u32string_view(*classes) : text;
+    std::optional<std::u32string> inches = common::inch_marks(apart);
+    inches = inches ? inches : classes;
+    const std::u32string_view chars = inches ? std::u32string_view(*inches) : apart;
     std::optional<std::u32string> days = common::short_weekdays(chars, std::nullopt, SHORT_WEEKDAYS, "od", "do", true);
     days = days ? days : inches;
     std::optional<std::u32string> minus =

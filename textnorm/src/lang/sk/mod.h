@@ -96,7 +96,9 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
     // Ranges of short weekdays written out ("po – pi" od pondelka do piatka); an en dash, a hyphen
-    // or a minus sign of an equation, glued or spaced, is its minus ("10–3=7", "10-3=7", "10 – 3 = 7").
+    // or a minus sign of an equation, glued or spaced, is its minus ("10–3=7", "10-3=7", "10 – 3 = 7");
+    // an aperture's number apart from its "f/" ("f/2,8" f dve celé osem desatín); a school class
+    // with its letter's name ("trieda 5.B" trieda päť bé).
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
@@ -110,6 +112,7 @@ private:
     common::MathSigns       math_signs_;
     common::RaceTimes       race_times_;
     common::Paces paces_;
+    common::RaceGaps race_gaps_;
     common::SpacedSign equals_;
     common::SpacedSign plus_;
     common::BracketedPhones phones_;

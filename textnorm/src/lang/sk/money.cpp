@@ -367,6 +367,9 @@ std::vector<MoneyReading> money_with_mask(std::string_view text, uint64_t mask) 
     } else if (common::starts_with(text, "−")) {
         text.remove_prefix(3);
         prefix = "mínus ";
+    } else if (common::starts_with(text, "+")) {
+        text.remove_prefix(1);
+        prefix = "plus ";
     }
     std::string suffix;
     for (const auto & [written, words] : PER_UNIT) {

@@ -153,7 +153,12 @@ private:
         }
     }
 
+    // A currency right after a number and a blank is that number's ('50 000 Ft 2024-ben'), none
+    // before the next.
     void currency_first() {
+        if (p_ >= 2 && text::is_lattice_space(chars_[p_ - 1]) && common::is_ascii_digit(chars_[p_ - 2])) {
+            return;
+        }
         each_currency(p_, [this](size_t ce, const CurrencyInfo & c) {
             if (!c.primary) {
                 return;
