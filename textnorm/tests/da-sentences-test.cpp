@@ -823,6 +823,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Åbningstider: man-fre 10-18, lør 10-14, søn 12-16. Min søn 12 år.",
          "Åbningstider: mandag til fredag ti til atten, lørdag ti til fjorten, søndag tolv til seksten. Min søn tolv "
          "år."},
+        {"Overfør til IBAN DK50 0040 0440 1162 43 i dag.",
+         "Overfør til IBAN D K halvtreds nul nul fire nul nul fire fire nul et et seks to fire tre i dag."},
     };
     textnorm_test::check(cases, "da");
 }

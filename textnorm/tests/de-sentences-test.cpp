@@ -1353,6 +1353,12 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Fr, 12.07.2024, 20:00 Uhr; Sa, 13.07., Einlass 19 Uhr. So, 12 Leute kamen.",
          "freitag, zwölfter juli zwei tausend vier und zwanzig, zwanzig uhr; samstag, dreizehnter juli, Einlass "
          "neunzehn uhr. So, zwölf Leute kamen."},
+        {"Kontostand am 31.12.2023: 1.234,56 €.",
+         "Kontostand am ein und dreißigsten dezember zwei tausend drei und zwanzig: ein tausend zwei hundert vier und "
+         "dreißig euro sechs und fünfzig cent."},
+        {"Ein 2019er Riesling, kein 2020er.", "Ein zwei tausend neunzehner Riesling, kein zwei tausend zwanziger."},
+        {"Nordwest 25 kn, Sicht 5 sm, Wind 6 Bft, Last 5 kN.",
+         "Nordwest fünf und zwanzig knoten, Sicht fünf seemeilen, Wind sechs beaufort, Last fünf kilonewton."},
     };
     check(cases, "de");
 }

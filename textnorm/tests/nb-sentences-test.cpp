@@ -776,6 +776,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "null tre."},
         {"Åpningstider: man–fre 10–18, lør 10–14, søn 12–16. Tor 10 år.",
          "Åpningstider: mandag til fredag ti til atten, lørdag ti til fjorten, søndag tolv til seksten. Tor ti år."},
+        {"Overfør til IBAN NO93 8601 1117 947 i dag.",
+         "Overfør til IBAN N O nittitre åtte seks null en en en en sju ni fire sju i dag."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "datetime.h"
+#include "graph_utils.h"
 #include "lexical.h"
 #include "numeric.h"
 #include "quantities.h"
@@ -1136,7 +1137,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 Danish::Danish()
     : phones_(NEUTER_DIGITS, 1010000),
       formula_({"er lig med", "i anden", "i tredje", common::spaced_letters, true}, 1010000),
-      classifiers_{&union_, &phones_, &formula_},
+      ibans_(
+          NEUTER_DIGITS,
+          [](std::string_view digits) -> std::optional<std::string> {
+              std::string out;
+              return append_integer(out, digits, true) ? std::optional(out) : std::nullopt;
+          },
+          U"DK", 16, 1010000),
+      classifiers_{&union_, &phones_, &formula_, &ibans_},
       punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Danish::verbalize(const tag::FieldList & fields) const {

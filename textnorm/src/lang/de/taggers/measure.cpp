@@ -35,8 +35,8 @@ Gender gender(std::string_view name) {
     name = name.substr(0, name.find(std::string(NBSP) + "pro"));
     static constexpr std::string_view FEMININE[] = {"stunde", "minute", "sekunde", "tonne",
                                                     "meile",  "unze",   "kalorie", "atmosphäre"};
-    static constexpr std::string_view MASCULINE[] = {"meter",  "liter",  "grad", "quecksilbersäule",
-                                                     "schlag", "löffel", "punkt"};
+    static constexpr std::string_view MASCULINE[] = {"meter",  "liter",  "grad",  "quecksilbersäule",
+                                                     "schlag", "löffel", "punkt", "knoten"};
     const auto ends_in = [name](std::string_view head) {
         return name.size() >= head.size() && name.substr(name.size() - head.size()) == head;
     };
