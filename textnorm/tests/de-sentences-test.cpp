@@ -1359,6 +1359,11 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Ein 2019er Riesling, kein 2020er.", "Ein zwei tausend neunzehner Riesling, kein zwei tausend zwanziger."},
         {"Nordwest 25 kn, Sicht 5 sm, Wind 6 Bft, Last 5 kN.",
          "Nordwest fünf und zwanzig knoten, Sicht fünf seemeilen, Wind sechs beaufort, Last fünf kilonewton."},
+        {"Mit f/2.8 und 1/250 s, nachts f/11 und 1/1000 s.",
+         "Mit f zwei komma acht und ein zwei hundert fünfzigstel sekunde, nachts f elf und ein tausendstel sekunde."},
+        {"Zweiter wurde Müller (+0:42), Dritter Meier, +1:23.",
+         "Zweiter wurde Müller (plus zwei und vierzig sekunden), Dritter Meier, plus eine minute drei und zwanzig "
+         "sekunden."},
     };
     check(cases, "de");
 }

@@ -581,7 +581,10 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         }
     }
     fraction::fst(chars, pos, may_end, [&](size_t e, int64_t cost, const fraction::Frac & reading) {
-        unit_step(chars, e, Num(reading), cost, true, quoted, sink);
+        // One part of a unit keeps it singular: 1/250 s is ein zwei hundert fünfzigstel sekunde.
+        const bool one = !reading.integer && chars.substr(reading.numerator.first,
+                                                          reading.numerator.second - reading.numerator.first) == U"1";
+        unit_step(chars, e, Num(reading), cost, !one, quoted, sink);
     });
     if (neg) {
         return;

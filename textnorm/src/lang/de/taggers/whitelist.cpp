@@ -267,6 +267,29 @@ void number_sign(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(pos + 1, 1010000, [words](std::string & out) { common::field(out, "name", words); });
 }
 
+// An aperture: f/2.8 is f zwei komma acht, f/11 f elf.
+void aperture(std::u32string_view chars, size_t pos, Sink & sink) {
+    if ((chars[pos] != 'f' && chars[pos] != 'F') || common::char_at(chars, pos + 1) != '/' ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/'))) {
+        return;
+    }
+    const size_t whole = common::digit_run_end(chars, pos + 2);
+    size_t end = whole;
+    if (text::among(U".,", common::char_at(chars, end)) && cardinal::is_digit(common::char_at(chars, end + 1))) {
+        end = common::digit_run_end(chars, end + 1);
+    }
+    std::string words = "f ";
+    if (whole == pos + 2 || whole - pos > 4 || chars[pos + 2] == '0' || end - whole > 2 ||
+        common::is_alphanumeric(common::char_at(chars, end)) || common::char_at(chars, end) == '/' ||
+        !cardinal::write_graph(chars.substr(pos + 2, whole - pos - 2), words)) {
+        return;
+    }
+    if (end > whole) {
+        words += " komma " + cardinal::spell_digits(chars.substr(whole + 1, end - whole - 1));
+    }
+    sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 // A grouped number and up: 10 000+ is "zehn tausend plus".
 void grouped_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::CountAndOver> found = common::grouped_plus(chars, pos, U". \u00A0\u202F");
@@ -1044,6 +1067,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     street(chars, pos, sink);
     episode(chars, pos, sink);
     number_sign(chars, pos, sink);
+    aperture(chars, pos, sink);
     stars(chars, pos, sink);
     birth_star(chars, pos, sink);
     quarter(chars, pos, sink);
