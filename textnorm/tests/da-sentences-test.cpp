@@ -825,6 +825,11 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "år."},
         {"Overfør til IBAN DK50 0040 0440 1162 43 i dag.",
          "Overfør til IBAN D K halvtreds nul nul fire nul nul fire fire nul et et seks to fire tre i dag."},
+        {"Objektivet har f/2.8 og f/11, flasken 75 cl.",
+         "Objektivet har f to komma otte og f elleve, flasken femoghalvfjerds centiliter."},
+        {"Olsen (+0:42) og Hansen +1:05, fra 1/1 til 31/12.",
+         "Olsen (plus toogfyrre sekunder) og Hansen plus et minut og fem sekunder, fra første januar til enogtredivte "
+         "december."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1364,6 +1364,8 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Zweiter wurde Müller (+0:42), Dritter Meier, +1:23.",
          "Zweiter wurde Müller (plus zwei und vierzig sekunden), Dritter Meier, plus eine minute drei und zwanzig "
          "sekunden."},
+        {"Er hat eine 2- in Mathe, sie eine 1+. Für 2- und 3-Zimmer-Wohnungen.",
+         "Er hat eine zwei minus in Mathe, sie eine eins plus. Für zwei - und drei Zimmer-Wohnungen."},
     };
     check(cases, "de");
 }

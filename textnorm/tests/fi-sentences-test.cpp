@@ -955,6 +955,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Windows 10.0.19045 ja versio 2.4.10 julkaistiin.",
          "Windows kymmenen piste nolla piste yksi yhdeksän nolla neljä viisi ja versio kaksi piste neljä piste "
          "kymmenen julkaistiin."},
+        {"Sain arvosanan 9- ja hän numeron 8+.", "Sain arvosanan yhdeksän miinus ja hän numeron kahdeksan plus."},
+        {"Tähti on 4,2 valovuoden päässä, vene 20 solmun vauhdissa.",
+         "Tähti on neljän pilkku kahden valovuoden päässä, vene kahdenkymmenen solmun vauhdissa."},
+        {"Objektiivi f/2.8 ja f/11.", "Objektiivi f kaksi pilkku kahdeksan ja f yksitoista."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -778,6 +778,7 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Åpningstider: mandag til fredag ti til atten, lørdag ti til fjorten, søndag tolv til seksten. Tor ti år."},
         {"Overfør til IBAN NO93 8601 1117 947 i dag.",
          "Overfør til IBAN N O nittitre åtte seks null en en en en sju ni fire sju i dag."},
+        {"Objektivet har f/2.8 og f/11.", "Objektivet har f to komma åtte og f elleve."},
     };
     textnorm_test::check(cases, "nb");
 }

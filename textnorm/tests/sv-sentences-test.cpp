@@ -869,6 +869,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Betala till IBAN SE45 5000 0000 0583 9825 7466 i dag.",
          "Betala till IBAN S E fyrtiofem fem noll noll noll noll noll noll noll noll fem åtta tre nio åtta två fem sju "
          "fyra sex sex i dag."},
+        {"Vinet kostar 95 kr/glas och 349 kr/flaska.",
+         "Vinet kostar nittiofem kronor per glas och trehundrafyrtionio kronor per flaska."},
     };
     check(cases, "sv");
 }

@@ -7526,4 +7526,26 @@ std::optional<std::u32string> units_after_scale(
     return out;
 }
 
+std::optional<Aperture> aperture_at(std::u32string_view chars, size_t pos) {
+    if ((char_at(chars, pos) != 'f' && char_at(chars, pos) != 'F') || char_at(chars, pos + 1) != '/' ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/'))) {
+        return std::nullopt;
+    }
+    const size_t whole = digit_run_end(chars, pos + 2);
+    size_t end = whole;
+    if (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (whole == pos + 2 || whole - pos > 4 || chars[pos + 2] == '0' || (end > whole && end - whole > 3) ||
+        is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/') {
+        return std::nullopt;
+    }
+    Aperture found{std::string(), std::string(), end};
+    append_chars(found.whole, chars.substr(pos + 2, whole - pos - 2));
+    if (end > whole) {
+        append_chars(found.fraction, chars.substr(whole + 1, end - whole - 1));
+    }
+    return found;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3031,4 +3031,15 @@ std::optional<std::u32string> units_after_scale(
     std::u32string_view chars, std::initializer_list<std::u32string_view> scales,
     std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units);
 
+// A lens's aperture at `pos`: "f" or "F", a slash, a whole number of one or two ASCII digits
+// without a leading zero and perhaps a point or a comma and one or two digits ("f/2.8", "f/11"),
+// no letter, digit or slash before it, no letter, digit or slash after it. The whole number's
+// digits, those after the mark (empty for none) and where it ends.
+struct Aperture {
+    std::string whole;
+    std::string fraction;
+    size_t end;
+};
+std::optional<Aperture> aperture_at(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common

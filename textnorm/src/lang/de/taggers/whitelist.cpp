@@ -267,27 +267,34 @@ void number_sign(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(pos + 1, 1010000, [words](std::string & out) { common::field(out, "name", words); });
 }
 
+// A school mark with its plus or minus after eine or Note: eine 2- is eine zwei minus, Note 1+
+// note eins plus; 2- und 3-Zimmer-Wohnungen keep the hyphen of a compound.
+void school_mark(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"eine", U"einer", U"Note", U"Noten", U"Schulnote"};
+    const char32_t sign = common::char_at(chars, pos + 1);
+    const char32_t after = common::char_at(chars, pos + 2);
+    if (chars[pos] < '1' || chars[pos] > '6' || (sign != '-' && sign != '+') ||
+        !(after == 0 || after == ' ' || text::among(U".,;!?)", after)) || !common::any_word_before(chars, pos, WORDS) ||
+        common::word_follows(chars, pos + 2, {U"und", U"oder", U"bis"})) {
+        return;
+    }
+    static constexpr std::string_view MARKS[] = {"eins", "zwei", "drei", "vier", "fünf", "sechs"};
+    const std::string words = std::string(MARKS[chars[pos] - '1']) + (sign == '-' ? " minus" : " plus");
+    sink.push(pos + 2, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 // An aperture: f/2.8 is f zwei komma acht, f/11 f elf.
 void aperture(std::u32string_view chars, size_t pos, Sink & sink) {
-    if ((chars[pos] != 'f' && chars[pos] != 'F') || common::char_at(chars, pos + 1) != '/' ||
-        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/'))) {
-        return;
-    }
-    const size_t whole = common::digit_run_end(chars, pos + 2);
-    size_t end = whole;
-    if (text::among(U".,", common::char_at(chars, end)) && cardinal::is_digit(common::char_at(chars, end + 1))) {
-        end = common::digit_run_end(chars, end + 1);
-    }
+    const std::optional<common::Aperture> found = common::aperture_at(chars, pos);
     std::string words = "f ";
-    if (whole == pos + 2 || whole - pos > 4 || chars[pos + 2] == '0' || end - whole > 2 ||
-        common::is_alphanumeric(common::char_at(chars, end)) || common::char_at(chars, end) == '/' ||
-        !cardinal::write_graph(chars.substr(pos + 2, whole - pos - 2), words)) {
+    if (!found || !cardinal::write_graph(text::decode_utf8(found->whole), words)) {
         return;
     }
-    if (end > whole) {
-        words += " komma " + cardinal::spell_digits(chars.substr(whole + 1, end - whole - 1));
+    if (!found->fraction.empty()) {
+        words += " komma " + cardinal::spell_digits(text::decode_utf8(found->fraction));
     }
-    sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+    sink.push(found->end, 1010000,
+              [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
 }
 
 // A grouped number and up: 10 000+ is "zehn tausend plus".
@@ -1068,6 +1075,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     episode(chars, pos, sink);
     number_sign(chars, pos, sink);
     aperture(chars, pos, sink);
+    school_mark(chars, pos, sink);
     stars(chars, pos, sink);
     birth_star(chars, pos, sink);
     quarter(chars, pos, sink);
