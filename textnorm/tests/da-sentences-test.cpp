@@ -830,6 +830,7 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Olsen (+0:42) og Hansen +1:05, fra 1/1 til 31/12.",
          "Olsen (plus toogfyrre sekunder) og Hansen plus et minut og fem sekunder, fra første januar til enogtredivte "
          "december."},
+        {"Anlægget giver 9.000 kWh/år.", "Anlægget giver ni tusind kilowatt-timer om året."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1366,6 +1366,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "sekunden."},
         {"Er hat eine 2- in Mathe, sie eine 1+. Für 2- und 3-Zimmer-Wohnungen.",
          "Er hat eine zwei minus in Mathe, sie eine eins plus. Für zwei - und drei Zimmer-Wohnungen."},
+        {"Einwohner je km²: 233, Ertrag 9.500 kWh/a.",
+         "Einwohner je quadrat kilometer: zwei hundert drei und dreißig, Ertrag neun tausend fünf hundert "
+         "kilowattstunden pro jahr."},
     };
     check(cases, "de");
 }

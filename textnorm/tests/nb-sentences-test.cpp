@@ -779,6 +779,7 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Overfør til IBAN NO93 8601 1117 947 i dag.",
          "Overfør til IBAN N O nittitre åtte seks null en en en en sju ni fire sju i dag."},
         {"Objektivet har f/2.8 og f/11.", "Objektivet har f to komma åtte og f elleve."},
+        {"Anlegget gir 9 000 kWh/år.", "Anlegget gir ni tusen kilowattimer per år."},
     };
     textnorm_test::check(cases, "nb");
 }

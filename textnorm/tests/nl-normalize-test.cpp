@@ -724,6 +724,7 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "Tweede werd Jansen (plus tweeënveertig seconden), derde De Vries op plus een minuut en vijf seconden."},
         {"Elk paneel levert 420 Wp, de sluiter 1/1000 seconde.",
          "Elk paneel levert vierhonderdtwintig wattpiek, de sluiter een duizendste seconde."},
+        {"Het systeem levert 5.000 kWh/jaar.", "Het systeem levert vijfduizend kilowattuur per jaar."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 141> UNITS = {{
+constexpr std::array<Pair, 142> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -108,6 +108,7 @@ constexpr std::array<Pair, 141> UNITS = {{
     {"bpm", "slagen per minuut"},
     {"mAh", "milliamp\xC3\xA8re-uur"},
     {"Ah", "amp\xC3\xA8re-uur"},
+    {"kWh/jaar", "kilowattuur per jaar"},
     {"kWh", "kilowattuur"},
     {"MWh", "megawattuur"},
     {"GWh", "gigawattuur"},

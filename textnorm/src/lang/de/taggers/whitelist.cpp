@@ -283,6 +283,23 @@ void school_mark(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(pos + 2, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
 }
 
+// A unit of two or more characters after je or pro with no number: je km² is je quadrat
+// kilometer, pro m² pro quadrat meter.
+void unit_after_per(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"je", U"pro", U"Je", U"Pro"};
+    if (!common::any_word_before(chars, pos, WORDS)) {
+        return;
+    }
+    for (const text::PrefixMatch & m : measure::units().prefix_matches(chars, pos)) {
+        const char32_t next = common::char_at(chars, m.end);
+        if (m.end < pos + 2 || common::is_alphanumeric(next) || next == '/' || next == '-') {
+            continue;
+        }
+        const std::string words = m.row->value;
+        sink.push(m.end, 1010000, [&](std::string & out) { common::field(out, "name", words); });
+    }
+}
+
 // An aperture: f/2.8 is f zwei komma acht, f/11 f elf.
 void aperture(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::Aperture> found = common::aperture_at(chars, pos);
@@ -1076,6 +1093,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     number_sign(chars, pos, sink);
     aperture(chars, pos, sink);
     school_mark(chars, pos, sink);
+    unit_after_per(chars, pos, sink);
     stars(chars, pos, sink);
     birth_star(chars, pos, sink);
     quarter(chars, pos, sink);
