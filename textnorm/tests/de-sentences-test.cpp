@@ -1369,6 +1369,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Einwohner je km²: 233, Ertrag 9.500 kWh/a.",
          "Einwohner je quadrat kilometer: zwei hundert drei und dreißig, Ertrag neun tausend fünf hundert "
          "kilowattstunden pro jahr."},
+        {"Lastschrift EUR -45,99, Saldo € -1.234,50.",
+         "Lastschrift minus fünf und vierzig euro neun und neunzig cent, Saldo minus ein tausend zwei hundert vier und "
+         "dreißig euro fünfzig cent."},
     };
     check(cases, "de");
 }

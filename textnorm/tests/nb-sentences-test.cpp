@@ -780,6 +780,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Overfør til IBAN N O nittitre åtte seks null en en en en sju ni fire sju i dag."},
         {"Objektivet har f/2.8 og f/11.", "Objektivet har f to komma åtte og f elleve."},
         {"Anlegget gir 9 000 kWh/år.", "Anlegget gir ni tusen kilowattimer per år."},
+        {"Saldo kr -1 234,50 etter trekk.",
+         "Saldo minus tusen to hundre og trettifire kroner og femti øre etter trekk."},
     };
     textnorm_test::check(cases, "nb");
 }
