@@ -1365,13 +1365,15 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Zweiter wurde Müller (plus zwei und vierzig sekunden), Dritter Meier, plus eine minute drei und zwanzig "
          "sekunden."},
         {"Er hat eine 2- in Mathe, sie eine 1+. Für 2- und 3-Zimmer-Wohnungen.",
-         "Er hat eine zwei minus in Mathe, sie eine eins plus. Für zwei - und drei Zimmer-Wohnungen."},
+         "Er hat eine zwei minus in Mathe, sie eine eins plus. Für zwei und drei Zimmer-Wohnungen."},
         {"Einwohner je km²: 233, Ertrag 9.500 kWh/a.",
          "Einwohner je quadrat kilometer: zwei hundert drei und dreißig, Ertrag neun tausend fünf hundert "
          "kilowattstunden pro jahr."},
         {"Lastschrift EUR -45,99, Saldo € -1.234,50.",
          "Lastschrift minus fünf und vierzig euro neun und neunzig cent, Saldo minus ein tausend zwei hundert vier und "
          "dreißig euro fünfzig cent."},
+        {"Der Anteil der 15- bis 64-Jährigen beträgt 64 %.",
+         "Der Anteil der fünfzehn bis vier und sechzig Jährigen beträgt vier und sechzig prozent."},
     };
     check(cases, "de");
 }

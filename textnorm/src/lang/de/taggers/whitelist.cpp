@@ -300,6 +300,20 @@ void unit_after_per(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// A number whose compound is left to the word after bis, und or oder keeps no hyphen: 15- bis
+// 64-Jährige is fünfzehn bis vier und sechzig Jährige.
+void elided_compound(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t end = common::digit_run_end(chars, pos);
+    std::string words;
+    if (end == pos || end - pos > 4 ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ',' || chars[pos - 1] == '.')) ||
+        common::char_at(chars, end) != '-' || !common::word_follows(chars, end + 1, {U"bis", U"und", U"oder"}) ||
+        !cardinal::write_graph(chars.substr(pos, end - pos), words)) {
+        return;
+    }
+    sink.push(end + 1, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 // An aperture: f/2.8 is f zwei komma acht, f/11 f elf.
 void aperture(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::Aperture> found = common::aperture_at(chars, pos);
@@ -1093,6 +1107,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     number_sign(chars, pos, sink);
     aperture(chars, pos, sink);
     school_mark(chars, pos, sink);
+    elided_compound(chars, pos, sink);
     unit_after_per(chars, pos, sink);
     stars(chars, pos, sink);
     birth_star(chars, pos, sink);
