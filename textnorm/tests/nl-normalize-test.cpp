@@ -725,6 +725,7 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Elk paneel levert 420 Wp, de sluiter 1/1000 seconde.",
          "Elk paneel levert vierhonderdtwintig wattpiek, de sluiter een duizendste seconde."},
         {"Het systeem levert 5.000 kWh/jaar.", "Het systeem levert vijfduizend kilowattuur per jaar."},
+        {"Looptijd 30 jr, rente 10 jr vast.", "Looptijd dertig jaar, rente tien jaar vast."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 142> UNITS = {{
+constexpr std::array<Pair, 143> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -156,6 +156,7 @@ constexpr std::array<Pair, 142> UNITS = {{
     {"u", "uur"},
     {"uur", "uur"},
     {"mnd", "maanden"},
+    {"jr", "jaar"},
     {"\xC2\xA2", "cent"},
     {"ct", "cent"},
     {"\xE2\x80\xB0", "promille"},
