@@ -871,6 +871,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "fyra sex sex i dag."},
         {"Vinet kostar 95 kr/glas och 349 kr/flaska.",
          "Vinet kostar nittiofem kronor per glas och trehundrafyrtionio kronor per flaska."},
+        {"Solceller på 10 kWp ger 9 500 kWh/år.",
+         "Solceller på tio kilowatt peak ger niotusen femhundra kilowattimmar per år."},
     };
     check(cases, "sv");
 }
