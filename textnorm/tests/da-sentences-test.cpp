@@ -831,6 +831,8 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
          "Olsen (plus toogfyrre sekunder) og Hansen plus et minut og fem sekunder, fra første januar til enogtredivte "
          "december."},
         {"Anlægget giver 9.000 kWh/år.", "Anlægget giver ni tusind kilowatt-timer om året."},
+        {"Vinen koster 65 kr./glas og 349 kr./flaske.",
+         "Vinen koster femogtres kroner per glas og trehundrede og niogfyrre kroner per flaske."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -782,6 +782,8 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
         {"Anlegget gir 9 000 kWh/år.", "Anlegget gir ni tusen kilowattimer per år."},
         {"Saldo kr -1 234,50 etter trekk.",
          "Saldo minus tusen to hundre og trettifire kroner og femti øre etter trekk."},
+        {"Vinen koster kr 95/glass og kr 349/flaske.",
+         "Vinen koster nittifem kroner per glass og tre hundre og førtini kroner per flaske."},
     };
     textnorm_test::check(cases, "nb");
 }

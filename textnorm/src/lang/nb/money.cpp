@@ -43,7 +43,7 @@ constexpr std::array<ScaleWord, 6> SCALE_WORDS = {{{" mill.", "million", "millio
                                                    {" mrd.", "milliard", "milliarder"},
                                                    {" mrd", "milliard", "milliarder"}}};
 
-constexpr std::array<Pair, 12> PER_UNITS = {{{"/h", "per time"},
+constexpr std::array<Pair, 14> PER_UNITS = {{{"/h", "per time"},
                                              {"/t", "per time"},
                                              {"/min", "per minutt"},
                                              {"/km", "per kilometer"},
@@ -54,7 +54,9 @@ constexpr std::array<Pair, 12> PER_UNITS = {{{"/h", "per time"},
                                              {"/natt", "per natt"},
                                              {"/døgn", "per døgn"},
                                              {"/stk", "per stykk"},
-                                             {"/mnd", "per måned"}}};
+                                             {"/mnd", "per måned"},
+                                             {"/glass", "per glass"},
+                                             {"/flaske", "per flaske"}}};
 
 constexpr std::string_view AMOUNT_CHARS = "0123456789 ,-.KMkmbn";
 
