@@ -726,6 +726,9 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
          "Elk paneel levert vierhonderdtwintig wattpiek, de sluiter een duizendste seconde."},
         {"Het systeem levert 5.000 kWh/jaar.", "Het systeem levert vijfduizend kilowattuur per jaar."},
         {"Looptijd 30 jr, rente 10 jr vast.", "Looptijd dertig jaar, rente tien jaar vast."},
+        {"Af EUR -1.234,50, saldo € -45,99.",
+         "Af min twaalfhonderdvierendertig euro en vijftig cent, saldo min vijfenveertig euro en negenennegentig "
+         "cent."},
     };
     textnorm_test::check(cases, "nl");
 }

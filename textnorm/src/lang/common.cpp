@@ -7548,4 +7548,41 @@ std::optional<Aperture> aperture_at(std::u32string_view chars, size_t pos) {
     return found;
 }
 
+std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> currencies) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        for (const std::u32string_view currency : currencies) {
+            const size_t sign = pos + currency.size() + 1;
+            if (!starts_with(chars, pos, currency) || char_at(chars, sign - 1) != ' ' || char_at(chars, sign) != '-' ||
+                !is_ascii_digit(char_at(chars, sign + 1))) {
+                continue;
+            }
+            size_t end = digit_run_end(chars, sign + 1);
+            while (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+                end = digit_run_end(chars, end + 1);
+            }
+            if (is_alphanumeric(char_at(chars, end))) {
+                break;
+            }
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, pos - copied)).append(chars.substr(sign, end - sign));
+            out->append(U" ").append(currency);
+            copied = end;
+            pos = end - 1;
+            break;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

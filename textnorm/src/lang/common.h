@@ -3042,4 +3042,11 @@ struct Aperture {
 };
 std::optional<Aperture> aperture_at(std::u32string_view chars, size_t pos);
 
+// The text with each amount written after one of `currencies`, a blank and a minus moved before
+// it, as a statement prints a debit ("EUR -1.234,50" as "-1.234,50 EUR", "€ -45,99" as
+// "-45,99 €"): ASCII digits with inner points or commas, no letter or digit after them, no
+// letter or digit before the currency. Nothing when there is none.
+std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> currencies);
+
 }  // namespace talvex_textnorm::lang::common

@@ -72,47 +72,6 @@ int32_t saturate(int64_t v) {
 
 constexpr int64_t GLUED_HYPHEN_PENALTY = 1000000000;
 
-// The text with each amount after its currency and a minus written before it, as a statement
-// prints a debit ("EUR -1.234,50" as "-1.234,50 EUR"), so that it reads minus and the amount;
-// nothing when there is none.
-std::optional<std::u32string> debits_after_currency(std::u32string_view chars) {
-    static constexpr std::u32string_view CURRENCIES[] = {U"EUR", U"€", U"CHF", U"USD", U"$", U"£"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
-            continue;
-        }
-        for (const std::u32string_view currency : CURRENCIES) {
-            const size_t sign = pos + currency.size() + 1;
-            if (!common::starts_with(chars, pos, currency) || common::char_at(chars, sign - 1) != ' ' ||
-                common::char_at(chars, sign) != '-' || !common::is_ascii_digit(common::char_at(chars, sign + 1))) {
-                continue;
-            }
-            size_t end = common::digit_run_end(chars, sign + 1);
-            while (text::among(U".,", common::char_at(chars, end)) &&
-                   common::is_ascii_digit(common::char_at(chars, end + 1))) {
-                end = common::digit_run_end(chars, end + 1);
-            }
-            if (common::is_alphanumeric(common::char_at(chars, end))) {
-                break;
-            }
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, pos - copied)).append(chars.substr(sign, end - sign));
-            out->append(U" ").append(currency);
-            copied = end;
-            pos = end - 1;
-            break;
-        }
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 class Classify : public lattice::Classifier {
 public:
     Classify() {
@@ -307,7 +266,9 @@ public:
         if (std::optional<std::u32string> screws = common::screw_sizes(out ? *out : text, U"mal")) {
             out = std::move(screws);
         }
-        if (std::optional<std::u32string> debits = debits_after_currency(out ? *out : text)) {
+        // EUR -45,99: a debit after its currency.
+        if (std::optional<std::u32string> debits =
+                common::debits_after_currency(out ? *out : text, {U"EUR", U"€", U"CHF", U"USD", U"$", U"£"})) {
             out = std::move(debits);
         }
         return out;
