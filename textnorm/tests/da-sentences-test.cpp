@@ -823,6 +823,16 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Åbningstider: man-fre 10-18, lør 10-14, søn 12-16. Min søn 12 år.",
          "Åbningstider: mandag til fredag ti til atten, lørdag ti til fjorten, søndag tolv til seksten. Min søn tolv "
          "år."},
+        {"Overfør til IBAN DK50 0040 0440 1162 43 i dag.",
+         "Overfør til IBAN D K halvtreds nul nul fire nul nul fire fire nul et et seks to fire tre i dag."},
+        {"Objektivet har f/2.8 og f/11, flasken 75 cl.",
+         "Objektivet har f to komma otte og f elleve, flasken femoghalvfjerds centiliter."},
+        {"Olsen (+0:42) og Hansen +1:05, fra 1/1 til 31/12.",
+         "Olsen (plus toogfyrre sekunder) og Hansen plus et minut og fem sekunder, fra første januar til enogtredivte "
+         "december."},
+        {"Anlægget giver 9.000 kWh/år.", "Anlægget giver ni tusind kilowatt-timer om året."},
+        {"Vinen koster 65 kr./glas og 349 kr./flaske.",
+         "Vinen koster femogtres kroner per glas og trehundrede og niogfyrre kroner per flaske."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -1353,6 +1353,27 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Fr, 12.07.2024, 20:00 Uhr; Sa, 13.07., Einlass 19 Uhr. So, 12 Leute kamen.",
          "freitag, zwölfter juli zwei tausend vier und zwanzig, zwanzig uhr; samstag, dreizehnter juli, Einlass "
          "neunzehn uhr. So, zwölf Leute kamen."},
+        {"Kontostand am 31.12.2023: 1.234,56 €.",
+         "Kontostand am ein und dreißigsten dezember zwei tausend drei und zwanzig: ein tausend zwei hundert vier und "
+         "dreißig euro sechs und fünfzig cent."},
+        {"Ein 2019er Riesling, kein 2020er.", "Ein zwei tausend neunzehner Riesling, kein zwei tausend zwanziger."},
+        {"Nordwest 25 kn, Sicht 5 sm, Wind 6 Bft, Last 5 kN.",
+         "Nordwest fünf und zwanzig knoten, Sicht fünf seemeilen, Wind sechs beaufort, Last fünf kilonewton."},
+        {"Mit f/2.8 und 1/250 s, nachts f/11 und 1/1000 s.",
+         "Mit f zwei komma acht und ein zwei hundert fünfzigstel sekunde, nachts f elf und ein tausendstel sekunde."},
+        {"Zweiter wurde Müller (+0:42), Dritter Meier, +1:23.",
+         "Zweiter wurde Müller (plus zwei und vierzig sekunden), Dritter Meier, plus eine minute drei und zwanzig "
+         "sekunden."},
+        {"Er hat eine 2- in Mathe, sie eine 1+. Für 2- und 3-Zimmer-Wohnungen.",
+         "Er hat eine zwei minus in Mathe, sie eine eins plus. Für zwei und drei Zimmer-Wohnungen."},
+        {"Einwohner je km²: 233, Ertrag 9.500 kWh/a.",
+         "Einwohner je quadrat kilometer: zwei hundert drei und dreißig, Ertrag neun tausend fünf hundert "
+         "kilowattstunden pro jahr."},
+        {"Lastschrift EUR -45,99, Saldo € -1.234,50.",
+         "Lastschrift minus fünf und vierzig euro neun und neunzig cent, Saldo minus ein tausend zwei hundert vier und "
+         "dreißig euro fünfzig cent."},
+        {"Der Anteil der 15- bis 64-Jährigen beträgt 64 %.",
+         "Der Anteil der fünfzehn bis vier und sechzig Jährigen beträgt vier und sechzig prozent."},
     };
     check(cases, "de");
 }

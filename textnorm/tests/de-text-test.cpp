@@ -69,7 +69,7 @@ TEST(GermanText, NumbersAsWords) {
         {"1/8", "ein achtel"},
         {"1/10", "ein zehntel"},
         {"1/20", "ein zwanzigstel"},
-        {"1/100", "ein ein hundertstel"},
+        {"1/100", "ein hundertstel"},
         {"3/4 3/4", "drei viertel drei viertel"},
         // Marks next to numbers: tokens join with spaces, and only .!?,;: lose the space before
         // them; line breaks collapse.

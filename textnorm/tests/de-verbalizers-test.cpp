@@ -78,7 +78,7 @@ TEST(GermanVerbalizers, FractionWordsAndShortenedOnes) {
         {R"(fraction { numerator: "eins" denominator: "zehn" })", "ein zehntel", -100},
         {R"(fraction { numerator: "fünf" denominator: "elf" })", "fünf elftel", 0},
         {R"(fraction { numerator: "eins" denominator: "zwanzig" })", "ein zwanzigstel", -100},
-        {R"(fraction { numerator: "eins" denominator: "ein hundert" })", "ein ein hundertstel", -100},
+        {R"(fraction { numerator: "eins" denominator: "ein hundert" })", "ein hundertstel", -100},
         {R"(fraction { integer_part: "zwei" numerator: "drei" denominator: "vier" })", "zweidreiviertel", 0},
         {R"(fraction { denominator: "vier" numerator: "drei" })", std::nullopt, 0},
         {R"(fraction { numerator: "drei" })", std::nullopt, 0},

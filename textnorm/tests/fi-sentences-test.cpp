@@ -955,6 +955,15 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Windows 10.0.19045 ja versio 2.4.10 julkaistiin.",
          "Windows kymmenen piste nolla piste yksi yhdeksän nolla neljä viisi ja versio kaksi piste neljä piste "
          "kymmenen julkaistiin."},
+        {"Sain arvosanan 9- ja hän numeron 8+.", "Sain arvosanan yhdeksän miinus ja hän numeron kahdeksan plus."},
+        {"Tähti on 4,2 valovuoden päässä, vene 20 solmun vauhdissa.",
+         "Tähti on neljän pilkku kahden valovuoden päässä, vene kahdenkymmenen solmun vauhdissa."},
+        {"Objektiivi f/2.8 ja f/11.", "Objektiivi f kaksi pilkku kahdeksan ja f yksitoista."},
+        {"Viini 12,90 €/pullo tai 6,50 €/lasi.",
+         "Viini kaksitoista euroa yhdeksänkymmentä senttiä pullolta tai kuusi euroa viisikymmentä senttiä lasilta."},
+        {"Väestöntiheys 18,5 as./km², tuotto 9 500 kWh/v.",
+         "Väestöntiheys kahdeksantoista pilkku viisi asukasta neliökilometrillä, tuotto yhdeksäntuhattaviisisataa "
+         "kilowattituntia vuodessa."},
     };
     textnorm_test::check(cases, "fi");
 }

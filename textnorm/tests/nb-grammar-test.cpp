@@ -64,7 +64,7 @@ TEST(NbGrammar, RegisteredUnderItsCode) {
     EXPECT_EQ(&grammar(), &nb::grammar());
     EXPECT_EQ(grammar().code(), "nb");
     EXPECT_EQ(grammar().shape().kind, 2);
-    EXPECT_EQ(grammar().classifiers().size(), 3u);
+    EXPECT_EQ(grammar().classifiers().size(), 4u);
     EXPECT_NE(grammar().punct(), nullptr);
 }
 

@@ -776,6 +776,14 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "null tre."},
         {"Åpningstider: man–fre 10–18, lør 10–14, søn 12–16. Tor 10 år.",
          "Åpningstider: mandag til fredag ti til atten, lørdag ti til fjorten, søndag tolv til seksten. Tor ti år."},
+        {"Overfør til IBAN NO93 8601 1117 947 i dag.",
+         "Overfør til IBAN N O nittitre åtte seks null en en en en sju ni fire sju i dag."},
+        {"Objektivet har f/2.8 og f/11.", "Objektivet har f to komma åtte og f elleve."},
+        {"Anlegget gir 9 000 kWh/år.", "Anlegget gir ni tusen kilowattimer per år."},
+        {"Saldo kr -1 234,50 etter trekk.",
+         "Saldo minus tusen to hundre og trettifire kroner og femti øre etter trekk."},
+        {"Vinen koster kr 95/glass og kr 349/flaske.",
+         "Vinen koster nittifem kroner per glass og tre hundre og førtini kroner per flaske."},
     };
     textnorm_test::check(cases, "nb");
 }

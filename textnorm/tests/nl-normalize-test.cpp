@@ -718,6 +718,17 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Uw pakket 3SABCD1234567 kost 12345 euro, code AB123.",
          "Uw pakket drie SABCD een twee drie vier vijf zes zeven kost twaalfduizend driehonderdvijfenveertig euro, "
          "code AB honderddrieëntwintig."},
+        {"Met 1/250 s bij f/4 en 3/4 l water.",
+         "Met een tweehonderdvijftigste seconde bij f vier en drie kwart liter water."},
+        {"Tweede werd Jansen (+0:42), derde De Vries op +1:05.",
+         "Tweede werd Jansen (plus tweeënveertig seconden), derde De Vries op plus een minuut en vijf seconden."},
+        {"Elk paneel levert 420 Wp, de sluiter 1/1000 seconde.",
+         "Elk paneel levert vierhonderdtwintig wattpiek, de sluiter een duizendste seconde."},
+        {"Het systeem levert 5.000 kWh/jaar.", "Het systeem levert vijfduizend kilowattuur per jaar."},
+        {"Looptijd 30 jr, rente 10 jr vast.", "Looptijd dertig jaar, rente tien jaar vast."},
+        {"Af EUR -1.234,50, saldo € -45,99.",
+         "Af min twaalfhonderdvierendertig euro en vijftig cent, saldo min vijfenveertig euro en negenennegentig "
+         "cent."},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -866,6 +866,13 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Högst 3 gånger/vecka.", "Högst tre gånger per vecka."},
         {"Använd fyra skruvar M6x40 och två M8×120.",
          "Använd fyra skruvar M sex gånger fyrtio och två M åtta gånger hundratjugo."},
+        {"Betala till IBAN SE45 5000 0000 0583 9825 7466 i dag.",
+         "Betala till IBAN S E fyrtiofem fem noll noll noll noll noll noll noll noll fem åtta tre nio åtta två fem sju "
+         "fyra sex sex i dag."},
+        {"Vinet kostar 95 kr/glas och 349 kr/flaska.",
+         "Vinet kostar nittiofem kronor per glas och trehundrafyrtionio kronor per flaska."},
+        {"Solceller på 10 kWp ger 9 500 kWh/år.",
+         "Solceller på tio kilowatt peak ger niotusen femhundra kilowattimmar per år."},
     };
     check(cases, "sv");
 }

@@ -7937,4 +7937,63 @@ std::optional<std::u32string> school_classes(std::u32string_view chars,
     return out;
 }
 
+std::optional<Aperture> aperture_at(std::u32string_view chars, size_t pos) {
+    if ((char_at(chars, pos) != 'f' && char_at(chars, pos) != 'F') || char_at(chars, pos + 1) != '/' ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/'))) {
+        return std::nullopt;
+    }
+    const size_t whole = digit_run_end(chars, pos + 2);
+    size_t end = whole;
+    if (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (whole == pos + 2 || whole - pos > 4 || chars[pos + 2] == '0' || (end > whole && end - whole > 3) ||
+        is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/') {
+        return std::nullopt;
+    }
+    Aperture found{std::string(), std::string(), end};
+    append_chars(found.whole, chars.substr(pos + 2, whole - pos - 2));
+    if (end > whole) {
+        append_chars(found.fraction, chars.substr(whole + 1, end - whole - 1));
+    }
+    return found;
+}
+
+std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> currencies) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+            continue;
+        }
+        for (const std::u32string_view currency : currencies) {
+            const size_t sign = pos + currency.size() + 1;
+            if (!starts_with(chars, pos, currency) || char_at(chars, sign - 1) != ' ' || char_at(chars, sign) != '-' ||
+                !is_ascii_digit(char_at(chars, sign + 1))) {
+                continue;
+            }
+            size_t end = digit_run_end(chars, sign + 1);
+            while (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+                end = digit_run_end(chars, end + 1);
+            }
+            if (is_alphanumeric(char_at(chars, end))) {
+                break;
+            }
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, pos - copied)).append(chars.substr(sign, end - sign));
+            out->append(U" ").append(currency);
+            copied = end;
+            pos = end - 1;
+            break;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

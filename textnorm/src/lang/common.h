@@ -3141,4 +3141,22 @@ std::optional<std::u32string> school_classes(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> words,
                                              const std::array<std::string_view, 6> & names);
 
+// A lens's aperture at `pos`: "f" or "F", a slash, a whole number of one or two ASCII digits
+// without a leading zero and perhaps a point or a comma and one or two digits ("f/2.8", "f/11"),
+// no letter, digit or slash before it, no letter, digit or slash after it. The whole number's
+// digits, those after the mark (empty for none) and where it ends.
+struct Aperture {
+    std::string whole;
+    std::string fraction;
+    size_t end;
+};
+std::optional<Aperture> aperture_at(std::u32string_view chars, size_t pos);
+
+// The text with each amount written after one of `currencies`, a blank and a minus moved before
+// it, as a statement prints a debit ("EUR -1.234,50" as "-1.234,50 EUR", "€ -45,99" as
+// "-45,99 €"): ASCII digits with inner points or commas, no letter or digit after them, no
+// letter or digit before the currency. Nothing when there is none.
+std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> currencies);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "datetime.h"
+#include "graph_utils.h"
 #include "lexical.h"
 #include "numeric.h"
 #include "quantities.h"
@@ -281,6 +282,16 @@ std::optional<common::TimedRace> race_at(std::u32string_view chars, size_t pos) 
     return race ? race : common::race_time_after_race(chars, pos, RACE_WORDS);
 }
 
+// A gap after a plus: +0:42 is plus toogfyrre sekunder.
+constexpr int32_t RACE_GAP = MEASURE * 1000 + 902;
+
+std::optional<common::TimedRace> race_gap_at(std::u32string_view chars, size_t pos) {
+    if (common::char_at(chars, pos) != '+' || (pos > 0 && chars[pos - 1] != ' ' && chars[pos - 1] != '(')) {
+        return std::nullopt;
+    }
+    return common::minutes_seconds_race(chars, pos + 1);
+}
+
 // A Roman numeral read as a cardinal after a title, a word with a capital that names no
 // regent and is no heading: Rocky IV is Rocky fire, GTA V GTA fem.
 constexpr int32_t TITLE_NUMERAL = CARDINAL * 1000 + 901;
@@ -408,6 +419,20 @@ std::optional<common::Stars> rating_stars(std::u32string_view chars, size_t p) {
     return stars && stars->total >= 3 ? stars : std::nullopt;
 }
 
+// A lens's aperture: f/2.8 is f to komma otte.
+constexpr int32_t APERTURE = WHITELIST * 1000 + 906;
+constexpr int64_t APERTURE_WEIGHT = 1010000;
+
+std::optional<std::string> aperture_words(std::u32string_view chars, size_t p) {
+    const std::optional<common::Aperture> found = common::aperture_at(chars, p);
+    const std::optional<std::string> whole = found ? numeric::number(found->whole, true) : std::nullopt;
+    if (!whole) {
+        return std::nullopt;
+    }
+    return "f " + *whole +
+           (found->fraction.empty() ? "" : " komma " + common::digit_words(found->fraction, NEUTER_DIGITS));
+}
+
 // 24/7 without a word that opens a date before it is round the clock (åbent 24/7), no 24 July.
 constexpr int32_t ROUND_THE_CLOCK = CARDINAL * 1000 + 900;
 constexpr int64_t ROUND_THE_CLOCK_WEIGHT = 1020000;
@@ -426,7 +451,9 @@ constexpr int64_t DATE_AFTER_DEN_WEIGHT = 1020000;
 
 size_t date_after_den_end(std::u32string_view chars, size_t p) {
     const std::u32string_view before = word_before(chars, p);
-    if (before != U"den" && before != U"Den" && before != U"d." && before != U"D.") {
+    // So is one after fra or pr.: fra 1/1 is fra første januar.
+    static constexpr std::u32string_view WORDS[] = {U"den", U"Den", U"d.", U"D.", U"fra", U"Fra", U"pr.", U"Pr."};
+    if (std::find(std::begin(WORDS), std::end(WORDS), before) == std::end(WORDS)) {
         return 0;
     }
     const size_t slash = common::digit_run_end(chars, p);
@@ -899,6 +926,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::TimedRace> race = race_at(chars, pos)) {
         out.push_back(lazy(race->end, RACE_WEIGHT, RACE));
     }
+    if (const std::optional<common::TimedRace> gap = race_gap_at(chars, pos)) {
+        out.push_back(lazy(gap->end, RACE_WEIGHT, RACE_GAP));
+    }
     if (round_the_clock_at(chars, pos)) {
         out.push_back(lazy(pos + 4, ROUND_THE_CLOCK_WEIGHT, ROUND_THE_CLOCK));
     }
@@ -925,6 +955,10 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     if (const std::optional<common::Stars> stars = rating_stars(chars, pos)) {
         out.push_back(lazy(stars->end, STARS_WEIGHT, STARS));
+    }
+    if (const std::optional<common::Aperture> found =
+            aperture_words(chars, pos) ? common::aperture_at(chars, pos) : std::nullopt) {
+        out.push_back(lazy(found->end, APERTURE_WEIGHT, APERTURE));
     }
     if (const std::optional<common::DigitWords> flight = flight_at(chars, pos)) {
         out.push_back(lazy(flight->end, FLIGHT_WEIGHT, FLIGHT));
@@ -1087,6 +1121,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = spoken_tag(flight_at(chars, start)->words);
         return;
     }
+    if (d == APERTURE && w == APERTURE_WEIGHT) {
+        candidate.text = spoken_tag(*aperture_words(chars, start));
+        return;
+    }
     if (d == STARS && w == STARS_WEIGHT) {
         const common::Stars stars = *rating_stars(chars, start);
         candidate.text = spoken_tag(*numeric::number(std::to_string(stars.filled), true) + " ud af " +
@@ -1107,6 +1145,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = spoken_tag(duration_words(*duration));
             return;
         }
+    }
+    if (d == RACE_GAP && w == RACE_WEIGHT) {
+        candidate.text = spoken_tag("plus " + race_words(*race_gap_at(chars, start)));
+        return;
     }
     if (d == RACE && w == RACE_WEIGHT) {
         candidate.text = spoken_tag(race_words(*race_at(chars, start)));
@@ -1136,7 +1178,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 Danish::Danish()
     : phones_(NEUTER_DIGITS, 1010000),
       formula_({"er lig med", "i anden", "i tredje", common::spaced_letters, true}, 1010000),
-      classifiers_{&union_, &phones_, &formula_},
+      ibans_(
+          NEUTER_DIGITS,
+          [](std::string_view digits) -> std::optional<std::string> {
+              std::string out;
+              return append_integer(out, digits, true) ? std::optional(out) : std::nullopt;
+          },
+          U"DK", 16, 1010000),
+      classifiers_{&union_, &phones_, &formula_, &ibans_},
       punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Danish::verbalize(const tag::FieldList & fields) const {

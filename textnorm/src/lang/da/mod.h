@@ -48,6 +48,7 @@ private:
     Union                   union_;
     common::BracketedPhones phones_;
     common::GluedFormula    formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers   classifiers_;
     common::Punctuation     punct_;
 };

@@ -26,7 +26,7 @@ constexpr std::array<Pair, 10> MEASURE_SIGNS = {{
     {"-", "minus "}, {"\u2212", "minus "}, {"~", "cirka "}, {"\u00B1", "plus-minus "}, {"+", "plus "},
     {"\u2248", "cirka "}, {"<", "under "}, {">", "over "}, {"\u2264", "højst "}, {"\u2265", "mindst "}}};
 
-constexpr std::array<Pair, 11> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
+constexpr std::array<Pair, 13> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
                                                     {"/time", " i timen"},
                                                     {"/t", " i timen"},
                                                     {"/min", " i minuttet"},
@@ -36,7 +36,9 @@ constexpr std::array<Pair, 11> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
                                                     {"/kWh", " per kilowatt-time"},
                                                     {"/nat", " per nat"},
                                                     {"/stk", " per styk"},
-                                                    {"/md", " om måneden"}}};
+                                                    {"/md", " om måneden"},
+                                                    {"/glas", " per glas"},
+                                                    {"/flaske", " per flaske"}}};
 
 struct Scale {
     std::string_view suffix;

@@ -266,6 +266,11 @@ public:
         if (std::optional<std::u32string> screws = common::screw_sizes(out ? *out : text, U"mal")) {
             out = std::move(screws);
         }
+        // EUR -45,99: a debit after its currency.
+        if (std::optional<std::u32string> debits =
+                common::debits_after_currency(out ? *out : text, {U"EUR", U"€", U"CHF", U"USD", U"$", U"£"})) {
+            out = std::move(debits);
+        }
         return out;
     }
 

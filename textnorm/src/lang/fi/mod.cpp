@@ -685,6 +685,28 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (const std::optional<std::pair<size_t, std::string>> stars = star_rating(chars, start)) {
         out.push_back({tag(stars->second), stars->first, 1010000, WHITELIST});
     }
+    // A school grade with its plus or minus after arvosana or numero: arvosanan 9- is arvosanan
+    // yhdeksän miinus, 8+ kahdeksan plus.
+    static constexpr std::u32string_view GRADE_WORDS[] = {U"arvosana", U"arvosanan", U"arvosanaksi",
+                                                          U"numero",   U"numeron",   U"numeroksi"};
+    const bool ten = chars[start] == '1' && common::char_at(chars, start + 1) == '0';
+    const size_t grade_end = ten ? start + 2 : start + 1;
+    if ((ten || (chars[start] >= '4' && chars[start] <= '9')) &&
+        text::among(U"+-", common::char_at(chars, grade_end)) &&
+        !common::is_alphanumeric(common::char_at(chars, grade_end + 1)) &&
+        common::char_at(chars, grade_end + 1) != '-' && common::any_word_before(chars, start, GRADE_WORDS)) {
+        const uint32_t grade = ten ? 10 : static_cast<uint32_t>(chars[start] - '0');
+        out.push_back(
+            {tag(small(grade) + (chars[grade_end] == '-' ? " miinus" : " plus")), grade_end + 1, 1010000, WHITELIST});
+    }
+    // A lens's aperture: f/2.8 is f kaksi pilkku kahdeksan.
+    if (const std::optional<common::Aperture> found = common::aperture_at(chars, start)) {
+        if (const std::optional<std::string> whole = number_words(found->whole)) {
+            const std::string part =
+                found->fraction.empty() ? "" : " pilkku " + common::digit_words(found->fraction, DIGIT_WORDS);
+            out.push_back({tag("f " + *whole + part), found->end, 1010000, WHITELIST});
+        }
+    }
     // A flight's number after its code is read digit by digit: lento AY 1234 is lento AY yksi kaksi
     // kolme neljä.
     static constexpr std::array<std::string_view, 10> DIGITS = {"nolla", "yksi",  "kaksi",     "kolme",     "neljä",

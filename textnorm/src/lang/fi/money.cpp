@@ -16,7 +16,7 @@ struct Rate {
     std::string_view word;
 };
 
-constexpr std::array<Rate, 17> RATES = {{
+constexpr std::array<Rate, 21> RATES = {{
     {"/h", "tunnissa"},
     {"/min", "minuutilta"},
     {"/kuukausi", "kuukaudessa"},
@@ -34,6 +34,10 @@ constexpr std::array<Rate, 17> RATES = {{
     {"/yö", "yöltä"},
     {"/vrk", "vuorokaudelta"},
     {"/vko", "viikossa"},
+    {"/pullo", "pullolta"},
+    {"/lasi", "lasilta"},
+    {"/m²", "neliömetriltä"},
+    {"/m2", "neliömetriltä"},
 }};
 
 struct RangeCurrency {

@@ -178,11 +178,13 @@ constexpr std::array<OrdinalPart, 15> ORDINAL_PARTS = {{
 
 // The nouns in the genitive that most often follow a number (5 minuutin kuluttua, 3 päivän
 // ajan, 2 hengen huone, 3 pisteen voitto, 16 joukkueen turnaus).
-constexpr std::array<std::string_view, 30> GENITIVE_NOUNS = {
-    "sekunnin", "minuutin", "tunnin",  "päivän",    "viikon",      "kuukauden",  "vuoden",    "kilometrin",
-    "metrin",   "kilon",    "gramman", "litran",    "euron",       "prosentin",  "hengen",    "ihmisen",
-    "asteen",   "sivun",    "tason",   "kerroksen", "maalin",      "pisteen",    "joukkueen", "pelaajan",
-    "asukkaan", "henkilön", "huoneen", "tähden",    "millimetrin", "vuorokauden"};
+constexpr std::array<std::string_view, 42> GENITIVE_NOUNS = {
+    "sekunnin",    "minuutin",    "tunnin",     "päivän",          "viikon",   "kuukauden", "vuoden",
+    "kilometrin",  "metrin",      "kilon",      "gramman",         "litran",   "euron",     "prosentin",
+    "hengen",      "ihmisen",     "asteen",     "sivun",           "tason",    "kerroksen", "maalin",
+    "pisteen",     "joukkueen",   "pelaajan",   "asukkaan",        "henkilön", "huoneen",   "tähden",
+    "millimetrin", "vuorokauden", "valovuoden", "senttimetrin",    "sentin",   "tonnin",    "dollarin",
+    "hehtaarin",   "neliömetrin", "solmun",     "meripeninkulman", "watin",    "kilowatin", "kilowattitunnin"};
 
 // Spans of time in the translative, for which a count stands: 2 yöksi is kahdeksi yöksi.
 constexpr std::array<std::string_view, 8> TRANSLATIVE_NOUNS = {

@@ -3,6 +3,7 @@
 #include "basic.h"
 #include "measure.h"
 #include "money.h"
+#include "number.h"
 
 #include "../common.h"
 
@@ -174,7 +175,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 Norwegian::Norwegian()
     : phones_(basic::DIGIT_WORDS, 1010000),
       formula_({"er lik", "i andre", "i tredje", common::spaced_letters, true}, 1010000),
-      classifiers_{&union_, &phones_, &formula_},
+      ibans_(
+          basic::DIGIT_WORDS, [](std::string_view digits) { return number::cardinal(digits, false); }, U"NO", 13,
+          1010000),
+      classifiers_{&union_, &phones_, &formula_, &ibans_},
       punct_(common::Punctuation::en(PUNCT_WEIGHT)) {}
 
 std::optional<std::string> Norwegian::verbalize(const tag::FieldList & fields) const {

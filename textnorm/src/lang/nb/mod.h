@@ -90,6 +90,7 @@ class Norwegian : public pipeline::Grammar {
     Union union_;
     common::BracketedPhones phones_;
     common::GluedFormula formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
     common::Punctuation punct_;
 };

@@ -43,7 +43,7 @@ constexpr std::array<ScaleWord, 6> SCALE_WORDS = {{{" mill.", "million", "millio
                                                    {" mrd.", "milliard", "milliarder"},
                                                    {" mrd", "milliard", "milliarder"}}};
 
-constexpr std::array<Pair, 12> PER_UNITS = {{{"/h", "per time"},
+constexpr std::array<Pair, 14> PER_UNITS = {{{"/h", "per time"},
                                              {"/t", "per time"},
                                              {"/min", "per minutt"},
                                              {"/km", "per kilometer"},
@@ -54,7 +54,9 @@ constexpr std::array<Pair, 12> PER_UNITS = {{{"/h", "per time"},
                                              {"/natt", "per natt"},
                                              {"/døgn", "per døgn"},
                                              {"/stk", "per stykk"},
-                                             {"/mnd", "per måned"}}};
+                                             {"/mnd", "per måned"},
+                                             {"/glass", "per glass"},
+                                             {"/flaske", "per flaske"}}};
 
 constexpr std::string_view AMOUNT_CHARS = "0123456789 ,-.KMkmbn";
 
@@ -231,7 +233,13 @@ void major_readings(std::string_view text, std::vector<std::string> & out) {
         }
         for (const std::string & p : c.prefixes) {
             if (common::starts_with(text, p)) {
-                push(out, amount(less_leading_blank(text.substr(p.size())), c));
+                const std::string_view rest = less_leading_blank(text.substr(p.size()));
+                push(out, amount(rest, c));
+                // A debit after the currency: kr -45,00 is minus førtifem kroner.
+                if (rest.size() > 1 && rest[0] == '-' && common::is_ascii_digit(static_cast<unsigned char>(rest[1]))) {
+                    const std::optional<std::string> debit = amount(rest.substr(1), c);
+                    push(out, debit ? std::optional<std::string>("minus " + *debit) : std::nullopt);
+                }
             }
         }
         for (const std::string & s : c.suffixes) {

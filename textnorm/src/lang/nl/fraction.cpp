@@ -1,6 +1,7 @@
 #include "fraction.h"
 
 #include "numeric.h"
+#include "ordinal.h"
 
 #include "../common.h"
 
@@ -87,6 +88,13 @@ std::optional<std::string> simple(std::string_view text) {
     for (const auto & [digits, word] : DENOMINATOR_WORDS) {
         if (denominator == digits) {
             return *words + " " + std::string(word);
+        }
+    }
+    // One part of a larger whole, as a shutter speed: 1/250 is een tweehonderdvijftigste.
+    if (numerator == "1" && denominator.size() >= 2 && denominator.size() <= 5 && denominator[0] != '0' &&
+        common::only_ascii_digits(denominator) && (denominator.size() > 2 || denominator >= "30")) {
+        if (const std::optional<std::string> part = ordinal::raw(denominator)) {
+            return "een " + *part;
         }
     }
     return std::nullopt;

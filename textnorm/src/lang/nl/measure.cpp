@@ -1,5 +1,6 @@
 #include "measure.h"
 
+#include "fraction.h"
 #include "numeric.h"
 
 #include "../common.h"
@@ -16,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 140> UNITS = {{
+constexpr std::array<Pair, 143> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -107,12 +108,14 @@ constexpr std::array<Pair, 140> UNITS = {{
     {"bpm", "slagen per minuut"},
     {"mAh", "milliamp\xC3\xA8re-uur"},
     {"Ah", "amp\xC3\xA8re-uur"},
+    {"kWh/jaar", "kilowattuur per jaar"},
     {"kWh", "kilowattuur"},
     {"MWh", "megawattuur"},
     {"GWh", "gigawattuur"},
     {"Wh", "wattuur"},
     {"kW", "kilowatt"},
     {"kWp", "kilowattpiek"},
+    {"Wp", "wattpiek"},
     {"W", "watt"},
     {"MW", "megawatt"},
     {"GW", "gigawatt"},
@@ -153,6 +156,7 @@ constexpr std::array<Pair, 140> UNITS = {{
     {"u", "uur"},
     {"uur", "uur"},
     {"mnd", "maanden"},
+    {"jr", "jaar"},
     {"\xC2\xA2", "cent"},
     {"ct", "cent"},
     {"\xE2\x80\xB0", "promille"},
@@ -283,6 +287,12 @@ Readings base(std::string_view text) {
         }
         for (const Reading & r : numbers(number)) {
             out.push_back({r.text + " " + std::string(number == "1" ? singular(words) : words), r.cost + h});
+        }
+        // A fraction before its unit, which stays singular: 1/250 s is een tweehonderdvijftigste seconde.
+        if (!lone_half(number) && number.find('/') != std::string_view::npos) {
+            if (const std::optional<std::string> part = fraction::simple(number)) {
+                out.push_back({*part + " " + std::string(singular(words)), h + 0.01});
+            }
         }
     }
     for (const auto & [suffix, scale] : DEGREE_FORMS) {

@@ -372,10 +372,20 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (!race) {
         race = common::race_time_after(chars, start, RACE_WORDS, U'.');
     }
+    // A gap after a plus: +0:42 is plus tweeënveertig seconden.
+    if (chars[start] == '+' && (start == 0 || is_space(chars[start - 1]) || chars[start - 1] == '(')) {
+        if (const std::optional<common::TimedRace> gap = common::minutes_seconds_race(chars, start + 1)) {
+            const std::string written = text::encode_utf8(chars.substr(start + 1, gap->end - start - 1));
+            const std::vector<std::string> words = time::minutes_seconds(written, true);
+            if (!words.empty()) {
+                out.push_back({name("plus " + words.front()), gap->end, 1010000, ABBREVIATION});
+            }
+        }
+    }
     if (race) {
         std::string written = text::encode_utf8(chars.substr(start, race->end - start));
         std::replace(written.begin(), written.end(), '.', ':');
-        out.push_back({name(time::minutes_seconds(written).front()), race->end, 1010000, ABBREVIATION});
+        out.push_back({name(time::minutes_seconds(written, true).front()), race->end, 1010000, ABBREVIATION});
     }
     // A score out of its scale before the word it counts: 92/100 punten is tweeënnegentig uit honderd
     // punten, where 92/100 alone is a fraction.

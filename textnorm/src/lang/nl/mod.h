@@ -92,6 +92,11 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"maal")) {
             out = std::move(screws);
         }
+        // € -45,99: a debit after its currency.
+        if (std::optional<std::u32string> debits =
+                common::debits_after_currency(out ? *out : chars, {U"€", U"EUR", U"$", U"£"})) {
+            out = std::move(debits);
+        }
         return out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;

@@ -187,7 +187,7 @@ std::vector<std::string> hms(std::string_view text) {
     return out;
 }
 
-std::vector<std::string> minutes_seconds(std::string_view text) {
+std::vector<std::string> minutes_seconds(std::string_view text, bool bare_seconds) {
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos || colon == 0 || colon > 2 || colon + 3 != text.size() ||
         !common::only_ascii_digits(text.substr(0, colon)) || !common::only_ascii_digits(text.substr(colon + 1)) ||
@@ -201,9 +201,13 @@ std::vector<std::string> minutes_seconds(std::string_view text) {
     if (!m_words || !s_words) {
         return {};
     }
+    const std::string seconds = s == 1 ? std::string("een seconde") : *s_words + " seconden";
+    if (bare_seconds && m == 0 && s != 0) {
+        return {seconds};
+    }
     std::string out = m == 1 ? std::string("een minuut") : *m_words + " minuten";
     if (s != 0) {
-        out += " en " + (s == 1 ? std::string("een seconde") : *s_words + " seconden");
+        out += " en " + seconds;
     }
     return {out};
 }

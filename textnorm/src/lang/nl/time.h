@@ -20,8 +20,9 @@ std::vector<std::string> minutes(std::string_view text);
 std::vector<std::string> hm(std::string_view text);
 // «2:05:37» as «twee uur vijf minuten en zevenendertig seconden».
 std::vector<std::string> hms(std::string_view text);
-// «2:30» as a time taken, «twee minuten en dertig seconden».
-std::vector<std::string> minutes_seconds(std::string_view text);
+// «2:30» as a time taken, «twee minuten en dertig seconden»; with `bare_seconds` no zero minutes
+// stand before the seconds, «0:42» «tweeënveertig seconden».
+std::vector<std::string> minutes_seconds(std::string_view text, bool bare_seconds = false);
 // Minutes, seconds and a fraction of them of a race: «1:23,45» as «een minuut en drieëntwintig komma
 // vijfenveertig seconden».
 std::string race(std::string_view minutes, std::string_view seconds, std::string_view fraction);

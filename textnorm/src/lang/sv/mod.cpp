@@ -985,7 +985,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 Swedish::Swedish()
     : formula_({"är lika med", "i kvadrat", "i kubik", common::spaced_letters, true}, WHITELIST_WEIGHT),
-      classifiers_{&union_, &formula_} {}
+      ibans_({"noll", "ett", "två", "tre", "fyra", "fem", "sex", "sju", "åtta", "nio"}, number::cardinal, U"SE", 22,
+             WHITELIST_WEIGHT),
+      classifiers_{&union_, &formula_, &ibans_} {}
 
 namespace {
 

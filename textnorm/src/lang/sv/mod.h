@@ -72,6 +72,7 @@ public:
 private:
     Union                 union_;
     common::GluedFormula  formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
     Punct                 punct_;
 };

@@ -512,12 +512,13 @@ void year_first(std::u32string_view chars, size_t pos, std::string_view ending, 
 }
 
 // A decade of two or four digits and its er: 1990er is neunzehn hundert neunziger, 90ern
-// neunzigern, 60er-Jahre sechziger Jahre; so too a count of up to three digits and its er,
+// neunzigern, 60er-Jahre sechziger Jahre; a year's er is its vintage, 2019er zwei tausend
+// neunzehner; so too a count of up to three digits and its er,
 // 68er acht und sechziger, 3er-Gruppe dreier Gruppe.
 void decade(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t e = cardinal::digit_end(chars, pos);
     const bool count = e - pos <= 3 && !(e == pos + 2 && chars[e - 1] == '0');
-    if ((!count && ((e != pos + 2 && e != pos + 4) || chars[e - 1] != '0')) || chars.substr(e, 2) != U"er" ||
+    if ((!count && e != pos + 4 && (e != pos + 2 || chars[e - 1] != '0')) || chars.substr(e, 2) != U"er" ||
         chars[pos] == '0') {
         return;
     }

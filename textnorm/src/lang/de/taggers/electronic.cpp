@@ -103,7 +103,8 @@ std::vector<size_t> domain_ends(std::u32string_view chars, size_t start, size_t 
         if (chars[i] != '.') {
             ++label;
             digits = digits && chars[i] >= '0' && chars[i] <= '9';
-            if (dots >= min_dots) {
+            // A colon ends no address: in 31.12.2023: it follows a date.
+            if (dots >= min_dots && chars[i] != ':') {
                 ends.push_back(i + 1);
             }
             continue;

@@ -35,8 +35,8 @@ Gender gender(std::string_view name) {
     name = name.substr(0, name.find(std::string(NBSP) + "pro"));
     static constexpr std::string_view FEMININE[] = {"stunde", "minute", "sekunde", "tonne",
                                                     "meile",  "unze",   "kalorie", "atmosphäre"};
-    static constexpr std::string_view MASCULINE[] = {"meter",  "liter",  "grad", "quecksilbersäule",
-                                                     "schlag", "löffel", "punkt"};
+    static constexpr std::string_view MASCULINE[] = {"meter",  "liter",  "grad",  "quecksilbersäule",
+                                                     "schlag", "löffel", "punkt", "knoten"};
     const auto ends_in = [name](std::string_view head) {
         return name.size() >= head.size() && name.substr(name.size() - head.size()) == head;
     };
@@ -581,7 +581,10 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         }
     }
     fraction::fst(chars, pos, may_end, [&](size_t e, int64_t cost, const fraction::Frac & reading) {
-        unit_step(chars, e, Num(reading), cost, true, quoted, sink);
+        // One part of a unit keeps it singular: 1/250 s is ein zwei hundert fünfzigstel sekunde.
+        const bool one = !reading.integer && chars.substr(reading.numerator.first,
+                                                          reading.numerator.second - reading.numerator.first) == U"1";
+        unit_step(chars, e, Num(reading), cost, !one, quoted, sink);
     });
     if (neg) {
         return;

@@ -326,7 +326,7 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // Minutes and seconds after a verb of running or swimming: lief 1:23 is eine minute drei und
 // zwanzig sekunden, where 1:23 alone is a ratio; so is a second one after it: lief 1:23, sie 1:25.
-// So is one after a distance and in: 10 km in 52:14.
+// So is one after a distance and in: 10 km in 52:14, and a gap after a plus.
 void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::u32string_view WORDS[] = {
         U"lief",     U"liefen",    U"läuft",        U"schwamm",     U"schwammen",       U"schwimmt",
@@ -335,6 +335,12 @@ void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
     std::optional<common::TimedRace> race = common::race_time_after(chars, pos, WORDS);
     if (!race) {
         race = common::race_time_after_race(chars, pos, WORDS);
+    }
+    // A gap after a plus: +0:42 is plus zwei und vierzig sekunden.
+    const bool gap = pos > 0 && chars[pos - 1] == '+' &&
+                     (pos == 1 || text::is_lattice_space(chars[pos - 2]) || chars[pos - 2] == '(');
+    if (!race && gap) {
+        race = common::minutes_seconds_race(chars, pos);
     }
     if (!race) {
         return;

@@ -267,6 +267,67 @@ void number_sign(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(pos + 1, 1010000, [words](std::string & out) { common::field(out, "name", words); });
 }
 
+// A school mark with its plus or minus after eine or Note: eine 2- is eine zwei minus, Note 1+
+// note eins plus; 2- und 3-Zimmer-Wohnungen keep the hyphen of a compound.
+void school_mark(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"eine", U"einer", U"Note", U"Noten", U"Schulnote"};
+    const char32_t sign = common::char_at(chars, pos + 1);
+    const char32_t after = common::char_at(chars, pos + 2);
+    if (chars[pos] < '1' || chars[pos] > '6' || (sign != '-' && sign != '+') ||
+        !(after == 0 || after == ' ' || text::among(U".,;!?)", after)) || !common::any_word_before(chars, pos, WORDS) ||
+        common::word_follows(chars, pos + 2, {U"und", U"oder", U"bis"})) {
+        return;
+    }
+    static constexpr std::string_view MARKS[] = {"eins", "zwei", "drei", "vier", "fünf", "sechs"};
+    const std::string words = std::string(MARKS[chars[pos] - '1']) + (sign == '-' ? " minus" : " plus");
+    sink.push(pos + 2, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
+// A unit of two or more characters after je or pro with no number: je km² is je quadrat
+// kilometer, pro m² pro quadrat meter.
+void unit_after_per(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"je", U"pro", U"Je", U"Pro"};
+    if (!common::any_word_before(chars, pos, WORDS)) {
+        return;
+    }
+    for (const text::PrefixMatch & m : measure::units().prefix_matches(chars, pos)) {
+        const char32_t next = common::char_at(chars, m.end);
+        if (m.end < pos + 2 || common::is_alphanumeric(next) || next == '/' || next == '-') {
+            continue;
+        }
+        const std::string words = m.row->value;
+        sink.push(m.end, 1010000, [&](std::string & out) { common::field(out, "name", words); });
+    }
+}
+
+// A number whose compound is left to the word after bis, und or oder keeps no hyphen: 15- bis
+// 64-Jährige is fünfzehn bis vier und sechzig Jährige.
+void elided_compound(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t end = common::digit_run_end(chars, pos);
+    std::string words;
+    if (end == pos || end - pos > 4 ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ',' || chars[pos - 1] == '.')) ||
+        common::char_at(chars, end) != '-' || !common::word_follows(chars, end + 1, {U"bis", U"und", U"oder"}) ||
+        !cardinal::write_graph(chars.substr(pos, end - pos), words)) {
+        return;
+    }
+    sink.push(end + 1, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
+// An aperture: f/2.8 is f zwei komma acht, f/11 f elf.
+void aperture(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::Aperture> found = common::aperture_at(chars, pos);
+    std::string words = "f ";
+    if (!found || !cardinal::write_graph(text::decode_utf8(found->whole), words)) {
+        return;
+    }
+    if (!found->fraction.empty()) {
+        words += " komma " + cardinal::spell_digits(text::decode_utf8(found->fraction));
+    }
+    sink.push(found->end, 1010000,
+              [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 // A grouped number and up: 10 000+ is "zehn tausend plus".
 void grouped_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::CountAndOver> found = common::grouped_plus(chars, pos, U". \u00A0\u202F");
@@ -1044,6 +1105,10 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     street(chars, pos, sink);
     episode(chars, pos, sink);
     number_sign(chars, pos, sink);
+    aperture(chars, pos, sink);
+    school_mark(chars, pos, sink);
+    elided_compound(chars, pos, sink);
+    unit_after_per(chars, pos, sink);
     stars(chars, pos, sink);
     birth_star(chars, pos, sink);
     quarter(chars, pos, sink);

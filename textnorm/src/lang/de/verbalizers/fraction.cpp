@@ -9,6 +9,10 @@
 namespace talvex_textnorm::lang::de::verbalizers::fraction {
 
 std::string fraction_default(std::string_view numerator, std::string_view denominator) {
+    // A hundredth and a thousandth take no ein of their own: 1/1000 is ein tausendstel.
+    if (denominator.substr(0, 4) == "ein ") {
+        denominator.remove_prefix(4);
+    }
     std::string word = ordinal::stem(denominator).value_or(std::string(denominator)) + "tel";
     if (word == "zweitel") {
         word = "halbe";

@@ -103,7 +103,10 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
                                taggers::cardinal::spell_digits(std::u32string(decimals.begin(), decimals.end())) +
                                " sekunden";
             }
-            text += sep + counted(*m, "minute", "minuten", dative.value.has_value()) + " " + second_words;
+            // No minutes before seconds alone: 0:42 is zwei und vierzig sekunden.
+            text += !h && *minutes == "0"
+                        ? second_words
+                        : sep + counted(*m, "minute", "minuten", dative.value.has_value()) + " " + second_words;
         } else if (duration.value) {
             text += sep + counted(*m, "minute", "minuten", dative.value.has_value());
         } else {
