@@ -174,12 +174,24 @@ std::string elided(const std::string & words) {
     return out;
 }
 
+// The check digits of an IBAN as a number.
+std::optional<std::string> iban_check(std::string_view digits) {
+    std::string words;
+    lazy::Text out(words);
+    return digits.size() == 2 && taggers::cardinal::w_double(digits[0], digits[1], out) ? std::optional(words)
+                                                                                        : std::nullopt;
+}
+
 class French final : public pipeline::Grammar {
 public:
-    French() : formula_({"égale", "au carré", "au cube", common::spaced_letters}, 1010000) {
-        classifiers_.push_back(&union_);
-        classifiers_.push_back(&formula_);
-    }
+  French()
+      : formula_({"égale", "au carré", "au cube", common::spaced_letters}, 1010000),
+        ibans_({"zéro", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"}, iban_check, U"FR", 25,
+               1010000) {
+      classifiers_.push_back(&union_);
+      classifiers_.push_back(&formula_);
+      classifiers_.push_back(&ibans_);
+  }
 
     std::string_view              code() const override { return "fr"; }
     lattice::Shape                shape() const override { return lattice::Shape::of(6); }
@@ -190,10 +202,14 @@ public:
     // its dash: "0,70-1,10", "et" after entre; "3 kg x 2,49 €" reads "fois" at its x, so
     // does a screw's size: "M6x40".
     // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
+    // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
+    // seconds: "+1:05".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {common::glue_spaced_scores, common::glue_degree_scale,
+            {[](std::u32string_view c) { return common::apertures(c, U',', U"à"); },
+             [](std::u32string_view c) { return common::plus_race_gaps(c, U"plus"); }, common::glue_spaced_scores,
+             common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"et"); },
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"à", U"entre"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"fois"); },
@@ -221,6 +237,7 @@ public:
 private:
     Union                 union_;
     common::GluedFormula  formula_;
+    common::Ibans ibans_;
     Punct                 punct_;
     pipeline::Classifiers classifiers_;
 };
