@@ -681,6 +681,7 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "IBAN F R soixante-seize trois zéro zéro zéro six zéro zéro zéro "
          "zéro un un deux trois quatre cinq six sept huit neuf zéro un huit neuf."},
         {"Vent SO 4 à 5 Bft, rafales à 35 nds.", "Vent SO quatre à cinq Beaufort, rafales à trente-cinq nœuds."},
+        {"Pris à 1/250 s et 1/4 s.", "Pris à un deux cent cinquantième de seconde et un quart de seconde."},
         // Energy and the environment.
         {"350 kWh, 1,2 MW, 5 GW et 4,5 kWc",
          "trois cent cinquante kilowattheures, un virgule deux mégawatt, cinq "
