@@ -903,6 +903,21 @@ TEST(SpanishText, Measures) {
         {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm",
          "Cargador de sesenta y cinco vatios, ciento diez kilovatios o ciento "
          "cincuenta caballos y doscientos cincuenta newtons metro"},
+        // A lens's aperture, a gap to the leader and an IBAN.
+        {"El 18-55 mm f/3.5-5.6 cierra a f/22.",
+         "El dieciocho a cincuenta y cinco milímetros f tres coma cinco a cinco "
+         "coma seis cierra a f veintidós."},
+        {"Vingegaard, +0:42; Roglič, +1:05.",
+         "Vingegaard, más cuarenta y dos segundos; Roglič, más un minuto cinco "
+         "segundos."},
+        {"IBAN ES91 2100 0418 4502 0005 1332.",
+         "IBAN E S noventa y uno dos uno cero cero cero cuatro uno ocho cuatro "
+         "cinco cero dos cero cero cero cinco uno tres tres dos."},
+        // A Roman month; a number before an article or "gratis" keeps its full form.
+        {"Nació el 3-V-1975.", "Nació el tres de mayo de mil novecientos setenta y cinco."},
+        {"Oferta 3 + 1 gratis.", "Oferta tres más uno gratis."},
+        {"Entre 2011 y 2021 la población creció.", "Entre dos mil once y dos mil veintiuno la población creció."},
+        {"En 2021 se registraron 31 casos.", "En dos mil veintiuno se registraron treinta y un casos."},
         // Energy and the environment; a part per million is feminine.
         {"350 kWh, 4,5 kWp, 1,2 MW y 5 GW",
          "trescientos cincuenta kilovatios hora, cuatro coma cinco kilovatios pico, "

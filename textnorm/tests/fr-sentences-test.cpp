@@ -670,6 +670,18 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"4,5 L/100 km et 110 g/km de CO2, 1 g/km",
          "quatre virgule cinq litres aux cent kilomètres et cent dix grammes par kilomètre de CO deux, un gramme par "
          "kilomètre"},
+        // A lens's aperture, a gap to the leader and an IBAN.
+        {"Le 18-55 mm f/3.5-5.6 ferme à f/22.",
+         "Le dix-huit à cinquante-cinq millimètres f trois virgule cinq à cinq "
+         "virgule six ferme à f vingt-deux."},
+        {"Vingegaard, +0:42 ; Roglič, +1:05.",
+         "Vingegaard, plus quarante-deux secondes; Roglič, plus une minute cinq "
+         "secondes."},
+        {"IBAN FR76 3000 6000 0112 3456 7890 189.",
+         "IBAN F R soixante-seize trois zéro zéro zéro six zéro zéro zéro "
+         "zéro un un deux trois quatre cinq six sept huit neuf zéro un huit neuf."},
+        {"Vent SO 4 à 5 Bft, rafales à 35 nds.", "Vent SO quatre à cinq Beaufort, rafales à trente-cinq nœuds."},
+        {"Pris à 1/250 s et 1/4 s.", "Pris à un deux cent cinquantième de seconde et un quart de seconde."},
         // Energy and the environment.
         {"350 kWh, 1,2 MW, 5 GW et 4,5 kWc",
          "trois cent cinquante kilowattheures, un virgule deux mégawatt, cinq "

@@ -466,6 +466,18 @@ TEST(ItalianSentences, Measures) {
         {"Il tram passa ogni 10 min.", "Il tram passa ogni dieci minuti."},
         {"Dura 1 h 30 min.", "Dura un ora trenta minuti."},
         {"Durata: 2h 15m, poi 300 m.", "Durata: due ore quindici minuti, poi trecento metri."},
+        // A lens's aperture, a gap to the leader and a wine's bottle.
+        {"Il 18-55 mm f/3.5-5.6 chiude a f/22.",
+         "Il diciotto cinquantacinque millimetri f tre virgola cinque a cinque "
+         "virgola sei chiude a f ventidue."},
+        {"Vingegaard, +0:42; Roglič, +1:05.",
+         "Vingegaard, più quarantadue secondi; Roglič, più un minuto cinque "
+         "secondi."},
+        {"Bottiglia da 75 cl.", "Bottiglia da settantacinque centilitri."},
+        {"Scatto a 1/250 s e a 1/4000 s.",
+         "Scatto a un duecentocinquantesimo di secondo e a un quattromillesimo di secondo."},
+        {"Produce 5.800 kWh/anno e 480 kWh/mese.",
+         "Produce cinquemila ottocento kilowattora per anno e quattrocento ottanta kilowattora per mese."},
         // Energy: power, its output and its price; a volt is no Roman five.
         {"Un impianto da 4,5 kWp produce 350 kWh, una centrale da 1,2 MW o 5 GW",
          "Un impianto da quattro virgola cinque kilowatt picco produce trecento cinquanta kilowattora, una centrale da "

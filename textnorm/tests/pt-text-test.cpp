@@ -558,6 +558,17 @@ TEST(PortugueseText, Measures) {
         {"4,5 kWp, 415 ppm, 1 ppm e 1046 kJ",
          "quatro vírgula cinco quilowatts-pico, quatrocentas e quinze partes por "
          "milhão, uma parte por milhão e mil e quarenta e seis quilojoules"},
+        // A lens's aperture, a gap to the leader, a wine's bottle and an IBAN.
+        {"A 18-55 mm f/3.5-5.6 fecha a f/22.",
+         "A dezoito a cinquenta e cinco milímetros f três vírgula cinco a cinco "
+         "vírgula seis fecha a f vinte e dois."},
+        {"Vingegaard, +0:42; Roglič, +1:05.",
+         "Vingegaard, mais quarenta e dois segundos; Roglič, mais um minuto cinco "
+         "segundos."},
+        {"Garrafa de 75 cl.", "Garrafa de setenta e cinco centilitros."},
+        {"IBAN PT50 0002 0123 1234 5678 9015 4.",
+         "IBAN P T cinquenta zero zero zero dois zero um dois três um dois três "
+         "quatro cinco seis sete oito nove zero um cinco quatro."},
         {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},
         {"2,5 mm², 1 mm³ e 3 dm³",
          "dois vírgula cinco milímetros quadrados, um milímetro cúbico e três decímetros cúbicos"},

@@ -192,6 +192,8 @@ TEST(RoSentences, DatesAndTimes) {
         {"Programul e 10:00-12:30.", "Programul e de la zece la douăsprezece și jumătate."},
         {"Începe la 3:30 p.m. fix.", "Începe la trei și jumătate seara fix."},
         {"Ședința e la 14:30 UTC.", "Ședința e la paisprezece și treizeci U T C."},
+        {"A câștigat etapa în 4:32:15.",
+         "A câștigat etapa în patru ore, treizeci și două de minute și cincisprezece secunde."},
         {"Cronometrul arată 10:25:30.",
          "Cronometrul arată zece și douăzeci și cinci de minute și treizeci de secunde."},
         {"Ora 24:00 nu există.", "Ora douăzeci și patru nu există."},
@@ -334,6 +336,15 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
         {"Emisii: 110 g/km, 1 g/km și 2 g/km.",
          "Emisii: o sută zece grame pe kilometru, un gram pe kilometru și două grame pe kilometru."},
+        // A lens's aperture, a gap to the leader and a wine's bottle.
+        {"Obiectivul 18-55 mm f/3.5-5.6 închide la f/22.",
+         "Obiectivul optsprezece până la cincizeci și cinci de "
+         "milimetri f trei virgulă cinci la cinci virgulă șase închide la f douăzeci și doi."},
+        {"Vingegaard, +0:42; Roglič, +1:05.",
+         "Vingegaard, plus patruzeci și două de secunde; Roglič, plus un minut "
+         "cinci secunde."},
+        {"Sticlă de 75 cl.", "Sticlă de șaptezeci și cinci de centilitri."},
+        {"Program lun.-vin. 9-18, sâm. închis.", "Program de luni până vineri de la nouă la optsprezece, sâm. închis."},
         // Energy and the air; a part per million is feminine.
         {"O turbină de 1,2 MW, o centrală de 5 GW și 4,5 kWp.",
          "O turbină de unu virgulă doi megawați, o centrală de "

@@ -7996,4 +7996,97 @@ std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
     return out;
 }
 
+std::optional<std::u32string> apertures(std::u32string_view chars, char32_t mark, std::u32string_view to) {
+    // The end of a number at `p`, or `p`; its decimal mark, if any, at `*point`.
+    const auto number_end = [&](size_t p, size_t * point) {
+        const size_t whole = digit_run_end(chars, p);
+        *point = 0;
+        if (whole == p || whole > p + 2) {
+            return p;
+        }
+        if (!text::among(U".,", char_at(chars, whole)) || !is_ascii_digit(char_at(chars, whole + 1))) {
+            return whole;
+        }
+        const size_t end = digit_run_end(chars, whole + 1);
+        *point = whole;
+        return end > whole + 3 ? p : end;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 2 < chars.size(); ++p) {
+        if ((chars[p] != 'f' && chars[p] != 'F') || chars[p + 1] != '/' ||
+            (p > 0 && (is_alphanumeric(chars[p - 1]) || chars[p - 1] == '/'))) {
+            continue;
+        }
+        size_t point = 0;
+        size_t second_point = 0;
+        const size_t first = number_end(p + 2, &point);
+        size_t end = first;
+        if (text::among(U"-\u2013", char_at(chars, first))) {
+            const size_t second = number_end(first + 1, &second_point);
+            end = second == first + 1 ? first : second;
+            second_point = second == first + 1 ? 0 : second_point;
+        }
+        const char32_t after = char_at(chars, end);
+        if (first == p + 2 || is_alphanumeric(after) || after == '/' ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p + 1 - copied)).append(U" ");
+        for (size_t k = p + 2; k < end; ++k) {
+            if (k == first) {
+                out->append(U" ").append(to).append(U" ");
+            } else {
+                out->push_back(k == point || k == second_point ? mark : chars[k]);
+            }
+        }
+        copied = end;
+        p = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> plus_race_gaps(std::u32string_view chars, std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 4 < chars.size(); ++p) {
+        if (chars[p] != '+' || (p > 0 && chars[p - 1] != ' ' && chars[p - 1] != '(')) {
+            continue;
+        }
+        const size_t colon = digit_run_end(chars, p + 1);
+        const size_t end = colon + 3;
+        if (colon == p + 1 || colon > p + 3 || (colon == p + 3 && chars[p + 1] == '0') ||
+            char_at(chars, colon) != ':' || digit_run_end(chars, colon + 1) != end || chars[colon + 1] > '5' ||
+            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
+            continue;
+        }
+        const std::u32string_view minutes = chars.substr(p + 1, colon - p - 1);
+        const std::u32string_view seconds =
+            chars.substr(chars[colon + 1] == '0' ? colon + 2 : colon + 1, chars[colon + 1] == '0' ? 1 : 2);
+        if (seconds == U"0") {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(plus);
+        if (minutes != U"0") {
+            out->append(U" ").append(minutes).append(U" min");
+        }
+        out->append(U" ").append(seconds).append(U" s");
+        copied = end;
+        p = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3159,4 +3159,18 @@ std::optional<Aperture> aperture_at(std::u32string_view chars, size_t pos);
 std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> currencies);
 
+// The text with each lens aperture written "f/" and a number ("f/2.8", "f/8", "F/3.5-5.6") as the
+// letter, a blank and the number with the decimal `mark` ("f 2,8"), a range's dash as a blank,
+// `to` and a blank: one or two ASCII digits, perhaps a point or a comma and one or two more; no
+// letter, digit or slash before the letter, none of them nor a further decimal after the number.
+// Nothing when it holds none.
+std::optional<std::u32string> apertures(std::u32string_view chars, char32_t mark, std::u32string_view to);
+
+// The text with each gap to a leader written "+" and minutes and seconds ("+0:42", "+1:05") as
+// `plus`, a blank, the minutes and " min" unless they are 0, and the seconds and " s" ("mais 42 s",
+// "mais 1 min 5 s"): at the start, after a blank or "(", one digit or two not led by 0, a colon,
+// two digits below 60 but not 00 (an offset, "+1:00"), then no letter, digit or colon. Nothing
+// when it holds none.
+std::optional<std::u32string> plus_race_gaps(std::u32string_view chars, std::u32string_view plus);
+
 }  // namespace talvex_textnorm::lang::common

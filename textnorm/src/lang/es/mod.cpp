@@ -20,6 +20,7 @@
 
 #include "../../fatal.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::es {
@@ -246,12 +247,78 @@ std::optional<std::u32string> heart_rate_ppm(std::u32string_view chars) {
     return out;
 }
 
+// A date with its month in Roman numerals, "3-V-1975" or "3.V.1975", written with the month's
+// name: "3 de mayo de 1975". The day has one or two digits up to 31, the year four; the same
+// hyphen, point or slash parts them, no letter or digit stands around it.
+std::optional<std::u32string> roman_month_dates(std::u32string_view chars) {
+    static constexpr std::u32string_view MONTHS[] = {U"enero",      U"febrero", U"marzo",     U"abril",
+                                                     U"mayo",       U"junio",   U"julio",     U"agosto",
+                                                     U"septiembre", U"octubre", U"noviembre", U"diciembre"};
+    static constexpr std::u32string_view NUMERALS[] = {U"I",   U"II",   U"III", U"IV", U"V",  U"VI",
+                                                       U"VII", U"VIII", U"IX",  U"X",  U"XI", U"XII"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 7 < chars.size(); ++p) {
+        if (!common::is_ascii_digit(chars[p]) || (p > 0 && common::is_alphanumeric(chars[p - 1]))) {
+            continue;
+        }
+        const size_t day_end = common::digit_run_end(chars, p);
+        const char32_t mark = common::char_at(chars, day_end);
+        if (day_end - p > 2 || !text::among(U"-./", mark)) {
+            p = day_end;
+            continue;
+        }
+        size_t roman_end = day_end + 1;
+        while (roman_end < chars.size() && roman_end < day_end + 6 && text::among(U"IVX", chars[roman_end])) {
+            ++roman_end;
+        }
+        const std::u32string_view numeral = chars.substr(day_end + 1, roman_end - day_end - 1);
+        const size_t month =
+            static_cast<size_t>(std::find(std::begin(NUMERALS), std::end(NUMERALS), numeral) - std::begin(NUMERALS));
+        const size_t year_end = common::digit_run_end(chars, roman_end + 1);
+        const int day = std::stoi(std::string(chars.begin() + p, chars.begin() + day_end));
+        if (month == 12 || common::char_at(chars, roman_end) != mark || year_end != roman_end + 5 ||
+            common::is_alphanumeric(common::char_at(chars, year_end)) || day < 1 || day > 31) {
+            p = day_end;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, day_end - copied)).append(U" de ").append(MONTHS[month]).append(U" de ");
+        out->append(chars.substr(roman_end + 1, 4));
+        copied = year_end;
+        p = year_end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The check digits of an IBAN as a number.
+std::optional<std::string> iban_check(std::string_view digits) {
+    const std::optional<taggers::cardinal::Reading> number = taggers::cardinal::number(digits);
+    if (!number) {
+        return std::nullopt;
+    }
+    // Said alone, "noventa y un" ends in "uno".
+    if (common::ends_with(number->words, "veintiún")) {
+        return number->words.substr(0, number->words.size() - 3) + "uno";
+    }
+    return common::ends_with(number->words, " un") ? number->words + "o" : number->words;
+}
+
 class Es : public pipeline::Grammar {
 public:
-    Es() : formula_({"es igual a", "al cuadrado", "al cubo", common::spaced_letters}, 1010000) {
-        classifiers_.push_back(&union_);
-        classifiers_.push_back(&formula_);
-    }
+  Es()
+      : formula_({"es igual a", "al cuadrado", "al cubo", common::spaced_letters}, 1010000),
+        ibans_({"cero", "uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho", "nueve"}, iban_check, U"ES",
+               22, 1010000) {
+      classifiers_.push_back(&union_);
+      classifiers_.push_back(&formula_);
+      classifiers_.push_back(&ibans_);
+  }
 
     std::string_view              code() const override { return "es"; }
     lattice::Shape                shape() const override { return lattice::Shape::of(0); }
@@ -261,14 +328,19 @@ public:
     // A degree sign spaced from its scale reads as glued: "25º C"; "entre 15,5-20 °C" reads "y" at its dash;
     // "3 kg x 2,49 €" reads "por" at its x, so does a screw's size: "M6x40".
     // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
+    // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
+    // seconds: "+1:05"; a Roman month its name: "3-V-1975".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {common::glue_spaced_scores, common::glue_degree_scale,
+            {[](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
+             [](std::u32string_view c) { return common::plus_race_gaps(c, U"más"); }, common::glue_spaced_scores,
+             common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"y"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"por"); },
              [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); }, heart_rate_ppm,
+             roman_month_dates,
              [](std::u32string_view c) {
                  return common::units_after_scale(c, {U"mil millones de ", U"millones de ", U"millón de ", U"mil "},
                                                   {{U"km²", U"kilómetros cuadrados"},
@@ -339,6 +411,7 @@ private:
 
     Union                 union_;
     common::GluedFormula  formula_;
+    common::Ibans ibans_;
     Punct                 punct_;
     pipeline::Classifiers classifiers_;
 };

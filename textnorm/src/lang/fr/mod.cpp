@@ -174,12 +174,53 @@ std::string elided(const std::string & words) {
     return out;
 }
 
+// A shutter's time, "1/250 s" or "1/4 s", written "1/250 de seconde", so that the fraction
+// reads before its unit: un deux cent cinquantième de seconde.
+std::optional<std::u32string> shutter_times(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 3 < chars.size(); ++p) {
+        if (chars[p] != '1' || chars[p + 1] != '/' ||
+            (p > 0 && (common::is_alphanumeric(chars[p - 1]) || text::among(U"/.,", chars[p - 1])))) {
+            continue;
+        }
+        const size_t den_end = common::digit_run_end(chars, p + 2);
+        const size_t unit = den_end + (common::char_at(chars, den_end) == ' ' ? 1 : 0);
+        if (den_end == p + 2 || den_end > p + 6 || chars[p + 2] == '0' || common::char_at(chars, unit) != 's' ||
+            common::is_alphanumeric(common::char_at(chars, unit + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, den_end - copied)).append(U" de seconde");
+        copied = unit + 1;
+        p = unit;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The check digits of an IBAN as a number.
+std::optional<std::string> iban_check(std::string_view digits) {
+    std::string words;
+    lazy::Text out(words);
+    return digits.size() == 2 && taggers::cardinal::w_double(digits[0], digits[1], out) ? std::optional(words)
+                                                                                        : std::nullopt;
+}
+
 class French final : public pipeline::Grammar {
 public:
-    French() : formula_({"égale", "au carré", "au cube", common::spaced_letters}, 1010000) {
-        classifiers_.push_back(&union_);
-        classifiers_.push_back(&formula_);
-    }
+  French()
+      : formula_({"égale", "au carré", "au cube", common::spaced_letters}, 1010000),
+        ibans_({"zéro", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"}, iban_check, U"FR", 25,
+               1010000) {
+      classifiers_.push_back(&union_);
+      classifiers_.push_back(&formula_);
+      classifiers_.push_back(&ibans_);
+  }
 
     std::string_view              code() const override { return "fr"; }
     lattice::Shape                shape() const override { return lattice::Shape::of(6); }
@@ -190,15 +231,19 @@ public:
     // its dash: "0,70-1,10", "et" after entre; "3 kg x 2,49 €" reads "fois" at its x, so
     // does a screw's size: "M6x40".
     // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
+    // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
+    // seconds: "+1:05"; a shutter's time its fraction of a second: "1/250 s".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {common::glue_spaced_scores, common::glue_degree_scale,
+            {[](std::u32string_view c) { return common::apertures(c, U',', U"à"); },
+             [](std::u32string_view c) { return common::plus_race_gaps(c, U"plus"); }, common::glue_spaced_scores,
+             common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"et"); },
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"à", U"entre"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"fois"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"fois"); },
-             [](std::u32string_view c) { return common::oil_grades(c, U"double v"); },
+             [](std::u32string_view c) { return common::oil_grades(c, U"double v"); }, shutter_times,
              [](std::u32string_view c) {
                  return common::units_after_scale(c,
                                                   {U"millions de ", U"million de ", U"milliards de ", U"milliard de "},
@@ -221,6 +266,7 @@ public:
 private:
     Union                 union_;
     common::GluedFormula  formula_;
+    common::Ibans ibans_;
     Punct                 punct_;
     pipeline::Classifiers classifiers_;
 };

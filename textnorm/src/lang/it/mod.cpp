@@ -153,10 +153,14 @@ class It : public pipeline::Grammar {
     // A degree sign spaced from its scale reads as glued: "25º C"; "tra 15,5-20 °C" reads "e" at its dash;
     // "3 kg x 2,49 €" reads "per" at its x, so does a screw's size: "M6x40".
     // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
+    // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
+    // seconds: "+1:05".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {common::glue_spaced_scores, common::glue_degree_scale,
+            {[](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
+             [](std::u32string_view c) { return common::plus_race_gaps(c, U"più"); }, common::glue_spaced_scores,
+             common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"per"); },

@@ -128,6 +128,12 @@ std::optional<std::u32string> without_zero_cents(std::u32string_view chars) {
     return out;
 }
 
+// The check digits of an IBAN as a number.
+std::optional<std::string> iban_check(std::string_view digits) {
+    const std::optional<taggers::cardinal::Words> number = taggers::cardinal::graph_digits(text::decode_utf8(digits));
+    return number ? std::optional(number->words) : std::nullopt;
+}
+
 }  // namespace
 
 const common::Punctuation & punct() {
@@ -176,6 +182,11 @@ Pt::Pt() {
     add(taggers::telephone::Telephone(), SPECIAL_WEIGHT);
     add(taggers::electronic::Electronic(), SPECIAL_WEIGHT);
     add(taggers::word::Word(pt::punct()), WORD_WEIGHT);
+    owned_.push_back(
+        std::make_unique<common::Ibans>(std::array<std::string_view, 10>{"zero", "um", "dois", "três", "quatro",
+                                                                         "cinco", "seis", "sete", "oito", "nove"},
+                                        iban_check, U"PT", 23, WHITELIST_WEIGHT));
+    classifiers_.push_back(owned_.back().get());
 }
 
 const lattice::Classifier * Pt::punct() const {
@@ -273,10 +284,14 @@ std::optional<std::u32string> minute_point_dropped(std::u32string_view chars) {
 // spaced from its scale: "25º C"; a decimal range reads "a" at its dash: "3,9-6,1"; "3 kg x
 // 2,49 €" reads "vezes" at its x, so does a screw's size: "M6x40".
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
+// A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
+// seconds: "+1:05".
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {common::glue_spaced_scores, common::glue_degree_scale,
+        {[](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
+         [](std::u32string_view c) { return common::plus_race_gaps(c, U"mais"); }, common::glue_spaced_scores,
+         common::glue_degree_scale,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
          unit_point_dropped, minute_point_dropped,

@@ -1368,16 +1368,38 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 // reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\""; "3 kg x 2,49 lei"
 // reads "ori" at its x, a screw's size "pe": "M6x40".
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
+// A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
+// seconds: "+1:05"; short weekdays in a range their names: "lun.-vin.".
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {common::glue_spaced_scores, common::glue_degree_scale, common::inch_marks,
+        {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
+         [](std::u32string_view c) { return common::plus_race_gaps(c, U"plus"); }, common::glue_spaced_scores,
+         common::glue_degree_scale, common::inch_marks,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
          [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between,
          [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"pe"); },
          [](std::u32string_view c) { return common::oil_grades(c, U"dublu v"); },
+         [](std::u32string_view c) {
+             return common::weekday_dash_ranges(c,
+                                                {{U"lun.", U"luni"},
+                                                 {U"Lun.", U"luni"},
+                                                 {U"mar.", U"marți"},
+                                                 {U"Mar.", U"marți"},
+                                                 {U"mie.", U"miercuri"},
+                                                 {U"Mie.", U"miercuri"},
+                                                 {U"joi", U"joi"},
+                                                 {U"Joi", U"joi"},
+                                                 {U"vin.", U"vineri"},
+                                                 {U"Vin.", U"vineri"},
+                                                 {U"sâm.", U"sâmbătă"},
+                                                 {U"Sâm.", U"sâmbătă"},
+                                                 {U"dum.", U"duminică"},
+                                                 {U"Dum.", U"duminică"}},
+                                                U"-", U"");
+         },
          [](std::u32string_view c) {
              return common::units_after_scale(
                  c,

@@ -95,6 +95,15 @@ void seconds(std::vector<std::string> & out, std::string_view text) {
     if (!hours || !minutes || (!secs && s != "00")) {
         return;
     }
+    // One digit of hours is a duration, a race's time: o oră, două minute și trei secunde.
+    if (first == 1 && text[0] != '0') {
+        const std::string_view m = text.substr(2, 2);
+        std::string words = *money::counted(text.substr(0, 1), "oră", "ore", graph_utils::FEMININE);
+        words += m == "00" ? "" : (s == "00" ? " și " : ", ") + *minutes;
+        words += s == "00" ? "" : " și " + *secs;
+        out.push_back(words);
+        return;
+    }
     out.push_back(*hours + " și " + *minutes + (s == "00" ? "" : " și " + *secs));
 }
 

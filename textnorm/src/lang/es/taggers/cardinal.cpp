@@ -340,10 +340,10 @@ std::optional<std::string> grouped_digits(std::u32string_view span, size_t max_d
 }
 
 // The words after which a number stands alone and keeps its full form (*del uno al
-// quince*, *uno de cada diez*).
-constexpr std::array<std::u32string_view, 20> FULL_FORM_BEFORE = {
-    U"a", U"al", U"de", U"del", U"y", U"e", U"o", U"u", U"ni", U"en",
-    U"entre", U"por", U"para", U"hasta", U"con", U"sin", U"que", U"es", U"más", U"menos"};
+// quince*, *uno de cada diez*, *en 2021 la*).
+constexpr std::array<std::u32string_view, 26> FULL_FORM_BEFORE = {
+    U"a",     U"al",  U"de",  U"del", U"y",  U"e",   U"o",     U"u",      U"ni", U"en", U"entre", U"por", U"para",
+    U"hasta", U"con", U"sin", U"que", U"es", U"más", U"menos", U"gratis", U"el", U"la", U"los",   U"las", U"se"};
 
 bool is_word_char(char32_t c) {
     return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= 0xAA && !is_boundary(c) && c != 0xA0);

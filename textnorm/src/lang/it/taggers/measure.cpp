@@ -105,6 +105,13 @@ bool completes_key(const text::Table & table, std::u32string_view chars, size_t 
     return first_key_end(table, chars, at).has_value();
 }
 
+// The words of time that follow a unit's slash only: "kWh/anno", chilowattora per anno.
+const text::Table & per_only() {
+    static const text::Table PER_ONLY =
+        text::Table::from_rows({{"anno", "anno", 0}, {"mese", "mese", 0}, {"giorno", "giorno", 0}});
+    return PER_ONLY;
+}
+
 // "2h 15m": after a count of hours, "m" is minutes.
 bool after_hours(std::u32string_view chars, size_t u) {
     return u >= 3 && chars[u - 1] == ' ' && chars[u - 2] == 'h' && is_ascii_digit(chars[u - 3]);
@@ -146,9 +153,11 @@ void units(std::u32string_view chars, size_t pos, bool plural_units, Report && r
     walk_keys(table, chars, pos, [&](size_t e, const text::Row & r) {
         report(Unit{e, r.weight, &r, nullptr});
         if (e < n && chars[e] == '/') {
-            walk_keys(singular(), chars, e + 1, [&](size_t e2, const text::Row & s) {
-                report(Unit{e2, r.weight + s.weight, &r, &s});
-            });
+            for (const text::Table * per : {&singular(), &per_only()}) {
+                walk_keys(*per, chars, e + 1, [&](size_t e2, const text::Row & s) {
+                    report(Unit{e2, r.weight + s.weight, &r, &s});
+                });
+            }
         }
     });
     // "10/A" is a house number: one capital after a bare slash is no unit.

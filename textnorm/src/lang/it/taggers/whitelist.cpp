@@ -774,6 +774,28 @@ std::string_view half_before(std::u32string_view chars, size_t p) {
 // mezza before a noun. Before a unit it is a part of one: 3/4 kg tre quarti di chilogrammo,
 // 1/2 l mezzo litro. After a date word it is a day and a month.
 void fraction(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    // A shutter's time, "1/250 s": un duecentocinquantesimo di secondo.
+    if (chars[pos] == '1' && common::char_at(chars, pos + 1) == '/' &&
+        (pos == 0 || !(common::is_alphanumeric(chars[pos - 1]) || text::among(U"/.,", chars[pos - 1])))) {
+        const size_t den_end = common::digit_run_end(chars, pos + 2);
+        const size_t unit = den_end + (common::char_at(chars, den_end) == ' ' ? 1 : 0);
+        const size_t unit_end = unit + (common::starts_with(chars, unit, U"sec") ? 3 : 1);
+        std::string den;
+        common::append_chars(den, chars.substr(pos + 2, den_end - pos - 2));
+        static constexpr std::pair<std::string_view, std::string_view> THOUSANDTHS[] = {
+            {"1000", "millesimo"}, {"2000", "duemillesimo"}, {"4000", "quattromillesimo"}, {"8000", "ottomillesimo"}};
+        std::optional<std::string> nth;
+        if (den.size() >= 2 && den.size() <= 3 && den[0] != '0' && den != "10") {
+            nth = ordinal::masculine(den);
+        }
+        for (const auto & [digits, words] : THOUSANDTHS) {
+            nth = den == digits ? std::optional(std::string(words)) : nth;
+        }
+        if (nth && common::char_at(chars, unit) == 's' && !common::is_alphanumeric(common::char_at(chars, unit_end))) {
+            push_name(unit_end, base, "un " + *nth + " di secondo", out);
+            return;
+        }
+    }
     std::optional<Fraction> f = proper_fraction(chars, pos);
     if (!f && (pos == 0 || !is_ascii_digit(chars[pos - 1]))) {
         f = fraction_sign(chars, pos);
