@@ -55,6 +55,7 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
          "nombor KP sembilan kosong kosong satu kosong satu satu empat lima enam tujuh lapan, akaun lima tahun."},
         {"Rumah 3 bilik tidur, 1,500 kps.", "Rumah tiga bilik tidur, seribu lima ratus kaki persegi."},
         {"Dewasa: 2 biji x 3 kali sehari.", "Dewasa: dua biji tiga kali sehari."},
+        {"Buat 4 set x 10 ulangan, 3 x 12 minit.", "Buat empat set kali sepuluh ulangan, tiga darab dua belas minit."},
         {"Suhu 24°C–33°C, jarak 5 km - 10 km, hujan 50-70mm.",
          "Suhu dua puluh empat darjah Celsius sampai tiga puluh tiga darjah Celsius, jarak lima kilometer sampai "
          "sepuluh kilometer, hujan lima puluh sampai tujuh puluh milimeter."},
@@ -406,6 +407,10 @@ TEST(MsSentences, ASectionsNumberBeforeItsClause) {
         // An article's clause is named.
         {"Di bawah Perkara 8(1) dan Perkara 153(2).",
          "Di bawah Perkara lapan fasal satu dan Perkara seratus lima puluh tiga fasal dua."},
+        {"Lihat perkara 8(1) dan 8(2), 10(1), 10(2) atau 12(3).",
+         "Lihat perkara lapan fasal satu dan lapan fasal dua, sepuluh fasal satu, sepuluh fasal dua atau dua belas "
+         "fasal tiga."},
+        {"Perkara 8(1) dan Seksyen 3(2).", "Perkara lapan fasal satu dan Seksyen tiga(dua)."},
         {"Kod B2(a), f(2) dan 3(a).", "Kod B2(a), f(2) dan 3(a)."},
         {"Nombor 03(2) dan 3(02).", "Nombor 03(2) dan 3(02)."},
     };

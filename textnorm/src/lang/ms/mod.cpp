@@ -99,6 +99,42 @@ bool after_day_word(std::u32string_view chars, size_t at) {
     return common::word_before_either_case(chars, at, U"pada") && !small_fraction;
 }
 
+// Whether "perkara" stands before `at`, or before clauses such as "8(1)" that a comma, "dan",
+// "atau" or "hingga" list up to `at` ("perkara 8(1) dan 8(2)"); at most four clauses back.
+bool after_article(std::u32string_view chars, size_t at) {
+    const auto digits_back = [&](size_t end, size_t most) {
+        size_t p = end;
+        while (p > 0 && end - p < most && common::is_ascii_digit(chars[p - 1])) {
+            --p;
+        }
+        return p;
+    };
+    for (int clauses = 0; clauses <= 4; ++clauses) {
+        if (common::word_before_either_case(chars, at, U"perkara")) {
+            return true;
+        }
+        size_t joint = 0;
+        for (const std::u32string_view link : {U", ", U" dan ", U" atau ", U" hingga "}) {
+            if (at >= link.size() && chars.substr(at - link.size(), link.size()) == link) {
+                joint = at - link.size();
+                break;
+            }
+        }
+        if (joint == 0 || chars[joint - 1] != ')') {
+            return false;
+        }
+        const size_t clause = digits_back(joint - 1, 3);
+        if (clause == joint - 1 || clause == 0 || chars[clause - 1] != '(') {
+            return false;
+        }
+        at = digits_back(clause - 1, 4);
+        if (at == clause - 1) {
+            return false;
+        }
+    }
+    return false;
+}
+
 // Whether the pair at chars[start, end) is a match's result after its verb ("tewas 0-3 kepada
 // Jepun", "menewaskan Thailand 2-1").
 bool after_result_verb(std::u32string_view chars, size_t start, size_t end) {
@@ -168,7 +204,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     scan.after_ratio = after_ratio_word(chars, position);
     scan.after_nisbah = common::ratio_word_near(chars, position, position, {U"nisbah"});
     scan.after_day_word = after_day_word(chars, position);
-    scan.after_article = common::word_before_either_case(chars, position, U"perkara");
+    scan.after_article = after_article(chars, position);
     size_t ends = 0;
     size_t word_start = 0;  // the byte after the span's last blank
     for (size_t i = position; i < chars.size() && i - position < MAX_SPAN && ends < MAX_SPAN_ENDS;) {
@@ -221,7 +257,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     scan.after_ratio = after_ratio_word(chars, start);
     scan.after_nisbah = common::ratio_word_near(chars, start, start, {U"nisbah"});
     scan.after_day_word = after_day_word(chars, start);
-    scan.after_article = common::word_before_either_case(chars, start, U"perkara");
+    scan.after_article = after_article(chars, start);
     scan.text_end = candidate.end == chars.size();
     scan.after_result = after_result_verb(chars, start, candidate.end);
     for (char32_t c : span_chars) {
@@ -358,6 +394,10 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     // "2 biji x 3 kali sehari": the x before the count of takes is unsaid.
     if (std::optional<std::u32string> doses = common::dose_times(out ? *out : chars, U"kali", U"")) {
         out = std::move(doses);
+    }
+    // "4 set x 10 ulangan": a count of one thing times another reads kali.
+    if (std::optional<std::u32string> times = common::times_after_unit(out ? *out : chars, U"kali")) {
+        out = std::move(times);
     }
     if (std::optional<std::u32string> minus =
             common::minus_for_equation_dashes(out ? *out : chars, U"sama dengan", U"\u2212")) {

@@ -21,8 +21,8 @@ constexpr int64_t RANGE_WEIGHT = 2150000;
 constexpr int64_t RATIO_WEIGHT = 3600000;
 // A ratio with a grouped right side, a map's scale (1:50,000), or after its word, is no clock time.
 constexpr int64_t SCALE_WEIGHT = 1030000;
-// A ratio after its word holds up to four terms (2:1:1).
-constexpr size_t MAX_RATIO_COLONS = 3;
+// A ratio after its word holds up to six terms (2:1:1, 1:2:3:4:5).
+constexpr size_t MAX_RATIO_COLONS = 5;
 constexpr std::u32string_view RATIO_WORDS[] = {U"อัตราส่วน", U"สัดส่วน", U"อัตรา"};
 constexpr int64_t CLOCK_BASE = 1040000;
 constexpr int64_t MONEY_SIMPLE = 2130000;
