@@ -23,6 +23,7 @@ TEST(ViSentences, Cardinals) {
          "Có một triệu hai trăm năm mươi nghìn người, mười hai nghìn và hai nghìn năm trăm phẩy năm."},
         {"Nhiệt độ -5 độ.", "Nhiệt độ âm năm độ."},
         {"Phòng 105 ở đây.", "Phòng một trăm linh năm ở đây."},
+        {"Họp ở phòng B2.05, sau đó Phòng 3.12.", "Họp ở phòng B hai chấm không năm, sau đó Phòng ba chấm mười hai."},
         {"Tôi có 15 quả táo, 3 quả cam.", "Tôi có mười lăm quả táo, ba quả cam."},
     };
     check(cases, "vi");
