@@ -630,6 +630,9 @@ TEST(IdSentences, ALeafletATimetableAndANewsReport) {
 TEST(IdSentences, ASportsPageAndAFinanceReport) {
     // Sentences as a sports page or a finance report prints them.
     const std::pair<const char *, const char *> cases[] = {
+        {"Ia finis dengan selisih +0:42, rivalnya +1:05 dan +2:00, skor 2+1.",
+         "Ia finis dengan selisih plus empat puluh dua detik, rivalnya plus satu menit lima detik dan plus dua menit, "
+         "skor dua tambah satu."},
         {"Upacara dimulai pada pukul 08.00 s.d. 10.00 WIB.",
          "Upacara dimulai pada pukul delapan sampai dengan pukul sepuluh W I B."},
         {"Harga emas Antam Rp1.125.000 per gram.",
@@ -651,6 +654,11 @@ TEST(IdSentences, ASportsPageAndAFinanceReport) {
 TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     // Sentences as a school notice, a menu, a bank letter, a train timetable or a product label prints them.
     const std::pair<const char *, const char *> cases[] = {
+        {"Kartu yang berakhiran 1234 didebit Rp 150.000, kartu berakhiran 12345 tidak.",
+         "Kartu yang berakhiran satu dua tiga empat didebit seratus lima puluh ribu rupiah, kartu berakhiran dua belas "
+         "ribu tiga ratus empat puluh lima tidak."},
+        {"Rekening 1234 5678 90 atas nama Budi.",
+         "Rekening satu dua tiga empat lima enam tujuh delapan sembilan nol atas nama Budi."},
         {"Ujian semester dimulai Senin, 10 Maret 2025 pukul 07.30 WIB.",
          "Ujian semester dimulai Senin, sepuluh Maret dua ribu dua puluh lima pukul tujuh lewat tiga puluh menit W I "
          "B."},

@@ -618,6 +618,8 @@ TEST(MsSentences, ALeafletATimetableAndANewsReport) {
 TEST(MsSentences, ASportsPageAndAFinanceReport) {
     // Sentences as a sports page or a finance report prints them.
     const std::pair<const char *, const char *> cases[] = {
+        {"Dia tamat dengan jurang +0:42, pesaingnya + 1:05.",
+         "Dia tamat dengan jurang plus empat puluh dua saat, pesaingnya plus satu minit lima saat."},
         {"Jualan tiket dibuka dari 1 hingga 15 Julai.", "Jualan tiket dibuka dari satu hingga lima belas Julai."},
         {"Mesyuarat Agung Tahunan ke-25 akan diadakan pada 20hb Mac.",
          "Mesyuarat Agung Tahunan kedua puluh lima akan diadakan pada dua puluh haribulan Mac."},
@@ -638,6 +640,11 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
 TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     // Sentences as a school notice, a menu, a bank letter, a train timetable or a product label prints them.
     const std::pair<const char *, const char *> cases[] = {
+        {"Kad berakhiran 1234 didebit RM 150.00.",
+         "Kad berakhiran satu dua tiga empat didebit seratus lima puluh ringgit."},
+        {"No. akaun 1234 5678 9012, penyata akaun 2024.",
+         "nombor akaun satu dua tiga empat lima enam tujuh lapan sembilan kosong satu dua, penyata akaun dua ribu dua "
+         "puluh empat."},
         {"Peperiksaan akan diadakan pada 12 Mac 2025 bermula jam 8.30 pagi.",
          "Peperiksaan akan diadakan pada dua belas Mac dua ribu dua puluh lima bermula jam lapan tiga puluh minit "
          "pagi."},

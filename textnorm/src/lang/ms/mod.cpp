@@ -274,11 +274,26 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
+constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"kosong", "satu", "dua",   "tiga",  "empat",
+                                                          "lima",   "enam", "tujuh", "lapan", "sembilan"};
+
+// A gap to the leader: "+0:42" plus empat puluh dua saat.
+std::string said_gap(const common::TimedRace & gap) {
+    std::string words = "plus";
+    if (gap.minutes != "0") {
+        words += " " + *number::cardinal(gap.minutes) + " minit";
+    }
+    return gap.seconds == "0" ? words : words + " " + *number::cardinal(gap.seconds) + " saat";
+}
+
 Malay::Malay()
     : formula_({"sama dengan", "kuasa dua", "kuasa tiga", nullptr, true}, 1010000),
-      postcodes_({"kosong", "satu", "dua", "tiga", "empat", "lima", "enam", "tujuh", "lapan", "sembilan"}, 5,
-                 {U"Alamat", U"alamat", U"Jalan", U"Jln.", U"Lorong", U"Persiaran"}, 1010000),
-      classifiers_{&union_, &formula_, &postcodes_} {}
+      postcodes_(DIGIT_NAMES, 5, {U"Alamat", U"alamat", U"Jalan", U"Jln.", U"Lorong", U"Persiaran"}, 1010000),
+      // A card's last four digits and an account's number in groups, digit by digit.
+      card_ends_(DIGIT_NAMES, {U"berakhiran", U"akhiran", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
+      accounts_(DIGIT_NAMES, {U"akaun", U"Akaun", U"akaun:", U"Akaun:"}, 8, 16, 1010000),
+      gaps_(said_gap, 1010000),
+      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &gaps_} {}
 
 const lattice::Classifier * Malay::punct() const {
     return &marks();

@@ -2737,8 +2737,20 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
 }
 
+std::string said_gap(const common::TimedRace & gap) {
+    std::string words = "บวก";
+    if (gap.minutes != "0") {
+        words += *number::cardinal(gap.minutes) + "นาที";
+    }
+    return gap.seconds == "0" ? words : words + *number::cardinal(gap.seconds) + "วินาที";
+}
+
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
-    return common::minus_for_equation_dashes(chars, U"เท่ากับ", U"\u2212");
+    // "f/2.8": an aperture's slash is unsaid.
+    const std::optional<std::u32string> apertures = common::aperture_slashes(chars);
+    std::optional<std::u32string> out =
+        common::minus_for_equation_dashes(apertures ? std::u32string_view(*apertures) : chars, U"เท่ากับ", U"\u2212");
+    return out ? out : apertures;
 }
 
 std::optional<std::string> Thai::verbalize(const tag::FieldList & fields) const {
