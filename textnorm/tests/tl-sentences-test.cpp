@@ -459,6 +459,9 @@ TEST(TlSentences, MarksAfterANumber) {
 // Sentences as a newspaper, a shop or a recipe prints them.
 TEST(TlSentences, PrintedTexts) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Lente na 18-55 mm f/3.5-5.6 at 50 mm f/1.8.",
+         "Lente na labingwalo hanggang limampu't limang milimetro f tatlo punto lima hanggang lima punto anim at "
+         "limampung milimetro f isa punto walo."},
         {"Gaganapin ang pulong sa Marso 15, 2024, alas-2:30 ng hapon.",
          "Gaganapin ang pulong sa labinlima ng Marso, dalawang libo dalawampu't apat, alas dos y medya ng hapon."},
         {"Ang tinapay ay ₱45.50, ang gatas ay P120.",

@@ -403,6 +403,10 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     if (!out && inches) {
         out = inches;
     }
+    // "f/2.8": an aperture's slash is unsaid.
+    if (std::optional<std::u32string> apertures = common::aperture_slashes(out ? *out : chars)) {
+        out = std::move(apertures);
+    }
     if (std::optional<std::u32string> per = worded_price_per_unit(out ? *out : chars)) {
         out = std::move(per);
     }

@@ -43,7 +43,11 @@ Tagalog::Tagalog()
       classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &gaps_} {}
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view chars) const {
-    return common::minus_for_equation_dashes(chars, U"ay katumbas ng", U"\u2212");
+    // "f/2.8": an aperture's slash is unsaid.
+    const std::optional<std::u32string> apertures = common::aperture_slashes(chars);
+    std::optional<std::u32string> out = common::minus_for_equation_dashes(
+        apertures ? std::u32string_view(*apertures) : chars, U"ay katumbas ng", U"\u2212");
+    return out ? out : apertures;
 }
 
 std::optional<std::string> Tagalog::verbalize(const tag::FieldList & fields) const {
