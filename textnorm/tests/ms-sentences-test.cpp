@@ -489,6 +489,8 @@ TEST(MsSentences, NewsParagraph) {
 // Sentences of a newspaper, a recipe, a timetable, a sports report and an official letter.
 TEST(MsSentences, PrintedTexts) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Pengatup 1/4000s hingga 30 s, ISO 100.",
+         "Pengatup satu per empat ribu saat hingga tiga puluh saat, ISO seratus."},
         {"Lensa 18-55 mm f/3.5-5.6 dan 50 mm f/1.8.",
          "Lensa lapan belas sampai lima puluh lima milimeter f tiga perpuluhan lima sampai lima perpuluhan enam dan "
          "lima puluh milimeter f satu perpuluhan lapan."},

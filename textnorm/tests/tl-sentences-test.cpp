@@ -459,6 +459,7 @@ TEST(TlSentences, MarksAfterANumber) {
 // Sentences as a newspaper, a shop or a recipe prints them.
 TEST(TlSentences, PrintedTexts) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Shutter na 1/8000s hanggang 30 s.", "Shutter na isa sa walong libong segundo hanggang tatlumpung segundo."},
         {"Lente na 18-55 mm f/3.5-5.6 at 50 mm f/1.8.",
          "Lente na labingwalo hanggang limampu't limang milimetro f tatlo punto lima hanggang lima punto anim at "
          "limampung milimetro f isa punto walo."},

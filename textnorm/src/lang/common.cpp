@@ -7603,4 +7603,25 @@ std::optional<std::u32string> aperture_slashes(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U"1/"); p != std::u32string_view::npos; p = chars.find(U"1/", p + 1)) {
+        const size_t s = digit_run_end(chars, p + 2);
+        if ((p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U"/.,", chars[p - 1]))) || s == p + 2 ||
+            s > p + 7 || char_at(chars, s) != 's' || is_alphanumeric(char_at(chars, s + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, s - copied)).append(U" ");
+        copied = s;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3085,4 +3085,9 @@ class PlusGaps : public lattice::Classifier {
 // or "F" after no letter, digit or mark of a path, the slash and a digit; nothing when it holds none.
 std::optional<std::u32string> aperture_slashes(std::u32string_view chars);
 
+// The text with a blank before the "s" glued to a shutter speed ("1/8000s" as "1/8000 s"): "1/"
+// after no letter, digit or mark of a number, one to five ASCII digits, then "s" and no letter or
+// digit; nothing when it holds none.
+std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -458,6 +458,10 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = magnitudes(chars);
+    // "1/8000s": a shutter speed's second.
+    if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
+        out = std::move(shutter);
+    }
     if (std::optional<std::u32string> billions = price_billions(out ? *out : chars)) {
         out = std::move(billions);
     }

@@ -403,9 +403,12 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     if (!out && inches) {
         out = inches;
     }
-    // "f/2.8": an aperture's slash is unsaid.
+    // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
     if (std::optional<std::u32string> apertures = common::aperture_slashes(out ? *out : chars)) {
         out = std::move(apertures);
+    }
+    if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
+        out = std::move(shutter);
     }
     if (std::optional<std::u32string> per = worded_price_per_unit(out ? *out : chars)) {
         out = std::move(per);

@@ -43,11 +43,16 @@ Tagalog::Tagalog()
       classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &gaps_} {}
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view chars) const {
-    // "f/2.8": an aperture's slash is unsaid.
-    const std::optional<std::u32string> apertures = common::aperture_slashes(chars);
-    std::optional<std::u32string> out = common::minus_for_equation_dashes(
-        apertures ? std::u32string_view(*apertures) : chars, U"ay katumbas ng", U"\u2212");
-    return out ? out : apertures;
+    // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
+    std::optional<std::u32string> out = common::aperture_slashes(chars);
+    if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
+        out = std::move(shutter);
+    }
+    if (std::optional<std::u32string> minus =
+            common::minus_for_equation_dashes(out ? *out : chars, U"ay katumbas ng", U"\u2212")) {
+        out = std::move(minus);
+    }
+    return out;
 }
 
 std::optional<std::string> Tagalog::verbalize(const tag::FieldList & fields) const {
