@@ -509,26 +509,22 @@ TEST(IdSentences, NewsParagraph) {
 // Sentences of a newspaper, a recipe, a timetable, a sports report and an official letter.
 TEST(IdSentences, PrintedTexts) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Rana 1/8000s hingga 30 s, ISO 100.",
+         "Rana satu per delapan ribu detik hingga tiga puluh detik, ISO seratus."},
         {"Harga beras naik menjadi Rp12.500 per kg.",
          "Harga beras naik menjadi dua belas ribu lima ratus rupiah per kilogram."},
-        {"Indonesia menang 2-0 atas Vietnam.",
-         "Indonesia menang dua banding nol atas Vietnam."},
+        {"Indonesia menang 2-0 atas Vietnam.", "Indonesia menang dua banding nol atas Vietnam."},
         {"Sebanyak 1.200 peserta mengikuti lomba lari 10 km.",
          "Sebanyak seribu dua ratus peserta mengikuti lomba lari sepuluh kilometer."},
         {"Kereta berangkat pukul 07.15 dari Stasiun Gambir.",
          "Kereta berangkat pukul tujuh lewat lima belas menit dari Stasiun Gambir."},
-        {"Hubungi kami di (021) 555-1234.",
-         "Hubungi kami di nol dua satu lima lima lima satu dua tiga empat."},
-        {"Biaya proyek mencapai Rp1,5 miliar.",
-         "Biaya proyek mencapai satu koma lima miliar rupiah."},
-        {"Minum obat ini 3x sehari.",
-         "Minum obat ini tiga kali sehari."},
+        {"Hubungi kami di (021) 555-1234.", "Hubungi kami di nol dua satu lima lima lima satu dua tiga empat."},
+        {"Biaya proyek mencapai Rp1,5 miliar.", "Biaya proyek mencapai satu koma lima miliar rupiah."},
+        {"Minum obat ini 3x sehari.", "Minum obat ini tiga kali sehari."},
         {"Indonesia merdeka pada 17 Agustus 1945.",
          "Indonesia merdeka pada tujuh belas Agustus seribu sembilan ratus empat puluh lima."},
-        {"Harga saham naik 0,5%.",
-         "Harga saham naik nol koma lima persen."},
-        {"Suhu berkisar 24-32°C.",
-         "Suhu berkisar dua puluh empat sampai tiga puluh dua derajat Celsius."},
+        {"Harga saham naik 0,5%.", "Harga saham naik nol koma lima persen."},
+        {"Suhu berkisar 24-32°C.", "Suhu berkisar dua puluh empat sampai tiga puluh dua derajat Celsius."},
         {"Harga BBM naik menjadi Rp10.000 per liter.", "Harga BBM naik menjadi sepuluh ribu rupiah per liter."},
         {"Suku bunga BI 6,25%.", "Suku bunga BI enam koma dua lima persen."},
         {"Persija menang 2-1 atas Persib.", "Persija menang dua banding satu atas Persib."},
@@ -630,6 +626,9 @@ TEST(IdSentences, ALeafletATimetableAndANewsReport) {
 TEST(IdSentences, ASportsPageAndAFinanceReport) {
     // Sentences as a sports page or a finance report prints them.
     const std::pair<const char *, const char *> cases[] = {
+        {"Ia finis dengan selisih +0:42, rivalnya +1:05 dan +2:00, skor 2+1.",
+         "Ia finis dengan selisih plus empat puluh dua detik, rivalnya plus satu menit lima detik dan plus dua menit, "
+         "skor dua tambah satu."},
         {"Upacara dimulai pada pukul 08.00 s.d. 10.00 WIB.",
          "Upacara dimulai pada pukul delapan sampai dengan pukul sepuluh W I B."},
         {"Harga emas Antam Rp1.125.000 per gram.",
@@ -651,6 +650,11 @@ TEST(IdSentences, ASportsPageAndAFinanceReport) {
 TEST(IdSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     // Sentences as a school notice, a menu, a bank letter, a train timetable or a product label prints them.
     const std::pair<const char *, const char *> cases[] = {
+        {"Kartu yang berakhiran 1234 didebit Rp 150.000, kartu berakhiran 12345 tidak.",
+         "Kartu yang berakhiran satu dua tiga empat didebit seratus lima puluh ribu rupiah, kartu berakhiran dua belas "
+         "ribu tiga ratus empat puluh lima tidak."},
+        {"Rekening 1234 5678 90 atas nama Budi.",
+         "Rekening satu dua tiga empat lima enam tujuh delapan sembilan nol atas nama Budi."},
         {"Ujian semester dimulai Senin, 10 Maret 2025 pukul 07.30 WIB.",
          "Ujian semester dimulai Senin, sepuluh Maret dua ribu dua puluh lima pukul tujuh lewat tiga puluh menit W I "
          "B."},

@@ -55,6 +55,7 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
          "nombor KP sembilan kosong kosong satu kosong satu satu empat lima enam tujuh lapan, akaun lima tahun."},
         {"Rumah 3 bilik tidur, 1,500 kps.", "Rumah tiga bilik tidur, seribu lima ratus kaki persegi."},
         {"Dewasa: 2 biji x 3 kali sehari.", "Dewasa: dua biji tiga kali sehari."},
+        {"Buat 4 set x 10 ulangan, 3 x 12 minit.", "Buat empat set kali sepuluh ulangan, tiga darab dua belas minit."},
         {"Suhu 24°C–33°C, jarak 5 km - 10 km, hujan 50-70mm.",
          "Suhu dua puluh empat darjah Celsius sampai tiga puluh tiga darjah Celsius, jarak lima kilometer sampai "
          "sepuluh kilometer, hujan lima puluh sampai tujuh puluh milimeter."},
@@ -406,6 +407,10 @@ TEST(MsSentences, ASectionsNumberBeforeItsClause) {
         // An article's clause is named.
         {"Di bawah Perkara 8(1) dan Perkara 153(2).",
          "Di bawah Perkara lapan fasal satu dan Perkara seratus lima puluh tiga fasal dua."},
+        {"Lihat perkara 8(1) dan 8(2), 10(1), 10(2) atau 12(3).",
+         "Lihat perkara lapan fasal satu dan lapan fasal dua, sepuluh fasal satu, sepuluh fasal dua atau dua belas "
+         "fasal tiga."},
+        {"Perkara 8(1) dan Seksyen 3(2).", "Perkara lapan fasal satu dan Seksyen tiga(dua)."},
         {"Kod B2(a), f(2) dan 3(a).", "Kod B2(a), f(2) dan 3(a)."},
         {"Nombor 03(2) dan 3(02).", "Nombor 03(2) dan 3(02)."},
     };
@@ -484,24 +489,24 @@ TEST(MsSentences, NewsParagraph) {
 // Sentences of a newspaper, a recipe, a timetable, a sports report and an official letter.
 TEST(MsSentences, PrintedTexts) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Pengatup 1/4000s hingga 30 s, ISO 100.",
+         "Pengatup satu per empat ribu saat hingga tiga puluh saat, ISO seratus."},
+        {"Lensa 18-55 mm f/3.5-5.6 dan 50 mm f/1.8.",
+         "Lensa lapan belas sampai lima puluh lima milimeter f tiga perpuluhan lima sampai lima perpuluhan enam dan "
+         "lima puluh milimeter f satu perpuluhan lapan."},
         {"Harga petrol RON95 kekal pada RM2.05 seliter.",
          "Harga petrol RON sembilan puluh lima kekal pada dua ringgit lima sen seliter."},
-        {"Perlawanan bermula jam 8.45 malam.",
-         "Perlawanan bermula jam lapan empat puluh lima minit malam."},
-        {"Campurkan 2 cawan tepung dan 1/2 sudu teh garam.",
-         "Campurkan dua cawan tepung dan setengah sudu teh garam."},
+        {"Perlawanan bermula jam 8.45 malam.", "Perlawanan bermula jam lapan empat puluh lima minit malam."},
+        {"Campurkan 2 cawan tepung dan 1/2 sudu teh garam.", "Campurkan dua cawan tepung dan setengah sudu teh garam."},
         {"Seramai 1,500 peserta menyertai larian 10 km itu.",
          "Seramai seribu lima ratus peserta menyertai larian sepuluh kilometer itu."},
-        {"Kadar inflasi meningkat kepada 2.5 peratus.",
-         "Kadar inflasi meningkat kepada dua perpuluhan lima peratus."},
+        {"Kadar inflasi meningkat kepada 2.5 peratus.", "Kadar inflasi meningkat kepada dua perpuluhan lima peratus."},
         {"Keretapi bertolak pada 7.30 pagi dari KL Sentral.",
          "Keretapi bertolak pada pukul tujuh tiga puluh minit pagi dari KL Sentral."},
         {"Sila hubungi 03-8888 1234 untuk maklumat lanjut.",
          "Sila hubungi kosong tiga lapan lapan lapan lapan satu dua tiga empat untuk maklumat lanjut."},
-        {"Kos projek dianggarkan RM1.2 juta.",
-         "Kos projek dianggarkan satu perpuluhan dua juta ringgit."},
-        {"Had laju ialah 110 km/j.",
-         "Had laju ialah seratus sepuluh kilometer per jam."},
+        {"Kos projek dianggarkan RM1.2 juta.", "Kos projek dianggarkan satu perpuluhan dua juta ringgit."},
+        {"Had laju ialah 110 km/j.", "Had laju ialah seratus sepuluh kilometer per jam."},
         {"Sambutan Hari Kebangsaan ke-67 pada 31 Ogos.",
          "Sambutan Hari Kebangsaan keenam puluh tujuh pada tiga puluh satu Ogos."},
         {"Mesyuarat akan diadakan pada 15 Mac 2024, jam 2.30 petang.",
@@ -613,6 +618,8 @@ TEST(MsSentences, ALeafletATimetableAndANewsReport) {
 TEST(MsSentences, ASportsPageAndAFinanceReport) {
     // Sentences as a sports page or a finance report prints them.
     const std::pair<const char *, const char *> cases[] = {
+        {"Dia tamat dengan jurang +0:42, pesaingnya + 1:05.",
+         "Dia tamat dengan jurang plus empat puluh dua saat, pesaingnya plus satu minit lima saat."},
         {"Jualan tiket dibuka dari 1 hingga 15 Julai.", "Jualan tiket dibuka dari satu hingga lima belas Julai."},
         {"Mesyuarat Agung Tahunan ke-25 akan diadakan pada 20hb Mac.",
          "Mesyuarat Agung Tahunan kedua puluh lima akan diadakan pada dua puluh haribulan Mac."},
@@ -633,6 +640,11 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
 TEST(MsSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     // Sentences as a school notice, a menu, a bank letter, a train timetable or a product label prints them.
     const std::pair<const char *, const char *> cases[] = {
+        {"Kad berakhiran 1234 didebit RM 150.00.",
+         "Kad berakhiran satu dua tiga empat didebit seratus lima puluh ringgit."},
+        {"No. akaun 1234 5678 9012, penyata akaun 2024.",
+         "nombor akaun satu dua tiga empat lima enam tujuh lapan sembilan kosong satu dua, penyata akaun dua ribu dua "
+         "puluh empat."},
         {"Peperiksaan akan diadakan pada 12 Mac 2025 bermula jam 8.30 pagi.",
          "Peperiksaan akan diadakan pada dua belas Mac dua ribu dua puluh lima bermula jam lapan tiga puluh minit "
          "pagi."},

@@ -459,6 +459,10 @@ TEST(TlSentences, MarksAfterANumber) {
 // Sentences as a newspaper, a shop or a recipe prints them.
 TEST(TlSentences, PrintedTexts) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Shutter na 1/8000s hanggang 30 s.", "Shutter na isa sa walong libong segundo hanggang tatlumpung segundo."},
+        {"Lente na 18-55 mm f/3.5-5.6 at 50 mm f/1.8.",
+         "Lente na labingwalo hanggang limampu't limang milimetro f tatlo punto lima hanggang lima punto anim at "
+         "limampung milimetro f isa punto walo."},
         {"Gaganapin ang pulong sa Marso 15, 2024, alas-2:30 ng hapon.",
          "Gaganapin ang pulong sa labinlima ng Marso, dalawang libo dalawampu't apat, alas dos y medya ng hapon."},
         {"Ang tinapay ay ₱45.50, ang gatas ay P120.",
@@ -547,6 +551,10 @@ TEST(TlSentences, ALeafletAPriceListAndANewsReport) {
 TEST(TlSentences, ASportsPageAndAFinanceReport) {
     // Sentences as a sports page or a finance report prints them.
     const std::pair<const char *, const char *> cases[] = {
+        {"Natapos siya na may agwat na +0:42, ang ikalawa ay +1:05.",
+         "Natapos siya na may agwat na plus apatnapu't dalawang segundo, ang ikalawa ay plus isang minuto limang "
+         "segundo."},
+        {"Solar panel na 5.4 kWp.", "Solar panel na lima punto apat na kilowatt peak."},
         {"Aabot sa ₱1.5 milyon ang halaga ng proyekto.",
          "Aabot sa isa punto limang milyong piso ang halaga ng proyekto."},
         {"Bumaba sa 5.2% ang unemployment rate.", "Bumaba sa lima punto dalawang porsiyento ang unemployment rate."},
@@ -566,6 +574,10 @@ TEST(TlSentences, ASportsPageAndAFinanceReport) {
 TEST(TlSentences, ANoticeAMenuABankLetterATimetableAndALabel) {
     // Sentences as a school notice, a menu, a bank letter, a train timetable or a product label prints them.
     const std::pair<const char *, const char *> cases[] = {
+        {"Ang card na nagtatapos sa 1234 ay na-debit ng ₱150.00.",
+         "Ang card na nagtatapos sa isa dalawa tatlo apat ay na-debit ng isang daan at limampung piso."},
+        {"Account number 1234-5678-9012 ang gamitin.",
+         "Account number isa dalawa tatlo apat lima anim pito walo siyam wala isa dalawa ang gamitin."},
         {"Adobo ₱120, sinigang ₱150, kanin ₱20.",
          "Adobo isang daan at dalawampung piso, sinigang isang daan at limampung piso, kanin dalawampung piso."},
         {"Ang balanse ng inyong account noong 12/31/2024 ay ₱15,250.75.",

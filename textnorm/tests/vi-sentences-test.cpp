@@ -23,6 +23,7 @@ TEST(ViSentences, Cardinals) {
          "Có một triệu hai trăm năm mươi nghìn người, mười hai nghìn và hai nghìn năm trăm phẩy năm."},
         {"Nhiệt độ -5 độ.", "Nhiệt độ âm năm độ."},
         {"Phòng 105 ở đây.", "Phòng một trăm linh năm ở đây."},
+        {"Họp ở phòng B2.05, sau đó Phòng 3.12.", "Họp ở phòng B hai chấm không năm, sau đó Phòng ba chấm mười hai."},
         {"Tôi có 15 quả táo, 3 quả cam.", "Tôi có mười lăm quả táo, ba quả cam."},
     };
     check(cases, "vi");
@@ -500,6 +501,9 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
 // Sentences of a newspaper, a recipe, a timetable, a sports report and an official letter.
 TEST(ViSentences, PrintedTexts) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Anh về đích với khoảng cách +0:42, người thứ hai +1:05.",
+         "Anh về đích với khoảng cách cộng bốn mươi hai giây, người thứ hai cộng một phút năm giây."},
+        {"Ống kính 50 mm f/1.8, ISO 800.", "Ống kính năm mươi mi li mét f một phẩy tám, ISO tám trăm."},
         {"Giá xăng RON95 tăng lên 23.500 đồng/lít.",
          "Giá xăng RON chín mươi lăm tăng lên hai mươi ba nghìn năm trăm đồng một lít."},
         {"Trận đấu bắt đầu lúc 19h30 tối nay.", "Trận đấu bắt đầu lúc mười chín giờ ba mươi phút tối nay."},
@@ -647,18 +651,25 @@ TEST(ViSentences, PrintedTexts) {
 
 TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Thẻ có số cuối 1234 bị trừ 150.000 đồng.",
+         "Thẻ có số cuối một hai ba bốn bị trừ một trăm năm mươi nghìn đồng."},
+        {"Số tài khoản 0123 4567 8910 tại Vietcombank.",
+         "Số tài khoản không một hai ba bốn năm sáu bảy tám chín một không tại Vietcombank."},
         {"Học sinh tập trung lúc 7h30 sáng thứ Hai, ngày 15/9/2025.",
-         "Học sinh tập trung lúc bảy giờ ba mươi phút sáng thứ Hai, ngày mười lăm tháng chín năm hai nghìn hai mươi lăm."},
+         "Học sinh tập trung lúc bảy giờ ba mươi phút sáng thứ Hai, ngày mười lăm tháng chín năm hai nghìn hai mươi "
+         "lăm."},
         {"Học phí học kỳ I là 3.500.000 đồng/học sinh.",
          "Học phí học kỳ một là ba triệu năm trăm nghìn đồng một học sinh."},
         {"Phở bò tái: 45.000đ, cà phê sữa đá: 25.000 đ.",
          "Phở bò tái: bốn mươi lăm nghìn đồng, cà phê sữa đá: hai mươi lăm nghìn đồng."},
         {"Số dư tài khoản của quý khách là 12.345.678 VND tính đến 31/12/2024.",
-         "Số dư tài khoản của quý khách là mười hai triệu ba trăm bốn mươi lăm nghìn sáu trăm bảy mươi tám đồng tính đến ngày ba mươi mốt tháng mười hai năm hai nghìn hai mươi tư."},
+         "Số dư tài khoản của quý khách là mười hai triệu ba trăm bốn mươi lăm nghìn sáu trăm bảy mươi tám đồng tính "
+         "đến ngày ba mươi mốt tháng mười hai năm hai nghìn hai mươi tư."},
         {"Lãi suất tiết kiệm kỳ hạn 12 tháng là 5,5%/năm.",
          "Lãi suất tiết kiệm kỳ hạn mười hai tháng là năm phẩy năm phần trăm trên năm."},
         {"Tàu SE1 khởi hành lúc 19:25 từ ga Hà Nội, đến ga Sài Gòn lúc 04:40 ngày thứ ba.",
-         "Tàu SE một khởi hành lúc mười chín giờ hai mươi lăm phút từ ga Hà Nội, đến ga Sài Gòn lúc bốn giờ bốn mươi phút ngày thứ ba."},
+         "Tàu SE một khởi hành lúc mười chín giờ hai mươi lăm phút từ ga Hà Nội, đến ga Sài Gòn lúc bốn giờ bốn mươi "
+         "phút ngày thứ ba."},
         {"Quãng đường dài 1.726 km, thời gian chạy khoảng 33 giờ.",
          "Quãng đường dài một nghìn bảy trăm hai mươi sáu ki lô mét, thời gian chạy khoảng ba mươi ba giờ."},
         {"Khối lượng tịnh: 500g, hạn sử dụng 12 tháng kể từ ngày sản xuất.",
@@ -673,7 +684,8 @@ TEST(ViSentences, SchoolMenuBankTrainAndLabelTexts) {
         {"Giá vé từ 350.000 đến 1.200.000 đồng.",
          "Giá vé từ ba trăm năm mươi nghìn đến một triệu hai trăm nghìn đồng."},
         {"Vui lòng gọi 1900 545 415 hoặc 024 3936 8888.",
-         "Vui lòng gọi một chín không không, năm bốn năm, bốn một năm hoặc không hai bốn, ba chín ba sáu, tám tám tám tám."},
+         "Vui lòng gọi một chín không không, năm bốn năm, bốn một năm hoặc không hai bốn, ba chín ba sáu, tám tám tám "
+         "tám."},
         {"Thế kỷ XXI, năm 2025, quý III.", "Thế kỷ hai mươi mốt, năm hai nghìn hai mươi lăm, quý ba."},
     };
     check(cases, "vi");

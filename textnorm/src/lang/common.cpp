@@ -8089,4 +8089,102 @@ std::optional<std::u32string> plus_race_gaps(std::u32string_view chars, std::u32
     return out;
 }
 
+void DigitsAfterWords::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const auto glued_before = [&](std::u32string_view word) {
+        return pos > word.size() && chars[pos - 1] == ' ' && chars.substr(pos - 1 - word.size(), word.size()) == word;
+    };
+    if (!is_ascii_digit(char_at(chars, pos)) ||
+        !(glued_ ? std::any_of(words_.begin(), words_.end(), glued_before) : any_word_before(chars, pos, words_))) {
+        return;
+    }
+    size_t count = 0;
+    size_t end = pos;
+    while (count <= most_) {
+        const size_t group = digit_run_end(chars, end);
+        count += group - end;
+        end = group;
+        if (!text::among(U" -.", char_at(chars, end)) || !is_ascii_digit(char_at(chars, end + 1))) {
+            break;
+        }
+        ++end;
+    }
+    if (count >= least_ && count <= most_ && !is_alphanumeric(char_at(chars, end))) {
+        out.push_back({std::string(), end, weight_, 0});
+    }
+}
+
+void DigitsAfterWords::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    std::string words;
+    for (size_t k = start; k < candidate.end; ++k) {
+        if (!is_ascii_digit(chars[k])) {
+            words += ' ';
+        } else {
+            words += k > start && is_ascii_digit(chars[k - 1]) ? joint_ : "";
+            words += digits_[static_cast<size_t>(chars[k] - '0')];
+        }
+    }
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(words));
+}
+
+std::optional<TimedRace> PlusGaps::gap_at(std::u32string_view chars, size_t pos) const {
+    if (char_at(chars, pos) != '+' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    const size_t time = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
+    return is_ascii_digit(char_at(chars, time)) ? minutes_seconds_race(chars, time) : std::nullopt;
+}
+
+void PlusGaps::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<TimedRace> gap = gap_at(chars, pos)) {
+        out.push_back({std::string(), gap->end, weight_, 0});
+    }
+}
+
+void PlusGaps::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(say_(*gap_at(chars, start))));
+}
+
+std::optional<std::u32string> aperture_slashes(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'/'); p != std::u32string_view::npos; p = chars.find(U'/', p + 1)) {
+        if (p == 0 || (chars[p - 1] != 'f' && chars[p - 1] != 'F') || !is_ascii_digit(char_at(chars, p + 1)) ||
+            (p >= 2 && (is_alphanumeric(chars[p - 2]) || text::among(U"/\\.-_:", chars[p - 2])))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(U" ");
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U"1/"); p != std::u32string_view::npos; p = chars.find(U"1/", p + 1)) {
+        const size_t s = digit_run_end(chars, p + 2);
+        if ((p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U"/.,", chars[p - 1]))) || s == p + 2 ||
+            s > p + 7 || char_at(chars, s) != 's' || is_alphanumeric(char_at(chars, s + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, s - copied)).append(U" ");
+        copied = s;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

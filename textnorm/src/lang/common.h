@@ -3173,4 +3173,63 @@ std::optional<std::u32string> apertures(std::u32string_view chars, char32_t mark
 // when it holds none.
 std::optional<std::u32string> plus_race_gaps(std::u32string_view chars, std::u32string_view plus);
 
+// Reads the digits after one of `words` and a blank ("berakhiran 1234", "akaun 1234 5678 9012",
+// "บัญชี 123-4-56789-0"), from `least` to `most` ASCII digits in all, whole or in groups parted
+// by single blanks, dashes or points, no letter or digit after them, as one `name` token of its
+// digits one by one in `digits`, the language's words of 0 to 9: `joint` between two digits of
+// a group, a blank between groups. With `glued`, a word may end a longer one, as Thai writes its
+// words together ("บัตรลงท้ายด้วย 1234").
+class DigitsAfterWords : public lattice::Classifier {
+  public:
+    DigitsAfterWords(const std::array<std::string_view, 10> & digits, std::vector<std::u32string_view> words,
+                     size_t least, size_t most, int64_t weight, std::string_view joint = " ", bool glued = false)
+        : digits_(digits),
+          words_(std::move(words)),
+          least_(least),
+          most_(most),
+          weight_(weight),
+          joint_(joint),
+          glued_(glued) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    std::array<std::string_view, 10> digits_;
+    std::vector<std::u32string_view> words_;
+    size_t least_;
+    size_t most_;
+    int64_t weight_;
+    std::string_view joint_;
+    bool glued_;
+};
+
+// Reads a gap to the leader printed with a plus ("+0:42", "+1:05", "+ 0:42"): a "+" after no letter
+// or digit, one blank if any, then minutes and seconds as minutes_seconds_race finds them, as one
+// `name` token of the words `say` gives them.
+class PlusGaps : public lattice::Classifier {
+  public:
+    using Say = std::string (*)(const TimedRace & race);
+
+    PlusGaps(Say say, int64_t weight) : say_(say), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    std::optional<TimedRace> gap_at(std::u32string_view chars, size_t pos) const;
+
+    Say say_;
+    int64_t weight_;
+};
+
+// The text with a blank for the slash of each aperture ("f/2.8" as "f 2.8", "F/4" as "F 4"): an "f"
+// or "F" after no letter, digit or mark of a path, the slash and a digit; nothing when it holds none.
+std::optional<std::u32string> aperture_slashes(std::u32string_view chars);
+
+// The text with a blank before the "s" glued to a shutter speed ("1/8000s" as "1/8000 s"): "1/"
+// after no letter, digit or mark of a number, one to five ASCII digits, then "s" and no letter or
+// digit; nothing when it holds none.
+std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -333,11 +333,26 @@ const common::Punctuation & MARKS() {
     return PUNCT;
 }
 
+constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"nol",  "satu", "dua",   "tiga",    "empat",
+                                                          "lima", "enam", "tujuh", "delapan", "sembilan"};
+
+// A gap to the leader: "+0:42" plus empat puluh dua detik.
+std::string said_gap(const common::TimedRace & gap) {
+    std::string words = "plus";
+    if (gap.minutes != "0") {
+        words += " " + *number::cardinal(gap.minutes) + " menit";
+    }
+    return gap.seconds == "0" ? words : words + " " + *number::cardinal(gap.seconds) + " detik";
+}
+
 Indonesian::Indonesian()
     : formula_({"sama dengan", "kuadrat", "pangkat tiga", nullptr, true}, 1010000),
-      postcodes_({"nol", "satu", "dua", "tiga", "empat", "lima", "enam", "tujuh", "delapan", "sembilan"}, 5,
-                 {U"Alamat", U"alamat", U"Jalan", U"Jl.", U"Jln.", U"Gang"}, 1010000),
-      classifiers_{&union_, &formula_, &postcodes_} {}
+      postcodes_(DIGIT_NAMES, 5, {U"Alamat", U"alamat", U"Jalan", U"Jl.", U"Jln.", U"Gang"}, 1010000),
+      // A card's last four digits and an account's number in groups, digit by digit.
+      card_ends_(DIGIT_NAMES, {U"berakhiran", U"akhiran", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
+      accounts_(DIGIT_NAMES, {U"rekening", U"Rekening", U"rekening:", U"Rekening:"}, 6, 20, 1010000),
+      gaps_(said_gap, 1010000),
+      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &gaps_} {}
 
 const lattice::Classifier * Indonesian::punct() const {
     return &MARKS();
@@ -443,6 +458,10 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = magnitudes(chars);
+    // "1/8000s": a shutter speed's second.
+    if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
+        out = std::move(shutter);
+    }
     if (std::optional<std::u32string> billions = price_billions(out ? *out : chars)) {
         out = std::move(billions);
     }

@@ -99,6 +99,42 @@ bool after_day_word(std::u32string_view chars, size_t at) {
     return common::word_before_either_case(chars, at, U"pada") && !small_fraction;
 }
 
+// Whether "perkara" stands before `at`, or before clauses such as "8(1)" that a comma, "dan",
+// "atau" or "hingga" list up to `at` ("perkara 8(1) dan 8(2)"); at most four clauses back.
+bool after_article(std::u32string_view chars, size_t at) {
+    const auto digits_back = [&](size_t end, size_t most) {
+        size_t p = end;
+        while (p > 0 && end - p < most && common::is_ascii_digit(chars[p - 1])) {
+            --p;
+        }
+        return p;
+    };
+    for (int clauses = 0; clauses <= 4; ++clauses) {
+        if (common::word_before_either_case(chars, at, U"perkara")) {
+            return true;
+        }
+        size_t joint = 0;
+        for (const std::u32string_view link : {U", ", U" dan ", U" atau ", U" hingga "}) {
+            if (at >= link.size() && chars.substr(at - link.size(), link.size()) == link) {
+                joint = at - link.size();
+                break;
+            }
+        }
+        if (joint == 0 || chars[joint - 1] != ')') {
+            return false;
+        }
+        const size_t clause = digits_back(joint - 1, 3);
+        if (clause == joint - 1 || clause == 0 || chars[clause - 1] != '(') {
+            return false;
+        }
+        at = digits_back(clause - 1, 4);
+        if (at == clause - 1) {
+            return false;
+        }
+    }
+    return false;
+}
+
 // Whether the pair at chars[start, end) is a match's result after its verb ("tewas 0-3 kepada
 // Jepun", "menewaskan Thailand 2-1").
 bool after_result_verb(std::u32string_view chars, size_t start, size_t end) {
@@ -168,7 +204,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     scan.after_ratio = after_ratio_word(chars, position);
     scan.after_nisbah = common::ratio_word_near(chars, position, position, {U"nisbah"});
     scan.after_day_word = after_day_word(chars, position);
-    scan.after_article = common::word_before_either_case(chars, position, U"perkara");
+    scan.after_article = after_article(chars, position);
     size_t ends = 0;
     size_t word_start = 0;  // the byte after the span's last blank
     for (size_t i = position; i < chars.size() && i - position < MAX_SPAN && ends < MAX_SPAN_ENDS;) {
@@ -221,7 +257,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     scan.after_ratio = after_ratio_word(chars, start);
     scan.after_nisbah = common::ratio_word_near(chars, start, start, {U"nisbah"});
     scan.after_day_word = after_day_word(chars, start);
-    scan.after_article = common::word_before_either_case(chars, start, U"perkara");
+    scan.after_article = after_article(chars, start);
     scan.text_end = candidate.end == chars.size();
     scan.after_result = after_result_verb(chars, start, candidate.end);
     for (char32_t c : span_chars) {
@@ -238,11 +274,26 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
+constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"kosong", "satu", "dua",   "tiga",  "empat",
+                                                          "lima",   "enam", "tujuh", "lapan", "sembilan"};
+
+// A gap to the leader: "+0:42" plus empat puluh dua saat.
+std::string said_gap(const common::TimedRace & gap) {
+    std::string words = "plus";
+    if (gap.minutes != "0") {
+        words += " " + *number::cardinal(gap.minutes) + " minit";
+    }
+    return gap.seconds == "0" ? words : words + " " + *number::cardinal(gap.seconds) + " saat";
+}
+
 Malay::Malay()
     : formula_({"sama dengan", "kuasa dua", "kuasa tiga", nullptr, true}, 1010000),
-      postcodes_({"kosong", "satu", "dua", "tiga", "empat", "lima", "enam", "tujuh", "lapan", "sembilan"}, 5,
-                 {U"Alamat", U"alamat", U"Jalan", U"Jln.", U"Lorong", U"Persiaran"}, 1010000),
-      classifiers_{&union_, &formula_, &postcodes_} {}
+      postcodes_(DIGIT_NAMES, 5, {U"Alamat", U"alamat", U"Jalan", U"Jln.", U"Lorong", U"Persiaran"}, 1010000),
+      // A card's last four digits and an account's number in groups, digit by digit.
+      card_ends_(DIGIT_NAMES, {U"berakhiran", U"akhiran", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
+      accounts_(DIGIT_NAMES, {U"akaun", U"Akaun", U"akaun:", U"Akaun:"}, 8, 16, 1010000),
+      gaps_(said_gap, 1010000),
+      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &gaps_} {}
 
 const lattice::Classifier * Malay::punct() const {
     return &marks();
@@ -352,12 +403,23 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     if (!out && inches) {
         out = inches;
     }
+    // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
+    if (std::optional<std::u32string> apertures = common::aperture_slashes(out ? *out : chars)) {
+        out = std::move(apertures);
+    }
+    if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
+        out = std::move(shutter);
+    }
     if (std::optional<std::u32string> per = worded_price_per_unit(out ? *out : chars)) {
         out = std::move(per);
     }
     // "2 biji x 3 kali sehari": the x before the count of takes is unsaid.
     if (std::optional<std::u32string> doses = common::dose_times(out ? *out : chars, U"kali", U"")) {
         out = std::move(doses);
+    }
+    // "4 set x 10 ulangan": a count of one thing times another reads kali.
+    if (std::optional<std::u32string> times = common::times_after_unit(out ? *out : chars, U"kali")) {
+        out = std::move(times);
     }
     if (std::optional<std::u32string> minus =
             common::minus_for_equation_dashes(out ? *out : chars, U"sama dengan", U"\u2212")) {

@@ -45,6 +45,9 @@ private:
     Union                 union_;
     common::GluedFormula  formula_;
     common::AddressPostcodes postcodes_;
+    common::DigitsAfterWords card_ends_;
+    common::DigitsAfterWords accounts_;
+    common::PlusGaps gaps_;
     pipeline::Classifiers classifiers_;
 };
 

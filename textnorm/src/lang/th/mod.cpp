@@ -21,8 +21,8 @@ constexpr int64_t RANGE_WEIGHT = 2150000;
 constexpr int64_t RATIO_WEIGHT = 3600000;
 // A ratio with a grouped right side, a map's scale (1:50,000), or after its word, is no clock time.
 constexpr int64_t SCALE_WEIGHT = 1030000;
-// A ratio after its word holds up to four terms (2:1:1).
-constexpr size_t MAX_RATIO_COLONS = 3;
+// A ratio after its word holds up to six terms (2:1:1, 1:2:3:4:5).
+constexpr size_t MAX_RATIO_COLONS = 5;
 constexpr std::u32string_view RATIO_WORDS[] = {U"อัตราส่วน", U"สัดส่วน", U"อัตรา"};
 constexpr int64_t CLOCK_BASE = 1040000;
 constexpr int64_t MONEY_SIMPLE = 2130000;
@@ -2737,8 +2737,20 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
 }
 
+std::string said_gap(const common::TimedRace & gap) {
+    std::string words = "บวก";
+    if (gap.minutes != "0") {
+        words += *number::cardinal(gap.minutes) + "นาที";
+    }
+    return gap.seconds == "0" ? words : words + *number::cardinal(gap.seconds) + "วินาที";
+}
+
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
-    return common::minus_for_equation_dashes(chars, U"เท่ากับ", U"\u2212");
+    // "f/2.8": an aperture's slash is unsaid.
+    const std::optional<std::u32string> apertures = common::aperture_slashes(chars);
+    std::optional<std::u32string> out =
+        common::minus_for_equation_dashes(apertures ? std::u32string_view(*apertures) : chars, U"เท่ากับ", U"\u2212");
+    return out ? out : apertures;
 }
 
 std::optional<std::string> Thai::verbalize(const tag::FieldList & fields) const {

@@ -40,12 +40,24 @@ public:
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };
 
+// A card's last four digits and an account's number are read digit by digit.
+inline constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"ศูนย์", "หนึ่ง", "สอง", "สาม", "สี่",
+                                                                 "ห้า",  "หก",  "เจ็ด", "แปด", "เก้า"};
+
+// A gap to the leader: "+0:42" บวกสี่สิบสองวินาที.
+std::string said_gap(const common::TimedRace & gap);
+
 class Thai : public pipeline::Grammar {
 public:
-    Thai()
-        : formula_({"เท่ากับ", "ยกกำลัง สอง", "ยกกำลัง สาม", nullptr, true}, 1010000), classifiers_{&union_, &formula_} {}
+  Thai()
+      : formula_({"เท่ากับ", "ยกกำลัง สอง", "ยกกำลัง สาม", nullptr, true}, 1010000),
+        card_ends_(DIGIT_NAMES, {U"ลงท้ายด้วย", U"ลงท้าย", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000, "", true),
+        accounts_(DIGIT_NAMES, {U"บัญชี", U"บัญชีเลขที่", U"บัญชี:"}, 10, 12, 1010000, "", true),
+        gaps_(said_gap, 1010000),
+        classifiers_{&union_, &formula_, &card_ends_, &accounts_, &gaps_} {}
 
-    std::string_view code() const override { return "th"; }
+  std::string_view code() const override {
+      return "th"; }
     lattice::Shape shape() const override { return lattice::Shape::of(8); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return nullptr; }
@@ -58,6 +70,9 @@ public:
 private:
     Union union_;
     common::GluedFormula formula_;
+    common::DigitsAfterWords card_ends_;
+    common::DigitsAfterWords accounts_;
+    common::PlusGaps gaps_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "../common.h"
+#include "graph_utils.h"
 #include "verbalizers.h"
 
 namespace talvex_textnorm::lang::tl {
@@ -9,16 +10,49 @@ namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 1100000;
 
+constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"wala", "isa",  "dalawa", "tatlo", "apat",
+                                                          "lima", "anim", "pito",   "walo",  "siyam"};
+
+// A gap to the leader: "+0:42" plus apatnapu't dalawang segundo.
+std::string said_gap(const common::TimedRace & gap) {
+    const auto counted = [](const std::string & digits, std::string_view noun) {
+        std::string words = *graph_utils::cardinal(digits);
+        graph_utils::link_in_place(words);
+        return words.append(" ").append(noun);
+    };
+    std::string words = "plus";
+    if (gap.minutes != "0") {
+        words += " " + counted(gap.minutes, "minuto");
+    }
+    return gap.seconds == "0" ? words : words + " " + counted(gap.seconds, "segundo");
+}
+
 }  // namespace
 
 // An inch mark and a per mille sign belong to their number ("27″", "3‰.").
 Tagalog::Tagalog()
     : punct_(common::Punctuation::en(PUNCT_WEIGHT, {"″", "‰"})),
       formula_({"ay katumbas ng", "kuwadrado", "kubiko", nullptr, true}, 1010000),
-      classifiers_{&taggers_, &formula_} {}
+      // A card's last four digits and an account's number are read digit by digit.
+      card_ends_(DIGIT_NAMES, {U"nagtatapos sa", U"ending in", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
+      accounts_(DIGIT_NAMES,
+                {U"account number", U"Account number", U"Account Number", U"account no.", U"Account No.", U"Acct. No.",
+                 U"account:", U"Account:", U"account", U"Account"},
+                8, 16, 1010000),
+      gaps_(said_gap, 1010000),
+      classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &gaps_} {}
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view chars) const {
-    return common::minus_for_equation_dashes(chars, U"ay katumbas ng", U"\u2212");
+    // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
+    std::optional<std::u32string> out = common::aperture_slashes(chars);
+    if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
+        out = std::move(shutter);
+    }
+    if (std::optional<std::u32string> minus =
+            common::minus_for_equation_dashes(out ? *out : chars, U"ay katumbas ng", U"\u2212")) {
+        out = std::move(minus);
+    }
+    return out;
 }
 
 std::optional<std::string> Tagalog::verbalize(const tag::FieldList & fields) const {

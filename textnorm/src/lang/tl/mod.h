@@ -64,6 +64,9 @@ private:
     taggers::Taggers taggers_;
     common::Punctuation punct_;
     common::GluedFormula formula_;
+    common::DigitsAfterWords card_ends_;
+    common::DigitsAfterWords accounts_;
+    common::PlusGaps gaps_;
     pipeline::Classifiers classifiers_;
 };
 

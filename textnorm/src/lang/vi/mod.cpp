@@ -227,7 +227,30 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
-Vi::Vi() : formula_({"bằng", "bình phương", "lập phương", nullptr, true}, 1010000), classifiers_{&union_, &formula_} {}
+constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"không", "một", "hai", "ba",  "bốn",
+                                                          "năm",   "sáu", "bảy", "tám", "chín"};
+
+// A gap to the leader: "+0:42" cộng bốn mươi hai giây.
+std::string said_gap(const common::TimedRace & gap) {
+    const auto number = [](const std::string & digits) {
+        std::string words;
+        graph_utils::spoken_number(digits.data(), digits.size(), false, words);
+        return words;
+    };
+    std::string words = "cộng";
+    if (gap.minutes != "0") {
+        words += " " + number(gap.minutes) + " phút";
+    }
+    return gap.seconds == "0" ? words : words + " " + number(gap.seconds) + " giây";
+}
+
+// A card's last four digits and an account's number in groups are read digit by digit.
+Vi::Vi()
+    : formula_({"bằng", "bình phương", "lập phương", nullptr, true}, 1010000),
+      card_ends_(DIGIT_NAMES, {U"số cuối", U"đuôi", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
+      accounts_(DIGIT_NAMES, {U"tài khoản", U"tài khoản:", U"STK", U"STK:"}, 8, 16, 1010000),
+      gaps_(said_gap, 1010000),
+      classifiers_{&union_, &formula_, &card_ends_, &accounts_, &gaps_} {}
 
 namespace {
 
@@ -272,7 +295,12 @@ std::optional<std::u32string> phone_leads(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> leads = phone_leads(chars);
+    // "f/2.8": an aperture's slash is unsaid.
+    const std::optional<std::u32string> apertures = common::aperture_slashes(chars);
+    std::optional<std::u32string> leads = phone_leads(apertures ? std::u32string_view(*apertures) : chars);
+    if (!leads) {
+        leads = apertures;
+    }
     const std::u32string_view text = leads ? std::u32string_view(*leads) : chars;
     // "1 viên x 2 lần/ngày": the x is said nhân.
     const std::optional<std::u32string> doses = common::dose_times(text, U"lần", U"nhân");

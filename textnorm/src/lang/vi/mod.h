@@ -50,6 +50,9 @@ public:
 private:
     Union                               union_;
     common::GluedFormula                formula_;
+    common::DigitsAfterWords card_ends_;
+    common::DigitsAfterWords accounts_;
+    common::PlusGaps gaps_;
     pipeline::Classifiers               classifiers_;
     taggers::punctuation::Punctuation   punctuation_;
 };

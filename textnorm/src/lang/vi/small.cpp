@@ -392,6 +392,9 @@ constexpr std::u32string_view ADDRESS_WORDS[] = {U"ngõ",    U"ngách",  U"hẻm
                                                  U"nhà số", U"Ngõ",    U"Ngách",   U"Hẻm",    U"Kiệt",
                                                  U"Số nhà", U"Nhà số", U"địa chỉ", U"Địa chỉ"};
 
+// The words of a room before its number: "phòng B2.05".
+constexpr std::u32string_view ROOM_WORDS[] = {U"phòng", U"Phòng", U"P."};
+
 }  // namespace
 
 namespace verse {
@@ -555,6 +558,27 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
             out.push_back({name_tag(words), end, READ_OVER_WEIGHT, 0});
             return;
         }
+    }
+    // A room's floor and number after phòng, perhaps after its block's capital: "phòng B2.05"
+    // B hai chấm không năm.
+    const bool capital_before = position > 0 && chars[position - 1] >= U'A' && chars[position - 1] <= U'Z';
+    const size_t room_word_end = capital_before ? position - 1 : position;
+    const size_t room = common::digit_run_end(chars, whole + 1);
+    if (whole > position && whole - position <= 2 && char_at(chars, whole, U'.') && room > whole + 1 &&
+        room - whole - 1 <= 2 && !char_at(chars, room, U'.') && !char_at(chars, room, U',') &&
+        !char_at(chars, room, U'/') && !common::is_alphanumeric(common::char_at(chars, room)) &&
+        !(room_word_end > 0 && common::is_alphanumeric(chars[room_word_end - 1])) &&
+        common::any_word_before(chars, room_word_end, ROOM_WORDS)) {
+        std::string words = run_words(chars.substr(position, whole - position)) + " chấm";
+        if (chars[whole + 1] == U'0') {
+            for (size_t i = whole + 1; i < room; ++i) {
+                words += " " + run_words(chars.substr(i, 1));
+            }
+        } else {
+            words += " " + run_words(chars.substr(whole + 1, room - whole - 1));
+        }
+        out.push_back({name_tag(words), room, READ_OVER_WEIGHT, 0});
+        return;
     }
     // Round the clock: "24/7".
     if (chars.substr(position, 4) == U"24/7" && !digit_at(chars, position + 4) &&
