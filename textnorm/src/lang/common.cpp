@@ -7529,23 +7529,10 @@ std::optional<std::u32string> units_after_scale(
     return out;
 }
 
-std::optional<TimedRace> plus_race_gap(std::u32string_view chars, size_t start) {
-    const char32_t before = start > 0 ? chars[start - 1] : U' ';
-    if (char_at(chars, start) != '+' || is_ascii_letter(before) || is_ascii_digit(before) ||
-        text::among(U":.,+-", before) ||
-        (char_at(chars, start + 1) == '0' && is_ascii_digit(char_at(chars, start + 2)))) {
-        return std::nullopt;
-    }
-    const std::u32string_view zone = word_before_blank(chars, start);
-    if (zone == U"UTC" || zone == U"GMT") {
-        return std::nullopt;
-    }
-    return minutes_seconds_race(chars, start + 1);
-}
-
 std::optional<Aperture> aperture(std::u32string_view chars, size_t start, char32_t zero) {
     const char32_t f = char_at(chars, start);
-    if ((f != 'f' && f != 'F' && f != U'\u0192') || (start > 0 && is_alphanumeric(chars[start - 1])) ||
+    if ((f != 'f' && f != 'F' && f != U'\u0192') ||
+        (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '/')) ||
         char_at(chars, start + 1) != '/' || digit_value(char_at(chars, start + 2), zero) <= 0) {
         return std::nullopt;
     }
@@ -7553,10 +7540,13 @@ std::optional<Aperture> aperture(std::u32string_view chars, size_t start, char32
     if (whole.end - (start + 2) > 2) {
         return std::nullopt;
     }
-    Aperture found{whole.n, -1, whole.end};
-    if (char_at(chars, whole.end) == '.' && digit_value(char_at(chars, whole.end + 1), zero) >= 0) {
-        found.fraction = digit_value(chars[whole.end + 1], zero);
-        found.end = whole.end + 2;
+    Aperture found{std::to_string(whole.n), std::string(), whole.end};
+    if (text::among(U".,", char_at(chars, whole.end)) && digit_value(char_at(chars, whole.end + 1), zero) >= 0) {
+        size_t k = whole.end + 1;
+        for (; k < chars.size() && k < whole.end + 3 && digit_value(chars[k], zero) >= 0; ++k) {
+            found.fraction.push_back(static_cast<char>('0' + digit_value(chars[k], zero)));
+        }
+        found.end = k;
     }
     const char32_t after = char_at(chars, found.end);
     if (is_alphanumeric(after) || after == '/' ||
@@ -7566,14 +7556,20 @@ std::optional<Aperture> aperture(std::u32string_view chars, size_t start, char32
     return found;
 }
 
-std::optional<RaceDuration> race_gap(std::u32string_view chars, size_t start, char32_t zero,
-                                     std::u32string_view stops) {
-    if (char_at(chars, start) != '+' ||
-        (start > 0 && !text::is_lattice_space(chars[start - 1]) && chars[start - 1] != '(')) {
+std::optional<RaceDuration> plus_race_gap(std::u32string_view chars, size_t start, char32_t zero) {
+    const char32_t before = start > 0 ? chars[start - 1] : U' ';
+    const std::u32string_view zone = word_before_blank(chars, start);
+    if (char_at(chars, start) != '+' || is_ascii_letter(before) || is_ascii_digit(before) ||
+        text::among(U":.,+-", before) || zone == U"UTC" || zone == U"GMT") {
         return std::nullopt;
     }
-    const NumberEnd first = digits_at(chars, start + 1, 3, zero);
-    if (first.end == start + 1 || first.end - start - 1 > 2 || char_at(chars, first.end) != ':') {
+    // ("+ 1:05" with a blank, but not after a number: "3 + 1:05" adds.)
+    const bool spaced = char_at(chars, start + 1) == ' ' && (start == 0 || chars[start - 1] == ' ') &&
+                        !(start >= 2 && digit_value(chars[start - 2], zero) >= 0);
+    const size_t lead = spaced ? start + 2 : start + 1;
+    const NumberEnd first = digits_at(chars, lead, 3, zero);
+    if (first.end == lead || first.end - lead > 2 || char_at(chars, first.end) != ':' ||
+        (first.end == lead + 2 && digit_value(chars[lead], zero) == 0)) {
         return std::nullopt;
     }
     const NumberEnd second = digits_at(chars, first.end + 1, 3, zero);
@@ -7590,7 +7586,7 @@ std::optional<RaceDuration> race_gap(std::u32string_view chars, size_t start, ch
     }
     const char32_t after = char_at(chars, gap.end);
     const bool fraction = (after == '.' || after == ',') && digit_value(char_at(chars, gap.end + 1), zero) >= 0;
-    if (after == ':' || fraction || !word_ends(chars, gap.end, stops) || gap.hours + gap.minutes + gap.seconds == 0) {
+    if (after == ':' || fraction || is_alphanumeric(after) || gap.hours + gap.minutes + gap.seconds == 0) {
         return std::nullopt;
     }
     return gap;
@@ -7673,75 +7669,21 @@ std::optional<DigitWords> masked_card_digits(std::u32string_view chars, size_t p
     return DigitWords{digit_words(number, digits), end};
 }
 
-std::optional<RaceGap> plus_gap(std::u32string_view chars, size_t pos) {
-    if (char_at(chars, pos) != '+' || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
-        (pos >= 4 && (chars.substr(pos - 4, 4) == U"UTC " || chars.substr(pos - 4, 4) == U"GMT "))) {
-        return std::nullopt;
-    }
-    std::vector<std::string> parts;
-    size_t at = pos + 1;
-    while (parts.size() < 3) {
-        const size_t end = digit_run_end(chars, at);
-        if (end == at || end - at > 2 || (!parts.empty() && end - at != 2)) {
-            return std::nullopt;
-        }
-        std::string part;
-        append_chars(part, chars.substr(at, end - at));
-        if (!parts.empty() && part[0] > '5') {
-            return std::nullopt;
-        }
-        parts.push_back(part.size() == 2 && part[0] == '0' ? part.substr(1) : part);
-        at = end;
-        if (char_at(chars, at) != ':' || !is_ascii_digit(char_at(chars, at + 1))) {
-            break;
-        }
-        ++at;
-    }
-    const char32_t after = char_at(chars, at);
-    if (parts.size() < 2 || is_alphanumeric(after) || after == ':' ||
-        ((after == ',' || after == '.') && is_ascii_digit(char_at(chars, at + 1)))) {
-        return std::nullopt;
-    }
-    if (parts.size() == 2) {
-        return RaceGap{"", parts[0], parts[1], at};
-    }
-    return RaceGap{parts[0], parts[1], parts[2], at};
-}
-
 std::optional<std::u32string> race_gaps(std::u32string_view chars, std::u32string_view plus, std::u32string_view minute,
                                         std::u32string_view minutes, std::u32string_view second,
                                         std::u32string_view seconds) {
     std::optional<std::u32string> out;
     size_t copied = 0;
-    const auto value = [&](size_t from, size_t to) {
-        unsigned v = 0;
-        for (size_t k = from; k < to; ++k) {
-            v = v * 10 + (chars[k] - '0');
-        }
-        return v;
+    const auto count = [&](uint64_t n, std::u32string_view one, std::u32string_view many) {
+        const std::string digits = std::to_string(n);
+        out->push_back(' ');
+        out->append(digits.begin(), digits.end());
+        out->push_back(' ');
+        out->append(n == 1 ? one : many);
     };
-    for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (chars[pos] != '+' || (pos > 0 && chars[pos - 1] != ' ' && chars[pos - 1] != '(') ||
-            (pos >= 4 && (starts_with(chars, pos - 4, U"UTC ") || starts_with(chars, pos - 4, U"GMT ")))) {
-            continue;
-        }
-        size_t colon = pos + 1;
-        while (colon < chars.size() && colon < pos + 3 && is_ascii_digit(chars[colon])) {
-            ++colon;
-        }
-        const size_t end = colon + 3;
-        if (colon == pos + 1 || (colon == pos + 3 && chars[pos + 1] == '0') || char_at(chars, colon) != ':' ||
-            !is_ascii_digit(char_at(chars, colon + 1)) || !is_ascii_digit(char_at(chars, colon + 2))) {
-            continue;
-        }
-        const char32_t after = char_at(chars, end);
-        if (is_alphanumeric(after) || after == ':' ||
-            ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        const unsigned m = value(pos + 1, colon);
-        const unsigned sec = value(colon + 1, end);
-        if (m > 59 || sec > 59 || (m == 0 && sec == 0) || (sec == 0 && m > 1)) {
+    for (size_t pos = chars.find('+'); pos != std::u32string_view::npos; pos = chars.find('+', pos + 1)) {
+        const std::optional<RaceDuration> gap = plus_race_gap(chars, pos);
+        if (!gap || gap->hours > 0 || gap->seconds == 0) {
             continue;
         }
         if (!out) {
@@ -7749,22 +7691,12 @@ std::optional<std::u32string> race_gaps(std::u32string_view chars, std::u32strin
         }
         out->append(chars.substr(copied, pos - copied));
         out->append(plus);
-        if (m > 0) {
-            const std::string digits = std::to_string(m);
-            out->push_back(' ');
-            out->append(digits.begin(), digits.end());
-            out->push_back(' ');
-            out->append(m == 1 ? minute : minutes);
+        if (gap->minutes > 0) {
+            count(gap->minutes, minute, minutes);
         }
-        if (sec > 0) {
-            const std::string digits = std::to_string(sec);
-            out->push_back(' ');
-            out->append(digits.begin(), digits.end());
-            out->push_back(' ');
-            out->append(sec == 1 ? second : seconds);
-        }
-        copied = end;
-        pos = end - 1;
+        count(gap->seconds, second, seconds);
+        copied = gap->end;
+        pos = gap->end - 1;
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -7834,76 +7766,15 @@ std::optional<std::u32string> masked_digits_apart(std::u32string_view chars) {
     return out;
 }
 
-std::optional<std::u32string> aperture_slashes_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    for (size_t pos = 0; pos + 2 < chars.size(); ++pos) {
-        if ((chars[pos] != 'f' && chars[pos] != 'F') || chars[pos + 1] != '/' || !is_ascii_digit(chars[pos + 2]) ||
-            (pos > 0 && chars[pos - 1] != ' ' && chars[pos - 1] != '(')) {
-            continue;
-        }
-        if (!out) {
-            out.emplace(chars);
-        }
-        (*out)[pos + 1] = ' ';
-    }
-    return out;
-}
-
-namespace {
-
-// The race gap at `pos` that RaceGaps reads.
-std::optional<TimedRace> plus_race_gap(std::u32string_view chars, size_t pos) {
-    if (char_at(chars, pos) != '+' || (pos > 0 && chars[pos - 1] != ' ' && chars[pos - 1] != '(') ||
-        any_word_before(chars, pos, std::array{U"UTC", U"GMT"})) {
-        return std::nullopt;
-    }
-    return minutes_seconds_race(chars, pos + 1);
-}
-
-}  // namespace
-
 void RaceGaps::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (const std::optional<TimedRace> gap = plus_race_gap(chars, pos)) {
+    if (const std::optional<RaceDuration> gap = plus_race_gap(chars, pos); gap && gap->hours == 0) {
         out.push_back({std::string(), gap->end, weight_, 0});
     }
 }
 
 void RaceGaps::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    const TimedRace gap = *plus_race_gap(chars, start);
     candidate.text.clear();
-    field(candidate.text, "name",
-          nbsp_for_blanks(
-              plus_ + " " +
-              say_(static_cast<unsigned>(std::stoul(gap.minutes)), static_cast<unsigned>(std::stoul(gap.seconds)))));
-}
-
-std::optional<std::u32string> apertures_apart(std::u32string_view chars, char32_t mark) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = chars.find(U"f/"); pos != std::u32string_view::npos; pos = chars.find(U"f/", pos + 1)) {
-        const size_t whole = digit_run_end(chars, pos + 2);
-        const bool decimal = text::among(U".,", char_at(chars, whole)) && is_ascii_digit(char_at(chars, whole + 1));
-        const size_t end = decimal ? whole + 2 : whole;
-        const char32_t after = char_at(chars, end);
-        if ((pos > 0 && is_alphanumeric(chars[pos - 1])) || whole == pos + 2 || whole - pos - 2 > 2 ||
-            is_alphanumeric(after) || (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, pos + 1 - copied)).push_back(' ');
-        out->append(chars.substr(pos + 2, whole - pos - 2));
-        if (decimal) {
-            out->push_back(mark);
-            out->push_back(chars[whole + 1]);
-        }
-        copied = end;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    field(candidate.text, "name", nbsp_for_blanks(say_(*plus_race_gap(chars, start))));
 }
 
 std::optional<std::u32string> school_classes(std::u32string_view chars,
@@ -7935,28 +7806,6 @@ std::optional<std::u32string> school_classes(std::u32string_view chars,
         out->append(chars.substr(copied));
     }
     return out;
-}
-
-std::optional<Aperture> aperture_at(std::u32string_view chars, size_t pos) {
-    if ((char_at(chars, pos) != 'f' && char_at(chars, pos) != 'F') || char_at(chars, pos + 1) != '/' ||
-        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/'))) {
-        return std::nullopt;
-    }
-    const size_t whole = digit_run_end(chars, pos + 2);
-    size_t end = whole;
-    if (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
-        end = digit_run_end(chars, end + 1);
-    }
-    if (whole == pos + 2 || whole - pos > 4 || chars[pos + 2] == '0' || (end > whole && end - whole > 3) ||
-        is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/') {
-        return std::nullopt;
-    }
-    Aperture found{std::string(), std::string(), end};
-    append_chars(found.whole, chars.substr(pos + 2, whole - pos - 2));
-    if (end > whole) {
-        append_chars(found.fraction, chars.substr(whole + 1, end - whole - 1));
-    }
-    return found;
 }
 
 std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
@@ -7997,91 +7846,43 @@ std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
 }
 
 std::optional<std::u32string> apertures(std::u32string_view chars, char32_t mark, std::u32string_view to) {
-    // The end of a number at `p`, or `p`; its decimal mark, if any, at `*point`.
-    const auto number_end = [&](size_t p, size_t * point) {
-        const size_t whole = digit_run_end(chars, p);
-        *point = 0;
-        if (whole == p || whole > p + 2) {
-            return p;
-        }
-        if (!text::among(U".,", char_at(chars, whole)) || !is_ascii_digit(char_at(chars, whole + 1))) {
-            return whole;
-        }
-        const size_t end = digit_run_end(chars, whole + 1);
-        *point = whole;
-        return end > whole + 3 ? p : end;
-    };
     std::optional<std::u32string> out;
     size_t copied = 0;
-    for (size_t p = 0; p + 2 < chars.size(); ++p) {
-        if ((chars[p] != 'f' && chars[p] != 'F') || chars[p + 1] != '/' ||
-            (p > 0 && (is_alphanumeric(chars[p - 1]) || chars[p - 1] == '/'))) {
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        const std::optional<Aperture> found = p > 0 ? aperture(chars, p - 1) : std::nullopt;
+        if (!found) {
             continue;
         }
-        size_t point = 0;
-        size_t second_point = 0;
-        const size_t first = number_end(p + 2, &point);
-        size_t end = first;
-        if (text::among(U"-\u2013", char_at(chars, first))) {
-            const size_t second = number_end(first + 1, &second_point);
-            end = second == first + 1 ? first : second;
-            second_point = second == first + 1 ? 0 : second_point;
-        }
-        const char32_t after = char_at(chars, end);
-        if (first == p + 2 || is_alphanumeric(after) || after == '/' ||
-            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
+        // The range's second number: one or two digits, perhaps a mark and one or two more.
+        const size_t second = found->end + 1;
+        const size_t whole_end =
+            text::among(U"-\u2013", char_at(chars, found->end)) ? digit_run_end(chars, second) : second;
+        const bool decimal =
+            text::among(U".,", char_at(chars, whole_end)) && is_ascii_digit(char_at(chars, whole_end + 1));
+        const size_t range_end = decimal ? digit_run_end(chars, whole_end + 1) : whole_end;
+        const char32_t after = char_at(chars, range_end);
+        const bool range = !to.empty() && whole_end > second && whole_end <= second + 2 && range_end <= whole_end + 3 &&
+                           !is_alphanumeric(after) && after != '/' &&
+                           !(text::among(U".,", after) && is_ascii_digit(char_at(chars, range_end + 1)));
         if (!out) {
             out.emplace();
         }
-        out->append(chars.substr(copied, p + 1 - copied)).append(U" ");
-        for (size_t k = p + 2; k < end; ++k) {
-            if (k == first) {
-                out->append(U" ").append(to).append(U" ");
-            } else {
-                out->push_back(k == point || k == second_point ? mark : chars[k]);
+        out->append(chars.substr(copied, p - copied)).append(U" ");
+        out->append(found->whole.begin(), found->whole.end());
+        if (!found->fraction.empty()) {
+            out->push_back(mark);
+            out->append(found->fraction.begin(), found->fraction.end());
+        }
+        copied = found->end;
+        if (range) {
+            out->append(U" ").append(to).append(U" ").append(chars.substr(second, whole_end - second));
+            if (decimal) {
+                out->push_back(mark);
+                out->append(chars.substr(whole_end + 1, range_end - whole_end - 1));
             }
+            copied = range_end;
         }
-        copied = end;
-        p = end - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
-std::optional<std::u32string> plus_race_gaps(std::u32string_view chars, std::u32string_view plus) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 0; p + 4 < chars.size(); ++p) {
-        if (chars[p] != '+' || (p > 0 && chars[p - 1] != ' ' && chars[p - 1] != '(')) {
-            continue;
-        }
-        const size_t colon = digit_run_end(chars, p + 1);
-        const size_t end = colon + 3;
-        if (colon == p + 1 || colon > p + 3 || (colon == p + 3 && chars[p + 1] == '0') ||
-            char_at(chars, colon) != ':' || digit_run_end(chars, colon + 1) != end || chars[colon + 1] > '5' ||
-            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
-            continue;
-        }
-        const std::u32string_view minutes = chars.substr(p + 1, colon - p - 1);
-        const std::u32string_view seconds =
-            chars.substr(chars[colon + 1] == '0' ? colon + 2 : colon + 1, chars[colon + 1] == '0' ? 1 : 2);
-        if (seconds == U"0") {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(plus);
-        if (minutes != U"0") {
-            out->append(U" ").append(minutes).append(U" min");
-        }
-        out->append(U" ").append(seconds).append(U" s");
-        copied = end;
-        p = end - 1;
+        p = copied - 1;
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -8125,45 +7926,6 @@ void DigitsAfterWords::materialize(std::u32string_view chars, size_t start, latt
     }
     candidate.text.clear();
     field(candidate.text, "name", nbsp_for_blanks(words));
-}
-
-std::optional<TimedRace> PlusGaps::gap_at(std::u32string_view chars, size_t pos) const {
-    if (char_at(chars, pos) != '+' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
-        return std::nullopt;
-    }
-    const size_t time = char_at(chars, pos + 1) == ' ' ? pos + 2 : pos + 1;
-    return is_ascii_digit(char_at(chars, time)) ? minutes_seconds_race(chars, time) : std::nullopt;
-}
-
-void PlusGaps::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (const std::optional<TimedRace> gap = gap_at(chars, pos)) {
-        out.push_back({std::string(), gap->end, weight_, 0});
-    }
-}
-
-void PlusGaps::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    candidate.text.clear();
-    field(candidate.text, "name", nbsp_for_blanks(say_(*gap_at(chars, start))));
-}
-
-std::optional<std::u32string> aperture_slashes(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find(U'/'); p != std::u32string_view::npos; p = chars.find(U'/', p + 1)) {
-        if (p == 0 || (chars[p - 1] != 'f' && chars[p - 1] != 'F') || !is_ascii_digit(char_at(chars, p + 1)) ||
-            (p >= 2 && (is_alphanumeric(chars[p - 2]) || text::among(U"/\\.-_:", chars[p - 2])))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(U" ");
-        copied = p + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
 }
 
 std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars) {

@@ -3031,28 +3031,27 @@ std::optional<std::u32string> units_after_scale(
     std::u32string_view chars, std::initializer_list<std::u32string_view> scales,
     std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> units);
 
-// A gap to another racer written with a plus at `start` ("+0:42", "(+1:05)", "差+0:42"): "+"
-// with no ASCII letter or digit nor any of ":.,+-" before it, then minutes and seconds as
-// minutes_seconds_race finds them, the minutes not two digits led by 0 and no UTC or GMT before
-// the plus ("GMT +05:30" is a zone's offset).
-std::optional<TimedRace> plus_race_gap(std::u32string_view chars, size_t start);
-// A lens's aperture at `start` ("f/2.8", "F/11", "ƒ/4"): "f", "F" or "ƒ" with no letter or
-// digit before it, "/", one or two digits (ASCII or of the script whose zero is `zero`) not led
-// by a zero, perhaps a point and one digit; no letter, digit or "/" after, nor a point and a
-// digit. The whole number, the digit after the point (-1 for none) and the end.
+// A lens's aperture at `start` ("f/2.8", "F/11", "ƒ/4", "f/1,4"): "f", "F" or "ƒ" with no letter,
+// digit or "/" before it, "/", one or two digits (ASCII or of the script whose zero is `zero`) not
+// led by a zero, perhaps a point or a comma and one or two digits; no letter, digit or "/" after,
+// nor a point or a comma and a digit. The whole number's digits and those after the mark (empty
+// for none) in ASCII, and the end.
 struct Aperture {
-    uint64_t whole;
-    int fraction;
+    std::string whole;
+    std::string fraction;
     size_t end;
 };
-std::optional<Aperture> aperture(std::u32string_view chars, size_t start, char32_t zero);
+std::optional<Aperture> aperture(std::u32string_view chars, size_t start, char32_t zero = U'0');
 
-// A time behind a race's leader at `start`: "+" with a blank, "(" or nothing before it, then
-// minutes of one or two digits and two of seconds below 60 ("+0:42") or hours of one or two
-// digits and two each of minutes and seconds below 60 ("+1:02:15"), digits ASCII or of the
-// script whose zero is `zero`, not all zero; a word may end after it (an ASCII mark or one of
-// `stops`), but no colon, nor a point or a comma and a digit. Its parts and the end.
-std::optional<RaceDuration> race_gap(std::u32string_view chars, size_t start, char32_t zero, std::u32string_view stops);
+// A gap to a race's leader at `start` ("+0:42", "(+1:05)", "+1:02:15", "差+0:42"): "+" after
+// no ASCII letter or digit nor any of ":.,+-", no "UTC" or "GMT" before it and a blank, perhaps
+// a blank after it where no number and a blank stand before it ("+ 1:05"), then
+// minutes of one or two digits (ASCII or of the script whose zero is `zero`) and two of seconds
+// below 60, or hours of one or two digits before two each of minutes and seconds below 60; the
+// first part not two digits led by 0 ("+05:30" is a zone's offset), not all zero; no letter,
+// digit or colon after it, nor a point or a comma and a digit. Its parts (no hours: 0) and the
+// end.
+std::optional<RaceDuration> plus_race_gap(std::u32string_view chars, size_t start, char32_t zero = U'0');
 
 // A rising range of two large whole numbers at `start`, joined by "-" or "–" with no blank
 // ("10,000-15,000", "500-25000"): digits (ASCII or of the script whose zero is `zero`) with
@@ -3073,26 +3072,11 @@ std::optional<LargeRange> large_range(std::u32string_view chars, size_t start, c
 std::optional<DigitWords> masked_card_digits(std::u32string_view chars, size_t pos,
                                              const std::array<std::string_view, 10> & digits);
 
-// A gap to a race's leader at `pos` ("+0:42", "+1:05", "+1:02:15"): "+" after no letter or
-// digit and not after "UTC " or "GMT ", minutes of one or two ASCII digits, ":" and two digits
-// of seconds up to 59, or one or two digits of hours before minutes of two digits up to 59; no
-// letter, digit, ":" or decimal after it. Its parts without leading zeros (no hours: empty)
-// and its end.
-struct RaceGap {
-    std::string hours;
-    std::string minutes;
-    std::string seconds;
-    size_t end;
-};
-std::optional<RaceGap> plus_gap(std::u32string_view chars, size_t pos);
-
-// The text with each gap of a race in words ("+0:42", "+1:05" behind the winner): a plus after
-// the start, a blank or "(", not after "UTC " or "GMT ", minutes of one ASCII digit or two not led
-// by 0, up to 59, ":" and two digits of seconds up to 59, no letter, digit, ":" or a point or
-// comma before a digit after them. Written as `plus`, the minutes unless none with `minute` after
-// 1 or `minutes`, and the seconds unless none with `second` after 1 or `seconds`, the numbers in
-// digits ("+1:05" as "plus 1 minute 5 seconds"); a gap of whole minutes past one stays as
-// written. Nothing when there is none.
+// The text with each gap of a race that plus_race_gap finds with no hours and seconds other than
+// 00 ("+1:00" is a zone's offset) in words ("+0:42", "+1:05" behind the winner): `plus`, the
+// minutes unless none with `minute` after 1 or `minutes`, and the seconds with `second` after 1 or
+// `seconds`, the numbers in digits ("+1:05" as "plus 1 minute 5 seconds"). Nothing when there is
+// none.
 std::optional<std::u32string> race_gaps(std::u32string_view chars, std::u32string_view plus, std::u32string_view minute,
                                         std::u32string_view minutes, std::u32string_view second,
                                         std::u32string_view seconds);
@@ -3104,35 +3088,21 @@ std::optional<std::u32string> race_gaps(std::u32string_view chars, std::u32strin
 // them. "XXXX 1234" as "XXXX 1 2 3 4"; nothing when there is none.
 std::optional<std::u32string> masked_digits_apart(std::u32string_view chars);
 
-// The text with the slash of each lens aperture dropped ("f/2.8" as "f 2.8"), so that its number
-// reads as one: an f or F after the start, a blank or "(", then "/" and an ASCII digit. Nothing
-// when there is none.
-std::optional<std::u32string> aperture_slashes_apart(std::u32string_view chars);
-
-// A racer's gap written with a plus before minutes and seconds ("+0:42", "(+1:05)") as one
-// `name` token: `plus`, then what `say` makes of its minutes and seconds. The plus stands after
-// the text's start, a blank or an opening bracket, and no zone's name comes before it
-// ("UTC +1:00").
+// A racer's gap with no hours as plus_race_gap finds it ("+0:42", "(+1:05)") as one `name`
+// token of the words `say` gives it, its plus word with them.
 class RaceGaps : public lattice::Classifier {
   public:
-    using Say = std::string (*)(unsigned minutes, unsigned seconds);
+    using Say = std::string (*)(const RaceDuration & gap);
 
-    RaceGaps(Say say, std::string_view plus, int64_t weight) : say_(say), plus_(plus), weight_(weight) {}
+    RaceGaps(Say say, int64_t weight) : say_(say), weight_(weight) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 
   private:
     Say say_;
-    std::string plus_;
     int64_t weight_;
 };
-
-// The text with each lens's aperture "f/" apart from its number and `mark` as the number's
-// decimal mark ("f/2.8" as "f 2,8", "f/11" as "f 11"): "f" after no letter or digit, "/", one or
-// two digits and perhaps a point or comma and one digit, then no letter, digit or decimal mark.
-// Nothing when there is none.
-std::optional<std::u32string> apertures_apart(std::u32string_view chars, char32_t mark);
 
 // The text with each school class after one of `words` and a blank written as its number and
 // its letter's name ("třída 5.B" as "třída 5 bé"): one or two digits from 1 to 13, a point and a
@@ -3141,17 +3111,6 @@ std::optional<std::u32string> school_classes(std::u32string_view chars,
                                              std::initializer_list<std::u32string_view> words,
                                              const std::array<std::string_view, 6> & names);
 
-// A lens's aperture at `pos`: "f" or "F", a slash, a whole number of one or two ASCII digits
-// without a leading zero and perhaps a point or a comma and one or two digits ("f/2.8", "f/11"),
-// no letter, digit or slash before it, no letter, digit or slash after it. The whole number's
-// digits, those after the mark (empty for none) and where it ends.
-struct Aperture {
-    std::string whole;
-    std::string fraction;
-    size_t end;
-};
-std::optional<Aperture> aperture_at(std::u32string_view chars, size_t pos);
-
 // The text with each amount written after one of `currencies`, a blank and a minus moved before
 // it, as a statement prints a debit ("EUR -1.234,50" as "-1.234,50 EUR", "€ -45,99" as
 // "-45,99 €"): ASCII digits with inner points or commas, no letter or digit after them, no
@@ -3159,19 +3118,12 @@ std::optional<Aperture> aperture_at(std::u32string_view chars, size_t pos);
 std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> currencies);
 
-// The text with each lens aperture written "f/" and a number ("f/2.8", "f/8", "F/3.5-5.6") as the
-// letter, a blank and the number with the decimal `mark` ("f 2,8"), a range's dash as a blank,
-// `to` and a blank: one or two ASCII digits, perhaps a point or a comma and one or two more; no
-// letter, digit or slash before the letter, none of them nor a further decimal after the number.
-// Nothing when it holds none.
+// The text with each lens aperture that `aperture` finds ("f/2.8", "f/8") as the letter, a blank
+// and the number with the decimal `mark` ("f 2,8"); with a word `to`, a range after a dash too
+// ("F/3.5-5.6" as "F 3,5 a 5,6"), its second number of one or two digits, perhaps a point or a
+// comma and one or two more, then no letter, digit, slash nor a further decimal. Nothing when it
+// holds none.
 std::optional<std::u32string> apertures(std::u32string_view chars, char32_t mark, std::u32string_view to);
-
-// The text with each gap to a leader written "+" and minutes and seconds ("+0:42", "+1:05") as
-// `plus`, a blank, the minutes and " min" unless they are 0, and the seconds and " s" ("mais 42 s",
-// "mais 1 min 5 s"): at the start, after a blank or "(", one digit or two not led by 0, a colon,
-// two digits below 60 but not 00 (an offset, "+1:00"), then no letter, digit or colon. Nothing
-// when it holds none.
-std::optional<std::u32string> plus_race_gaps(std::u32string_view chars, std::u32string_view plus);
 
 // Reads the digits after one of `words` and a blank ("berakhiran 1234", "akaun 1234 5678 9012",
 // "บัญชี 123-4-56789-0"), from `least` to `most` ASCII digits in all, whole or in groups parted
@@ -3203,29 +3155,6 @@ class DigitsAfterWords : public lattice::Classifier {
     std::string_view joint_;
     bool glued_;
 };
-
-// Reads a gap to the leader printed with a plus ("+0:42", "+1:05", "+ 0:42"): a "+" after no letter
-// or digit, one blank if any, then minutes and seconds as minutes_seconds_race finds them, as one
-// `name` token of the words `say` gives them.
-class PlusGaps : public lattice::Classifier {
-  public:
-    using Say = std::string (*)(const TimedRace & race);
-
-    PlusGaps(Say say, int64_t weight) : say_(say), weight_(weight) {}
-
-    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
-    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
-
-  private:
-    std::optional<TimedRace> gap_at(std::u32string_view chars, size_t pos) const;
-
-    Say say_;
-    int64_t weight_;
-};
-
-// The text with a blank for the slash of each aperture ("f/2.8" as "f 2.8", "F/4" as "F 4"): an "f"
-// or "F" after no letter, digit or mark of a path, the slash and a digit; nothing when it holds none.
-std::optional<std::u32string> aperture_slashes(std::u32string_view chars);
 
 // The text with a blank before the "s" glued to a shutter speed ("1/8000s" as "1/8000 s"): "1/"
 // after no letter, digit or mark of a number, one to five ASCII digits, then "s" and no letter or

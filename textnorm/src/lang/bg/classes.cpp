@@ -467,16 +467,17 @@ std::string race_words(const common::TimedRace & race) {
 
 // A gap to the leader: "+0:42" плюс четиридесет и две секунди, "+1:05" плюс една минута и пет
 // секунди.
-std::string gap_words(const common::RaceGap & gap, std::string_view plus = "плюс") {
+std::string gap_words(const common::RaceDuration & gap, std::string_view plus = "плюс") {
     std::vector<std::string> parts;
-    if (!gap.hours.empty()) {
-        parts.push_back(*graph_utils::cardinal(gap.hours, MASCULINE) + (gap.hours == "1" ? " час" : " часа"));
+    if (gap.hours > 0) {
+        parts.push_back(*graph_utils::cardinal(std::to_string(gap.hours), MASCULINE) +
+                        (gap.hours == 1 ? " час" : " часа"));
     }
-    if (gap.minutes != "0") {
-        parts.push_back(feminine_count(gap.minutes, "минута", "минути"));
+    if (gap.minutes > 0) {
+        parts.push_back(feminine_count(std::to_string(gap.minutes), "минута", "минути"));
     }
-    if (gap.seconds != "0" || parts.empty()) {
-        parts.push_back(feminine_count(gap.seconds, "секунда", "секунди"));
+    if (gap.seconds > 0 || parts.empty()) {
+        parts.push_back(feminine_count(std::to_string(gap.seconds), "секунда", "секунди"));
     }
     std::string out(plus);
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -807,12 +808,14 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             chars.substr(race->end, 4) == U" мин" && (after == chars.size() || !common::is_alphanumeric(chars[after]));
         out.push_back({name_owned(race_words(*race)), sign ? after : race->end, 1010000, SYMBOL_CLASS});
     }
-    if (const std::optional<common::RaceGap> gap = common::plus_gap(chars, start)) {
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, start)) {
         out.push_back({name_owned(gap_words(*gap)), gap->end, 1010000, SYMBOL_CLASS});
     }
     if (const std::optional<common::TimedRace> race = common::race_time_after(chars, start, GAP_WORDS)) {
-        out.push_back({name_owned(gap_words(common::RaceGap{"", race->minutes, race->seconds, race->end}, "")),
-                       race->end, 1010000, SYMBOL_CLASS});
+        out.push_back(
+            {name_owned(gap_words(
+                 common::RaceDuration{0, std::stoull(race->minutes), std::stoull(race->seconds), race->end}, "")),
+             race->end, 1010000, SYMBOL_CLASS});
     }
     if (const std::optional<common::DigitWords> card = common::masked_card_digits(chars, start, DIGITS)) {
         out.push_back({name_owned(card->words), card->end, 1010000, SYMBOL_CLASS});

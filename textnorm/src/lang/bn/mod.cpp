@@ -822,12 +822,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     // A lens's aperture, f/2.8: এফ and its number.
     if (const std::optional<common::Aperture> stop = common::aperture(chars, start, 0x09E6)) {
         push_words(out, stop->end, [&] {
-            return "এফ " + cardinal_words(stop->whole) +
-                   (stop->fraction < 0 ? "" : " দশমিক " + cardinal_words(static_cast<uint64_t>(stop->fraction)));
+            return "এফ " + cardinal_words(std::stoull(stop->whole)) +
+                   (stop->fraction.empty() ? "" : " দশমিক " + cardinal_words(std::stoull(stop->fraction)));
         });
     }
     // A time behind the leader, +0:42: প্লাস and its parts.
-    if (const std::optional<common::RaceDuration> gap = common::race_gap(chars, start, 0x09E6, U"\u0964")) {
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, start, 0x09E6)) {
         push_words(out, gap->end, [&] {
             return "প্লাস " + common::race_duration_text(*gap, cardinal_words, {"ঘণ্টা", "মিনিট", "সেকেন্ড"});
         });

@@ -162,6 +162,11 @@ std::string minutes_seconds(unsigned minutes, unsigned seconds) {
     return words;
 }
 
+// A gap to the leader: its plus word, then its minutes and seconds.
+std::string said_gap(const common::RaceDuration & gap) {
+    return "plus " + minutes_seconds(static_cast<unsigned>(gap.minutes), static_cast<unsigned>(gap.seconds));
+}
+
 // A pace: «5:30/km» pět minut třicet sekund na kilometr.
 std::string pace_words(unsigned minutes, unsigned seconds) {
     std::string words = counted_time(minutes, "minuta", "minuty", "minut");
@@ -404,7 +409,7 @@ Czech::Czech()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
       race_times_(race_words, 1010000, false, race_in_accusative, {U"za", U"pod", U"na"}),
       paces_(pace_words, 1010000),
-      race_gaps_(minutes_seconds, "plus", 1010000),
+      race_gaps_(said_gap, 1010000),
       equals_(U'=', "rovná se", 1010000),
       phones_(DIGITS, 1010000),
       formula_({"rovná se", "na druhou", "na třetí"}, 1010000),
@@ -439,7 +444,7 @@ std::optional<std::u32string> hour_after_po(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> Czech::pre_classify(std::u32string_view text) const {
-    const std::optional<std::u32string> apertures = common::apertures_apart(text, U',');
+    const std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
     std::optional<std::u32string> classes =
         common::school_classes(apertures ? std::u32string_view(*apertures) : text,
                                {U"třída", U"třídy", U"třídě", U"třídu", U"třídou"}, {"á", "bé", "cé", "dé", "é", "ef"});

@@ -424,7 +424,7 @@ constexpr int32_t APERTURE = WHITELIST * 1000 + 906;
 constexpr int64_t APERTURE_WEIGHT = 1010000;
 
 std::optional<std::string> aperture_words(std::u32string_view chars, size_t p) {
-    const std::optional<common::Aperture> found = common::aperture_at(chars, p);
+    const std::optional<common::Aperture> found = common::aperture(chars, p);
     const std::optional<std::string> whole = found ? numeric::number(found->whole, true) : std::nullopt;
     if (!whole) {
         return std::nullopt;
@@ -957,7 +957,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         out.push_back(lazy(stars->end, STARS_WEIGHT, STARS));
     }
     if (const std::optional<common::Aperture> found =
-            aperture_words(chars, pos) ? common::aperture_at(chars, pos) : std::nullopt) {
+            aperture_words(chars, pos) ? common::aperture(chars, pos) : std::nullopt) {
         out.push_back(lazy(found->end, APERTURE_WEIGHT, APERTURE));
     }
     if (const std::optional<common::DigitWords> flight = flight_at(chars, pos)) {

@@ -334,8 +334,8 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
-             [](std::u32string_view c) { return common::plus_race_gaps(c, U"más"); }, common::glue_spaced_scores,
-             common::glue_degree_scale,
+             [](std::u32string_view c) { return common::race_gaps(c, U"más", U"min", U"min", U"s", U"s"); },
+             common::glue_spaced_scores, common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"y"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"por"); },

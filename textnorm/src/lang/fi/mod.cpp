@@ -700,7 +700,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
             {tag(small(grade) + (chars[grade_end] == '-' ? " miinus" : " plus")), grade_end + 1, 1010000, WHITELIST});
     }
     // A lens's aperture: f/2.8 is f kaksi pilkku kahdeksan.
-    if (const std::optional<common::Aperture> found = common::aperture_at(chars, start)) {
+    if (const std::optional<common::Aperture> found = common::aperture(chars, start)) {
         if (const std::optional<std::string> whole = number_words(found->whole)) {
             const std::string part =
                 found->fraction.empty() ? "" : " pilkku " + common::digit_words(found->fraction, DIGIT_WORDS);

@@ -237,8 +237,8 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::apertures(c, U',', U"à"); },
-             [](std::u32string_view c) { return common::plus_race_gaps(c, U"plus"); }, common::glue_spaced_scores,
-             common::glue_degree_scale,
+             [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
+             common::glue_spaced_scores, common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"et"); },
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"à", U"entre"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"fois"); },

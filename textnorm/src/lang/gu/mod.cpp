@@ -326,12 +326,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     // A lens's aperture, f/2.8: એફ and its number.
     if (const std::optional<common::Aperture> stop = common::aperture(chars, start, 0x0AE6)) {
         push_words(out, stop->end, [&] {
-            return "એફ " + cardinal_words(stop->whole) +
-                   (stop->fraction < 0 ? "" : " દશાંશ " + cardinal_words(static_cast<uint64_t>(stop->fraction)));
+            return "એફ " + cardinal_words(std::stoull(stop->whole)) +
+                   (stop->fraction.empty() ? "" : " દશાંશ " + cardinal_words(std::stoull(stop->fraction)));
         });
     }
     // A time behind the leader, +0:42: પ્લસ and its parts.
-    if (const std::optional<common::RaceDuration> gap = common::race_gap(chars, start, 0x0AE6, U"")) {
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, start, 0x0AE6)) {
         push_words(out, gap->end, [&] {
             return "પ્લસ " + common::race_duration_text(*gap, cardinal_words, {"કલાક", "મિનિટ", "સેકન્ડ"});
         });

@@ -798,18 +798,19 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return day;
     }
     // A gap to another racer: "+0:42" פלוס ארבעים ושתיים שניות, "+1:05" פלוס דקה וחמש שניות.
-    if (const std::optional<common::TimedRace> gap = common::plus_race_gap(chars, start)) {
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, start); gap && gap->hours == 0) {
+        const std::string minutes = std::to_string(gap->minutes), seconds = std::to_string(gap->seconds);
         const auto counted = [](std::string_view digits, std::string_view one, std::string_view many) {
             return digits == "1"   ? std::string(one)
                    : digits == "2" ? "שתי " + std::string(many)
                                    : *cardinal::base_num(digits, false) + " " + std::string(many);
         };
         std::string words = "פלוס";
-        if (gap->minutes != "0") {
-            words += " " + counted(gap->minutes, "דקה", "דקות");
+        if (minutes != "0") {
+            words += " " + counted(minutes, "דקה", "דקות");
         }
-        if (gap->seconds != "0" || gap->minutes == "0") {
-            words += (gap->minutes != "0" ? " ו" : " ") + counted(gap->seconds, "שנייה אחת", "שניות");
+        if (seconds != "0" || minutes == "0") {
+            words += (minutes != "0" ? " ו" : " ") + counted(seconds, "שנייה אחת", "שניות");
         }
         return std::make_pair(gap->end, words);
     }
@@ -1476,7 +1477,8 @@ void Word::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     propose(pos, WORD_WEIGHT, 0);
     if (const std::optional<std::pair<size_t, std::string>> marks = short_marks(chars, pos)) {
         // A racer's gap wins over its plus and a clock time.
-        const int64_t weight = common::plus_race_gap(chars, pos) ? SHORT_MARKS_WEIGHT / 2 : SHORT_MARKS_WEIGHT;
+        const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, pos);
+        const int64_t weight = gap && gap->hours == 0 ? SHORT_MARKS_WEIGHT / 2 : SHORT_MARKS_WEIGHT;
         out.push_back({std::string(), marks->first, weight, SHORT_MARKS_ID});
     }
     if (sign_at(chars, pos) != nullptr) {

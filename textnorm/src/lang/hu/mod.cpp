@@ -385,6 +385,11 @@ std::string gap_words(unsigned minutes, unsigned seconds) {
     return race_words({std::to_string(minutes), std::to_string(seconds), "", 0});
 }
 
+// A gap to the leader: its plus word, then its minutes and seconds.
+std::string said_gap(const common::RaceDuration & gap) {
+    return "plusz " + gap_words(static_cast<unsigned>(gap.minutes), static_cast<unsigned>(gap.seconds));
+}
+
 // The end of minutes and seconds with an adjective ending before a word of time at `pos`, as
 // '29:45-ös idővel', or 0.
 size_t timed_adjective_end(std::u32string_view chars, size_t pos) {
@@ -445,7 +450,7 @@ class Hungarian : public pipeline::Grammar {
 public:
   Hungarian()
       : math_signs_({number_words, root_words, divided_words, "pí", "", U"egyenlő"}, 1010000),
-        race_gaps_(gap_words, "plusz", 1010000 - PREFIX_LOWERING),
+        race_gaps_(said_gap, 1010000 - PREFIX_LOWERING),
         formula_({"egyenlő", "a négyzeten", "a köbön"}, 1010000) {
       classifiers_.push_back(&union_);
       classifiers_.push_back(&math_signs_);
@@ -464,7 +469,7 @@ public:
     // ("10–3=7", "10-3=7"); an aperture's number stands apart from its "f/" ("f/2.8" f két egész
     // nyolc tized).
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        const std::optional<std::u32string> apertures = common::apertures_apart(text, U',');
+        const std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
         const std::optional<std::u32string> minus = common::equation_minus_and_equals(
             apertures ? std::u32string_view(*apertures) : text, U"egyenlő", U"mínusz");
         return minus ? minus : apertures;

@@ -337,12 +337,12 @@ constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"nol",  "satu", "dua",
                                                           "lima", "enam", "tujuh", "delapan", "sembilan"};
 
 // A gap to the leader: "+0:42" plus empat puluh dua detik.
-std::string said_gap(const common::TimedRace & gap) {
+std::string said_gap(const common::RaceDuration & gap) {
     std::string words = "plus";
-    if (gap.minutes != "0") {
-        words += " " + *number::cardinal(gap.minutes) + " menit";
+    if (gap.minutes > 0) {
+        words += " " + *number::cardinal(std::to_string(gap.minutes)) + " menit";
     }
-    return gap.seconds == "0" ? words : words + " " + *number::cardinal(gap.seconds) + " detik";
+    return gap.seconds == 0 ? words : words + " " + *number::cardinal(std::to_string(gap.seconds)) + " detik";
 }
 
 Indonesian::Indonesian()

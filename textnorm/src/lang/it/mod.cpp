@@ -159,8 +159,8 @@ class It : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
-             [](std::u32string_view c) { return common::plus_race_gaps(c, U"più"); }, common::glue_spaced_scores,
-             common::glue_degree_scale,
+             [](std::u32string_view c) { return common::race_gaps(c, U"più", U"min", U"min", U"s", U"s"); },
+             common::glue_spaced_scores, common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"per"); },

@@ -790,13 +790,14 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         out.push_back({numeric::field("name", r->second), r->first, SEAT_WEIGHT, WHITELIST_ID});
     }
     // A gap to another racer: "+0:42" პლუს ორმოცდაორი წამი, "+1:05" პლუს ერთი წუთი და ხუთი წამი.
-    if (const std::optional<common::TimedRace> gap = common::plus_race_gap(chars, start)) {
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, start); gap && gap->hours == 0) {
+        const std::string minutes = std::to_string(gap->minutes), seconds = std::to_string(gap->seconds);
         std::string words = "პლუს";
-        if (gap->minutes != "0") {
-            words += " " + *graph_utils::cardinal(gap->minutes) + " წუთი";
+        if (minutes != "0") {
+            words += " " + *graph_utils::cardinal(minutes) + " წუთი";
         }
-        if (gap->seconds != "0" || gap->minutes == "0") {
-            words += (gap->minutes != "0" ? " და " : " ") + *graph_utils::cardinal(gap->seconds) + " წამი";
+        if (seconds != "0" || minutes == "0") {
+            words += (minutes != "0" ? " და " : " ") + *graph_utils::cardinal(seconds) + " წამი";
         }
         out.push_back({numeric::field("name", common::nbsp_for_blanks(words)), gap->end, SEAT_WEIGHT, WHITELIST_ID});
     }

@@ -1311,7 +1311,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             },
             common::version_release_apart,
             common::masked_digits_apart,
-            common::aperture_slashes_apart,
+            [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {
                 return common::race_gaps(c, U"പ്ലസ്", U"മിനിറ്റ്", U"മിനിറ്റ്", U"സെക്കൻഡ്", U"സെക്കൻഡ്");
             },

@@ -606,12 +606,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     // A lens's aperture, f/2.8: एफ and its number.
     if (const std::optional<common::Aperture> stop = common::aperture(chars, start, 0x0966)) {
         push_words(out, stop->end, [&] {
-            return "एफ " + cardinal_words(stop->whole) +
-                   (stop->fraction < 0 ? "" : " दशांश " + cardinal_words(static_cast<uint64_t>(stop->fraction)));
+            return "एफ " + cardinal_words(std::stoull(stop->whole)) +
+                   (stop->fraction.empty() ? "" : " दशांश " + cardinal_words(std::stoull(stop->fraction)));
         });
     }
     // A time behind the leader, +0:42: प्लस and its parts.
-    if (const std::optional<common::RaceDuration> gap = common::race_gap(chars, start, 0x0966, U"\u0964")) {
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, start, 0x0966)) {
         push_words(out, gap->end, [&] {
             return "प्लस " + common::race_duration_text(*gap, cardinal_words,
                                                        {"तास", gap->minutes == 1 ? "मिनिट" : "मिनिटे", "सेकंद"});

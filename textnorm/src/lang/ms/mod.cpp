@@ -278,12 +278,12 @@ constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"kosong", "satu", "dua
                                                           "lima",   "enam", "tujuh", "lapan", "sembilan"};
 
 // A gap to the leader: "+0:42" plus empat puluh dua saat.
-std::string said_gap(const common::TimedRace & gap) {
+std::string said_gap(const common::RaceDuration & gap) {
     std::string words = "plus";
-    if (gap.minutes != "0") {
-        words += " " + *number::cardinal(gap.minutes) + " minit";
+    if (gap.minutes > 0) {
+        words += " " + *number::cardinal(std::to_string(gap.minutes)) + " minit";
     }
-    return gap.seconds == "0" ? words : words + " " + *number::cardinal(gap.seconds) + " saat";
+    return gap.seconds == 0 ? words : words + " " + *number::cardinal(std::to_string(gap.seconds)) + " saat";
 }
 
 Malay::Malay()
@@ -404,7 +404,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
         out = inches;
     }
     // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
-    if (std::optional<std::u32string> apertures = common::aperture_slashes(out ? *out : chars)) {
+    if (std::optional<std::u32string> apertures = common::apertures(out ? *out : chars, U'.', U"")) {
         out = std::move(apertures);
     }
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {

@@ -47,7 +47,7 @@ private:
     common::AddressPostcodes postcodes_;
     common::DigitsAfterWords card_ends_;
     common::DigitsAfterWords accounts_;
-    common::PlusGaps gaps_;
+    common::RaceGaps gaps_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -727,7 +727,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             {name_tag(basic::race(race->minutes, race->seconds, race->fraction)), race->end, 1010000, WHITELIST});
     }
     // A lens's aperture: «f/2.8» is «f to komma åtte».
-    if (const std::optional<common::Aperture> found = common::aperture_at(chars, start)) {
+    if (const std::optional<common::Aperture> found = common::aperture(chars, start)) {
         if (const std::optional<std::string> whole = number::cardinal(found->whole, false)) {
             const std::string part =
                 found->fraction.empty() ? "" : " komma " + common::digit_words(found->fraction, basic::DIGIT_WORDS);

@@ -826,12 +826,12 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     // A lens's aperture, f/2.8: ਐਫ and its number.
     if (const std::optional<common::Aperture> stop = common::aperture(chars, pos, 0x0A66)) {
         out.push(stop->end, [&] {
-            return "ਐਫ " + cardinal_words(stop->whole) +
-                   (stop->fraction < 0 ? "" : " ਦਸ਼ਮਲਵ " + cardinal_words(static_cast<uint64_t>(stop->fraction)));
+            return "ਐਫ " + cardinal_words(std::stoull(stop->whole)) +
+                   (stop->fraction.empty() ? "" : " ਦਸ਼ਮਲਵ " + cardinal_words(std::stoull(stop->fraction)));
         });
     }
     // A time behind the leader, +0:42: ਪਲੱਸ and its parts.
-    if (const std::optional<common::RaceDuration> gap = common::race_gap(chars, pos, 0x0A66, U"\u0964")) {
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, pos, 0x0A66)) {
         out.push(gap->end, [&] {
             return "ਪਲੱਸ " +
                    common::race_duration_text(*gap, cardinal_words, {gap->hours == 1 ? "ਘੰਟਾ" : "ਘੰਟੇ", "ਮਿੰਟ", "ਸਕਿੰਟ"});

@@ -216,6 +216,11 @@ std::string minutes_seconds(unsigned minutes, unsigned seconds) {
                         : counted_time(minutes, "minuta", "minuty", "minut") + (seconds == 0 ? "" : " " + words);
 }
 
+// A gap to the leader: its plus word, then its minutes and seconds.
+std::string said_gap(const common::RaceDuration & gap) {
+    return "plus " + minutes_seconds(static_cast<unsigned>(gap.minutes), static_cast<unsigned>(gap.seconds));
+}
+
 std::string race_words(const common::TimedRace & race) {
     return race_time(race, false);
 }
@@ -384,7 +389,7 @@ public:
   Polish()
       : race_times_(race_words, 1010000, false, race_after_w, {U"w"}, U',', {U"czas", U"czasie", U"czasem"}),
         paces_(pace_words, 1010000),
-        race_gaps_(minutes_seconds, "plus", 1010000),
+        race_gaps_(said_gap, 1010000),
         formula_({"równa się", "kwadrat", "do sześcianu"}, 1010000) {
       for (int kind = 0; kind < BRANCH_COUNT; ++kind) {
           owned_.push_back(std::make_unique<Branch>(kind));
@@ -412,7 +417,7 @@ public:
     // ("5 – 10 km"); an inch mark '"' is written "″" ("6,1\""); an aperture's number stands apart
     // from its "f/" ("f/2.8" f dwa przecinek osiem).
     std::optional<std::u32string> pre_classify(std::u32string_view text_in) const override {
-        const std::optional<std::u32string> apertures = common::apertures_apart(text_in, U',');
+        const std::optional<std::u32string> apertures = common::apertures(text_in, U',', U"");
         const std::u32string_view raw = apertures ? std::u32string_view(*apertures) : text_in;
         std::optional<std::u32string> inches = common::inch_marks(raw);
         inches = inches ? inches : apertures;

@@ -290,8 +290,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
-         [](std::u32string_view c) { return common::plus_race_gaps(c, U"mais"); }, common::glue_spaced_scores,
-         common::glue_degree_scale,
+         [](std::u32string_view c) { return common::race_gaps(c, U"mais", U"min", U"min", U"s", U"s"); },
+         common::glue_spaced_scores, common::glue_degree_scale,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
          unit_point_dropped, minute_point_dropped,

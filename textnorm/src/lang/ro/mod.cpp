@@ -1374,8 +1374,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
-         [](std::u32string_view c) { return common::plus_race_gaps(c, U"plus"); }, common::glue_spaced_scores,
-         common::glue_degree_scale, common::inch_marks,
+         [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
+         common::glue_spaced_scores, common::glue_degree_scale, common::inch_marks,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
          [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between,

@@ -1342,18 +1342,17 @@ std::string minutes_seconds_words(const std::string & minutes, const std::string
 
 // A gap to the leader: «+0:42» плюс сорок две секунды, «+1:02:15» плюс один час две минуты
 // пятнадцать секунд.
-std::string gap_words(const common::RaceGap & gap, std::string_view plus = "плюс") {
+std::string gap_words(const common::RaceDuration & gap, std::string_view plus = "плюс") {
     static constexpr std::string_view HOURS[] = {"час", "часа", "часов"};
     static constexpr std::string_view SECONDS[] = {"секунда", "секунды", "секунд"};
     std::string words(plus);
-    if (!gap.hours.empty()) {
-        const uint64_t n = std::stoull(gap.hours);
+    if (const uint64_t n = gap.hours) {
         words += " " + number::cardinal(n) + " " + std::string(HOURS[number::plural_class(n)]);
     }
-    if (const uint64_t n = std::stoull(gap.minutes)) {
+    if (const uint64_t n = gap.minutes) {
         words += " " + time::render_plain_minutes(n, false);
     }
-    const uint64_t n = std::stoull(gap.seconds);
+    const uint64_t n = gap.seconds;
     if (n > 0 || words == plus) {
         words += " " + number::cardinal(n, true) + " " + std::string(SECONDS[number::plural_class(n)]);
     }
@@ -1379,9 +1378,10 @@ std::optional<std::pair<uint64_t, size_t>> shutter_speed(std::u32string_view cha
 constexpr std::array<std::u32string_view, 6> GAP_WORDS = {U"отставание", U"отставанием", U"отставания",
                                                           U"отрыв",      U"отрывом",     U"отрыва"};
 
-std::optional<common::RaceGap> gap_after_word(std::u32string_view chars, size_t pos) {
+std::optional<common::RaceDuration> gap_after_word(std::u32string_view chars, size_t pos) {
     const std::optional<common::TimedRace> race = common::race_time_after(chars, pos, GAP_WORDS);
-    return race ? std::optional<common::RaceGap>(common::RaceGap{"", race->minutes, race->seconds, race->end})
+    return race ? std::optional<common::RaceDuration>(
+                      common::RaceDuration{0, std::stoull(race->minutes), std::stoull(race->seconds), race->end})
                 : std::nullopt;
 }
 
@@ -1485,13 +1485,13 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::TimedRace> race = zero_led_race(chars, pos)) {
         out.push_back({"", race->end, RACE_WEIGHT, MINUTES_SECONDS_ID});
     }
-    if (const std::optional<common::RaceGap> gap = common::plus_gap(chars, pos)) {
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, pos)) {
         out.push_back({"", gap->end, STARS_WEIGHT / 2, GAP_ID});
     }
     if (const std::optional<std::pair<uint64_t, size_t>> shutter = shutter_speed(chars, pos)) {
         out.push_back({"", shutter->second, STARS_WEIGHT / 2, SHUTTER_ID});
     }
-    if (const std::optional<common::RaceGap> gap = gap_after_word(chars, pos)) {
+    if (const std::optional<common::RaceDuration> gap = gap_after_word(chars, pos)) {
         out.push_back({"", gap->end, STARS_WEIGHT / 2, GAP_AFTER_WORD_ID});
     }
     if (const std::optional<common::DigitWords> card = common::masked_card_digits(chars, pos, DIGITS)) {
@@ -1575,7 +1575,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     if (id == GAP_ID) {
-        candidate.text = "name: \"" + common::nbsp_for_blanks(gap_words(*common::plus_gap(chars, start))) + "\"";
+        candidate.text = "name: \"" + common::nbsp_for_blanks(gap_words(*common::plus_race_gap(chars, start))) + "\"";
         return;
     }
     if (id == SHUTTER_ID) {

@@ -69,6 +69,11 @@ std::string minutes_seconds(unsigned minutes, unsigned seconds) {
     return minutes == 0 ? words : *time::unit(minutes, "minúta", "minúty", "minút") + (seconds == 0 ? "" : " " + words);
 }
 
+// A gap to the leader: its plus word, then its minutes and seconds.
+std::string said_gap(const common::RaceDuration & gap) {
+    return "plus " + minutes_seconds(static_cast<unsigned>(gap.minutes), static_cast<unsigned>(gap.seconds));
+}
+
 std::string race_words(const common::TimedRace & race) {
     return race_time(race, false);
 }
@@ -131,7 +136,7 @@ Sk::Sk()
     : math_signs_({nullptr, root_words, nullptr, "", "", U""}, 1010000),
       race_times_(race_words, 1010000, false, race_in_accusative, {U"za", U"pod", U"na"}),
       paces_(pace_words, 1010000),
-      race_gaps_(minutes_seconds, "plus", 1010000),
+      race_gaps_(said_gap, 1010000),
       equals_(U'=', "rovná sa", 1010000),
       plus_(U'+', "plus", 1010000),
       phones_(number::UNITS, 1010000),
@@ -172,7 +177,7 @@ std::optional<std::u32string> rooms_before_flat(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> Sk::pre_classify(std::u32string_view text) const {
-    const std::optional<std::u32string> apertures = common::apertures_apart(text, U',');
+    const std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
     std::optional<std::u32string> classes = common::school_classes(
         apertures ? std::u32string_view(*apertures) : text, {U"trieda", U"triedy", U"triede", U"triedu", U"triedou"},
         {"á", "bé", "cé", "dé", "é", "ef"});

@@ -2737,17 +2737,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
 }
 
-std::string said_gap(const common::TimedRace & gap) {
+std::string said_gap(const common::RaceDuration & gap) {
     std::string words = "บวก";
-    if (gap.minutes != "0") {
-        words += *number::cardinal(gap.minutes) + "นาที";
+    if (gap.minutes > 0) {
+        words += *number::cardinal(std::to_string(gap.minutes)) + "นาที";
     }
-    return gap.seconds == "0" ? words : words + *number::cardinal(gap.seconds) + "วินาที";
+    return gap.seconds == 0 ? words : words + *number::cardinal(std::to_string(gap.seconds)) + "วินาที";
 }
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
     // "f/2.8": an aperture's slash is unsaid.
-    const std::optional<std::u32string> apertures = common::aperture_slashes(chars);
+    const std::optional<std::u32string> apertures = common::apertures(chars, U'.', U"");
     std::optional<std::u32string> out =
         common::minus_for_equation_dashes(apertures ? std::u32string_view(*apertures) : chars, U"เท่ากับ", U"\u2212");
     return out ? out : apertures;

@@ -45,7 +45,7 @@ inline constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"ศูนย�
                                                                  "ห้า",  "หก",  "เจ็ด", "แปด", "เก้า"};
 
 // A gap to the leader: "+0:42" บวกสี่สิบสองวินาที.
-std::string said_gap(const common::TimedRace & gap);
+std::string said_gap(const common::RaceDuration & gap);
 
 class Thai : public pipeline::Grammar {
 public:
@@ -72,7 +72,7 @@ private:
     common::GluedFormula formula_;
     common::DigitsAfterWords card_ends_;
     common::DigitsAfterWords accounts_;
-    common::PlusGaps gaps_;
+    common::RaceGaps gaps_;
     pipeline::Classifiers classifiers_;
 };
 

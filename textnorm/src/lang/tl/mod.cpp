@@ -14,17 +14,17 @@ constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"wala", "isa",  "dalaw
                                                           "lima", "anim", "pito",   "walo",  "siyam"};
 
 // A gap to the leader: "+0:42" plus apatnapu't dalawang segundo.
-std::string said_gap(const common::TimedRace & gap) {
+std::string said_gap(const common::RaceDuration & gap) {
     const auto counted = [](const std::string & digits, std::string_view noun) {
         std::string words = *graph_utils::cardinal(digits);
         graph_utils::link_in_place(words);
         return words.append(" ").append(noun);
     };
     std::string words = "plus";
-    if (gap.minutes != "0") {
-        words += " " + counted(gap.minutes, "minuto");
+    if (gap.minutes > 0) {
+        words += " " + counted(std::to_string(gap.minutes), "minuto");
     }
-    return gap.seconds == "0" ? words : words + " " + counted(gap.seconds, "segundo");
+    return gap.seconds == 0 ? words : words + " " + counted(std::to_string(gap.seconds), "segundo");
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ Tagalog::Tagalog()
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view chars) const {
     // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
-    std::optional<std::u32string> out = common::aperture_slashes(chars);
+    std::optional<std::u32string> out = common::apertures(chars, U'.', U"");
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
         out = std::move(shutter);
     }

@@ -66,7 +66,7 @@ private:
     common::GluedFormula formula_;
     common::DigitsAfterWords card_ends_;
     common::DigitsAfterWords accounts_;
-    common::PlusGaps gaps_;
+    common::RaceGaps gaps_;
     pipeline::Classifiers classifiers_;
 };
 

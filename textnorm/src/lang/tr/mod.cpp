@@ -295,8 +295,8 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         }
     }
     // A gap to another racer: "+0:42" «artı kırk iki saniye», "+1:05" «artı bir dakika beş saniye».
-    if (const std::optional<common::TimedRace> gap = common::plus_race_gap(chars, start)) {
-        const size_t minutes = std::stoul(gap->minutes), seconds = std::stoul(gap->seconds);
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, start); gap && gap->hours == 0) {
+        const size_t minutes = gap->minutes, seconds = gap->seconds;
         std::string words = "artı";
         if (minutes > 0) {
             words += " " + number(minutes) + " dakika";

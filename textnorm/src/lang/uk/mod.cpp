@@ -214,16 +214,16 @@ std::string minutes_seconds_words(std::string_view minutes, std::string_view sec
 
 // A gap to the leader: «+0:42» плюс сорок дві секунди, «+1:02:15» плюс одна година дві хвилини
 // п'ятнадцять секунд.
-std::string gap_words(const common::RaceGap & gap, std::string_view plus = "плюс") {
+std::string gap_words(const common::RaceDuration & gap, std::string_view plus = "плюс") {
     std::string words(plus);
-    if (!gap.hours.empty()) {
-        words += " " + *measure::quantity(gap.hours, *measure::find_unit("год"));
+    if (gap.hours > 0) {
+        words += " " + *measure::quantity(std::to_string(gap.hours), *measure::find_unit("год"));
     }
-    if (gap.minutes != "0") {
-        words += " " + *measure::quantity(gap.minutes, *measure::find_unit("хв"));
+    if (gap.minutes > 0) {
+        words += " " + *measure::quantity(std::to_string(gap.minutes), *measure::find_unit("хв"));
     }
-    if (gap.seconds != "0" || words == plus) {
-        words += " " + *measure::quantity(gap.seconds, *measure::find_unit("сек"));
+    if (gap.seconds > 0 || words == plus) {
+        words += " " + *measure::quantity(std::to_string(gap.seconds), *measure::find_unit("сек"));
     }
     return words.substr(words.find_first_not_of(' '));
 }
@@ -258,9 +258,10 @@ std::optional<std::pair<std::string, size_t>> shutter_speed(std::u32string_view 
 constexpr std::array<std::u32string_view, 6> GAP_WORDS = {U"відставання", U"відставанням", U"відставанні",
                                                           U"відрив",      U"відривом",     U"відриву"};
 
-std::optional<common::RaceGap> gap_after_word(std::u32string_view chars, size_t pos) {
+std::optional<common::RaceDuration> gap_after_word(std::u32string_view chars, size_t pos) {
     const std::optional<common::TimedRace> race = common::race_time_after(chars, pos, GAP_WORDS);
-    return race ? std::optional<common::RaceGap>(common::RaceGap{"", race->minutes, race->seconds, race->end})
+    return race ? std::optional<common::RaceDuration>(
+                      common::RaceDuration{0, std::stoull(race->minutes), std::stoull(race->seconds), race->end})
                 : std::nullopt;
 }
 
@@ -1139,10 +1140,10 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<common::Pace> pace = pace_at(chars, p)) {
         push(out, pace->end, SIGN_WEIGHT, PACE_ID);
     }
-    if (const std::optional<common::RaceGap> gap = common::plus_gap(chars, p)) {
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, p)) {
         push(out, gap->end, SIGN_WEIGHT, GAP_ID);
     }
-    if (const std::optional<common::RaceGap> gap = gap_after_word(chars, p)) {
+    if (const std::optional<common::RaceDuration> gap = gap_after_word(chars, p)) {
         push(out, gap->end, SIGN_WEIGHT, GAP_AFTER_WORD_ID);
     }
     if (const std::optional<std::pair<std::string, size_t>> shutter = shutter_speed(chars, p)) {
@@ -1385,7 +1386,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     if (id == GAP_ID) {
-        candidate.text = name_tag(gap_words(*common::plus_gap(chars, start)));
+        candidate.text = name_tag(gap_words(*common::plus_race_gap(chars, start)));
         return;
     }
     if (id == SHUTTER_ID) {

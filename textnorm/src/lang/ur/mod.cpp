@@ -449,12 +449,12 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     // A lens's aperture, f/2.8: ایف and its number.
     if (const std::optional<common::Aperture> stop = common::aperture(chars, pos, 0x06F0)) {
         push_words(out, stop->end, [&] {
-            return "ایف " + cardinal_words(stop->whole) +
-                   (stop->fraction < 0 ? "" : " اعشاریہ " + cardinal_words(static_cast<uint64_t>(stop->fraction)));
+            return "ایف " + cardinal_words(std::stoull(stop->whole)) +
+                   (stop->fraction.empty() ? "" : " اعشاریہ " + cardinal_words(std::stoull(stop->fraction)));
         });
     }
     // A time behind the leader, +0:42: پلس and its parts, cheaper than a clock time after a plus.
-    if (const std::optional<common::RaceDuration> gap = common::race_gap(chars, pos, 0x06F0, U"\u06D4")) {
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, pos, 0x06F0)) {
         push_words(
             out, gap->end,
             [&] {

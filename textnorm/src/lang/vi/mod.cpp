@@ -231,17 +231,17 @@ constexpr std::array<std::string_view, 10> DIGIT_NAMES = {"không", "một", "ha
                                                           "năm",   "sáu", "bảy", "tám", "chín"};
 
 // A gap to the leader: "+0:42" cộng bốn mươi hai giây.
-std::string said_gap(const common::TimedRace & gap) {
+std::string said_gap(const common::RaceDuration & gap) {
     const auto number = [](const std::string & digits) {
         std::string words;
         graph_utils::spoken_number(digits.data(), digits.size(), false, words);
         return words;
     };
     std::string words = "cộng";
-    if (gap.minutes != "0") {
-        words += " " + number(gap.minutes) + " phút";
+    if (gap.minutes > 0) {
+        words += " " + number(std::to_string(gap.minutes)) + " phút";
     }
-    return gap.seconds == "0" ? words : words + " " + number(gap.seconds) + " giây";
+    return gap.seconds == 0 ? words : words + " " + number(std::to_string(gap.seconds)) + " giây";
 }
 
 // A card's last four digits and an account's number in groups are read digit by digit.
@@ -296,7 +296,7 @@ std::optional<std::u32string> phone_leads(std::u32string_view chars) {
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view chars) const {
     // "f/2.8": an aperture's slash is unsaid.
-    const std::optional<std::u32string> apertures = common::aperture_slashes(chars);
+    const std::optional<std::u32string> apertures = common::apertures(chars, U'.', U"");
     std::optional<std::u32string> leads = phone_leads(apertures ? std::u32string_view(*apertures) : chars);
     if (!leads) {
         leads = apertures;

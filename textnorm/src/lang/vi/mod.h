@@ -52,7 +52,7 @@ private:
     common::GluedFormula                formula_;
     common::DigitsAfterWords card_ends_;
     common::DigitsAfterWords accounts_;
-    common::PlusGaps gaps_;
+    common::RaceGaps gaps_;
     pipeline::Classifiers               classifiers_;
     taggers::punctuation::Punctuation   punctuation_;
 };

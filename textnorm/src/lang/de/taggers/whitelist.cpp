@@ -316,7 +316,7 @@ void elided_compound(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // An aperture: f/2.8 is f zwei komma acht, f/11 f elf.
 void aperture(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::optional<common::Aperture> found = common::aperture_at(chars, pos);
+    const std::optional<common::Aperture> found = common::aperture(chars, pos);
     std::string words = "f ";
     if (!found || !cardinal::write_graph(text::decode_utf8(found->whole), words)) {
         return;

@@ -695,20 +695,21 @@ number::Words coordinate(std::string_view text) {
 // A gap to another racer, "+0:42" συν σαράντα δύο δευτερόλεπτα, "+1:05" συν ένα λεπτό και πέντε
 // δευτερόλεπτα; none for another text.
 number::Words plus_gap(std::u32string_view chars, size_t p, std::string_view text) {
-    const std::optional<common::TimedRace> gap = common::plus_race_gap(chars, p);
-    if (!gap || gap->end - p != text.size()) {
+    const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, p);
+    if (!gap || gap->hours > 0 || gap->end - p != text.size()) {
         return std::nullopt;
     }
+    const std::string minutes = std::to_string(gap->minutes), seconds = std::to_string(gap->seconds);
     const auto counted = [](std::string_view digits, std::string_view one, std::string_view many) {
         return digits == "1" ? "ένα " + std::string(one) : *number::cardinal(digits) + " " + std::string(many);
     };
     std::string words = "συν";
-    if (gap->minutes != "0") {
-        words += " " + counted(gap->minutes, "λεπτό", "λεπτά");
+    if (minutes != "0") {
+        words += " " + counted(minutes, "λεπτό", "λεπτά");
     }
-    if (gap->seconds != "0") {
-        words += (gap->minutes != "0" ? " και " : " ") + counted(gap->seconds, "δευτερόλεπτο", "δευτερόλεπτα");
-    } else if (gap->minutes == "0") {
+    if (seconds != "0") {
+        words += (minutes != "0" ? " και " : " ") + counted(seconds, "δευτερόλεπτο", "δευτερόλεπτα");
+    } else if (minutes == "0") {
         words += " μηδέν δευτερόλεπτα";
     }
     return words;

@@ -229,18 +229,19 @@ public:
 
     // A gap to another racer after its plus, no clock time: "+0:42" 四十二秒, "+1:05" 一分五秒.
     bool gap(size_t s) {
-        const std::optional<common::TimedRace> found = s > 0 ? common::plus_race_gap(chars_, s - 1) : std::nullopt;
-        if (!found) {
+        const std::optional<common::RaceDuration> found = s > 0 ? common::plus_race_gap(chars_, s - 1) : std::nullopt;
+        if (!found || found->hours > 0) {
             return false;
         }
+        const std::string minutes = std::to_string(found->minutes), seconds = std::to_string(found->seconds);
         sink_.push(found->end, time_.weight, 0, [&](std::string & out) {
             out += "time { minutes: \"";
-            if (found->minutes != "0") {
-                cardinal::spell_into(text::decode_utf8(found->minutes), out);
+            if (minutes != "0") {
+                cardinal::spell_into(text::decode_utf8(minutes), out);
                 out += "分";
             }
-            if (found->seconds != "0" || found->minutes == "0") {
-                cardinal::spell_into(text::decode_utf8(found->seconds), out);
+            if (seconds != "0" || minutes == "0") {
+                cardinal::spell_into(text::decode_utf8(seconds), out);
                 out += "秒";
             }
             out += "\" }";

@@ -383,7 +383,9 @@ void race_time(Chars chars, size_t start, size_t colon, SpanCallback report) {
                             !is_ascii_digit(char_at(chars, point)) && char_at(chars, point) != ':' &&
                             !common::is_hundred_split(chars.substr(start, 2), chars.substr(colon + 1, 2));
     // A gap to another racer after its plus: "+0:42" 플러스 사십이초.
-    const bool gap = start > 0 && common::plus_race_gap(chars, start - 1);
+    const std::optional<common::RaceDuration> plus_gap =
+        start > 0 ? common::plus_race_gap(chars, start - 1) : std::nullopt;
+    const bool gap = plus_gap && plus_gap->hours == 0;
     if (!decimal && !pace && !past_hours && !gap) {
         return;
     }
@@ -480,7 +482,8 @@ void times_at(Chars chars, size_t start, SpanCallback report) {
             prime_time(chars, start, i, report);
         } else if (chars[i] == ':' && bible_verse(chars, start, i, report)) {
             return;
-        } else if (chars[i] == ':' && start > 0 && common::plus_race_gap(chars, start - 1)) {
+        } else if (chars[i] == ':' && start > 0 && common::plus_race_gap(chars, start - 1) &&
+                   common::plus_race_gap(chars, start - 1)->hours == 0) {
             race_time(chars, start, i, report);
         } else if (char_at(chars, skip_space(chars, i)) == ':') {
             passes(chars, start, hm_core, report);
