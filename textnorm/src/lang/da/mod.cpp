@@ -286,10 +286,8 @@ std::optional<common::TimedRace> race_at(std::u32string_view chars, size_t pos) 
 constexpr int32_t RACE_GAP = MEASURE * 1000 + 902;
 
 std::optional<common::TimedRace> race_gap_at(std::u32string_view chars, size_t pos) {
-    if (common::char_at(chars, pos) != '+' || (pos > 0 && chars[pos - 1] != ' ' && chars[pos - 1] != '(')) {
-        return std::nullopt;
-    }
-    return common::minutes_seconds_race(chars, pos + 1);
+    const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, pos);
+    return gap && gap->hours == 0 ? common::minutes_seconds_race(chars, pos + 1) : std::nullopt;
 }
 
 // A Roman numeral read as a cardinal after a title, a word with a capital that names no

@@ -373,7 +373,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         race = common::race_time_after(chars, start, RACE_WORDS, U'.');
     }
     // A gap after a plus: +0:42 is plus tweeënveertig seconden.
-    if (chars[start] == '+' && (start == 0 || is_space(chars[start - 1]) || chars[start - 1] == '(')) {
+    if (const std::optional<common::RaceDuration> plus = common::plus_race_gap(chars, start);
+        plus && plus->hours == 0) {
         if (const std::optional<common::TimedRace> gap = common::minutes_seconds_race(chars, start + 1)) {
             const std::string written = text::encode_utf8(chars.substr(start + 1, gap->end - start - 1));
             const std::vector<std::string> words = time::minutes_seconds(written, true);
