@@ -579,8 +579,12 @@ bool forces_time_at(const std::u32string & c, size_t k) {
 // A clock time's two digits of hours and two of minutes as the forces read them: "0800" oh eight
 // hundred, "1730" seventeen thirty, "09:05" oh nine oh five.
 void append_forces_time(std::string & out, const std::u32string & c, size_t hour, size_t minutes) {
-    out += c[hour] == '0' ? "oh " : "";
-    append_count(out, c, c[hour] == '0' ? hour + 1 : hour, hour + 2);
+    if (c[hour] == '0' && c[hour + 1] == '0') {
+        out += "zero";
+    } else {
+        out += c[hour] == '0' ? "oh " : "";
+        append_count(out, c, c[hour] == '0' ? hour + 1 : hour, hour + 2);
+    }
     if (c[minutes] == '0' && c[minutes + 1] == '0') {
         out += " hundred";
     } else {
@@ -2781,7 +2785,7 @@ Rewrite en_wind_directions(std::string_view text) {
     static constexpr std::u32string_view COURSES[] = {U"moving", U"move",    U"moves",      U"moved",    U"heads",
                                                       U"headed", U"heading", U"travelling", U"traveling"};
     static constexpr std::u32string_view DISTANCES[] = {U"km", U"mi", U"miles", U"kilometres", U"kilometers"};
-    static constexpr std::u32string_view SPEEDS[] = {U"kn", U"kt", U"kts", U"knots", U"mph"};
+    static constexpr std::u32string_view SPEEDS[] = {U"kn", U"kt", U"kts", U"knots"};
     // Whether a wind's speed follows the point ending at k: a number, or two at a dash, and its unit.
     const auto speed_after = [](const std::u32string & c, size_t k) {
         const size_t first = k + 1 < c.size() && c[k] == ' ' ? short_run_end(c, k + 1, 3) : k;
@@ -3890,8 +3894,12 @@ Rewrite en_clock_shapes(std::string_view text) {
                           two_digit_value(c, hour_end + 1) <= 24;
         if ((fours || twos) && ends_free_number(c, range_end) && !dialed_number_words_before(c, i - 1)) {
             const auto hours = [&](size_t k) {
-                out += c[k] == '0' ? "oh " : "";
-                append_count(out, c, c[k] == '0' ? k + 1 : k, k + 2);
+                if (c[k] == '0' && c[k + 1] == '0') {
+                    out += "zero";
+                } else {
+                    out += c[k] == '0' ? "oh " : "";
+                    append_count(out, c, c[k] == '0' ? k + 1 : k, k + 2);
+                }
                 out += " hundred";
             };
             if (fours) {
@@ -4877,7 +4885,7 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const size_t plus = scale_end < c.size() && c[scale_end] == '+' ? scale_end + 1 : scale_end;
     const std::u32string_view counted_word =
         plus < c.size() && c[plus] == ' ' ? word_starting_at(c, plus + 1) : std::u32string_view();
-    static constexpr std::u32string_view PEOPLE[] = {
+    static constexpr std::u32string_view COUNTED_BY_SCALE[] = {
         U"people",      U"children",  U"men",        U"women",     U"adults",      U"users",    U"customers",
         U"viewers",     U"visitors",  U"residents",  U"voters",    U"jobs",        U"homes",    U"households",
         U"subscribers", U"followers", U"passengers", U"downloads", U"views",       U"patients", U"workers",
@@ -4898,8 +4906,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const bool paid = (scale == 'k' || scale == 'K') && (counted_word == U"a" || counted_word == U"per") &&
                       listed(PERIODS, word_starting_at(c, plus + 2 + counted_word.size())) && i > 1 &&
                       c[i - 1] == ' ' && listed(PAY, word_ending_at(c, i - 1));
-    const bool counted =
-        scale == 'm' ? listed(PEOPLE, counted_word) || population : (counted_plural(counted_word) && !label) || paid;
+    const bool counted = scale == 'm' ? listed(COUNTED_BY_SCALE, counted_word) || population
+                                      : (counted_plural(counted_word) && !label) || paid;
     // "1.2bn", "3bn": "bn" names no unit.
     const bool scaled = !scale_word.empty() && !word_at(c, scale_end) && !screen &&
                         (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&
@@ -5314,7 +5322,9 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         const size_t end = hours ? lead_end + 6 : lead_end + 3;
         const bool nonzero =
             std::any_of(c.begin() + i + 1, c.begin() + end, [](char32_t d) { return d > '0' && d <= '9'; });
-        if (nonzero && ends_free_number(c, end)) {
+        // (A gap with a colon as the shared finder takes it: "(+05:30)" is a zone's offset.)
+        const bool gap = launch || primes || lang::common::plus_race_gap(c, i).has_value();
+        if (nonzero && gap && ends_free_number(c, end)) {
             out += launch ? (x == '+' ? " plus" : " minus") : "plus";
             const auto part = [&](size_t from, size_t to, std::string_view unit) {
                 if (c[from] != '0' || (to > from + 1 && c[from + 1] != '0')) {
@@ -5552,8 +5562,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return i + 1;
     }
     // "f/2.8", "f/16": a lens's aperture.
-    if (x == '/' && i > 0 && (c[i - 1] == 'f' || c[i - 1] == 'F') && starts_word(c, i - 1) &&
-        ascii_digit_at(c, i + 1) && !word_at(c, plain_number_end(c, i + 1))) {
+    if (x == '/' && i > 0 && lang::common::aperture(c, i - 1)) {
         out += " ";
         return i + 1;
     }
@@ -5567,10 +5576,18 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " per ";
         return i + 1;
     }
-    // "Rooms £80/100 per night": two prices at a slash, the second with the first's sign.
+    // "Rooms £80/100 per night": two prices at a slash, the second with the first's sign and no
+    // smaller ("$24/7" is round the clock), then per, each, a mark or the end ("€8/100 km" is a rate).
+    static constexpr std::u32string_view PRICED_BY[] = {U"per", U"each", U"a", U"an", U"for", U"or", U"and"};
     const size_t sign_at = x == '/' && ascii_digit_at(c, i + 1) ? amount_start_before(c, i, false) : i;
-    if (sign_at < i && text::among(U"\u00A3$\u20AC", c[sign_at]) && ends_free_number(c, plain_number_end(c, i + 1)) &&
-        !(plain_number_end(c, i + 1) < c.size() && c[plain_number_end(c, i + 1)] == '/')) {
+    const size_t second_end = sign_at < i ? plain_number_end(c, i + 1) : i;
+    const bool priced_after = second_end >= c.size() || text::among(U".,;:)!?", c[second_end]) ||
+                              (c[second_end] == ' ' && listed(PRICED_BY, word_starting_at(c, second_end + 1)));
+    const auto value = [&](size_t from, size_t to) {
+        return std::strtod(text::encode_utf8(std::u32string_view(c.data() + from, to - from)).c_str(), nullptr);
+    };
+    if (sign_at < i && text::among(U"\u00A3$\u20AC", c[sign_at]) && ends_free_number(c, second_end) && priced_after &&
+        value(i + 1, second_end) >= value(sign_at + 1, i)) {
         out += "/";
         text::append_utf8(out, c[sign_at]);
         return i + 1;

@@ -13,6 +13,9 @@ using textnorm_test::normalize;
 
 TEST(GermanSentences, Dates) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Der Preis: 50 € -10 € = 40 €, am Konto EUR -45,99.",
+         "Der Preis: fünfzig euro minus zehn euro gleich vierzig euro, am Konto minus fünf und vierzig euro neun und "
+         "neunzig cent."},
         {"Am 3. Januar 2020 begann es.", "Am dritten januar zwei tausend zwanzig begann es."},
         {"Bis zum 3.Jan. bleibt es kalt.", "Bis zum dritten januar bleibt es kalt."},
         {"Am 1.12.1999 schloss der Laden.", "Am ersten dezember neunzehn hundert neun und neunzig schloss der Laden."},

@@ -222,6 +222,9 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Dry, 13% alc./vol., \u00A312.50/btl or \u00A33.50/glass.",
          "Dry, thirteen percent alcohol by volume, twelve pounds fifty pence per bottle or three pounds fifty pence "
          "per glass."},
+        {"Fuel costs \u20AC8/100 km; forecast for 00-06 UTC; Pogacar +0:42 behind.",
+         "Fuel costs eight euros per one hundred kilometers; forecast for zero hundred to oh six hundred UTC; Pogacar "
+         "plus forty two seconds behind."},
         {"The rocket weighs 5,000 t, a 40,000 t ship, 1 t salt; MECO at T+2:41 and staging at T+90s.",
          "The rocket weighs five thousand tonnes, a forty thousand tonnes ship, one t salt; MECO at T plus two minutes "
          "forty one seconds and staging at T plus ninety seconds."},

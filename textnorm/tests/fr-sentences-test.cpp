@@ -12,6 +12,8 @@ using textnorm_test::check;
 
 TEST(FrenchSentences, Cardinals) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Il a pris 1/4 s'il fallait, à 1/250 s.",
+         "Il a pris un quart s'il fallait, à un deux cent cinquantième de seconde."},
         {"0", "zéro"},
         {"J'ai 21 ans.", "J'ai vingt et un ans."},
         {"Il reste 71 places", "Il reste soixante et onze places"},

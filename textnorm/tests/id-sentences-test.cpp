@@ -13,6 +13,9 @@ using textnorm_test::check;
 
 TEST(IdSentences, NumbersOrdinalsAndFractions) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Saya transfer ke rekening 500.000 rupiah dari rekening 1234 5678 90.",
+         "Saya transfer ke rekening lima ratus ribu rupiah dari rekening satu dua tiga empat lima enam tujuh delapan "
+         "sembilan nol."},
         {"Ada 21 orang.", "Ada dua puluh satu orang."},
         {"Jumlahnya 1.000.000 orang.", "Jumlahnya satu juta orang."},
         {"Hadir 1.200 orang.", "Hadir seribu dua ratus orang."},

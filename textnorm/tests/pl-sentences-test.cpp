@@ -12,6 +12,9 @@ using textnorm_test::normalize;
 
 TEST(PolishSentences, Cardinals) {
     const std::pair<const char *, const char *> cases[] = {
+        {"W piątek 10–15 osób przyszło, otwarte pon.–pt. 10–22.",
+         "W piątek dziesięć do piętnastu osób przyszło, otwarte od poniedziałku do piątku od dziesiątej do dwudziestej "
+         "drugiej."},
         {"5", "pięć"},
         {"-5", "minus pięć"},
         {"007", "zero zero siedem"},

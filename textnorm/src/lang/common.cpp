@@ -7542,11 +7542,8 @@ std::optional<Aperture> aperture(std::u32string_view chars, size_t start, char32
     }
     Aperture found{std::to_string(whole.n), std::string(), whole.end};
     if (text::among(U".,", char_at(chars, whole.end)) && digit_value(char_at(chars, whole.end + 1), zero) >= 0) {
-        size_t k = whole.end + 1;
-        for (; k < chars.size() && k < whole.end + 3 && digit_value(chars[k], zero) >= 0; ++k) {
-            found.fraction.push_back(static_cast<char>('0' + digit_value(chars[k], zero)));
-        }
-        found.end = k;
+        found.fraction.push_back(static_cast<char>('0' + digit_value(chars[whole.end + 1], zero)));
+        found.end = whole.end + 2;
     }
     const char32_t after = char_at(chars, found.end);
     if (is_alphanumeric(after) || after == '/' ||
@@ -7604,6 +7601,14 @@ struct GroupedNumber {
 };
 
 GroupedNumber grouped_number(std::u32string_view chars, size_t at, char32_t zero) {
+    // Two or three digits after a comma, then no digit: "1,00,000", "10,000" ("1,5" is a decimal).
+    const auto group_after = [&](size_t k) {
+        size_t e = k;
+        while (e < chars.size() && e < k + 4 && digit_value(chars[e], zero) >= 0) {
+            ++e;
+        }
+        return e - k == 2 || e - k == 3;
+    };
     GroupedNumber n;
     n.end = at;
     while (n.end < chars.size() && n.digits <= 12) {
@@ -7612,7 +7617,7 @@ GroupedNumber grouped_number(std::u32string_view chars, size_t at, char32_t zero
             n.value = n.value * 10 + static_cast<uint64_t>(d);
             ++n.digits;
             ++n.end;
-        } else if (chars[n.end] == ',' && n.digits > 0 && digit_value(char_at(chars, n.end + 1), zero) >= 0) {
+        } else if (chars[n.end] == ',' && n.digits > 0 && group_after(n.end + 1)) {
             n.grouped = true;
             ++n.end;
         } else {
@@ -7637,7 +7642,8 @@ std::optional<LargeRange> large_range(std::u32string_view chars, size_t start, c
     const char32_t after = char_at(chars, to.end);
     const bool large = from.grouped || to.grouped || from.digits >= 5 || to.digits >= 5;
     // A leading zero or seven digits ungrouped are a telephone's ("0300-1234567", "51-1234567").
-    const bool telephone = digit_value(chars[start], zero) == 0 || digit_value(chars[from.end + 1], zero) == 0 ||
+    const bool telephone = digit_value(chars[start], zero) == 0 ||
+                           digit_value(char_at(chars, from.end + 1), zero) == 0 ||
                            (!from.grouped && from.digits >= 7) || (!to.grouped && to.digits >= 7);
     if (to.digits == 0 || to.digits > 12 || !large || telephone || from.value >= to.value || is_alphanumeric(after) ||
         after == '-' || after == '/' ||
@@ -7661,7 +7667,9 @@ std::optional<DigitWords> masked_card_digits(std::u32string_view chars, size_t p
         ++from;
     }
     const size_t end = digit_run_end(chars, from);
-    if (end - from < 2 || end - from > 6 || is_alphanumeric(char_at(chars, end))) {
+    // (One star marks a footnote before fewer digits: "*50 процентов".)
+    const bool one_mark = from == pos + 1;
+    if (end - from < (one_mark ? 4 : 2) || end - from > 6 || is_alphanumeric(char_at(chars, end))) {
         return std::nullopt;
     }
     std::string number;
@@ -7813,7 +7821,9 @@ std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
-        if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+        // ("50 € -10 €": a currency after its own amount subtracts.)
+        if (pos > 0 &&
+            (is_alphanumeric(chars[pos - 1]) || (pos > 1 && chars[pos - 1] == ' ' && is_ascii_digit(chars[pos - 2])))) {
             continue;
         }
         for (const std::u32string_view currency : currencies) {
@@ -7861,7 +7871,7 @@ std::optional<std::u32string> apertures(std::u32string_view chars, char32_t mark
             text::among(U".,", char_at(chars, whole_end)) && is_ascii_digit(char_at(chars, whole_end + 1));
         const size_t range_end = decimal ? digit_run_end(chars, whole_end + 1) : whole_end;
         const char32_t after = char_at(chars, range_end);
-        const bool range = !to.empty() && whole_end > second && whole_end <= second + 2 && range_end <= whole_end + 3 &&
+        const bool range = !to.empty() && whole_end > second && whole_end <= second + 2 && range_end <= whole_end + 2 &&
                            !is_alphanumeric(after) && after != '/' &&
                            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, range_end + 1)));
         if (!out) {
@@ -7900,8 +7910,13 @@ void DigitsAfterWords::candidates(std::u32string_view chars, size_t pos, std::ve
     }
     size_t count = 0;
     size_t end = pos;
+    // (An amount with points between its thousands, "rekening 500.000 rupiah", is no number's digits.)
+    bool thousands = true;
+    size_t groups = 0;
     while (count <= most_) {
         const size_t group = digit_run_end(chars, end);
+        thousands = thousands && (groups == 0 ? group - end <= 3 : group - end == 3 && chars[end - 1] == '.');
+        ++groups;
         count += group - end;
         end = group;
         if (!text::among(U" -.", char_at(chars, end)) || !is_ascii_digit(char_at(chars, end + 1))) {
@@ -7909,7 +7924,7 @@ void DigitsAfterWords::candidates(std::u32string_view chars, size_t pos, std::ve
         }
         ++end;
     }
-    if (count >= least_ && count <= most_ && !is_alphanumeric(char_at(chars, end))) {
+    if (count >= least_ && count <= most_ && !(thousands && groups > 1) && !is_alphanumeric(char_at(chars, end))) {
         out.push_back({std::string(), end, weight_, 0});
     }
 }

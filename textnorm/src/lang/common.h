@@ -3033,7 +3033,7 @@ std::optional<std::u32string> units_after_scale(
 
 // A lens's aperture at `start` ("f/2.8", "F/11", "ƒ/4", "f/1,4"): "f", "F" or "ƒ" with no letter,
 // digit or "/" before it, "/", one or two digits (ASCII or of the script whose zero is `zero`) not
-// led by a zero, perhaps a point or a comma and one or two digits; no letter, digit or "/" after,
+// led by a zero, perhaps a point or a comma and one digit; no letter, digit or "/" after,
 // nor a point or a comma and a digit. The whole number's digits and those after the mark (empty
 // for none) in ASCII, and the end.
 struct Aperture {
@@ -3066,17 +3066,17 @@ struct LargeRange {
 };
 std::optional<LargeRange> large_range(std::u32string_view chars, size_t start, char32_t zero);
 // A masked card number at `pos` ("**** 1234", "*1234", "•••• 1234"): a run of stars or bullets
-// after no letter or digit, then two to six ASCII digits, glued or, after two marks or more, one
-// blank between; no letter or digit after them. Their words, the digits one by one in `digits`
-// (the marks unsaid), and their end.
+// after no letter or digit, then two to six ASCII digits (four to six after one mark), glued or,
+// after two marks or more, one blank between; no letter or digit after them. Their words, the digits one by one in
+// `digits` (the marks unsaid), and their end.
 std::optional<DigitWords> masked_card_digits(std::u32string_view chars, size_t pos,
                                              const std::array<std::string_view, 10> & digits);
 
 // The text with each gap of a race that plus_race_gap finds with no hours and seconds other than
-// 00 ("+1:00" is a zone's offset) in words ("+0:42", "+1:05" behind the winner): `plus`, the
-// minutes unless none with `minute` after 1 or `minutes`, and the seconds with `second` after 1 or
-// `seconds`, the numbers in digits ("+1:05" as "plus 1 minute 5 seconds"). Nothing when there is
-// none.
+// 00 ("+1:00" may be a zone's offset) in words ("+0:42", "+1:05" behind the winner): `plus`, the
+// minutes unless none with `minute` after 1 or `minutes`,
+// and the seconds with `second` after 1 or `seconds`, the numbers in digits ("+1:05" as "plus 1
+// minute 5 seconds"). Nothing when there is none.
 std::optional<std::u32string> race_gaps(std::u32string_view chars, std::u32string_view plus, std::u32string_view minute,
                                         std::u32string_view minutes, std::u32string_view second,
                                         std::u32string_view seconds);
@@ -3121,8 +3121,8 @@ std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
 // The text with each lens aperture that `aperture` finds ("f/2.8", "f/8") as the letter, a blank
 // and the number with the decimal `mark` ("f 2,8"); with a word `to`, a range after a dash too
 // ("F/3.5-5.6" as "F 3,5 a 5,6"), its second number of one or two digits, perhaps a point or a
-// comma and one or two more, then no letter, digit, slash nor a further decimal. Nothing when it
-// holds none.
+// comma and one more, then no letter, digit, slash nor a further decimal. Nothing when it holds
+// none.
 std::optional<std::u32string> apertures(std::u32string_view chars, char32_t mark, std::u32string_view to);
 
 // Reads the digits after one of `words` and a blank ("berakhiran 1234", "akaun 1234 5678 9012",

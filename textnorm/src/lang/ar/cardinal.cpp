@@ -944,7 +944,12 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     while (first < joint && first > 0 && joint - first <= 4 && common::is_ascii_digit(preceding[first - 1])) {
         --first;
     }
-    const bool second = first + 1 < joint && first > 0 && preceding[first - 1] == ' ';
+    // (A noun it counts after it keeps it a count: "الصف 3 و25 طالبا".)
+    static constexpr std::u32string_view PARTICLES[] = {U"من", U"في", U"على", U"عن", U"إلى", U"حتى", U"ثم", U"أو"};
+    const std::u32string_view after = next_word(chars, candidate.end);
+    const bool counts = !after.empty() && char_util::is_arabic_letter(after[0]) && after.substr(0, 2) != U"ال" &&
+                        std::find(std::begin(PARTICLES), std::end(PARTICLES), after) == std::end(PARTICLES);
+    const bool second = !counts && first + 1 < joint && first > 0 && preceding[first - 1] == ' ';
     const std::u32string_view noun_text = second ? preceding : chars;
     const size_t ranked_start = second ? first : start;
     const size_t noun_end =

@@ -287,7 +287,8 @@ constexpr int32_t RACE_GAP = MEASURE * 1000 + 902;
 
 std::optional<common::TimedRace> race_gap_at(std::u32string_view chars, size_t pos) {
     const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, pos);
-    return gap && gap->hours == 0 ? common::minutes_seconds_race(chars, pos + 1) : std::nullopt;
+    // ("+1:00" may be a zone's offset.)
+    return gap && gap->hours == 0 && gap->seconds > 0 ? common::minutes_seconds_race(chars, pos + 1) : std::nullopt;
 }
 
 // A Roman numeral read as a cardinal after a title, a word with a capital that names no

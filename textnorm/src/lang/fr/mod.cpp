@@ -187,7 +187,8 @@ std::optional<std::u32string> shutter_times(std::u32string_view chars) {
         const size_t den_end = common::digit_run_end(chars, p + 2);
         const size_t unit = den_end + (common::char_at(chars, den_end) == ' ' ? 1 : 0);
         if (den_end == p + 2 || den_end > p + 6 || chars[p + 2] == '0' || common::char_at(chars, unit) != 's' ||
-            common::is_alphanumeric(common::char_at(chars, unit + 1))) {
+            common::is_alphanumeric(common::char_at(chars, unit + 1)) ||
+            text::among(U"'\u2019", common::char_at(chars, unit + 1))) {
             continue;
         }
         if (!out) {

@@ -182,13 +182,17 @@ std::optional<std::string> range_of_classes(std::u32string_view chars, size_t st
 
 // A range of opening hours after a weekday: «od poniedziałku do piątku 10–22» od dziesiątej do
 // dwudziestej drugiej.
-std::optional<std::string> range_of_hours(std::u32string_view chars, size_t start, std::string_view span) {
+std::optional<std::string> range_of_hours(std::u32string_view chars, size_t start, size_t end, std::string_view span) {
     static constexpr std::array<std::u32string_view, 14> DAYS = {
         U"poniedziałek", U"poniedziałku", U"wtorek", U"wtorku", U"środa",  U"środy",     U"czwartek",
         U"czwartku",     U"piątek",       U"piątku", U"sobota", U"soboty", U"niedziela", U"niedzieli",
     };
     const auto range = small_range(span);
-    if (!range || std::stoul(std::string(range->second)) > 24 ||
+    // (The hours end a clause: "W piątek 10–15 osób" counts people.)
+    const char32_t after = end < chars.size() ? chars[end] : U'.';
+    const bool closes =
+        text::among(U".,;:)!?", after) || (after == ' ' && !common::is_alphabetic(common::char_at(chars, end + 1)));
+    if (!range || !closes || std::stoul(std::string(range->second)) > 24 ||
         word_before(chars, start, DAYS) == std::u32string_view::npos) {
         return std::nullopt;
     }
@@ -695,7 +699,7 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         }
     } else if (const std::optional<std::string> range = range_of_classes(chars, start, span)) {
         words = range;
-    } else if (const std::optional<std::string> range = range_of_hours(chars, start, span)) {
+    } else if (const std::optional<std::string> range = range_of_hours(chars, start, candidate.end, span)) {
         words = range;
     } else if (const std::optional<std::string> range = range_before_few_form(chars, candidate.end, span)) {
         words = range;

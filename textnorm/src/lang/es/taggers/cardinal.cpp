@@ -431,9 +431,12 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
             ++end;
         }
         const size_t after = end < chars.size() && chars[end] == ' ' ? end + 1 : end;
-        if (end > pos + 1 && end - pos <= 4 && (end == chars.size() || is_boundary(chars[end])) &&
+        // (A number led by a zero is no count: "+05:30" is a zone's offset.)
+        const bool zero_led = end > pos + 2 && chars[pos + 1] == '0';
+        const std::optional<int64_t> cost = end > pos + 1 && !zero_led ? cost_at(chars, pos + 1, end) : std::nullopt;
+        if (cost && end - pos <= 4 && (end == chars.size() || is_boundary(chars[end])) &&
             !(after < chars.size() && is_digit(chars[after]))) {
-            sink.push(end, BASE_WEIGHT + *cost_at(chars, pos + 1, end), 1, [&](std::string & out) {
+            sink.push(end, BASE_WEIGHT + *cost, 1, [&](std::string & out) {
                 out += name_tag(common::nbsp_for_blanks(
                     "m\xC3\xA1s " + graph_utils::strip_cardinal_apocope(words_at(chars, pos + 1, end))));
             });

@@ -198,6 +198,12 @@ std::optional<std::pair<size_t, std::string>> race_after_word(Chars chars, size_
         return std::nullopt;
     }
     const bool hours = common::char_at(chars, run + 3) == U':' && two(run + 4);
+    // (After 成绩 or 领先 two numbers may be a score, "比分领先2:10": only a gap's plus or a time's
+    // hours make a race's.)
+    const std::u32string_view word = chars.substr(p - 2, 2);
+    if ((word == U"成绩" || word == U"领先") && q == p && !hours) {
+        return std::nullopt;
+    }
     const size_t end = hours ? run + 6 : run + 3;
     if (is_ascii_digit(common::char_at(chars, end)) || common::char_at(chars, end) == U':' || (q > p && hours)) {
         return std::nullopt;
