@@ -5292,12 +5292,16 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out.push_back(' ');
         return operand;
     }
-    // "UTC−5", "GMT+1", "UTC+05:30", "UTC +5:30": a time zone's offset.
+    // "UTC−5", "GMT+1", "UTC+05:30", "UTC +5:30", "IST (+05:30)": a time zone's offset, also with
+    // no zone's name where its hours have two digits led by 0 and its minutes follow.
     const std::u32string_view zone = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1)
                                      : i > 0                  ? word_ending_at(c, i)
                                                               : std::u32string_view();
+    const bool signed_offset = x == '+' || x == '-' || x == U'\u2212';
+    const bool padded = signed_offset && free_before && short_run_end(c, i + 1, 2) == i + 3 && c[i + 1] == '0' &&
+                        c.compare(i + 3, 1, U":") == 0 && sixty_part(c, i + 4) && ends_free_number(c, i + 6);
     const size_t hours_end =
-        (x == '+' || x == '-' || x == U'\u2212') && (zone == U"UTC" || zone == U"GMT") ? short_run_end(c, i + 1, 2) : i;
+        signed_offset && (zone == U"UTC" || zone == U"GMT" || padded) ? short_run_end(c, i + 1, 2) : i;
     if (hours_end > i + 1) {
         out += free_before ? "" : " ";
         out += x == '+' ? "plus " : "minus ";

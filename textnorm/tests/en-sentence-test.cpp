@@ -225,6 +225,8 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Fuel costs \u20AC8/100 km; forecast for 00-06 UTC; Pogacar +0:42 behind.",
          "Fuel costs eight euros per one hundred kilometers; forecast for zero hundred to oh six hundred UTC; Pogacar "
          "plus forty two seconds behind."},
+        {"The time zone is IST (+05:30), Nepal +05:45 and Brazil -03:00.",
+         "The time zone is IST (plus five thirty), Nepal plus five forty five and Brazil minus three."},
         {"The rocket weighs 5,000 t, a 40,000 t ship, 1 t salt; MECO at T+2:41 and staging at T+90s.",
          "The rocket weighs five thousand tonnes, a forty thousand tonnes ship, one t salt; MECO at T plus two minutes "
          "forty one seconds and staging at T plus ninety seconds."},
