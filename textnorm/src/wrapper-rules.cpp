@@ -4519,13 +4519,11 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     static constexpr std::pair<std::u32string_view, std::string_view> SPANS[] = {
         {U"yr", "year"}, {U"year", "year"}, {U"day", "day"}, {U"h", "hour"}, {U"hr", "hour"}};
     const size_t amount_end = number_start ? plain_number_end(c, i) : i;
-    const std::string_view span = amount_end > i && c.compare(amount_end, 3, U" t/") == 0
-                                      ? words_for(SPANS, word_starting_at(c, amount_end + 3))
-                                      : std::string_view();
+    const std::u32string_view per =
+        amount_end > i && c.compare(amount_end, 3, U" t/") == 0 ? word_starting_at(c, amount_end + 3) : U"";
+    const std::string_view span = per.empty() ? std::string_view() : words_for(SPANS, per);
     if (!span.empty()) {
-        out +=
-            text::encode_utf8(std::u32string_view(c.data() + i, amount_end - i)) + " tonnes per " + std::string(span);
-        return amount_end + 3 + word_starting_at(c, amount_end + 3).size();
+        return with(amount_end, " tonnes per " + std::string(span), amount_end + 3 + per.size());
     }
     // "Rest 60s", "hold 30s each side": seconds after a verb of timing, where a decade ("for 90s
     // kids", "in their 40s") would have a noun or a determiner around it.

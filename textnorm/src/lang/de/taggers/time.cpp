@@ -337,9 +337,9 @@ void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
         race = common::race_time_after_race(chars, pos, WORDS);
     }
     // A gap after a plus: +0:42 is plus zwei und vierzig sekunden.
-    const std::optional<common::RaceDuration> gap = pos > 0 ? common::plus_race_gap(chars, pos - 1) : std::nullopt;
-    if (!race && gap && gap->hours == 0) {
-        race = common::minutes_seconds_race(chars, pos);
+    if (!race && pos > 0) {
+        const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, pos - 1);
+        race = gap && gap->hours == 0 ? common::minutes_seconds_race(chars, pos) : std::nullopt;
     }
     if (!race) {
         return;
