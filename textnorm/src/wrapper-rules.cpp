@@ -1050,9 +1050,10 @@ bool dialed_number_words_before(const std::u32string & c, size_t k, int chained 
         return dialed_number_words_before(c, number - 1, chained + 1);
     }
     // "Call 999 or 112": a short number after another one to dial.
-    const size_t word_blank = end > word.size() + 5 ? end - word.size() - 1 : 0;
+    const size_t word_blank = end > word.size() + 6 ? end - word.size() - 1 : 0;
     if ((word == U"and" || word == U"or") && chained < 4 && word_blank > 0 && c[word_blank] == ' ') {
-        const size_t digits_end = c[word_blank - 1] == ',' ? word_blank - 1 : word_blank;
+        const size_t digits_end =
+            c[word_blank - 1] == ',' ? (c[word_blank - 2] == ' ' ? word_blank - 2 : word_blank - 1) : word_blank;
         const size_t start = digits_end - 3;
         if (c[start - 1] == ' ' && short_run_end(c, start, 3) == digits_end) {
             return dialed_number_words_before(c, start - 1, chained + 1);
@@ -1255,18 +1256,21 @@ bool word_before_is(const std::u32string & c, size_t k, std::u32string_view word
 }
 
 // The end of a code at k after a part's "no." or "number": groups of capitals and digits apart
-// by dashes, one of them mixing both, nothing of a word after it; or 0.
+// by dashes, one of them mixing both (after a policy's or a claim's, capitals and digits in any
+// of them), nothing of a word after it; or 0.
 size_t part_code_end(const std::u32string & c, size_t k) {
     static constexpr std::u32string_view PARTS[] = {U"part", U"item", U"model", U"serial", U"product"};
+    static constexpr std::u32string_view POLICIES[] = {U"policy", U"claim", U"booking"};
     const bool pointed = k > 4 && c[k - 1] == ' ' && c[k - 2] == '.' && word_before_is(c, k - 2, U"no");
     const bool spelled = k > 8 && c[k - 1] == ' ' && word_before_is(c, k - 1, U"number");
     const size_t noun_end = pointed ? k - 5 : spelled ? k - 8 : 0;
-    if (noun_end < 2 || c[noun_end] != ' ' ||
-        !listed_in_either_case(PARTS, std::u32string(word_ending_at(c, noun_end)))) {
+    const std::u32string noun = noun_end < 2 || c[noun_end] != ' ' ? U"" : std::u32string(word_ending_at(c, noun_end));
+    const bool policy = listed_in_either_case(POLICIES, noun);
+    if (!policy && !listed_in_either_case(PARTS, noun)) {
         return 0;
     }
     size_t e = k;
-    bool mixed = false;
+    bool mixed = false, capitals = false, digits = false;
     for (;; ++e) {
         const size_t group = e;
         bool capital = false, digit = false;
@@ -1278,11 +1282,13 @@ size_t part_code_end(const std::u32string & c, size_t k) {
             return 0;
         }
         mixed = mixed || (capital && digit);
+        capitals = capitals || capital;
+        digits = digits || digit;
         if (!(e + 1 < c.size() && c[e] == '-' && (is_ascii_capital(c[e + 1]) || is_ascii_digit(c[e + 1])))) {
             break;
         }
     }
-    return mixed && !word_at(c, e) ? e : 0;
+    return (mixed || (policy && capitals && digits)) && !word_at(c, e) ? e : 0;
 }
 
 // The end of a number at k written with ASCII digits and at most one decimal mark.
@@ -3076,9 +3082,16 @@ Rewrite en_reference_words(std::string_view text) {
             out.push_back(' ');
             return end + 1;
         }
-        // "Tracking no.: JD0146…", "Order No.: 12": the number's word before a colon.
-        if ((word == U"no" || word == U"No") && !before.empty() && c.compare(end, 3, U".: ") == 0 &&
-            (ascii_digit_at(c, end + 3) || (end + 3 < c.size() && is_ascii_capital(c[end + 3])))) {
+        // "Tracking no.: JD0146…", "Order No.: 12": the number's word before a colon; "Policy no. HX-2024-…"
+        // before a code of capitals.
+        static constexpr std::u32string_view CODED[] = {U"policy", U"claim", U"booking", U"order", U"account"};
+        const bool coded = c.compare(end, 2, U". ") == 0 && end + 2 < c.size() && is_ascii_capital(c[end + 2]) &&
+                           i > 1 && c[i - 1] == ' ' &&
+                           listed_in_either_case(CODED, std::u32string(word_ending_at(c, i - 1)));
+        if ((word == U"no" || word == U"No") && !before.empty() &&
+            ((c.compare(end, 3, U".: ") == 0 &&
+              (ascii_digit_at(c, end + 3) || (end + 3 < c.size() && is_ascii_capital(c[end + 3])))) ||
+             coded)) {
             out += "number";
             return end + 1;
         }
@@ -3958,7 +3971,12 @@ Rewrite en_clock_shapes(std::string_view text) {
             sixty_part(c, hour_end + 1) && ends_free_number(c, hour_end + 3) &&
             (hour_len == 1 || two_digit_value(c, i) <= 23) && !(hour_end + 3 < c.size() && c[hour_end + 3] == '%') &&
             word_starting_at(c, hour_end + 4) != U"per" && word_starting_at(c, hour_end + 4) != U"percent";
-        if (dotted && (at || train)) {
+        // ("peaked at 0.09 ppm", "stood at 1.25 m": a measure; an hour of one zero is no clock's.)
+        static constexpr std::u32string_view MEASURES[] = {U"ppm", U"ppb", U"mg", U"g",  U"kg", U"m",  U"cm",  U"mm",
+                                                           U"km",  U"l",   U"ml", U"lb", U"oz", U"ft", U"mph", U"kph"};
+        const bool measure = dotted && (listed(MEASURES, unit_starting_at(c, one_blank_past(c, hour_end + 3))) ||
+                                        (hour_len == 1 && c[i] == '0'));
+        if (dotted && !measure && (at || train)) {
             append_count(out, c, i, hour_end);
             out.push_back(':');
             // "at 10.30-11.30": the range's end is a clock time too.
@@ -4148,6 +4166,45 @@ Rewrite en_hyphened_fractions(std::string_view text) {
             return whole + 1;
         }
         return i;
+    });
+}
+
+Rewrite en_grid_references(std::string_view text) {
+    if (text.find("rid ref") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "Grid ref. SD 123 456", "grid reference NY215072": a map's square and its figures, one by one.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!(i >= 5 && c.compare(i, 3, U"ref") == 0 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"grid"))) {
+            return i;
+        }
+        const size_t word_end = c.compare(i, 9, U"reference") == 0 ? i + 9 : i + 3;
+        const size_t letters = one_blank_past(c, text::among(U".:", c[word_end]) ? word_end + 1 : word_end);
+        if (letters == word_end || letters + 2 >= c.size() || !is_ascii_capital(c[letters]) ||
+            !is_ascii_capital(c[letters + 1])) {
+            return i;
+        }
+        const size_t first = one_blank_past(c, letters + 2);
+        const size_t first_end = short_run_end(c, first, 5);
+        const bool halves = first_end < c.size() && c[first_end] == ' ' && first_end > first;
+        const size_t second = halves ? first_end + 1 : first_end;
+        const size_t second_end = halves ? short_run_end(c, second, 5) : second;
+        const size_t figures = (first_end - first) + (second_end - second);
+        if (figures < 4 || figures % 2 != 0 || (halves && second_end - second != first_end - first) ||
+            !ends_free_number(c, second_end)) {
+            return i;
+        }
+        out += "reference ";
+        out.push_back(static_cast<char>(c[letters]));
+        out.push_back(' ');
+        out.push_back(static_cast<char>(c[letters + 1]));
+        for (size_t k = first; k < second_end; ++k) {
+            if (c[k] != ' ') {
+                out.push_back(' ');
+                out.push_back(static_cast<char>(c[k]));
+            }
+        }
+        return second_end;
     });
 }
 
@@ -4515,15 +4572,19 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return with(grouped_end, value == 1 ? " tonne" : " tonnes", grouped_end + 2);
         }
     }
-    // "0.9 t/yr", "5 t/day": tonnes per a span of time.
+    // "0.9 t/yr", "5 t/day" (its slash already read "per"): tonnes per a span of time.
     static constexpr std::pair<std::u32string_view, std::string_view> SPANS[] = {
         {U"yr", "year"}, {U"year", "year"}, {U"day", "day"}, {U"h", "hour"}, {U"hr", "hour"}};
     const size_t amount_end = number_start ? plain_number_end(c, i) : i;
-    const std::u32string_view per =
-        amount_end > i && c.compare(amount_end, 3, U" t/") == 0 ? word_starting_at(c, amount_end + 3) : U"";
+    const size_t per_at = amount_end == i                             ? 0
+                          : c.compare(amount_end, 3, U" t/") == 0     ? amount_end + 3
+                          : c.compare(amount_end, 7, U" t per ") == 0 ? amount_end + 7
+                                                                      : 0;
+    const std::u32string_view per = per_at > 0 ? word_starting_at(c, per_at) : U"";
     const std::string_view span = per.empty() ? std::string_view() : words_for(SPANS, per);
     if (!span.empty()) {
-        return with(amount_end, " tonnes per " + std::string(span), amount_end + 3 + per.size());
+        const bool one = c.compare(i, amount_end - i, U"1") == 0;
+        return with(amount_end, (one ? " tonne per " : " tonnes per ") + std::string(span), per_at + per.size());
     }
     // "Rest 60s", "hold 30s each side": seconds after a verb of timing, where a decade ("for 90s
     // kids", "in their 40s") would have a noun or a determiner around it.

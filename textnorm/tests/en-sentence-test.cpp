@@ -184,7 +184,8 @@ TEST(EnglishSentences, EverydayShapes) {
          "A Boeing seven eighty seven nine, an A three fifty nine hundred and rooms one hundred and one to one "
          "hundred and five."},
         {"Shot at f/2.8 and 1/250 s; the 50mm lens takes 82 mm filters; a 45 MP sensor.",
-         "Shot at f two point eight and one two hundred and fiftieth second; the fifty millimeter lens takes eighty "
+         "Shot at f two point eight and one two hundred and fiftieth of a second; the fifty millimeter lens takes "
+         "eighty "
          "two millimeter filters; a forty five megapixel sensor."},
         {"Paid 02 Jan 2027; due 12.25.2020; on 09 March.",
          "Paid the second of january twenty twenty seven; due december twenty fifth twenty twenty; on the ninth of "
@@ -234,6 +235,16 @@ TEST(EnglishSentences, EverydayShapes) {
          "estimated delivery: Tuesday the fourteenth of may (established eighteen eighty seven); Tracking number: JD "
          "zero one four six; code SUMMER twenty twenty four for Euro twenty twenty four, not XR two thousand."},
         {"Contract: 24 months at \u00A330/mth.", "Contract: twenty four months at thirty pounds per month."},
+        {"Charles I was beheaded; the execution of Charles I in 1649; John I think so; when I met Charles I was shy.",
+         "Charles the first was beheaded; the execution of Charles the first in sixteen forty nine; John I think so; "
+         "when I met Charles I was shy."},
+        {"Ozone peaked at 0.09 ppm, NO\u2082 at 40 ppb; the water stood at 1.25 m; meet at 9.30; it makes 1 t/day, "
+         "5 t/day.",
+         "Ozone peaked at zero point zero nine parts per million, N O two at forty parts per billion; the water stood "
+         "at one point two five meters; meet at nine thirty; it makes one tonne per day, five tonnes per day."},
+        {"Each 30 g serving gives 12% of your RI; Call 999, or 112; Policy no. HX-55821; Grid ref. SD 123 456.",
+         "Each thirty gram serving gives twelve percent of your RI; Call nine nine nine, or one one two; Policy "
+         "number H X five five eight two one; Grid reference S D one two three four five six."},
         {"Wine from \u00A36.50/175ml glass; ham \u00A32.50/100g, $3/100 g.",
          "Wine from six pounds fifty pence per one hundred and seventy five milliliters glass; ham two pounds fifty "
          "pence "
@@ -867,7 +878,7 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Best before 12/2027, BBE 03.2027, due 12/05/2020; at 1/2000 s, a rate of 10.2025; 1046 kJ; "
          "\u20AC45,000 p.a.; qty 3, ver. 2.1.",
          "Best before december twenty twenty seven, BBE march twenty twenty seven, due december fifth twenty twenty; "
-         "at one two thousandth second, a rate of ten point two zero two five; one thousand and forty six "
+         "at one two thousandth of a second, a rate of ten point two zero two five; one thousand and forty six "
          "kilojoules; forty five thousand euros per annum; quantity three, version two point one."},
         // Manuals: screw sizes, counts and less than one of a unit.
         {"It is 3/4 mi away; add 2/3 cup, 5/4 mi.",

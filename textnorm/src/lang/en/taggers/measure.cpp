@@ -95,13 +95,15 @@ bool hyphened_size_ends(std::u32string_view chars, size_t unit_start, size_t uni
 // with a verb), or is joined to its unit by a hyphen, "the 5-km run": its unit is then singular.
 bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hyphened) {
     static constexpr std::u32string_view ARTICLES[] = {U"a", U"an", U"A", U"An"};
-    static constexpr std::u32string_view DETERMINERS[] = {U"the", U"The", U"this", U"This",  U"that", U"That", U"his",
-                                                          U"her", U"my",  U"our",  U"their", U"its",  U"your"};
+    static constexpr std::u32string_view DETERMINERS[] = {U"the",  U"The",  U"this", U"This", U"that",  U"That",
+                                                          U"his",  U"her",  U"my",   U"our",  U"their", U"its",
+                                                          U"your", U"each", U"Each", U"per",  U"Per",   U"every"};
     static constexpr std::u32string_view MEASURED[] = {
         U"run", U"race", U"walk", U"ride", U"drive", U"hike", U"swim", U"trip", U"journey", U"loop", U"wall", U"fence",
         U"pipe", U"board", U"bag", U"sack", U"box", U"jar", U"bottle", U"tin", U"can", U"radius", U"zone", U"limit",
         U"stretch", U"climb", U"course", U"lens", U"filter", U"panel", U"sensor", U"battery", U"inverter", U"system",
-        U"array", U"engine", U"motor", U"heater", U"charger",
+        U"array", U"engine", U"motor", U"heater", U"charger", U"serving", U"portion", U"slice", U"scoop", U"pot",
+        U"pack", U"bar", U"tub",
         // races of a track or a pool: "the 100m sprint", "the 400 m hurdles", "the 200m freestyle"
         U"sprint", U"dash", U"hurdles", U"relay", U"steeplechase", U"freestyle", U"backstroke", U"breaststroke",
         U"butterfly", U"medley"};
@@ -224,6 +226,15 @@ std::string card_name(std::u32string_view chars, const CardR & card) {
     return name;
 }
 
+// One part of a second past a sixteenth, as a shutter's speed is written: "1/250 s".
+bool shutter_speed(std::u32string_view chars, const MeasureR & record) {
+    const fraction::FracR & f = record.frac;
+    const UnitR & u = record.unit;
+    return !f.glyph && f.integer_start == f.integer_end && f.numerator_end == f.numerator_start + 1 &&
+           chars[f.numerator_start] == U'1' && f.denominator_end >= f.denominator_start + 2 && u.has_unit &&
+           !u.has_per && !u.plural && UNIT_FORMS()[u.unit].first == "second";
+}
+
 std::string reading_text(std::u32string_view chars, size_t start, const MeasureR & record) {
     const lazy::Restore guard(false, lazy::NO_TARGET, 0);
     const bool negative = chars[start] == U'-';
@@ -264,7 +275,11 @@ std::string reading_text(std::u32string_view chars, size_t start, const MeasureR
                 fraction::write_into(text, chars, record.frac);
             }
             text += " } ";
-            write_units(text, record.unit);
+            if (shutter_speed(chars, record)) {
+                text += "units: \"of" + NBSP + "a" + NBSP + "second\"";  // "1/250 s"
+            } else {
+                write_units(text, record.unit);
+            }
             break;
         case MeasureR::UNIT_ALONE:
             text = "cardinal { integer: \"-\" } units: \"per" + NBSP + UNIT_FORMS()[record.unit_row].first +
