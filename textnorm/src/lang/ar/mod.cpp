@@ -576,22 +576,26 @@ std::optional<std::u32string> unit_after_magnitude(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "145 نبضة/دقيقة", "3000 ريال/شهر": a count per a span of time, "نبضة في الدقيقة"; "16 نسمة/كم²":
-// per a square kilometre, "نسمة لكل كيلومتر مربع".
+// "145 نبضة/دقيقة", "3000 ريال/شهر": a count per a span of time, "نبضة في الدقيقة"; "16 نسمة/كم²",
+// "35 ميكروغرام/م³": per a square kilometre or a cubic metre, "نسمة لكل كيلومتر مربع".
 std::optional<std::u32string> per_time_span(std::u32string_view chars) {
     static constexpr std::u32string_view SPANS[] = {U"ثانية", U"دقيقة", U"ساعة", U"يوم", U"ليلة",
                                                     U"أسبوع", U"شهر",   U"سنة",  U"عام"};
-    static constexpr std::u32string_view AREAS[] = {U"كم²", U"km²"};
+    static constexpr std::pair<std::u32string_view, std::u32string_view> SPACES[] = {{U"كم²", U" لكل كيلومتر مربع"},
+                                                                                     {U"km²", U" لكل كيلومتر مربع"},
+                                                                                     {U"م³", U" لكل متر مكعب"},
+                                                                                     {U"m³", U" لكل متر مكعب"}};
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
         const bool slash = chars[i] == '/' && i > 0 && char_util::is_arabic_letter(chars[i - 1]);
-        const auto area = std::find_if(std::begin(AREAS), std::end(AREAS), [&](std::u32string_view a) {
-            return slash && common::starts_with(chars, i + 1, a) && char_util::right_edge(chars, i + 1 + a.size());
+        const auto space = std::find_if(std::begin(SPACES), std::end(SPACES), [&](const auto & a) {
+            return slash && common::starts_with(chars, i + 1, a.first) &&
+                   char_util::right_edge(chars, i + 1 + a.first.size());
         });
-        if (area != std::end(AREAS)) {
-            out.append(U" لكل كيلومتر مربع");
-            i += area->size();
+        if (space != std::end(SPACES)) {
+            out.append(space->second);
+            i += space->first.size();
             changed = true;
             continue;
         }
@@ -965,14 +969,74 @@ std::optional<std::u32string> weekday_ranges(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "رقم الوثيقة 2024-118734", "رقم 55-1234-9": a reference's groups of digits after رقم (and
+// its noun), each digit by itself and the groups apart, not a range.
+std::optional<std::u32string> dashed_reference_numbers(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const std::u32string_view word = word_ending_before(chars, i);
+        const size_t noun_start = i - word.size() - 1;
+        const auto number_word = [](std::u32string_view w) { return w == U"رقم" || w == U"ورقم"; };
+        const bool labelled =
+            number_word(word) || (!word.empty() && number_word(word_ending_before(chars, noun_start)));
+        size_t end = i, groups = 0, digits = 0;
+        while (labelled && groups < 8 && end < chars.size() && common::is_ascii_digit(chars[end])) {
+            const size_t group = end;
+            while (end < chars.size() && end - group < 12 && common::is_ascii_digit(chars[end])) {
+                ++end;
+            }
+            digits += end - group;
+            ++groups;
+            if (!(is_dash_at(chars, end) && end + 1 < chars.size() && common::is_ascii_digit(chars[end + 1]))) {
+                break;
+            }
+            ++end;
+        }
+        const bool reference = groups >= 2 && (digits >= 7 || groups >= 3) && char_util::right_edge(chars, end) &&
+                               !(end < chars.size() && common::is_ascii_digit(chars[end]));
+        if (!reference) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        for (size_t k = i; k < end; ++k) {
+            if (is_dash_at(chars, k)) {
+                out.append(U"، ");
+            } else {
+                out.push_back(chars[k]);
+                out.append(k + 1 < end && !is_dash_at(chars, k + 1) ? U" " : U"");
+            }
+        }
+        i = end - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {western_digits, with_year_word, grouped_range_plain, clock_marks, gaps_and_long_times, minutes_and_seconds,
-         unit_after_magnitude, per_time_span, era_after_year_range, between_ranges, hour_range_day_parts, seat_letters,
-         hijri_numeric_dates, lettered_numbers, signs_after_words, weekday_ranges, hours_and_minutes, per_amounts,
+        {western_digits,
+         with_year_word,
+         dashed_reference_numbers,
+         grouped_range_plain,
+         clock_marks,
+         gaps_and_long_times,
+         minutes_and_seconds,
+         unit_after_magnitude,
+         per_time_span,
+         era_after_year_range,
+         between_ranges,
+         hour_range_day_parts,
+         seat_letters,
+         hijri_numeric_dates,
+         lettered_numbers,
+         signs_after_words,
+         weekday_ranges,
+         hours_and_minutes,
+         per_amounts,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
