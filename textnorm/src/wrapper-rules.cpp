@@ -3252,6 +3252,11 @@ std::u32string_view unit_starting_at(const std::u32string & c, size_t k) {
 // or two settings in one unit, "2.4GHz/5GHz" ("250mg/5ml" is a rate, "5g/100g" an amount per amount).
 bool amount_in_two_systems(const std::u32string & c, size_t i) {
     static constexpr std::u32string_view SETTINGS[] = {U"GHz", U"MHz", U"Hz", U"W", U"kW", U"V", U"mAh"};
+    // ("1,085 m / 3,560 ft": blanks around the slash.)
+    const bool spaced = i > 1 && c[i - 1] == ' ' && c.compare(i + 1, 1, U" ") == 0;
+    if (spaced) {
+        --i;
+    }
     size_t unit_start = i;
     while (unit_start > 0 && is_ascii_letter(c[unit_start - 1])) {
         --unit_start;
@@ -3260,8 +3265,9 @@ bool amount_in_two_systems(const std::u32string & c, size_t i) {
         unit_start -= 3;
     }
     const size_t number_end = unit_start > 0 && c[unit_start - 1] == ' ' ? unit_start - 1 : unit_start;
-    const size_t number = one_blank_past(c, i + 1);
-    const size_t next_unit = one_blank_past(c, plain_number_end(c, number));
+    const size_t number = one_blank_past(c, spaced ? i + 2 : i + 1);
+    const size_t next_unit =
+        one_blank_past(c, std::max(plain_number_end(c, number), lang::common::grouped_number_end(c, number, ',')));
     const bool numbers = number_end > 0 && ascii_digit_at(c, number_end - 1) && ascii_digit_at(c, number);
     const std::u32string_view unit(c.data() + unit_start, i - unit_start);
     const std::u32string_view next = unit_starting_at(c, next_unit);
@@ -3281,6 +3287,9 @@ Rewrite en_rate_slash(std::string_view text) {
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (c[i] == '/' && amount_in_two_systems(c, i)) {
+            if (!out.empty() && out.back() == ' ') {
+                out.pop_back();
+            }
             out += ", ";
             return one_blank_past(c, i + 1);
         }
@@ -3316,6 +3325,16 @@ Rewrite en_rate_slash(std::string_view text) {
             c[version_start - 1] == ' ' && listed(SYSTEMS, word_ending_at(c, version_start - 1)) &&
             ascii_digit_at(c, i + 1)) {
             out += " slash ";
+            return i + 1;
+        }
+        // "ports 80/443": both ports; "port 80/443": one or the other.
+        const std::u32string_view port = ascii_digit_at(c, i + 1) && version_start > 1 && c[version_start - 1] == ' '
+                                             ? word_ending_at(c, version_start - 1)
+                                             : U"";
+        if (!version.empty() && std::all_of(version.begin(), version.end(), is_ascii_digit) &&
+            listed_in_either_case(std::initializer_list<std::u32string_view>{U"port", U"ports"},
+                                  std::u32string(port))) {
+            out += port.back() == 's' ? " and " : " or ";
             return i + 1;
         }
         // "10\"/12\"": sizes in inches, one or the other.
@@ -4169,42 +4188,69 @@ Rewrite en_hyphened_fractions(std::string_view text) {
     });
 }
 
+namespace {
+
+// The end of a map's grid square and its figures at k, "SD 123 456", "NY215072" (two capitals, an
+// even count of four to ten figures, two halves alike where a blank parts them), or 0; `out`
+// gets them one by one.
+size_t grid_reference_end(const std::u32string & c, size_t k, std::string & out) {
+    if (k + 2 >= c.size() || !is_ascii_capital(c[k]) || !is_ascii_capital(c[k + 1])) {
+        return 0;
+    }
+    const size_t first = one_blank_past(c, k + 2);
+    const size_t first_end = short_run_end(c, first, 5);
+    const bool halves = first_end < c.size() && c[first_end] == ' ' && first_end > first;
+    const size_t second = halves ? first_end + 1 : first_end;
+    const size_t second_end = halves ? short_run_end(c, second, 5) : second;
+    const size_t figures = (first_end - first) + (second_end - second);
+    if (figures < 4 || figures % 2 != 0 || (halves && second_end - second != first_end - first) ||
+        !ends_free_number(c, second_end)) {
+        return 0;
+    }
+    out.push_back(static_cast<char>(c[k]));
+    out.push_back(' ');
+    out.push_back(static_cast<char>(c[k + 1]));
+    for (size_t f = first; f < second_end; ++f) {
+        if (c[f] != ' ') {
+            out.push_back(' ');
+            out.push_back(static_cast<char>(c[f]));
+        }
+    }
+    return second_end;
+}
+
+}  // namespace
+
 Rewrite en_grid_references(std::string_view text) {
-    if (text.find("rid ref") == std::string_view::npos) {
+    if (text.find("rid ref") == std::string_view::npos && text.find('(') == std::string_view::npos) {
         return std::nullopt;
     }
-    // "Grid ref. SD 123 456", "grid reference NY215072": a map's square and its figures, one by one.
+    // "Grid ref. SD 123 456", "grid reference NY215072", "the car park (SK 123 456)": a map's square
+    // and its figures, one by one (in brackets, a British square's letters and two halves of three
+    // or five figures).
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] == '(' && i + 4 < c.size() && text::among(U"HNOST", c[i + 1]) && c[i + 3] == ' ') {
+            std::string figures = "(";
+            const size_t end = grid_reference_end(c, i + 1, figures);
+            // (Halves of three or five figures: "(TV 2024 2025)" are years.)
+            if (end != 0 && c.compare(end, 1, U")") == 0 && (end - i == 11 || end - i == 15)) {
+                out += figures;
+                return end;
+            }
+            return i;
+        }
         if (!(i >= 5 && c.compare(i, 3, U"ref") == 0 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"grid"))) {
             return i;
         }
         const size_t word_end = c.compare(i, 9, U"reference") == 0 ? i + 9 : i + 3;
         const size_t letters = one_blank_past(c, text::among(U".:", c[word_end]) ? word_end + 1 : word_end);
-        if (letters == word_end || letters + 2 >= c.size() || !is_ascii_capital(c[letters]) ||
-            !is_ascii_capital(c[letters + 1])) {
+        std::string figures = "reference ";
+        const size_t end = letters > word_end ? grid_reference_end(c, letters, figures) : 0;
+        if (end == 0) {
             return i;
         }
-        const size_t first = one_blank_past(c, letters + 2);
-        const size_t first_end = short_run_end(c, first, 5);
-        const bool halves = first_end < c.size() && c[first_end] == ' ' && first_end > first;
-        const size_t second = halves ? first_end + 1 : first_end;
-        const size_t second_end = halves ? short_run_end(c, second, 5) : second;
-        const size_t figures = (first_end - first) + (second_end - second);
-        if (figures < 4 || figures % 2 != 0 || (halves && second_end - second != first_end - first) ||
-            !ends_free_number(c, second_end)) {
-            return i;
-        }
-        out += "reference ";
-        out.push_back(static_cast<char>(c[letters]));
-        out.push_back(' ');
-        out.push_back(static_cast<char>(c[letters + 1]));
-        for (size_t k = first; k < second_end; ++k) {
-            if (c[k] != ' ') {
-                out.push_back(' ');
-                out.push_back(static_cast<char>(c[k]));
-            }
-        }
-        return second_end;
+        out += figures;
+        return end;
     });
 }
 

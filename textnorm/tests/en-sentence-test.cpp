@@ -245,6 +245,11 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Each 30 g serving gives 12% of your RI; Call 999, or 112; Policy no. HX-55821; Grid ref. SD 123 456.",
          "Each thirty gram serving gives twelve percent of your RI; Call nine nine nine, or one one two; Policy "
          "number H X five five eight two one; Grid reference S D one two three four five six."},
+        {"From the car park (SK 123 456), not (TV 2024 2025); summit 1,085 m / 3,560 ft; open ports 80/443, or port "
+         "80/443.",
+         "From the car park (S K one two three four five six), not (TV twenty twenty four twenty twenty five); summit "
+         "one thousand and eighty five meters, three thousand five hundred and sixty feet; open ports eighty and four "
+         "hundred and forty three, or port eighty or four hundred and forty three."},
         {"Wine from \u00A36.50/175ml glass; ham \u00A32.50/100g, $3/100 g.",
          "Wine from six pounds fifty pence per one hundred and seventy five milliliters glass; ham two pounds fifty "
          "pence "
