@@ -298,6 +298,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_opening_hours);
         r = then(std::move(r), text, en_currency_codes);
         r = then(std::move(r), text, en_grid_references);
+        r = then(std::move(r), text, en_rate_hyphens);
+        r = then(std::move(r), text, en_tax_codes);
         r = then(std::move(r), text, [](std::string_view t) { return blank_thousands(t, ',', false, true); });
         r = then(std::move(r), text, en_currency_after_amount);
         r = then(std::move(r), text, en_hyphened_fractions);

@@ -4221,6 +4221,78 @@ size_t grid_reference_end(const std::u32string & c, size_t k, std::string & out)
 
 }  // namespace
 
+Rewrite en_tax_codes(std::string_view text) {
+    if (text.find("ax code") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "tax code 1257L", "Tax code: BR", "my tax code is K475": a British tax code's number in pairs
+    // and its letters one by one, not litres.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i) || i < 5) {
+            return i;
+        }
+        size_t k = i - 1;
+        if (c[k] == ' ' && word_ending_at(c, k) == U"is") {
+            k -= 3;
+        }
+        if (k >= 1 && c[k] == ' ' && c[k - 1] == ':') {
+            --k;
+        }
+        if (!(k >= 8 && (c[k] == ' ' || c[k] == ':') && word_before_is(c, k, U"code") &&
+              word_before_is(c, k - 5, U"tax"))) {
+            return i;
+        }
+        const size_t prefix = i < c.size() && (c[i] == 'K' || c[i] == 'S' || c[i] == 'C') && ascii_digit_at(c, i + 1);
+        const size_t digits = i + prefix;
+        const size_t digits_end = short_run_end(c, digits, 4);
+        size_t end = digits_end;
+        while (end < c.size() && is_ascii_capital(c[end]) && end - digits_end < 2) {
+            ++end;
+        }
+        if (digits_end - digits < 3 || (end == digits_end && prefix == 0) || word_at(c, end)) {
+            return i;
+        }
+        for (size_t p = i; p < digits; ++p) {
+            out.push_back(static_cast<char>(c[p]));
+            out.push_back(' ');
+        }
+        const size_t split = digits_end - 2;
+        out += text::encode_utf8(std::u32string_view(c.data() + digits, split - digits)) + " ";
+        out += text::encode_utf8(std::u32string_view(c.data() + split, 2));
+        for (size_t p = digits_end; p < end; ++p) {
+            out.push_back(' ');
+            out.push_back(static_cast<char>(c[p]));
+        }
+        return end;
+    });
+}
+
+Rewrite en_rate_hyphens(std::string_view text) {
+    if (text.find("-a-") == std::string_view::npos && text.find("-an-") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "£300,000-a-week", "$50-an-hour", "£1m-a-year": a price per a span, hyphened to it.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t article = c.compare(i, 3, U"-a-") == 0 ? 1 : c.compare(i, 4, U"-an-") == 0 ? 2 : 0;
+        if (article == 0 || i == 0) {
+            return i;
+        }
+        size_t from = i;
+        while (from > 0 && (word_at(c, from - 1) || c[from - 1] == ',' || c[from - 1] == '.')) {
+            --from;
+        }
+        static constexpr std::u32string_view SPANS[] = {U"week", U"year",  U"month",  U"day",
+                                                        U"hour", U"night", U"season", U"game"};
+        const size_t span = i + article + 2;
+        const std::u32string_view word = word_starting_at(c, span);
+        if (from == 0 || !text::among(U"£$€", c[from - 1]) || !ascii_digit_at(c, from) || !listed(SPANS, word)) {
+            return i;
+        }
+        out += article == 1 ? " a " : " an ";
+        return span;
+    });
+}
+
 Rewrite en_grid_references(std::string_view text) {
     if (text.find("rid ref") == std::string_view::npos && text.find('(') == std::string_view::npos) {
         return std::nullopt;
@@ -5256,6 +5328,15 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     if (x == U'\u00F7' && i > 0 && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 1) &&
         !(divisor_end < c.size() && text::among(U"=+-\u2212\u00D7\u00F7*/^", c[divisor_end]))) {
         out += " divided by ";
+        return i + 1;
+    }
+    // "the 45+2nd minute": a minute of time added on, an ordinal after the plus.
+    const size_t added_end = x == '+' && i > 0 && ascii_digit_at(c, i - 1) ? short_run_end(c, i + 1, 2) : i;
+    static constexpr std::u32string_view ORDINAL_ENDS[] = {U"st", U"nd", U"rd", U"th"};
+    if (added_end > i + 1 &&
+        listed(ORDINAL_ENDS, std::u32string_view(c.data() + added_end, std::min<size_t>(2, c.size() - added_end))) &&
+        !word_at(c, added_end + 2)) {
+        out += " plus ";
         return i + 1;
     }
     // "≈ 3.14", "±0.5 mm", "< 10", "≥ 18", "≠ 0": a comparison before a number.

@@ -96,6 +96,10 @@ Rewrite en_currency_codes(std::string_view text);
 // Fractions joined by hyphens in recipes and manuals: "1/2-inch" and "½-inch" lose the hyphen,
 // "1-1/2 cups" is a whole number and a fraction, "1/2-3/4 cup" a range.
 Rewrite en_hyphened_fractions(std::string_view text);
+// A British tax code after its words, "tax code 1257L", its number in pairs and its letters apart.
+Rewrite en_tax_codes(std::string_view text);
+// A price hyphened to its span, "£300,000-a-week", with blanks instead.
+Rewrite en_rate_hyphens(std::string_view text);
 // A map's grid reference after its words, "Grid ref. SD 123 456", letter by letter and figure by figure.
 Rewrite en_grid_references(std::string_view text);
 Rewrite en_serial_codes(std::string_view text);

@@ -250,6 +250,11 @@ TEST(EnglishSentences, EverydayShapes) {
          "From the car park (S K one two three four five six), not (TV twenty twenty four twenty twenty five); summit "
          "one thousand and eighty five meters, three thousand five hundred and sixty feet; open ports eighty and four "
          "hundred and forty three, or port eighty or four hundred and forty three."},
+        {"My tax code is 1257L, tax code K475; add 57 L; he earns \u00A3300,000-a-week, $50-an-hour; in the 45+2nd "
+         "minute; SO2 at 75 ppb, O3 high.",
+         "My tax code is twelve fifty seven L, tax code K four seventy five; add fifty seven liters; he earns three "
+         "hundred thousand pounds a week, fifty dollars an hour; in the forty five plus second minute; S O two at "
+         "seventy five parts per billion, O three high."},
         {"Wine from \u00A36.50/175ml glass; ham \u00A32.50/100g, $3/100 g.",
          "Wine from six pounds fifty pence per one hundred and seventy five milliliters glass; ham two pounds fifty "
          "pence "

@@ -226,6 +226,24 @@ std::string card_name(std::u32string_view chars, const CardR & card) {
     return name;
 }
 
+// Whether the two digits at t close a tax code's number, as it is read in pairs after its words:
+// "tax code 12 57 L", "tax code is 12 57 L", "Tax code: 12 57 L".
+bool tax_code_pair(std::u32string_view chars, size_t t) {
+    if (!(t >= 3 && chars[t - 1] == U' ' && is_ascii_digit(chars[t - 2]))) {
+        return false;
+    }
+    size_t k = t - 2;
+    while (k > 0 && is_ascii_digit(chars[k - 1])) {
+        --k;
+    }
+    const size_t after = common::word_before(chars, k, U"is") ? k - 3 : k;
+    if (after >= 6 && chars.substr(after - 2, 2) == U": ") {  // "Tax code: "
+        return chars.substr(after - 6, 4) == U"code" && common::word_before_either_case(chars, after - 6, U"tax");
+    }
+    return common::word_before_either_case(chars, after, U"code") && after >= 5 &&
+           common::word_before_either_case(chars, after - 5, U"tax");
+}
+
 // One part of a second past a sixteenth, as a shutter's speed is written: "1/250 s".
 bool shutter_speed(std::u32string_view chars, const MeasureR & record) {
     const fraction::FracR & f = record.frac;
@@ -312,9 +330,10 @@ void measure_spans(std::u32string_view chars, size_t start, Readings & out) {
     const auto add = [&](size_t end, int64_t weight, const MeasureR & record) {
         out.add_r(end, weight, text_of(chars, start, record), record);
     };
-    // (A tyre's load index and speed letter, "R16 91V", is no measure.)
-    const bool number_start =
-        (is_ascii_digit(chars[t]) || chars[t] == U'.') && common::tyre_load_index_end(chars, t) == t;
+    // (A tyre's load index and speed letter, "R16 91V", is no measure, nor a tax code's last pair,
+    // "tax code is 12 57 L".)
+    const bool number_start = (is_ascii_digit(chars[t]) || chars[t] == U'.') &&
+                              common::tyre_load_index_end(chars, t) == t && !tax_code_pair(chars, t);
 
     if (number_start && branch(1)) {
         graph_utils::Outs<decimal::DecR> decimals;
