@@ -3198,18 +3198,25 @@ Rewrite en_sub_parts(std::string_view text) {
             out += "(" + std::to_string(numeral);
             return c.find(')', i);
         }
-        if (!ascii_digit_at(c, i) || !after_part_word(out)) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
             return i;
         }
         size_t end = plain_number_end(c, i);  // "clause 4.2(a)"
-        if (sub_part_end(c, end) == end) {
+        // (Without a part's word only a letter's part after a short number or one with a point: "see
+        // 2.3(a)", where "3(4)" may be a product and "401(k)" is a plan.)
+        const bool short_number = end - i <= 2 || c.find('.', i) < end;
+        const bool lettered = short_number && end + 1 < c.size() && c[end + 1] >= 'a' && c[end + 1] <= 'z';
+        if (sub_part_end(c, end) == end || !(after_part_word(out) || lettered)) {
             return i;
         }
         // "5(1)(a)": the number and each part after a blank.
         out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
         for (size_t next = sub_part_end(c, end); next > end; end = next, next = sub_part_end(c, end)) {
             out.push_back(' ');
-            out += text::encode_utf8(std::u32string_view(c.data() + end + 1, next - end - 2));
+            // ("4(b)(ii)": a Roman numeral's value.)
+            const std::u32string_view part(c.data() + end + 1, next - end - 2);
+            const unsigned roman = part.size() >= 2 ? list_numeral(c, end + 1) : 0;
+            out += roman > 0 ? std::to_string(roman) : text::encode_utf8(part);
         }
         return end;
     });

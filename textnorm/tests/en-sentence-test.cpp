@@ -430,6 +430,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "three b."},
         {"The clauses (i), (ii) and (iv) apply.", "The clauses (one), (two) and (four) apply."},
         {"Clause 4.2(a) and Figs. 4-5.", "Clause four point two a and figures four to five."},
+        {"See 2.3(a), 4(b)(ii) and section 5(1)(a)(iv); compute 3(4) and 2(x+1).",
+         "See two point three a, four b two and section five one a four; compute three(four) and two(x plus one)."},
         {"Section 230 and Section 101 stand.", "Section two thirty and Section one oh one stand."},
         // Doses, signs of life and units written with a point.
         {"BP 120/80 mmHg, pulse 72 bpm; 400 mcg a day for 3 yrs.",
