@@ -3204,7 +3204,7 @@ Rewrite en_sub_parts(std::string_view text) {
         size_t end = plain_number_end(c, i);  // "clause 4.2(a)"
         // (Without a part's word only a letter's part after a short number or one with a point: "see
         // 2.3(a)", where "3(4)" may be a product and "401(k)" is a plan.)
-        const bool short_number = end - i <= 2 || c.find('.', i) < end;
+        const bool short_number = end - i <= 2 || std::find(c.begin() + i, c.begin() + end, '.') != c.begin() + end;
         const bool lettered = short_number && end + 1 < c.size() && c[end + 1] >= 'a' && c[end + 1] <= 'z';
         if (sub_part_end(c, end) == end || !(after_part_word(out) || lettered)) {
             return i;
