@@ -857,6 +857,15 @@ NumericDate numeric_date_at(const std::u32string & c, size_t k) {
     return date;
 }
 
+// Whether a device's setting's unit stands at k, after one blank or none: "2.4/5 GHz", "12/24 V".
+bool setting_unit_at(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view SETTINGS[] = {U"GHz", U"MHz", U"kHz", U"Hz", U"V", U"W", U"kW", U"mAh"};
+    const size_t from = one_blank_past(c, k);
+    return std::any_of(std::begin(SETTINGS), std::end(SETTINGS), [&](std::u32string_view unit) {
+        return c.compare(from, unit.size(), unit) == 0 && !word_at(c, from + unit.size());
+    });
+}
+
 // English weekdays written short and in full.
 constexpr std::pair<std::u32string_view, std::string_view> EN_DAYS[] = {
     {U"Mon", "Monday"},     {U"Tue", "Tuesday"}, {U"Tues", "Tuesday"}, {U"Wed", "Wednesday"}, {U"Thu", "Thursday"},
@@ -913,7 +922,9 @@ Rewrite en_month_day(std::string_view text) {
             c[i] < denominator[0] && first_end == i + 1;
         const bool time_after = slashed_end > first_end + 1 && clock_follows(c, slashed_end) &&
                                 (!fraction_like || c.compare(slashed_end, 3, U" @ ") == 0);
-        const size_t month_end = after_word || zero_led || time_after ? first_end : i;
+        // ("runs on 12/24 V": two settings.)
+        const size_t month_end =
+            (after_word || zero_led || time_after) && !setting_unit_at(c, slashed_end) ? first_end : i;
         const size_t day_end = month_end > i && month_end < c.size() && c[month_end] == '/'
                                    ? short_run_end(c, month_end + 1, 2)
                                    : 0;
@@ -3343,6 +3354,32 @@ Rewrite en_rate_slash(std::string_view text) {
                                   std::u32string(port))) {
             out += port.back() == 's' ? " and " : " or ";
             return i + 1;
+        }
+        // "2.4/5/6 GHz", "12/24 V": settings of one unit after the last, one or the other (a chain of
+        // two slashes, or a first number with a point or from ten, as "1/16 W" is a fraction).
+        if (c[i] == '/' && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 1)) {
+            size_t first = i;
+            while (first > 0 && (ascii_digit_at(c, first - 1) || c[first - 1] == '.')) {
+                --first;
+            }
+            const bool starts = first == 0 || c[first - 1] == ' ' || c[first - 1] == '(';
+            size_t end = plain_number_end(c, i + 1), last = i;
+            size_t slashes = 1;
+            for (; end + 1 < c.size() && c[end] == '/' && ascii_digit_at(c, end + 1) && slashes < 8; ++slashes) {
+                last = end;
+                end = plain_number_end(c, end + 1);
+            }
+            const bool pointed = std::find(c.begin() + first, c.begin() + i, '.') != c.begin() + i;
+            if (starts && (slashes >= 2 || pointed || (i - first >= 2 && c[first] != '0')) && setting_unit_at(c, end)) {
+                for (size_t k = i; k < end; ++k) {
+                    if (c[k] == '/') {
+                        out += k < last ? ", " : " or ";
+                    } else {
+                        text::append_utf8(out, c[k]);
+                    }
+                }
+                return end;
+            }
         }
         // "10\"/12\"": sizes in inches, one or the other.
         if (c[i] == '/' && i > 1 && c[i - 1] == '"' && ascii_digit_at(c, i - 2) &&
