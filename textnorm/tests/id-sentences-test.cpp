@@ -377,6 +377,11 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Kirim ke info.s99@gmail.com sekarang.",
          "Kirim ke info titik s sembilan sembilan et gmail titik com sekarang."},
         {"Buka kompas.com sekarang.", "Buka kompas titik com sekarang."},
+        // An address of four numbers groups no thousands.
+        {"Alamat IP 192.168.1.1 port 8080.",
+         "Alamat IP seratus sembilan puluh dua titik seratus enam puluh delapan titik satu titik satu port delapan "
+         "ribu "
+         "delapan puluh."},
         {"Pesan di tokopedia.com/toko.", "Pesan di tokopedia titik com garis miring toko."},
         {"Tulis ke humas@contoh.co.id.", "Tulis ke humas et contoh titik co titik i d."},
         // A hashtag and a handle, their words as written and their numbers read.

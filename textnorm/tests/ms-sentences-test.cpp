@@ -393,6 +393,7 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
         // A limit on a label and an air reading.
         {"Maks. 5 orang, maks. 120 kg", "maksimum lima orang, maksimum seratus dua puluh kilogram"},
         {"udara 40 µg/m³", "udara empat puluh mikrogram per meter padu"},
+        {"PM2.5 tinggi, PM10 rendah", "PM dua perpuluhan lima tinggi, PM sepuluh rendah"},
     };
     check(cases, "ms");
 }

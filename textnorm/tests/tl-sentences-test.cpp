@@ -344,6 +344,8 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Umabot sa 40 µg/m³ at 415 ppm.",
          "Umabot sa apatnapung mikrogramo kada kubikong metro at apat na daan at "
          "labinlimang parts per million."},
+        {"NO₂ 40 ppb.", "N O dalawa apatnapung parts per billion."},
+        {"Ang PM2.5 ay mataas.", "Ang PM dalawa punto lima ay mataas."},
         {"Ang presyo ay ₱11.50/kWh, 400 g/kWh.",
          "Ang presyo ay labing-isang piso at limampung sentimo bawat "
          "kilowatt-oras, apat na daang gramo kada kilowatt-oras."},

@@ -300,7 +300,9 @@ std::optional<Serial> read(std::string_view text) {
                    (g + 4 == n || class_of(text[g + 4]) != DIGIT)) {
                 g += 4;
             }
-            if (text.find('.', i) < g) {
+            // No thousands where a dot and a digit go on, as in an address ("192.168.1.1").
+            const bool dotted = g + 1 < n && text[g] == '.' && class_of(text[g + 1]) == DIGIT;
+            if (!dotted && text.find('.', i) < g) {
                 if (const std::optional<std::string> w = number::grouped(text.substr(i, g - i))) {
                     add(*w);
                     i = g;

@@ -450,8 +450,10 @@ std::optional<std::string> serial_segment(std::string_view s, double & cost) {
                 break;
             }
             words.clear();
+            // Fine dust by its size: "PM2.5" PM dua perpuluhan lima.
+            const bool dust = parts->size() == 2 && common::ends_with(s.substr(0, at), "PM");
             for (const std::string & part : *parts) {
-                words.append(words.empty() ? "" : " titik ").append(part);
+                words.append(words.empty() ? "" : dust ? " perpuluhan " : " titik ").append(part);
             }
         }
         out.append(out.empty() ? "" : " ").append(words);

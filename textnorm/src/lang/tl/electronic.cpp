@@ -244,8 +244,10 @@ std::optional<std::pair<int, std::string>> serial(std::string_view text) {
             kind = Kind::NONE;
             const bool inside = i > 0 && common::is_ascii_digit(static_cast<unsigned char>(text[i - 1])) &&
                                 i + 1 < text.size() && common::is_ascii_digit(static_cast<unsigned char>(text[i + 1]));
+            // Fine dust by its size: "PM2.5" PM dalawa punto lima.
+            const bool dust = common::starts_with(text, "PM") && text.find('.') == text.rfind('.');
             if (inside) {
-                out += " tuldok";
+                out += dust ? " punto" : " tuldok";
             } else {
                 runs = 0;
                 ++penalty;
