@@ -346,6 +346,10 @@ TEST(TlSentences, MoneyAndMeasures) {
          "labinlimang parts per million."},
         {"NO₂ 40 ppb.", "N O dalawa apatnapung parts per billion."},
         {"Ang PM2.5 ay mataas.", "Ang PM dalawa punto lima ay mataas."},
+        // Megapixels, and a count joined to what it counts takes the linker.
+        {"Kamera 45 MP, ang 23-anyos na lalaki at isang 5-taong gulang na bata.",
+         "Kamera apatnapu't limang megapixel, ang dalawampu't tatlong anyos na lalaki at isang limang taong gulang na "
+         "bata."},
         {"Ang presyo ay ₱11.50/kWh, 400 g/kWh.",
          "Ang presyo ay labing-isang piso at limampung sentimo bawat "
          "kilowatt-oras, apat na daang gramo kada kilowatt-oras."},

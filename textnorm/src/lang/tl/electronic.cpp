@@ -189,6 +189,16 @@ std::optional<std::pair<int, std::string>> serial(std::string_view text) {
     if (text.find_first_of("0123456789") == std::string_view::npos) {
         return std::nullopt;
     }
+    // A count joined to what it counts takes the linker: "23-anyos" dalawampu't tatlong anyos.
+    static constexpr std::string_view COUNTED[] = {"anyos", "taon", "taong", "buwan", "buwang", "araw", "linggo"};
+    const size_t dash = text.find('-');
+    if (dash != std::string_view::npos && dash > 0 && common::only_ascii_digits(text.substr(0, dash)) &&
+        std::find(std::begin(COUNTED), std::end(COUNTED), text.substr(dash + 1)) != std::end(COUNTED)) {
+        std::optional<std::string> count = graph_utils::cardinal(text.substr(0, dash));
+        if (count && graph_utils::link_in_place(*count)) {
+            return std::make_pair(0, *count + " " + std::string(text.substr(dash + 1)));
+        }
+    }
     bool at_separator = true;
     Kind kind = Kind::NONE;
     int runs = 0;

@@ -943,7 +943,9 @@ std::vector<std::string> money(std::string_view text) {
                 add(*f);
             }
         }
-        if (ends_with(text, row.first)) {
+        // A lone P after a scale's letter is no peso: "45 MP" counts megapixels.
+        const bool pixels = row.first == "P" && text.size() >= 2 && text[text.size() - 2] == 'M';
+        if (ends_with(text, row.first) && !pixels) {
             if (const std::optional<std::string> f =
                     money_amount(drop_last_blank(text.substr(0, text.size() - row.first.size())), row.second, false)) {
                 add(*f);
