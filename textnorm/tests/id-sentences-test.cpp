@@ -17,6 +17,11 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
          "Saya transfer ke rekening lima ratus ribu rupiah dari rekening satu dua tiga empat lima enam tujuh delapan "
          "sembilan nol."},
         {"Ada 21 orang.", "Ada dua puluh satu orang."},
+        // An IBAN after its word: the check digits a number, the rest digit by digit.
+        {"IBAN: DE89 3704 0044 0532 0130 00.",
+         "IBAN: D E delapan puluh sembilan tiga tujuh nol empat nol nol empat empat nol lima tiga dua nol satu tiga "
+         "nol "
+         "nol nol."},
         {"Jumlahnya 1.000.000 orang.", "Jumlahnya satu juta orang."},
         {"Hadir 1.200 orang.", "Hadir seribu dua ratus orang."},
         {"Suhu -5 derajat.", "Suhu negatif lima derajat."},
@@ -377,6 +382,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Kirim ke info.s99@gmail.com sekarang.",
          "Kirim ke info titik s sembilan sembilan et gmail titik com sekarang."},
         {"Buka kompas.com sekarang.", "Buka kompas titik com sekarang."},
+        // A full stop that closes an abbreviation and its sentence stays.
+        {"Bunga 3,99% p.a. Ini tetap, di Jl. Sudirman 5 thn.",
+         "Bunga tiga koma sembilan sembilan persen per tahun. Ini tetap, di jalan Sudirman lima tahun."},
         // An address of four numbers groups no thousands.
         {"Alamat IP 192.168.1.1 port 8080.",
          "Alamat IP seratus sembilan puluh dua titik seratus enam puluh delapan titik satu titik satu port delapan "
@@ -637,6 +645,10 @@ TEST(IdSentences, ASportsPageAndAFinanceReport) {
         {"Ia finis dengan selisih +0:42, rivalnya +1:05 dan +2:00, skor 2+1.",
          "Ia finis dengan selisih plus empat puluh dua detik, rivalnya plus satu menit lima detik dan plus dua menit, "
          "skor dua tambah satu."},
+        // A time taken of hours, no clock time.
+        {"Dengan waktu 4:32:15 ia menang, pukul 10:30 tiba.",
+         "Dengan waktu empat jam tiga puluh dua menit lima belas detik ia menang, pukul sepuluh lewat tiga puluh menit "
+         "tiba."},
         {"Upacara dimulai pada pukul 08.00 s.d. 10.00 WIB.",
          "Upacara dimulai pada pukul delapan sampai dengan pukul sepuluh W I B."},
         {"Harga emas Antam Rp1.125.000 per gram.",

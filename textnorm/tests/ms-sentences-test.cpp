@@ -621,6 +621,10 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
     const std::pair<const char *, const char *> cases[] = {
         {"Dia tamat dengan jurang +0:42, pesaingnya + 1:05.",
          "Dia tamat dengan jurang plus empat puluh dua saat, pesaingnya plus satu minit lima saat."},
+        // A time taken of hours, no clock time.
+        {"Dengan masa 4:32:15 dia menang, pada 10:30 pagi.",
+         "Dengan masa empat jam tiga puluh dua minit lima belas saat dia menang, pada pukul sepuluh tiga puluh minit "
+         "pagi."},
         {"Jualan tiket dibuka dari 1 hingga 15 Julai.", "Jualan tiket dibuka dari satu hingga lima belas Julai."},
         {"Mesyuarat Agung Tahunan ke-25 akan diadakan pada 20hb Mac.",
          "Mesyuarat Agung Tahunan kedua puluh lima akan diadakan pada dua puluh haribulan Mac."},

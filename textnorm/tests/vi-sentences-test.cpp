@@ -292,6 +292,9 @@ TEST(ViSentences, TelephoneNumbers) {
          "sáu bảy tám chín không một."},
         {"Số tài khoản: 1234567890 tại Vietcombank.",
          "Số tài khoản: một hai ba bốn năm sáu bảy tám chín không tại Vietcombank."},
+        {"Số IBAN: DE89 3704 0044 0532 0130 00.",
+         "Số IBAN: D E tám mươi chín ba bảy không bốn không không bốn bốn không năm ba hai không một ba không không "
+         "không."},
         {"Số CCCD: 001234567890, phí tài khoản 500 đồng.",
          "Số CCCD: không không một hai ba bốn năm sáu bảy tám chín không, phí tài khoản năm trăm đồng."},
         {"Trẻ em dưới 12 tuổi: 1 viên x 2 lần/ngày, nhà 5 x 20 m.",
