@@ -89,6 +89,7 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Hasil √2 dan √ 16 = 4.", "Hasil akar dua dan akar enam belas sama dengan empat."},
         // The signs of a formula between blanks, and a diameter.
         {"a² + b² = c², p < 0,05", "a kuadrat tambah b kuadrat sama dengan c kuadrat, p kurang dari nol koma nol lima"},
+        {"Hasil p=0,002, n=250.", "Hasil p sama dengan nol koma nol nol dua, n sama dengan dua ratus lima puluh."},
         // A number and x in a formula is a number times the letter; elsewhere x counts times.
         {"y = 2x + 1, z = 3x, minum 2x sehari",
          "y sama dengan dua x tambah satu, z sama dengan tiga x, minum dua kali sehari"},
@@ -653,6 +654,8 @@ TEST(IdSentences, ASportsPageAndAFinanceReport) {
          "Upacara dimulai pada pukul delapan sampai dengan pukul sepuluh W I B."},
         {"Harga emas Antam Rp1.125.000 per gram.",
          "Harga emas Antam satu juta seratus dua puluh lima ribu rupiah per gram."},
+        {"Risiko sendiri Rp500.000/kejadian, gaji £300.000/pekan.",
+         "Risiko sendiri lima ratus ribu rupiah per kejadian, gaji tiga ratus ribu pound per pekan."},
         {"Sebanyak 12 orang meninggal dunia dan 5 luka-luka.",
          "Sebanyak dua belas orang meninggal dunia dan lima luka-luka."},
         {"Tinggi gelombang mencapai 2,5–4 meter.", "Tinggi gelombang mencapai dua koma lima sampai empat meter."},

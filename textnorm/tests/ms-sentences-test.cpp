@@ -237,6 +237,8 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         // The signs of a formula between blanks, and a diameter.
         {"a² + b² = c², p < 0.05",
          "a kuasa dua tambah b kuasa dua sama dengan c kuasa dua, p kurang daripada kosong perpuluhan kosong lima"},
+        {"Hasil p=0.002, n=250.",
+         "Hasil p sama dengan kosong perpuluhan kosong kosong dua, n sama dengan dua ratus lima puluh."},
         // A number and x in a formula is a number times the letter; elsewhere x counts times.
         {"y = 2x + 1, z = 3x, makan 2x sehari",
          "y sama dengan dua x tambah satu, z sama dengan tiga x, makan dua kali sehari"},

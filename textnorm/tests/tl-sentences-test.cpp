@@ -133,6 +133,8 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "kapangyarihan ng minus tatlo."},
         {"Ang E=mc² o E = mc², hindi a=b.",
          "Ang E ay katumbas ng mc kuwadrado o E ay katumbas ng mc kuwadrado, hindi a=b."},
+        {"Resulta p=0.002, n=250.",
+         "Resulta p ay katumbas ng wala punto wala wala dalawa, n ay katumbas ng dalawang daan at limampu."},
         // A spaced en dash of an equation is its minus; between years a range.
         {"Ang 10 – 3 = 7 noong 1990 – 2000.",
          "Ang sampu bawas tatlo ay katumbas ng pito noong isang libo siyam na daan at siyamnapu hanggang dalawang "

@@ -292,6 +292,10 @@ TEST(ViSentences, TelephoneNumbers) {
          "sáu bảy tám chín không một."},
         {"Số tài khoản: 1234567890 tại Vietcombank.",
          "Số tài khoản: một hai ba bốn năm sáu bảy tám chín không tại Vietcombank."},
+        // Five digits or more after a code's second dash are read one by one.
+        {"Số hợp đồng HD-2024-001234, phí 500.000 đồng/vụ, lương 300.000 bảng/tuần.",
+         "Số hợp đồng HD hai nghìn hai mươi tư không không một hai ba bốn, phí năm trăm nghìn đồng một vụ, lương ba "
+         "trăm nghìn bảng trên tuần."},
         {"Số IBAN: DE89 3704 0044 0532 0130 00.",
          "Số IBAN: D E tám mươi chín ba bảy không bốn không không bốn bốn không năm ba hai không một ba không không "
          "không."},
@@ -397,6 +401,7 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
          "ba giai thừa cộng bốn giai thừa bằng ba mươi và một trăm hai mươi bằng năm giai thừa"},
         {"vít M6 × 20, Ø 8 mm", "vít M sáu nhân hai mươi, phi tám mi li mét"},
         {"khí CO₂", "khí CO hai"},
+        {"p=0,002, n=250", "p bằng không phẩy không không hai, n bằng hai trăm năm mươi"},
         {"NO₂ và O₃ tăng", "NO hai và O ba tăng"},
         // A video resolution is one number, no time of day.
         {"Video 720p và 1080p", "Video bảy trăm hai mươi p và một nghìn tám mươi p"},

@@ -434,7 +434,10 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     if (std::optional<std::u32string> signs = common::spaced_comparison_signs(out ? *out : chars)) {
         out = std::move(signs);
     }
-    return out;
+    // "p=0.002": a letter glued to an equals sign and a number.
+    return common::letter_equals_number(
+        chars, std::move(out), U"sama dengan",
+        [](std::string_view letter) -> std::optional<std::string> { return std::string(letter); });
 }
 
 std::optional<std::string> Malay::verbalize(const tag::FieldList & fields) const {

@@ -286,7 +286,18 @@ void Scan::code_and_number(size_t h) const {
             continue;
         }
         const size_t g = e + 1;
-        if (digit_at(chars_, g)) {
+        // So are five or more after a second dash ("HD-2024-001234").
+        size_t second_end = g;
+        while (second_end < chars_.size() && second_end - g <= MAX_CODE_DIGITS && digit_at(chars_, second_end)) {
+            ++second_end;
+        }
+        if (second_end - g >= 5 && second_end - g <= MAX_CODE_DIGITS && !letter_at(chars_, second_end)) {
+            std::string words;
+            if (build_) {
+                graph_utils::spoken_fraction(chars_.substr(g, second_end - g), words);
+            }
+            value(second_end, build_ ? t1 + " " + words : std::string(), *c1);
+        } else if (digit_at(chars_, g)) {
             for (size_t m = 1; m <= 4 && digit_at(chars_, g + m - 1); ++m) {
                 const std::u32string_view second = chars_.substr(g, m);
                 if (const graph_utils::Cost c2 = digits_cost(second)) {

@@ -315,7 +315,13 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view chars) const 
     const std::optional<std::u32string> doses = common::dose_times(text, U"lần", U"nhân");
     std::optional<std::u32string> out =
         common::minus_for_equation_dashes(doses ? std::u32string_view(*doses) : text, U"bằng", U"\u2212");
-    return out ? out : doses ? doses : leads;
+    // "p=0,002": a letter glued to an equals sign and a number.
+    return common::letter_equals_number(
+        chars,
+        out     ? out
+        : doses ? doses
+                : leads,
+        U"bằng", [](std::string_view letter) -> std::optional<std::string> { return std::string(letter); });
 }
 
 std::optional<std::string> Vi::verbalize(const FieldList & fields) const {
