@@ -491,6 +491,7 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         {"50 µL, 100 µF, 1 eV", "lima puluh mikroliter, seratus mikrofarad, satu elektronvolt"},
         {"Sirup 20 mg/ml, 5 mg/dL", "Sirup dua puluh miligram per mililiter, lima miligram per desiliter"},
         {"Dosis 10 mg/kg/hari", "Dosis sepuluh miligram per kilogram per hari"},
+        {"Dosis 0,5 mg/kgBB/hari", "Dosis nol koma lima miligram per kilogram berat badan per hari"},
         // A count written with ×; between numbers it multiplies.
         {"2× espresso, 2× sehari, 2 × 3", "dua kali espresso, dua kali sehari, dua kali tiga"},
         // Interest per year and infinity.
@@ -504,8 +505,9 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         // Formulas with subscript digits.
         {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
         // A ratio after a word of a ratio is no clock time; a time stays one.
-        {"Encerkan 1:10, perbandingan 1:20, pukul 1:10", "Encerkan satu banding sepuluh, perbandingan satu banding dua "
-                                                        "puluh, pukul satu lewat sepuluh menit"},
+        {"Encerkan 1:10, perbandingan 1:20, pukul 1:10",
+         "Encerkan satu banding sepuluh, perbandingan satu banding dua "
+         "puluh, pukul satu lewat sepuluh menit"},
     };
     check(cases, "id");
 }

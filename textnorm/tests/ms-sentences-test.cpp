@@ -156,6 +156,8 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Penggunaan tiga ratus dua puluh kilowatt-jam, kadar lima puluh sen per kilowatt-jam atau dua puluh satu "
          "perpuluhan lapan kosong sen per kilowatt-jam, beras lima puluh ringgit per kilogram."},
         {"Upah RM5/jam.", "Upah lima ringgit per jam."},
+        {"Premium RM1,200/tahun, lebihan RM500/tuntutan.",
+         "Premium seribu dua ratus ringgit per tahun, lebihan lima ratus ringgit per tuntutan."},
         // Fuel by the litre and the barrel, gold by the gram.
         {"Petrol RM2.05/liter, minyak USD80/barel, emas RM350/gram.",
          "Petrol dua ringgit lima sen per liter, minyak lapan puluh dolar Amerika per tong, emas tiga ratus lima "

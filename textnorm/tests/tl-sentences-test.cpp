@@ -355,6 +355,8 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Ang presyo ay ₱11.50/kWh, 400 g/kWh.",
          "Ang presyo ay labing-isang piso at limampung sentimo bawat "
          "kilowatt-oras, apat na daang gramo kada kilowatt-oras."},
+        {"Premium na ₱12,000/taon, deductible na ₱3,000/claim.",
+         "Premium na labindalawang libong piso bawat taon, deductible na tatlong libong piso bawat claim."},
         // "ng" after a number is the linker word, not nanograms.
         {"Sa 5 ng umaga.", "Sa lima ng umaga."},
         // A fraction links to the noun after it.

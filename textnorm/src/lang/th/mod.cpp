@@ -697,6 +697,28 @@ std::optional<std::pair<size_t, std::string>> lettered_code(std::u32string_view 
            chars[digits_end] <= U'9') {
         ++digits_end;
     }
+    // A year or a group of up to four digits and a second dash before them: POL-2024-001234
+    // POL-สองพันยี่สิบสี่-ศูนย์ศูนย์หนึ่งสองสามสี่.
+    if (dash > start && first == dash + 1 && digits_end > first && digits_end - first <= 4 &&
+        common::char_at(chars, digits_end) == U'-') {
+        const size_t second = digits_end + 1;
+        size_t second_end = second;
+        while (second_end < chars.size() && second_end - second <= 20 && chars[second_end] >= U'0' &&
+               chars[second_end] <= U'9') {
+            ++second_end;
+        }
+        const std::optional<std::string> group =
+            second_end - second >= 5 && second_end - second <= 20 &&
+                    !common::is_alphanumeric(common::char_at(chars, second_end))
+                ? number::cardinal(text::encode_utf8(chars.substr(first, digits_end - first)))
+                : std::nullopt;
+        const std::optional<std::string> rest =
+            group ? number::digit_words(text::encode_utf8(chars.substr(second, second_end - second))) : std::nullopt;
+        if (rest) {
+            return std::make_pair(second_end,
+                                  text::encode_utf8(chars.substr(start, first - start)) + *group + "-" + *rest);
+        }
+    }
     size_t end = digits_end;
     while (end - digits_end <= 3 && capital(end)) {
         ++end;
