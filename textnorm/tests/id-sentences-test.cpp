@@ -383,6 +383,8 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Kirim ke info.s99@gmail.com sekarang.",
          "Kirim ke info titik s sembilan sembilan et gmail titik com sekarang."},
         {"Buka kompas.com sekarang.", "Buka kompas titik com sekarang."},
+        // A long part of a number of three parts reads digit by digit.
+        {"Nomor polis 12-3456789-0.", "Nomor polis dua belas tiga empat lima enam tujuh delapan sembilan nol."},
         // A full stop that closes an abbreviation and its sentence stays.
         {"Bunga 3,99% p.a. Ini tetap, di Jl. Sudirman 5 thn.",
          "Bunga tiga koma sembilan sembilan persen per tahun. Ini tetap, di jalan Sudirman lima tahun."},

@@ -561,6 +561,7 @@ TEST(MsSentences, PrintedTexts) {
         {"Masukkan 2 cawan tepung dan 1/2 sudu teh garam.", "Masukkan dua cawan tepung dan setengah sudu teh garam."},
         {"Kadar inflasi 1.8% pada Mac.", "Kadar inflasi satu perpuluhan lapan peratus pada Mac."},
         {"Ruj. Kami: KPM.100-1/2/3 Jld. 5 (12)", "rujukan Kami: KPM seratus satu dua tiga jilid lima (dua belas)"},
+        {"Nombor polisi 12-3456789-0.", "Nombor polisi dua belas tiga empat lima enam tujuh lapan sembilan kosong."},
     };
     check(cases, "ms");
 }

@@ -348,6 +348,7 @@ TEST(TlSentences, MoneyAndMeasures) {
          "labinlimang parts per million."},
         {"NO₂ 40 ppb.", "N O dalawa apatnapung parts per billion."},
         {"Ang PM2.5 ay mataas.", "Ang PM dalawa punto lima ay mataas."},
+        {"Numero ng polisa 12-3456789-0.", "Numero ng polisa labindalawa tatlo apat lima anim pito walo siyam wala."},
         // Megapixels, and a count joined to what it counts takes the linker.
         {"Kamera 45 MP, ang 23-anyos na lalaki at isang 5-taong gulang na bata.",
          "Kamera apatnapu't limang megapixel, ang dalawampu't tatlong anyos na lalaki at isang limang taong gulang na "

@@ -221,6 +221,7 @@ std::optional<Serial> read(std::string_view text) {
     }
     bool digit = false;
     bool lettered = false;
+    size_t dashes = 0;
     for (char c : text) {
         const Class k = class_of(c);
         if (k == OTHER) {
@@ -228,7 +229,11 @@ std::optional<Serial> read(std::string_view text) {
         }
         digit = digit || k == DIGIT;
         lettered = lettered || k == LETTER;
+        dashes += c == '-' ? 1 : 0;
     }
+    // A number of three parts or more reads its long parts digit by digit as a lettered code's
+    // ("12-3456789-0").
+    lettered = lettered || dashes >= 2;
     if (!digit) {
         return std::nullopt;
     }

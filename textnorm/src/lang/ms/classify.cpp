@@ -581,9 +581,12 @@ void powers_and_serials(std::string_view t, const Step & step) {
         std::string words;
         bool ok = true;
         size_t from = 0;
-        // In a code with letters five digits or more are read one by one ("TRV-88123").
-        const bool lettered = std::any_of(
-            t.begin(), t.end(), [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); });
+        // In a code with letters five digits or more are read one by one ("TRV-88123"), and in a
+        // number of three parts or more ("12-3456789-0").
+        const bool lettered =
+            std::any_of(t.begin(), t.end(),
+                        [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); }) ||
+            std::count(t.begin(), t.end(), '-') >= 2;
         for (;;) {
             const size_t at = t.find_first_of("-/_:", from);
             const std::string_view part = t.substr(from, at - from);

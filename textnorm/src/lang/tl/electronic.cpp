@@ -206,8 +206,10 @@ std::optional<std::pair<int, std::string>> serial(std::string_view text) {
     std::string out;
     std::string run;
     // In a code with letters five digits or more are read one by one ("TRV-88123").
+    // So are they in a number of three parts or more ("12-3456789-0").
     const bool lettered = std::any_of(text.begin(), text.end(),
-                                      [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); });
+                                      [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); }) ||
+                          std::count(text.begin(), text.end(), '-') >= 2;
     const auto close = [&]() {
         if (run.empty()) {
             return;
