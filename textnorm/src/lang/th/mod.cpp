@@ -737,6 +737,43 @@ std::optional<std::pair<size_t, std::string>> lettered_code(std::u32string_view 
                                    text::encode_utf8(chars.substr(digits_end, end - digits_end)));
 }
 
+// A number of three to six parts joined by dashes, one of five digits or more, as a policy's
+// 12-3456789-0: its long parts digit by digit and the others as numbers,
+// สิบสอง-สามสี่ห้าหกเจ็ดแปดเก้า-ศูนย์. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> dashed_number(std::u32string_view chars, size_t start) {
+    const auto digit = [&](size_t i) { return i < chars.size() && chars[i] >= U'0' && chars[i] <= U'9'; };
+    std::string words;
+    size_t parts = 0;
+    bool long_part = false;
+    size_t at = start;
+    while (parts < 6) {
+        size_t end = at;
+        while (end - at <= 20 && digit(end)) {
+            ++end;
+        }
+        if (end == at || end - at > 20) {
+            return std::nullopt;
+        }
+        const std::string part = text::encode_utf8(chars.substr(at, end - at));
+        const std::optional<std::string> said = part.size() >= 5 ? number::digit_words(part) : number::cardinal(part);
+        if (!said) {
+            return std::nullopt;
+        }
+        long_part = long_part || part.size() >= 5;
+        words += (parts++ == 0 ? "" : "-") + *said;
+        if (common::char_at(chars, end) != U'-' || !digit(end + 1)) {
+            at = end;
+            break;
+        }
+        at = end + 1;
+    }
+    if (parts < 3 || !long_part || common::is_alphanumeric(common::char_at(chars, at)) ||
+        common::char_at(chars, at) == U'-') {
+        return std::nullopt;
+    }
+    return std::make_pair(at, words);
+}
+
 // A pace, 5:30/กม. or 5:30 นาที/กม.: ห้านาทีสามสิบวินาทีต่อกิโลเมตร; a race time past the
 // hours of a day, 52:14 or 52:14 นาที: ห้าสิบสองนาทีสิบสี่วินาที. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> race_clock(std::u32string_view chars, size_t start) {
@@ -2361,6 +2398,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             push(out, duration->first, CLOCK_BASE, TIME, duration->second);
         }
         if (const std::optional<std::pair<size_t, std::string>> code = lettered_code(chars, position)) {
+            push(out, code->first, CLOCK_BASE, NUMBER, code->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> code = dashed_number(chars, position)) {
             push(out, code->first, CLOCK_BASE, NUMBER, code->second);
         }
         // An engine oil's grade: 5W-30 ห้าWสามสิบ, no watts.
