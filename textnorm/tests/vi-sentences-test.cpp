@@ -293,6 +293,7 @@ TEST(ViSentences, TelephoneNumbers) {
         {"Số tài khoản: 1234567890 tại Vietcombank.",
          "Số tài khoản: một hai ba bốn năm sáu bảy tám chín không tại Vietcombank."},
         // Five digits or more after a code's second dash are read one by one.
+        {"Số hợp đồng 12-3456789-0.", "Số hợp đồng mười hai ba bốn năm sáu bảy tám chín không."},
         {"Số hợp đồng HD-2024-001234, phí 500.000 đồng/vụ, lương 300.000 bảng/tuần.",
          "Số hợp đồng HD hai nghìn hai mươi tư không không một hai ba bốn, phí năm trăm nghìn đồng một vụ, lương ba "
          "trăm nghìn bảng trên tuần."},
