@@ -17,6 +17,11 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
          "Saya transfer ke rekening lima ratus ribu rupiah dari rekening satu dua tiga empat lima enam tujuh delapan "
          "sembilan nol."},
         {"Ada 21 orang.", "Ada dua puluh satu orang."},
+        // An IBAN after its word: the check digits a number, the rest digit by digit.
+        {"IBAN: DE89 3704 0044 0532 0130 00.",
+         "IBAN: D E delapan puluh sembilan tiga tujuh nol empat nol nol empat empat nol lima tiga dua nol satu tiga "
+         "nol "
+         "nol nol."},
         {"Jumlahnya 1.000.000 orang.", "Jumlahnya satu juta orang."},
         {"Hadir 1.200 orang.", "Hadir seribu dua ratus orang."},
         {"Suhu -5 derajat.", "Suhu negatif lima derajat."},
@@ -84,6 +89,7 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Hasil √2 dan √ 16 = 4.", "Hasil akar dua dan akar enam belas sama dengan empat."},
         // The signs of a formula between blanks, and a diameter.
         {"a² + b² = c², p < 0,05", "a kuadrat tambah b kuadrat sama dengan c kuadrat, p kurang dari nol koma nol lima"},
+        {"Hasil p=0,002, n=250.", "Hasil p sama dengan nol koma nol nol dua, n sama dengan dua ratus lima puluh."},
         // A number and x in a formula is a number times the letter; elsewhere x counts times.
         {"y = 2x + 1, z = 3x, minum 2x sehari",
          "y sama dengan dua x tambah satu, z sama dengan tiga x, minum dua kali sehari"},
@@ -377,6 +383,16 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Kirim ke info.s99@gmail.com sekarang.",
          "Kirim ke info titik s sembilan sembilan et gmail titik com sekarang."},
         {"Buka kompas.com sekarang.", "Buka kompas titik com sekarang."},
+        // A long part of a number of three parts reads digit by digit.
+        {"Nomor polis 12-3456789-0.", "Nomor polis dua belas tiga empat lima enam tujuh delapan sembilan nol."},
+        // A full stop that closes an abbreviation and its sentence stays.
+        {"Bunga 3,99% p.a. Ini tetap, di Jl. Sudirman 5 thn.",
+         "Bunga tiga koma sembilan sembilan persen per tahun. Ini tetap, di jalan Sudirman lima tahun."},
+        // An address of four numbers groups no thousands.
+        {"Alamat IP 192.168.1.1 port 8080.",
+         "Alamat IP seratus sembilan puluh dua titik seratus enam puluh delapan titik satu titik satu port delapan "
+         "ribu "
+         "delapan puluh."},
         {"Pesan di tokopedia.com/toko.", "Pesan di tokopedia titik com garis miring toko."},
         {"Tulis ke humas@contoh.co.id.", "Tulis ke humas et contoh titik co titik i d."},
         // A hashtag and a handle, their words as written and their numbers read.
@@ -477,6 +493,7 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         {"50 µL, 100 µF, 1 eV", "lima puluh mikroliter, seratus mikrofarad, satu elektronvolt"},
         {"Sirup 20 mg/ml, 5 mg/dL", "Sirup dua puluh miligram per mililiter, lima miligram per desiliter"},
         {"Dosis 10 mg/kg/hari", "Dosis sepuluh miligram per kilogram per hari"},
+        {"Dosis 0,5 mg/kgBB/hari", "Dosis nol koma lima miligram per kilogram berat badan per hari"},
         // A count written with ×; between numbers it multiplies.
         {"2× espresso, 2× sehari, 2 × 3", "dua kali espresso, dua kali sehari, dua kali tiga"},
         // Interest per year and infinity.
@@ -490,8 +507,9 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         // Formulas with subscript digits.
         {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
         // A ratio after a word of a ratio is no clock time; a time stays one.
-        {"Encerkan 1:10, perbandingan 1:20, pukul 1:10", "Encerkan satu banding sepuluh, perbandingan satu banding dua "
-                                                        "puluh, pukul satu lewat sepuluh menit"},
+        {"Encerkan 1:10, perbandingan 1:20, pukul 1:10",
+         "Encerkan satu banding sepuluh, perbandingan satu banding dua "
+         "puluh, pukul satu lewat sepuluh menit"},
     };
     check(cases, "id");
 }
@@ -632,10 +650,16 @@ TEST(IdSentences, ASportsPageAndAFinanceReport) {
         {"Ia finis dengan selisih +0:42, rivalnya +1:05 dan +2:00, skor 2+1.",
          "Ia finis dengan selisih plus empat puluh dua detik, rivalnya plus satu menit lima detik dan plus dua menit, "
          "skor dua tambah satu."},
+        // A time taken of hours, no clock time.
+        {"Dengan waktu 4:32:15 ia menang, pukul 10:30 tiba.",
+         "Dengan waktu empat jam tiga puluh dua menit lima belas detik ia menang, pukul sepuluh lewat tiga puluh menit "
+         "tiba."},
         {"Upacara dimulai pada pukul 08.00 s.d. 10.00 WIB.",
          "Upacara dimulai pada pukul delapan sampai dengan pukul sepuluh W I B."},
         {"Harga emas Antam Rp1.125.000 per gram.",
          "Harga emas Antam satu juta seratus dua puluh lima ribu rupiah per gram."},
+        {"Risiko sendiri Rp500.000/kejadian, gaji £300.000/pekan.",
+         "Risiko sendiri lima ratus ribu rupiah per kejadian, gaji tiga ratus ribu pound per pekan."},
         {"Sebanyak 12 orang meninggal dunia dan 5 luka-luka.",
          "Sebanyak dua belas orang meninggal dunia dan lima luka-luka."},
         {"Tinggi gelombang mencapai 2,5–4 meter.", "Tinggi gelombang mencapai dua koma lima sampai empat meter."},

@@ -156,6 +156,8 @@ TEST(MsSentences, MoneyAndMeasures) {
          "Penggunaan tiga ratus dua puluh kilowatt-jam, kadar lima puluh sen per kilowatt-jam atau dua puluh satu "
          "perpuluhan lapan kosong sen per kilowatt-jam, beras lima puluh ringgit per kilogram."},
         {"Upah RM5/jam.", "Upah lima ringgit per jam."},
+        {"Premium RM1,200/tahun, lebihan RM500/tuntutan.",
+         "Premium seribu dua ratus ringgit per tahun, lebihan lima ratus ringgit per tuntutan."},
         // Fuel by the litre and the barrel, gold by the gram.
         {"Petrol RM2.05/liter, minyak USD80/barel, emas RM350/gram.",
          "Petrol dua ringgit lima sen per liter, minyak lapan puluh dolar Amerika per tong, emas tiga ratus lima "
@@ -237,6 +239,8 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         // The signs of a formula between blanks, and a diameter.
         {"a² + b² = c², p < 0.05",
          "a kuasa dua tambah b kuasa dua sama dengan c kuasa dua, p kurang daripada kosong perpuluhan kosong lima"},
+        {"Hasil p=0.002, n=250.",
+         "Hasil p sama dengan kosong perpuluhan kosong kosong dua, n sama dengan dua ratus lima puluh."},
         // A number and x in a formula is a number times the letter; elsewhere x counts times.
         {"y = 2x + 1, z = 3x, makan 2x sehari",
          "y sama dengan dua x tambah satu, z sama dengan tiga x, makan dua kali sehari"},
@@ -393,6 +397,7 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
         // A limit on a label and an air reading.
         {"Maks. 5 orang, maks. 120 kg", "maksimum lima orang, maksimum seratus dua puluh kilogram"},
         {"udara 40 µg/m³", "udara empat puluh mikrogram per meter padu"},
+        {"PM2.5 tinggi, PM10 rendah", "PM dua perpuluhan lima tinggi, PM sepuluh rendah"},
     };
     check(cases, "ms");
 }
@@ -556,6 +561,7 @@ TEST(MsSentences, PrintedTexts) {
         {"Masukkan 2 cawan tepung dan 1/2 sudu teh garam.", "Masukkan dua cawan tepung dan setengah sudu teh garam."},
         {"Kadar inflasi 1.8% pada Mac.", "Kadar inflasi satu perpuluhan lapan peratus pada Mac."},
         {"Ruj. Kami: KPM.100-1/2/3 Jld. 5 (12)", "rujukan Kami: KPM seratus satu dua tiga jilid lima (dua belas)"},
+        {"Nombor polisi 12-3456789-0.", "Nombor polisi dua belas tiga empat lima enam tujuh lapan sembilan kosong."},
     };
     check(cases, "ms");
 }
@@ -620,6 +626,10 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
     const std::pair<const char *, const char *> cases[] = {
         {"Dia tamat dengan jurang +0:42, pesaingnya + 1:05.",
          "Dia tamat dengan jurang plus empat puluh dua saat, pesaingnya plus satu minit lima saat."},
+        // A time taken of hours, no clock time.
+        {"Dengan masa 4:32:15 dia menang, pada 10:30 pagi.",
+         "Dengan masa empat jam tiga puluh dua minit lima belas saat dia menang, pada pukul sepuluh tiga puluh minit "
+         "pagi."},
         {"Jualan tiket dibuka dari 1 hingga 15 Julai.", "Jualan tiket dibuka dari satu hingga lima belas Julai."},
         {"Mesyuarat Agung Tahunan ke-25 akan diadakan pada 20hb Mac.",
          "Mesyuarat Agung Tahunan kedua puluh lima akan diadakan pada dua puluh haribulan Mac."},

@@ -133,6 +133,8 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "kapangyarihan ng minus tatlo."},
         {"Ang E=mc² o E = mc², hindi a=b.",
          "Ang E ay katumbas ng mc kuwadrado o E ay katumbas ng mc kuwadrado, hindi a=b."},
+        {"Resulta p=0.002, n=250.",
+         "Resulta p ay katumbas ng wala punto wala wala dalawa, n ay katumbas ng dalawang daan at limampu."},
         // A spaced en dash of an equation is its minus; between years a range.
         {"Ang 10 – 3 = 7 noong 1990 – 2000.",
          "Ang sampu bawas tatlo ay katumbas ng pito noong isang libo siyam na daan at siyamnapu hanggang dalawang "
@@ -344,9 +346,18 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Umabot sa 40 µg/m³ at 415 ppm.",
          "Umabot sa apatnapung mikrogramo kada kubikong metro at apat na daan at "
          "labinlimang parts per million."},
+        {"NO₂ 40 ppb.", "N O dalawa apatnapung parts per billion."},
+        {"Ang PM2.5 ay mataas.", "Ang PM dalawa punto lima ay mataas."},
+        {"Numero ng polisa 12-3456789-0.", "Numero ng polisa labindalawa tatlo apat lima anim pito walo siyam wala."},
+        // Megapixels, and a count joined to what it counts takes the linker.
+        {"Kamera 45 MP, ang 23-anyos na lalaki at isang 5-taong gulang na bata.",
+         "Kamera apatnapu't limang megapixel, ang dalawampu't tatlong anyos na lalaki at isang limang taong gulang na "
+         "bata."},
         {"Ang presyo ay ₱11.50/kWh, 400 g/kWh.",
          "Ang presyo ay labing-isang piso at limampung sentimo bawat "
          "kilowatt-oras, apat na daang gramo kada kilowatt-oras."},
+        {"Premium na ₱12,000/taon, deductible na ₱3,000/claim.",
+         "Premium na labindalawang libong piso bawat taon, deductible na tatlong libong piso bawat claim."},
         // "ng" after a number is the linker word, not nanograms.
         {"Sa 5 ng umaga.", "Sa lima ng umaga."},
         // A fraction links to the noun after it.

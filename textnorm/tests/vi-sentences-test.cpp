@@ -292,6 +292,14 @@ TEST(ViSentences, TelephoneNumbers) {
          "sáu bảy tám chín không một."},
         {"Số tài khoản: 1234567890 tại Vietcombank.",
          "Số tài khoản: một hai ba bốn năm sáu bảy tám chín không tại Vietcombank."},
+        // Five digits or more after a code's second dash are read one by one.
+        {"Số hợp đồng 12-3456789-0.", "Số hợp đồng mười hai ba bốn năm sáu bảy tám chín không."},
+        {"Số hợp đồng HD-2024-001234, phí 500.000 đồng/vụ, lương 300.000 bảng/tuần.",
+         "Số hợp đồng HD hai nghìn hai mươi tư không không một hai ba bốn, phí năm trăm nghìn đồng một vụ, lương ba "
+         "trăm nghìn bảng trên tuần."},
+        {"Số IBAN: DE89 3704 0044 0532 0130 00.",
+         "Số IBAN: D E tám mươi chín ba bảy không bốn không không bốn bốn không năm ba hai không một ba không không "
+         "không."},
         {"Số CCCD: 001234567890, phí tài khoản 500 đồng.",
          "Số CCCD: không không một hai ba bốn năm sáu bảy tám chín không, phí tài khoản năm trăm đồng."},
         {"Trẻ em dưới 12 tuổi: 1 viên x 2 lần/ngày, nhà 5 x 20 m.",
@@ -382,16 +390,20 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
         {"π ≈ 3,14", "pi xấp xỉ ba phẩy một bốn"},
         {"Nếu a ≠ 0", "Nếu a khác không"},
         // Equals, comparison, times and root signs and a diameter, in formulas and manuals.
-        {"a² + b² = c², p < 0,05", "a bình phương cộng b bình phương bằng c bình phương, p nhỏ hơn không phẩy không năm"},
+        {"a² + b² = c², p < 0,05",
+         "a bình phương cộng b bình phương bằng c bình phương, p nhỏ hơn không phẩy không năm"},
         {"√16 = 4, 1,5 × 10⁶", "căn mười sáu bằng bốn, một phẩy năm nhân mười mũ sáu"},
         // A slash between blanks in an equation divides; glued it is a fraction.
         {"Ta có 10 / 2 = 5 và 1/2 = 0,5.", "Ta có mười chia hai bằng năm và một phần hai bằng không phẩy năm."},
         // A mark after a number before an equals sign is a factorial; elsewhere it ends a sentence.
-        {"Biết 5!=120, còn 3!=6. Có 5!", "Biết năm giai thừa bằng một trăm hai mươi, còn ba giai thừa bằng sáu. Có năm!"},
+        {"Biết 5!=120, còn 3!=6. Có 5!",
+         "Biết năm giai thừa bằng một trăm hai mươi, còn ba giai thừa bằng sáu. Có năm!"},
         {"3! + 4! = 30 và 120 = 5!",
          "ba giai thừa cộng bốn giai thừa bằng ba mươi và một trăm hai mươi bằng năm giai thừa"},
         {"vít M6 × 20, Ø 8 mm", "vít M sáu nhân hai mươi, phi tám mi li mét"},
         {"khí CO₂", "khí CO hai"},
+        {"p=0,002, n=250", "p bằng không phẩy không không hai, n bằng hai trăm năm mươi"},
+        {"NO₂ và O₃ tăng", "NO hai và O ba tăng"},
         // A video resolution is one number, no time of day.
         {"Video 720p và 1080p", "Video bảy trăm hai mươi p và một nghìn tám mươi p"},
         {"Hẹn 7h20p nhé", "Hẹn bảy giờ hai mươi phút nhé"},

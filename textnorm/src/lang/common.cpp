@@ -7964,4 +7964,40 @@ std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> hours_taken_after(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> words,
+                                                const std::array<std::u32string_view, 3> & units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || (p > 0 && is_ascii_digit(chars[p - 1]))) {
+            continue;
+        }
+        const std::optional<RaceDuration> race = race_duration(chars, p, U'0', {}, U"");
+        if (!race || std::none_of(words.begin(), words.end(),
+                                  [&](std::u32string_view w) { return word_before_either_case(chars, p, w); })) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied));
+        const std::array<uint64_t, 3> parts = {race->hours, race->minutes, race->seconds};
+        bool first = true;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (parts[i] > 0 || (i == 2 && first)) {
+                const std::string n = std::to_string(parts[i]);
+                out->append(first ? U"" : U" ").append(n.begin(), n.end()).append(U" ").append(units[i]);
+                first = false;
+            }
+        }
+        copied = race->end;
+        p = race->end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3161,4 +3161,12 @@ class DigitsAfterWords : public lattice::Classifier {
 // digit; nothing when it holds none.
 std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars);
 
+// The text with each time taken of hours, minutes and seconds (race_duration with no words)
+// right after one of `words` and a blank, in either case ("dengan waktu 4:32:15"), written as
+// its parts above zero each before its word of `units` ("4 jam 32 menit 15 detik"); nothing
+// when it holds none.
+std::optional<std::u32string> hours_taken_after(std::u32string_view chars,
+                                                std::initializer_list<std::u32string_view> words,
+                                                const std::array<std::u32string_view, 3> & units);
+
 }  // namespace talvex_textnorm::lang::common

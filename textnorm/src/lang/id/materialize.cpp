@@ -146,6 +146,9 @@ std::optional<std::string> rebuild(std::u32string_view chars, size_t start, cons
     if (after_result_verb(chars, start, candidate.end)) {
         scan.flags |= Scan::AFTER_RESULT;
     }
+    if (closing_stop(chars, start, candidate.end)) {
+        scan.flags |= Scan::CLOSING_STOP;
+    }
     for (char32_t c : span) {
         scan.push(c);
     }

@@ -204,6 +204,18 @@ bool after_result_verb(std::u32string_view chars, size_t start, size_t end) {
                                 {U"dari", U"atas", U"melawan", U"kontra", U"di", U"dalam", U"pada"});
 }
 
+bool closing_stop(std::u32string_view chars, size_t start, size_t end) {
+    if (end == start || chars[end - 1] != '.' || !common::sentence_ends(chars, end)) {
+        return false;
+    }
+    size_t next = end;
+    while (next < chars.size() && text::is_py_space(chars[next])) {
+        ++next;
+    }
+    const std::u32string_view span = chars.substr(start, end - start);
+    return next == chars.size() || span == U"p.a." || span == U"thn.";
+}
+
 void emit(std::vector<lattice::Candidate> & out, size_t end, std::string text, double cost, int32_t id) {
     out.push_back({std::move(text), end, common::to_weight(cost), id});
 }
@@ -319,6 +331,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         if (after_result_verb(chars, pos, i)) {
             term.flags |= Scan::AFTER_RESULT;
         }
+        if (closing_stop(chars, pos, i)) {
+            term.flags |= Scan::CLOSING_STOP;
+        }
         classify_first_pass(buffer, i, out, term);
         ++boundaries;
         if (!grows) {
@@ -352,7 +367,9 @@ Indonesian::Indonesian()
       card_ends_(DIGIT_NAMES, {U"berakhiran", U"akhiran", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
       accounts_(DIGIT_NAMES, {U"rekening", U"Rekening", U"rekening:", U"Rekening:"}, 6, 20, 1010000),
       gaps_(said_gap, 1010000),
-      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &gaps_} {}
+      // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
+      ibans_(DIGIT_NAMES, number::cardinal, U"", 0, 1010000),
+      classifiers_{&union_, &formula_, &postcodes_, &card_ends_, &accounts_, &gaps_, &ibans_} {}
 
 const lattice::Classifier * Indonesian::punct() const {
     return &MARKS();
@@ -458,6 +475,13 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = magnitudes(chars);
+    // "dengan waktu 4:32:15": a time taken, no clock time.
+    if (std::optional<std::u32string> taken = common::hours_taken_after(
+            out ? *out : chars,
+            {U"dengan waktu", U"catatan waktu", U"mencatat waktu", U"mencatatkan waktu", U"waktu tempuh"},
+            {U"jam", U"menit", U"detik"})) {
+        out = std::move(taken);
+    }
     // "1/8000s": a shutter speed's second.
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
         out = std::move(shutter);
@@ -480,7 +504,10 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     if (std::optional<std::u32string> signs = common::spaced_comparison_signs(out ? *out : chars)) {
         out = std::move(signs);
     }
-    return out;
+    // "p=0,002": a letter glued to an equals sign and a number.
+    return common::letter_equals_number(
+        chars, std::move(out), U"sama dengan",
+        [](std::string_view letter) -> std::optional<std::string> { return std::string(letter); });
 }
 
 std::optional<std::string> Indonesian::verbalize(const tag::FieldList & fields) const {

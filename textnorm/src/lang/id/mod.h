@@ -33,6 +33,7 @@ struct Scan {
     static constexpr uint16_t AFTER_WEEKDAY = 0x1000;   // a day of the week before the span
     static constexpr uint16_t BEFORE_PERCENT = 0x2000;  // "persen" after the span
     static constexpr uint16_t AFTER_RESULT = 0x4000;    // a verb of a match's result before the span
+    static constexpr uint16_t CLOSING_STOP = 0x8000;    // the span's full stop ends the sentence
 
     uint16_t flags = DATE_START;
 
@@ -67,6 +68,9 @@ bool after_weekday(std::u32string_view chars, size_t pos);
 // Whether the pair at chars[start, end) is a match's result after its verb ("kalah 0-2 dari
 // Jepang"): a rising pair is a score too.
 bool after_result_verb(std::u32string_view chars, size_t start, size_t end);
+// Whether the full stop that ends chars[start, end) also ends the sentence: the text ends
+// there, or a capital follows an abbreviation that no name follows ("3,99% p.a. Ini").
+bool closing_stop(std::u32string_view chars, size_t start, size_t end);
 
 // Appends a candidate; `cost` in plain units (1.1 for 1100000).
 void emit(std::vector<lattice::Candidate> & out, size_t end, std::string text, double cost, int32_t id);
@@ -111,6 +115,7 @@ private:
     common::DigitsAfterWords card_ends_;
     common::DigitsAfterWords accounts_;
     common::RaceGaps gaps_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
 };
 

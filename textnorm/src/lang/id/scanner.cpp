@@ -284,7 +284,8 @@ void Call::whitelist() {
         readings.push_back(std::move(*runway_words));
     }
     if (const std::string * expansion = other::whitelist::WHITELIST().find(text_)) {
-        readings.push_back(other::name(*expansion));
+        // A key's full stop that ends the sentence stays: "3,99% p.a." ... per tahun.
+        readings.push_back(other::name(scan_.has(Scan::CLOSING_STOP) ? *expansion + "." : *expansion));
     }
     if (const std::optional<std::string> days = common::day_range(text_, DAYS, "sampai")) {
         readings.push_back(other::name(*days));

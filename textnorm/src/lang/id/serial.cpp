@@ -221,6 +221,7 @@ std::optional<Serial> read(std::string_view text) {
     }
     bool digit = false;
     bool lettered = false;
+    size_t dashes = 0;
     for (char c : text) {
         const Class k = class_of(c);
         if (k == OTHER) {
@@ -228,7 +229,11 @@ std::optional<Serial> read(std::string_view text) {
         }
         digit = digit || k == DIGIT;
         lettered = lettered || k == LETTER;
+        dashes += c == '-' ? 1 : 0;
     }
+    // A number of three parts or more reads its long parts digit by digit as a lettered code's
+    // ("12-3456789-0").
+    lettered = lettered || dashes >= 2;
     if (!digit) {
         return std::nullopt;
     }
@@ -300,7 +305,9 @@ std::optional<Serial> read(std::string_view text) {
                    (g + 4 == n || class_of(text[g + 4]) != DIGIT)) {
                 g += 4;
             }
-            if (text.find('.', i) < g) {
+            // No thousands where a dot and a digit go on, as in an address ("192.168.1.1").
+            const bool dotted = g + 1 < n && text[g] == '.' && class_of(text[g + 1]) == DIGIT;
+            if (!dotted && text.find('.', i) < g) {
                 if (const std::optional<std::string> w = number::grouped(text.substr(i, g - i))) {
                     add(*w);
                     i = g;

@@ -450,8 +450,10 @@ std::optional<std::string> serial_segment(std::string_view s, double & cost) {
                 break;
             }
             words.clear();
+            // Fine dust by its size: "PM2.5" PM dua perpuluhan lima.
+            const bool dust = parts->size() == 2 && common::ends_with(s.substr(0, at), "PM");
             for (const std::string & part : *parts) {
-                words.append(words.empty() ? "" : " titik ").append(part);
+                words.append(words.empty() ? "" : dust ? " perpuluhan " : " titik ").append(part);
             }
         }
         out.append(out.empty() ? "" : " ").append(words);
@@ -579,9 +581,12 @@ void powers_and_serials(std::string_view t, const Step & step) {
         std::string words;
         bool ok = true;
         size_t from = 0;
-        // In a code with letters five digits or more are read one by one ("TRV-88123").
-        const bool lettered = std::any_of(
-            t.begin(), t.end(), [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); });
+        // In a code with letters five digits or more are read one by one ("TRV-88123"), and in a
+        // number of three parts or more ("12-3456789-0").
+        const bool lettered =
+            std::any_of(t.begin(), t.end(),
+                        [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); }) ||
+            std::count(t.begin(), t.end(), '-') >= 2;
         for (;;) {
             const size_t at = t.find_first_of("-/_:", from);
             const std::string_view part = t.substr(from, at - from);

@@ -403,6 +403,11 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     if (!out && inches) {
         out = inches;
     }
+    // "dengan masa 4:32:15": a time taken, no clock time.
+    if (std::optional<std::u32string> taken = common::hours_taken_after(
+            out ? *out : chars, {U"dengan masa", U"catatan masa", U"mencatat masa"}, {U"jam", U"minit", U"saat"})) {
+        out = std::move(taken);
+    }
     // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
     if (std::optional<std::u32string> apertures = common::apertures(out ? *out : chars, U'.', U"")) {
         out = std::move(apertures);
@@ -429,7 +434,10 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     if (std::optional<std::u32string> signs = common::spaced_comparison_signs(out ? *out : chars)) {
         out = std::move(signs);
     }
-    return out;
+    // "p=0.002": a letter glued to an equals sign and a number.
+    return common::letter_equals_number(
+        chars, std::move(out), U"sama dengan",
+        [](std::string_view letter) -> std::optional<std::string> { return std::string(letter); });
 }
 
 std::optional<std::string> Malay::verbalize(const tag::FieldList & fields) const {

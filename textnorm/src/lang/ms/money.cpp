@@ -142,10 +142,10 @@ struct PerUnit {
 };
 
 // Units a price is paid per that are said as written after per: "/jam" per jam.
-constexpr std::array<std::string_view, 32> PER_WORDS = {
-    "jam",  "minit", "saat",  "hari", "minggu",  "bulan", "tahun", "tan",   "orang",  "malam",  "unit",
-    "pcs",  "biji",  "helai", "pek",  "bungkus", "botol", "kotak", "bilik", "liter",  "gram",   "kilo",
-    "tong", "ekor",  "sesi",  "pax",  "kelas",   "set",   "kali",  "buah",  "keping", "pasang",
+constexpr std::array<std::string_view, 34> PER_WORDS = {
+    "jam",  "minit", "saat",  "hari",    "minggu", "bulan", "tahun",  "tan",    "orang",    "malam",    "unit", "pcs",
+    "biji", "helai", "pek",   "bungkus", "botol",  "kotak", "bilik",  "liter",  "gram",     "kilo",     "tong", "ekor",
+    "sesi", "pax",   "kelas", "set",     "kali",   "buah",  "keping", "pasang", "tuntutan", "kejadian",
 };
 
 // The short and foreign ones and their words.

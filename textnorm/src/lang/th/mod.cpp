@@ -697,6 +697,28 @@ std::optional<std::pair<size_t, std::string>> lettered_code(std::u32string_view 
            chars[digits_end] <= U'9') {
         ++digits_end;
     }
+    // A year or a group of up to four digits and a second dash before them: POL-2024-001234
+    // POL-สองพันยี่สิบสี่-ศูนย์ศูนย์หนึ่งสองสามสี่.
+    if (dash > start && first == dash + 1 && digits_end > first && digits_end - first <= 4 &&
+        common::char_at(chars, digits_end) == U'-') {
+        const size_t second = digits_end + 1;
+        size_t second_end = second;
+        while (second_end < chars.size() && second_end - second <= 20 && chars[second_end] >= U'0' &&
+               chars[second_end] <= U'9') {
+            ++second_end;
+        }
+        const std::optional<std::string> group =
+            second_end - second >= 5 && second_end - second <= 20 &&
+                    !common::is_alphanumeric(common::char_at(chars, second_end))
+                ? number::cardinal(text::encode_utf8(chars.substr(first, digits_end - first)))
+                : std::nullopt;
+        const std::optional<std::string> rest =
+            group ? number::digit_words(text::encode_utf8(chars.substr(second, second_end - second))) : std::nullopt;
+        if (rest) {
+            return std::make_pair(second_end,
+                                  text::encode_utf8(chars.substr(start, first - start)) + *group + "-" + *rest);
+        }
+    }
     size_t end = digits_end;
     while (end - digits_end <= 3 && capital(end)) {
         ++end;
@@ -713,6 +735,43 @@ std::optional<std::pair<size_t, std::string>> lettered_code(std::u32string_view 
     }
     return std::make_pair(end, text::encode_utf8(chars.substr(start, first - start)) + *digits +
                                    text::encode_utf8(chars.substr(digits_end, end - digits_end)));
+}
+
+// A number of three to six parts joined by dashes, one of five digits or more, as a policy's
+// 12-3456789-0: its long parts digit by digit and the others as numbers,
+// สิบสอง-สามสี่ห้าหกเจ็ดแปดเก้า-ศูนย์. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> dashed_number(std::u32string_view chars, size_t start) {
+    const auto digit = [&](size_t i) { return i < chars.size() && chars[i] >= U'0' && chars[i] <= U'9'; };
+    std::string words;
+    size_t parts = 0;
+    bool long_part = false;
+    size_t at = start;
+    while (parts < 6) {
+        size_t end = at;
+        while (end - at <= 20 && digit(end)) {
+            ++end;
+        }
+        if (end == at || end - at > 20) {
+            return std::nullopt;
+        }
+        const std::string part = text::encode_utf8(chars.substr(at, end - at));
+        const std::optional<std::string> said = part.size() >= 5 ? number::digit_words(part) : number::cardinal(part);
+        if (!said) {
+            return std::nullopt;
+        }
+        long_part = long_part || part.size() >= 5;
+        words += (parts++ == 0 ? "" : "-") + *said;
+        if (common::char_at(chars, end) != U'-' || !digit(end + 1)) {
+            at = end;
+            break;
+        }
+        at = end + 1;
+    }
+    if (parts < 3 || !long_part || common::is_alphanumeric(common::char_at(chars, at)) ||
+        common::char_at(chars, at) == U'-') {
+        return std::nullopt;
+    }
+    return std::make_pair(at, words);
 }
 
 // A pace, 5:30/กม. or 5:30 นาที/กม.: ห้านาทีสามสิบวินาทีต่อกิโลเมตร; a race time past the
@@ -1460,6 +1519,9 @@ constexpr Listed LISTED_WORDS[] = {
     {"h2o", "h สอง o", 30000},
     {"CO₂", "CO สอง", 30000},
     {"H₂O", "H สอง O", 30000},
+    {"NO₂", "NO สอง", 30000},
+    {"SO₂", "SO สอง", 30000},
+    {"O₃", "O สาม", 30000},
     {"COVID-19", "COVID สิบเก้า", 30000},
     {"covid-19", "covid สิบเก้า", 30000},
     {"Covid-19", "Covid สิบเก้า", 30000},
@@ -2336,6 +2398,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             push(out, duration->first, CLOCK_BASE, TIME, duration->second);
         }
         if (const std::optional<std::pair<size_t, std::string>> code = lettered_code(chars, position)) {
+            push(out, code->first, CLOCK_BASE, NUMBER, code->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> code = dashed_number(chars, position)) {
             push(out, code->first, CLOCK_BASE, NUMBER, code->second);
         }
         // An engine oil's grade: 5W-30 ห้าWสามสิบ, no watts.

@@ -295,6 +295,18 @@ Readings positive(std::string_view text) {
             }
             continue;
         }
+        // Billions as "bn": "$1.5bn" หนึ่งจุดห้าพันล้านดอลลาร์.
+        if (ends_with(text, "bn") && row.millions) {
+            const std::string_view middle = text.substr(row.form.size(), text.size() - row.form.size() - 2);
+            std::optional<std::string> words = number::counted(middle);
+            if (!words) {
+                words = decimal::positive(middle);
+            }
+            if (words) {
+                out.push_back({*words + "พันล้าน" + std::string(row.name), -100000});
+            }
+            continue;
+        }
         const char last = text.back();
         const std::string_view middle = text.substr(row.form.size(), text.size() - row.form.size() - 1);
         if (last == 'k' || last == 'K') {
@@ -308,7 +320,12 @@ Readings positive(std::string_view text) {
                 out.push_back({*words + std::string(row.name), -100000});
             }
         } else if ((last == 'm' || last == 'M') && row.millions) {
-            if (const std::optional<std::string> words = decimal::positive(middle)) {
+            // A whole number of millions too: "€80m" แปดสิบล้านยูโร.
+            std::optional<std::string> words = number::counted(middle);
+            if (!words) {
+                words = decimal::positive(middle);
+            }
+            if (words) {
                 out.push_back({*words + "ล้าน" + std::string(row.name), -100000});
             }
         }

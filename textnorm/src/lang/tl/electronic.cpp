@@ -189,6 +189,16 @@ std::optional<std::pair<int, std::string>> serial(std::string_view text) {
     if (text.find_first_of("0123456789") == std::string_view::npos) {
         return std::nullopt;
     }
+    // A count joined to what it counts takes the linker: "23-anyos" dalawampu't tatlong anyos.
+    static constexpr std::string_view COUNTED[] = {"anyos", "taon", "taong", "buwan", "buwang", "araw", "linggo"};
+    const size_t dash = text.find('-');
+    if (dash != std::string_view::npos && dash > 0 && common::only_ascii_digits(text.substr(0, dash)) &&
+        std::find(std::begin(COUNTED), std::end(COUNTED), text.substr(dash + 1)) != std::end(COUNTED)) {
+        std::optional<std::string> count = graph_utils::cardinal(text.substr(0, dash));
+        if (count && graph_utils::link_in_place(*count)) {
+            return std::make_pair(0, *count + " " + std::string(text.substr(dash + 1)));
+        }
+    }
     bool at_separator = true;
     Kind kind = Kind::NONE;
     int runs = 0;
@@ -196,8 +206,10 @@ std::optional<std::pair<int, std::string>> serial(std::string_view text) {
     std::string out;
     std::string run;
     // In a code with letters five digits or more are read one by one ("TRV-88123").
+    // So are they in a number of three parts or more ("12-3456789-0").
     const bool lettered = std::any_of(text.begin(), text.end(),
-                                      [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); });
+                                      [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); }) ||
+                          std::count(text.begin(), text.end(), '-') >= 2;
     const auto close = [&]() {
         if (run.empty()) {
             return;
@@ -244,8 +256,10 @@ std::optional<std::pair<int, std::string>> serial(std::string_view text) {
             kind = Kind::NONE;
             const bool inside = i > 0 && common::is_ascii_digit(static_cast<unsigned char>(text[i - 1])) &&
                                 i + 1 < text.size() && common::is_ascii_digit(static_cast<unsigned char>(text[i + 1]));
+            // Fine dust by its size: "PM2.5" PM dalawa punto lima.
+            const bool dust = common::starts_with(text, "PM") && text.find('.') == text.rfind('.');
             if (inside) {
-                out += " tuldok";
+                out += dust ? " punto" : " tuldok";
             } else {
                 runs = 0;
                 ++penalty;

@@ -52,7 +52,10 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view chars) c
             common::minus_for_equation_dashes(out ? *out : chars, U"ay katumbas ng", U"\u2212")) {
         out = std::move(minus);
     }
-    return out;
+    // "p=0.002": a letter glued to an equals sign and a number.
+    return common::letter_equals_number(
+        chars, std::move(out), U"ay katumbas ng",
+        [](std::string_view letter) -> std::optional<std::string> { return std::string(letter); });
 }
 
 std::optional<std::string> Tagalog::verbalize(const tag::FieldList & fields) const {

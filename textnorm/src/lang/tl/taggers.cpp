@@ -38,18 +38,39 @@ struct PerUnit {
     std::string_view suffix;
     const char *     words;
 };
-constexpr std::array<PerUnit, 31> PER_UNIT = {{
-    {"/oras", "bawat oras"},       {"/h", "bawat oras"},       {"/hr", "bawat oras"},
-    {"/minuto", "bawat minuto"},   {"/min", "bawat minuto"},   {"/segundo", "bawat segundo"},
-    {"/s", "bawat segundo"},       {"/araw", "bawat araw"},    {"/d", "bawat araw"},
-    {"/linggo", "bawat linggo"},   {"/wk", "bawat linggo"},    {"/buwan", "bawat buwan"},
-    {"/mo", "bawat buwan"},        {"/taon", "bawat taon"},    {"/yr", "bawat taon"},
-    {"/kilo", "bawat kilo"},       {"/kg", "bawat kilo"},      {"/gramo", "bawat gramo"},
-    {"/g", "bawat gramo"},         {"/litro", "bawat litro"},  {"/l", "bawat litro"},
-    {"/L", "bawat litro"},         {"/metro", "bawat metro"},  {"/m", "bawat metro"},
-    {"/kilometro", "bawat kilometro"}, {"/km", "bawat kilometro"}, {"/tao", "bawat tao"},
-    {"/unit", "bawat yunit"},          {"/gabi", "bawat gabi"},    {"/night", "bawat gabi"},
+constexpr std::array<PerUnit, 32> PER_UNIT = {{
+    {"/oras", "bawat oras"},
+    {"/h", "bawat oras"},
+    {"/hr", "bawat oras"},
+    {"/minuto", "bawat minuto"},
+    {"/min", "bawat minuto"},
+    {"/segundo", "bawat segundo"},
+    {"/s", "bawat segundo"},
+    {"/araw", "bawat araw"},
+    {"/d", "bawat araw"},
+    {"/linggo", "bawat linggo"},
+    {"/wk", "bawat linggo"},
+    {"/buwan", "bawat buwan"},
+    {"/mo", "bawat buwan"},
+    {"/taon", "bawat taon"},
+    {"/yr", "bawat taon"},
+    {"/kilo", "bawat kilo"},
+    {"/kg", "bawat kilo"},
+    {"/gramo", "bawat gramo"},
+    {"/g", "bawat gramo"},
+    {"/litro", "bawat litro"},
+    {"/l", "bawat litro"},
+    {"/L", "bawat litro"},
+    {"/metro", "bawat metro"},
+    {"/m", "bawat metro"},
+    {"/kilometro", "bawat kilometro"},
+    {"/km", "bawat kilometro"},
+    {"/tao", "bawat tao"},
+    {"/unit", "bawat yunit"},
+    {"/gabi", "bawat gabi"},
+    {"/night", "bawat gabi"},
     {"/kWh", "bawat kilowatt-oras"},
+    {"/claim", "bawat claim"},
 }};
 
 constexpr std::array<std::string_view, 6> BEFORE_ERA = {"BC", "B.C.", "BK", "B.K.", "BCE", "B.C.E."};
@@ -943,7 +964,9 @@ std::vector<std::string> money(std::string_view text) {
                 add(*f);
             }
         }
-        if (ends_with(text, row.first)) {
+        // A lone P after a scale's letter is no peso: "45 MP" counts megapixels.
+        const bool pixels = row.first == "P" && text.size() >= 2 && text[text.size() - 2] == 'M';
+        if (ends_with(text, row.first) && !pixels) {
             if (const std::optional<std::string> f =
                     money_amount(drop_last_blank(text.substr(0, text.size() - row.first.size())), row.second, false)) {
                 add(*f);

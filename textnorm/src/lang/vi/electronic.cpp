@@ -220,6 +220,7 @@ private:
     }
 
     void code_and_number(size_t h) const;
+    void dashed_number(size_t p) const;
     void glued_code(size_t p, size_t letters_end) const;
     void segments(size_t origin, size_t seg_start, char32_t version, size_t depth, const std::string & prefix,
                   int64_t cost, std::array<size_t, MAX_SEGMENTS> & counts, bool octet) const;
@@ -286,7 +287,18 @@ void Scan::code_and_number(size_t h) const {
             continue;
         }
         const size_t g = e + 1;
-        if (digit_at(chars_, g)) {
+        // So are five or more after a second dash ("HD-2024-001234").
+        size_t second_end = g;
+        while (second_end < chars_.size() && second_end - g <= MAX_CODE_DIGITS && digit_at(chars_, second_end)) {
+            ++second_end;
+        }
+        if (second_end - g >= 5 && second_end - g <= MAX_CODE_DIGITS && !letter_at(chars_, second_end)) {
+            std::string words;
+            if (build_) {
+                graph_utils::spoken_fraction(chars_.substr(g, second_end - g), words);
+            }
+            value(second_end, build_ ? t1 + " " + words : std::string(), *c1);
+        } else if (digit_at(chars_, g)) {
             for (size_t m = 1; m <= 4 && digit_at(chars_, g + m - 1); ++m) {
                 const std::u32string_view second = chars_.substr(g, m);
                 if (const graph_utils::Cost c2 = digits_cost(second)) {
@@ -298,6 +310,46 @@ void Scan::code_and_number(size_t h) const {
                 value(j + 1, build_ ? t1 + " " + slice(chars_, g, j + 1) : std::string(), *c1);
             }
         }
+    }
+}
+
+// A number of three to six parts joined by dashes, one of five digits or more, as a policy's
+// "12-3456789-0": its long parts digit by digit, the others as numbers.
+void Scan::dashed_number(size_t p) const {
+    if (p > 0 && (label_at(chars_, p - 1) || chars_[p - 1] == U'-')) {
+        return;
+    }
+    std::string words;
+    size_t parts = 0;
+    bool long_part = false;
+    size_t at = p;
+    while (parts < 6) {
+        size_t end = at;
+        while (end - at <= MAX_CODE_DIGITS && digit_at(chars_, end)) {
+            ++end;
+        }
+        if (end == at || end - at > MAX_CODE_DIGITS) {
+            return;
+        }
+        const std::u32string_view part = chars_.substr(at, end - at);
+        long_part = long_part || part.size() >= 5;
+        if (build_) {
+            words += parts == 0 ? "" : " ";
+            if (part.size() >= 5) {
+                graph_utils::spoken_fraction(part, words);
+            } else {
+                words += reading(part);
+            }
+        }
+        ++parts;
+        if (end >= chars_.size() || chars_[end] != U'-' || !digit_at(chars_, end + 1)) {
+            at = end;
+            break;
+        }
+        at = end + 1;
+    }
+    if (parts >= 3 && long_part && !label_at(chars_, at) && !(at < chars_.size() && chars_[at] == U'-')) {
+        value(at, words, 0);
     }
 }
 
@@ -444,6 +496,7 @@ void Scan::run(size_t p) {
             ++i;
         }
         if (i >= chars_.size() || (chars_[i] != U'.' && chars_[i] != U'@')) {
+            dashed_number(p);
             return;
         }
         // After the word for a version its points are read: "phiên bản 2.1" hai chấm một.

@@ -26,7 +26,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 75> WHITELIST_LABELS = {{
+constexpr std::array<Row, 77> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -62,6 +62,8 @@ constexpr std::array<Row, 75> WHITELIST_LABELS = {{
     {U"SO₂", "SO hai"},
     {U"NO₂", "NO hai"},
     {U"CH₄", "CH bốn"},
+    {U"O₃", "O ba"},
+    {U"NH₃", "NH ba"},
     {U"H₂SO₄", "H hai SO bốn"},
     {U"GMT+", "GMT cộng"},
     {U"UTC+", "UTC cộng"},

@@ -250,7 +250,16 @@ Vi::Vi()
       card_ends_(DIGIT_NAMES, {U"số cuối", U"đuôi", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
       accounts_(DIGIT_NAMES, {U"tài khoản", U"tài khoản:", U"STK", U"STK:"}, 8, 16, 1010000),
       gaps_(said_gap, 1010000),
-      classifiers_{&union_, &formula_, &card_ends_, &accounts_, &gaps_} {}
+      // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
+      ibans_(
+          DIGIT_NAMES,
+          [](std::string_view digits) -> std::optional<std::string> {
+              std::string words;
+              graph_utils::spoken_number(digits.data(), digits.size(), false, words);
+              return words;
+          },
+          U"", 0, 1010000),
+      classifiers_{&union_, &formula_, &card_ends_, &accounts_, &gaps_, &ibans_} {}
 
 namespace {
 
@@ -306,7 +315,13 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view chars) const 
     const std::optional<std::u32string> doses = common::dose_times(text, U"lần", U"nhân");
     std::optional<std::u32string> out =
         common::minus_for_equation_dashes(doses ? std::u32string_view(*doses) : text, U"bằng", U"\u2212");
-    return out ? out : doses ? doses : leads;
+    // "p=0,002": a letter glued to an equals sign and a number.
+    return common::letter_equals_number(
+        chars,
+        out     ? out
+        : doses ? doses
+                : leads,
+        U"bằng", [](std::string_view letter) -> std::optional<std::string> { return std::string(letter); });
 }
 
 std::optional<std::string> Vi::verbalize(const FieldList & fields) const {

@@ -53,6 +53,7 @@ private:
     common::DigitsAfterWords card_ends_;
     common::DigitsAfterWords accounts_;
     common::RaceGaps gaps_;
+    common::Ibans ibans_;
     pipeline::Classifiers               classifiers_;
     taggers::punctuation::Punctuation   punctuation_;
 };
