@@ -1023,6 +1023,11 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Monitor dvacet sedm palců a displej šest celých jedna palce, řekl \"mám pět\" a odešel."},
         {"Výroba 6200 kWh/rok, 3 kWh/rok.",
          "Výroba šest tisíc dvě stě kilowatthodin za rok, tři kilowatthodiny za rok."},
+        {"Porce obsahuje 1046 kJ/250 kcal. Rozdíl byl významný (p<0,05; n=250).",
+         "Porce obsahuje tisíc čtyřicet šest kilojoulů / dvě stě padesát kilokalorií. Rozdíl byl významný (p méně "
+         "než nula celých nula pět; n rovná se dvě stě padesát)."},
+        {"Koncentrace PM2,5 byla 35 µg/m3.",
+         "Koncentrace PM dvě celé pět byla třicet pět mikrogramů na metr krychlový."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -731,6 +731,9 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Adj hozzá három evőkanál cukrot, két evőkanál olajat és egy teáskanál sót."},
         {"Eladó, 145 ezer km-rel, 2 ezer ember előtt.",
          "Eladó, száznegyvenöt ezer kilométerrel, két ezer ember előtt."},
+        {"Egy adag 1046 kJ/250 kcal. A különbség szignifikáns volt (p<0,05; n=250).",
+         "Egy adag ezernegyvenhat kilojoule / kétszázötven kilokalória. A különbség szignifikáns volt (p kisebb, mint "
+         "nulla egész öt század; n egyenlő kétszázötven)."},
     });
 }
 

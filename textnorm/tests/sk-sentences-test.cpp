@@ -930,6 +930,11 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"20:15 Správy", "dvadsať pätnásť Správy"},
         {"6:05 Dobré ráno", "šesť nula päť Dobré ráno"},
         {"20:15 odchod", "dvadsať hodín pätnásť minút odchod"},
+        {"Porcia obsahuje 1046 kJ/250 kcal. Rozdiel bol významný (p<0,05; n=250).",
+         "Porcia obsahuje tisíc štyridsaťšesť kilojoulov / dvesto päťdesiat kilokalórií. Rozdiel bol významný (p "
+         "menej ako nula celých päť stotín; n rovná sa dvesto päťdesiat)."},
+        {"Koncentrácia PM2,5 bola 35 µg/m3.",
+         "Koncentrácia PM dve celé päť bola tridsaťpäť mikrogramov na meter kubický."},
     };
     check(cases, "sk");
 }

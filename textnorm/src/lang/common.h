@@ -3169,4 +3169,15 @@ std::optional<std::u32string> hours_taken_after(std::u32string_view chars,
                                                 std::initializer_list<std::u32string_view> words,
                                                 const std::array<std::u32string_view, 3> & units);
 
+// The text with blanks around a sign glued between a statistic's letter and its number, an
+// equals sign written as `equals` ("p<0,05", "n=250" as "p < 0,05", "n equals 250"): "p", "P",
+// "n" or "N" after no letter, digit or point, then "=", "<", ">", "≤" or "≥", then an ASCII
+// digit; nothing when it holds none.
+std::optional<std::u32string> statistic_sign_blanks(std::u32string_view chars, std::u32string_view equals);
+
+// The text with blanks around a slash glued between two energies ("1046 kJ/250 kcal" as
+// "1046 kJ / 250 kcal"): "kJ" or "kcal" after a digit or a blank, the slash, digits with commas
+// or points, a blank or none and the other unit, no letter after it; nothing when it holds none.
+std::optional<std::u32string> energy_pair_blanks(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

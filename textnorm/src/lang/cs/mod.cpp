@@ -443,7 +443,13 @@ std::optional<std::u32string> hour_after_po(std::u32string_view chars) {
     return out;
 }
 
-std::optional<std::u32string> Czech::pre_classify(std::u32string_view text) const {
+std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) const {
+    std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
+    if (std::optional<std::u32string> signs = common::statistic_sign_blanks(spaced ? *spaced : original, U"rovná se")) {
+        spaced = std::move(signs);
+    }
+    const std::u32string_view text = spaced ? std::u32string_view(*spaced) : original;
+
     const std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
     std::optional<std::u32string> classes =
         common::school_classes(apertures ? std::u32string_view(*apertures) : text,
@@ -459,7 +465,10 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view text) cons
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná se", U"mínus");
     minus = minus ? minus : days;
     const std::optional<std::u32string> hour = hour_after_po(minus ? std::u32string_view(*minus) : chars);
-    return hour ? hour : minus;
+    if (hour) {
+        return hour;
+    }
+    return minus ? minus : spaced;
 }
 
 const lattice::Classifier * Czech::punct() const {

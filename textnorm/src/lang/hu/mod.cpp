@@ -467,12 +467,23 @@ public:
 
     // An en dash, a hyphen or a minus sign glued between the numbers of an equation is a minus
     // ("10–3=7", "10-3=7"); an aperture's number stands apart from its "f/" ("f/2.8" f két egész
-    // nyolc tized).
-    std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
+    // nyolc tized); a sign glued to a statistic's letter and a slash glued between two energies
+    // stand apart ("p<0,05", "1046 kJ/250 kcal").
+    std::optional<std::u32string> pre_classify(std::u32string_view original) const override {
+        std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
+        if (std::optional<std::u32string> signs =
+                common::statistic_sign_blanks(spaced ? *spaced : original, U"egyenlő")) {
+            spaced = std::move(signs);
+        }
+        const std::u32string_view text = spaced ? std::u32string_view(*spaced) : original;
+
         const std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
         const std::optional<std::u32string> minus = common::equation_minus_and_equals(
             apertures ? std::u32string_view(*apertures) : text, U"egyenlő", U"mínusz");
-        return minus ? minus : apertures;
+        if (minus) {
+            return minus;
+        }
+        return apertures ? apertures : spaced;
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

@@ -75,6 +75,20 @@ std::optional<std::string> integer_reading(std::string_view scanned, const std::
                 return std::string(f->sign.word) + *words + " stopniach " + row[3].substr(DEGREES.size());
             }
         }
+        // «w 100 g produktu» w stu gramach, «w 1 l wody» w jednym litrze: a mass or a volume after
+        // "w" or "przy" takes the locative.
+        static constexpr std::array<std::string_view, 9> MASS_VOLUME = {"kg", "g",  "mg", "µg", "dag",
+                                                                        "l",  "ml", "cl", "dl"};
+        if (locative && common::ends_with(row[3], "ów") &&
+            std::find(MASS_VOLUME.begin(), MASS_VOLUME.end(), row[0]) != MASS_VOLUME.end()) {
+            const std::string stem = row[3].substr(0, row[3].size() - std::string_view("ów").size());
+            if (f->sign.rest == "1") {
+                return std::string(f->sign.word) + "jednym " + stem + (stem.back() == 'r' ? "ze" : "ie");
+            }
+            if (const std::optional<std::string> words = numeric::grouped(f->sign.rest, false, true, true)) {
+                return std::string(f->sign.word) + *words + " " + stem + "ach";
+            }
+        }
         if ((genitive || f->sign.genitive) && f->sign.rest != "1") {
             if (const std::optional<std::string> words = numeric::grouped(f->sign.rest, false, true, true)) {
                 return std::string(f->sign.word) + *words + " " + row[3];

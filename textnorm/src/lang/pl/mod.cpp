@@ -415,8 +415,16 @@ public:
     // en dash, a hyphen or a minus sign of an equation, glued or spaced, is its minus ("10–3=7",
     // "10-3=7", "10 – 3 = 7"); a range written with a spaced en dash reads as one without blanks
     // ("5 – 10 km"); an inch mark '"' is written "″" ("6,1\""); an aperture's number stands apart
-    // from its "f/" ("f/2.8" f dwa przecinek osiem).
-    std::optional<std::u32string> pre_classify(std::u32string_view text_in) const override {
+    // from its "f/" ("f/2.8" f dwa przecinek osiem); a sign glued to a statistic's letter and a
+    // slash glued between two energies stand apart ("p<0,05", "1046 kJ/250 kcal").
+    std::optional<std::u32string> pre_classify(std::u32string_view original) const override {
+        std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
+        if (std::optional<std::u32string> signs =
+                common::statistic_sign_blanks(spaced ? *spaced : original, U"równa się")) {
+            spaced = std::move(signs);
+        }
+        const std::u32string_view text_in = spaced ? std::u32string_view(*spaced) : original;
+
         const std::optional<std::u32string> apertures = common::apertures(text_in, U',', U"");
         const std::u32string_view raw = apertures ? std::u32string_view(*apertures) : text_in;
         std::optional<std::u32string> inches = common::inch_marks(raw);
@@ -434,7 +442,10 @@ public:
         const std::u32string_view text = minus ? std::u32string_view(*minus) : chars;
         std::optional<std::u32string> out =
             common::glue_spaced_ranges(text, {0, common::FallingRange::none, false, false, U",.:/", U"równa się", U""});
-        return out ? out : minus;
+        if (!out) {
+            out = minus;
+        }
+        return out ? out : spaced;
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

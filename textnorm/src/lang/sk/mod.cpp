@@ -176,7 +176,13 @@ std::optional<std::u32string> rooms_before_flat(std::u32string_view chars) {
     return out;
 }
 
-std::optional<std::u32string> Sk::pre_classify(std::u32string_view text) const {
+std::optional<std::u32string> Sk::pre_classify(std::u32string_view original) const {
+    std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
+    if (std::optional<std::u32string> signs = common::statistic_sign_blanks(spaced ? *spaced : original, U"rovná sa")) {
+        spaced = std::move(signs);
+    }
+    const std::u32string_view text = spaced ? std::u32string_view(*spaced) : original;
+
     const std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
     std::optional<std::u32string> classes = common::school_classes(
         apertures ? std::u32string_view(*apertures) : text, {U"trieda", U"triedy", U"triede", U"triedu", U"triedou"},
@@ -192,7 +198,10 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view text) const {
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná sa", U"mínus");
     minus = minus ? minus : days;
     const std::optional<std::u32string> rooms = rooms_before_flat(minus ? std::u32string_view(*minus) : chars);
-    return rooms ? rooms : minus;
+    if (rooms) {
+        return rooms;
+    }
+    return minus ? minus : spaced;
 }
 
 std::optional<std::string> Sk::verbalize(const tag::FieldList & fields) const {

@@ -11,8 +11,10 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 87> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 89> ABBREVIATIONS = {{
     {"&", "a"},
+    {"PM2,5", "PM dve celé päť"},
+    {"PM2.5", "PM dve celé päť"},
     {"≠", "sa nerovná"},
     {"∞", "nekonečno"},
     {"π", "pí"},
