@@ -421,6 +421,8 @@ TEST(SpanishText, Ordinals) {
          "Madrid, cuarenta grados veinticinco minutos ocho segundos norte "
          "tres grados cuarenta y un minutos oeste, y cuarenta y cinco grados "
          "un minuto sur."},
+        {"Toledo, 39°51′N 4°01′O.",
+         "Toledo, treinta y nueve grados cincuenta y un minutos norte cuatro grados un minuto oeste."},
         // The side of a coordinate in decimal degrees; a letter E elsewhere stays.
         {"Epicentro en 38,2° N, 142,5° E; otro a 3,7° O. Vitamina E.",
          "Epicentro en treinta y ocho coma dos grados norte, ciento cuarenta y dos coma cinco grados este; otro a tres "

@@ -400,6 +400,9 @@ TEST(ItalianSentences, Measures) {
          "Roma, quarantuno gradi cinquantatré primi ventiquattro secondi nord "
          "dodici gradi ventinove primi est, e quarantacinque gradi un primo "
          "sud."},
+        {"Milano, 45,46° N, 9,19° E; Bordighera 7°40′O.",
+         "Milano, quarantacinque virgola quarantasei gradi nord, nove virgola diciannove gradi est; Bordighera sette "
+         "gradi quaranta primi ovest."},
         // A knot is "kn", a kilonewton "kN"; above the sea level.
         {"A 15 kn, 1 kn o 20 kN", "A quindici nodi, un nodo o venti kilonewton"},
         // A frequency, and a sharp written with its own sign.

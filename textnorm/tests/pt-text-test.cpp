@@ -402,18 +402,24 @@ TEST(PortugueseText, ChapterAndVerse) {
         {"Leia João 3:16 hoje.", "Leia João capítulo três, versículo dezesseis hoje."},
         {"Salmos 23:1-6.", "Salmos capítulo vinte e três, versículos um a seis."},
         // A book written short is said whole.
-        {"Leia Jo 3:16, Mt 5:3-12 e Sl 23:1.", "Leia João capítulo três, versículo dezesseis, Mateus capítulo cinco, "
-                                               "versículos três a doze e Salmos capítulo vinte e três, versículo um."},
+        {"Leia Jo 3:16, Mt 5:3-12 e Sl 23:1.",
+         "Leia João capítulo três, versículo dezesseis, Mateus capítulo cinco, "
+         "versículos três a doze e Salmos capítulo vinte e três, versículo um."},
         // A tyre size is no fraction.
-        {"Pneus 205/55 R16, 225/45 R17.", "Pneus duzentos e cinco cinquenta e cinco R dezesseis, duzentos e vinte e "
-                                          "cinco quarenta e cinco R dezessete."},
+        {"Pneus 205/55 R16, 225/45 R17.",
+         "Pneus duzentos e cinco cinquenta e cinco R dezesseis, duzentos e vinte e "
+         "cinco quarenta e cinco R dezessete."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         // An offset from universal time and its sign.
-        {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.", "Lisboa está em UTC mais um, Brasília em UTC "
-                                                                        "menos três e Londres em GMT mais zero."},
-        {"Brasília, 15°47′38″S 47°52′W, e 45°01′N.", "Brasília, quinze graus quarenta e sete minutos trinta e oito "
-                                                    "segundos sul quarenta e sete graus cinquenta e dois minutos "
-                                                    "oeste, e quarenta e cinco graus um minuto norte."},
+        {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.",
+         "Lisboa está em UTC mais um, Brasília em UTC "
+         "menos três e Londres em GMT mais zero."},
+        {"Brasília, 15°47′38″S 47°52′W, e 45°01′N.",
+         "Brasília, quinze graus quarenta e sete minutos trinta e oito "
+         "segundos sul quarenta e sete graus cinquenta e dois minutos "
+         "oeste, e quarenta e cinco graus um minuto norte."},
+        {"Lisboa, 38°42′N 9°08′O.",
+         "Lisboa, trinta e oito graus quarenta e dois minutos norte nove graus oito minutos oeste."},
         // A contraction after a number is no feminine noun.
         {"Foi número 1 nas paradas e 1 nas vendas.", "Foi número um nas paradas e um nas vendas."},
         {"O João chegou às 3:16", "O João chegou às três horas e dezesseis"},

@@ -25,8 +25,9 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Varianta V2.0.1 a ieșit.", "Varianta V doi punct zero punct unu a ieșit."},
         {"Pandemia de COVID-19 a trecut.", "Pandemia de COVID nouăsprezece a trecut."},
         // A model of letters, a dash and a number.
-        {"Avioane F-16 și MiG-21, puști AK-47, nu Euro-2024.", "Avioane F șaisprezece și MiG douăzeci și unu, puști AK "
-                                                               "patruzeci și șapte, nu Euro-2024."},
+        {"Avioane F-16 și MiG-21, puști AK-47, nu Euro-2024.",
+         "Avioane F șaisprezece și MiG douăzeci și unu, puști AK "
+         "patruzeci și șapte, nu Euro-2024."},
         {"Codul 007 e secret.", "Codul zero zero șapte e secret."},
         // E-notation, with a point or a comma.
         {"Eroarea e 1e-3, masa 6,02e23 și 3.2E5.",
@@ -42,6 +43,9 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Unghiul de 12°34′56″, la 44°25′N și 1°1′1″.",
          "Unghiul de douăsprezece grade treizeci și patru de minute cincizeci și șase de secunde, la patruzeci și "
          "patru de grade douăzeci și cinci de minute nord și un grad un minut o secundă."},
+        {"Sibiu, 45,79° N, 24,15° E; Arad 21°19′V.",
+         "Sibiu, patruzeci și cinci virgulă șaptezeci și nouă grade nord, douăzeci și patru virgulă cincisprezece "
+         "grade est; Arad douăzeci și unu de grade nouăsprezece minute vest."},
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
         {"A 3-a ediție a festivalului. Al 2-lea meci.", "A treia ediție a festivalului. Al doilea meci."},
@@ -72,9 +76,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         // A numeral with its article after a context word is read too.
         {"În secolul al XIX-lea.", "În secolul al nouăsprezecelea."},
         {"Partea a II-a urmează.", "Partea a doua urmează."},
-        {"La mijlocul secolului al XIX-lea și la sfârșitul secolului XX.", "La mijlocul secolului al "
-                                                                         "nouăsprezecelea și la sfârșitul secolului "
-                                                                         "douăzeci."},
+        {"La mijlocul secolului al XIX-lea și la sfârșitul secolului XX.",
+         "La mijlocul secolului al "
+         "nouăsprezecelea și la sfârșitul secolului "
+         "douăzeci."},
         {"Am mâncat 1/2 din tort.", "Am mâncat o jumătate din tort."},
         {"Am băut 2 1/3 pahare.", "Am băut doi și o treime pahare."},
         {"Crește cu 1,05 pe an.", "Crește cu unu virgulă zero cinci pe an."},

@@ -899,7 +899,14 @@ std::optional<std::pair<size_t, std::string>> zone_offset(std::u32string_view ch
 // patru de grade douăzeci și cinci de minute nord.
 std::optional<std::pair<size_t, std::string>> angle(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::string_view, 4> SIDES = {"nord", "sud", "est", "vest"};
-    const std::optional<common::Coordinate> written = common::coordinate_at(chars, start);
+    // The side alone after a degree sign, "45,94° N": nord.
+    const size_t side = std::u32string_view(U"NSEV").find(chars[start]);
+    const size_t mark = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    if (side != std::u32string_view::npos && mark > 0 && chars[mark - 1] == U'\u00B0' &&
+        !common::is_alphanumeric(common::char_at(chars, start + 1))) {
+        return std::make_pair(start + 1, std::string(SIDES[side]));
+    }
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, start, {{U"V", 'W'}});
     if (!written) {
         return std::nullopt;
     }

@@ -722,7 +722,7 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
 // un minutos norte.
 void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::string_view SIDES[] = {"norte", "sur", "este", "oeste"};
-    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos);
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos, {{U"O", 'W'}});
     if (!written) {
         return;
     }

@@ -272,7 +272,7 @@ void stars(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
 // primi nord.
 void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ovest"};
-    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos);
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos, {{U"O", 'W'}});
     if (!written) {
         return;
     }
@@ -295,6 +295,19 @@ void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector
         words.append(" ").append(SIDES[*written->side]);
     }
     push_name(written->end, base, words, out);
+}
+
+// The side of a coordinate after its degree sign, "45,46° N", "9,19° E": nord, est.
+void degree_side(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view LETTERS = U"NSEOW";
+    static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ovest", "ovest"};
+    const size_t side = LETTERS.find(chars[pos]);
+    const size_t mark = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    if (side == std::u32string_view::npos || mark == 0 || chars[mark - 1] != U'\u00B0' ||
+        common::is_alphanumeric(common::char_at(chars, pos + 1))) {
+        return;
+    }
+    push_name(pos + 1, base, SIDES[side], out);
 }
 
 // A number in e-notation, "3.2e5", "1e-3": tre virgola due per dieci elevato a cinque, as
@@ -1094,6 +1107,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
+    degree_side(chars, pos, base_, out);
     e_notation(chars, pos, base_, out);
     thousands(chars, pos, base_, out);
     version(chars, pos, base_, out);
