@@ -379,6 +379,9 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "Paris, quarante-huit degrés cinquante et une minutes vingt-quatre "
          "secondes nord deux degrés vingt et une minutes est, et quarante-cinq "
          "degrés une minute sud."},
+        {"Chamonix, 45,92° N, 6,87° E ; Brest 4°29′O.",
+         "Chamonix, quarante-cinq virgule quatre-vingt-douze degrés nord, six virgule quatre-vingt-sept degrés est; "
+         "Brest quatre degrés vingt-neuf minutes ouest."},
         {"25 m², 3 m³ et 5 µm", "vingt-cinq mètres carrés, trois mètres cubes et cinq micromètres"},
         {"2,5 mm² de section, 1 mm³ et 3 dm³",
          "deux virgule cinq millimètres carrés de section, un millimètre cube et trois décimètres cubes"},
@@ -708,6 +711,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Un poste à 30 k€, 40 h/semaine, qté 3, +2,5 pts",
          "Un poste à trente mille euros, quarante heures par "
          "semaine, quantité trois, plus deux virgule cinq points"},
+        {"Salaire de 300 k€, 80k€ de prime ou 45 k€/an.",
+         "Salaire de trois cent mille euros, quatre-vingt mille euros de prime ou quarante-cinq mille euros par an."},
         {"Poste à 35 h/sem. Urgent, ou 1 h/sem.",
          "Poste à trente-cinq heures par semaine. Urgent, ou une heure par semaine."},
         {"Posologie : 500 mg 3 fois/jour, ou 1 fois/jour.",
