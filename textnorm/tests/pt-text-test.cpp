@@ -459,8 +459,9 @@ TEST(PortugueseText, Money) {
     expect_normalized({
         {"Custa R$ 10,50.", "Custa dez reais e cinquenta centavos."},
         // A currency sign right after an opening bracket.
-        {"O preço (R$ 50) e (US$ 5 mil), não (hoje $ não)", "O preço (cinquenta reais) e (cinco mil dólares "
-                                                            "americanos), não (hoje dólar não)"},
+        {"O preço (R$ 50) e (US$ 5 mil), não (hoje $ não)",
+         "O preço (cinquenta reais) e (cinco mil dólares "
+         "americanos), não (hoje dólar não)"},
         // No cents to say after ",00"; a price written the English way.
         {"Custa R$ 1.500,00 ou R$ 0,00.", "Custa mil e quinhentos reais ou zero reais."},
         // So before a currency's name, singular or plural.
@@ -474,6 +475,8 @@ TEST(PortugueseText, Money) {
          "Custa cinco dólares americanos, um euro e oito centavos, dois milhões de euros, dez reais ou cinco dólares "
          "americanos; o EUR subiu."},
         {"Lucro de R$ 2 milhões", "Lucro de dois milhões de reais"},
+        {"Custou 80 M€, com cláusula de 1.000 M€ e 1 M€ de prémio.",
+         "Custou oitenta milhões de euros, com cláusula de mil milhões de euros e um milhão de euros de prémio."},
         {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
         {"Vale 1 £", "Vale uma libra esterlina"},
         // A feminine currency makes its count feminine, not the count of millions.
@@ -576,6 +579,8 @@ TEST(PortugueseText, Measures) {
          "IBAN P T cinquenta zero zero zero dois zero um dois três um dois três "
          "quatro cinco seis sete oito nove zero um cinco quatro."},
         {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},
+        {"SO₂ a 12 µg/m3; dieta de 2000 kcal/dia.",
+         "S O dois a doze microgramas por metro cúbico; dieta de duas mil quilocalorias por dia."},
         {"2,5 mm², 1 mm³ e 3 dm³",
          "dois vírgula cinco milímetros quadrados, um milímetro cúbico e três decímetros cúbicos"},
         // A feminine unit takes a feminine number.
