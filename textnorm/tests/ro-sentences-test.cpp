@@ -358,6 +358,9 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Are patru sute cincisprezece părți per milion, douăzeci și una de "
          "părți per milion, patruzeci de micrograme pe metru cub și o mie "
          "patruzeci și șase de kilojouli."},
+        {"SO₂ 12 µg/m3 în 5 m3 pe 50 m2; dietă de 2000 kcal/zi; 200.000 €/săptămână.",
+         "S O doi douăsprezece micrograme pe metru cub în cinci metri cubi pe cincizeci de metri pătrați; dietă de "
+         "două mii de kilocalorii pe zi; două sute de mii de euro pe săptămână."},
         {"Alcoolemie 0,8 g/l.", "Alcoolemie zero virgulă opt grame pe litru."},
         {"30 cm³, 1 cm², 2,5 mm² și 3 dm³",
          "treizeci de centimetri cubi, un centimetru pătrat, doi virgulă cinci milimetri pătrați și trei "
