@@ -695,6 +695,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "trente-deux centimes le kilowattheure, quatre cent "
          "quinze parties par million, quarante microgrammes par mètre "
          "cube et deux tonnes de CO deux"},
+        {"SO₂ à 12 µg/m3 dans 5 m3 sur 50 m2 ; 2000 kcal/jour ; 200 000 €/semaine.",
+         "S O deux à douze microgrammes par mètre cube dans cinq mètres cubes sur cinquante mètres carrés; deux mille "
+         "kilocalories par jour; deux cent mille euros par semaine."},
         {"Pile 9 V, 1,5 A sous 230 V, 1046 kJ, 25 €/h",
          "Pile neuf volts, un virgule cinq ampère sous deux cent trente "
          "volts, mille quarante-six kilojoules, vingt-cinq euros de "
