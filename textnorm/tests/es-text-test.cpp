@@ -125,14 +125,16 @@ TEST(SpanishText, Ranges) {
         {"Ver págs. 12–15.", "Ver páginas doce a quince."},
         {"Calle Mayor 10-12", "Calle Mayor diez a doce"},
         // So the en dash between blanks; a chain of three stays.
-        {"Caminan 5 – 10 km, entre 10 – 20 personas.", "Caminan cinco a diez kilómetros, entre diez y veinte personas."},
+        {"Caminan 5 – 10 km, entre 10 – 20 personas.",
+         "Caminan cinco a diez kilómetros, entre diez y veinte personas."},
         {"Ganó 3 – 1 en 1990 – 1995.", "Ganó tres a uno en mil novecientos noventa a mil novecientos noventa y cinco."},
         {"1 – 2 – 3", "uno – dos – tres"},
-        {"Ganó 102 – 98 con -5 – 10 °C.", "Ganó ciento dos a noventa y ocho con menos cinco a diez grados centígrados."},
-        // A chain, a code or a decimal is no range.
+        {"Ganó 102 – 98 con -5 – 10 °C.",
+         "Ganó ciento dos a noventa y ocho con menos cinco a diez grados centígrados."},
+        // A chain or a code is no range; decimals are one as a whole.
         {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
         {"Ley 2020-12", "Ley 2020-12"},
-        {"1,5-2,5 kg", "uno coma cinco - dos coma cinco kilogramos"},
+        {"1,5-2,5 kg", "uno coma cinco a dos coma cinco kilogramos"},
         // A colon before one digit joins a score or a ratio.
         {"Resultado final: 3:1, luego 0:2.", "Resultado final: tres a uno, luego cero a dos."},
         // A dilution past what a clock shows.
@@ -1214,6 +1216,9 @@ TEST(SpanishText, PrintedSentences) {
         {"Mañana, entre 15,5-20 °C; hacen falta entre 1-1,5 kg.",
          "Mañana, entre quince coma cinco y veinte grados centígrados; hacen falta entre uno y uno coma cinco "
          "kilogramos."},
+        {"HR 0,76 (IC 95 % 0,61–0,94); de 2,5-3,5 kg.",
+         "HR cero coma setenta y seis (IC noventa y cinco por ciento cero coma sesenta y uno a cero coma noventa y "
+         "cuatro); de dos coma cinco a tres coma cinco kilogramos."},
         {"Hace 25º C hoy y -3 º C de noche.",
          "Hace veinticinco grados centígrados hoy y menos tres grados centígrados de noche."},
         {"Aula del 2º C de la ESO.", "Aula del segundo C de la ESO."},

@@ -325,7 +325,8 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier *   punct() const override { return &punct_; }
     // A result spaced between its teams reads as glued: "Real Madrid 2 - 1 Barcelona".
-    // A degree sign spaced from its scale reads as glued: "25º C"; "entre 15,5-20 °C" reads "y" at its dash;
+    // A degree sign spaced from its scale reads as glued: "25º C"; "entre 15,5-20 °C" reads "y" at its dash,
+    // "1,2–3,4" "a";
     // "3 kg x 2,49 €" reads "por" at its x, so does a screw's size: "M6x40".
     // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
     // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
@@ -337,6 +338,7 @@ public:
              [](std::u32string_view c) { return common::race_gaps(c, U"más", U"min", U"min", U"s", U"s"); },
              common::glue_spaced_scores, common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"y"); },
+             [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"por"); },
              [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); }, heart_rate_ppm,
