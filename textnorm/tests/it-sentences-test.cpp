@@ -403,6 +403,10 @@ TEST(ItalianSentences, Measures) {
         {"Milano, 45,46° N, 9,19° E; Bordighera 7°40′O.",
          "Milano, quarantacinque virgola quarantasei gradi nord, nove virgola diciannove gradi est; Bordighera sette "
          "gradi quaranta primi ovest."},
+        // A number in hex, an error's code, digit by digit; a size keeps its x.
+        {"Errore 0x80070005 o 0xC000021a su 10x20.",
+         "Errore zero x otto zero zero sette zero zero zero cinque o zero x C zero zero zero zero due uno A su dieci "
+         "per venti."},
         // A knot is "kn", a kilonewton "kN"; above the sea level.
         {"A 15 kn, 1 kn o 20 kN", "A quindici nodi, un nodo o venti kilonewton"},
         // A frequency, and a sharp written with its own sign.
