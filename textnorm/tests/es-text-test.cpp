@@ -413,6 +413,8 @@ TEST(SpanishText, Ordinals) {
          "Abierto lunes a viernes, lunes a sábado y martes a "
          "jueves, no lun-vie9"},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
+        {"Abierto de lun. a mar.; a 3.404 m sobre el nivel del mar. Vamos al mar.",
+         "Abierto de lunes a martes; a tres mil cuatrocientos cuatro metros sobre el nivel del mar. Vamos al mar."},
         {"Sáb. 10:00-14:00 y Dom. cerrado", "Sábado diez a catorce y Domingo cerrado"},
         // A tyre size is no fraction.
         {"Neumáticos 205/55 R16, 225/45 R17.",
