@@ -240,8 +240,9 @@ TEST(ItalianSentences, Times) {
 TEST(ItalianSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         // Millions and milliards written short.
-        {"Un buco di 3 mld di euro, 500 mln di euro e 2,5 mld", "Un buco di tre miliardi di euro, cinquecento milioni "
-                                                               "di euro e due virgola cinque miliardi"},
+        {"Un buco di 3 mld di euro, 500 mln di euro e 2,5 mld",
+         "Un buco di tre miliardi di euro, cinquecento milioni "
+         "di euro e due virgola cinque miliardi"},
         {"€5", "cinque euro"},
         {"€ 21", "ventuno euro"},
         {"€15", "quindici euro"},
@@ -266,6 +267,9 @@ TEST(ItalianSentences, Money) {
         {"Costa 5 USD, 1,08 EUR, 2.000.000 EUR, 1 GBP, 10 CHF, USD 5 o EUR 1.200; l'EUR sale.",
          "Costa cinque dollari statunitensi, un euro otto centesimi, due milioni di euro, una sterlina, dieci franchi "
          "svizzeri, cinque dollari statunitensi o mille duecento euro; l'EUR sale."},
+        // The second code of a pair is no price's.
+        {"Il cambio GBP/EUR 1,17, contro EUR 1,17.",
+         "Il cambio GBP/EUR uno virgola diciassette, contro un euro diciassette centesimi."},
         // No cents before the currency's name.
         {"Costa 12,00 euro, 1,00 sterlina o 1.200,00 dollari.",
          "Costa dodici euro, una sterlina o mille duecento dollari."},
