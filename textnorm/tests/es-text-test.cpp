@@ -57,10 +57,13 @@ TEST(SpanishText, Cardinals) {
         {"Véase p. 12–15 y pp. 20-22.", "Véase página doce a quince y páginas veinte a veintidós."},
         {"p. ej. la p. de", "por ejemplo la p. de"},
         // Percentage points, no pages.
-        {"Cae 3 p.p. y 0,5 p.p. en la pág. 12.", "Cae tres puntos porcentuales y cero coma cinco puntos porcentuales en la "
-                                                 "página doce."},
-        {"IVA incluido (21 %), [5 años] y «3 hijos».", "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
-                                                       "hijos»."},
+        {"Cae 3 p.p. y 0,5 p.p. en la pág. 12.",
+         "Cae tres puntos porcentuales y cero coma cinco puntos porcentuales en la "
+         "página doce."},
+        {"El Euríbor baja 25 p.b. hoy.", "El Euríbor baja veinticinco puntos básicos hoy."},
+        {"IVA incluido (21 %), [5 años] y «3 hijos».",
+         "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
+         "hijos»."},
         // A number after an inverted mark or before a mark that closes a quote keeps their spacing.
         {"¡3 goles! «¿3 o 4?» (¡5!) «son 4?» y \"4!\"",
          "¡tres goles! «¿tres o cuatro?» (¡cinco!) «son cuatro?» y \"cuatro!\""},

@@ -714,6 +714,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Un poste à 30 k€, 40 h/semaine, qté 3, +2,5 pts",
          "Un poste à trente mille euros, quarante heures par "
          "semaine, quantité trois, plus deux virgule cinq points"},
+        {"L'Euribor recule de 25 pb et le chômage de 3 pt.",
+         "L'Euribor recule de vingt-cinq points de base et le chômage de trois points."},
         {"Salaire de 300 k€, 80k€ de prime ou 45 k€/an.",
          "Salaire de trois cent mille euros, quatre-vingt mille euros de prime ou quarante-cinq mille euros par an."},
         {"Poste à 35 h/sem. Urgent, ou 1 h/sem.",

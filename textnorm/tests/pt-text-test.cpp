@@ -733,8 +733,10 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Veja a pág. 25 e as págs. 3 e 4", "Veja a página vinte e cinco e as páginas três e quatro"},
         {"Pág. 12", "Página doze"},
         // Percentage points, no pages.
-        {"Cai 3 p.p. e 0,5 p.p. na p. 12.", "Cai três pontos percentuais e zero vírgula cinco pontos percentuais na "
-                                            "página doze."},
+        {"Cai 3 p.p. e 0,5 p.p. na p. 12.",
+         "Cai três pontos percentuais e zero vírgula cinco pontos percentuais na "
+         "página doze."},
+        {"A Euribor desceu 25 p.b. hoje.", "A Euribor desceu vinte e cinco pontos base hoje."},
         {"O CD do Vol. 2", "O CD do Volume dois"},
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.
@@ -742,23 +744,27 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Um mapa 1:25 000, à escala 1:100 000.", "Um mapa um para vinte e cinco mil, à escala um para cem mil."},
         {"Às 1:25 chegou.", "Às uma hora e vinte e cinco chegou."},
         // A dilution past what a clock shows.
-        {"Adrenalina 1:1000, diluição 1:100 às 1:10.", "Adrenalina um para mil, diluição um para cem às uma hora e "
-                                                      "dez."},
+        {"Adrenalina 1:1000, diluição 1:100 às 1:10.",
+         "Adrenalina um para mil, diluição um para cem às uma hora e "
+         "dez."},
         {"x tende a ∞", "x tende a infinito"},
         // Chemical formulas and ions; codes keep their reading.
-        {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6", "dois H dois mais O dois → dois H dois O, H dois S O quatro e C seis H "
-                                               "doze O seis"},
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6",
+         "dois H dois mais O dois → dois H dois O, H dois S O quatro e C seis H "
+         "doze O seis"},
         {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe três mais, Cl menos e S O quatro dois menos, MP três e B doze"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| e a|b|c", "módulo de x menor que três, módulo de menos cinco e a|b|c"},
         // A quarter of a year, as its letter and number read apart.
         {"No Q1/2026 e no H2/2025.", "No Q um dois mil e vinte e seis e no H dois dois mil e vinte e cinco."},
-        {"Densidade de 240 hab./km² em 2020", "Densidade de duzentos e quarenta habitantes por quilômetro quadrado em "
-                                              "dois mil e vinte"},
+        {"Densidade de 240 hab./km² em 2020",
+         "Densidade de duzentos e quarenta habitantes por quilômetro quadrado em "
+         "dois mil e vinte"},
         {"O ten.-cel. Silva, o cel. Souza e o sgt. Lima", "O tenente-coronel Silva, o coronel Souza e o sargento Lima"},
         // A seat or a runway and its letter: no ampere, no litre.
-        {"Assento 23A, poltrona 14C, pista 27L e fusível de 16A.", "Assento vinte e três A, poltrona catorze C, pista "
-                                                                  "vinte e sete L e fusível de dezesseis amperes."},
+        {"Assento 23A, poltrona 14C, pista 27L e fusível de 16A.",
+         "Assento vinte e três A, poltrona catorze C, pista "
+         "vinte e sete L e fusível de dezesseis amperes."},
         {"O apartamento 3A, a fração 4B e o bloco 2B; 3A de corrente.",
          "O apartamento três A, a fração quatro B e o bloco dois B; três amperes de corrente."},
         {"Lugar 14C e lugar 3A; o lugar 3.", "Lugar catorze C e lugar três A; o lugar três."},
@@ -769,11 +775,13 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
          "Em quarenta e quatro antes de Cristo, o Doutor, maçãs, etcétera; fim.,"},
         {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
         // Signs of statistics and school mathematics, limits on a label.
-        {"± 3 %, p < 0,05, p > 0,1 e π ≈ 3,14", "mais ou menos três por cento, p menor que zero vírgula zero cinco, p "
-                                                "maior que zero vírgula um e pi aproximadamente três vírgula catorze"},
+        {"± 3 %, p < 0,05, p > 0,1 e π ≈ 3,14",
+         "mais ou menos três por cento, p menor que zero vírgula zero cinco, p "
+         "maior que zero vírgula um e pi aproximadamente três vírgula catorze"},
         {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo cento e vinte quilos, mínimo cinco quilos"},
-        {"√ 16, ∛ 27, parafusos M6 × 20 e Ø 8 mm", "raiz quadrada de dezesseis, raiz cúbica de vinte e sete, "
-                                                  "parafusos M seis vezes vinte e diâmetro oito milímetros"},
+        {"√ 16, ∛ 27, parafusos M6 × 20 e Ø 8 mm",
+         "raiz quadrada de dezesseis, raiz cúbica de vinte e sete, "
+         "parafusos M seis vezes vinte e diâmetro oito milímetros"},
         // A root sign glued to its number, a decimal glued to capitals, a bar code and a pair of
         // sizes: no fraction, no huge number.
         {"√16 e ∛27.", "raiz quadrada de dezesseis e raiz cúbica de vinte e sete."},
@@ -781,8 +789,9 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Código EAN 5601234567890, GTIN: 4006381333931.",
          "Código EAN cinco seis zero um dois três quatro cinco seis sete oito nove zero, GTIN: quatro zero zero seis "
          "três oito um três três três nove três um."},
-        {"Vestido tamanho 38/40, calça Tamanho 42/44.", "Vestido tamanho trinta e oito quarenta, calça Tamanho quarenta "
-                                                       "e dois quarenta e quatro."},
+        {"Vestido tamanho 38/40, calça Tamanho 42/44.",
+         "Vestido tamanho trinta e oito quarenta, calça Tamanho quarenta "
+         "e dois quarenta e quatro."},
         // Heights, speeds and distances of the air and the sea.
         {"A 1 UA do Sol e a 2 UA", "A uma unidade astronômica do Sol e a duas unidades astronômicas"},
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},
