@@ -547,6 +547,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Les particules PM2,5 et PM10, la route A4, B5",
          "Les particules PM deux virgule cinq et PM dix, la route A "
          "quatre, B cinq"},
+        {"Des PM2.5 élevées sur l'A4.", "Des PM deux point cinq élevées sur l'A quatre."},
         // A bar code after its name, digit by digit.
         {"EAN 4006381333931, EAN: 40063813 et EAN 12",
          "EAN quatre zéro zéro six trois huit un trois trois trois neuf "

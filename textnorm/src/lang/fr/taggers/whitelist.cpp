@@ -268,8 +268,8 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     while (end < chars.size() && end - from < 4 && cardinal::is_ascii_digit(chars[end])) {
         ++end;
     }
-    // One decimal after the number: PM2,5, PM deux virgule cinq.
-    const bool decimal = end > from && end + 1 < chars.size() && chars[end] == ',' &&
+    // One decimal after the number: PM2,5, PM deux virgule cinq; PM2.5, PM deux point cinq.
+    const bool decimal = end > from && end + 1 < chars.size() && (chars[end] == ',' || chars[end] == '.') &&
                          cardinal::is_ascii_digit(chars[end + 1]) &&
                          (end + 2 == chars.size() || !common::is_alphanumeric(chars[end + 2]));
     const size_t last = decimal ? end + 2 : end;
@@ -287,7 +287,7 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     lazy::Text writer(words);
     if (cardinal::reading_into(chars.substr(digits, end - digits), writer) != cardinal::NONE) {
         if (decimal) {
-            writer.push_str(" virgule ");
+            writer.push_str(chars[end] == ',' ? " virgule " : " point ");
             cardinal::reading_into(chars.substr(end + 1, 1), writer);
         }
         std::string tag;
