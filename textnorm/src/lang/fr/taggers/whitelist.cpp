@@ -268,8 +268,10 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     while (end < chars.size() && end - from < 4 && cardinal::is_ascii_digit(chars[end])) {
         ++end;
     }
-    // One decimal after the number: PM2,5, PM deux virgule cinq; PM2.5, PM deux point cinq.
-    const bool decimal = end > from && end + 1 < chars.size() && (chars[end] == ',' || chars[end] == '.') &&
+    // One decimal after the number: PM2,5, PM deux virgule cinq; after two capitals a point too,
+    // PM2.5, PM deux point cinq (V1.0 is a version).
+    const bool decimal = end > from && end + 1 < chars.size() &&
+                         (chars[end] == ',' || (chars[end] == '.' && caps - code == 2)) &&
                          cardinal::is_ascii_digit(chars[end + 1]) &&
                          (end + 2 == chars.size() || !common::is_alphanumeric(chars[end + 2]));
     const size_t last = decimal ? end + 2 : end;
