@@ -628,9 +628,12 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
         {"11 98765-4321 ramal 12", "um um nove oito sete seis cinco quatro três dois um ramal um dois"},
         {"O servidor 192.168.0.1 caiu", "O servidor um nove dois ponto um seis oito ponto zero ponto um caiu"},
+        {"Ligue-se a 10.0.0.1:8080.",
+         "Ligue-se a um zero ponto zero ponto zero ponto um dois pontos oito mil e oitenta."},
         // An area code in brackets: two digits in Brazil, three in North America.
-        {"Ligue (11) 91234-5678 ou (555) 123-4567.", "Ligue um um nove um dois três quatro cinco seis sete oito ou cinco "
-                                                     "cinco cinco um dois três quatro cinco seis sete."},
+        {"Ligue (11) 91234-5678 ou (555) 123-4567.",
+         "Ligue um um nove um dois três quatro cinco seis sete oito ou cinco "
+         "cinco cinco um dois três quatro cinco seis sete."},
         // A span of years is no telephone number, unless a prompt leads it.
         {"Entre 2010-2015 cresceu.", "Entre dois mil e dez e dois mil e quinze cresceu."},
         {"2015-2010", "dois zero um cinco dois zero um zero"},
@@ -642,11 +645,13 @@ TEST(PortugueseText, TelephoneNumbers) {
          "oito nove zero."},
         {"Ligue +55 21 3456 7890.", "Ligue mais cinco cinco dois um três quatro cinco seis sete oito nove zero."},
         // A free call number, its groups spaced or joined by dashes.
-        {"Ligue: 0800 123 4567 ou 0800-777-7000.", "Ligue: zero oito zero zero um dois três quatro cinco seis sete ou "
-                                                   "zero oito zero zero sete sete sete sete zero zero zero."},
+        {"Ligue: 0800 123 4567 ou 0800-777-7000.",
+         "Ligue: zero oito zero zero um dois três quatro cinco seis sete ou "
+         "zero oito zero zero sete sete sete sete zero zero zero."},
         // Eight to eleven digits in a run after a prompt; elsewhere a count.
-        {"telefone 11987654321 ou Celular 987654321.", "telefone um um nove oito sete seis cinco quatro três dois um ou "
-                                                       "Celular nove oito sete seis cinco quatro três dois um."},
+        {"telefone 11987654321 ou Celular 987654321.",
+         "telefone um um nove oito sete seis cinco quatro três dois um ou "
+         "Celular nove oito sete seis cinco quatro três dois um."},
         // Three groups of three digits after a prompt, as numbers in Portugal are written.
         {"Ligue para o 213 456 789 ou telemóvel 912 345 678.",
          "Ligue para o dois um três quatro cinco seis sete oito nove ou telemóvel nove um dois três quatro cinco seis "
@@ -655,13 +660,15 @@ TEST(PortugueseText, TelephoneNumbers) {
          "Telefone: nove um dois três quatro cinco seis sete oito, fax dois um três quatro cinco seis sete oito zero. "
          "Telefone: dois um três quatro cinco seis sete oito nove"},
         {"Tel. 213 456 789, Fax: 213 456 780, o fax avariou.",
-         "Telefone dois um três quatro cinco seis sete oito nove, Fax: dois um três quatro cinco seis sete oito zero, o "
+         "Telefone dois um três quatro cinco seis sete oito nove, Fax: dois um três quatro cinco seis sete oito zero, "
+         "o "
          "fax avariou."},
         {"Ou tel. 213 456 789.", "Ou telefone dois um três quatro cinco seis sete oito nove."},
         {"Ligue para o +351 213 456 789, não para o 112.",
          "Ligue para o mais três cinco um dois um três quatro cinco seis sete oito nove, não para o cento e doze."},
-        {"Há 987654321 grãos e o telefone 12 tocou", "Há novecentos e oitenta e sete milhões seiscentos e cinquenta e "
-                                                     "quatro mil trezentos e vinte e um grãos e o telefone doze tocou"},
+        {"Há 987654321 grãos e o telefone 12 tocou",
+         "Há novecentos e oitenta e sete milhões seiscentos e cinquenta e "
+         "quatro mil trezentos e vinte e um grãos e o telefone doze tocou"},
     });
 }
 
