@@ -1376,7 +1376,8 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 // reads "ori" at its x, a screw's size "pe": "M6x40".
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
 // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
-// seconds: "+1:05"; short weekdays in a range their names: "lun.-vin.".
+// seconds: "+1:05"; short weekdays in a range their names: "lun.-vin."; a letter glued to an
+// equals sign and a number its words: "n=250", n egal cu 250.
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
@@ -1385,6 +1386,10 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          common::glue_spaced_scores, common::glue_degree_scale, common::inch_marks,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
+         [](std::u32string_view c) {
+             return common::letter_equals_number(c, std::nullopt, U"egal cu",
+                                                 [](std::string_view l) { return std::optional<std::string>(l); });
+         },
          [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between,
          [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"pe"); },
