@@ -23,6 +23,9 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Raportul este 2:1.", "Raportul este doi la unu."},
         {"Formatul A4 e comun.", "Formatul A patru e comun."},
         {"Varianta V2.0.1 a ieșit.", "Varianta V doi punct zero punct unu a ieșit."},
+        {"Actualizați la v2.4.1 sau la versiunea v2.3.",
+         "Actualizați la versiunea doi punct patru punct unu sau la "
+         "versiunea doi punct trei."},
         {"Pandemia de COVID-19 a trecut.", "Pandemia de COVID nouăsprezece a trecut."},
         // A model of letters, a dash and a number.
         {"Avioane F-16 și MiG-21, puști AK-47, nu Euro-2024.",

@@ -1378,10 +1378,33 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
 // seconds: "+1:05"; short weekdays in a range their names: "lun.-vin."; a letter glued to an
 // equals sign and a number its words: "n=250", n egal cu 250.
+// The text with the small v of a version glued to its numbers written as its word: "v2.4.1" as
+// "versiunea 2.4.1", after "versiunea" dropped (a capital stays a letter, V2.0.1); nothing when
+// it holds none.
+std::optional<std::u32string> version_words(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 1 < chars.size(); ++p) {
+        if (chars[p] != 'v' || !common::is_ascii_digit(chars[p + 1]) || !common::v_version(chars, p)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        const bool named = common::word_before_either_case(chars, p, U"versiunea");
+        out->append(chars.substr(copied, p - copied)).append(named ? U"" : U"versiunea ");
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
+        {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); }, version_words,
          [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
          common::glue_spaced_scores, common::glue_degree_scale, common::inch_marks,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
