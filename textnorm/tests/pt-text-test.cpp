@@ -420,6 +420,9 @@ TEST(PortugueseText, ChapterAndVerse) {
          "oeste, e quarenta e cinco graus um minuto norte."},
         {"Lisboa, 38°42′N 9°08′O.",
          "Lisboa, trinta e oito graus quarenta e dois minutos norte nove graus oito minutos oeste."},
+        {"Sintra, 38,8° N, 9,4° W; Faro 8,1° O.",
+         "Sintra, trinta e oito vírgula oito graus norte, nove vírgula quatro graus oeste; Faro oito vírgula um graus "
+         "oeste."},
         // A contraction after a number is no feminine noun.
         {"Foi número 1 nas paradas e 1 nas vendas.", "Foi número um nas paradas e um nas vendas."},
         {"O João chegou às 3:16", "O João chegou às três horas e dezesseis"},
