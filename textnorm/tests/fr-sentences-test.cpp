@@ -717,6 +717,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "semaine, quantité trois, plus deux virgule cinq points"},
         {"L'Euribor recule de 25 pb et le chômage de 3 pt.",
          "L'Euribor recule de vingt-cinq points de base et le chômage de trois points."},
+        {"Dose de 2 mg/kg/jour à 300 Mb/s.",
+         "Dose de deux milligrammes par kilogramme par jour à trois cents mégabits par seconde."},
         {"Salaire de 300 k€, 80k€ de prime ou 45 k€/an.",
          "Salaire de trois cent mille euros, quatre-vingt mille euros de prime ou quarante-cinq mille euros par an."},
         {"Poste à 35 h/sem. Urgent, ou 1 h/sem.",

@@ -818,6 +818,8 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Un calo di 3 p.p. e di 0,5 p.p. rispetto a p. 12.",
          "Un calo di tre punti percentuali e di zero virgola cinque punti percentuali rispetto a pagina dodici."},
         {"L'Euribor scende di 25 p.b. oggi.", "L'Euribor scende di venticinque punti base oggi."},
+        {"Dose di 0,5 mg/kg/die a 300 Mb/s.",
+         "Dose di zero virgola cinque milligrammi per chilogrammo al giorno a trecento megabit al secondo."},
         {"Ad es. la C.P. 123", "Ad esempio la casella postale cento ventitré"},
         {"Art. 5 della legge. Dott. Verdi e Tel. 3", "Articolo cinque della legge. Dottor Verdi e Telefono tre"},
         {"D.Lgs. 196/2003, art. 3, lett. b",

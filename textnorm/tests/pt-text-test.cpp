@@ -747,6 +747,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
          "Cai três pontos percentuais e zero vírgula cinco pontos percentuais na "
          "página doze."},
         {"A Euribor desceu 25 p.b. hoje.", "A Euribor desceu vinte e cinco pontos base hoje."},
+        {"Dose de 0,5 mg/kg/dia a 300 Mb/s.",
+         "Dose de zero vírgula cinco miligramas por quilo por dia a trezentos megabits por segundo."},
         {"O CD do Vol. 2", "O CD do Volume dois"},
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.

@@ -44,6 +44,8 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Formula E=mc², apoi y=x³.", "Formula E egal cu m c la pătrat, apoi y egal cu x la cub."},
         {"Studiu cu n=250 pacienți, p=0,03.",
          "Studiu cu n egal cu două sute cincizeci pacienți, p egal cu zero virgulă zero trei."},
+        {"Doză de 0,5 mg/kg/zi la 300 Mb/s.",
+         "Doză de zero virgulă cinci miligrame pe kilogram pe zi la trei sute de megabiți pe secundă."},
         // An angle or a coordinate with its minutes.
         {"Unghiul de 12°34′56″, la 44°25′N și 1°1′1″.",
          "Unghiul de douăsprezece grade treizeci și patru de minute cincizeci și șase de secunde, la patruzeci și "
