@@ -61,6 +61,7 @@ TEST(SpanishText, Cardinals) {
          "Cae tres puntos porcentuales y cero coma cinco puntos porcentuales en la "
          "página doce."},
         {"El Euríbor baja 25 p.b. hoy.", "El Euríbor baja veinticinco puntos básicos hoy."},
+        {"Niveles de PM2.5 y PM10 elevados.", "Niveles de PM dos coma cinco y PM diez elevados."},
         {"Dosis de 0,5 mg/kg/día a 300 Mb/s.",
          "Dosis de cero coma cinco miligramos por kilogramo al día a trescientos megabits por segundo."},
         {"IVA incluido (21 %), [5 años] y «3 hijos».",
