@@ -57,10 +57,16 @@ TEST(SpanishText, Cardinals) {
         {"Véase p. 12–15 y pp. 20-22.", "Véase página doce a quince y páginas veinte a veintidós."},
         {"p. ej. la p. de", "por ejemplo la p. de"},
         // Percentage points, no pages.
-        {"Cae 3 p.p. y 0,5 p.p. en la pág. 12.", "Cae tres puntos porcentuales y cero coma cinco puntos porcentuales en la "
-                                                 "página doce."},
-        {"IVA incluido (21 %), [5 años] y «3 hijos».", "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
-                                                       "hijos»."},
+        {"Cae 3 p.p. y 0,5 p.p. en la pág. 12.",
+         "Cae tres puntos porcentuales y cero coma cinco puntos porcentuales en la "
+         "página doce."},
+        {"El Euríbor baja 25 p.b. hoy.", "El Euríbor baja veinticinco puntos básicos hoy."},
+        {"Niveles de PM2.5 y PM10 elevados.", "Niveles de PM dos coma cinco y PM diez elevados."},
+        {"Dosis de 0,5 mg/kg/día a 300 Mb/s.",
+         "Dosis de cero coma cinco miligramos por kilogramo al día a trescientos megabits por segundo."},
+        {"IVA incluido (21 %), [5 años] y «3 hijos».",
+         "IVA incluido (veintiuno por ciento), [cinco años] y «tres "
+         "hijos»."},
         // A number after an inverted mark or before a mark that closes a quote keeps their spacing.
         {"¡3 goles! «¿3 o 4?» (¡5!) «son 4?» y \"4!\"",
          "¡tres goles! «¿tres o cuatro?» (¡cinco!) «son cuatro?» y \"cuatro!\""},
@@ -125,14 +131,16 @@ TEST(SpanishText, Ranges) {
         {"Ver págs. 12–15.", "Ver páginas doce a quince."},
         {"Calle Mayor 10-12", "Calle Mayor diez a doce"},
         // So the en dash between blanks; a chain of three stays.
-        {"Caminan 5 – 10 km, entre 10 – 20 personas.", "Caminan cinco a diez kilómetros, entre diez y veinte personas."},
+        {"Caminan 5 – 10 km, entre 10 – 20 personas.",
+         "Caminan cinco a diez kilómetros, entre diez y veinte personas."},
         {"Ganó 3 – 1 en 1990 – 1995.", "Ganó tres a uno en mil novecientos noventa a mil novecientos noventa y cinco."},
         {"1 – 2 – 3", "uno – dos – tres"},
-        {"Ganó 102 – 98 con -5 – 10 °C.", "Ganó ciento dos a noventa y ocho con menos cinco a diez grados centígrados."},
-        // A chain, a code or a decimal is no range.
+        {"Ganó 102 – 98 con -5 – 10 °C.",
+         "Ganó ciento dos a noventa y ocho con menos cinco a diez grados centígrados."},
+        // A chain or a code is no range; decimals are one as a whole.
         {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
         {"Ley 2020-12", "Ley 2020-12"},
-        {"1,5-2,5 kg", "uno coma cinco - dos coma cinco kilogramos"},
+        {"1,5-2,5 kg", "uno coma cinco a dos coma cinco kilogramos"},
         // A colon before one digit joins a score or a ratio.
         {"Resultado final: 3:1, luego 0:2.", "Resultado final: tres a uno, luego cero a dos."},
         // A dilution past what a clock shows.
@@ -411,6 +419,8 @@ TEST(SpanishText, Ordinals) {
          "Abierto lunes a viernes, lunes a sábado y martes a "
          "jueves, no lun-vie9"},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
+        {"Abierto de lun. a mar.; a 3.404 m sobre el nivel del mar. Vamos al mar.",
+         "Abierto de lunes a martes; a tres mil cuatrocientos cuatro metros sobre el nivel del mar. Vamos al mar."},
         {"Sáb. 10:00-14:00 y Dom. cerrado", "Sábado diez a catorce y Domingo cerrado"},
         // A tyre size is no fraction.
         {"Neumáticos 205/55 R16, 225/45 R17.",
@@ -421,6 +431,8 @@ TEST(SpanishText, Ordinals) {
          "Madrid, cuarenta grados veinticinco minutos ocho segundos norte "
          "tres grados cuarenta y un minutos oeste, y cuarenta y cinco grados "
          "un minuto sur."},
+        {"Toledo, 39°51′N 4°01′O.",
+         "Toledo, treinta y nueve grados cincuenta y un minutos norte cuatro grados un minuto oeste."},
         // The side of a coordinate in decimal degrees; a letter E elsewhere stays.
         {"Epicentro en 38,2° N, 142,5° E; otro a 3,7° O. Vitamina E.",
          "Epicentro en treinta y ocho coma dos grados norte, ciento cuarenta y dos coma cinco grados este; otro a tres "
@@ -1212,6 +1224,9 @@ TEST(SpanishText, PrintedSentences) {
         {"Mañana, entre 15,5-20 °C; hacen falta entre 1-1,5 kg.",
          "Mañana, entre quince coma cinco y veinte grados centígrados; hacen falta entre uno y uno coma cinco "
          "kilogramos."},
+        {"HR 0,76 (IC 95 % 0,61–0,94); de 2,5-3,5 kg.",
+         "HR cero coma setenta y seis (IC noventa y cinco por ciento cero coma sesenta y uno a cero coma noventa y "
+         "cuatro); de dos coma cinco a tres coma cinco kilogramos."},
         {"Hace 25º C hoy y -3 º C de noche.",
          "Hace veinticinco grados centígrados hoy y menos tres grados centígrados de noche."},
         {"Aula del 2º C de la ESO.", "Aula del segundo C de la ESO."},

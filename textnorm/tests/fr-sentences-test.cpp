@@ -379,6 +379,9 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "Paris, quarante-huit degrés cinquante et une minutes vingt-quatre "
          "secondes nord deux degrés vingt et une minutes est, et quarante-cinq "
          "degrés une minute sud."},
+        {"Chamonix, 45,92° N, 6,87° E ; Brest 4°29′O.",
+         "Chamonix, quarante-cinq virgule quatre-vingt-douze degrés nord, six virgule quatre-vingt-sept degrés est; "
+         "Brest quatre degrés vingt-neuf minutes ouest."},
         {"25 m², 3 m³ et 5 µm", "vingt-cinq mètres carrés, trois mètres cubes et cinq micromètres"},
         {"2,5 mm² de section, 1 mm³ et 3 dm³",
          "deux virgule cinq millimètres carrés de section, un millimètre cube et trois décimètres cubes"},
@@ -544,6 +547,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Les particules PM2,5 et PM10, la route A4, B5",
          "Les particules PM deux virgule cinq et PM dix, la route A "
          "quatre, B cinq"},
+        {"Des PM2.5 élevées sur l'A4.", "Des PM deux point cinq élevées sur l'A quatre."},
         // A bar code after its name, digit by digit.
         {"EAN 4006381333931, EAN: 40063813 et EAN 12",
          "EAN quatre zéro zéro six trois huit un trois trois trois neuf "
@@ -692,6 +696,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "trente-deux centimes le kilowattheure, quatre cent "
          "quinze parties par million, quarante microgrammes par mètre "
          "cube et deux tonnes de CO deux"},
+        {"SO₂ à 12 µg/m3 dans 5 m3 sur 50 m2 ; 2000 kcal/jour ; 200 000 €/semaine.",
+         "S O deux à douze microgrammes par mètre cube dans cinq mètres cubes sur cinquante mètres carrés; deux mille "
+         "kilocalories par jour; deux cent mille euros par semaine."},
         {"Pile 9 V, 1,5 A sous 230 V, 1046 kJ, 25 €/h",
          "Pile neuf volts, un virgule cinq ampère sous deux cent trente "
          "volts, mille quarante-six kilojoules, vingt-cinq euros de "
@@ -708,6 +715,12 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Un poste à 30 k€, 40 h/semaine, qté 3, +2,5 pts",
          "Un poste à trente mille euros, quarante heures par "
          "semaine, quantité trois, plus deux virgule cinq points"},
+        {"L'Euribor recule de 25 pb et le chômage de 3 pt.",
+         "L'Euribor recule de vingt-cinq points de base et le chômage de trois points."},
+        {"Dose de 2 mg/kg/jour à 300 Mb/s.",
+         "Dose de deux milligrammes par kilogramme par jour à trois cents mégabits par seconde."},
+        {"Salaire de 300 k€, 80k€ de prime ou 45 k€/an.",
+         "Salaire de trois cent mille euros, quatre-vingt mille euros de prime ou quarante-cinq mille euros par an."},
         {"Poste à 35 h/sem. Urgent, ou 1 h/sem.",
          "Poste à trente-cinq heures par semaine. Urgent, ou une heure par semaine."},
         {"Posologie : 500 mg 3 fois/jour, ou 1 fois/jour.",

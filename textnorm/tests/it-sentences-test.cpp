@@ -240,8 +240,9 @@ TEST(ItalianSentences, Times) {
 TEST(ItalianSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         // Millions and milliards written short.
-        {"Un buco di 3 mld di euro, 500 mln di euro e 2,5 mld", "Un buco di tre miliardi di euro, cinquecento milioni "
-                                                               "di euro e due virgola cinque miliardi"},
+        {"Un buco di 3 mld di euro, 500 mln di euro e 2,5 mld",
+         "Un buco di tre miliardi di euro, cinquecento milioni "
+         "di euro e due virgola cinque miliardi"},
         {"€5", "cinque euro"},
         {"€ 21", "ventuno euro"},
         {"€15", "quindici euro"},
@@ -266,6 +267,9 @@ TEST(ItalianSentences, Money) {
         {"Costa 5 USD, 1,08 EUR, 2.000.000 EUR, 1 GBP, 10 CHF, USD 5 o EUR 1.200; l'EUR sale.",
          "Costa cinque dollari statunitensi, un euro otto centesimi, due milioni di euro, una sterlina, dieci franchi "
          "svizzeri, cinque dollari statunitensi o mille duecento euro; l'EUR sale."},
+        // The second code of a pair is no price's.
+        {"Il cambio GBP/EUR 1,17, contro EUR 1,17.",
+         "Il cambio GBP/EUR uno virgola diciassette, contro un euro diciassette centesimi."},
         // No cents before the currency's name.
         {"Costa 12,00 euro, 1,00 sterlina o 1.200,00 dollari.",
          "Costa dodici euro, una sterlina o mille duecento dollari."},
@@ -400,6 +404,13 @@ TEST(ItalianSentences, Measures) {
          "Roma, quarantuno gradi cinquantatré primi ventiquattro secondi nord "
          "dodici gradi ventinove primi est, e quarantacinque gradi un primo "
          "sud."},
+        {"Milano, 45,46° N, 9,19° E; Bordighera 7°40′O.",
+         "Milano, quarantacinque virgola quarantasei gradi nord, nove virgola diciannove gradi est; Bordighera sette "
+         "gradi quaranta primi ovest."},
+        // A number in hex, an error's code, digit by digit; a size keeps its x.
+        {"Errore 0x80070005 o 0xC000021a su 10x20.",
+         "Errore zero x otto zero zero sette zero zero zero cinque o zero x C zero zero zero zero due uno A su dieci "
+         "per venti."},
         // A knot is "kn", a kilonewton "kN"; above the sea level.
         {"A 15 kn, 1 kn o 20 kN", "A quindici nodi, un nodo o venti kilonewton"},
         // A frequency, and a sharp written with its own sign.
@@ -806,6 +817,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         // Percentage points beside a page.
         {"Un calo di 3 p.p. e di 0,5 p.p. rispetto a p. 12.",
          "Un calo di tre punti percentuali e di zero virgola cinque punti percentuali rispetto a pagina dodici."},
+        {"L'Euribor scende di 25 p.b. oggi.", "L'Euribor scende di venticinque punti base oggi."},
+        {"Dose di 0,5 mg/kg/die a 300 Mb/s.",
+         "Dose di zero virgola cinque milligrammi per chilogrammo al giorno a trecento megabit al secondo."},
         {"Ad es. la C.P. 123", "Ad esempio la casella postale cento ventitré"},
         {"Art. 5 della legge. Dott. Verdi e Tel. 3", "Articolo cinque della legge. Dottor Verdi e Telefono tre"},
         {"D.Lgs. 196/2003, art. 3, lett. b",

@@ -402,18 +402,27 @@ TEST(PortugueseText, ChapterAndVerse) {
         {"Leia João 3:16 hoje.", "Leia João capítulo três, versículo dezesseis hoje."},
         {"Salmos 23:1-6.", "Salmos capítulo vinte e três, versículos um a seis."},
         // A book written short is said whole.
-        {"Leia Jo 3:16, Mt 5:3-12 e Sl 23:1.", "Leia João capítulo três, versículo dezesseis, Mateus capítulo cinco, "
-                                               "versículos três a doze e Salmos capítulo vinte e três, versículo um."},
+        {"Leia Jo 3:16, Mt 5:3-12 e Sl 23:1.",
+         "Leia João capítulo três, versículo dezesseis, Mateus capítulo cinco, "
+         "versículos três a doze e Salmos capítulo vinte e três, versículo um."},
         // A tyre size is no fraction.
-        {"Pneus 205/55 R16, 225/45 R17.", "Pneus duzentos e cinco cinquenta e cinco R dezesseis, duzentos e vinte e "
-                                          "cinco quarenta e cinco R dezessete."},
+        {"Pneus 205/55 R16, 225/45 R17.",
+         "Pneus duzentos e cinco cinquenta e cinco R dezesseis, duzentos e vinte e "
+         "cinco quarenta e cinco R dezessete."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         // An offset from universal time and its sign.
-        {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.", "Lisboa está em UTC mais um, Brasília em UTC "
-                                                                        "menos três e Londres em GMT mais zero."},
-        {"Brasília, 15°47′38″S 47°52′W, e 45°01′N.", "Brasília, quinze graus quarenta e sete minutos trinta e oito "
-                                                    "segundos sul quarenta e sete graus cinquenta e dois minutos "
-                                                    "oeste, e quarenta e cinco graus um minuto norte."},
+        {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.",
+         "Lisboa está em UTC mais um, Brasília em UTC "
+         "menos três e Londres em GMT mais zero."},
+        {"Brasília, 15°47′38″S 47°52′W, e 45°01′N.",
+         "Brasília, quinze graus quarenta e sete minutos trinta e oito "
+         "segundos sul quarenta e sete graus cinquenta e dois minutos "
+         "oeste, e quarenta e cinco graus um minuto norte."},
+        {"Lisboa, 38°42′N 9°08′O.",
+         "Lisboa, trinta e oito graus quarenta e dois minutos norte nove graus oito minutos oeste."},
+        {"Sintra, 38,8° N, 9,4° W; Faro 8,1° O.",
+         "Sintra, trinta e oito vírgula oito graus norte, nove vírgula quatro graus oeste; Faro oito vírgula um graus "
+         "oeste."},
         // A contraction after a number is no feminine noun.
         {"Foi número 1 nas paradas e 1 nas vendas.", "Foi número um nas paradas e um nas vendas."},
         {"O João chegou às 3:16", "O João chegou às três horas e dezesseis"},
@@ -453,8 +462,9 @@ TEST(PortugueseText, Money) {
     expect_normalized({
         {"Custa R$ 10,50.", "Custa dez reais e cinquenta centavos."},
         // A currency sign right after an opening bracket.
-        {"O preço (R$ 50) e (US$ 5 mil), não (hoje $ não)", "O preço (cinquenta reais) e (cinco mil dólares "
-                                                            "americanos), não (hoje dólar não)"},
+        {"O preço (R$ 50) e (US$ 5 mil), não (hoje $ não)",
+         "O preço (cinquenta reais) e (cinco mil dólares "
+         "americanos), não (hoje dólar não)"},
         // No cents to say after ",00"; a price written the English way.
         {"Custa R$ 1.500,00 ou R$ 0,00.", "Custa mil e quinhentos reais ou zero reais."},
         // So before a currency's name, singular or plural.
@@ -468,6 +478,8 @@ TEST(PortugueseText, Money) {
          "Custa cinco dólares americanos, um euro e oito centavos, dois milhões de euros, dez reais ou cinco dólares "
          "americanos; o EUR subiu."},
         {"Lucro de R$ 2 milhões", "Lucro de dois milhões de reais"},
+        {"Custou 80 M€, com cláusula de 1.000 M€ e 1 M€ de prémio.",
+         "Custou oitenta milhões de euros, com cláusula de mil milhões de euros e um milhão de euros de prémio."},
         {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
         {"Vale 1 £", "Vale uma libra esterlina"},
         // A feminine currency makes its count feminine, not the count of millions.
@@ -570,6 +582,8 @@ TEST(PortugueseText, Measures) {
          "IBAN P T cinquenta zero zero zero dois zero um dois três um dois três "
          "quatro cinco seis sete oito nove zero um cinco quatro."},
         {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},
+        {"SO₂ a 12 µg/m3; dieta de 2000 kcal/dia.",
+         "S O dois a doze microgramas por metro cúbico; dieta de duas mil quilocalorias por dia."},
         {"2,5 mm², 1 mm³ e 3 dm³",
          "dois vírgula cinco milímetros quadrados, um milímetro cúbico e três decímetros cúbicos"},
         // A feminine unit takes a feminine number.
@@ -617,9 +631,12 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
         {"11 98765-4321 ramal 12", "um um nove oito sete seis cinco quatro três dois um ramal um dois"},
         {"O servidor 192.168.0.1 caiu", "O servidor um nove dois ponto um seis oito ponto zero ponto um caiu"},
+        {"Ligue-se a 10.0.0.1:8080.",
+         "Ligue-se a um zero ponto zero ponto zero ponto um dois pontos oito mil e oitenta."},
         // An area code in brackets: two digits in Brazil, three in North America.
-        {"Ligue (11) 91234-5678 ou (555) 123-4567.", "Ligue um um nove um dois três quatro cinco seis sete oito ou cinco "
-                                                     "cinco cinco um dois três quatro cinco seis sete."},
+        {"Ligue (11) 91234-5678 ou (555) 123-4567.",
+         "Ligue um um nove um dois três quatro cinco seis sete oito ou cinco "
+         "cinco cinco um dois três quatro cinco seis sete."},
         // A span of years is no telephone number, unless a prompt leads it.
         {"Entre 2010-2015 cresceu.", "Entre dois mil e dez e dois mil e quinze cresceu."},
         {"2015-2010", "dois zero um cinco dois zero um zero"},
@@ -631,11 +648,13 @@ TEST(PortugueseText, TelephoneNumbers) {
          "oito nove zero."},
         {"Ligue +55 21 3456 7890.", "Ligue mais cinco cinco dois um três quatro cinco seis sete oito nove zero."},
         // A free call number, its groups spaced or joined by dashes.
-        {"Ligue: 0800 123 4567 ou 0800-777-7000.", "Ligue: zero oito zero zero um dois três quatro cinco seis sete ou "
-                                                   "zero oito zero zero sete sete sete sete zero zero zero."},
+        {"Ligue: 0800 123 4567 ou 0800-777-7000.",
+         "Ligue: zero oito zero zero um dois três quatro cinco seis sete ou "
+         "zero oito zero zero sete sete sete sete zero zero zero."},
         // Eight to eleven digits in a run after a prompt; elsewhere a count.
-        {"telefone 11987654321 ou Celular 987654321.", "telefone um um nove oito sete seis cinco quatro três dois um ou "
-                                                       "Celular nove oito sete seis cinco quatro três dois um."},
+        {"telefone 11987654321 ou Celular 987654321.",
+         "telefone um um nove oito sete seis cinco quatro três dois um ou "
+         "Celular nove oito sete seis cinco quatro três dois um."},
         // Three groups of three digits after a prompt, as numbers in Portugal are written.
         {"Ligue para o 213 456 789 ou telemóvel 912 345 678.",
          "Ligue para o dois um três quatro cinco seis sete oito nove ou telemóvel nove um dois três quatro cinco seis "
@@ -644,13 +663,15 @@ TEST(PortugueseText, TelephoneNumbers) {
          "Telefone: nove um dois três quatro cinco seis sete oito, fax dois um três quatro cinco seis sete oito zero. "
          "Telefone: dois um três quatro cinco seis sete oito nove"},
         {"Tel. 213 456 789, Fax: 213 456 780, o fax avariou.",
-         "Telefone dois um três quatro cinco seis sete oito nove, Fax: dois um três quatro cinco seis sete oito zero, o "
+         "Telefone dois um três quatro cinco seis sete oito nove, Fax: dois um três quatro cinco seis sete oito zero, "
+         "o "
          "fax avariou."},
         {"Ou tel. 213 456 789.", "Ou telefone dois um três quatro cinco seis sete oito nove."},
         {"Ligue para o +351 213 456 789, não para o 112.",
          "Ligue para o mais três cinco um dois um três quatro cinco seis sete oito nove, não para o cento e doze."},
-        {"Há 987654321 grãos e o telefone 12 tocou", "Há novecentos e oitenta e sete milhões seiscentos e cinquenta e "
-                                                     "quatro mil trezentos e vinte e um grãos e o telefone doze tocou"},
+        {"Há 987654321 grãos e o telefone 12 tocou",
+         "Há novecentos e oitenta e sete milhões seiscentos e cinquenta e "
+         "quatro mil trezentos e vinte e um grãos e o telefone doze tocou"},
     });
 }
 
@@ -722,8 +743,12 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Veja a pág. 25 e as págs. 3 e 4", "Veja a página vinte e cinco e as páginas três e quatro"},
         {"Pág. 12", "Página doze"},
         // Percentage points, no pages.
-        {"Cai 3 p.p. e 0,5 p.p. na p. 12.", "Cai três pontos percentuais e zero vírgula cinco pontos percentuais na "
-                                            "página doze."},
+        {"Cai 3 p.p. e 0,5 p.p. na p. 12.",
+         "Cai três pontos percentuais e zero vírgula cinco pontos percentuais na "
+         "página doze."},
+        {"A Euribor desceu 25 p.b. hoje.", "A Euribor desceu vinte e cinco pontos base hoje."},
+        {"Dose de 0,5 mg/kg/dia a 300 Mb/s.",
+         "Dose de zero vírgula cinco miligramas por quilo por dia a trezentos megabits por segundo."},
         {"O CD do Vol. 2", "O CD do Volume dois"},
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.
@@ -731,23 +756,27 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Um mapa 1:25 000, à escala 1:100 000.", "Um mapa um para vinte e cinco mil, à escala um para cem mil."},
         {"Às 1:25 chegou.", "Às uma hora e vinte e cinco chegou."},
         // A dilution past what a clock shows.
-        {"Adrenalina 1:1000, diluição 1:100 às 1:10.", "Adrenalina um para mil, diluição um para cem às uma hora e "
-                                                      "dez."},
+        {"Adrenalina 1:1000, diluição 1:100 às 1:10.",
+         "Adrenalina um para mil, diluição um para cem às uma hora e "
+         "dez."},
         {"x tende a ∞", "x tende a infinito"},
         // Chemical formulas and ions; codes keep their reading.
-        {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6", "dois H dois mais O dois → dois H dois O, H dois S O quatro e C seis H "
-                                               "doze O seis"},
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6",
+         "dois H dois mais O dois → dois H dois O, H dois S O quatro e C seis H "
+         "doze O seis"},
         {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe três mais, Cl menos e S O quatro dois menos, MP três e B doze"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| e a|b|c", "módulo de x menor que três, módulo de menos cinco e a|b|c"},
         // A quarter of a year, as its letter and number read apart.
         {"No Q1/2026 e no H2/2025.", "No Q um dois mil e vinte e seis e no H dois dois mil e vinte e cinco."},
-        {"Densidade de 240 hab./km² em 2020", "Densidade de duzentos e quarenta habitantes por quilômetro quadrado em "
-                                              "dois mil e vinte"},
+        {"Densidade de 240 hab./km² em 2020",
+         "Densidade de duzentos e quarenta habitantes por quilômetro quadrado em "
+         "dois mil e vinte"},
         {"O ten.-cel. Silva, o cel. Souza e o sgt. Lima", "O tenente-coronel Silva, o coronel Souza e o sargento Lima"},
         // A seat or a runway and its letter: no ampere, no litre.
-        {"Assento 23A, poltrona 14C, pista 27L e fusível de 16A.", "Assento vinte e três A, poltrona catorze C, pista "
-                                                                  "vinte e sete L e fusível de dezesseis amperes."},
+        {"Assento 23A, poltrona 14C, pista 27L e fusível de 16A.",
+         "Assento vinte e três A, poltrona catorze C, pista "
+         "vinte e sete L e fusível de dezesseis amperes."},
         {"O apartamento 3A, a fração 4B e o bloco 2B; 3A de corrente.",
          "O apartamento três A, a fração quatro B e o bloco dois B; três amperes de corrente."},
         {"Lugar 14C e lugar 3A; o lugar 3.", "Lugar catorze C e lugar três A; o lugar três."},
@@ -758,11 +787,13 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
          "Em quarenta e quatro antes de Cristo, o Doutor, maçãs, etcétera; fim.,"},
         {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
         // Signs of statistics and school mathematics, limits on a label.
-        {"± 3 %, p < 0,05, p > 0,1 e π ≈ 3,14", "mais ou menos três por cento, p menor que zero vírgula zero cinco, p "
-                                                "maior que zero vírgula um e pi aproximadamente três vírgula catorze"},
+        {"± 3 %, p < 0,05, p > 0,1 e π ≈ 3,14",
+         "mais ou menos três por cento, p menor que zero vírgula zero cinco, p "
+         "maior que zero vírgula um e pi aproximadamente três vírgula catorze"},
         {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo cento e vinte quilos, mínimo cinco quilos"},
-        {"√ 16, ∛ 27, parafusos M6 × 20 e Ø 8 mm", "raiz quadrada de dezesseis, raiz cúbica de vinte e sete, "
-                                                  "parafusos M seis vezes vinte e diâmetro oito milímetros"},
+        {"√ 16, ∛ 27, parafusos M6 × 20 e Ø 8 mm",
+         "raiz quadrada de dezesseis, raiz cúbica de vinte e sete, "
+         "parafusos M seis vezes vinte e diâmetro oito milímetros"},
         // A root sign glued to its number, a decimal glued to capitals, a bar code and a pair of
         // sizes: no fraction, no huge number.
         {"√16 e ∛27.", "raiz quadrada de dezesseis e raiz cúbica de vinte e sete."},
@@ -770,8 +801,9 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Código EAN 5601234567890, GTIN: 4006381333931.",
          "Código EAN cinco seis zero um dois três quatro cinco seis sete oito nove zero, GTIN: quatro zero zero seis "
          "três oito um três três três nove três um."},
-        {"Vestido tamanho 38/40, calça Tamanho 42/44.", "Vestido tamanho trinta e oito quarenta, calça Tamanho quarenta "
-                                                       "e dois quarenta e quatro."},
+        {"Vestido tamanho 38/40, calça Tamanho 42/44.",
+         "Vestido tamanho trinta e oito quarenta, calça Tamanho quarenta "
+         "e dois quarenta e quatro."},
         // Heights, speeds and distances of the air and the sea.
         {"A 1 UA do Sol e a 2 UA", "A uma unidade astronômica do Sol e a duas unidades astronômicas"},
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},

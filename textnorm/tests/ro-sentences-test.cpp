@@ -23,10 +23,14 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Raportul este 2:1.", "Raportul este doi la unu."},
         {"Formatul A4 e comun.", "Formatul A patru e comun."},
         {"Varianta V2.0.1 a ieșit.", "Varianta V doi punct zero punct unu a ieșit."},
+        {"Actualizați la v2.4.1 sau la versiunea v2.3.",
+         "Actualizați la versiunea doi punct patru punct unu sau la "
+         "versiunea doi punct trei."},
         {"Pandemia de COVID-19 a trecut.", "Pandemia de COVID nouăsprezece a trecut."},
         // A model of letters, a dash and a number.
-        {"Avioane F-16 și MiG-21, puști AK-47, nu Euro-2024.", "Avioane F șaisprezece și MiG douăzeci și unu, puști AK "
-                                                               "patruzeci și șapte, nu Euro-2024."},
+        {"Avioane F-16 și MiG-21, puști AK-47, nu Euro-2024.",
+         "Avioane F șaisprezece și MiG douăzeci și unu, puști AK "
+         "patruzeci și șapte, nu Euro-2024."},
         {"Codul 007 e secret.", "Codul zero zero șapte e secret."},
         // E-notation, with a point or a comma.
         {"Eroarea e 1e-3, masa 6,02e23 și 3.2E5.",
@@ -38,10 +42,17 @@ TEST(RoSentences, NumbersAndOrdinals) {
          "puterea trei kilograme."},
         // A formula glued around its equals sign.
         {"Formula E=mc², apoi y=x³.", "Formula E egal cu m c la pătrat, apoi y egal cu x la cub."},
+        {"Studiu cu n=250 pacienți, p=0,03.",
+         "Studiu cu n egal cu două sute cincizeci pacienți, p egal cu zero virgulă zero trei."},
+        {"Doză de 0,5 mg/kg/zi la 300 Mb/s.",
+         "Doză de zero virgulă cinci miligrame pe kilogram pe zi la trei sute de megabiți pe secundă."},
         // An angle or a coordinate with its minutes.
         {"Unghiul de 12°34′56″, la 44°25′N și 1°1′1″.",
          "Unghiul de douăsprezece grade treizeci și patru de minute cincizeci și șase de secunde, la patruzeci și "
          "patru de grade douăzeci și cinci de minute nord și un grad un minut o secundă."},
+        {"Sibiu, 45,79° N, 24,15° E; Arad 21°19′V.",
+         "Sibiu, patruzeci și cinci virgulă șaptezeci și nouă grade nord, douăzeci și patru virgulă cincisprezece "
+         "grade est; Arad douăzeci și unu de grade nouăsprezece minute vest."},
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
         {"A 3-a ediție a festivalului. Al 2-lea meci.", "A treia ediție a festivalului. Al doilea meci."},
@@ -72,9 +83,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         // A numeral with its article after a context word is read too.
         {"În secolul al XIX-lea.", "În secolul al nouăsprezecelea."},
         {"Partea a II-a urmează.", "Partea a doua urmează."},
-        {"La mijlocul secolului al XIX-lea și la sfârșitul secolului XX.", "La mijlocul secolului al "
-                                                                         "nouăsprezecelea și la sfârșitul secolului "
-                                                                         "douăzeci."},
+        {"La mijlocul secolului al XIX-lea și la sfârșitul secolului XX.",
+         "La mijlocul secolului al "
+         "nouăsprezecelea și la sfârșitul secolului "
+         "douăzeci."},
         {"Am mâncat 1/2 din tort.", "Am mâncat o jumătate din tort."},
         {"Am băut 2 1/3 pahare.", "Am băut doi și o treime pahare."},
         {"Crește cu 1,05 pe an.", "Crește cu unu virgulă zero cinci pe an."},
@@ -353,6 +365,9 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Are patru sute cincisprezece părți per milion, douăzeci și una de "
          "părți per milion, patruzeci de micrograme pe metru cub și o mie "
          "patruzeci și șase de kilojouli."},
+        {"SO₂ 12 µg/m3 în 5 m3 pe 50 m2; dietă de 2000 kcal/zi; 200.000 €/săptămână.",
+         "S O doi douăsprezece micrograme pe metru cub în cinci metri cubi pe cincizeci de metri pătrați; dietă de "
+         "două mii de kilocalorii pe zi; două sute de mii de euro pe săptămână."},
         {"Alcoolemie 0,8 g/l.", "Alcoolemie zero virgulă opt grame pe litru."},
         {"30 cm³, 1 cm², 2,5 mm² și 3 dm³",
          "treizeci de centimetri cubi, un centimetru pătrat, doi virgulă cinci milimetri pătrați și trei "

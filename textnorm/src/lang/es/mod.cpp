@@ -247,6 +247,28 @@ std::optional<std::u32string> heart_rate_ppm(std::u32string_view chars) {
     return out;
 }
 
+// The text with the point of a particle size written as a comma, "PM2.5" as "PM2,5", which
+// reads its decimal: PM dos coma cinco. Nothing when it holds none.
+std::optional<std::u32string> particle_points(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t p = chars.find(U"PM"); p != std::u32string_view::npos; p = chars.find(U"PM", p + 2)) {
+        size_t d = p + 2;
+        while (d < chars.size() && d - p < 4 && common::is_ascii_digit(chars[d])) {
+            ++d;
+        }
+        if (d == p + 2 || (p > 0 && common::is_alphanumeric(chars[p - 1])) || common::char_at(chars, d) != '.' ||
+            !common::is_ascii_digit(common::char_at(chars, d + 1)) ||
+            common::is_alphanumeric(common::char_at(chars, d + 2))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace(chars);
+        }
+        (*out)[d] = ',';
+    }
+    return out;
+}
+
 // A date with its month in Roman numerals, "3-V-1975" or "3.V.1975", written with the month's
 // name: "3 de mayo de 1975". The day has one or two digits up to 31, the year four; the same
 // hyphen, point or slash parts them, no letter or digit stands around it.
@@ -325,11 +347,12 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier *   punct() const override { return &punct_; }
     // A result spaced between its teams reads as glued: "Real Madrid 2 - 1 Barcelona".
-    // A degree sign spaced from its scale reads as glued: "25º C"; "entre 15,5-20 °C" reads "y" at its dash;
+    // A degree sign spaced from its scale reads as glued: "25º C"; "entre 15,5-20 °C" reads "y" at its dash,
+    // "1,2–3,4" "a";
     // "3 kg x 2,49 €" reads "por" at its x, so does a screw's size: "M6x40".
     // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
     // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
-    // seconds: "+1:05"; a Roman month its name: "3-V-1975".
+    // seconds: "+1:05"; a Roman month its name: "3-V-1975"; a particle size its decimal: "PM2.5".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
@@ -337,10 +360,11 @@ public:
              [](std::u32string_view c) { return common::race_gaps(c, U"más", U"min", U"min", U"s", U"s"); },
              common::glue_spaced_scores, common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"y"); },
+             [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"por"); },
              [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); }, heart_rate_ppm,
-             roman_month_dates,
+             roman_month_dates, particle_points,
              [](std::u32string_view c) {
                  return common::units_after_scale(c, {U"mil millones de ", U"millones de ", U"millón de ", U"mil "},
                                                   {{U"km²", U"kilómetros cuadrados"},

@@ -193,6 +193,35 @@ const lattice::Classifier * Pt::punct() const {
     return &pt::punct();
 }
 
+// The text with the side after a coordinate's degrees in decimals written as its word
+// ("38,72° N", "9,14° O" as "38,72° norte", "9,14° oeste"); nothing when it holds none.
+std::optional<std::u32string> degree_sides(std::u32string_view chars) {
+    static constexpr std::u32string_view LETTERS = U"NSEOW";
+    static constexpr std::u32string_view SIDES[] = {U"norte", U"sul", U"leste", U"oeste", U"oeste"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (chars[p - 1] != U'\u00B0' || p < 2 || !graph_utils::is_ascii_digit(chars[p - 2])) {
+            continue;
+        }
+        const size_t letter = chars[p] == ' ' ? p + 1 : p;
+        const size_t side = LETTERS.find(common::char_at(chars, letter));
+        if (side == std::u32string_view::npos || common::is_alphanumeric(common::char_at(chars, letter + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(U" ").append(SIDES[side]);
+        copied = letter + 1;
+        p = letter;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A range of decimals after "entre", its dash given as " a ", joins its ends by "e" as a range
 // of whole numbers does ("entre 1,5 a 2,5 kg" entre um vírgula cinco e dois vírgula cinco quilos).
 std::optional<std::u32string> decimal_ranges(std::u32string_view chars) {
@@ -285,7 +314,7 @@ std::optional<std::u32string> minute_point_dropped(std::u32string_view chars) {
 // 2,49 €" reads "vezes" at its x, so does a screw's size: "M6x40".
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
 // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
-// seconds: "+1:05".
+// seconds: "+1:05"; a side after decimal degrees its word: "38,72° N".
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
@@ -297,7 +326,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          unit_point_dropped, minute_point_dropped,
          [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); },
-         [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); },
+         [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); }, degree_sides,
          [](std::u32string_view c) {
              return common::units_after_scale(
                  c, {U"mil milhões de ", U"milhões de ", U"milhão de ", U"bilhões de ", U"biliões de ", U"mil "},

@@ -899,7 +899,14 @@ std::optional<std::pair<size_t, std::string>> zone_offset(std::u32string_view ch
 // patru de grade douăzeci și cinci de minute nord.
 std::optional<std::pair<size_t, std::string>> angle(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::string_view, 4> SIDES = {"nord", "sud", "est", "vest"};
-    const std::optional<common::Coordinate> written = common::coordinate_at(chars, start);
+    // The side alone after a degree sign, "45,94° N": nord.
+    const size_t side = std::u32string_view(U"NSEV").find(chars[start]);
+    const size_t mark = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    if (side != std::u32string_view::npos && mark > 0 && chars[mark - 1] == U'\u00B0' &&
+        !common::is_alphanumeric(common::char_at(chars, start + 1))) {
+        return std::make_pair(start + 1, std::string(SIDES[side]));
+    }
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, start, {{U"V", 'W'}});
     if (!written) {
         return std::nullopt;
     }
@@ -1369,15 +1376,43 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 // reads "ori" at its x, a screw's size "pe": "M6x40".
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
 // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
-// seconds: "+1:05"; short weekdays in a range their names: "lun.-vin.".
+// seconds: "+1:05"; short weekdays in a range their names: "lun.-vin."; a letter glued to an
+// equals sign and a number its words: "n=250", n egal cu 250.
+// The text with the small v of a version glued to its numbers written as its word: "v2.4.1" as
+// "versiunea 2.4.1", after "versiunea" dropped (a capital stays a letter, V2.0.1); nothing when
+// it holds none.
+std::optional<std::u32string> version_words(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 1 < chars.size(); ++p) {
+        if (chars[p] != 'v' || !common::is_ascii_digit(chars[p + 1]) || !common::v_version(chars, p)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        const bool named = common::word_before_either_case(chars, p, U"versiunea");
+        out->append(chars.substr(copied, p - copied)).append(named ? U"" : U"versiunea ");
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
+        {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); }, version_words,
          [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
          common::glue_spaced_scores, common::glue_degree_scale, common::inch_marks,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
+         [](std::u32string_view c) {
+             return common::letter_equals_number(c, std::nullopt, U"egal cu",
+                                                 [](std::string_view l) { return std::optional<std::string>(l); });
+         },
          [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between,
          [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"pe"); },

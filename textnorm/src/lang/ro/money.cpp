@@ -82,7 +82,7 @@ struct Rate {
     std::string_view suffix;
     std::string_view words;
 };
-constexpr std::array<Rate, 12> RATES = {{{"/h", "pe oră"},
+constexpr std::array<Rate, 14> RATES = {{{"/h", "pe oră"},
                                          {"/ oră", "pe oră"},
                                          {"/oră", "pe oră"},
                                          {"/kg", "pe kilogram"},
@@ -92,6 +92,8 @@ constexpr std::array<Rate, 12> RATES = {{{"/h", "pe oră"},
                                          {"/zi", "pe zi"},
                                          {"/noapte", "pe noapte"},
                                          {"/lună", "pe lună"},
+                                         {"/săptămână", "pe săptămână"},
+                                         {"/săpt.", "pe săptămână"},
                                          {"/an", "pe an"},
                                          {"/m²", "pe metru pătrat"}}};
 

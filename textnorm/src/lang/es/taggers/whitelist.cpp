@@ -722,7 +722,7 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
 // un minutos norte.
 void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::string_view SIDES[] = {"norte", "sur", "este", "oeste"};
-    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos);
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos, {{U"O", 'W'}});
     if (!written) {
         return;
     }
@@ -909,6 +909,26 @@ void degree_side(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(pos + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag(side == 'E' ? "este" : "oeste"); });
 }
 
+// Whether "mar." at [pos, end) is Tuesday: before a blank and a digit ("mar. 5"), or joined by
+// a, y, a comma or a dash to another day written short ("lun. a mar.", "mar.-vie.").
+bool tuesday_at(std::u32string_view chars, size_t pos, size_t end) {
+    static constexpr std::u32string_view DAYS[] = {U"lun.", U"mié.", U"jue.", U"vie.", U"sáb.", U"dom."};
+    static constexpr std::u32string_view JOINS[] = {U" a ", U" y ", U", ", U"-", U"\u2013", U" - "};
+    if (common::char_at(chars, end) == ' ' && common::is_ascii_digit(common::char_at(chars, end + 1))) {
+        return true;
+    }
+    for (const std::u32string_view join : JOINS) {
+        for (const std::u32string_view day : DAYS) {
+            const size_t before = join.size() + day.size();
+            if ((pos >= before && chars.substr(pos - before, before) == std::u32string(day) + std::u32string(join)) ||
+                chars.substr(end, before) == std::u32string(join) + std::u32string(day)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // A plus sign between blanks, "25 € + IVA", "primero + postre": más, as in a sum.
 void lone_plus(std::u32string_view chars, size_t pos, Sink & sink) {
     if (chars[pos] != '+' || pos == 0 || chars[pos - 1] != ' ' || common::char_at(chars, pos + 1) != ' ') {
@@ -961,6 +981,10 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
         return;
     }
     for (const text::PrefixMatch & m : WHITELIST().prefix_matches(chars, pos)) {
+        // "mar." is the sea's word and its point, "al mar.", but for a day among days or before its date.
+        if (m.row->key == "mar." && !tuesday_at(chars, pos, m.end)) {
+            continue;
+        }
         // The point of an abbreviation that ends a text after other words also ends the
         // sentence: verduras, etc. verduras, etcétera.
         const bool closes = chars[m.end - 1] == '.' && m.end == chars.size() && pos > 0;

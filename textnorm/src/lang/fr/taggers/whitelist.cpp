@@ -268,8 +268,10 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     while (end < chars.size() && end - from < 4 && cardinal::is_ascii_digit(chars[end])) {
         ++end;
     }
-    // One decimal after the number: PM2,5, PM deux virgule cinq.
-    const bool decimal = end > from && end + 1 < chars.size() && chars[end] == ',' &&
+    // One decimal after the number: PM2,5, PM deux virgule cinq; after two capitals a point too,
+    // PM2.5, PM deux point cinq (V1.0 is a version).
+    const bool decimal = end > from && end + 1 < chars.size() &&
+                         (chars[end] == ',' || (chars[end] == '.' && caps - code == 2)) &&
                          cardinal::is_ascii_digit(chars[end + 1]) &&
                          (end + 2 == chars.size() || !common::is_alphanumeric(chars[end + 2]));
     const size_t last = decimal ? end + 2 : end;
@@ -287,7 +289,7 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     lazy::Text writer(words);
     if (cardinal::reading_into(chars.substr(digits, end - digits), writer) != cardinal::NONE) {
         if (decimal) {
-            writer.push_str(" virgule ");
+            writer.push_str(chars[end] == ',' ? " virgule " : " point ");
             cardinal::reading_into(chars.substr(end + 1, 1), writer);
         }
         std::string tag;
@@ -1285,7 +1287,7 @@ void verse(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate
 // une minutes nord.
 void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ouest"};
-    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos);
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos, {{U"O", 'W'}});
     if (!written) {
         return;
     }
@@ -1313,6 +1315,21 @@ void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), written->end, 1010000, 0});
+}
+
+// The side of a coordinate after its degree sign, "45,83° N", "6,86° E": nord, est.
+void degree_side(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view LETTERS = U"NSEOW";
+    static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ouest", "ouest"};
+    const size_t side = LETTERS.find(chars[pos]);
+    const size_t mark = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    if (side == std::u32string_view::npos || mark == 0 || chars[mark - 1] != U'\u00B0' ||
+        common::is_alphanumeric(common::char_at(chars, pos + 1))) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", SIDES[side]);
+    out.push_back({std::move(tag), pos + 1, 1010000, 0});
 }
 
 // A number in e-notation, "3.2e5", "1e-3": trois virgule deux fois dix puissance cinq, as
@@ -1364,6 +1381,38 @@ void thousands(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
         common::field(tag, "name", common::nbsp_for_blanks(*words));
         out.push_back({std::move(tag), count->end, 1010000, 0});
     }
+}
+
+// Thousands of euros written short, "300 k€", "45 k€/an": trois cent mille euros, quarante-cinq
+// mille euros par an, the hundreds before mille without their plural s.
+void kilo_euros(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 4 && cardinal::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    const size_t unit = common::char_at(chars, end) == ' ' ? end + 1 : end;
+    if (end == pos || end - pos > 3 || chars[pos] == '0' ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U",.", chars[pos - 1]))) ||
+        !common::starts_with(chars, unit, U"k\u20AC") || common::is_alphanumeric(common::char_at(chars, unit + 2))) {
+        return;
+    }
+    const std::optional<std::string> words = tag_number(text::encode_utf8(chars.substr(pos, end - pos)) + "000");
+    if (!words) {
+        return;
+    }
+    size_t stop = unit + 2;
+    std::string per;
+    for (const std::u32string_view period : {U"/an", U"/mois"}) {
+        if (common::starts_with(chars, stop, period) &&
+            !common::is_alphanumeric(common::char_at(chars, stop + period.size()))) {
+            per = " par " + text::encode_utf8(period.substr(1));
+            stop += period.size();
+            break;
+        }
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(*words + " euros" + per));
+    out.push_back({std::move(tag), stop, 1010000, 0});
 }
 
 // A version after its v, "v2.3.1": version deux point trois point un.
@@ -1498,9 +1547,11 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     tyre(chars, pos, out);
     verse(chars, pos, out);
     coordinate(chars, pos, out);
+    degree_side(chars, pos, out);
     e_notation(chars, pos, out);
     thousands(chars, pos, out);
     version(chars, pos, out);
+    kilo_euros(chars, pos, out);
     zone_offset(chars, pos, out);
     quarter(chars, pos, out);
     absolute_value(chars, pos, out);

@@ -462,7 +462,8 @@ void Money::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     const Run run(chars, base_, out);
     if (is_ascii_digit(chars[pos])) {
         run.amount_first(pos);
-    } else {
+    } else if (pos == 0 || chars[pos - 1] != '/' || !common::is_ascii_letter(chars[pos])) {
+        // A code after a slash is the second of a pair, no price's: "GBP/EUR 1,17".
         run.currency_first(pos);
     }
 }

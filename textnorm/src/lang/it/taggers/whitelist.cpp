@@ -272,7 +272,7 @@ void stars(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
 // primi nord.
 void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ovest"};
-    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos);
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos, {{U"O", 'W'}});
     if (!written) {
         return;
     }
@@ -295,6 +295,51 @@ void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector
         words.append(" ").append(SIDES[*written->side]);
     }
     push_name(written->end, base, words, out);
+}
+
+// A number in hex, an error's code: "0x80070005", zero x otto zero zero sette zero zero zero cinque.
+// "0x" after no letter, digit or decimal's mark, one to sixteen hex digits, no letter or digit
+// after them; its letters read as capitals.
+void hex_number(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view DIGITS[] = {"zero",   "uno", "due",   "tre",  "quattro",
+                                                  "cinque", "sei", "sette", "otto", "nove"};
+    if (chars[pos] != '0' || common::char_at(chars, pos + 1) != 'x' ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1])))) {
+        return;
+    }
+    const auto hex = [](char32_t c) {
+        return common::is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    };
+    size_t end = pos + 2;
+    while (end < chars.size() && end - pos <= 18 && hex(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 2 || end - pos > 18 || common::is_alphanumeric(common::char_at(chars, end))) {
+        return;
+    }
+    std::string words = "zero x";
+    for (size_t i = pos + 2; i < end; ++i) {
+        words.push_back(' ');
+        if (common::is_ascii_digit(chars[i])) {
+            words += DIGITS[chars[i] - '0'];
+        } else {
+            words.push_back(static_cast<char>(chars[i] >= 'a' ? chars[i] - 'a' + 'A' : chars[i]));
+        }
+    }
+    push_name(end, base, words, out);
+}
+
+// The side of a coordinate after its degree sign, "45,46° N", "9,19° E": nord, est.
+void degree_side(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view LETTERS = U"NSEOW";
+    static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ovest", "ovest"};
+    const size_t side = LETTERS.find(chars[pos]);
+    const size_t mark = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    if (side == std::u32string_view::npos || mark == 0 || chars[mark - 1] != U'\u00B0' ||
+        common::is_alphanumeric(common::char_at(chars, pos + 1))) {
+        return;
+    }
+    push_name(pos + 1, base, SIDES[side], out);
 }
 
 // A number in e-notation, "3.2e5", "1e-3": tre virgola due per dieci elevato a cinque, as
@@ -1094,6 +1139,8 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
+    degree_side(chars, pos, base_, out);
+    hex_number(chars, pos, base_, out);
     e_notation(chars, pos, base_, out);
     thousands(chars, pos, base_, out);
     version(chars, pos, base_, out);

@@ -269,6 +269,14 @@ std::optional<graph_utils::Tagged> amount(std::u32string_view chars, bool singul
             return one;
         }
         const std::optional<cardinal::Words> w = singular ? std::nullopt : cardinal::graph(chars);
+        // Millions written short before the sign, «80 M€», «1.000 M€»: oitenta milhões de euros.
+        const size_t letters = chars.find_last_not_of(U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") + 1;
+        if (!w && !singular && letters > 0 && letters + 3 >= chars.size() && letters < chars.size() &&
+            (chars[letters - 1] == ' ' || graph_utils::is_ascii_digit(chars[letters - 1]))) {
+            const size_t digits = chars.find_first_not_of(U"0123456789.");
+            const std::optional<std::u32string> grouped = common::grouped_digits(chars.substr(0, digits), '.');
+            return decimal::body_wo_negative(grouped ? *grouped + std::u32string(chars.substr(digits)) : chars);
+        }
         if (!w) {
             return std::nullopt;
         }

@@ -156,6 +156,18 @@ std::optional<Reading> address(P p) {
             return std::nullopt;
         }
     }
+    // A port after a colon, «192.168.0.1:8080»: dois pontos oito mil e oitenta.
+    size_t port = p.pos + 1;
+    while (port < p.chars.size() && port - p.pos <= 5 && graph_utils::is_ascii_digit(p.chars[port])) {
+        ++port;
+    }
+    if (p.pos < p.chars.size() && p.chars[p.pos] == ':' && port > p.pos + 1 && port - p.pos <= 6 &&
+        (port == p.chars.size() || !common::is_alphanumeric(p.chars[port]))) {
+        if (const std::optional<cardinal::Words> w = cardinal::graph(p.chars.substr(p.pos + 1, port - p.pos - 1))) {
+            t.append(" dois pontos ").append(w->words);
+            p.pos = port;
+        }
+    }
     return Reading{p.pos, ADDRESS_WEIGHT, t};
 }
 

@@ -112,7 +112,12 @@ std::optional<std::string> tyre(std::u32string_view span) {
 std::optional<std::string> coordinate(std::u32string_view span) {
     static constexpr std::string_view SIDES[] = {"norte", "sul", "leste", "oeste"};
     const size_t marks = span.size() - std::min(span.size(), span.find_last_not_of(U".,;)") + 1);
-    const std::string word = text::encode_utf8(span.substr(0, span.size() - marks));
+    std::string word = text::encode_utf8(span.substr(0, span.size() - marks));
+    // West written O, for oeste: "9°08′O".
+    if (word.size() > 3 && word.back() == 'O' &&
+        (common::ends_with(word, "\u2032O") || common::ends_with(word, "\u2033O"))) {
+        word.back() = 'W';
+    }
     const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
     if (!written || !written->parts[1]) {
         return std::nullopt;
