@@ -186,6 +186,7 @@ TEST(DaSentences, DottedClockTimesAfterTheHourWord) {
 TEST(DaSentences, MoneyMeasuresAndFractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"kr. 49,95", "niogfyrre kroner og femoghalvfems øre"},
+        {"DKK -450,00 kortkøb", "minus firehundrede og halvtreds kroner kortkøb"},
         // A whole price may end in ,- with or without its currency.
         {"Det koster 99,- kr. i dag", "Det koster nioghalvfems kroner i dag"},
         {"Det koster 99,-. Skoene 1.299,-!",

@@ -236,7 +236,8 @@ TEST(FiSentences, MoneyAndMeasures) {
          "Työttömyys laski kymmenestä pilkku viidestä prosentista kahdeksaan pilkku kahteen prosenttiin."},
         // Three digits after the comma are a decimal's, no thousands.
         {"Osuus nousi 1,875 %:iin ja laski 2,125 %:sta; bensiini laski 1,899 euroon.",
-         "Osuus nousi yhteen pilkku kahdeksaan seitsemään viiteen prosenttiin ja laski kahdesta pilkku yhdestä kahdesta "
+         "Osuus nousi yhteen pilkku kahdeksaan seitsemään viiteen prosenttiin ja laski kahdesta pilkku yhdestä "
+         "kahdesta "
          "viidestä prosentista; bensiini laski yhteen pilkku kahdeksaan yhdeksään yhdeksään euroon."},
         {"Kasvu jäi 2 %:lla.", "Kasvu jäi kahdella prosentilla."},
         // Percentage points.
@@ -261,6 +262,7 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Tilaa 2 kpl, 1 kpl riittää.", "Tilaa kaksi kappaletta, yksi kappale riittää."},
         {"1 €", "yksi euro"},
         {"1,50 €", "yksi euro viisikymmentä senttiä"},
+        {"EUR -45,99 korttiosto", "miinus neljäkymmentäviisi euroa yhdeksänkymmentäyhdeksän senttiä korttiosto"},
         // Two decimals before the currency's name are its cents; one decimal stays a decimal.
         {"Hinta on 12,50 euroa, ennen 1 234,56 euroa.",
          "Hinta on kaksitoista euroa viisikymmentä senttiä, ennen tuhatkaksisataakolmekymmentäneljä euroa "

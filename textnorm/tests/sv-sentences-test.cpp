@@ -176,6 +176,7 @@ TEST(SvText, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"Det kostar 100 kr idag", "Det kostar hundra kronor idag"},
         {"Det kostar kr 100 idag", "Det kostar hundra kronor idag"},
+        {"SEK -45,99 kortköp", "minus fyrtiofem kronor nittionio öre kortköp"},
         {"Det kostar 1 kr idag", "Det kostar en krona idag"},
         // A price tag's :- is kronor.
         {"Tröjan kostar 99:-, byxorna 1 299:-.",
@@ -669,6 +670,7 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
          "Inklusive moms: hundra kronor plus moms tjugofem kronor är lika med hundratjugofem kronor"},
         // One before a noun of common gender is en.
         {"Ta 1 tablett i 1 vecka, 1 barn", "Ta en tablett i en vecka, ett barn"},
+        {"Sikt 1 nautisk mil, 1 sjömil", "Sikt en nautisk mil, en sjömil"},
         {"Bokat: 1 natt, 1 säng och 1 rum.", "Bokat: en natt, en säng och ett rum."},
         {"Det är 6,02 · 10²³ partiklar och 3·10⁸ stjärnor.",
          "Det är sex komma noll två gånger tio upphöjt till tjugotre partiklar och tre gånger tio upphöjt till åtta "
