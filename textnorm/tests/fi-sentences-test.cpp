@@ -966,6 +966,7 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Väestöntiheys 18,5 as./km², tuotto 9 500 kWh/v.",
          "Väestöntiheys kahdeksantoista pilkku viisi asukasta neliökilometrillä, tuotto yhdeksäntuhattaviisisataa "
          "kilowattituntia vuodessa."},
+        {"Järjestelmä 5 kWp, 1 kWp.", "Järjestelmä viisi kilowattipiikkiä, yksi kilowattipiikki."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -263,6 +263,10 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         // A recipe's 11/2 before a unit written out is one and a half.
         {"Voeg 11/2 liter water en 11/2 theelepel zout toe.",
          "Voeg anderhalve liter water en anderhalve theelepel zout toe."},
+        {"Voeg 1 1/2 l water, 1½ liter melk en 2 1/2 kg bloem toe, dan 3 1/4 uur en 1 1/2 uur.",
+         "Voeg anderhalve liter water, anderhalve liter melk en twee en een halve kilogram bloem toe, dan drie en een "
+         "kwart uur en anderhalf uur."},
+        {"een 20%-korting, 55\"-tv", "een twintig procent korting, vijfenvijftig inch tv"},
         // A spoon with its full stop inside a sentence; at the end the stop ends it.
         {"Voeg 2 el. suiker en 1 tl. zout toe. Neem 2 el.",
          "Voeg twee eetlepel suiker en een theelepel zout toe. Neem twee eetlepel."},
@@ -278,11 +282,13 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
          "Tsaar Nicolaas de tweede, Peter de eerste, Catharina de tweede en Felipe de zesde"},
         {"Score ★★★★☆, anders ★☆☆☆☆", "Score vier van de vijf sterren, anders een van de vijf sterren"},
         // A price per unit keeps its cents, and a pace reads per kilometer.
-        {"Kaas €2,49/kg, huur €12,50/m²", "Kaas twee euro en negenenveertig cent per kilogram, huur twaalf euro en vijftig cent per vierkante meter"},
+        {"Kaas €2,49/kg, huur €12,50/m²",
+         "Kaas twee euro en negenenveertig cent per kilogram, huur twaalf euro en vijftig cent per vierkante meter"},
         // A dash after the comma marks a whole amount.
         {"Nu € 5,- per stuk, € 1.299,-- of 12,- euro.",
          "Nu vijf euro per stuk, twaalfhonderdnegenennegentig euro of twaalf euro."},
-        {"Gemiddeld 5:20/km, op het eind 4:05 min/km", "Gemiddeld vijf twintig per kilometer, op het eind vier nul vijf per kilometer"},
+        {"Gemiddeld 5:20/km, op het eind 4:05 min/km",
+         "Gemiddeld vijf twintig per kilometer, op het eind vier nul vijf per kilometer"},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -433,12 +433,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             out.push_back({name(*first + " " + *second), score->end, 1010000, ABBREVIATION});
         }
     }
-    // A half before a de-word unit written out: 1/2 liter is een halve liter; 11/2 liter, a
-    // recipe's 1 1/2 without its blank, is anderhalve liter.
+    // A half before a de-word unit written out: 1/2 liter is een halve liter; 1 1/2 liter, 1½
+    // liter and 11/2 liter, a recipe's 1 1/2 without its blank, are anderhalve liter.
     static constexpr std::u32string_view HALF_UNITS[] = {U"liter",     U"deciliter", U"meter",    U"kilo",
                                                          U"kilometer", U"theelepel", U"eetlepel", U"kop"};
-    const bool one_and_half = chars.substr(start, 4) == U"11/2";
-    const size_t half_end = one_and_half                       ? start + 4
+    const size_t one_and_half_end = chars.substr(start, 4) == U"11/2"      ? start + 4
+                                    : chars.substr(start, 5) == U"1 1/2"   ? start + 5
+                                    : chars.substr(start, 2) == U"1\u00BD" ? start + 2
+                                                                           : start;
+    const bool one_and_half = one_and_half_end > start;
+    const size_t half_end = one_and_half                       ? one_and_half_end
                             : chars.substr(start, 3) == U"1/2" ? start + 3
                             : chars[start] == U'\u00BD'        ? start + 1
                                                                : start;

@@ -327,8 +327,10 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
         if (quoted && u.row->key == "\"") {
             continue;
         }
-        // An inch mark before a compound's hyphen: 55"-Fernseher is fünf und fünfzig zoll Fernseher.
-        if (u.row->key == "\"" && e + 1 < chars.size() && chars[e] == '-' && common::is_alphabetic(chars[e + 1])) {
+        // An inch mark or a percent sign before a compound's hyphen: 55"-Fernseher is fünf und
+        // fünfzig zoll Fernseher, 95%-Konfidenzintervall fünf und neunzig prozent Konfidenzintervall.
+        if ((u.row->key == "\"" || u.row->key == "%") && e + 1 < chars.size() && chars[e] == '-' &&
+            common::is_alphabetic(chars[e + 1])) {
             size_t w = e + 1;
             while (w < chars.size() && common::is_alphabetic(chars[w])) {
                 ++w;
