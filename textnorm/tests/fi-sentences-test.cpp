@@ -586,6 +586,9 @@ TEST(FiSentences, PricesPerUnitAndLimits) {
         {"Lisää 1,5–2,5 kg ja 2–3,5 mm",
          "Lisää yhdestä pilkku viidestä kahteen pilkku viiteen kilogrammaa ja kahdesta kolmeen pilkku viiteen "
          "millimetriä"},
+        {"95 % CI 1,2–3,4, arvot 1,5-2",
+         "yhdeksänkymmentäviisi prosenttia CI yhdestä pilkku kahdesta kolmeen pilkku "
+         "neljään, arvot yhdestä pilkku viidestä kahteen"},
     };
     textnorm_test::check(cases, "fi");
 }
