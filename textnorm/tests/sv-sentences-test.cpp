@@ -650,6 +650,7 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
          "Glukos fem komma fyra millimol per liter (referens tre komma nio till fem komma fem millimol per liter), "
          "kreatinin åttio mikromol per liter."},
         {"Kraften är 10 N, med fiber 1 Gbit/s", "Kraften är tio newton, med fiber en gigabit per sekund"},
+        {"Slutartid 1/250s och 1/60 s", "Slutartid en tvåhundrafemtiondel sekund och en sextiondel sekund"},
         // A power in raised digits, the times sign before it.
         {"Det är 6,022 × 10²³ per mol och 1,6 × 10⁻¹⁹ C.",
          "Det är sex komma noll två två gånger tio upphöjt till tjugotre per mol och ett komma sex gånger tio "

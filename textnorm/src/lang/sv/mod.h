@@ -63,7 +63,12 @@ public:
         }
         // M6x40: a screw's thread by its length.
         std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"gånger");
-        return screws ? screws : out;
+        if (screws) {
+            out = std::move(screws);
+        }
+        // 1/8000s: a shutter speed's second.
+        std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars);
+        return shutter ? shutter : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
