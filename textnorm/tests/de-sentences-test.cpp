@@ -457,6 +457,7 @@ TEST(GermanSentences, Measures) {
         {"Das kam 3x vor.", "Das kam drei mal vor."},
         // The x of a term of a sum is a variable.
         {"Löse 2x + 1 = 0 und 1x + 4 = 8.", "Löse zwei x plus eins gleich null und eins x plus vier gleich acht."},
+        {"Löse 2x = 15, nimm 2 x täglich.", "Löse zwei x gleich fünfzehn, nimm zwei mal täglich."},
         {"Das ist 3-fach besser.", "Das ist drei fach besser."},
         {"Die Straße A-5 ist gesperrt.", "Die Straße A fünf ist gesperrt."},
         {"Er lief 5 Meter weit.", "Er lief fünf Meter weit."},
@@ -1381,6 +1382,7 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Nordwest fünf und zwanzig knoten, Sicht fünf seemeilen, Wind sechs beaufort, Last fünf kilonewton."},
         {"Mit f/2.8 und 1/250 s, nachts f/11 und 1/1000 s.",
          "Mit f zwei komma acht und ein zwei hundert fünfzigstel sekunde, nachts f elf und ein tausendstel sekunde."},
+        {"Er gewann mit +1:23.", "Er gewann mit plus einer minute drei und zwanzig sekunden."},
         {"Zweiter wurde Müller (+0:42), Dritter Meier, +1:23.",
          "Zweiter wurde Müller (plus zwei und vierzig sekunden), Dritter Meier, plus eine minute drei und zwanzig "
          "sekunden."},
