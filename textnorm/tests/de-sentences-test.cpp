@@ -133,6 +133,8 @@ TEST(GermanSentences, NumericDatesKeepTheirDots) {
         {"Version 2.1.3 ist da.", "Version zwei punkt eins punkt drei ist da."},
         {"Kapitel 12.3 und Version 10.12.1", "Kapitel zwölf punkt drei und Version zehn punkt zwölf punkt eins"},
         {"Die IP ist 192.168.0.1.", "Die IP ist eins neun zwei punkt eins sechs acht punkt null punkt eins."},
+        {"Fehlercode 0x80070005, Farbe 0xFF",
+         "Fehlercode null x acht null null sieben null null null fünf, Farbe null x F F"},
         {"Siehe www.example.de.", "Siehe w w w punkt e x a m p l e punkt de."},
     };
     check(cases, "de");

@@ -315,6 +315,7 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Kiihtyvyys 9,81 m/s², pitoisuus 0,1 mol/l ja yhteys 100 Mbit/s.",
          "Kiihtyvyys yhdeksän pilkku kahdeksan yksi metriä sekunnissa toiseen, pitoisuus nolla pilkku yksi moolia "
          "litrassa ja yhteys sata megabittiä sekunnissa."},
+        {"Virhekoodi 0x80070005.", "Virhekoodi nolla x kahdeksan nolla nolla seitsemän nolla nolla nolla viisi."},
         // A plus sign or a sign of comparison before a number.
         {"Huomenna +5 °C ja yöllä -3 °C.", "Huomenna plus viisi celsiusastetta ja yöllä miinus kolme celsiusastetta."},
         {"≈ 3 m, < 10 henkeä, > 20 astetta, ≤ 5 ja ≥ 18 vuotta",

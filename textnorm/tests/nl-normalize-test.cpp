@@ -214,7 +214,8 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Open ma–vr 9–17 uur, Ma-do 8-16, man-vr, zo-zo",
          "Open maandag tot vrijdag negen tot zeventien uur, maandag tot donderdag acht tot zestien, man-vr, zo-zo"},
         {"Open ma t/m vr 9–17 uur, Di t/m Za ook, ma t/m ma en blz. 3 t/m 7",
-         "Open maandag tot en met vrijdag negen tot zeventien uur, dinsdag tot en met zaterdag ook, ma tot en met ma en "
+         "Open maandag tot en met vrijdag negen tot zeventien uur, dinsdag tot en met zaterdag ook, ma tot en met ma "
+         "en "
          "bladzijde drie tot en met zeven"},
         // A day alone before its opening hours.
         {"Geopend ma-vr 9-17 uur, za 10-16 uur, zo: 12 uur; zo 20 mensen",
@@ -229,6 +230,10 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Het weegt 1,5 t bij 9,81 m/s\xC2\xB2, 0,1 mol/l en 100 Mbit/s.",
          "Het weegt een komma vijf ton bij negen komma eenentachtig meter per seconde kwadraat, nul komma een mol "
          "per liter en honderd megabit per seconde."},
+        {"Foutcode 0x80070005 en 0xFF", "Foutcode nul x acht nul nul zeven nul nul nul vijf en nul x F F"},
+        {"Klantnummer 123456789, polisnummer: 1234-5678",
+         "Klantnummer een twee drie vier vijf zes zeven acht negen, polisnummer: een twee drie vier vijf zes zeven "
+         "acht"},
         {"Mail naar info@example.nl.", "Mail naar info apenstaartje example punt n l."},
         {"Ga naar https://www.example.nl/hulp.",
          "Ga naar h t t p s dubbele punt slash slash www punt example punt nl slash hulp."},

@@ -270,6 +270,9 @@ TEST(SvText, Measures) {
         {"Video i 4K och 8K", "Video i fyra K och åtta K"},
         {"Den väger 1 t, lastar 1,5 t och sänder 100 Mbit/s",
          "Den väger ett ton, lastar ett komma fem ton och sänder hundra megabit per sekund"},
+        {"Felkod 0x80070005 och 0xFF", "Felkod noll x åtta noll noll sju noll noll noll fem och noll x F F"},
+        {"Kundnummer 123456789, försäkringsnummer: 1234 5678",
+         "Kundnummer ett två tre fyra fem sex sju åtta nio, försäkringsnummer: ett två tre fyra fem sex sju åtta"},
         // A sign before a number: plus, about, and the signs of comparison.
         {"I morgon +5 °C och i natt -3 °C.", "I morgon plus fem celsiusgrader och i natt minus tre celsiusgrader."},
         {"Det är ≈ 3 meter och < 10 kg", "Det är ungefär tre meter och mindre än tio kilogram"},

@@ -296,6 +296,18 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         sink.push(d, WEIGHT - 10000, CARDINAL_ID,
                   [&digits] { return cardinal_tag(false, number::spell_digits(digits)); });
     }
+    // So is a customer's, an order's or a policy's number after its word: kundnummer 123456789.
+    if (const std::optional<common::DigitWords> id = common::identifier_digits(
+            chars, a, {U"kundnummer",        U"Kundnummer",        U"kundnummer:",        U"Kundnummer:",
+                       U"ordernummer",       U"Ordernummer",       U"ordernummer:",       U"Ordernummer:",
+                       U"försäkringsnummer", U"Försäkringsnummer", U"försäkringsnummer:", U"Försäkringsnummer:",
+                       U"fakturanummer",     U"Fakturanummer",     U"fakturanummer:",     U"Fakturanummer:",
+                       U"ärendenummer",      U"Ärendenummer",      U"ärendenummer:",      U"Ärendenummer:",
+                       U"referensnummer",    U"Referensnummer",    U"referensnummer:",    U"Referensnummer:"},
+            {"noll", "ett", "två", "tre", "fyra", "fem", "sex", "sju", "åtta", "nio"});
+        id && !negative) {
+        sink.push(id->end, WEIGHT - 10000, CARDINAL_ID, [&id] { return cardinal_tag(false, id->words); });
+    }
     // A bar code after EAN or GTIN is read digit by digit: EAN 4006381333931.
     const bool after_code_word = !negative && a >= 4 && chars[a - 1] == ' ' &&
                                  (chars.substr(a - 4, 3) == U"EAN" || (a >= 5 && chars.substr(a - 5, 4) == U"GTIN"));
