@@ -412,6 +412,9 @@ TEST(GermanSentences, Money) {
          "Das kostet fünf us dollar, einen us dollar, zehn schweizer franken oder drei pfund."},
         // The second code of a currency pair is no currency before the rate.
         {"EUR/USD 1,0845, USD 100", "EUR/USD eins komma null acht vier fünf, ein hundert us dollar"},
+        // A statement's date before an amount keeps its point.
+        {"Kartenzahlung 12.03. 45,99 €, am 12.03. 10 Uhr.",
+         "Kartenzahlung zwölfter märz fünf und vierzig euro neun und neunzig cent, am zwölften märz zehn uhr."},
         {"Es kostet 12,50 CHF oder 9,90 Franken.",
          "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
         // A code before the amount, cents and the signs of the lira, the rouble, the hryvnia and the
