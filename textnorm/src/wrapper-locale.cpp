@@ -94,7 +94,10 @@ bool times_x_at(const std::u32string & c, size_t i) {
         return false;
     }
     if (text::is_digit(c[i - 1])) {
-        return text::is_digit(c[i + 1]);
+        // A lone zero before the x opens a hex literal: 0x80070005.
+        const bool hex =
+            c[i - 1] == '0' && (i == 1 || !(text::is_digit(c[i - 2]) || c[i - 2] == '.' || c[i - 2] == ','));
+        return !hex && text::is_digit(c[i + 1]);
     }
     return i >= 2 && c[i - 1] == ' ' && text::is_digit(c[i - 2]) && c[i + 1] == ' ' && i + 2 < c.size() &&
            text::is_digit(c[i + 2]);

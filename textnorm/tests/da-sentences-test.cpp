@@ -186,6 +186,7 @@ TEST(DaSentences, DottedClockTimesAfterTheHourWord) {
 TEST(DaSentences, MoneyMeasuresAndFractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"kr. 49,95", "niogfyrre kroner og femoghalvfems øre"},
+        {"DKK -450,00 kortkøb", "minus firehundrede og halvtreds kroner kortkøb"},
         // A whole price may end in ,- with or without its currency.
         {"Det koster 99,- kr. i dag", "Det koster nioghalvfems kroner i dag"},
         {"Det koster 99,-. Skoene 1.299,-!",
@@ -349,6 +350,10 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
          "h t t p s kolon dobbelt skråstreg localhost kolon otte tusind og firs skråstreg a p i"},
         {"www.avis.dk", "w w w punktum a v i s punktum d k"},
         {"192.168.1.10", "et hundrede og tooghalvfems punktum et hundrede og otteogtres punktum et punktum ti"},
+        {"Fejlkode 0x80070005 og 0x1f", "Fejlkode nul x otte nul nul syv nul nul nul fem og nul x et F"},
+        {"Kundenummer 123456789", "Kundenummer et to tre fire fem seks syv otte ni"},
+        {"Toppen ligger 1.883 m.o.h., byen 50 moh.",
+         "Toppen ligger et tusind ottehundrede og treogfirs meter over havet, byen halvtreds meter over havet."},
         // A version is no date, after Version or with a one-digit last part.
         {"Version 2.3.1 er ude.", "Version to punktum tre punktum et er ude."},
         {"Appen 4.2.1 virker.", "Appen fire punktum to punktum et virker."},

@@ -133,6 +133,8 @@ TEST(GermanSentences, NumericDatesKeepTheirDots) {
         {"Version 2.1.3 ist da.", "Version zwei punkt eins punkt drei ist da."},
         {"Kapitel 12.3 und Version 10.12.1", "Kapitel zwölf punkt drei und Version zehn punkt zwölf punkt eins"},
         {"Die IP ist 192.168.0.1.", "Die IP ist eins neun zwei punkt eins sechs acht punkt null punkt eins."},
+        {"Fehlercode 0x80070005, Farbe 0xFF",
+         "Fehlercode null x acht null null sieben null null null fünf, Farbe null x F F"},
         {"Siehe www.example.de.", "Siehe w w w punkt e x a m p l e punkt de."},
     };
     check(cases, "de");
@@ -365,7 +367,8 @@ TEST(GermanSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"Das kostet €5.", "Das kostet fünf euro."},
         {"Das kostet €1.", "Das kostet einen euro."},
-        {"Für € 1 gibt es Brot, mit € 1 kommt man weit.", "Für einen euro gibt es Brot, mit einem euro kommt man weit."},
+        {"Für € 1 gibt es Brot, mit € 1 kommt man weit.",
+         "Für einen euro gibt es Brot, mit einem euro kommt man weit."},
         // One euro takes the case the word before asks for.
         {"Der Preis sinkt um 1,50 €, mit 1 € kommt man weit, er zahlt 1,20 €, für $1 gibt es Brot. 1 € sind 100 Cent.",
          "Der Preis sinkt um einen euro fünfzig cent, mit einem euro kommt man weit, er zahlt einen euro zwanzig cent, "
@@ -407,12 +410,19 @@ TEST(GermanSentences, Money) {
         // A currency's code after a whole amount too.
         {"Das kostet 5 USD, 1 USD, 10 CHF oder 3 GBP.",
          "Das kostet fünf us dollar, einen us dollar, zehn schweizer franken oder drei pfund."},
+        // The second code of a currency pair is no currency before the rate.
+        {"EUR/USD 1,0845, USD 100", "EUR/USD eins komma null acht vier fünf, ein hundert us dollar"},
+        // A statement's date before an amount keeps its point.
+        {"Kartenzahlung 12.03. 45,99 €, am 12.03. 10 Uhr.",
+         "Kartenzahlung zwölfter märz fünf und vierzig euro neun und neunzig cent, am zwölften märz zehn uhr."},
         {"Es kostet 12,50 CHF oder 9,90 Franken.",
          "Es kostet zwölf schweizer franken fünfzig oder neun franken neunzig."},
         // A code before the amount, cents and the signs of the lira, the rouble, the hryvnia and the
         // rupee; one of a feminine currency is eine.
-        {"Es kostet 5 ct, CHF 10 oder ₺50.", "Es kostet fünf cent, zehn schweizer franken oder fünfzig türkische lira."},
-        {"1 ₺, ₽100, 1 ₴ und ₹500", "eine türkische lira, ein hundert rubel, eine hrywnja und fünf hundert rupien"},
+        {"Es kostet 5 ct, CHF 10 oder ₺50.",
+         "Es kostet fünf cent, zehn schweizer franken oder fünfzig türkische lira."},
+        {"1 ₺, ₽100, 1 ₴ und ₹500",
+         "eine türkische lira, ein hundert rubel, eine hrywnja und fünf hundert rupien"},
         // Swiss amounts grouped by apostrophes, with a decimal point.
         {"Es kostet 1'250.50 CHF, die Stadt hat 415'000 Einwohner.",
          "Es kostet ein tausend zwei hundert fünfzig schweizer franken fünfzig, die Stadt hat vier hundert fünfzehn "
@@ -452,6 +462,7 @@ TEST(GermanSentences, Measures) {
         {"Das kam 3x vor.", "Das kam drei mal vor."},
         // The x of a term of a sum is a variable.
         {"Löse 2x + 1 = 0 und 1x + 4 = 8.", "Löse zwei x plus eins gleich null und eins x plus vier gleich acht."},
+        {"Löse 2x = 15, nimm 2 x täglich.", "Löse zwei x gleich fünfzehn, nimm zwei mal täglich."},
         {"Das ist 3-fach besser.", "Das ist drei fach besser."},
         {"Die Straße A-5 ist gesperrt.", "Die Straße A fünf ist gesperrt."},
         {"Er lief 5 Meter weit.", "Er lief fünf Meter weit."},
@@ -715,6 +726,8 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         // " after a number is inch, but not where it closes a quote.
         {"55\" Fernseher, 15,6\" Laptop, er sagte \"5\" und ging",
          "fünf und fünfzig zoll Fernseher, fünfzehn komma sechs zoll Laptop, er sagte \"fünf\" und ging"},
+        {"ein 20%-Rabatt, das 95 %-Konfidenzintervall",
+         "ein zwanzig prozent Rabatt, das fünf und neunzig prozent Konfidenzintervall"},
         // Quotes pair up as opening and closing marks around a quoted number and an inch mark.
         {"Er sagte \"ich bin 3\" und ging, dann \"gut\".", "Er sagte \"ich bin drei\" und ging, dann \"gut\"."},
         {"Er sagte \"ich bin 3\" und kaufte einen 55\" Fernseher, dann \"gut\".",
@@ -753,10 +766,15 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Rocky IV, GTA V, Typ II, Heinrich VIII., Malcolm X, im XIX. Jahrhundert",
          "Rocky vier, GTA fünf, Typ zwei, Heinrich der achte, Malcolm X, im neunzehnten Jahrhundert"},
         // A ruler without the full stop keeps the numeral as written.
-        {"Charles III. starb, Henry VIII. auch, Charles III lebt", "Charles der dritte starb, Henry der achte auch, Charles III lebt"},        // A tyre size, a pace and a quarter of a year.
-        {"Reifen 205/55 R16 91V und 225/45ZR17", "Reifen zwei hundert fünf fünf und fünfzig R sechzehn ein und neunzig V "
-                                                 "und zwei hundert fünf und zwanzig fünf und vierzig ZR siebzehn"},
-        {"Schnitt 5:20/km, am Ende 4:05 min/km", "Schnitt fünf zwanzig pro kilometer, am Ende vier null fünf pro kilometer"},
+        {"Charles III. starb, Henry VIII. auch, Charles III lebt",
+         "Charles der dritte starb, Henry der achte auch, Charles III lebt"},  // A tyre size, a pace and a quarter of a
+                                                                               // year.
+        {"Reifen 205/55 R16 91V und 225/45ZR17",
+         "Reifen zwei hundert fünf fünf und fünfzig R sechzehn ein und neunzig V "
+         "und zwei hundert fünf und zwanzig fünf und vierzig ZR siebzehn"},
+        {"Schnitt 5:20/km, am Ende 4:05 min/km",
+         "Schnitt fünf zwanzig pro kilometer, am Ende vier null fünf pro kilometer"},
+        {"Aufstieg 1.200 Hm, 1 Hm", "Aufstieg ein tausend zwei hundert höhenmeter, ein höhenmeter"},
         // A number of five digits or more after a word in -nummer or -nr. is spelled, its hyphen strich.
         {"Rechnung Nr. 2025-0012 für 12-15 Stück",
          "Rechnung nummer zwei null zwei fünf strich null null eins zwei für zwölf bis fünfzehn Stück"},
@@ -770,20 +788,25 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         // A storey after an ordinal or im.
         {"Die Wohnung liegt im 2. OG, der Keller im UG.",
          "Die Wohnung liegt im zweiten obergeschoss, der Keller im untergeschoss."},
-        {"Praxis im EG, Büro im 1. OG, Atelier im DG", "Praxis im erdgeschoss, Büro im ersten obergeschoss, Atelier im dachgeschoss"},
-        {"Marathon in 3:45 h, Halbmarathon in 1:01h", "Marathon in drei stunden fünf und vierzig minuten, Halbmarathon in einer "
-                                                      "stunde einer minute"},
+        {"Praxis im EG, Büro im 1. OG, Atelier im DG",
+         "Praxis im erdgeschoss, Büro im ersten obergeschoss, Atelier im dachgeschoss"},
+        {"Marathon in 3:45 h, Halbmarathon in 1:01h",
+         "Marathon in drei stunden fünf und vierzig minuten, Halbmarathon in einer "
+         "stunde einer minute"},
         // Minutes and seconds with their marks.
         {"Er lief 3'45\", dann 1'30\" und 12′59″.",
          "Er lief drei minuten fünf und vierzig sekunden, dann eine minute dreißig sekunden und zwölf minuten neun und "
          "fünfzig sekunden."},
-        {"Umsatz im Q1/2026 und H2/2025", "Umsatz im Q eins zwei tausend sechs und zwanzig und H zwei zwei tausend fünf und zwanzig"},
+        {"Umsatz im Q1/2026 und H2/2025",
+         "Umsatz im Q eins zwei tausend sechs und zwanzig und H zwei zwei tausend fünf und zwanzig"},
         // A year after Baujahr or Bj., and the abbreviations of listings.
         {"2,5 Zi., Bj. 1998, Baujahr 2005, 1.200 €/Monat zzgl. NK, inkl. Heizung",
-         "zwei komma fünf zimmer, baujahr neunzehn hundert acht und neunzig, Baujahr zwei tausend fünf, ein tausend zwei "
+         "zwei komma fünf zimmer, baujahr neunzehn hundert acht und neunzig, Baujahr zwei tausend fünf, ein tausend "
+         "zwei "
          "hundert euro pro Monat zuzüglich nebenkosten, inklusive Heizung"},
-        {"Puls 72 bpm, bei 1 bpm, 165 lbs", "Puls zwei und siebzig schläge pro minute, bei einem schlag pro minute, ein "
-                                             "hundert fünf und sechzig pfund"},
+        {"Puls 72 bpm, bei 1 bpm, 165 lbs",
+         "Puls zwei und siebzig schläge pro minute, bei einem schlag pro minute, ein "
+         "hundert fünf und sechzig pfund"},
     };
     check(cases, "de");
 }
@@ -1364,6 +1387,7 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "Nordwest fünf und zwanzig knoten, Sicht fünf seemeilen, Wind sechs beaufort, Last fünf kilonewton."},
         {"Mit f/2.8 und 1/250 s, nachts f/11 und 1/1000 s.",
          "Mit f zwei komma acht und ein zwei hundert fünfzigstel sekunde, nachts f elf und ein tausendstel sekunde."},
+        {"Er gewann mit +1:23.", "Er gewann mit plus einer minute drei und zwanzig sekunden."},
         {"Zweiter wurde Müller (+0:42), Dritter Meier, +1:23.",
          "Zweiter wurde Müller (plus zwei und vierzig sekunden), Dritter Meier, plus eine minute drei und zwanzig "
          "sekunden."},

@@ -236,7 +236,8 @@ TEST(FiSentences, MoneyAndMeasures) {
          "Työttömyys laski kymmenestä pilkku viidestä prosentista kahdeksaan pilkku kahteen prosenttiin."},
         // Three digits after the comma are a decimal's, no thousands.
         {"Osuus nousi 1,875 %:iin ja laski 2,125 %:sta; bensiini laski 1,899 euroon.",
-         "Osuus nousi yhteen pilkku kahdeksaan seitsemään viiteen prosenttiin ja laski kahdesta pilkku yhdestä kahdesta "
+         "Osuus nousi yhteen pilkku kahdeksaan seitsemään viiteen prosenttiin ja laski kahdesta pilkku yhdestä "
+         "kahdesta "
          "viidestä prosentista; bensiini laski yhteen pilkku kahdeksaan yhdeksään yhdeksään euroon."},
         {"Kasvu jäi 2 %:lla.", "Kasvu jäi kahdella prosentilla."},
         // Percentage points.
@@ -261,6 +262,7 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Tilaa 2 kpl, 1 kpl riittää.", "Tilaa kaksi kappaletta, yksi kappale riittää."},
         {"1 €", "yksi euro"},
         {"1,50 €", "yksi euro viisikymmentä senttiä"},
+        {"EUR -45,99 korttiosto", "miinus neljäkymmentäviisi euroa yhdeksänkymmentäyhdeksän senttiä korttiosto"},
         // Two decimals before the currency's name are its cents; one decimal stays a decimal.
         {"Hinta on 12,50 euroa, ennen 1 234,56 euroa.",
          "Hinta on kaksitoista euroa viisikymmentä senttiä, ennen tuhatkaksisataakolmekymmentäneljä euroa "
@@ -313,6 +315,7 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Kiihtyvyys 9,81 m/s², pitoisuus 0,1 mol/l ja yhteys 100 Mbit/s.",
          "Kiihtyvyys yhdeksän pilkku kahdeksan yksi metriä sekunnissa toiseen, pitoisuus nolla pilkku yksi moolia "
          "litrassa ja yhteys sata megabittiä sekunnissa."},
+        {"Virhekoodi 0x80070005.", "Virhekoodi nolla x kahdeksan nolla nolla seitsemän nolla nolla nolla viisi."},
         // A plus sign or a sign of comparison before a number.
         {"Huomenna +5 °C ja yöllä -3 °C.", "Huomenna plus viisi celsiusastetta ja yöllä miinus kolme celsiusastetta."},
         {"≈ 3 m, < 10 henkeä, > 20 astetta, ≤ 5 ja ≥ 18 vuotta",
@@ -584,6 +587,9 @@ TEST(FiSentences, PricesPerUnitAndLimits) {
         {"Lisää 1,5–2,5 kg ja 2–3,5 mm",
          "Lisää yhdestä pilkku viidestä kahteen pilkku viiteen kilogrammaa ja kahdesta kolmeen pilkku viiteen "
          "millimetriä"},
+        {"95 % CI 1,2–3,4, arvot 1,5-2",
+         "yhdeksänkymmentäviisi prosenttia CI yhdestä pilkku kahdesta kolmeen pilkku "
+         "neljään, arvot yhdestä pilkku viidestä kahteen"},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -964,6 +970,7 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
         {"Väestöntiheys 18,5 as./km², tuotto 9 500 kWh/v.",
          "Väestöntiheys kahdeksantoista pilkku viisi asukasta neliökilometrillä, tuotto yhdeksäntuhattaviisisataa "
          "kilowattituntia vuodessa."},
+        {"Järjestelmä 5 kWp, 1 kWp.", "Järjestelmä viisi kilowattipiikkiä, yksi kilowattipiikki."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -136,7 +136,7 @@ TEST(LocalePre, SymbolPass) {
         {"nl", "2 x 3 m, 2x3", "2 maal 3 m, 2 maal 3"},
         {"pl", "3 x 4 = 12", "3 razy 4 równa się 12"},
         {"uk", "2 x 3 м", "2 на 3 м"},
-        {"nl", "0x1F or x 3 or 2 x", "0x1F or x 3 or 2 x"},
+        {"nl", "0x1F or x 3 or 2 x", std::nullopt},
         {"hu", "30 x 40 cm", std::nullopt},
         {"hu", "2^3", "2 a 3. hatványon"},
         {"hu", "2^5", "2 az 5. hatványon"},

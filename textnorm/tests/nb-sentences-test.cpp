@@ -189,6 +189,9 @@ TEST(NbSentences, ReadingClasses) {
          "nitten atten."},
         {"9,81 m/s² i 5 mol/l ved 100 Mbit/s",
          "ni komma åtte en meter per sekund i andre i fem mol per liter ved hundre megabit per sekund"},
+        {"Feilkode 0x80070005 og 0xFF", "Feilkode null x åtte null null sju null null null fem og null x F F"},
+        {"Kundenummer 123456789, polisenummer: 1234-5678",
+         "Kundenummer en to tre fire fem seks sju åtte ni, polisenummer: en to tre fire fem seks sju åtte"},
         {"Einstein skrev E=mc² og E = mc³.", "Einstein skrev E er lik m c i andre og E er lik m c i tredje."},
         // a plus sign or a sign of comparison before a number
         {"I morgen +5 \xC2\xB0"

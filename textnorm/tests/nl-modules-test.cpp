@@ -151,9 +151,9 @@ TEST(NlOrdinal, Words) {
 
 TEST(NlFraction, SimpleAndMixed) {
     EXPECT_EQ(nl::fraction::positive("\xC2\xBD"), (nl::Readings{{"een half", 0.01}}));
-    EXPECT_EQ(nl::fraction::positive("1\xC2\xBD"), (nl::Readings{{"een en een half", 0.0}}));
-    EXPECT_EQ(nl::fraction::positive("1 1/2"), (nl::Readings{{"een en een half", 0.0}}));
-    EXPECT_EQ(nl::fraction::positive("1 \xC2\xBD"), (nl::Readings{{"een en een half", 0.0}}));
+    EXPECT_EQ(nl::fraction::positive("1\xC2\xBD"), (nl::Readings{{"anderhalf", 0.0}}));
+    EXPECT_EQ(nl::fraction::positive("1 1/2"), (nl::Readings{{"anderhalf", 0.0}}));
+    EXPECT_EQ(nl::fraction::positive("1 \xC2\xBD"), (nl::Readings{{"anderhalf", 0.0}}));
     EXPECT_EQ(nl::fraction::positive("2\xC2\xBE"), (nl::Readings{{"twee en drie kwart", 0.0}}));
     EXPECT_EQ(nl::fraction::positive("3/4"), (nl::Readings{{"drie kwart", 0.01}}));
     const std::pair<const char *, const char *> simple[] = {

@@ -214,7 +214,8 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Open ma–vr 9–17 uur, Ma-do 8-16, man-vr, zo-zo",
          "Open maandag tot vrijdag negen tot zeventien uur, maandag tot donderdag acht tot zestien, man-vr, zo-zo"},
         {"Open ma t/m vr 9–17 uur, Di t/m Za ook, ma t/m ma en blz. 3 t/m 7",
-         "Open maandag tot en met vrijdag negen tot zeventien uur, dinsdag tot en met zaterdag ook, ma tot en met ma en "
+         "Open maandag tot en met vrijdag negen tot zeventien uur, dinsdag tot en met zaterdag ook, ma tot en met ma "
+         "en "
          "bladzijde drie tot en met zeven"},
         // A day alone before its opening hours.
         {"Geopend ma-vr 9-17 uur, za 10-16 uur, zo: 12 uur; zo 20 mensen",
@@ -229,6 +230,10 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Het weegt 1,5 t bij 9,81 m/s\xC2\xB2, 0,1 mol/l en 100 Mbit/s.",
          "Het weegt een komma vijf ton bij negen komma eenentachtig meter per seconde kwadraat, nul komma een mol "
          "per liter en honderd megabit per seconde."},
+        {"Foutcode 0x80070005 en 0xFF", "Foutcode nul x acht nul nul zeven nul nul nul vijf en nul x F F"},
+        {"Klantnummer 123456789, polisnummer: 1234-5678",
+         "Klantnummer een twee drie vier vijf zes zeven acht negen, polisnummer: een twee drie vier vijf zes zeven "
+         "acht"},
         {"Mail naar info@example.nl.", "Mail naar info apenstaartje example punt n l."},
         {"Ga naar https://www.example.nl/hulp.",
          "Ga naar h t t p s dubbele punt slash slash www punt example punt nl slash hulp."},
@@ -263,6 +268,10 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         // A recipe's 11/2 before a unit written out is one and a half.
         {"Voeg 11/2 liter water en 11/2 theelepel zout toe.",
          "Voeg anderhalve liter water en anderhalve theelepel zout toe."},
+        {"Voeg 1 1/2 l water, 1½ liter melk en 2 1/2 kg bloem toe, dan 3 1/4 uur en 1 1/2 uur.",
+         "Voeg anderhalve liter water, anderhalve liter melk en twee en een halve kilogram bloem toe, dan drie en een "
+         "kwart uur en anderhalf uur."},
+        {"een 20%-korting, 55\"-tv", "een twintig procent korting, vijfenvijftig inch tv"},
         // A spoon with its full stop inside a sentence; at the end the stop ends it.
         {"Voeg 2 el. suiker en 1 tl. zout toe. Neem 2 el.",
          "Voeg twee eetlepel suiker en een theelepel zout toe. Neem twee eetlepel."},
@@ -278,11 +287,13 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
          "Tsaar Nicolaas de tweede, Peter de eerste, Catharina de tweede en Felipe de zesde"},
         {"Score ★★★★☆, anders ★☆☆☆☆", "Score vier van de vijf sterren, anders een van de vijf sterren"},
         // A price per unit keeps its cents, and a pace reads per kilometer.
-        {"Kaas €2,49/kg, huur €12,50/m²", "Kaas twee euro en negenenveertig cent per kilogram, huur twaalf euro en vijftig cent per vierkante meter"},
+        {"Kaas €2,49/kg, huur €12,50/m²",
+         "Kaas twee euro en negenenveertig cent per kilogram, huur twaalf euro en vijftig cent per vierkante meter"},
         // A dash after the comma marks a whole amount.
         {"Nu € 5,- per stuk, € 1.299,-- of 12,- euro.",
          "Nu vijf euro per stuk, twaalfhonderdnegenennegentig euro of twaalf euro."},
-        {"Gemiddeld 5:20/km, op het eind 4:05 min/km", "Gemiddeld vijf twintig per kilometer, op het eind vier nul vijf per kilometer"},
+        {"Gemiddeld 5:20/km, op het eind 4:05 min/km",
+         "Gemiddeld vijf twintig per kilometer, op het eind vier nul vijf per kilometer"},
     };
     textnorm_test::check(cases, "nl");
 }

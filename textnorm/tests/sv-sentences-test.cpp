@@ -176,6 +176,7 @@ TEST(SvText, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"Det kostar 100 kr idag", "Det kostar hundra kronor idag"},
         {"Det kostar kr 100 idag", "Det kostar hundra kronor idag"},
+        {"SEK -45,99 kortköp", "minus fyrtiofem kronor nittionio öre kortköp"},
         {"Det kostar 1 kr idag", "Det kostar en krona idag"},
         // A price tag's :- is kronor.
         {"Tröjan kostar 99:-, byxorna 1 299:-.",
@@ -269,6 +270,9 @@ TEST(SvText, Measures) {
         {"Video i 4K och 8K", "Video i fyra K och åtta K"},
         {"Den väger 1 t, lastar 1,5 t och sänder 100 Mbit/s",
          "Den väger ett ton, lastar ett komma fem ton och sänder hundra megabit per sekund"},
+        {"Felkod 0x80070005 och 0xFF", "Felkod noll x åtta noll noll sju noll noll noll fem och noll x F F"},
+        {"Kundnummer 123456789, försäkringsnummer: 1234 5678",
+         "Kundnummer ett två tre fyra fem sex sju åtta nio, försäkringsnummer: ett två tre fyra fem sex sju åtta"},
         // A sign before a number: plus, about, and the signs of comparison.
         {"I morgon +5 °C och i natt -3 °C.", "I morgon plus fem celsiusgrader och i natt minus tre celsiusgrader."},
         {"Det är ≈ 3 meter och < 10 kg", "Det är ungefär tre meter och mindre än tio kilogram"},
@@ -649,6 +653,7 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
          "Glukos fem komma fyra millimol per liter (referens tre komma nio till fem komma fem millimol per liter), "
          "kreatinin åttio mikromol per liter."},
         {"Kraften är 10 N, med fiber 1 Gbit/s", "Kraften är tio newton, med fiber en gigabit per sekund"},
+        {"Slutartid 1/250s och 1/60 s", "Slutartid en tvåhundrafemtiondel sekund och en sextiondel sekund"},
         // A power in raised digits, the times sign before it.
         {"Det är 6,022 × 10²³ per mol och 1,6 × 10⁻¹⁹ C.",
          "Det är sex komma noll två två gånger tio upphöjt till tjugotre per mol och ett komma sex gånger tio "
@@ -669,6 +674,7 @@ TEST(SvText, DosesPacksAndPhysicsUnits) {
          "Inklusive moms: hundra kronor plus moms tjugofem kronor är lika med hundratjugofem kronor"},
         // One before a noun of common gender is en.
         {"Ta 1 tablett i 1 vecka, 1 barn", "Ta en tablett i en vecka, ett barn"},
+        {"Sikt 1 nautisk mil, 1 sjömil", "Sikt en nautisk mil, en sjömil"},
         {"Bokat: 1 natt, 1 säng och 1 rum.", "Bokat: en natt, en säng och ett rum."},
         {"Det är 6,02 · 10²³ partiklar och 3·10⁸ stjärnor.",
          "Det är sex komma noll två gånger tio upphöjt till tjugotre partiklar och tre gånger tio upphöjt till åtta "

@@ -8074,4 +8074,46 @@ std::optional<std::u32string> energy_pair_blanks(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
+                                                const std::array<std::u32string_view, 10> & digits) {
+    const auto hex_letter = [](char32_t c) { return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'0'); p != std::u32string_view::npos; p = chars.find(U'0', p + 1)) {
+        if ((char_at(chars, p + 1) != 'x' && char_at(chars, p + 1) != 'X') ||
+            (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U"/.,", chars[p - 1])))) {
+            continue;
+        }
+        size_t end = p + 2;
+        bool letter = false;
+        while (end < chars.size() && (is_ascii_digit(chars[end]) || hex_letter(chars[end]))) {
+            letter = letter || hex_letter(chars[end]);
+            ++end;
+        }
+        const size_t count = end - p - 2;
+        if (count < 2 || count > 16 || (!letter && count < 4) || is_alphanumeric(char_at(chars, end))) {
+            p = end - 1;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(digits[0]).append(U" x");
+        for (size_t k = p + 2; k < end; ++k) {
+            out->push_back(' ');
+            if (is_ascii_digit(chars[k])) {
+                out->append(digits[static_cast<size_t>(chars[k] - '0')]);
+            } else {
+                out->push_back(chars[k] >= 'a' ? chars[k] - 'a' + 'A' : chars[k]);
+            }
+        }
+        copied = end;
+        p = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3180,4 +3180,11 @@ std::optional<std::u32string> statistic_sign_blanks(std::u32string_view chars, s
 // or points, a blank or none and the other unit, no letter after it; nothing when it holds none.
 std::optional<std::u32string> energy_pair_blanks(std::u32string_view chars);
 
+// The text with each hex literal ("0x80070005", "0xFF") written out digit by digit: the zero
+// and the x, then each digit by `digits` and each letter as its capital, all apart; a literal is
+// "0x" after no letter, digit or mark of a number, two to sixteen hex digits with a letter among
+// them or four digits at least, then no letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
+                                                const std::array<std::u32string_view, 10> & digits);
+
 }  // namespace talvex_textnorm::lang::common

@@ -392,9 +392,16 @@ std::optional<Scored> money_core(std::string_view text) {
     }
     for (const CurrencyRow & row : currency_rows()) {
         if (common::starts_with(text, row.symbol)) {
-            if (std::optional<Scored> reading =
-                    symbol_first(numeric::drop_start_space(text.substr(row.symbol.size())), row)) {
+            const std::string_view rest = numeric::drop_start_space(text.substr(row.symbol.size()));
+            if (std::optional<Scored> reading = symbol_first(rest, row)) {
                 return reading;
+            }
+            // A debit after the currency: DKK -450,00 is minus firehundrede og halvtreds kroner.
+            if (rest.size() > 1 && rest[0] == '-' && common::is_ascii_digit(static_cast<unsigned char>(rest[1]))) {
+                if (std::optional<Scored> reading = money_amount(rest.substr(1), row)) {
+                    reading->words = "minus " + reading->words;
+                    return reading;
+                }
             }
         }
         if (common::ends_with(text, row.symbol)) {

@@ -243,10 +243,17 @@ public:
         return verbalize_split_text(tokens, *this);
     }
 
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        // 0x80070005: a hex literal digit by digit.
+        std::optional<std::u32string> hex = common::hex_literal_words(
+            chars, {U"null", U"eins", U"zwei", U"drei", U"vier", U"fünf", U"sechs", U"sieben", U"acht", U"neun"});
+        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
+        return out ? out : hex;
+    }
     // An en dash of an equation is its minus (10 – 3 = 7). An en dash between digits is the
     // range's hyphen (1914–1918, 10–18 Uhr), a minus sign before a digit the number's (−12 °C):
     // the taggers read both as the hyphen.
-    std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
+    std::optional<std::u32string> number_rewrites(std::u32string_view text) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(text, U"gleich", U"minus", true);
         const std::u32string_view chars = out ? std::u32string_view(*out) : text;
         for (size_t k = 0; k + 1 < chars.size(); ++k) {

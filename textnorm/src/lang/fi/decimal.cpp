@@ -225,6 +225,34 @@ std::vector<Spoken> decimal_or_cardinal(std::string_view text) {
     return out;
 }
 
+// A range of two numbers with a decimal comma and no unit: 1,2–3,4 is yhdestä pilkku kahdesta
+// kolmeen pilkku neljään.
+std::vector<Spoken> decimal_ranges(std::string_view text) {
+    std::vector<Spoken> out;
+    const auto plain = [](std::string_view side) {
+        const size_t comma = side.find(',');
+        return comma != std::string_view::npos && comma > 0 && comma + 1 < side.size() &&
+               common::only_ascii_digits(side.substr(0, comma)) && common::only_ascii_digits(side.substr(comma + 1));
+    };
+    for (const std::string_view dash : DASHES) {
+        const std::optional<Split> parts = split_first(text, dash);
+        if (!parts || (!plain(parts->left) && !plain(parts->right)) ||
+            !(plain(parts->left) || common::only_ascii_digits(parts->left)) ||
+            !(plain(parts->right) || common::only_ascii_digits(parts->right))) {
+            continue;
+        }
+        const std::optional<Spoken> first = decimal_weighted(parts->left);
+        const std::optional<Spoken> last = decimal_weighted(parts->right);
+        const std::optional<Spoken> first_whole = first ? first : number(parts->left);
+        const std::optional<Spoken> last_whole = last ? last : number(parts->right);
+        if (first_whole && last_whole) {
+            out.push_back(
+                {range_words(first_whole->text, last_whole->text), first_whole->penalty + last_whole->penalty});
+        }
+    }
+    return out;
+}
+
 std::vector<Spoken> decimal_extras(std::string_view text) {
     std::vector<Spoken> out;
     scale_words(text, out);

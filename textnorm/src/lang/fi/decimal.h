@@ -20,6 +20,8 @@ std::optional<Spoken> decimal_weighted(std::string_view text);
 std::vector<Spoken> decimal_or_cardinal(std::string_view text);
 // Large-number words, percentage ranges and amounts abbreviated with k or M.
 std::vector<Spoken> decimal_extras(std::string_view text);
+// A range of two numbers, one or both with a decimal comma, and no unit.
+std::vector<Spoken> decimal_ranges(std::string_view text);
 // The grouping penalty of the first number in `text` (0 when it has none).
 double embedded_number_weight(std::string_view text);
 // Parts of 1 to 4 digits joined by full stops, at least `min_parts` of them.

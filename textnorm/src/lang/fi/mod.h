@@ -27,6 +27,14 @@ public:
     const lattice::Classifier * punct() const override { return &punct_; }
     // A middle dot before a power of ten multiplies: 6,02 · 10²³.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        // 0x80070005: a hex literal digit by digit.
+        std::optional<std::u32string> hex =
+            common::hex_literal_words(chars, {U"nolla", U"yksi", U"kaksi", U"kolme", U"neljä", U"viisi", U"kuusi",
+                                              U"seitsemän", U"kahdeksan", U"yhdeksän"});
+        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
+        return out ? out : hex;
+    }
+    std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::dots_as_times_before_powers(chars);
         // M6x40: a screw's thread by its length.
         std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"kertaa");

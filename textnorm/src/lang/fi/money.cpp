@@ -260,6 +260,12 @@ std::vector<Spoken> money_variants(std::string_view text, bool wrapped) {
             if (common::starts_with(amount, " ")) {
                 amount.remove_prefix(1);
             }
+            // A debit after the currency: EUR -45,99 is miinus neljäkymmentäviisi euroa.
+            if (sign.empty() && amount.size() > 1 && amount[0] == '-' &&
+                common::is_ascii_digit(static_cast<unsigned char>(amount[1]))) {
+                add_amounts("miinus ", amount.substr(1), row, out);
+                continue;
+            }
         } else if (common::ends_with(rest, row.key)) {
             amount = rest.substr(0, rest.size() - row.key.size());
             if (common::ends_with(amount, " ")) {

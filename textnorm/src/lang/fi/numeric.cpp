@@ -916,6 +916,11 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
             add(out, c->penalty + 1.12, CARDINAL, c->text);
         }
     }
+    if (f.has_dash && f.digit_start) {
+        for (const Spoken & s : decimal_ranges(text)) {
+            add(out, s.penalty + 1.12, CARDINAL, s.text);
+        }
+    }
     if (f.has_letter) {
         serials(text, out);
     }

@@ -73,6 +73,13 @@ class Norwegian : public pipeline::Grammar {
         return &punct_;
     }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        // 0x80070005: a hex literal digit by digit.
+        std::optional<std::u32string> hex = common::hex_literal_words(
+            chars, {U"null", U"en", U"to", U"tre", U"fire", U"fem", U"seks", U"sju", U"åtte", U"ni"});
+        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
+        return out ? out : hex;
+    }
+    std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"er lik", U"minus", true);
         // A middle dot before a power of ten multiplies: 6,02 · 10²³.
         std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars);

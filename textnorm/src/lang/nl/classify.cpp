@@ -851,8 +851,10 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string> place = coordinate(text)) {
         sink.push(name(*place), 1.01, ABBREVIATION);
     }
-    // An inch mark before a compound's hyphen: 55"-tv is vijfenvijftig inch tv.
-    const size_t inch = text.find("\"-");
+    // An inch mark or a percent sign before a compound's hyphen: 55"-tv is vijfenvijftig inch tv,
+    // 20%-korting twintig procent korting.
+    const size_t percent = text.find("%-");
+    const size_t inch = percent != std::string_view::npos ? percent : text.find("\"-");
     const std::string_view compound = inch == std::string_view::npos ? std::string_view() : text.substr(inch + 2);
     if (inch != std::string_view::npos && !compound.empty() &&
         std::all_of(compound.begin(), compound.end(), [](char c) { return common::is_ascii_letter(c); })) {
@@ -862,7 +864,9 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             numbers.push_back({*whole, 0.0});
         }
         for (const Reading & n : numbers) {
-            sink.push(name(n.text + " inch " + std::string(compound)), 1.05 + n.cost, MEASURE);
+            sink.push(
+                name(n.text + (percent != std::string_view::npos ? " procent " : " inch ") + std::string(compound)),
+                1.05 + n.cost, MEASURE);
         }
     }
     // A range joined to a word: 12-15-jarigen is twaalf tot vijftien jarigen.

@@ -117,6 +117,11 @@ Readings positive(std::string_view text) {
             }
         }
     }
+    // One and a half is anderhalf: 1 1/2, 1½.
+    if (text == "1 1/2" || text == "1\xC2\xBD" || text == "1 \xC2\xBD") {
+        out.push_back({"anderhalf", 0.0});
+        return out;
+    }
     const size_t space = text.rfind(' ');
     if (space != std::string_view::npos) {
         if (const std::optional<std::string> f = simple(text.substr(space + 1))) {

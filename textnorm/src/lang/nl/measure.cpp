@@ -285,6 +285,24 @@ Readings base(std::string_view text) {
             const std::string_view unit = singular(words);
             out.push_back({(unit == "uur" || is_percent(key) ? "een half " : "een halve ") + std::string(unit), h});
         }
+        // A whole number and a fraction before the unit: 1 1/2 l is anderhalve liter, 2 1/2 uur
+        // twee en een half uur, 3 1/4 kg drie en een kwart kilogram.
+        const size_t blank = number.find(' ');
+        const std::string_view whole = blank == std::string_view::npos ? number : number.substr(0, blank);
+        const std::optional<std::string> part =
+            blank == std::string_view::npos ? std::nullopt : fraction::simple(number.substr(blank + 1));
+        if (part) {
+            const std::string_view unit = singular(words);
+            const bool neuter = unit == "uur" || is_percent(key);
+            const bool half = lone_half(number.substr(blank + 1));
+            for (const Reading & r : numeric::integer(whole)) {
+                const std::string rest = half ? (neuter ? "een half " : "een halve ") : *part + " ";
+                out.push_back(
+                    {(half && whole == "1" ? (neuter ? "anderhalf " : "anderhalve ") : r.text + " en " + rest) +
+                         std::string(unit),
+                     r.cost + h - 0.01});
+            }
+        }
         for (const Reading & r : numbers(number)) {
             out.push_back({r.text + " " + std::string(number == "1" ? singular(words) : words), r.cost + h});
         }

@@ -433,12 +433,16 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             out.push_back({name(*first + " " + *second), score->end, 1010000, ABBREVIATION});
         }
     }
-    // A half before a de-word unit written out: 1/2 liter is een halve liter; 11/2 liter, a
-    // recipe's 1 1/2 without its blank, is anderhalve liter.
+    // A half before a de-word unit written out: 1/2 liter is een halve liter; 1 1/2 liter, 1½
+    // liter and 11/2 liter, a recipe's 1 1/2 without its blank, are anderhalve liter.
     static constexpr std::u32string_view HALF_UNITS[] = {U"liter",     U"deciliter", U"meter",    U"kilo",
                                                          U"kilometer", U"theelepel", U"eetlepel", U"kop"};
-    const bool one_and_half = chars.substr(start, 4) == U"11/2";
-    const size_t half_end = one_and_half                       ? start + 4
+    const size_t one_and_half_end = chars.substr(start, 4) == U"11/2"      ? start + 4
+                                    : chars.substr(start, 5) == U"1 1/2"   ? start + 5
+                                    : chars.substr(start, 2) == U"1\u00BD" ? start + 2
+                                                                           : start;
+    const bool one_and_half = one_and_half_end > start;
+    const size_t half_end = one_and_half                       ? one_and_half_end
                             : chars.substr(start, 3) == U"1/2" ? start + 3
                             : chars[start] == U'\u00BD'        ? start + 1
                                                                : start;
@@ -456,6 +460,19 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (chars.substr(start, 3) == U"112" && (start + 3 == len || !is_letter_or_digit(chars[start + 3])) &&
         common::any_word_before(chars, start, EMERGENCY_CALLS)) {
         out.push_back({name("een een twee"), start + 3, 1010000, ABBREVIATION});
+    }
+    // A customer's, an order's or a policy's number after its word is read digit by digit:
+    // klantnummer 123456789 is klantnummer een twee drie vier vijf zes zeven acht negen.
+    if (const std::optional<common::DigitWords> id = common::identifier_digits(
+            chars, start,
+            {U"klantnummer",      U"Klantnummer",       U"klantnummer:",     U"Klantnummer:",   U"ordernummer",
+             U"Ordernummer",      U"ordernummer:",      U"Ordernummer:",     U"bestelnummer",   U"Bestelnummer",
+             U"bestelnummer:",    U"Bestelnummer:",     U"polisnummer",      U"Polisnummer",    U"polisnummer:",
+             U"Polisnummer:",     U"dossiernummer",     U"Dossiernummer",    U"dossiernummer:", U"Dossiernummer:",
+             U"factuurnummer",    U"Factuurnummer",     U"factuurnummer:",   U"Factuurnummer:", U"referentienummer",
+             U"Referentienummer", U"referentienummer:", U"Referentienummer:"},
+            {"nul", "een", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen"})) {
+        out.push_back({name(id->words), id->end, 1010000, ABBREVIATION});
     }
     // A room's number after its word, its floor before the point: zaal 2.14 is zaal twee
     // veertien, lokaal 3.014 lokaal drie nul veertien.

@@ -80,6 +80,13 @@ class Dutch : public pipeline::Grammar {
         return &punct_;
     }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        // 0x80070005: a hex literal digit by digit.
+        std::optional<std::u32string> hex = common::hex_literal_words(
+            chars, {U"nul", U"een", U"twee", U"drie", U"vier", U"vijf", U"zes", U"zeven", U"acht", U"negen"});
+        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
+        return out ? out : hex;
+    }
+    std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"is gelijk aan", U"min", true);
         if (std::optional<std::u32string> clocks = time::clock_points_as_colons(out ? *out : chars)) {
             out = std::move(clocks);

@@ -273,13 +273,17 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
     }
     // A one before a noun of common gender is "en": 1 tablett is en tablett.
     static constexpr std::u32string_view COMMON_NOUNS[] = {
-        U"tablett", U"kapsel", U"dos",    U"gång",  U"timme",  U"dag",      U"vecka", U"månad", U"person",  U"stjärna",
-        U"portion", U"flaska", U"kopp",   U"minut", U"sekund", U"bil",      U"bok",   U"man",   U"kvinna",  U"flicka",
-        U"pojke",   U"son",    U"dotter", U"bror",  U"syster", U"vän",      U"hund",  U"katt",  U"stad",    U"sida",
-        U"fråga",   U"match",  U"seger",  U"plats", U"vinst",  U"lägenhet", U"natt",  U"säng",  U"biljett", U"väska"};
+        U"tablett", U"kapsel",  U"dos",     U"gång",  U"timme",  U"dag",    U"vecka",  U"månad", U"person",
+        U"stjärna", U"portion", U"flaska",  U"kopp",  U"minut",  U"sekund", U"bil",    U"bok",   U"man",
+        U"kvinna",  U"flicka",  U"pojke",   U"son",   U"dotter", U"bror",   U"syster", U"vän",   U"hund",
+        U"katt",    U"stad",    U"sida",    U"fråga", U"match",  U"seger",  U"plats",  U"vinst", U"lägenhet",
+        U"natt",    U"säng",    U"biljett", U"väska", U"sjömil"};
+    // So is one before an adjective in -isk, whose neuter ends in -iskt: 1 nautisk mil.
+    const std::u32string_view next = common::word_after(chars, d);
+    const bool common_adjective = next.size() > 4 && next.substr(next.size() - 3) == U"isk";
     if (!negative && d == a + 1 && chars[a] == '1' &&
-        std::find(std::begin(COMMON_NOUNS), std::end(COMMON_NOUNS), common::word_after(chars, d)) !=
-            std::end(COMMON_NOUNS)) {
+        (common_adjective ||
+         std::find(std::begin(COMMON_NOUNS), std::end(COMMON_NOUNS), next) != std::end(COMMON_NOUNS))) {
         sink.push(d, WEIGHT - 10000, CARDINAL_ID, [] { return cardinal_tag(false, "en"); });
     }
     // An emergency number after its call is read digit by digit: Ring 112 is Ring ett ett två, Ringa
@@ -291,6 +295,18 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         const std::string digits = ascii_digits(chars.substr(a, d - a));
         sink.push(d, WEIGHT - 10000, CARDINAL_ID,
                   [&digits] { return cardinal_tag(false, number::spell_digits(digits)); });
+    }
+    // So is a customer's, an order's or a policy's number after its word: kundnummer 123456789.
+    if (const std::optional<common::DigitWords> id = common::identifier_digits(
+            chars, a, {U"kundnummer",        U"Kundnummer",        U"kundnummer:",        U"Kundnummer:",
+                       U"ordernummer",       U"Ordernummer",       U"ordernummer:",       U"Ordernummer:",
+                       U"försäkringsnummer", U"Försäkringsnummer", U"försäkringsnummer:", U"Försäkringsnummer:",
+                       U"fakturanummer",     U"Fakturanummer",     U"fakturanummer:",     U"Fakturanummer:",
+                       U"ärendenummer",      U"Ärendenummer",      U"ärendenummer:",      U"Ärendenummer:",
+                       U"referensnummer",    U"Referensnummer",    U"referensnummer:",    U"Referensnummer:"},
+            {"noll", "ett", "två", "tre", "fyra", "fem", "sex", "sju", "åtta", "nio"});
+        id && !negative) {
+        sink.push(id->end, WEIGHT - 10000, CARDINAL_ID, [&id] { return cardinal_tag(false, id->words); });
     }
     // A bar code after EAN or GTIN is read digit by digit: EAN 4006381333931.
     const bool after_code_word = !negative && a >= 4 && chars[a - 1] == ' ' &&

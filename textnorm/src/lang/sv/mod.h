@@ -55,6 +55,13 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        // 0x80070005: a hex literal digit by digit.
+        std::optional<std::u32string> hex = common::hex_literal_words(
+            chars, {U"noll", U"ett", U"två", U"tre", U"fyra", U"fem", U"sex", U"sju", U"åtta", U"nio"});
+        std::optional<std::u32string> out = number_rewrites(hex ? std::u32string_view(*hex) : chars);
+        return out ? out : hex;
+    }
+    std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::minus_for_equation_dashes(chars, U"är lika med", U"minus", true);
         // A middle dot before a power of ten multiplies: 6,02 · 10²³.
         std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars);
@@ -63,7 +70,12 @@ public:
         }
         // M6x40: a screw's thread by its length.
         std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"gånger");
-        return screws ? screws : out;
+        if (screws) {
+            out = std::move(screws);
+        }
+        // 1/8000s: a shutter speed's second.
+        std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars);
+        return shutter ? shutter : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;

@@ -435,6 +435,16 @@ struct Tagger {
                     amounts_with_cardinals(q, runs, common, [&](const AmountReading & a) {
                         currency_first_amount(m, match.end, singular, a);
                     });
+                    // A debit after the currency: SEK -450,00 is minus fyrahundrafemtio kronor.
+                    const char32_t sign = chars[q];
+                    if (!negative && (sign == '-' || sign == 0x2212) && q + 1 < chars.size() && chars[q + 1] >= '0' &&
+                        chars[q + 1] <= '9') {
+                        const Tagger debit{chars, sink, true};
+                        const cardinal::DigitRuns debits = cardinal::digit_runs(chars, q + 1, common, true);
+                        debit.amounts_with_cardinals(q + 1, debits, common, [&](const AmountReading & a) {
+                            debit.currency_first_amount(m, q + 1, singular, a);
+                        });
+                    }
                 }
             }
         }

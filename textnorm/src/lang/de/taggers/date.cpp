@@ -254,7 +254,8 @@ bool goes_on(std::u32string_view chars, size_t dot) {
         return true;
     }
     const char32_t c = next == ' ' && dot + 2 < chars.size() ? chars[dot + 2] : 0;
-    return (c >= 'a' && c <= 'z') || c == U'ä' || c == U'ö' || c == U'ü' || c == U'ß';
+    // So does an amount or a time after it: Kartenzahlung 12.03. 45,99 €.
+    return (c >= 'a' && c <= 'z') || c == U'ä' || c == U'ö' || c == U'ü' || c == U'ß' || is_digit(c);
 }
 
 // Numeric months from `at` after a day; a year may follow after a dot. Where the sentence

@@ -327,8 +327,10 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
         if (quoted && u.row->key == "\"") {
             continue;
         }
-        // An inch mark before a compound's hyphen: 55"-Fernseher is fünf und fünfzig zoll Fernseher.
-        if (u.row->key == "\"" && e + 1 < chars.size() && chars[e] == '-' && common::is_alphabetic(chars[e + 1])) {
+        // An inch mark or a percent sign before a compound's hyphen: 55"-Fernseher is fünf und
+        // fünfzig zoll Fernseher, 95%-Konfidenzintervall fünf und neunzig prozent Konfidenzintervall.
+        if ((u.row->key == "\"" || u.row->key == "%") && e + 1 < chars.size() && chars[e] == '-' &&
+            common::is_alphabetic(chars[e + 1])) {
             size_t w = e + 1;
             while (w < chars.size() && common::is_alphabetic(chars[w])) {
                 ++w;
@@ -635,7 +637,9 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     }
     // A count of times, the x glued or spaced before a word: 2 x täglich; 1x is einmal.
     const bool glued_x = r < chars.size() && (chars[r] == 'x' || chars[r] == 'X');
-    const bool spaced_x = r + 3 < chars.size() && chars.substr(r, 3) == U" x " && common::is_alphabetic(chars[r + 3]);
+    // An equation's x reaches here apart and before its sign's word: 2x = 15 is zwei x gleich fünfzehn.
+    const bool spaced_x = r + 3 < chars.size() && chars.substr(r, 3) == U" x " && common::is_alphabetic(chars[r + 3]) &&
+                          !common::word_follows(chars, r + 2, {U"gleich"});
     const bool once = r == pos + 1 && chars[pos] == '1';
     if (once && (spaced_x || (glued_x && !common::term_of_sum(chars, pos, r + 1)))) {
         sink.push(glued_x ? r + 1 : r + 2, 1100000, [&](std::string & out) { common::field(out, "name", "einmal"); });

@@ -541,7 +541,9 @@ void Money::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
             // The amount may stand one blank after its symbol: $ 100; after a code it must: CHF 10.
             const size_t at = m.end + 1 < chars.size() && chars[m.end] == ' ' ? m.end + 1 : m.end;
             const std::string_view key = m.row->key;
-            if (at == m.end && std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+            const bool code = std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+            // A code after a slash ends a currency pair, whose rate is no amount: EUR/USD 1,0845.
+            if (code && (at == m.end || (pos > 0 && chars[pos - 1] == '/'))) {
                 continue;
             }
             const auto before = [&](Sink & s) { amount_spans(chars, *m.row, at, s); };

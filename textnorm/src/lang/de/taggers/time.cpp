@@ -336,10 +336,13 @@ void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!race) {
         race = common::race_time_after_race(chars, pos, WORDS);
     }
-    // A gap after a plus: +0:42 is plus zwei und vierzig sekunden.
+    // A gap after a plus: +0:42 is plus zwei und vierzig sekunden; mit +1:23 takes the dative
+    // across the plus.
+    bool plus = false;
     if (!race && pos > 0) {
         const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, pos - 1);
         race = gap && gap->hours == 0 ? common::minutes_seconds_race(chars, pos) : std::nullopt;
+        plus = race.has_value();
     }
     if (!race) {
         return;
@@ -350,7 +353,7 @@ void race_time(std::u32string_view chars, size_t pos, Sink & sink) {
                     false,
                     true,
                     {},
-                    dative_word_before(chars, pos)};
+                    dative_word_before(chars, plus ? pos - 1 : pos)};
     sink.push(race->end, 1090000, [&](std::string & out) { body.tag(out, nullptr); });
 }
 
