@@ -277,7 +277,8 @@ TEST(UkSentences, YearsWithTheirNoun) {
     check(cases, "uk");
 }
 
-// A span of years with "рр." or after "у" with "роках" or "роки" runs from the first year to the last.
+// A span of years with "рр." or after "у" with "роках" or "роки" runs from the first year to the last;
+// after "на" both years are in the accusative.
 TEST(UkSentences, YearSpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"У 2010-2015 роках ціни зросли.", "З дві тисячі десятого по дві тисячі п'ятнадцятий рік ціни зросли."},
@@ -286,6 +287,10 @@ TEST(UkSentences, YearSpans) {
         {"В 1941-1945 роки і у 2014–2015 роках.",
          "З тисяча дев'ятсот сорок першого по тисяча дев'ятсот сорок п'ятий рік і з дві тисячі чотирнадцятого по "
          "дві тисячі п'ятнадцятий рік."},
+        {"Контракт розрахований на 2024–2028 роки.",
+         "Контракт розрахований на дві тисячі двадцять четвертий — дві тисячі двадцять восьмий роки."},
+        {"План на 2024-2026 рр. затверджено.",
+         "План на дві тисячі двадцять четвертий — дві тисячі двадцять шостий роки затверджено."},
     };
     check(cases, "uk");
 }
