@@ -1233,7 +1233,11 @@ void measure(std::string_view span, const Sink & sink, bool from) {
         });
         std::string_view low = span.substr(0, dash.first);
         const std::string minus = numeric::strip_minus(low, low) ? "минус " : "";
-        const std::optional<std::string> count = numeric::number(low, feminine ? FEMININE : MASCULINE);
+        std::optional<std::string> count = numeric::number(low, feminine ? FEMININE : MASCULINE);
+        // "1,5–2%" едно цяло и пет до два процента.
+        if (!count) {
+            count = numeric::decimal(low);
+        }
         if (!count) {
             continue;
         }
