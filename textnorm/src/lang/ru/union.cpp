@@ -236,6 +236,16 @@ Live Live::start(std::u32string_view chars, size_t pos) {
     }
     if (is_cyrillic_letter(c)) {
         s.range_lead = cardinal::range_lead(text::encode_utf8(rest.substr(0, 20))).code_points;
+        // "на 1,5–2%": a range with a decimal first side after "на", which measure reads.
+        if (s.range_lead == 0 && (common::starts_with(rest, 0, U"на ") || common::starts_with(rest, 0, U"На "))) {
+            const size_t comma = common::digit_run_end(rest, 3);
+            const size_t dash =
+                comma > 3 && common::char_at(rest, comma) == ',' ? common::digit_run_end(rest, comma + 1) : 0;
+            if (dash > comma + 1 && (common::char_at(rest, dash) == '-' || common::char_at(rest, dash) == U'\u2013') &&
+                common::is_ascii_digit(common::char_at(rest, dash + 1))) {
+                s.range_lead = 3;
+            }
+        }
     }
     const bool lead_in = begins_with_approximation(rest, lead) || s.span_from || s.range_lead > 0;
     if (s.alive[MONEY] && !is_digit(c) && c != '-' && c != '+' && !cardinal::is_sign_word(c) && c != U'±') {
