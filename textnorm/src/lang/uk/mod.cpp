@@ -1895,6 +1895,35 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A range of percents after "на" is in the accusative: «на 2–3%» на два-три відсотки, «на 1,5–2%» на
+    // одну цілу п'ять десятих — два відсотки.
+    if (readings[r].cls == MEASURE && common::starts_with(readings[r].words, "від ") && common::ends_with(t, "%") &&
+        (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) {
+        const size_t at = std::min(t.find('-', 1), t.find("\u2013", 1));
+        const std::string low = at == std::string::npos ? std::string() : t.substr(0, at);
+        const size_t high_at = at == std::string::npos ? at : at + (t[at] == '-' ? 1 : 3);
+        std::optional<std::string> low_words;
+        std::optional<std::string> high_words;
+        if (!low.empty() &&
+            std::all_of(low.begin(), low.end(), [](char c) { return common::is_ascii_digit(c) || c == ','; })) {
+            for (const Reading & reading : outputs(low)) {
+                if (!low_words && (reading.cls == CARDINAL || reading.cls == DECIMAL)) {
+                    low_words = reading.words;
+                }
+            }
+            for (const Reading & reading : low_words ? outputs(t.substr(high_at)) : Readings()) {
+                if (!high_words && (reading.cls == MEASURE || reading.cls == DECIMAL)) {
+                    high_words = reading.words;
+                }
+            }
+        }
+        if (high_words && high_words->find('\x1F') == std::string::npos) {
+            const bool decimal =
+                t.substr(0, high_at).find(',') != std::string::npos || t.substr(high_at).find(',') != std::string::npos;
+            candidate.text = name_tag(accusative(*low_words) + (decimal ? " — " : "-") + accusative(*high_words));
+            return;
+        }
+    }
     // A decimal after "на" is in the accusative: «на 1,2 %» на одну цілу дві десятих відсотка, «на
     // 1,5 грн» на одну цілу п'ять десятих гривні.
     if (((readings[r].cls == MEASURE || readings[r].cls == DECIMAL || readings[r].cls == MONEY) &&
