@@ -737,6 +737,13 @@ void in_accusative(std::string & tag) {
     tag = out.append(tag, from, std::string::npos);
 }
 
+// Whether a preposition that takes the instrumental stands before `start`: «под 9-м номером».
+bool instrumental_preposition_before(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 14> WORDS = {
+        U"под", U"Под", U"над", U"Над", U"с", U"С", U"со", U"Со", U"за", U"За", U"перед", U"Перед", U"между", U"Между"};
+    return common::any_word_before(chars, start, WORDS);
+}
+
 // Whether "умножить на" stands before `start`: «2 × 1000» два умножить на одну тысячу.
 bool after_times(std::u32string_view chars, size_t start) {
     constexpr std::u32string_view ON = U"на";
@@ -1883,8 +1890,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 date::materialize_genitive(buffer, candidate);
             } else if (k == ORDINAL && common::ends_with(buffer, "-м") && buffer.size() >= 4 && buffer.size() <= 6 &&
                        common::all_ascii_digits(std::string_view(buffer).substr(0, buffer.size() - 3)) &&
-                       verb_form_before(chars, start)) {
-                // A place after a verb is in the instrumental: «стал 5-м» стал пятым.
+                       (verb_form_before(chars, start) || instrumental_preposition_before(chars, start))) {
+                // A place after a verb is in the instrumental: «стал 5-м» стал пятым; so is one after
+                // «под», «над», «с», «за» or «перед»: «под 9-м номером» под девятым номером.
                 candidate.text = "name: \"" + number::ordinal(std::stoull(buffer), 7) + "\"";
             } else if (k == DATE && word_before(chars, start) == U"сравнению") {
                 date::materialize_compared(buffer, candidate);
