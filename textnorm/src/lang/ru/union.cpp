@@ -1030,6 +1030,26 @@ std::optional<std::string> section_number(std::u32string_view chars, size_t star
            number::cardinal(std::stoull(std::string(span.substr(point + 1))));
 }
 
+// A school class with its letter before a form of «класс»: «9-А класса», «9А класса» девятого А класса.
+std::optional<std::string> school_class(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::pair<std::u32string_view, unsigned> CLASS_FORMS[] = {
+        {U"класс", 0}, {U"класса", 4}, {U"классу", 6}, {U"классом", 7}, {U"классе", 8}};
+    const size_t digits = common::digit_run_end(chars, start);
+    const size_t letter = common::char_at(chars, digits) == '-' ? digits + 1 : digits;
+    if (digits == start || digits - start > 2 || chars[start] == '0' || letter + 1 != end || chars[letter] < U'А' ||
+        chars[letter] > U'Я') {
+        return std::nullopt;
+    }
+    const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, digits - start)));
+    const std::u32string_view word = common::word_after(chars, end);
+    for (const auto & [form, index] : CLASS_FORMS) {
+        if (n <= 11 && word == form) {
+            return number::ordinal(n, index) + " " + text::encode_utf8(chars.substr(letter, 1));
+        }
+    }
+    return std::nullopt;
+}
+
 // A tyre's load index and speed letter after its rim: «R16 94W» девяносто четыре дабл ю, no watts.
 std::optional<std::string> tyre_index(std::u32string_view chars, size_t start, std::string_view span) {
     const size_t letter = span.size() - 1;
@@ -1851,6 +1871,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
             return;
         }
+    }
+    if (const std::optional<std::string> words = school_class(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+        return;
     }
     if (const std::optional<std::string> words = tyre_index(chars, start, span)) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
