@@ -51,6 +51,7 @@ constexpr int32_t GAP_ID = 13013;
 constexpr int32_t CARD_ID = 13014;
 constexpr int32_t GAP_AFTER_WORD_ID = 13015;
 constexpr int32_t SHUTTER_ID = 13016;
+constexpr int32_t SCHOOL_CLASS_ID = 13017;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -272,6 +273,34 @@ std::optional<common::Pace> pace_at(std::u32string_view chars, size_t p) {
     }
     const std::optional<common::Pace> pace = common::pace(chars, p, {U" хв/км", U"/км"});
     return pace && !common::is_alphanumeric(common::char_at(chars, pace->end)) ? pace : std::nullopt;
+}
+
+// A school class with its letter before a form of «клас» at `p` («9-А класу», «9А класі»): the
+// ordinal's words in the case of «клас» and the letter.
+std::optional<std::pair<size_t, std::string>> school_class(std::u32string_view chars, size_t p) {
+    static constexpr std::pair<std::u32string_view, ordinal::Form> CLASS_FORMS[] = {{U"клас", ordinal::MASCULINE},
+                                                                                    {U"класу", ordinal::GENITIVE},
+                                                                                    {U"класі", ordinal::LOCATIVE},
+                                                                                    {U"класом", ordinal::INSTRUMENTAL}};
+    const size_t digits = common::digit_run_end(chars, p);
+    const size_t letter = common::char_at(chars, digits) == '-' ? digits + 1 : digits;
+    if (digits == p || digits - p > 2 || chars[p] == '0' || letter >= chars.size() ||
+        !((chars[letter] >= U'А' && chars[letter] <= U'Я') || text::among(U"ІЇЄҐ", chars[letter])) ||
+        common::is_alphanumeric(common::char_at(chars, letter + 1))) {
+        return std::nullopt;
+    }
+    const std::string number = text::encode_utf8(chars.substr(p, digits - p));
+    const std::u32string_view word = common::word_after(chars, letter + 1);
+    for (const auto & [form, case_form] : CLASS_FORMS) {
+        if (std::stoul(number) <= 12 && word == form) {
+            const std::optional<std::string> words = ordinal::ordinal(number, case_form);
+            if (words) {
+                return std::pair<size_t, std::string>{letter + 1,
+                                                      *words + " " + text::encode_utf8(chars.substr(letter, 1))};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // A kilometre of a road by its ordinal at `p` ("на 45-му км").
@@ -1155,6 +1184,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<common::SuffixedOrdinal> km = kilometre_ordinal(chars, p)) {
         push(out, km->end, SIGN_WEIGHT, KILOMETRE_ID);
     }
+    if (const std::optional<std::pair<size_t, std::string>> school = school_class(chars, p)) {
+        push(out, school->first, SIGN_WEIGHT, SCHOOL_CLASS_ID);
+    }
     if (const size_t end = quarter_end(chars, p); end > p) {
         push(out, end, SIGN_WEIGHT, QUARTER_ID);
     }
@@ -1406,6 +1438,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const std::string words = minutes_seconds_words(race.minutes, race.seconds);
         const bool after_za = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За");
         candidate.text = name_tag(after_za ? accusative(words) : words);
+        return;
+    }
+    // «Учні 9-А класу» дев'ятого А класу.
+    if (id == SCHOOL_CLASS_ID) {
+        candidate.text = name_tag(school_class(chars, start)->second);
         return;
     }
     // «на 45-му км» на сорок п'ятому кілометрі, «з 5-го км» з п'ятого кілометра.
