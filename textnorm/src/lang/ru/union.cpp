@@ -1050,11 +1050,13 @@ std::optional<std::string> school_class(std::u32string_view chars, size_t start,
     return std::nullopt;
 }
 
-// A tyre's load index and speed letter after its rim: «R16 94W» девяносто четыре дабл ю, no watts.
+// A tyre's load index and speed letter after its rim: «R16 94W», «R 16 91V» девяносто четыре дабл ю,
+// no watts.
 std::optional<std::string> tyre_index(std::u32string_view chars, size_t start, std::string_view span) {
     const size_t letter = span.size() - 1;
+    const size_t r = start >= 5 && chars[start - 4] == ' ' ? start - 5 : start - 4;
     if (span.size() < 3 || span.size() > 4 || span[letter] < 'A' || span[letter] > 'Z' ||
-        !common::all_ascii_digits(span.substr(0, letter)) || start < 4 || chars[start - 4] != 'R' ||
+        !common::all_ascii_digits(span.substr(0, letter)) || start < 4 || chars[r] != 'R' ||
         !common::is_ascii_digit(chars[start - 3]) || !common::is_ascii_digit(chars[start - 2]) ||
         chars[start - 1] != ' ') {
         return std::nullopt;
