@@ -1006,6 +1006,8 @@ void money(std::string_view span, const Sink & sink) {
                  ((common::starts_with(span, "$") || common::starts_with(span, "€")) &&
                   (common::ends_with(span, "K") || common::ends_with(span, "M") || common::ends_with(span, "k"))) ||
                  span.find("млн") != std::string_view::npos || span.find("млрд") != std::string_view::npos ||
+                 ((common::starts_with(span, "$") || common::starts_with(span, "€")) &&
+                  span.find("хил") != std::string_view::npos) ||
                  span.find("трлн") != std::string_view::npos || amount_only(span);
     const std::vector<money::Currency> & table = money::currencies();
     const money::SymbolIndex & index = money::symbol_index();
