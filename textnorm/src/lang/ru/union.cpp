@@ -1030,6 +1030,39 @@ std::optional<std::string> section_number(std::u32string_view chars, size_t star
            number::cardinal(std::stoull(std::string(span.substr(point + 1))));
 }
 
+// A number of a case, a policy or an order after «№» or «номер», of groups of digits joined by dashes
+// or slashes: «№ 2-345/2024» два тире триста сорок пять дробь две тысячи двадцать четыре. A group of
+// more than four digits or led by zero reads digit by digit.
+std::optional<std::string> dashed_number(std::u32string_view chars, size_t start, size_t end) {
+    if (!common::word_before(chars, start, U"№") && !common::word_before(chars, start, U"номер") &&
+        !common::word_before(chars, start, U"Номер")) {
+        return std::nullopt;
+    }
+    std::string words;
+    size_t groups = 0;
+    for (size_t p = start; p < end;) {
+        const size_t group = common::digit_run_end(chars, p);
+        if (group == p || (group < end && chars[group] != '-' && chars[group] != '/') || group + 1 == end) {
+            return std::nullopt;
+        }
+        const std::string digits = text::encode_utf8(chars.substr(p, group - p));
+        if (digits.size() <= 4 && (digits[0] != '0' || digits.size() == 1)) {
+            words += number::cardinal(std::stoull(digits));
+        } else {
+            for (const char d : digits) {
+                words += std::string(words.empty() || words.back() == ' ' ? "" : " ") +
+                         number::cardinal(static_cast<uint64_t>(d - '0'));
+            }
+        }
+        if (group < end) {
+            words += chars[group] == '-' ? " тире " : " дробь ";
+        }
+        ++groups;
+        p = group + 1;
+    }
+    return groups >= 2 ? std::optional<std::string>(words) : std::nullopt;
+}
+
 // A school class with its letter before a form of «класс»: «9-А класса», «9А класса» девятого А класса.
 std::optional<std::string> school_class(std::u32string_view chars, size_t start, size_t end) {
     static constexpr std::pair<std::u32string_view, unsigned> CLASS_FORMS[] = {
@@ -1873,6 +1906,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
             return;
         }
+    }
+    if (const std::optional<std::string> words = dashed_number(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+        return;
     }
     if (const std::optional<std::string> words = school_class(chars, start, candidate.end)) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
