@@ -1916,6 +1916,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // Nor is one with a dash a range: «№ 12-3456» номер дванадцять тире три тисячі чотириста п'ятдесят шість.
+    if (common::starts_with(readings[r].words, "від ") && common::word_before(chars, start, U"№")) {
+        const size_t dash = t.find('-');
+        const bool digits = dash != std::string::npos && dash > 0 && dash + 1 < t.size() &&
+                            common::all_ascii_digits(t.substr(0, dash)) && common::all_ascii_digits(t.substr(dash + 1));
+        const std::optional<std::string> a = digits ? cardinal::number(t.substr(0, dash), false, false) : std::nullopt;
+        const std::optional<std::string> b = a ? cardinal::number(t.substr(dash + 1), false, false) : std::nullopt;
+        if (b) {
+            candidate.text = name_tag(*a + " тире " + *b);
+            return;
+        }
+    }
     // The number of a paper after "№" is no fraction: «№ 15/2» номер п'ятнадцять дріб два.
     if (readings[r].cls == FRACTION && common::word_before(chars, start, U"№")) {
         const size_t slash = t.find('/');
