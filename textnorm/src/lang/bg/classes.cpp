@@ -812,6 +812,22 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (std::optional<std::string> word = long_with(chars, start)) {
         out.push_back({name_owned(std::move(*word)), start + 1, FALLBACK_WEIGHT - 1, WORD_CLASS});
     }
+    // A number with a dash after "№" is no range: «№ 12-3456» номер дванадесет тире три хиляди ...
+    if (common::word_before(chars, start, U"№")) {
+        const size_t dash = common::digit_run_end(chars, start);
+        const size_t end = common::char_at(chars, dash) == '-' ? common::digit_run_end(chars, dash + 1) : dash;
+        if (dash > start && end > dash + 1 && (end == chars.size() || boundary(chars[end])) &&
+            common::char_at(chars, end) != '-' && common::char_at(chars, end) != '/') {
+            const std::optional<std::string> a =
+                graph_utils::cardinal(text::encode_utf8(chars.substr(start, dash - start)), MASCULINE);
+            const std::optional<std::string> b =
+                a ? graph_utils::cardinal(text::encode_utf8(chars.substr(dash + 1, end - dash - 1)), MASCULINE)
+                  : std::nullopt;
+            if (b) {
+                out.push_back({name_owned(common::nbsp_for_blanks(*a + " тире " + *b)), end, 1000000, SYMBOL_CLASS});
+            }
+        }
+    }
     if (std::optional<std::pair<std::string, size_t>> reign = bracketed_reign(chars, start)) {
         out.push_back({name_owned(common::nbsp_for_blanks(reign->first)), reign->second, 1000000, SYMBOL_CLASS});
     }
