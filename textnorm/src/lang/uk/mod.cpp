@@ -1858,6 +1858,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*range);
         return;
     }
+    // So after a word of the accusative read with it: «через 2–3 години» через дві-три години.
+    for (const std::string_view word : {"через ", "Через ", "за ", "За ", "на ", "На "}) {
+        const std::optional<std::string> range = common::starts_with(t, word)
+                                                     ? range_before_noun(chars, candidate.end, t.substr(word.size()))
+                                                     : std::nullopt;
+        if (range) {
+            const size_t hyphen = range->find('-');
+            candidate.text = name_tag(std::string(word) + accusative(range->substr(0, hyphen)) + "-" +
+                                      accusative(range->substr(hyphen + 1)));
+            return;
+        }
+    }
     const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
     // A count that "і" or "та" joins to one after such a word takes its case too: «Візьміть 1 ст. л. цукру
