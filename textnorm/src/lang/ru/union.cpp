@@ -908,17 +908,26 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 // The words of time, count and cooking a range often stands before ("2-3 дня", "3-5 рабочих
 // дней", "2-3 яйца", "3-4 балла"); years only after two to four ("2-3 года"), as many years often give an age
 // ("дети 5-7 лет").
-constexpr std::array<std::u32string_view, 30> RANGE_NOUNS = {
-    U"года",  U"мили", U"балла", U"дня",    U"дней",    U"недели", U"недель",  U"часа",     U"часов",   U"минуты",
-    U"минут", U"раза", U"раз",   U"месяца", U"месяцев", U"ночи",   U"ночей",   U"суток",    U"рабочих", U"человек",
-    U"штуки", U"штук", U"яйца",  U"яиц",    U"ложки",   U"ложек",  U"стакана", U"стаканов", U"зубчика", U"зубчиков",
+constexpr std::array<std::u32string_view, 32> RANGE_NOUNS = {
+    U"года",    U"мили",   U"балла", U"дня",     U"дней",    U"недели",   U"недель",  U"часа",
+    U"часов",   U"минуты", U"минут", U"секунды", U"секунд",  U"раза",     U"раз",     U"месяца",
+    U"месяцев", U"ночи",   U"ночей", U"суток",   U"рабочих", U"человек",  U"штуки",   U"штук",
+    U"яйца",    U"яиц",    U"ложки", U"ложек",   U"стакана", U"стаканов", U"зубчика", U"зубчиков",
 };
 
 // A range of counts at chars[start, end) before one of RANGE_NOUNS: its numbers joined by a
 // hyphen, the noun agreeing with the last as written ("два-три дня", "две-три недели"), in
 // the genitive after a word that governs it.
 std::optional<std::string> range_before_noun(std::u32string_view chars, size_t start, size_t end) {
-    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    std::string span = text::encode_utf8(chars.substr(start, end - start));
+    // After a word of the accusative read with it: «через 2–3 минуты» через две-три минуты.
+    std::string lead;
+    for (const std::string_view word : {"через ", "Через ", "за ", "За ", "на ", "На "}) {
+        if (common::starts_with(span, word)) {
+            lead = word;
+            span.erase(0, word.size());
+        }
+    }
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
         const size_t at = span.find(dash);
         if (at == std::string::npos) {
@@ -932,7 +941,12 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
             return std::nullopt;
         }
         // «в течение 7–10 дней» в течение семи-десяти дней.
-        const bool feminine = agreement::feminine_few_form(noun), genitive = agreement::genitive_before(chars, start);
+        const bool feminine = agreement::feminine_few_form(noun);
+        if (!lead.empty()) {
+            return lead + cardinal::accusative(number::cardinal(std::stoull(low), feminine, false)) + "-" +
+                   cardinal::accusative(number::cardinal(std::stoull(high), feminine, false));
+        }
+        const bool genitive = agreement::genitive_before(chars, start);
         return number::cardinal(std::stoull(low), feminine, genitive) + "-" +
                number::cardinal(std::stoull(high), feminine, genitive);
     }
