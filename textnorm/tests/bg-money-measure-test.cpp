@@ -78,7 +78,7 @@ TEST(BgMoney, PartsAndMinorUnits) {
     EXPECT_FALSE(money::is_lev("BG"));
     EXPECT_FALSE(money::is_lev(""));
     EXPECT_EQ(money::currencies().size(), 57u);
-    EXPECT_EQ(money::end_chars().size(), 54u);
+    EXPECT_EQ(money::end_chars().size(), 55u);
 }
 
 TEST(BgMeasure, UnitsAgreeWithTheirGender) {
@@ -109,7 +109,7 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 198u);
+    EXPECT_EQ(rows, 215u);
     EXPECT_EQ(measure::units().size(), 52u);
 }
 

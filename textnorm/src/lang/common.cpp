@@ -8116,4 +8116,27 @@ std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
     return out;
 }
 
+std::optional<std::u32string> degree_sides(std::u32string_view chars,
+                                           const std::array<std::u32string_view, 4> & sides) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        out.push_back(chars[i]);
+        if (chars[i] != U'°' || i == 0 || !is_ascii_digit(chars[i - 1])) {
+            continue;
+        }
+        const size_t letter = char_at(chars, i + 1) == ' ' ? i + 2 : i + 1;
+        const size_t side =
+            letter < chars.size() ? std::u32string_view(U"NSEW").find(chars[letter]) : std::u32string_view::npos;
+        if (side == std::u32string_view::npos || is_alphanumeric(char_at(chars, letter + 1))) {
+            continue;
+        }
+        out.push_back(' ');
+        out.append(sides[side]);
+        changed = true;
+        i = letter;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3187,4 +3187,9 @@ std::optional<std::u32string> energy_pair_blanks(std::u32string_view chars);
 std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
+// The text with each side of the world written as a Latin letter after degrees ("35.6762° N",
+// "139.65°E") as a blank and its words in `sides`, for N, S, E and W in turn ("северной широты");
+// the letter before no letter or digit. Nothing when it holds none.
+std::optional<std::u32string> degree_sides(std::u32string_view chars, const std::array<std::u32string_view, 4> & sides);
+
 }  // namespace talvex_textnorm::lang::common

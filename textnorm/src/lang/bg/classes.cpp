@@ -765,12 +765,71 @@ std::optional<std::string> match_minute(std::u32string_view chars, size_t start,
 
 }  // namespace
 
+namespace {
+
+// The years of a reign or a life in brackets after a name at `start`, «Симеон I (864–927)»,
+// «Иван Вазов (1850–1921)»: от осемстотин шестдесет и четвърта до деветстотин двадесет и седма;
+// three or four digits each, not led by 0, the second later by at most 120 years; the name is a
+// capitalized word after another word.
+std::optional<std::pair<std::string, size_t>> bracketed_reign(std::u32string_view chars, size_t start) {
+    if (start < 3 || chars[start - 1] != '(') {
+        return std::nullopt;
+    }
+    const std::u32string_view name = common::word_before_blank(chars, start - 1);
+    // The name's capital is not a sentence's: a word stands before it ("Служители (150–200)" counts).
+    const size_t at = start - 2 - name.size();
+    if (name.empty() || !((name[0] >= U'А' && name[0] <= U'Я') || (name[0] >= 'A' && name[0] <= 'Z')) || at < 2 ||
+        chars[at - 1] != ' ' || !common::is_alphabetic(chars[at - 2])) {
+        return std::nullopt;
+    }
+    const size_t dash = common::digit_run_end(chars, start);
+    if (dash - start < 3 || dash - start > 4 || chars[start] == '0' ||
+        (common::char_at(chars, dash) != '-' && common::char_at(chars, dash) != U'–')) {
+        return std::nullopt;
+    }
+    const size_t end = common::digit_run_end(chars, dash + 1);
+    if (end - dash - 1 < 3 || end - dash - 1 > 4 || chars[dash + 1] == '0' || common::char_at(chars, end) != ')') {
+        return std::nullopt;
+    }
+    const std::string from = text::encode_utf8(chars.substr(start, dash - start));
+    const std::string to = text::encode_utf8(chars.substr(dash + 1, end - dash - 1));
+    const unsigned long a = std::stoul(from);
+    const unsigned long b = std::stoul(to);
+    if (b <= a || b - a > 120) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = ordinal::ordinal(from, FEMININE);
+    const std::optional<std::string> last = first ? ordinal::ordinal(to, FEMININE) : std::nullopt;
+    return last ? std::optional<std::pair<std::string, size_t>>({"от " + *first + " до " + *last, end}) : std::nullopt;
+}
+
+}  // namespace
+
 void Classes::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
     }
     if (std::optional<std::string> word = long_with(chars, start)) {
         out.push_back({name_owned(std::move(*word)), start + 1, FALLBACK_WEIGHT - 1, WORD_CLASS});
+    }
+    // A number with a dash after "№" is no range: «№ 12-3456» номер дванадесет тире три хиляди ...
+    if (common::word_before(chars, start, U"№")) {
+        const size_t dash = common::digit_run_end(chars, start);
+        const size_t end = common::char_at(chars, dash) == '-' ? common::digit_run_end(chars, dash + 1) : dash;
+        if (dash > start && end > dash + 1 && (end == chars.size() || boundary(chars[end])) &&
+            common::char_at(chars, end) != '-' && common::char_at(chars, end) != '/') {
+            const std::optional<std::string> a =
+                graph_utils::cardinal(text::encode_utf8(chars.substr(start, dash - start)), MASCULINE);
+            const std::optional<std::string> b =
+                a ? graph_utils::cardinal(text::encode_utf8(chars.substr(dash + 1, end - dash - 1)), MASCULINE)
+                  : std::nullopt;
+            if (b) {
+                out.push_back({name_owned(common::nbsp_for_blanks(*a + " тире " + *b)), end, 1000000, SYMBOL_CLASS});
+            }
+        }
+    }
+    if (std::optional<std::pair<std::string, size_t>> reign = bracketed_reign(chars, start)) {
+        out.push_back({name_owned(common::nbsp_for_blanks(reign->first)), reign->second, 1000000, SYMBOL_CLASS});
     }
     if (std::optional<std::pair<std::string, size_t>> floor = floor_of_floors(chars, start)) {
         out.push_back({name_owned(common::nbsp_for_blanks(floor->first)), floor->second, 1010000, SYMBOL_CLASS});

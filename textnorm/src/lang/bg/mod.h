@@ -35,13 +35,20 @@ public:
     // "10 − 3 = 7"); a times sign glued before a power of ten is spaced ("3·10⁸"); a range
     // written with a spaced en dash reads as one without blanks ("5 – 10 km"); the point of "г."
     // after a year that opens its sentence is no full stop ("През 2024 г. БВП"); a dash glued between two
-    // dates is spaced ("01.02–28.02.2024").
+    // dates is spaced ("01.02–28.02.2024"); a lens's aperture reads its letter and number ("f/1.8"); a side of the
+    // world after degrees its words ("35.6762° N").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         const std::optional<std::u32string> years = common::year_mark_points_after_opener(
             chars, U"г.", {U"През", U"В", U"На", U"От", U"До", U"След", U"Преди", U"Към"});
         const std::optional<std::u32string> out =
             common::equations_powers_and_ranges(years ? *years : chars, U"е равно на", U"минус");
-        return common::rewrite_in_turn(chars, out ? out : years, {common::spaced_date_ranges});
+        return common::rewrite_in_turn(
+            chars, out ? out : years,
+            {common::spaced_date_ranges, [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
+             [](std::u32string_view c) {
+                 return common::degree_sides(
+                     c, {U"северна ширина", U"южна ширина", U"източна дължина", U"западна дължина"});
+             }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;

@@ -214,7 +214,7 @@ const std::vector<char32_t> & end_chars() {
                 out.push_back(measure::last_char(c.symbol));
             }
         }
-        for (std::string_view suffix : {"k", "K", "M", "млн", "млн."}) {
+        for (std::string_view suffix : {"k", "K", "M", "млн", "млн.", "хил", "млрд"}) {
             out.push_back(measure::last_char(suffix));
         }
         for (const auto & per : PER_UNIT) {
@@ -421,30 +421,39 @@ std::vector<Reading> classify(std::string_view text) {
     if (dollar || common::starts_with(text, "€")) {
         const std::string_view body = skip_blank(text.substr(dollar ? 1 : std::string_view("€").size()));
         const std::string_view currency = dollar ? "долара" : "евро";
-        static constexpr std::array<std::pair<std::string_view, bool>, 5> SCALES = {{
-            {"k", false},
-            {"K", false},
-            {"M", true},
-            {"млн.", true},
-            {"млн", true},
+        // The scale as written, its words after one and after other counts, and whether it is masculine.
+        struct Scale {
+            std::string_view written;
+            std::string_view one;
+            std::string_view many;
+            bool masculine;
+        };
+        static constexpr std::array<Scale, 9> SCALES = {{
+            {"k", "хиляда", "хиляди", false},
+            {"K", "хиляда", "хиляди", false},
+            {"хил.", "хиляда", "хиляди", false},
+            {"хил", "хиляда", "хиляди", false},
+            {"M", "един милион", "милиона", true},
+            {"млн.", "един милион", "милиона", true},
+            {"млн", "един милион", "милиона", true},
+            {"млрд.", "един милиард", "милиарда", true},
+            {"млрд", "един милиард", "милиарда", true},
         }};
-        for (const auto & scale : SCALES) {
-            if (!common::ends_with(body, scale.first)) {
+        for (const Scale & scale : SCALES) {
+            if (!common::ends_with(body, scale.written)) {
                 continue;
             }
-            std::string_view count = body.substr(0, body.size() - scale.first.size());
+            std::string_view count = body.substr(0, body.size() - scale.written.size());
             if (common::ends_with(count, " ")) {
                 count.remove_suffix(1);
             }
-            // "€3 млн." три милиона евро, "€1 млн." един милион евро, "$1k" хиляда долара.
-            if (const std::optional<std::string> words = numeric::number(count, scale.second ? MASCULINE : FEMININE)) {
-                const std::string scaled = count == "1"   ? (scale.second ? "един милион " : "хиляда ")
-                                           : scale.second ? *words + " милиона "
-                                                          : *words + " хиляди ";
-                out.push_back({scaled + std::string(currency), 0.95});
-            }
-            if (!scale.second) {
-                continue;
+            // "€3 млн." три милиона евро, "€1 млн." един милион евро, "$1k" хиляда долара, "€200 хил."
+            // двеста хиляди евро.
+            if (const std::optional<std::string> words =
+                    numeric::number(count, scale.masculine ? MASCULINE : FEMININE)) {
+                const std::string scaled =
+                    count == "1" ? std::string(scale.one) : *words + " " + std::string(scale.many);
+                out.push_back({scaled + " " + std::string(currency), 0.95});
             }
             // "цяло" is neuter: "€2,5 млн." две цяло и пет милиона евро.
             const size_t mark = count.find_first_of(",.");
@@ -452,7 +461,9 @@ std::vector<Reading> classify(std::string_view text) {
                 const std::optional<std::string> whole = numeric::number(count.substr(0, mark), NEUTER);
                 const std::optional<std::string> digit = numeric::number(count.substr(mark + 1), NEUTER);
                 if (whole && digit) {
-                    out.push_back({*whole + " цяло и " + *digit + " милиона " + std::string(currency), 0.95});
+                    out.push_back(
+                        {*whole + " цяло и " + *digit + " " + std::string(scale.many) + " " + std::string(currency),
+                         0.95});
                 }
             }
         }

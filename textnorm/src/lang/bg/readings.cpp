@@ -1006,6 +1006,8 @@ void money(std::string_view span, const Sink & sink) {
                  ((common::starts_with(span, "$") || common::starts_with(span, "€")) &&
                   (common::ends_with(span, "K") || common::ends_with(span, "M") || common::ends_with(span, "k"))) ||
                  span.find("млн") != std::string_view::npos || span.find("млрд") != std::string_view::npos ||
+                 ((common::starts_with(span, "$") || common::starts_with(span, "€")) &&
+                  span.find("хил") != std::string_view::npos) ||
                  span.find("трлн") != std::string_view::npos || amount_only(span);
     const std::vector<money::Currency> & table = money::currencies();
     const money::SymbolIndex & index = money::symbol_index();
@@ -1233,7 +1235,11 @@ void measure(std::string_view span, const Sink & sink, bool from) {
         });
         std::string_view low = span.substr(0, dash.first);
         const std::string minus = numeric::strip_minus(low, low) ? "минус " : "";
-        const std::optional<std::string> count = numeric::number(low, feminine ? FEMININE : MASCULINE);
+        std::optional<std::string> count = numeric::number(low, feminine ? FEMININE : MASCULINE);
+        // "1,5–2%" едно цяло и пет до два процента.
+        if (!count) {
+            count = numeric::decimal(low);
+        }
         if (!count) {
             continue;
         }

@@ -388,7 +388,17 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             range.remove_prefix(word.size());
         }
     }
-    const std::string_view low_sign = lead.code_points > 0 ? "" : sign_word(range);
+    // "на" before a range whose first side is a decimal, which range_lead leaves: "на 1,5–2%".
+    std::string_view on;
+    for (const std::string_view word : {std::string_view("на "), std::string_view("На ")}) {
+        const size_t dash = std::min(range.find('-'), range.find("\u2013"));
+        if (lead.code_points == 0 && common::starts_with(range, word) && dash != std::string_view::npos &&
+            money::decimal(range.substr(word.size(), dash - word.size()), false)) {
+            on = word.substr(0, word.size() - 1);
+            range.remove_prefix(word.size());
+        }
+    }
+    const std::string_view low_sign = lead.code_points > 0 || !on.empty() ? "" : sign_word(range);
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013"), std::string_view("\u2026")}) {
         const size_t at = range.find(dash, low_sign.empty() ? 0 : 1);
         uint64_t low = 0;
@@ -408,8 +418,12 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
                 continue;
             }
         }
-        const std::string low_words =
-            low_decimal ? money::genitive_decimal(*low_decimal) : number::cardinal(low, false, true);
+        // After "на" a decimal side is in the accusative: "на 1,5–2%" на одну целую пять десятых — два
+        // процента.
+        const bool accusative = low_decimal && !on.empty();
+        const std::string low_words = accusative    ? cardinal::accusative(money::render_decimal(*low_decimal))
+                                      : low_decimal ? money::genitive_decimal(*low_decimal)
+                                                    : number::cardinal(low, false, true);
         std::string_view high_text = range.substr(at + dash.size());
         if (low_decimal && common::starts_with(high_text, " ")) {
             high_text.remove_prefix(1);
@@ -426,8 +440,14 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
             if (!cardinal::short_number(m, high)) {
                 const std::optional<money::Decimal> high_decimal =
-                    lead.code_points == 0 ? money::decimal(m, false) : std::nullopt;
-                if (high_decimal) {
+                    lead.code_points == 0 || accusative ? money::decimal(m, false) : std::nullopt;
+                if (high_decimal && accusative) {
+                    best.offer(DECIMAL_RANGE_WEIGHT, [&]() {
+                        return std::string(on) + " " + low_words + " — " +
+                               cardinal::accusative(money::render_decimal(*high_decimal)) + " " +
+                               unit->form(units::Form::Genitive) + p;
+                    });
+                } else if (high_decimal) {
                     best.offer(DECIMAL_RANGE_WEIGHT, [&]() {
                         return std::string(from) + " " + std::string(low_sign) + low_words + " до " +
                                std::string(high_sign) + money::genitive_decimal(*high_decimal) + " " +
@@ -438,6 +458,15 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
             const units::Form form =
                 high % 10 == 1 && !(high % 100 >= 11 && high % 100 <= 14) ? units::Form::Genitive : units::Form::Many;
+            if (accusative) {
+                best.offer(DECIMAL_RANGE_WEIGHT, [&]() {
+                    return std::string(on) + " " + low_words + " — " +
+                           units::agree(cardinal::accusative(number::cardinal(high, false, false)),
+                                        units::count_form(high), *unit) +
+                           p;
+                });
+                continue;
+            }
             if (lead.code_points > 0) {
                 const bool genitive = lead.genitive;
                 best.offer(1070000, [&]() {

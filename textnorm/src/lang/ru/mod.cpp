@@ -169,30 +169,11 @@ common::Punctuation punctuation() {
     return common::Punctuation(common::DEFAULT_MARKS, excluded, PUNCT_WEIGHT);
 }
 
-// A side of the world written as a Latin letter after degrees, "35.6762° N" or "139.65°E", in
-// Russian words ("северной широты"), so that no abbreviation's point is added.
+// A side of the world written as a Latin letter after degrees, "35.6762° N", in Russian words, so
+// that no abbreviation's point is added.
 std::optional<std::u32string> degree_sides(std::u32string_view chars) {
-    std::u32string out;
-    bool changed = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        out.push_back(chars[i]);
-        if (chars[i] != U'°' || i == 0 || !common::is_ascii_digit(chars[i - 1])) {
-            continue;
-        }
-        const size_t letter = i + 1 < chars.size() && chars[i + 1] == ' ' ? i + 2 : i + 1;
-        const size_t side =
-            letter < chars.size() ? std::u32string_view(U"NSEW").find(chars[letter]) : std::u32string_view::npos;
-        if (side == std::u32string_view::npos ||
-            (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1]))) {
-            continue;
-        }
-        static constexpr std::u32string_view SIDES[] = {U" северной широты", U" южной широты", U" восточной долготы",
-                                                        U" западной долготы"};
-        out.append(SIDES[side]);
-        changed = true;
-        i = letter;
-    }
-    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+    return common::degree_sides(chars,
+                                {U"северной широты", U"южной широты", U"восточной долготы", U"западной долготы"});
 }
 
 }  // namespace

@@ -236,6 +236,16 @@ Live Live::start(std::u32string_view chars, size_t pos) {
     }
     if (is_cyrillic_letter(c)) {
         s.range_lead = cardinal::range_lead(text::encode_utf8(rest.substr(0, 20))).code_points;
+        // "на 1,5–2%": a range with a decimal first side after "на", which measure reads.
+        if (s.range_lead == 0 && (common::starts_with(rest, 0, U"на ") || common::starts_with(rest, 0, U"На "))) {
+            const size_t comma = common::digit_run_end(rest, 3);
+            const size_t dash =
+                comma > 3 && common::char_at(rest, comma) == ',' ? common::digit_run_end(rest, comma + 1) : 0;
+            if (dash > comma + 1 && (common::char_at(rest, dash) == '-' || common::char_at(rest, dash) == U'\u2013') &&
+                common::is_ascii_digit(common::char_at(rest, dash + 1))) {
+                s.range_lead = 3;
+            }
+        }
     }
     const bool lead_in = begins_with_approximation(rest, lead) || s.span_from || s.range_lead > 0;
     if (s.alive[MONEY] && !is_digit(c) && c != '-' && c != '+' && !cardinal::is_sign_word(c) && c != U'±') {
@@ -727,6 +737,13 @@ void in_accusative(std::string & tag) {
     tag = out.append(tag, from, std::string::npos);
 }
 
+// Whether a preposition that takes the instrumental stands before `start`: «под 9-м номером».
+bool instrumental_preposition_before(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 14> WORDS = {
+        U"под", U"Под", U"над", U"Над", U"с", U"С", U"со", U"Со", U"за", U"За", U"перед", U"Перед", U"между", U"Между"};
+    return common::any_word_before(chars, start, WORDS);
+}
+
 // Whether "умножить на" stands before `start`: «2 × 1000» два умножить на одну тысячу.
 bool after_times(std::u32string_view chars, size_t start) {
     constexpr std::u32string_view ON = U"на";
@@ -891,17 +908,26 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 // The words of time, count and cooking a range often stands before ("2-3 дня", "3-5 рабочих
 // дней", "2-3 яйца", "3-4 балла"); years only after two to four ("2-3 года"), as many years often give an age
 // ("дети 5-7 лет").
-constexpr std::array<std::u32string_view, 30> RANGE_NOUNS = {
-    U"года",  U"мили", U"балла", U"дня",    U"дней",    U"недели", U"недель",  U"часа",     U"часов",   U"минуты",
-    U"минут", U"раза", U"раз",   U"месяца", U"месяцев", U"ночи",   U"ночей",   U"суток",    U"рабочих", U"человек",
-    U"штуки", U"штук", U"яйца",  U"яиц",    U"ложки",   U"ложек",  U"стакана", U"стаканов", U"зубчика", U"зубчиков",
+constexpr std::array<std::u32string_view, 32> RANGE_NOUNS = {
+    U"года",    U"мили",   U"балла", U"дня",     U"дней",    U"недели",   U"недель",  U"часа",
+    U"часов",   U"минуты", U"минут", U"секунды", U"секунд",  U"раза",     U"раз",     U"месяца",
+    U"месяцев", U"ночи",   U"ночей", U"суток",   U"рабочих", U"человек",  U"штуки",   U"штук",
+    U"яйца",    U"яиц",    U"ложки", U"ложек",   U"стакана", U"стаканов", U"зубчика", U"зубчиков",
 };
 
 // A range of counts at chars[start, end) before one of RANGE_NOUNS: its numbers joined by a
 // hyphen, the noun agreeing with the last as written ("два-три дня", "две-три недели"), in
 // the genitive after a word that governs it.
 std::optional<std::string> range_before_noun(std::u32string_view chars, size_t start, size_t end) {
-    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    std::string span = text::encode_utf8(chars.substr(start, end - start));
+    // After a word of the accusative read with it: «через 2–3 минуты» через две-три минуты.
+    std::string lead;
+    for (const std::string_view word : {"через ", "Через ", "за ", "За ", "на ", "На "}) {
+        if (common::starts_with(span, word)) {
+            lead = word;
+            span.erase(0, word.size());
+        }
+    }
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
         const size_t at = span.find(dash);
         if (at == std::string::npos) {
@@ -915,7 +941,12 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
             return std::nullopt;
         }
         // «в течение 7–10 дней» в течение семи-десяти дней.
-        const bool feminine = agreement::feminine_few_form(noun), genitive = agreement::genitive_before(chars, start);
+        const bool feminine = agreement::feminine_few_form(noun);
+        if (!lead.empty()) {
+            return lead + cardinal::accusative(number::cardinal(std::stoull(low), feminine, false)) + "-" +
+                   cardinal::accusative(number::cardinal(std::stoull(high), feminine, false));
+        }
+        const bool genitive = agreement::genitive_before(chars, start);
         return number::cardinal(std::stoull(low), feminine, genitive) + "-" +
                number::cardinal(std::stoull(high), feminine, genitive);
     }
@@ -1013,11 +1044,66 @@ std::optional<std::string> section_number(std::u32string_view chars, size_t star
            number::cardinal(std::stoull(std::string(span.substr(point + 1))));
 }
 
-// A tyre's load index and speed letter after its rim: «R16 94W» девяносто четыре дабл ю, no watts.
+// A number of a case, a policy or an order after «№» or «номер», of groups of digits joined by dashes
+// or slashes: «№ 2-345/2024» два тире триста сорок пять дробь две тысячи двадцать четыре. A group of
+// more than four digits or led by zero reads digit by digit.
+std::optional<std::string> dashed_number(std::u32string_view chars, size_t start, size_t end) {
+    if (!common::word_before(chars, start, U"№") && !common::word_before(chars, start, U"номер") &&
+        !common::word_before(chars, start, U"Номер")) {
+        return std::nullopt;
+    }
+    std::string words;
+    size_t groups = 0;
+    for (size_t p = start; p < end;) {
+        const size_t group = common::digit_run_end(chars, p);
+        if (group == p || (group < end && chars[group] != '-' && chars[group] != '/') || group + 1 == end) {
+            return std::nullopt;
+        }
+        const std::string digits = text::encode_utf8(chars.substr(p, group - p));
+        if (digits.size() <= 4 && (digits[0] != '0' || digits.size() == 1)) {
+            words += number::cardinal(std::stoull(digits));
+        } else {
+            for (const char d : digits) {
+                words += std::string(words.empty() || words.back() == ' ' ? "" : " ") +
+                         number::cardinal(static_cast<uint64_t>(d - '0'));
+            }
+        }
+        if (group < end) {
+            words += chars[group] == '-' ? " тире " : " дробь ";
+        }
+        ++groups;
+        p = group + 1;
+    }
+    return groups >= 2 ? std::optional<std::string>(words) : std::nullopt;
+}
+
+// A school class with its letter before a form of «класс»: «9-А класса», «9А класса» девятого А класса.
+std::optional<std::string> school_class(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::pair<std::u32string_view, unsigned> CLASS_FORMS[] = {
+        {U"класс", 0}, {U"класса", 4}, {U"классу", 6}, {U"классом", 7}, {U"классе", 8}};
+    const size_t digits = common::digit_run_end(chars, start);
+    const size_t letter = common::char_at(chars, digits) == '-' ? digits + 1 : digits;
+    if (digits == start || digits - start > 2 || chars[start] == '0' || letter + 1 != end || chars[letter] < U'А' ||
+        chars[letter] > U'Я') {
+        return std::nullopt;
+    }
+    const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, digits - start)));
+    const std::u32string_view word = common::word_after(chars, end);
+    for (const auto & [form, index] : CLASS_FORMS) {
+        if (n <= 11 && word == form) {
+            return number::ordinal(n, index) + " " + text::encode_utf8(chars.substr(letter, 1));
+        }
+    }
+    return std::nullopt;
+}
+
+// A tyre's load index and speed letter after its rim: «R16 94W», «R 16 91V» девяносто четыре дабл ю,
+// no watts.
 std::optional<std::string> tyre_index(std::u32string_view chars, size_t start, std::string_view span) {
     const size_t letter = span.size() - 1;
+    const size_t r = start >= 5 && chars[start - 4] == ' ' ? start - 5 : start - 4;
     if (span.size() < 3 || span.size() > 4 || span[letter] < 'A' || span[letter] > 'Z' ||
-        !common::all_ascii_digits(span.substr(0, letter)) || start < 4 || chars[start - 4] != 'R' ||
+        !common::all_ascii_digits(span.substr(0, letter)) || start < 4 || chars[r] != 'R' ||
         !common::is_ascii_digit(chars[start - 3]) || !common::is_ascii_digit(chars[start - 2]) ||
         chars[start - 1] != ' ') {
         return std::nullopt;
@@ -1835,6 +1921,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    if (const std::optional<std::string> words = dashed_number(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+        return;
+    }
+    if (const std::optional<std::string> words = school_class(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+        return;
+    }
     if (const std::optional<std::string> words = tyre_index(chars, start, span)) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
         return;
@@ -1873,8 +1967,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 date::materialize_genitive(buffer, candidate);
             } else if (k == ORDINAL && common::ends_with(buffer, "-м") && buffer.size() >= 4 && buffer.size() <= 6 &&
                        common::all_ascii_digits(std::string_view(buffer).substr(0, buffer.size() - 3)) &&
-                       verb_form_before(chars, start)) {
-                // A place after a verb is in the instrumental: «стал 5-м» стал пятым.
+                       (verb_form_before(chars, start) || instrumental_preposition_before(chars, start))) {
+                // A place after a verb is in the instrumental: «стал 5-м» стал пятым; so is one after
+                // «под», «над», «с», «за» or «перед»: «под 9-м номером» под девятым номером.
                 candidate.text = "name: \"" + number::ordinal(std::stoull(buffer), 7) + "\"";
             } else if (k == DATE && word_before(chars, start) == U"сравнению") {
                 date::materialize_compared(buffer, candidate);

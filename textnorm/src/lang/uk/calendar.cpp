@@ -409,6 +409,29 @@ std::optional<std::string> year_span(std::string_view text) {
     return std::nullopt;
 }
 
+// A span of years after "на" with "роки" or "рр.", both years in the accusative: «на 2024–2028
+// роки» на дві тисячі двадцять четвертий — дві тисячі двадцять восьмий роки.
+std::optional<std::string> years_for(std::string_view text) {
+    for (const std::string_view word : {" рр.", " рр", " роки"}) {
+        if (!common::ends_with(text, word)) {
+            continue;
+        }
+        const std::string_view years = text.substr(0, text.size() - word.size());
+        for (const std::string_view dash : DASHES) {
+            if (years.size() == 8 + dash.size() && years.substr(4, dash.size()) == dash && years[0] != '0' &&
+                common::all_ascii_digits(years.substr(0, 4)) &&
+                common::all_ascii_digits(years.substr(4 + dash.size())) &&
+                years.substr(0, 4) < years.substr(4 + dash.size())) {
+                const std::optional<std::string> a = ordinal::ordinal(years.substr(0, 4), ordinal::MASCULINE);
+                const std::optional<std::string> b =
+                    a ? ordinal::ordinal(years.substr(4 + dash.size()), ordinal::MASCULINE) : std::nullopt;
+                return b ? std::optional<std::string>(*a + " — " + *b + " роки") : std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // A clock time after a governing word: the hour as a feminine ordinal in the case the word
 // governs, the minutes as a count (*до сімнадцятої тридцяти*, *о дев'ятій нуль п'ять*).
 std::optional<std::string> governed_clock(std::string_view text, const Governing & g) {
@@ -508,6 +531,11 @@ void date(std::string_view text, Readings & out) {
             std::optional<Reading> r = numeric_date(text.substr(g->word.size() + 1), g->day);
             if (!r) {
                 r = day_to_date(text.substr(g->word.size() + 1), *g);
+            }
+            if (!r && (g->word == "на" || g->word == "На")) {
+                if (const std::optional<std::string> years = years_for(text.substr(g->word.size() + 1))) {
+                    r = Reading{*years, 111, DATE};
+                }
             }
             if (r) {
                 out.push_back({std::string(g->word) + " " + r->words, r->cost, DATE});

@@ -51,6 +51,7 @@ constexpr int32_t GAP_ID = 13013;
 constexpr int32_t CARD_ID = 13014;
 constexpr int32_t GAP_AFTER_WORD_ID = 13015;
 constexpr int32_t SHUTTER_ID = 13016;
+constexpr int32_t SCHOOL_CLASS_ID = 13017;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -272,6 +273,34 @@ std::optional<common::Pace> pace_at(std::u32string_view chars, size_t p) {
     }
     const std::optional<common::Pace> pace = common::pace(chars, p, {U" хв/км", U"/км"});
     return pace && !common::is_alphanumeric(common::char_at(chars, pace->end)) ? pace : std::nullopt;
+}
+
+// A school class with its letter before a form of «клас» at `p` («9-А класу», «9А класі»): the
+// ordinal's words in the case of «клас» and the letter.
+std::optional<std::pair<size_t, std::string>> school_class(std::u32string_view chars, size_t p) {
+    static constexpr std::pair<std::u32string_view, ordinal::Form> CLASS_FORMS[] = {{U"клас", ordinal::MASCULINE},
+                                                                                    {U"класу", ordinal::GENITIVE},
+                                                                                    {U"класі", ordinal::LOCATIVE},
+                                                                                    {U"класом", ordinal::INSTRUMENTAL}};
+    const size_t digits = common::digit_run_end(chars, p);
+    const size_t letter = common::char_at(chars, digits) == '-' ? digits + 1 : digits;
+    if (digits == p || digits - p > 2 || chars[p] == '0' || letter >= chars.size() ||
+        !((chars[letter] >= U'А' && chars[letter] <= U'Я') || text::among(U"ІЇЄҐ", chars[letter])) ||
+        common::is_alphanumeric(common::char_at(chars, letter + 1))) {
+        return std::nullopt;
+    }
+    const std::string number = text::encode_utf8(chars.substr(p, digits - p));
+    const std::u32string_view word = common::word_after(chars, letter + 1);
+    for (const auto & [form, case_form] : CLASS_FORMS) {
+        if (std::stoul(number) <= 12 && word == form) {
+            const std::optional<std::string> words = ordinal::ordinal(number, case_form);
+            if (words) {
+                return std::pair<size_t, std::string>{letter + 1,
+                                                      *words + " " + text::encode_utf8(chars.substr(letter, 1))};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // A kilometre of a road by its ordinal at `p` ("на 45-му км").
@@ -1155,6 +1184,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<common::SuffixedOrdinal> km = kilometre_ordinal(chars, p)) {
         push(out, km->end, SIGN_WEIGHT, KILOMETRE_ID);
     }
+    if (const std::optional<std::pair<size_t, std::string>> school = school_class(chars, p)) {
+        push(out, school->first, SIGN_WEIGHT, SCHOOL_CLASS_ID);
+    }
     if (const size_t end = quarter_end(chars, p); end > p) {
         push(out, end, SIGN_WEIGHT, QUARTER_ID);
     }
@@ -1406,6 +1438,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const std::string words = minutes_seconds_words(race.minutes, race.seconds);
         const bool after_za = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За");
         candidate.text = name_tag(after_za ? accusative(words) : words);
+        return;
+    }
+    // «Учні 9-А класу» дев'ятого А класу.
+    if (id == SCHOOL_CLASS_ID) {
+        candidate.text = name_tag(school_class(chars, start)->second);
         return;
     }
     // «на 45-му км» на сорок п'ятому кілометрі, «з 5-го км» з п'ятого кілометра.
@@ -1821,6 +1858,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*range);
         return;
     }
+    // So after a word of the accusative read with it: «через 2–3 години» через дві-три години.
+    for (const std::string_view word : {"через ", "Через ", "за ", "За ", "на ", "На "}) {
+        const std::optional<std::string> range = common::starts_with(t, word)
+                                                     ? range_before_noun(chars, candidate.end, t.substr(word.size()))
+                                                     : std::nullopt;
+        if (range) {
+            const size_t hyphen = range->find('-');
+            candidate.text = name_tag(std::string(word) + accusative(range->substr(0, hyphen)) + "-" +
+                                      accusative(range->substr(hyphen + 1)));
+            return;
+        }
+    }
     const bool after_za_or_na = common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За") ||
                                 common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На");
     // A count that "і" or "та" joins to one after such a word takes its case too: «Візьміть 1 ст. л. цукру
@@ -1879,6 +1928,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // Nor is one with a dash a range: «№ 12-3456» номер дванадцять тире три тисячі чотириста п'ятдесят шість.
+    if (common::starts_with(readings[r].words, "від ") && common::word_before(chars, start, U"№")) {
+        const size_t dash = t.find('-');
+        const bool digits = dash != std::string::npos && dash > 0 && dash + 1 < t.size() &&
+                            common::all_ascii_digits(t.substr(0, dash)) && common::all_ascii_digits(t.substr(dash + 1));
+        const std::optional<std::string> a = digits ? cardinal::number(t.substr(0, dash), false, false) : std::nullopt;
+        const std::optional<std::string> b = a ? cardinal::number(t.substr(dash + 1), false, false) : std::nullopt;
+        if (b) {
+            candidate.text = name_tag(*a + " тире " + *b);
+            return;
+        }
+    }
     // The number of a paper after "№" is no fraction: «№ 15/2» номер п'ятнадцять дріб два.
     if (readings[r].cls == FRACTION && common::word_before(chars, start, U"№")) {
         const size_t slash = t.find('/');
@@ -1892,6 +1953,35 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (readings[r].cls == FRACTION && after_genitive_word(chars, start)) {
         if (const std::optional<std::string> words = fraction::genitive(t)) {
             candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // A range of percents after "на" is in the accusative: «на 2–3%» на два-три відсотки, «на 1,5–2%» на
+    // одну цілу п'ять десятих — два відсотки.
+    if (readings[r].cls == MEASURE && common::starts_with(readings[r].words, "від ") && common::ends_with(t, "%") &&
+        (common::word_before(chars, start, U"на") || common::word_before(chars, start, U"На"))) {
+        const size_t at = std::min(t.find('-', 1), t.find("\u2013", 1));
+        const std::string low = at == std::string::npos ? std::string() : t.substr(0, at);
+        const size_t high_at = at == std::string::npos ? at : at + (t[at] == '-' ? 1 : 3);
+        std::optional<std::string> low_words;
+        std::optional<std::string> high_words;
+        if (!low.empty() &&
+            std::all_of(low.begin(), low.end(), [](char c) { return common::is_ascii_digit(c) || c == ','; })) {
+            for (const Reading & reading : outputs(low)) {
+                if (!low_words && (reading.cls == CARDINAL || reading.cls == DECIMAL)) {
+                    low_words = reading.words;
+                }
+            }
+            for (const Reading & reading : low_words ? outputs(t.substr(high_at)) : Readings()) {
+                if (!high_words && (reading.cls == MEASURE || reading.cls == DECIMAL)) {
+                    high_words = reading.words;
+                }
+            }
+        }
+        if (high_words && high_words->find('\x1F') == std::string::npos) {
+            const bool decimal =
+                t.substr(0, high_at).find(',') != std::string::npos || t.substr(high_at).find(',') != std::string::npos;
+            candidate.text = name_tag(accusative(*low_words) + (decimal ? " — " : "-") + accusative(*high_words));
             return;
         }
     }

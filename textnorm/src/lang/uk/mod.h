@@ -39,7 +39,8 @@ public:
     // "10 − 3 = 7"); a times sign glued before a power of ten is spaced ("3·10⁸"); a range
     // written with a spaced en dash reads as one without blanks ("5 – 10 km"); the point of "р."
     // after a year that opens its sentence is no full stop ("У 2014 р. Україна"); a dash glued between two
-    // dates is spaced ("01.02–28.02.2024").
+    // dates is spaced ("01.02–28.02.2024"); a side of the world after degrees reads its words
+    // ("35.6762° N").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // A size before its unit of length: "120×60 см" сто двадцять на шістдесят.
         const std::optional<std::u32string> sizes =
@@ -52,7 +53,11 @@ public:
         }
         const std::optional<std::u32string> out =
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
-        return common::rewrite_in_turn(text, out ? out : years, {common::spaced_date_ranges});
+        return common::rewrite_in_turn(text, out ? out : years, {common::spaced_date_ranges, [](std::u32string_view c) {
+                                                                     return common::degree_sides(
+                                                                         c, {U"північної широти", U"південної широти",
+                                                                             U"східної довготи", U"західної довготи"});
+                                                                 }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
