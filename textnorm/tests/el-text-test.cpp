@@ -203,6 +203,7 @@ TEST(ElText, Money) {
 
 TEST(ElText, Measures) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Φακός f/2.8 και f/11.", "Φακός f δύο κόμμα οκτώ και f έντεκα."},
         {"5 km", "πέντε χιλιόμετρα"},
         {"5km", "πέντε χιλιόμετρα"},
         {"1 km", "ένα χιλιόμετρο"},

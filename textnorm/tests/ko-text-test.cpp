@@ -173,6 +173,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"기록은 25:30이다.", "기록은 이십오분 삼십초이다."},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"격차 +0:42, 다음 +1:05, GMT +5:30", "격차 플러스 사십이초, 다음 플러스 일분 오초, GMT 플러스 다섯시 삼십분"},
+        {"(+1:05) 뒤졌다.", "(플러스 일분 오초) 뒤졌다."},
         // Minutes and seconds in primes, as a race time is written.
         {"기록은 3'45\"였다, 4′05″, 2'00\"", "기록은 삼분 사십오초 였다, 사분 오초, 이분"},
         {"5'30\"/km 페이스로 달렸다.", "킬로미터당 오분 삼십초 페이스로 달렸다."},

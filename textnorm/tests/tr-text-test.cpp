@@ -207,6 +207,7 @@ TEST(TrText, OrdinalsBeforeNames) {
 // written short, age limits, doses, weekday spans and tags with a case suffix.
 TEST(TrText, TravelMediaAndSocial) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Lens f/2.8, zoom F/3.5-5.6.", "Lens f iki virgül sekiz, zoom F üç virgül beş ila beş virgül altı."},
         {"Beethoven'ın 5. Senfonisi ve 3. Peron.", "Beethoven'ın beşinci Senfonisi ve üçüncü Peron."},
         {"7/24 ve 24/7 açık, 3/24 oranı.", "yedi yirmi dört ve yirmi dört yedi açık, üç bölü yirmi dört oranı."},
         {"Puan: 4,5/5, 8/10 verdim.", "Puan: dört virgül beş bölü beş, sekiz bölü on verdim."},

@@ -1701,8 +1701,12 @@ std::optional<std::u32string> product_times(std::u32string_view chars) {
 
 }  // namespace
 
-std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view original) const {
-    const std::optional<std::u32string> products = product_times(original);
+std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view text) const {
+    // An aperture's number stands apart from its "f/" ("f/2.8" f שתיים נקודה שמונה).
+    const std::optional<std::u32string> apertures = common::apertures(text, U'.', U"");
+    const std::u32string_view original = apertures ? std::u32string_view(*apertures) : text;
+    std::optional<std::u32string> products = product_times(original);
+    products = products ? products : apertures;
     const std::u32string_view chars = products ? std::u32string_view(*products) : original;
     std::u32string out;
     bool dropped = false;

@@ -1100,8 +1100,12 @@ std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
 
 }  // namespace
 
-std::optional<std::u32string> Georgian::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> dated = dates_before_times(chars);
+std::optional<std::u32string> Georgian::pre_classify(std::u32string_view original) const {
+    // An aperture's number stands apart from its "f/" ("f/2.8" f ორი მთელი რვა).
+    const std::optional<std::u32string> apertures = common::apertures(original, U',', U"");
+    std::u32string_view chars = apertures ? std::u32string_view(*apertures) : original;
+    std::optional<std::u32string> dated = dates_before_times(chars);
+    dated = dated ? dated : apertures;
     chars = dated ? std::u32string_view(*dated) : chars;
     std::optional<std::u32string> streets = streets_after_names(chars);
     if (!streets && dated) {

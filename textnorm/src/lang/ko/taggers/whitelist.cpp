@@ -426,8 +426,10 @@ Spans tag(Chars chars, size_t start) {
                             (chars.substr(start - 2, 2) == U"45" || chars.substr(start - 2, 2) == U"90") &&
                             (start == 2 || !is_ascii_digit(chars[start - 3])) && added_end - start <= 2 &&
                             text::among(U"분'\u2019", char_at(chars, added_end));
-    const bool sign = chars[start] == '+' && ((after && (start == 0 || text::is_lattice_space(chars[start - 1]))) ||
-                                              (before && !after) || added_time);
+    // So is the plus of a gap to another racer ("(+1:05)").
+    const bool sign =
+        chars[start] == '+' && ((after && (start == 0 || text::is_lattice_space(chars[start - 1]))) ||
+                                (before && !after) || added_time || (after && common::plus_race_gap(chars, start)));
     // The minus sign before a number with none before it, a loss ("−200원"); after a digit it
     // joins a score ("3−1").
     if (chars[start] == U'\u2212' && after && !before) {
