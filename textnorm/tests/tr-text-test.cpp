@@ -262,6 +262,7 @@ TEST(TrText, ShopsTimetablesAndVersions) {
         {"Şekil 2.1 ve Tablo 3.2, grafik 1.12; şişe 1.5 litre, Tablo 1,5.",
          "Şekil iki nokta bir ve Tablo üç nokta iki, grafik bir nokta on iki; şişe bir virgül beş litre, Tablo bir "
          "virgül beş."},
+        {"Madde 5.2'ye göre, Tablo 3.2'de görülür.", "Madde beş nokta ikiye göre, Tablo üç nokta ikide görülür."},
         {"Madde 5.2 ve Bölüm 3.4 uyarınca, fıkra 1.1.",
          "Madde beş nokta iki ve Bölüm üç nokta dört uyarınca, fıkra bir nokta bir."},
         {"Vergi No: 1234567890, Kapı No: 15",

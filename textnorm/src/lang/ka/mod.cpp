@@ -269,6 +269,20 @@ bool before_short_number(std::u32string_view chars, size_t end) {
                                                                : graph_utils::takes_short_number(text::encode_utf8(chars.substr(end + 1, e - end - 1)));
 }
 
+// Whether a section's word and a blank stand before `start` ("მუხლი 5"): the number names it
+// and counts nothing after it.
+bool after_section_word(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t b = start - 1;
+    while (b > 0 && start - b <= 24 && common::is_alphabetic(chars[b - 1])) {
+        --b;
+    }
+    return (b == 0 || !common::is_alphabetic(chars[b - 1])) &&
+           context::pre_word(text::encode_utf8(chars.substr(b, start - 1 - b)));
+}
+
 // A coordinate at `start` ("41°43′N", "44°47′ ა. გ."): where it ends and its words,
 // ორმოცდაერთი გრადუსი ორმოცდასამი წუთი ჩრდილოეთის განედი.
 std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
@@ -893,8 +907,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             const bool plus = common::starts_with(s, "+");
             const size_t sign = plus ? 1 : numeric::sign_bytes(s);
             if (const auto n = graph_utils::number(std::string_view(s).substr(sign))) {
-                const std::string words =
-                    before_short_number(chars, candidate.end) ? graph_utils::short_number(n->first) : n->first;
+                const std::string words = before_short_number(chars, candidate.end) && !after_section_word(chars, start)
+                                              ? graph_utils::short_number(n->first)
+                                              : n->first;
                 candidate.text = cardinal_tag(sign > 0 && !plus, plus ? "პლუს " + words : words);
             }
             return;
