@@ -28,10 +28,7 @@ class Greek : public pipeline::Grammar {
         return &punct_;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
-    // An aperture's number stands apart from its "f/" ("f/2.8" f δύο κόμμα οκτώ).
-    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::apertures(chars, U',', U"");
-    }
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
 
   private:
     taggers::tokenize_and_classify::Union union_;
