@@ -616,6 +616,7 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         // So are a race's, a summit's and a league's; a longer number or a letter before keeps its own.
         {"F1グランプリ、G7サミット、G20首脳会議、J1リーグとJ2、F10キー",
          "エフワングランプリ、ジーセブンサミット、ジートゥエンティ首脳会議、ジェイワンリーグとジェイツー、F十キー"},
+        {"アドレス0x1F、値0xff。", "アドレスゼロエックスイチエフ、値ゼロエックスエフエフ。"},
         // A year and its month on a label; a season stays two years, a day a date.
         {"使用期限2027/08、2027/8まで", "使用期限二千二十七年八月、二千二十七年八月まで"},
         {"2027/08/15、2023/24シーズン", "二千二十七年八月十五日、二千二十三年から二十四年シーズン"},

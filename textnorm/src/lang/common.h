@@ -3161,4 +3161,12 @@ class DigitsAfterWords : public lattice::Classifier {
 // digit; nothing when it holds none.
 std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars);
 
+// A hexadecimal number at `start` ("0x1F", "0XFF"): "0" after no ASCII letter or digit, "x" or
+// "X", one to sixteen of 0-9, A-F and a-f, then no ASCII letter or digit. `zero_x` and each
+// symbol after the x by its name, a digit's from `digits` and a letter's from `letters`, all
+// glued ("0x1F" as ゼロエックスイチエフ), and its end.
+std::optional<DigitWords> hex_number(std::u32string_view chars, size_t start, std::string_view zero_x,
+                                     const std::array<std::string_view, 10> & digits,
+                                     const std::array<std::string_view, 6> & letters);
+
 }  // namespace talvex_textnorm::lang::common

@@ -338,6 +338,17 @@ template <class S> void quarter(std::u32string_view chars, size_t p, int64_t wei
     });
 }
 
+template <class S> void hex(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const std::optional<common::DigitWords> number =
+        common::hex_number(chars, p, "ゼロエックス",
+                           {"ゼロ", "イチ", "ニ", "サン", "ヨン", "ゴ", "ロク", "ナナ", "ハチ", "キュウ"},
+                           {"エー", "ビー", "シー", "ディー", "イー", "エフ"});
+    if (!number) {
+        return;
+    }
+    sink.push(number->end, weight, 0, [&](std::string & out) { common::field(out, "name", number->words); });
+}
+
 template <class S> void factorial(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     const size_t e = digit_run_end(chars, p);
     if (e == p || e - p > 3 || (p > 0 && is_ascii_digit(chars[p - 1])) || char_at(chars, e) != '!') {
@@ -487,6 +498,8 @@ template void english_name<Spans>(std::u32string_view, size_t, int64_t, Spans &)
 template void english_name<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void quarter<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void quarter<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void hex<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void hex<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void roman<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void roman<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void factorial<Spans>(std::u32string_view, size_t, int64_t, Spans &);

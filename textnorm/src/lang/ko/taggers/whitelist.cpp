@@ -443,6 +443,14 @@ Spans tag(Chars chars, size_t start) {
         graph_utils::name_field(text, chars[start] == U'\u25B2' ? "상승" : "하락");
         graph_utils::add(result, start + 1, std::move(text), 0);
     }
+    // A hexadecimal number by its symbols' names: "0x1F" 영엑스일에프.
+    if (const std::optional<common::DigitWords> hex =
+            common::hex_number(chars, start, "영엑스", {"영", "일", "이", "삼", "사", "오", "육", "칠", "팔", "구"},
+                               {"에이", "비", "씨", "디", "이", "에프"})) {
+        std::string text;
+        graph_utils::name_field(text, hex->words);
+        graph_utils::add(result, hex->end, std::move(text), -100000);
+    }
     // An x between two numbers, glued or between blanks, is the times sign of a size ("30x40cm"
     // 삼십 곱하기 사십 센티미터).
     if (chars[start] == 'x' && start > 0) {
