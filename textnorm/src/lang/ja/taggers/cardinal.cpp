@@ -338,11 +338,11 @@ template <class S> void quarter(std::u32string_view chars, size_t p, int64_t wei
     });
 }
 
-template <class S> void hex(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
-    const std::optional<common::DigitWords> number =
-        common::hex_number(chars, p, "ゼロエックス",
-                           {"ゼロ", "イチ", "ニ", "サン", "ヨン", "ゴ", "ロク", "ナナ", "ハチ", "キュウ"},
-                           {"エー", "ビー", "シー", "ディー", "イー", "エフ"});
+template <class S>
+void hex(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const std::optional<common::DigitWords> number = common::hex_number(
+        chars, p, "ゼロエックス", {"ゼロ", "イチ", "ニ", "サン", "ヨン", "ゴ", "ロク", "ナナ", "ハチ", "キュウ"},
+        {"エー", "ビー", "シー", "ディー", "イー", "エフ"});
     if (!number) {
         return;
     }

@@ -343,7 +343,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         // A rising pair of a match's result is a score too ("1-4로 패했다" 일 대 사로).
         const bool result = start - a <= 2 && d - start - 1 <= 2 && score_word_near(chars, a, d);
         // Between two decimals the dash is a range where they rise ("0.58–0.89"), no score.
-        const auto point_at = [&](size_t at) { return char_at(chars, at) == '.' && is_ascii_digit(char_at(chars, at + 1)); };
+        const auto point_at = [&](size_t at) {
+            return char_at(chars, at) == '.' && is_ascii_digit(char_at(chars, at + 1));
+        };
         const bool left_decimal = a >= 2 && point_at(a - 1) && is_ascii_digit(chars[a - 2]);
         const bool right_decimal = point_at(d);
         size_t from = left_decimal ? a - 1 : a;
