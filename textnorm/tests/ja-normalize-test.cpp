@@ -94,6 +94,8 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         // A date keeps one separator; a dash between rising decimals before a counted word is a
         // range, between falling ones it stays.
         {"売上は2.5-3.5倍に、1.5-2%、3.5-2.5倍", "売上は二点五から三点五倍に、一点五から二パーセント、三点五-二点五倍"},
+        {"HR 0.72(95%CI 0.58–0.89)、幅1.5-2.5。",
+         "HR 零点七二(九十五パーセントCI 零点五八から零点八九)、幅一点五から二点五。"},
         {"2024-5-3に", "二千二十四年五月三日に"},
         {"2024.5.3", "二千二十四年五月三日"},
     };
