@@ -537,7 +537,8 @@ TEST(KoText, VersionsDottedDatesAndEnDashes) {
     const std::pair<const char *, const char *> cases[] = {
         {"v2.3.1", "v 이점삼점일"},
         {"iOS 17.2.1 업데이트", "iOS 십칠점이점일 업데이트"},
-        {"버전 1.10.0 출시", "버전 일점일영점영 출시"},
+        {"버전 1.10.0 출시", "버전 일점십점영 출시"},
+        {"IP 192.168.0.1, 버전 10.12.3", "IP 백구십이점백육십팔점영점일, 버전 십점십이점삼"},
         {"2024.5.3", "이천이십사년 오월 삼일"},
         {"원주율은 3.14", "원주율은 삼점일사"},
         // An en dash between numbers reads as the hyphen does.

@@ -153,6 +153,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         cardinal::english_name(chars, p, VERSE_WEIGHT, sink);
         cardinal::quarter(chars, p, QUARTER_WEIGHT, sink);
         cardinal::hex(chars, p, QUARTER_WEIGHT, sink);
+        cardinal::dotted(chars, p, QUARTER_WEIGHT, sink);
         cardinal::factorial(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::absolute(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::after_sign(chars, p, CARDINAL_WEIGHT, sink);

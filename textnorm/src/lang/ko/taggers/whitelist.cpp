@@ -443,6 +443,31 @@ Spans tag(Chars chars, size_t start) {
         graph_utils::name_field(text, chars[start] == U'\u25B2' ? "상승" : "하락");
         graph_utils::add(result, start + 1, std::move(text), 0);
     }
+    // A version or an address of three numbers or more, each read whole: "10.12.3" 십점십이점삼.
+    if (const std::optional<common::DottedNumbers> dotted =
+            is_ascii_digit(chars[start]) ? common::dotted_numbers(chars, start) : std::nullopt) {
+        std::string words;
+        // A part led by a zero is read digit by digit ("1.05.3" 일점영오점삼).
+        const auto part = [&](size_t from, size_t to) {
+            const bool apart = chars[from] == '0' && to > from + 1;
+            for (size_t k = from; apart && k < to; ++k) {
+                cardinal::push_reading(chars, k, k + 1, words);
+            }
+            if (!apart) {
+                cardinal::push_reading(chars, from, to, words);
+            }
+        };
+        size_t from = start;
+        for (const size_t next : dotted->starts) {
+            part(from, next - 1);
+            words += "점";
+            from = next;
+        }
+        part(from, dotted->end);
+        std::string text;
+        graph_utils::name_field(text, words);
+        graph_utils::add(result, dotted->end, std::move(text), -100000);
+    }
     // A hexadecimal number by its symbols' names: "0x1F" 영엑스일에프.
     if (const std::optional<common::DigitWords> hex =
             common::hex_number(chars, start, "영엑스", {"영", "일", "이", "삼", "사", "오", "육", "칠", "팔", "구"},
