@@ -524,6 +524,10 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     for (size_t q = p + 1; q <= std::min(run_end, p + common::MAX_MARK_RUN); ++q) {
         sink.push(q, weight, 0, [&](std::string & out) { write_name(chars, p, q, out); });
     }
+    // A comparison sign glued between a letter and a number ("p<0.05" p小なり零点零五).
+    if ((c == '<' || c == '>') && p > 0 && common::is_ascii_letter(chars[p - 1]) && digit_at(chars, p + 1)) {
+        sink.push(p + 1, 0, 0, [c](std::string & out) { common::field(out, "name", c == '<' ? "小なり" : "大なり"); });
+    }
     if (c == '<') {
         size_t j = p + 1;
         while (j < chars.size() && !ends_markup_scan(chars[j])) {
