@@ -474,6 +474,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"10m走", "十メートル走"},
         {"2GBのメモリ", "二ギガバイトのメモリ"},
         {"濃度は450ppm、出力5kWpの太陽光発電", "濃度は四百五十ピーピーエム、出力五キロワットピークの太陽光発電"},
+        {"オゾン40ppb", "オゾン四十ピーピービー"},
         // Minutes after hours, and miles an hour.
         {"所要時間2h15m、1h5m", "所要時間二時間十五分、一時間五分"},
         {"所要2h 15m、1 h 30 min、1 h 5 m", "所要二時間十五分、一時間三十分、一時間五分"},
