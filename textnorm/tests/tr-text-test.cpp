@@ -263,6 +263,8 @@ TEST(TrText, ShopsTimetablesAndVersions) {
          "Şekil iki nokta bir ve Tablo üç nokta iki, grafik bir nokta on iki; şişe bir virgül beş litre, Tablo bir "
          "virgül beş."},
         {"Madde 5.2'ye göre, Tablo 3.2'de görülür.", "Madde beş nokta ikiye göre, Tablo üç nokta ikide görülür."},
+        {"Hata 0x80070005, adres 0xFF.",
+         "Hata sıfır iks sekiz sıfır sıfır yedi sıfır sıfır sıfır beş, adres sıfır iks fe fe."},
         {"Madde 5.2 ve Bölüm 3.4 uyarınca, fıkra 1.1.",
          "Madde beş nokta iki ve Bölüm üç nokta dört uyarınca, fıkra bir nokta bir."},
         {"Vergi No: 1234567890, Kapı No: 15",

@@ -549,6 +549,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         // Energy units as they are written.
         {"用电350 kWh，电价0.32元/kWh", "用电三百五十千瓦时，电价零点三二元每千瓦时"},
         {"光伏系统5kWp，电站20 MWp", "光伏系统五千瓦峰值，电站二十兆瓦峰值"},
+        {"错误代码0x80070005，地址0x1f", "错误代码零x八零零七零零零五，地址零x一F"},
         {"装机1.2 MW，5 GW", "装机一点二兆瓦，五吉瓦"},
         {"发电3 MWh，网速100 Mbit/s，50 Mbps", "发电三兆瓦时，网速一百兆比特每秒，五十兆比特每秒"},
         {"1046 kJ，扭矩25 Nm，1.5 A", "一千零四十六千焦，扭矩二十五牛米，一点五安"},
