@@ -867,6 +867,7 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         id && id->end - start >= 6) {
         return std::make_pair(id->end, id->words);
     }
+
     // A shutter speed: "1/250 s" אחת חלקי מאתיים וחמישים של שנייה.
     if (const std::optional<common::SlashNumbers> speed = common::slash_numbers(chars, start);
         speed && speed->first == "1" && (start == 0 || !common::is_alphanumeric(chars[start - 1]))) {
