@@ -94,6 +94,8 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         // A date keeps one separator; a dash between rising decimals before a counted word is a
         // range, between falling ones it stays.
         {"売上は2.5-3.5倍に、1.5-2%、3.5-2.5倍", "売上は二点五から三点五倍に、一点五から二パーセント、三点五-二点五倍"},
+        {"HR 0.72(95%CI 0.58–0.89)、幅1.5-2.5。",
+         "HR 零点七二(九十五パーセントCI 零点五八から零点八九)、幅一点五から二点五。"},
         {"2024-5-3に", "二千二十四年五月三日に"},
         {"2024.5.3", "二千二十四年五月三日"},
     };
@@ -108,8 +110,9 @@ TEST(JapaneseNormalize, ReadsVersionsPartByPartNotAsDates) {
         const char * spoken;
     } cases[] = {
         {"v2.3.1", "v二点三点一"},
+        {"IP 192.168.0.1、バージョン10.12.3", "IP 百九十二点百六十八点零点一、バージョン十点十二点三"},
         {"iOS 17.2.1に更新", "iOS 十七点二点一に更新"},
-        {"バージョン1.10.0", "バージョン一点一零点零"},
+        {"バージョン1.10.0", "バージョン一点十点零"},
         {"令和6.5.3", "令和六年五月三日"},
         {"2024/5/3", "二千二十四年五月三日"},
     };
@@ -471,6 +474,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"10m走", "十メートル走"},
         {"2GBのメモリ", "二ギガバイトのメモリ"},
         {"濃度は450ppm、出力5kWpの太陽光発電", "濃度は四百五十ピーピーエム、出力五キロワットピークの太陽光発電"},
+        {"オゾン40ppb", "オゾン四十ピーピービー"},
         // Minutes after hours, and miles an hour.
         {"所要時間2h15m、1h5m", "所要時間二時間十五分、一時間五分"},
         {"所要2h 15m、1 h 30 min、1 h 5 m", "所要二時間十五分、一時間三十分、一時間五分"},
@@ -590,7 +594,8 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
     } cases[] = {
         // Units of plans, the laboratory and physics.
         {"最大100Mbps、1Gbit/sのプラン", "最大百メガビーピーエス、一ギガビット毎秒のプラン"},
-        {"0.1mol/Lの塩酸を50µL、101.3kPaは1 atm", "零点一モル毎リットルの塩酸を五十マイクロリットル、百一点三キロパスカルは一気圧"},
+        {"0.1mol/Lの塩酸を50µL、101.3kPaは1 atm",
+         "零点一モル毎リットルの塩酸を五十マイクロリットル、百一点三キロパスカルは一気圧"},
         {"9.81m/s²、10Nの力と5J、1eV", "九点八一メートル毎秒毎秒、十ニュートンの力と五ジュール、一電子ボルト"},
         {"4.7kΩの抵抗と100µFのコンデンサ", "四点七キロオームの抵抗と百マイクロファラドのコンデンサ"},
         {"20mg/mL、5wt%", "二十ミリグラム毎ミリリットル、五重量パーセント"},
@@ -616,6 +621,7 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         // So are a race's, a summit's and a league's; a longer number or a letter before keeps its own.
         {"F1グランプリ、G7サミット、G20首脳会議、J1リーグとJ2、F10キー",
          "エフワングランプリ、ジーセブンサミット、ジートゥエンティ首脳会議、ジェイワンリーグとジェイツー、F十キー"},
+        {"アドレス0x1F、値0xff。", "アドレスゼロエックスイチエフ、値ゼロエックスエフエフ。"},
         // A year and its month on a label; a season stays two years, a day a date.
         {"使用期限2027/08、2027/8まで", "使用期限二千二十七年八月、二千二十七年八月まで"},
         {"2027/08/15、2023/24シーズン", "二千二十七年八月十五日、二千二十三年から二十四年シーズン"},

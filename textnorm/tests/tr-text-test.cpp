@@ -207,6 +207,7 @@ TEST(TrText, OrdinalsBeforeNames) {
 // written short, age limits, doses, weekday spans and tags with a case suffix.
 TEST(TrText, TravelMediaAndSocial) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Lens f/2.8, zoom F/3.5-5.6.", "Lens f iki virgül sekiz, zoom F üç virgül beş ila beş virgül altı."},
         {"Beethoven'ın 5. Senfonisi ve 3. Peron.", "Beethoven'ın beşinci Senfonisi ve üçüncü Peron."},
         {"7/24 ve 24/7 açık, 3/24 oranı.", "yedi yirmi dört ve yirmi dört yedi açık, üç bölü yirmi dört oranı."},
         {"Puan: 4,5/5, 8/10 verdim.", "Puan: dört virgül beş bölü beş, sekiz bölü on verdim."},
@@ -261,6 +262,9 @@ TEST(TrText, ShopsTimetablesAndVersions) {
         {"Şekil 2.1 ve Tablo 3.2, grafik 1.12; şişe 1.5 litre, Tablo 1,5.",
          "Şekil iki nokta bir ve Tablo üç nokta iki, grafik bir nokta on iki; şişe bir virgül beş litre, Tablo bir "
          "virgül beş."},
+        {"Madde 5.2'ye göre, Tablo 3.2'de görülür.", "Madde beş nokta ikiye göre, Tablo üç nokta ikide görülür."},
+        {"Hata 0x80070005, adres 0xFF.",
+         "Hata sıfır iks sekiz sıfır sıfır yedi sıfır sıfır sıfır beş, adres sıfır iks fe fe."},
         {"Madde 5.2 ve Bölüm 3.4 uyarınca, fıkra 1.1.",
          "Madde beş nokta iki ve Bölüm üç nokta dört uyarınca, fıkra bir nokta bir."},
         {"Vergi No: 1234567890, Kapı No: 15",

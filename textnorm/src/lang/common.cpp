@@ -8139,4 +8139,30 @@ std::optional<std::u32string> degree_sides(std::u32string_view chars,
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+std::optional<DigitWords> hex_number(std::u32string_view chars, size_t start, std::string_view zero_x,
+                                     const std::array<std::string_view, 10> & digits,
+                                     const std::array<std::string_view, 6> & letters) {
+    const auto ascii_alnum = [](char32_t c) { return is_ascii_digit(c) || is_ascii_letter(c); };
+    if (char_at(chars, start) != '0' || !text::among(U"xX", char_at(chars, start + 1)) ||
+        (start > 0 && ascii_alnum(chars[start - 1]))) {
+        return std::nullopt;
+    }
+    std::string words(zero_x);
+    size_t end = start + 2;
+    for (; end < chars.size() && end - start <= 18; ++end) {
+        const char32_t c = chars[end];
+        if (is_ascii_digit(c)) {
+            words += digits[static_cast<size_t>(c - '0')];
+        } else if ((c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')) {
+            words += letters[static_cast<size_t>((c | 0x20) - 'a')];
+        } else {
+            break;
+        }
+    }
+    if (end == start + 2 || ascii_alnum(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    return DigitWords{std::move(words), end};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3192,4 +3192,12 @@ std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
 // the letter before no letter or digit. Nothing when it holds none.
 std::optional<std::u32string> degree_sides(std::u32string_view chars, const std::array<std::u32string_view, 4> & sides);
 
+// A hexadecimal number at `start` ("0x1F", "0XFF"): "0" after no ASCII letter or digit, "x" or
+// "X", one to sixteen of 0-9, A-F and a-f, then no ASCII letter or digit. `zero_x` and each
+// symbol after the x by its name, a digit's from `digits` and a letter's from `letters`, all
+// glued ("0x1F" as ゼロエックスイチエフ), and its end.
+std::optional<DigitWords> hex_number(std::u32string_view chars, size_t start, std::string_view zero_x,
+                                     const std::array<std::string_view, 10> & digits,
+                                     const std::array<std::string_view, 6> & letters);
+
 }  // namespace talvex_textnorm::lang::common

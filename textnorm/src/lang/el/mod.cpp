@@ -60,7 +60,41 @@ std::string race_words(const common::TimedRace & race) {
            counted(race.fraction.substr(first), tenths ? "δέκατο" : "εκατοστό", tenths ? "δέκατα" : "εκατοστά");
 }
 
+// The text with the "vol" of an alcohol's share after "%" and a blank in words ("13,5% vol."
+// 13,5% κατ' όγκο), its point kept only where it ends the sentence; nothing when there is none.
+std::optional<std::u32string> alcohol_by_volume(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = chars.find(U"% vol"); i != std::u32string_view::npos; i = chars.find(U"% vol", i + 1)) {
+        const size_t word = i + 2;
+        size_t end = word + 3;
+        if (common::is_alphanumeric(common::char_at(chars, end))) {
+            continue;
+        }
+        if (common::char_at(chars, end) == '.' && !common::sentence_ends(chars, end + 1)) {
+            ++end;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, word - copied)).append(U"κατ' όγκο");
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
+
+// An aperture's number stands apart from its "f/" ("f/2.8" f δύο κόμμα οκτώ); an alcohol's
+// share by volume is said so.
+std::optional<std::u32string> Greek::pre_classify(std::u32string_view text) const {
+    const std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
+    std::optional<std::u32string> alcohol = alcohol_by_volume(apertures ? std::u32string_view(*apertures) : text);
+    return alcohol ? alcohol : apertures;
+}
 
 Greek::Greek()
     : math_signs_({cardinal_words, root_words, divided_words, "πι", "διάφορο από", U"ίσον"}, 1010000),

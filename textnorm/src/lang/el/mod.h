@@ -28,6 +28,7 @@ class Greek : public pipeline::Grammar {
         return &punct_;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
 
   private:
     taggers::tokenize_and_classify::Union union_;

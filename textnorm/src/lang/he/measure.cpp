@@ -150,7 +150,14 @@ Readings readings(std::string_view text) {
             }
             const std::string_view right = drop_first_blank(num.substr(i + width));
             const Readings rights = numbers(right);
+            // A decimal is said feminine, and so is the whole number before it: "1-1.5 מ׳" אחת עד
+            // אחת נקודה חמש מטר.
+            const bool decimal_right =
+                right.find('.') != std::string_view::npos && left.find('.') == std::string_view::npos;
             for (const Reading & l : numbers(left)) {
+                if (decimal_right && l.weight == MASCULINE_WEIGHT) {
+                    continue;
+                }
                 for (const Reading & r : rights) {
                     out.push_back({l.words + " עד " + before_noun(r.words) + name, l.weight + r.weight + RANGE_OFFSET});
                 }

@@ -70,6 +70,16 @@ struct Sign {
     char32_t         glue;
 };
 
+// Whether a '+' at chars[pos] is a number's sign: one before a short number, glued or, after a
+// word and a blank, apart ("פריים + 0.5%"; "3 + 4" adds).
+bool plus_sign_at(std::u32string_view chars, size_t pos) {
+    if (short_number_at(chars, pos + 1)) {
+        return true;
+    }
+    return common::char_at(chars, pos + 1) == ' ' && short_number_at(chars, pos + 2) &&
+           (pos == 0 || (pos >= 2 && chars[pos - 1] == ' ' && common::is_alphabetic(chars[pos - 2])));
+}
+
 // The sign before a number at chars[pos], or none: a '+' is a sign only before a short
 // number, '<' and '>' only before a digit.
 const Sign * sign_at(std::u32string_view chars, size_t pos) {
@@ -78,7 +88,7 @@ const Sign * sign_at(std::u32string_view chars, size_t pos) {
         {'+', "פלוס", 0}, {'<', "פחות", U'מ'},   {'>', "יותר", U'מ'}, {U'≠', "שונה", U'מ'},
         {U'−', "מינוס", 0},
     };
-    if (pos >= chars.size() || (chars[pos] == '+' && !short_number_at(chars, pos + 1))) {
+    if (pos >= chars.size() || (chars[pos] == '+' && !plus_sign_at(chars, pos))) {
         return nullptr;
     }
     for (const Sign & sign : SIGNS) {
@@ -857,6 +867,16 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         id && id->end - start >= 6) {
         return std::make_pair(id->end, id->words);
     }
+
+    // A shutter speed: "1/250 s" אחת חלקי מאתיים וחמישים של שנייה.
+    if (const std::optional<common::SlashNumbers> speed = common::slash_numbers(chars, start);
+        speed && speed->first == "1" && (start == 0 || !common::is_alphanumeric(chars[start - 1]))) {
+        const size_t s = speed->end + (common::char_at(chars, speed->end) == ' ' ? 1 : 0);
+        const std::optional<std::string> part = cardinal::base_num(speed->second, false);
+        if (part && common::char_at(chars, s) == 's' && !common::is_alphanumeric(common::char_at(chars, s + 1))) {
+            return std::make_pair(s + 1, "אחת חלקי " + *part + " של שנייה");
+        }
+    }
     // A blood pressure after its words, no fraction: "לחץ דם 120/80" מאה ועשרים על שמונים.
     static constexpr std::u32string_view PRESSURE[] = {U"לחץ דם", U"לחץ הדם"};
     if (const std::optional<common::SlashNumbers> pressure = common::odds_after(chars, start, PRESSURE)) {
@@ -1564,7 +1584,7 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
         return std::nullopt;
     }
     size_t second = size_number_end(chars, second_start);
-    // A box's third side: "30x20x15 ס"מ" שלושים על עשרים על חמש עשרה סנטימטר.
+    // A box's third side: "30x20x15 ס"מ" שלושים על עשרים על חמישה עשר סנטימטר.
     std::string third;
     const size_t third_start = second + (spaced ? 3 : 1);
     const size_t third_end = second > second_start && (spaced ? common::starts_with(chars, second, U" x ")
@@ -1610,7 +1630,9 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
         const auto best = std::min_element(measures.begin(), measures.end(),
                                            [](const Reading & x, const Reading & y) { return x.weight < y.weight; });
         if (best != measures.end()) {
-            return std::make_pair(unit, (third.empty() ? *cardinal::base_num(a, true) + " על " : lead) + best->words);
+            const std::string sides =
+                *cardinal::base_num(a, true) + " על " + (third.empty() ? "" : *cardinal::base_num(b, true) + " על ");
+            return std::make_pair(unit, sides + best->words);
         }
     }
     return std::make_pair(second, lead + *cardinal::base_num(last, false));
@@ -1701,8 +1723,16 @@ std::optional<std::u32string> product_times(std::u32string_view chars) {
 
 }  // namespace
 
-std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view original) const {
-    const std::optional<std::u32string> products = product_times(original);
+std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view text) const {
+    // An aperture's number stands apart from its "f/" ("f/2.8" f שתיים נקודה שמונה), a shutter
+    // speed from its "s".
+    const std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
+    const std::u32string_view spaced = speeds ? std::u32string_view(*speeds) : text;
+    std::optional<std::u32string> apertures = common::apertures(spaced, U'.', U"");
+    apertures = apertures ? apertures : speeds;
+    const std::u32string_view original = apertures ? std::u32string_view(*apertures) : spaced;
+    std::optional<std::u32string> products = product_times(original);
+    products = products ? products : apertures;
     const std::u32string_view chars = products ? std::u32string_view(*products) : original;
     std::u32string out;
     bool dropped = false;

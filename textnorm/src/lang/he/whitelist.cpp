@@ -243,7 +243,16 @@ Readings readings(std::string_view text) {
     for (const auto & reference : REFERENCE_WORDS) {
         if (common::starts_with(text, reference.first)) {
             const std::string_view rest = drop_first_blank(text.substr(reference.first.size()));
-            if (const std::optional<std::string> n = feminine(rest)) {
+            // A policy's or a file's number of seven digits or more is said digit by digit:
+            // "מס׳ 12345678" מספר אחת שתיים שלוש....
+            if (reference.second == "מספר" && reference.first != "מספר" && rest.size() >= 7 &&
+                common::all_ascii_digits(rest)) {
+                std::string digits;
+                for (size_t k = 0; k < rest.size(); ++k) {
+                    digits += (k > 0 ? " " : "") + *feminine(rest.substr(k, 1));
+                }
+                out.push_back({std::string(reference.second) + " " + digits, REFERENCE_WEIGHT});
+            } else if (const std::optional<std::string> n = feminine(rest)) {
                 out.push_back({std::string(reference.second) + " " + *n, REFERENCE_WEIGHT});
             }
             // A range of pages or sections: "עמ' 12–15".

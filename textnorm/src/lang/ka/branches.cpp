@@ -415,6 +415,14 @@ void Dispatch::phrase() {
         }
         std::string words;
         const graph_utils::Accepted n = graph_utils::number_into(rest, words);
+        // A policy's or a file's number of seven digits or more is said digit by digit: "№ 12345678"
+        // ნომერი ერთი ორი სამი….
+        if (n.accepted && a.words == "ნომერი" && rest.size() >= 7 && common::all_ascii_digits(rest)) {
+            words.clear();
+            for (size_t k = 0; k < rest.size(); ++k) {
+                words += (k > 0 ? " " : "") + *graph_utils::cardinal(rest.substr(k, 1));
+            }
+        }
         if (n.accepted) {
             readings.emplace_back(phrase_name(std::string(a.words) + " " + words), n.weight);
         } else if (const auto r = numeric::range_weight(rest)) {

@@ -269,6 +269,20 @@ bool before_short_number(std::u32string_view chars, size_t end) {
                                                                : graph_utils::takes_short_number(text::encode_utf8(chars.substr(end + 1, e - end - 1)));
 }
 
+// Whether a section's word and a blank stand before `start` ("მუხლი 5"): the number names it
+// and counts nothing after it.
+bool after_section_word(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t b = start - 1;
+    while (b > 0 && start - b <= 24 && common::is_alphabetic(chars[b - 1])) {
+        --b;
+    }
+    return (b == 0 || !common::is_alphabetic(chars[b - 1])) &&
+           context::pre_word(text::encode_utf8(chars.substr(b, start - 1 - b)));
+}
+
 // A coordinate at `start` ("41°43′N", "44°47′ ა. გ."): where it ends and its words,
 // ორმოცდაერთი გრადუსი ორმოცდასამი წუთი ჩრდილოეთის განედი.
 std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
@@ -893,8 +907,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             const bool plus = common::starts_with(s, "+");
             const size_t sign = plus ? 1 : numeric::sign_bytes(s);
             if (const auto n = graph_utils::number(std::string_view(s).substr(sign))) {
-                const std::string words =
-                    before_short_number(chars, candidate.end) ? graph_utils::short_number(n->first) : n->first;
+                const std::string words = before_short_number(chars, candidate.end) && !after_section_word(chars, start)
+                                              ? graph_utils::short_number(n->first)
+                                              : n->first;
                 candidate.text = cardinal_tag(sign > 0 && !plus, plus ? "პლუს " + words : words);
             }
             return;
@@ -1100,8 +1115,12 @@ std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
 
 }  // namespace
 
-std::optional<std::u32string> Georgian::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> dated = dates_before_times(chars);
+std::optional<std::u32string> Georgian::pre_classify(std::u32string_view original) const {
+    // An aperture's number stands apart from its "f/" ("f/2.8" f ორი მთელი რვა).
+    const std::optional<std::u32string> apertures = common::apertures(original, U',', U"");
+    std::u32string_view chars = apertures ? std::u32string_view(*apertures) : original;
+    std::optional<std::u32string> dated = dates_before_times(chars);
+    dated = dated ? dated : apertures;
     chars = dated ? std::u32string_view(*dated) : chars;
     std::optional<std::u32string> streets = streets_after_names(chars);
     if (!streets && dated) {

@@ -294,6 +294,14 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(v->end, *words);
         }
     }
+    // A hexadecimal number by its symbols' names: "0x1F" «sıfır iks bir fe».
+    if (std::optional<common::DigitWords> hex =
+            common::hex_number(chars, start, "sıfır iks ",
+                               {"sıfır ", "bir ", "iki ", "üç ", "dört ", "beş ", "altı ", "yedi ", "sekiz ", "dokuz "},
+                               {"a ", "be ", "ce ", "de ", "e ", "fe "})) {
+        hex->words.pop_back();
+        return std::make_pair(hex->end, hex->words);
+    }
     // A gap to another racer: "+0:42" «artı kırk iki saniye», "+1:05" «artı bir dakika beş saniye».
     if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, start); gap && gap->hours == 0) {
         const size_t minutes = gap->minutes, seconds = gap->seconds;

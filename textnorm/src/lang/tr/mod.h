@@ -124,6 +124,10 @@ class Turkish : public pipeline::Grammar {
     std::string_view token_join() const override {
         return " ";
     }
+    // An aperture's number stands apart from its "f/" ("f/2.8" f iki virgül sekiz).
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        return common::apertures(chars, U',', U"");
+    }
 
   private:
     Union union_;

@@ -106,6 +106,17 @@ std::optional<std::string> zone_offset(std::string_view text) {
     return std::nullopt;
 }
 
+// The digits of a number and its case suffix ("5.2'ye": 5.2 and 'ye), or the whole and none
+// where it has no suffix that fits.
+std::pair<std::string_view, std::string_view> numbered_with_suffix(std::string_view text) {
+    const auto [head, suffix] = cardinal::split_case_suffix(text);
+    if (head.size() == text.size() || head.empty() || !common::is_ascii_digit(head.back()) ||
+        !cardinal::suffix_ok(suffix)) {
+        return {text, std::string_view()};
+    }
+    return {head, suffix};
+}
+
 // A product's name before a version of two parts ('Windows 3.11'); one of three parts is
 // read apart from a name said as a word.
 bool two_part_version(std::string_view name, std::string_view number) {
@@ -798,12 +809,14 @@ std::vector<std::string> readings(std::string_view text) {
     }
     if (const size_t blank = text.find(' '); blank != std::string_view::npos) {
         const std::string_view name = text.substr(0, blank);
-        const bool two_parts = two_part_version(name, text.substr(blank + 1));
+        // A case suffix joins the last part: "Madde 5.2'ye" madde beş nokta ikiye.
+        const auto [digits, suffix] = numbered_with_suffix(text.substr(blank + 1));
+        const bool two_parts = two_part_version(name, digits);
         if (spelled_code(name) || two_parts) {
             const std::optional<std::string> letters = spelled_code(name) ? spaced(name) : std::string(name);
-            const std::optional<std::string> number = version(text.substr(blank + 1), two_parts);
+            const std::optional<std::string> number = version(digits, two_parts);
             if (letters && number) {
-                out.push_back(*letters + " " + *number);
+                out.push_back(*letters + " " + (suffix.empty() ? *number : graph_utils::harmonized(*number, suffix)));
             }
         }
     }
@@ -888,8 +901,9 @@ size_t count(std::string_view text) {
     n += (valid_version(text) ? 1 : 0) + (v_version(text) ? 1 : 0) + (e_notation(text) ? 1 : 0);
     if (const size_t blank = text.find(' '); blank != std::string_view::npos) {
         const std::string_view name = text.substr(0, blank);
-        const bool two_parts = two_part_version(name, text.substr(blank + 1));
-        n += (spelled_code(name) || two_parts) && valid_version(text.substr(blank + 1), two_parts) ? 1 : 0;
+        const std::string_view digits = numbered_with_suffix(text.substr(blank + 1)).first;
+        const bool two_parts = two_part_version(name, digits);
+        n += (spelled_code(name) || two_parts) && valid_version(digits, two_parts) ? 1 : 0;
     }
     for (const std::string_view letter : SUFFIX_LETTERS) {
         if (common::ends_with(text, letter) && graph_utils::is_positive(text.substr(0, text.size() - 1))) {

@@ -235,19 +235,34 @@ number::Words whitelist_words(std::string_view text) {
             }
         }
     }
-    // A time zone and its offset: "UTC+2" is "UTC συν δύο".
+    // A time zone and its offset: "UTC+2" is "UTC συν δύο", "GMT +5:30" GMT συν πέντε και
+    // τριάντα, "UTC +02:00" UTC συν δύο.
     for (const std::string_view zone : {std::string_view("UTC"), std::string_view("GMT")}) {
         if (!common::starts_with(text, zone) || text.size() < zone.size() + 2) {
             continue;
         }
         std::string_view offset = text.substr(zone.size());
+        if (offset.size() > 2 && offset[0] == ' ') {
+            offset.remove_prefix(1);
+        }
         const bool plus = offset[0] == '+';
         if (plus) {
             offset.remove_prefix(1);
         }
         if (plus || strip_minus(offset)) {
-            if (const number::Words words = number::cardinal(offset)) {
-                return std::string(zone) + (plus ? " συν " : " μείον ") + *words;
+            const size_t colon = offset.find(':');
+            const std::string_view hours = offset.substr(0, colon);
+            const std::string_view minutes = colon == std::string_view::npos ? "" : offset.substr(colon + 1);
+            const bool clock = colon != std::string_view::npos && hours.size() <= 2 && minutes.size() == 2 &&
+                               common::all_ascii_digits(minutes) && minutes[0] <= '5';
+            const number::Words words =
+                number::cardinal(clock && hours.size() == 2 && hours[0] == '0' ? hours.substr(1) : hours);
+            if (words && (colon == std::string_view::npos || clock)) {
+                const std::string rest =
+                    clock && minutes != "00"
+                        ? " και " + *number::cardinal(minutes[0] == '0' ? minutes.substr(1) : minutes)
+                        : "";
+                return std::string(zone) + (plus ? " συν " : " μείον ") + *words + rest;
             }
         }
     }

@@ -338,6 +338,47 @@ template <class S> void quarter(std::u32string_view chars, size_t p, int64_t wei
     });
 }
 
+template <class S>
+void hex(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const std::optional<common::DigitWords> number = common::hex_number(
+        chars, p, "ゼロエックス", {"ゼロ", "イチ", "ニ", "サン", "ヨン", "ゴ", "ロク", "ナナ", "ハチ", "キュウ"},
+        {"エー", "ビー", "シー", "ディー", "イー", "エフ"});
+    if (!number) {
+        return;
+    }
+    sink.push(number->end, weight, 0, [&](std::string & out) { common::field(out, "name", number->words); });
+}
+
+template <class S>
+void dotted(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const std::optional<common::DottedNumbers> numbers =
+        is_ascii_digit(char_at(chars, p)) ? common::dotted_numbers(chars, p) : std::nullopt;
+    if (!numbers) {
+        return;
+    }
+    sink.push(numbers->end, weight, 0, [&](std::string & out) {
+        std::string words;
+        // A part led by a zero is read digit by digit ("1.05.3" 一点零五点三).
+        const auto part = [&](size_t from, size_t to) {
+            const bool apart = chars[from] == '0' && to > from + 1;
+            for (size_t k = from; apart && k < to; ++k) {
+                spell_into(chars.substr(k, 1), words);
+            }
+            if (!apart) {
+                spell_into(chars.substr(from, to - from), words);
+            }
+        };
+        size_t from = p;
+        for (const size_t next : numbers->starts) {
+            part(from, next - 1);
+            words += "点";
+            from = next;
+        }
+        part(from, numbers->end);
+        common::field(out, "name", words);
+    });
+}
+
 template <class S> void factorial(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     const size_t e = digit_run_end(chars, p);
     if (e == p || e - p > 3 || (p > 0 && is_ascii_digit(chars[p - 1])) || char_at(chars, e) != '!') {
@@ -487,6 +528,10 @@ template void english_name<Spans>(std::u32string_view, size_t, int64_t, Spans &)
 template void english_name<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void quarter<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void quarter<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void dotted<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void dotted<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void hex<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void hex<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void roman<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void roman<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void factorial<Spans>(std::u32string_view, size_t, int64_t, Spans &);

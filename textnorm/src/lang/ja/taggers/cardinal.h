@@ -105,6 +105,12 @@ void oil_grade(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 template <class S> void english_name(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // A quarter and its year over a slash ("Q1/2026" 二千二十六年第一四半期).
 template <class S> void quarter(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// A version or an address of three numbers or more, each read whole ("10.12.3" 十点十二点三).
+template <class S>
+void dotted(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// A hexadecimal number by its symbols' names ("0x1F" ゼロエックスイチエフ).
+template <class S>
+void hex(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // A factorial in a sum or before は ("5! = 120" 五の階乗, "3! + 4!", "120 = 5!").
 template <class S> void factorial(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // The absolute value of a letter or a number of up to three digits between bars ("|x|" xの絶対値).

@@ -67,7 +67,8 @@ void Decimal::unsigned_spans(std::u32string_view chars, size_t s, bool negative,
             common::field(out, "name", name);
         });
     }
-    // A version of up to four parts ("2.3.1", "17.2.1"): each part read after a point.
+    // A version of up to four parts ("2.3.1", "17.2.1", "10.12.3"): each part read whole after a
+    // point (十点十二点三).
     size_t end = last;
     for (int parts = 2; parts < 4 && char_at(chars, end) == '.' && cardinal::is_ascii_digit(char_at(chars, end + 1));
          ++parts) {
@@ -75,12 +76,17 @@ void Decimal::unsigned_spans(std::u32string_view chars, size_t s, bool negative,
     }
     if (end > last && !sink.done()) {
         push(end, [&](std::string & out) {
-            for (size_t i = w + 1; i < end; ++i) {
-                if (chars[i] == '.') {
-                    out += "点";
+            for (size_t i = w + 1; i < end;) {
+                const size_t part = cardinal::digit_run_end(chars, i);
+                if (chars[i] == '0' && part > i + 1) {
+                    digit_words(chars.substr(i, part - i), out);
                 } else {
-                    digit_words(chars.substr(i, 1), out);
+                    cardinal::spell_into(chars.substr(i, part - i), out);
                 }
+                if (part < end) {
+                    out += "点";
+                }
+                i = part + 1;
             }
         });
     }

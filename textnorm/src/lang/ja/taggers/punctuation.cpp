@@ -90,7 +90,8 @@ bool counted_after(std::u32string_view chars, size_t p) {
 }
 
 // Whether a dash or an en dash at p joins two rising numbers of which one has a point, before
-// a counted word ("2.5-3.5倍", "1.5-2%").
+// a counted word ("2.5-3.5倍", "1.5-2%"); an en dash or both with a point need none
+// ("0.58–0.89", "1.5-2.5").
 bool between_rising_decimals(std::u32string_view chars, size_t p) {
     const auto digits_before = [&](size_t end) {
         size_t start = end;
@@ -131,8 +132,11 @@ bool between_rising_decimals(std::u32string_view chars, size_t p) {
         return v;
     };
     const bool point = chars.substr(left, right - left).find('.') != std::u32string_view::npos;
-    return point && (left == 0 || !text::among(U".0123456789", chars[left - 1])) && counted_at(chars, right) &&
-           value(left, p) < value(p + 1, right);
+    const bool both = chars.substr(left, p - left).find('.') != std::u32string_view::npos &&
+                      chars.substr(p + 1, right - p - 1).find('.') != std::u32string_view::npos;
+    return point && (left == 0 || !text::among(U".0123456789", chars[left - 1])) &&
+           !(text::among(U".-–", cardinal::char_at(chars, right)) && digit_at(chars, right + 1)) &&
+           (chars[p] == U'–' || both || counted_at(chars, right)) && value(left, p) < value(p + 1, right);
 }
 
 // Whether a dash at p joins two years from 1000 to 2999 and no more numbers, a span of a life
@@ -519,6 +523,10 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
     // tokens the reading is the same, and the matches stay linear in the text.
     for (size_t q = p + 1; q <= std::min(run_end, p + common::MAX_MARK_RUN); ++q) {
         sink.push(q, weight, 0, [&](std::string & out) { write_name(chars, p, q, out); });
+    }
+    // A comparison sign glued between a letter and a number ("p<0.05" p小なり零点零五).
+    if ((c == '<' || c == '>') && p > 0 && common::is_ascii_letter(chars[p - 1]) && digit_at(chars, p + 1)) {
+        sink.push(p + 1, 0, 0, [c](std::string & out) { common::field(out, "name", c == '<' ? "小なり" : "大なり"); });
     }
     if (c == '<') {
         size_t j = p + 1;

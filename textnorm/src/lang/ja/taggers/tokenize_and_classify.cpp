@@ -152,6 +152,8 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         cardinal::oil_grade(chars, p, VERSE_WEIGHT, sink);
         cardinal::english_name(chars, p, VERSE_WEIGHT, sink);
         cardinal::quarter(chars, p, QUARTER_WEIGHT, sink);
+        cardinal::hex(chars, p, QUARTER_WEIGHT, sink);
+        cardinal::dotted(chars, p, QUARTER_WEIGHT, sink);
         cardinal::factorial(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::absolute(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::after_sign(chars, p, CARDINAL_WEIGHT, sink);

@@ -426,8 +426,10 @@ Spans tag(Chars chars, size_t start) {
                             (chars.substr(start - 2, 2) == U"45" || chars.substr(start - 2, 2) == U"90") &&
                             (start == 2 || !is_ascii_digit(chars[start - 3])) && added_end - start <= 2 &&
                             text::among(U"분'\u2019", char_at(chars, added_end));
-    const bool sign = chars[start] == '+' && ((after && (start == 0 || text::is_lattice_space(chars[start - 1]))) ||
-                                              (before && !after) || added_time);
+    // So is the plus of a gap to another racer ("(+1:05)").
+    const bool sign =
+        chars[start] == '+' && ((after && (start == 0 || text::is_lattice_space(chars[start - 1]))) ||
+                                (before && !after) || added_time || (after && common::plus_race_gap(chars, start)));
     // The minus sign before a number with none before it, a loss ("−200원"); after a digit it
     // joins a score ("3−1").
     if (chars[start] == U'\u2212' && after && !before) {
@@ -440,6 +442,39 @@ Spans tag(Chars chars, size_t start) {
         std::string text;
         graph_utils::name_field(text, chars[start] == U'\u25B2' ? "상승" : "하락");
         graph_utils::add(result, start + 1, std::move(text), 0);
+    }
+    // A version or an address of three numbers or more, each read whole: "10.12.3" 십점십이점삼.
+    if (const std::optional<common::DottedNumbers> dotted =
+            is_ascii_digit(chars[start]) ? common::dotted_numbers(chars, start) : std::nullopt) {
+        std::string words;
+        // A part led by a zero is read digit by digit ("1.05.3" 일점영오점삼).
+        const auto part = [&](size_t from, size_t to) {
+            const bool apart = chars[from] == '0' && to > from + 1;
+            for (size_t k = from; apart && k < to; ++k) {
+                cardinal::push_reading(chars, k, k + 1, words);
+            }
+            if (!apart) {
+                cardinal::push_reading(chars, from, to, words);
+            }
+        };
+        size_t from = start;
+        for (const size_t next : dotted->starts) {
+            part(from, next - 1);
+            words += "점";
+            from = next;
+        }
+        part(from, dotted->end);
+        std::string text;
+        graph_utils::name_field(text, words);
+        graph_utils::add(result, dotted->end, std::move(text), -100000);
+    }
+    // A hexadecimal number by its symbols' names: "0x1F" 영엑스일에프.
+    if (const std::optional<common::DigitWords> hex =
+            common::hex_number(chars, start, "영엑스", {"영", "일", "이", "삼", "사", "오", "육", "칠", "팔", "구"},
+                               {"에이", "비", "씨", "디", "이", "에프"})) {
+        std::string text;
+        graph_utils::name_field(text, hex->words);
+        graph_utils::add(result, hex->end, std::move(text), -100000);
     }
     // An x between two numbers, glued or between blanks, is the times sign of a size ("30x40cm"
     // 삼십 곱하기 사십 센티미터).

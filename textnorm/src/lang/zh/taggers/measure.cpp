@@ -357,7 +357,7 @@ void sided_angle(Chars chars, size_t p, Sink & sink) {
     static constexpr std::string_view PARTS[] = {"度", "分", "秒"};
     const bool named = angle && p >= 2 && chars.substr(p - 2, 2) == SIDES[angle->side];
     if (!angle || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1]))) ||
-        (p > 1 && chars[p - 1] == '.' && is_ascii_digit(chars[p - 2]))) {
+        (p > 1 && text::among(U".,", chars[p - 1]) && is_ascii_digit(chars[p - 2]))) {
         return;
     }
     sink.offer(p + angle->end, 0, [&](std::string & t) {
@@ -782,7 +782,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (d == p && run < n && chars[run] == U'.') {
         dotted_numbers(chars, p, sink);
     }
-    if (d == p && run < n && (chars[run] == U'°' || chars[run] == U'.')) {
+    if (d == p && run < n && text::among(U"°.,", chars[run])) {
         sided_angle(chars, p, sink);
     }
     const auto unit_after = [&](size_t x) {

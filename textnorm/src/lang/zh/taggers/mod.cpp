@@ -93,14 +93,15 @@ uint32_t selection(Chars chars, size_t pos) {
         const size_t grouped = cardinal::grouped_end(chars, pos);
         return (1u << 6 | 1u << WORD_BRANCH) | follower_branches(chars, digit_run_end(chars, pos)) |
                (common::address_end(chars, pos) > pos || common::char_at(chars, pos + 1) == 0xFE0F ||
-                        whitelist::discount_at(chars, pos) || common::oil_grade_at(chars, pos) ||
-                        whitelist::after_race_word(chars, pos) || common::pace_per_km(chars, pos)
+                        text::among(U"xX", common::char_at(chars, pos + 1)) || whitelist::discount_at(chars, pos) ||
+                        common::oil_grade_at(chars, pos) || whitelist::after_race_word(chars, pos) ||
+                        common::pace_per_km(chars, pos)
                     ? 1u << 5
                     : 0) |
                (grouped > pos ? follower_branches(chars, grouped) : 0) |
                (measure::counted_pair_end(chars, pos) > pos ||
                         measure::unit_after_magnitude(chars, digit_run_end(chars, pos)) ||
-                        common::e_notation_parts(chars, pos)
+                        common::e_notation_parts(chars, pos) || common::decimal_sided_angle_at(chars, pos)
                     ? 1u << 3
                     : 0);
     }

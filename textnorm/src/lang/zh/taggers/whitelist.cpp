@@ -241,6 +241,12 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (const std::optional<std::pair<size_t, std::string>> race = race_after_word(chars, p)) {
         sink.offer(race->first, -300000, [&](std::string & t) { field(t, "name", race->second); });
     }
+    // A hexadecimal number, its digits by name and its letters as written: "0x1F" 零x一F.
+    if (const std::optional<common::DigitWords> hex =
+            common::hex_number(chars, p, "零x", {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"},
+                               {"A", "B", "C", "D", "E", "F"})) {
+        sink.offer(hex->end, -300000, [&](std::string & t) { field(t, "name", hex->words); });
+    }
     const char32_t c = chars[p];
     // A sharp or flat note before a key: "C#小调" 升C小调, "B♭大调" 降B大调.
     if (c >= U'A' && c <= U'G' && p + 2 < chars.size() && text::among(U"#♯♭", chars[p + 1]) &&
