@@ -494,6 +494,7 @@ TEST(BnSentences, RomanNumeralsBesideTheirContext) {
 TEST(BnSentences, SerialCodesAndPowers) {
     const std::pair<const char *, const char *> cases[] = {
         {"x^2", "এক্স স্কয়ার"},
+        {"a^2 + b^2 = c^2", "এ স্কয়ার যোগ বি স্কয়ার সমান সি স্কয়ার"},
         {"5^3", "পাঁচ কিউব"},
         {"5^4", "পাঁচ টু দ্য পাওয়ার চার"},
         {"V1.2.3", "ভি এক ডট দুই ডট তিন"},
