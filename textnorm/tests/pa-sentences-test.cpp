@@ -264,6 +264,7 @@ TEST(PaSentences, DayRangesBeforeAMonthReadWithTon) {
 
 TEST(PaSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
+        {"ਉਹ 5 ਮਾਰਚ. ਫਿਰ", "ਉਹ ਪੰਜ ਮਾਰਚ. ਫਿਰ"},
         {"3 May 2024", "ਤਿੰਨ ਮਈ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ"},
         {"15/01/2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
         {"15.01.2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
