@@ -333,6 +333,14 @@ bool letter_term_before_sign(const std::u32string & c, size_t i) {
         (c[i] == '=' && text::among(U"\u00B0!", last))) {
         return true;
     }
+    // A power written with a caret ("x^2", "(x+1)^2").
+    size_t power = i - 2;
+    while (power > 1 && text::is_digit(c[power])) {
+        --power;
+    }
+    if (power < i - 2 && c[power] == '^' && (c[power - 1] == ')' || lang::common::is_formula_letter(c[power - 1]))) {
+        return true;
+    }
     size_t start = i - 1;
     while (start > 0 && is_word_char(c[start - 1])) {
         --start;

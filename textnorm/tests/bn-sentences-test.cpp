@@ -122,6 +122,7 @@ TEST(BnSentences, DecimalsFractionsAndOrdinals) {
 
 TEST(BnSentences, DatesYearsAndDecades) {
     const std::pair<const char *, const char *> cases[] = {
+        {"12 DEC 2025", "বারো ডিসেম্বর দুই হাজার পঁচিশ"},
         {"1990s", "উনিশশো নব্বইয়ের দশক"},
         {"১৯৯০-এর দশক", "উনিশশো নব্বইয়ের দশক"},
         {"'90s", "নব্বইয়ের দশক"},
@@ -494,6 +495,7 @@ TEST(BnSentences, RomanNumeralsBesideTheirContext) {
 TEST(BnSentences, SerialCodesAndPowers) {
     const std::pair<const char *, const char *> cases[] = {
         {"x^2", "এক্স স্কয়ার"},
+        {"a^2 + b^2 = c^2", "এ স্কয়ার যোগ বি স্কয়ার সমান সি স্কয়ার"},
         {"5^3", "পাঁচ কিউব"},
         {"5^4", "পাঁচ টু দ্য পাওয়ার চার"},
         {"V1.2.3", "ভি এক ডট দুই ডট তিন"},
@@ -1004,6 +1006,9 @@ TEST(BnSentences, SchoolMathematicsAndAirQuality) {
         {"π ≈ 3.14", "পাই প্রায় তিন দশমিক এক চার"},
         {"x → ∞", "x → অসীম"},
         {"বাতাসে 40 µg/m³ ধূলিকণা", "বাতাসে চল্লিশ মাইক্রোগ্রাম প্রতি কিউবিক মিটার ধূলিকণা"},
+        {"হাওয়া 20 kn", "হাওয়া কুড়ি নট"},
+        {"192.168.1.1:443", "এক নয় দুই ডট এক ছয় আট ডট এক ডট এক কোলন চারশো তেতাল্লিশ"},
+        {"ওয়াইন 13.5% vol", "ওয়াইন তেরো দশমিক পাঁচ শতাংশ ভলিউম"},
         {"কার্বন ডাই অক্সাইড 415 ppm", "কার্বন ডাই অক্সাইড চারশো পনেরো পিপিএম"},
     };
     check(cases, "bn");

@@ -96,6 +96,7 @@ TEST(MrSentences, OrdinalEndingsWrittenApart) {
 
 TEST(MrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
+        {"05 Jan 2027", "पाच जानेवारी दोन हजार सत्तावीस"},
         {"15/08/1990", "पंधरा ऑगस्ट एकोणीसशे नव्वद"},
         {"१५/०८/१९९०", "पंधरा ऑगस्ट एकोणीसशे नव्वद"},
         {"1990-08-15", "पंधरा ऑगस्ट एकोणीसशे नव्वद"},
@@ -330,6 +331,9 @@ TEST(MrSentences, ElectronicAddresses) {
         {"info@maharashtra.gov.in", "info ॲट maharashtra डॉट gov डॉट in"},
         {"https://www.example.com", "https कोलन स्लॅश स्लॅश www डॉट example डॉट com"},
         {"www.mahaonline.gov.in", "www डॉट mahaonline डॉट gov डॉट in"},
+        {"192.168.1.1:8080 वर", "एक नऊ दोन डॉट एक सहा आठ डॉट एक डॉट एक कोलन आठ हजार ऐंशी वर"},
+        {"हवा 20 kn वेगाने.", "हवा वीस नॉट वेगाने."},
+        {"वाइन 13.5%vol.", "वाइन तेरा दशांश पाच टक्के व्हॉल्यूम."},
         {"192.168.1.1", "एक नऊ दोन डॉट एक सहा आठ डॉट एक डॉट एक"},
         {"report.pdf", "report डॉट pdf"},
         {"/usr/local", "स्लॅश usr स्लॅश local"},

@@ -17,6 +17,7 @@ TEST(PaSentences, CardinalsCrossEveryNumberWordRule) {
         {"7", "ਸੱਤ"},
         {"15", "ਪੰਦਰਾਂ"},
         {"45", "ਪੰਤਾਲੀ"},
+        {"77", "ਸਤੱਤਰ"},
         {"100", "ਇੱਕ ਸੌ"},
         {"105", "ਇੱਕ ਸੌ ਪੰਜ"},
         {"999", "ਨੌਂ ਸੌ ਨੜ੍ਹਿੰਨਵੇ"},
@@ -263,6 +264,8 @@ TEST(PaSentences, DayRangesBeforeAMonthReadWithTon) {
 
 TEST(PaSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
+        {"ਉਹ 5 ਮਾਰਚ. ਫਿਰ", "ਉਹ ਪੰਜ ਮਾਰਚ. ਫਿਰ"},
+        {"3 May 2024", "ਤਿੰਨ ਮਈ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ"},
         {"15/01/2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
         {"15.01.2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
         // A dotted day, month and four-digit year is a date, not three dotted numbers.
@@ -329,6 +332,7 @@ TEST(PaSentences, AbbreviationsRomanNumeralsCodesAndAddresses) {
         {"info@punjab.gov.in", "info ਐਟ punjab ਡਾਟ gov ਡਾਟ in"},
         {"www.punjab.gov.in", "www ਡਾਟ punjab ਡਾਟ gov ਡਾਟ in"},
         {"https://pb.gov.in", "https ਕਾਲਨ ਸਲੈਸ਼ ਸਲੈਸ਼ pb ਡਾਟ gov ਡਾਟ in"},
+        {"192.168.1.1:443.", "ਇੱਕ ਨੌਂ ਦੋ ਡਾਟ ਇੱਕ ਛੇ ਅੱਠ ਡਾਟ ਇੱਕ ਡਾਟ ਇੱਕ ਕੋਲਨ ਚਾਰ ਸੌ ਤਰਤਾਲੀ."},
         {"192.168.0.1", "ਇੱਕ ਨੌਂ ਦੋ ਡਾਟ ਇੱਕ ਛੇ ਅੱਠ ਡਾਟ ਸਿਫ਼ਰ ਡਾਟ ਇੱਕ"},
         {"H₂O", "ਐੱਚ ਦੋ ਓ"},
     };
@@ -790,6 +794,7 @@ TEST(PaSentences, SchoolMathematicsAndAirQuality) {
         {"~ 12.75", "ਲਗਭਗ ਬਾਰਾਂ ਦਸ਼ਮਲਵ ਸੱਤ ਪੰਜ"},
         {"x → ∞", "x → ਅਨੰਤ"},
         {"ਹਵਾ ਵਿੱਚ 40 µg/m³ ਕਣ", "ਹਵਾ ਵਿੱਚ ਚਾਲੀ ਮਾਈਕ੍ਰੋਗ੍ਰਾਮ ਪ੍ਰਤੀ ਘਣ ਮੀਟਰ ਕਣ"},
+        {"ਹਵਾ 20 kn", "ਹਵਾ ਵੀਹ ਨੌਟ"},
         {"ਕਾਰਬਨ ਡਾਈਆਕਸਾਈਡ 415 ppm", "ਕਾਰਬਨ ਡਾਈਆਕਸਾਈਡ ਚਾਰ ਸੌ ਪੰਦਰਾਂ ਪੀਪੀਐਮ"},
     };
     check(cases, "pa");

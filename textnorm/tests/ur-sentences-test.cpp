@@ -100,6 +100,7 @@ TEST(UrSentences, OrdinalEndingsWrittenApart) {
 
 TEST(UrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
+        {"05 Jan 2027", "پانچ جنوری دو ہزار ستائیس"},
         {"15-03-2021", "پندرہ مارچ دو ہزار اکیس"},
         {"5/03/2021", "پانچ مارچ دو ہزار اکیس"},
         {"2021-3-15", "پندرہ مارچ دو ہزار اکیس"},
@@ -319,6 +320,7 @@ TEST(UrSentences, ElectronicAddresses) {
         // The full stop after an address ends the sentence.
         {"info@example.com.", "info ایٹ example ڈاٹ com."},
         {"/usr/bin", "سلیش usr سلیش bin"},
+        {"192.168.1.1:8080", "ایک نو دو ڈاٹ ایک چھ آٹھ ڈاٹ ایک ڈاٹ ایک کولن آٹھ ہزار اسی"},
         {"192.168.1.10", "ایک نو دو ڈاٹ ایک چھ آٹھ ڈاٹ ایک ڈاٹ ایک صفر"},
         {"report.pdf", "report ڈاٹ pdf"},
         {"H₂O", "ایچ دو او"},
@@ -828,6 +830,8 @@ TEST(UrSentences, SchoolMathematicsAndAirQuality) {
         {"π ≈ 3.14", "پائی تقریباً تین اعشاریہ ایک چار"},
         {"x → ∞", "x → لامتناہی"},
         {"ہوا میں 40 µg/m³ ذرات", "ہوا میں چالیس مائکرو گرام فی کیوبک میٹر ذرات"},
+        {"NO₂ 45 ppb", "این او دو پینتالیس پی پی بی"},
+        {"€127.5k", "ایک لاکھ ستائیس ہزار پانچ سو یورو"},
         {"کاربن ڈائی آکسائیڈ 415 ppm", "کاربن ڈائی آکسائیڈ چار سو پندرہ پی پی ایم"},
     };
     check(cases, "ur");

@@ -8165,4 +8165,155 @@ std::optional<DigitWords> hex_number(std::u32string_view chars, size_t start, st
     return DigitWords{std::move(words), end};
 }
 
+std::optional<std::u32string> latin_months_after_day(std::u32string_view chars,
+                                                     const std::array<std::u32string_view, 12> & months,
+                                                     char32_t zero) {
+    static constexpr std::u32string_view NAMES[] = {U"january",   U"february", U"march",    U"april",
+                                                    U"may",       U"june",     U"july",     U"august",
+                                                    U"september", U"october",  U"november", U"december"};
+    const auto digit = [zero](char32_t c) { return is_ascii_digit(c) || (c >= zero && c <= zero + 9); };
+    const auto value = [zero](char32_t c) { return is_ascii_digit(c) ? c - U'0' : c - zero; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 2; p < chars.size(); ++p) {
+        if (chars[p] < 'A' || chars[p] > 'Z' || chars[p - 1] != ' ' || !digit(chars[p - 2])) {
+            continue;
+        }
+        const size_t day = p >= 3 && digit(chars[p - 3]) ? p - 3 : p - 2;
+        const unsigned number = day < p - 2 ? value(chars[day]) * 10 + value(chars[day + 1]) : value(chars[day]);
+        if (number < 1 || number > 31 ||
+            (day > 0 &&
+             (is_alphanumeric(chars[day - 1]) || digit(chars[day - 1]) || text::among(U"/.,:-", chars[day - 1])))) {
+            continue;
+        }
+        size_t end = p;
+        std::u32string word;
+        while (end < chars.size() && end - p < 10 && is_ascii_letter(chars[end])) {
+            word.push_back(chars[end] | 0x20);
+            ++end;
+        }
+        size_t month = 0;
+        while (month < 12 && word != NAMES[month] && word != NAMES[month].substr(0, 3) &&
+               !(month == 8 && word == U"sept")) {
+            ++month;
+        }
+        // The point of an abbreviation goes with it before a year, else it may end the sentence.
+        const bool point = month < 12 && word.size() < NAMES[month].size() && char_at(chars, end) == '.' &&
+                           char_at(chars, end + 1) == ' ' && digit(char_at(chars, end + 2));
+        const size_t after = point ? end + 1 : end;
+        if (month == 12 || is_alphanumeric(char_at(chars, after)) || digit(char_at(chars, after))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(months[month]);
+        copied = after;
+        p = after;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> colon_before_port(std::u32string_view chars, std::u32string_view colon) {
+    const auto free = [](char32_t c) { return !is_alphanumeric(c) && c != '.' && c != ':'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(':'); p != std::u32string_view::npos; p = chars.find(':', p + 1)) {
+        const size_t port = digit_run_end(chars, p + 1);
+        if (port == p + 1 || port > p + 6 ||
+            (port < chars.size() && !free(chars[port]) &&
+             !(chars[port] == '.' && !is_alphanumeric(char_at(chars, port + 1))))) {
+            continue;
+        }
+        // Back over four groups of digits from the colon.
+        size_t start = p;
+        size_t groups = 0;
+        while (groups < 4) {
+            size_t first = start;
+            while (first > 0 && start - first < 3 && is_ascii_digit(chars[first - 1])) {
+                --first;
+            }
+            if (first == start) {
+                break;
+            }
+            ++groups;
+            start = first;
+            if (groups < 4) {
+                if (start == 0 || chars[start - 1] != '.') {
+                    break;
+                }
+                --start;
+            }
+        }
+        if (groups < 4 || (start > 0 && !free(chars[start - 1]))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(U" ").append(colon).append(U" ");
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> volume_after_percent(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('%'); p != std::u32string_view::npos; p = chars.find('%', p + 1)) {
+        const size_t vol = char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
+        if (p == 0 || !is_ascii_digit(chars[p - 1]) || !starts_with(chars, vol, U"vol")) {
+            continue;
+        }
+        const size_t end = vol + 3;
+        if (is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p + 1 - copied)).append(U" ").append(word);
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> thousands_written_out(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 4 < chars.size(); ++p) {
+        if (!text::among(U"₹$€£৳", chars[p]) || chars[p + 1] == '0') {
+            continue;
+        }
+        const size_t whole = digit_run_end(chars, p + 1);
+        const bool point = char_at(chars, whole) == '.' && is_ascii_digit(char_at(chars, whole + 1));
+        const size_t end = point ? digit_run_end(chars, whole + 1) : whole;
+        if (whole != p + 4 || end > whole + 4 || (char_at(chars, end) != 'k' && char_at(chars, end) != 'K') ||
+            is_alphanumeric(char_at(chars, end + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, whole - copied));
+        const std::u32string_view fraction = point ? chars.substr(whole + 1, end - whole - 1) : U"";
+        out->append(fraction).append(3 - fraction.size(), U'0');
+        copied = end + 1;
+        p = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

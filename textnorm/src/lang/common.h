@@ -3200,4 +3200,28 @@ std::optional<DigitWords> hex_number(std::u32string_view chars, size_t start, st
                                      const std::array<std::string_view, 10> & digits,
                                      const std::array<std::string_view, 6> & letters);
 
+// The text with an English month's name or abbreviation ("Jan", "Sept.", "January", a capital
+// first) after a day of one or two digits, ASCII or of the script whose zero is `zero`, and a
+// blank written as `months` names it ("05 Jan 2027" as "05 जनवरी 2027"); no letter or digit
+// stands after it nor before the day. Nothing when it holds none.
+std::optional<std::u32string> latin_months_after_day(std::u32string_view chars,
+                                                     const std::array<std::u32string_view, 12> & months, char32_t zero);
+
+// The text with `colon` written between blanks for the colon before a port after an IPv4
+// address ("192.168.1.1:8080" as "192.168.1.1 कोलन 8080"): four groups of one to three ASCII
+// digits parted by points, ":" and one to five digits, no letter, digit, point or colon around
+// them. Nothing when it holds none.
+std::optional<std::u32string> colon_before_port(std::u32string_view chars, std::u32string_view colon);
+
+// The text with "vol" after a percentage, glued or after a blank, written as `word` after a
+// blank ("13.5% vol" as "13.5% वॉल्यूम", alcohol by volume); no letter or digit after
+// it. Nothing when it holds none.
+std::optional<std::u32string> volume_after_percent(std::u32string_view chars, std::u32string_view word);
+
+// The text with an amount of a hundred thousand or more written in thousands with "k" after
+// "₹", "$", "€", "£" or "৳" written out in full ("£200k" as "£200000", "€127.5k" as "€127500"),
+// which the Indian grammars read in lakhs: three ASCII digits, perhaps a point and one to three
+// more, then "k" or "K" and no letter or digit. Nothing when it holds none.
+std::optional<std::u32string> thousands_written_out(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

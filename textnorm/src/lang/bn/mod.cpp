@@ -1323,6 +1323,15 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                     {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
                                      U'০', short_units_after_number}),
         {
+            common::thousands_written_out,
+            [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
+            [](std::u32string_view c) { return common::colon_before_port(c, U"কোলন"); },
+            [](std::u32string_view c) {
+                return common::latin_months_after_day(c,
+                                                      {U"জানুয়ারি", U"ফেব্রুয়ারি", U"মার্চ", U"এপ্রিল", U"মে", U"জুন",
+                                                       U"জুলাই", U"আগস্ট", U"সেপ্টেম্বর", U"অক্টোবর", U"নভেম্বর", U"ডিসেম্বর"},
+                                                      U'\u09E6');
+            },
             ending_on_taka,
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},

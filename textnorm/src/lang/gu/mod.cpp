@@ -1061,6 +1061,15 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
+            common::thousands_written_out,
+            [](std::u32string_view c) { return common::volume_after_percent(c, U"વોલ્યુમ"); },
+            [](std::u32string_view c) { return common::colon_before_port(c, U"કોલન"); },
+            [](std::u32string_view c) {
+                return common::latin_months_after_day(c,
+                                                      {U"જાન્યુઆરી", U"ફેબ્રુઆરી", U"માર્ચ", U"એપ્રિલ", U"મે", U"જૂન", U"જુલાઈ",
+                                                       U"ઑગસ્ટ", U"સપ્ટેમ્બર", U"ઑક્ટોબર", U"નવેમ્બર", U"ડિસેમ્બર"},
+                                                      U'\u0AE6');
+            },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"રૂ.", U"Rs."}, {U"હજાર", U"લાખ", U"કરોડ"},
                                                         {U"રૂપિયા", U"રૂપિયો"}, U'\u0AE6');

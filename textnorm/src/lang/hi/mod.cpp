@@ -1152,6 +1152,15 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
+            common::thousands_written_out,
+            [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },
+            [](std::u32string_view c) { return common::colon_before_port(c, U"कोलन"); },
+            [](std::u32string_view c) {
+                return common::latin_months_after_day(c,
+                                                      {U"जनवरी", U"फरवरी", U"मार्च", U"अप्रैल", U"मई", U"जून", U"जुलाई",
+                                                       U"अगस्त", U"सितंबर", U"अक्टूबर", U"नवंबर", U"दिसंबर"},
+                                                      U'\u0966');
+            },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."},
                                                         {U"हज़ार", U"ह\u095Bार", U"हजार", U"लाख", U"करोड़", U"करो\u095C"},

@@ -1059,6 +1059,15 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
+            common::thousands_written_out,
+            [](std::u32string_view c) { return common::volume_after_percent(c, U"व्हॉल्यूम"); },
+            [](std::u32string_view c) { return common::colon_before_port(c, U"कोलन"); },
+            [](std::u32string_view c) {
+                return common::latin_months_after_day(c,
+                                                      {U"जानेवारी", U"फेब्रुवारी", U"मार्च", U"एप्रिल", U"मे", U"जून", U"जुलै",
+                                                       U"ऑगस्ट", U"सप्टेंबर", U"ऑक्टोबर", U"नोव्हेंबर", U"डिसेंबर"},
+                                                      U'\u0966');
+            },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."}, {U"हजार", U"लाख", U"कोटी"},
                                                         {U"रुपये", U"रुपया"}, U'\u0966');

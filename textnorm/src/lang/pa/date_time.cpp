@@ -561,6 +561,10 @@ std::optional<std::string_view> month(std::string_view text) {
     if (!text.empty() && text.back() == '.') {
         text.remove_suffix(1);
     }
+    // A point after a month's full name ends the sentence ("5 ਮਾਰਚ."): it is no abbreviation's.
+    if (graph_utils::lookup(Table::MONTH_WORDS, text)) {
+        return std::nullopt;
+    }
     return graph_utils::lookup(Table::MONTH_ABBREVIATIONS, text);
 }
 

@@ -1066,6 +1066,15 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
+            common::thousands_written_out,
+            [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },
+            [](std::u32string_view c) { return common::colon_before_port(c, U"ਕੋਲਨ"); },
+            [](std::u32string_view c) {
+                return common::latin_months_after_day(c,
+                                                      {U"ਜਨਵਰੀ", U"ਫ਼ਰਵਰੀ", U"ਮਾਰਚ", U"ਅਪ੍ਰੈਲ", U"ਮਈ", U"ਜੂਨ", U"ਜੁਲਾਈ",
+                                                       U"ਅਗਸਤ", U"ਸਤੰਬਰ", U"ਅਕਤੂਬਰ", U"ਨਵੰਬਰ", U"ਦਸੰਬਰ"},
+                                                      U'\u0A66');
+            },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"ਰੁ.", U"Rs."}, {U"ਹਜ਼ਾਰ", U"ਹਜਾਰ", U"ਲੱਖ", U"ਕਰੋੜ"},
                                                         {U"ਰੁਪਏ", U"ਰੁਪਇਆ"}, U'\u0A66');

@@ -681,7 +681,16 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {[](std::u32string_view c) { return common::times_after_amount(c, {}); },
+        {common::thousands_written_out,
+         [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
+         [](std::u32string_view c) { return common::colon_before_port(c, U"کولن"); },
+         [](std::u32string_view c) {
+             return common::latin_months_after_day(c,
+                                                   {U"جنوری", U"فروری", U"مارچ", U"اپریل", U"مئی", U"جون", U"جولائی",
+                                                    U"اگست", U"ستمبر", U"اکتوبر", U"نومبر", U"دسمبر"},
+                                                   U'\u06F0');
+         },
+         [](std::u32string_view c) { return common::times_after_amount(c, {}); },
          [](std::u32string_view c) {
              return common::times_before_amount(c, {}, {U"روپے", U"روپیہ"}, U"ضرب");
          },
