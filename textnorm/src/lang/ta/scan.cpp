@@ -1292,9 +1292,21 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
                 scan(chars, body, true, inside);
             }
             for (lattice::Candidate & candidate : inside) {
-                if (candidate.id < CARDINAL_ID || candidate.id > MONEY_ID ||
+                // "< 0.05 ஆக": the sign's words take the adverb's ending (குறைவாக).
+                std::u32string_view number = chars.substr(body, candidate.end - body);
+                constexpr std::u32string_view AS = U" ஆக";
+                const bool as =
+                    sign->than && number.size() > AS.size() && number.substr(number.size() - AS.size()) == AS;
+                if (as) {
+                    number.remove_suffix(AS.size());
+                }
+                if ((candidate.id < (as ? NAME_ID : CARDINAL_ID)) || candidate.id > MONEY_ID ||
                     ((sign->than || sign->root) &&
-                     !plain_number(chars.substr(body, candidate.end - body), candidate.id)) ||
+                     !plain_number(
+                         number, as ? (number.find(U'.') != number.npos ? DECIMAL_ID : CARDINAL_ID) : candidate.id)) ||
+                    // The whole of a decimal follows the sign, not its digits before the point.
+                    (sign->than && common::char_at(chars, candidate.end) == '.' &&
+                     is_digit(common::char_at(chars, candidate.end + 1))) ||
                     (sign->telephone_sign &&
                      (candidate.id == FRACTION_ID ||
                       (candidate.id == CARDINAL_ID && !common::short_count(chars, body, candidate.end)) ||
@@ -1306,8 +1318,9 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
                 candidate.weight -= PREFIX_BONUS;
                 if (sign->than || sign->root) {
                     std::string digits;
-                    common::append_chars(digits, chars.substr(body, candidate.end - body));
-                    candidate.text = than_field(digits, sign->words, sign->root);
+                    common::append_chars(digits, number);
+                    const std::string_view adverb = sign->written == U'<' ? "குறைவாக" : "அதிகமாக";
+                    candidate.text = than_field(digits, as ? adverb : sign->words, sign->root);
                 } else if (!candidate.text.empty()) {
                     candidate.text = name_field(sign->words) + std::string(common::TOKEN_BREAK) + candidate.text;
                 }
