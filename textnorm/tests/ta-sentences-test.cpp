@@ -216,6 +216,10 @@ TEST(TaSentences, APointPartsHoursAndMinutesBeforeAPeriodMark) {
 TEST(TaSentences, NumbersJoinedByAHyphenReadAsARange) {
     const std::pair<const char *, const char *> cases[] = {
         {"10-15 நாட்கள் ஆகும்", "பத்து முதல் பதினைந்து வரை நாட்கள் ஆகும்"},
+        {"95% CI 1.2–3.4, n = 250.",
+         "தொண்ணூற்று ஐந்து சதவீதம் CI ஒன்று புள்ளி இரண்டு முதல் மூன்று புள்ளி நான்கு வரை, n சமம் இருநூற்று ஐம்பது."},
+        {"HR 0.75 (CI 0.61-0.92)",
+         "HR பூஜ்யம் புள்ளி ஏழு ஐந்து (CI பூஜ்யம் புள்ளி ஆறு ஒன்று முதல் பூஜ்யம் புள்ளி ஒன்பது இரண்டு வரை)"},
         {"3-4 மணி நேரம்", "மூன்று முதல் நான்கு வரை மணி நேரம்"},
         // A fiscal or school year before its word is one year's name.
         {"2023-24 நிதியாண்டு", "இரண்டாயிரத்து இருபத்து மூன்று-இருபத்து நான்கு நிதியாண்டு"},

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <tuple>
 #include <vector>
 
@@ -1344,9 +1345,15 @@ std::optional<std::string> Ml::verbalize_split(const std::vector<tag::FieldList>
         if (!words) {
             return std::nullopt;
         }
-        // A range already ends in വരെ; the word written after it (10-12 വരെ) is not said twice.
-        if (*words == RANGE_END && common::ends_with(out, " " + std::string(RANGE_END))) {
-            continue;
+        // A range already ends in വരെ; the word written after it (10-12 വരെ, 2024-2028 വരെ.) is
+        // not said twice, the marks after it kept.
+        if (common::starts_with(*words, RANGE_END) && common::ends_with(out, " " + std::string(RANGE_END))) {
+            const std::string_view marks = std::string_view(*words).substr(RANGE_END.size());
+            if (std::all_of(marks.begin(), marks.end(),
+                            [](char c) { return std::ispunct(static_cast<unsigned char>(c)); })) {
+                out += marks;
+                continue;
+            }
         }
         if (!out.empty()) {
             out += ' ';

@@ -181,6 +181,37 @@ std::optional<std::string> tyre_size(std::string_view text) {
     return words + " " + number::cardinal(size->rim)->words;
 }
 
+// Whether `text` could be a clock's time written with a point (10.30).
+bool dotted_time(std::string_view text) {
+    const size_t dot = text.find('.');
+    return dot != std::string_view::npos && dot <= 2 && text.size() == dot + 3 &&
+           std::stoi(std::string(text.substr(0, dot))) <= 24 && text[dot + 1] <= '5';
+}
+
+// A decimal of digits around one point (1.2): its words, none for two that clock times
+// could be (10.30-11.30).
+std::optional<std::string> range_decimal(std::string_view text) {
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot > 6 || text.size() - dot < 2 || text.size() - dot > 4) {
+        return std::nullopt;
+    }
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view part = text.substr(dot + 1);
+    if (!number::all_digits(whole) || !number::all_digits(part) || !common::all_ascii_digits(text.substr(0, dot)) ||
+        !common::all_ascii_digits(part)) {
+        return std::nullopt;
+    }
+    std::string words;
+    if (!number::write_final(words, whole)) {
+        return std::nullopt;
+    }
+    words += " புள்ளி ";
+    if (!number::write_digits(words, part)) {
+        return std::nullopt;
+    }
+    return words;
+}
+
 // Words, names and codes whose tag text is written at once.
 void composed(const Span & s, Out & out) {
     const std::string_view text = s.text;
@@ -219,6 +250,10 @@ void composed(const Span & s, Out & out) {
         if (l && r) {
             push(out, s, to_weight(1.03 + (l->digit_by_digit ? 0.5 : 0.0) + (r->digit_by_digit ? 0.5 : 0.0)), NAME_ID,
                  name_field(score ? number::dative_before(l->words, r->words) : range_words(l->words, r->words)));
+        } else if (const auto dl = range_decimal(left); dl && !(dotted_time(left) && dotted_time(right))) {
+            if (const auto dr = range_decimal(right)) {
+                push(out, s, 1040000, NAME_ID, name_field(range_words(*dl, *dr)));
+            }
         }
         break;
     }
@@ -237,6 +272,12 @@ void composed(const Span & s, Out & out) {
             const auto r = rises ? number::cardinal(right) : std::nullopt;
             if (l && r && !l->digit_by_digit && !r->digit_by_digit) {
                 push(out, s, 1040000, NAME_ID, name_field(range_words(l->words, r->words)));
+            }
+            // Two decimals rise too (1.2-3.4).
+            const auto dl = dotted_time(left) && dotted_time(right) ? std::nullopt : range_decimal(left);
+            const auto dr = dl ? range_decimal(right) : std::nullopt;
+            if (dr && std::stod(std::string(left)) < std::stod(std::string(right))) {
+                push(out, s, 1040000, NAME_ID, name_field(range_words(*dl, *dr)));
             }
         }
     }
