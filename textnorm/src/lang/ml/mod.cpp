@@ -779,11 +779,13 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, lexical::name_tag(*words));
 }
 
-// A roll, a registration or an application number, five digits or more after its word: its
+// A roll, a registration, an application, a policy or an account number, five digits or more after its word: its
 // digits one by one.
 std::optional<std::pair<size_t, std::string>> id_number(std::u32string_view chars, size_t start) {
     const auto n = common::id_digits_after_sign(
-        chars, start, {U"റോൾ നമ്പർ", U"റോൾ നം.", U"രജിസ്റ്റർ നമ്പർ", U"രജിസ്ട്രേഷൻ നമ്പർ", U"രജിസ്ട്രേഷൻ നം.", U"അപേക്ഷ നമ്പർ"},
+        chars, start,
+        {U"റോൾ നമ്പർ", U"റോൾ നം.", U"രജിസ്റ്റർ നമ്പർ", U"രജിസ്ട്രേഷൻ നമ്പർ", U"രജിസ്ട്രേഷൻ നം.", U"അപേക്ഷ നമ്പർ", U"പോളിസി നമ്പർ",
+         U"പോളിസി നമ്പർ:", U"പോളിസി നം.", U"അക്കൗണ്ട് നമ്പർ", U"അക്കൗണ്ട് നമ്പർ:", U"അക്കൗണ്ട് നം."},
         {U""}, 0x0D66);
     if (!n) {
         return std::nullopt;
