@@ -7964,4 +7964,40 @@ std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> zone_offsets_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 5 < chars.size(); ++p) {
+        const std::u32string_view zone = chars.substr(p, 3);
+        if ((zone != U"UTC" && zone != U"GMT") || (p > 0 && is_alphanumeric(chars[p - 1])) || chars[p + 3] != ' ' ||
+            !text::among(U"+-\u2212", chars[p + 4])) {
+            continue;
+        }
+        size_t end = digit_run_end(chars, p + 5);
+        if (end == p + 5 || end > p + 7) {
+            continue;
+        }
+        if (char_at(chars, end) == ':') {
+            const size_t minutes = digit_run_end(chars, end + 1);
+            if (minutes != end + 3) {
+                continue;
+            }
+            end = minutes;
+        }
+        if (is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p + 3 - copied));
+        copied = p + 4;
+        p = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3161,4 +3161,9 @@ class DigitsAfterWords : public lattice::Classifier {
 // digit; nothing when it holds none.
 std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars);
 
+// The text with the blank dropped between UTC or GMT and a signed offset of one or two digits of
+// hours, with two of minutes after a colon or not ("UTC +5:30" as "UTC+5:30"), so that it reads
+// as the glued offset; nothing when it holds none.
+std::optional<std::u32string> zone_offsets_glued(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1301,6 +1301,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::spaced_x_as_times,
+            common::zone_offsets_glued,
             [](std::u32string_view c) { return common::three_sizes(c, U" ಬೈ ", U"ಸಮ"); },
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"}, {U"ರೂ.", U"ರೂ"});
