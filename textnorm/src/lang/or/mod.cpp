@@ -588,7 +588,12 @@ void comparison(std::u32string_view chars, const Span & s, std::vector<lattice::
             return;
         }
         measure_money::Readings list = measure_money::single_measure(rest);
-        if (c.sign != "+" || common::short_count(chars, s.end - text::decode_utf8(rest).size(), s.end)) {
+        // A decimal is no telephone number: a plus before it is a gain (+0.45, +350.25).
+        const size_t point = rest.find('.');
+        const bool decimal = point != std::string_view::npos && point > 0 && point + 1 < rest.size() &&
+                             common::all_ascii_digits(rest.substr(0, point)) &&
+                             common::all_ascii_digits(rest.substr(point + 1));
+        if (c.sign != "+" || decimal || common::short_count(chars, s.end - text::decode_utf8(rest).size(), s.end)) {
             const measure_money::Readings numbers = measure_money::number(rest);
             list.insert(list.end(), numbers.begin(), numbers.end());
         }
