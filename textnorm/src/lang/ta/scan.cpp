@@ -808,6 +808,49 @@ constexpr ScaledEnding SCALED_ENDINGS[] = {
     {"லட்சத்தில்", "லட்சம்", "ரூபாயில்"},
 };
 
+// "$5 மில்லியனுக்கு": an ending glued to a million or a billion after a dollar, euro or pound
+// amount goes to the currency's name, which ends in a consonant as the scale word does
+// (ஐந்து மில்லியன் டாலர்களுக்கு).
+void foreign_scaled(const Span & s, Out & out) {
+    static constexpr std::pair<std::string_view, std::string_view> SIGNS[] = {
+        {"$", "டாலர்கள்"}, {"€", "யூரோக்கள்"}, {"£", "பவுண்டுகள்"}};
+    static constexpr std::string_view SCALES[] = {"மில்லியன்", "பில்லியன்"};
+    constexpr std::string_view PULLI = "\u0BCD";
+    if (s.whitespace != 1) {
+        return;
+    }
+    for (const auto & [sign, name] : SIGNS) {
+        if (!common::starts_with(s.text, sign)) {
+            continue;
+        }
+        const std::string_view rest = std::string_view(s.text).substr(sign.size());
+        const size_t blank = rest.find(' ');
+        const std::string_view word = rest.substr(blank + 1);
+        for (const std::string_view scale : SCALES) {
+            // The scale word without its pulli, then a vowel sign opening the ending.
+            const std::string_view stem = scale.substr(0, scale.size() - PULLI.size());
+            if (!common::starts_with(word, stem) || word.size() == stem.size()) {
+                continue;
+            }
+            const std::string_view ending = word.substr(stem.size());
+            const char32_t vowel = common::first_char(ending);
+            const std::string_view amount = rest.substr(0, blank);
+            const size_t point = amount.find('.');
+            if (vowel < 0x0BBE || vowel > 0x0BCC || amount.empty() ||
+                !common::all_ascii_digits(amount.substr(0, point)) ||
+                (point != std::string_view::npos && !common::all_ascii_digits(amount.substr(point + 1)))) {
+                continue;
+            }
+            if (const auto count = scaled_count(amount)) {
+                push(out, s, 1050000, NAME_ID,
+                     name_field(*count + " " + std::string(scale) + " " +
+                                std::string(name.substr(0, name.size() - PULLI.size())) + std::string(ending)));
+            }
+        }
+        return;
+    }
+}
+
 // A rupee amount with an ending joins it to the last money word (₹500க்கு, ரூ.10.50க்கு,
 // ₹500 கோடிக்கு).
 void rupees_suffixed(const Span & s, Out & out) {
@@ -1200,6 +1243,8 @@ void process(Span & s, Out & out) {
         suffixed(s, out);
     } else if (s.first == U'\u20B9' || s.first == U'\u0BB0') {
         rupees_suffixed(s, out);
+    } else if (s.first == '$' || s.first == U'€' || s.first == U'£') {
+        foreign_scaled(s, out);
     } else if (s.digits > 6 && (s.first == '(' || s.first == '+')) {
         telephones(s, out);
     } else if ((is_tamil_letter(s.first) || common::is_ascii_letter(s.first)) && s.digits >= 4) {
