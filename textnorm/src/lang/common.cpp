@@ -8000,4 +8000,42 @@ std::optional<std::u32string> zone_offsets_glued(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32string_view colon) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(':'); p != std::u32string_view::npos; p = chars.find(':', p + 1)) {
+        // The address before the colon, read backwards group by group.
+        size_t start = p;
+        bool address = true;
+        for (int group = 0; group < 4 && address; ++group) {
+            size_t digits = start;
+            while (digits > 0 && start - digits < 4 && is_ascii_digit(chars[digits - 1])) {
+                --digits;
+            }
+            const size_t length = start - digits;
+            address = length >= 1 && length <= 3 && std::stoi(text::encode_utf8(chars.substr(digits, length))) <= 255;
+            start = digits;
+            if (address && group < 3) {
+                address = start > 0 && chars[start - 1] == '.';
+                --start;
+            }
+        }
+        const size_t end = digit_run_end(chars, p + 1);
+        if (!address || start < copied ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) || end == p + 1 ||
+            end > p + 6 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(U" ").append(colon).append(U" ");
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3166,4 +3166,11 @@ std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars);
 // as the glued offset; nothing when it holds none.
 std::optional<std::u32string> zone_offsets_glued(std::u32string_view chars);
 
+// The text with the colon between an IPv4 address and its port written as the word `colon`
+// between blanks ("192.168.1.1:8080" as "192.168.1.1 colon 8080"), so that the address and the
+// port each read as they do alone: four groups of one to three digits up to 255 parted by
+// points, after no letter, digit or point, then one to five digits and no letter, digit or
+// colon; nothing when the text holds none.
+std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32string_view colon);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1301,6 +1301,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::spaced_x_as_times,
+            [](std::u32string_view c) { return common::ip_ports_apart(c, U"ಕೋಲನ್"); },
             common::zone_offsets_glued,
             [](std::u32string_view c) { return common::three_sizes(c, U" ಬೈ ", U"ಸಮ"); },
             [](std::u32string_view c) {

@@ -1078,6 +1078,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹.
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
                                    {common::spaced_x_as_times,
+                                    [](std::u32string_view c) { return common::ip_ports_apart(c, U"କୋଲନ୍"); },
                                     [](std::u32string_view c) {
                                         return common::sign_for_word_after_decimals(c, U"₹", {U"ଟଙ୍କା", U"Rs.", U"Rs"},
                                                                                     U'\u0B66');
