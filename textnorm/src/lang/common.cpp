@@ -8038,4 +8038,29 @@ std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32
     return out;
 }
 
+std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        size_t letters = p;
+        while (letters > 0 && p - letters < 5 && is_ascii_letter(chars[letters - 1])) {
+            --letters;
+        }
+        const std::u32string_view unit = chars.substr(letters, p - letters);
+        if ((unit != U"kJ" && unit != U"kcal") || letters < 2 || chars[letters - 1] != ' ' ||
+            !is_ascii_digit(chars[letters - 2]) || !is_ascii_digit(char_at(chars, p + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(U" / ");
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3173,4 +3173,9 @@ std::optional<std::u32string> zone_offsets_glued(std::u32string_view chars);
 // colon; nothing when the text holds none.
 std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32string_view colon);
 
+// The text with blanks around a slash between an energy's unit after a number and a second
+// number ("2000 kJ/479 kcal" as "2000 kJ / 479 kcal", "250 kcal/100 g"): a digit, a blank, kJ or
+// kcal, the slash and a digit; nothing when the text holds none.
+std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1299,6 +1299,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         {
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"കോളൻ"); },
+            common::unit_slash_number_apart,
             [](std::u32string_view c) { return common::three_sizes(c, U" ബൈ ", U"സമം"); },
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"}, {U"രൂ.", U"രൂ"});

@@ -1079,6 +1079,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
                                    {common::spaced_x_as_times,
                                     [](std::u32string_view c) { return common::ip_ports_apart(c, U"କୋଲନ୍"); },
+                                    common::unit_slash_number_apart,
                                     [](std::u32string_view c) {
                                         return common::sign_for_word_after_decimals(c, U"₹", {U"ଟଙ୍କା", U"Rs.", U"Rs"},
                                                                                     U'\u0B66');
