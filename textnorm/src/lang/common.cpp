@@ -8316,4 +8316,103 @@ std::optional<std::u32string> thousands_written_out(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> zone_offsets_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 5 < chars.size(); ++p) {
+        const std::u32string_view zone = chars.substr(p, 3);
+        if ((zone != U"UTC" && zone != U"GMT") || (p > 0 && is_alphanumeric(chars[p - 1])) || chars[p + 3] != ' ' ||
+            !text::among(U"+-\u2212", chars[p + 4])) {
+            continue;
+        }
+        size_t end = digit_run_end(chars, p + 5);
+        if (end == p + 5 || end > p + 7) {
+            continue;
+        }
+        if (char_at(chars, end) == ':') {
+            const size_t minutes = digit_run_end(chars, end + 1);
+            if (minutes != end + 3) {
+                continue;
+            }
+            end = minutes;
+        }
+        if (is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p + 3 - copied));
+        copied = p + 4;
+        p = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32string_view colon) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(':'); p != std::u32string_view::npos; p = chars.find(':', p + 1)) {
+        // The address before the colon, read backwards group by group.
+        size_t start = p;
+        bool address = true;
+        for (int group = 0; group < 4 && address; ++group) {
+            size_t digits = start;
+            while (digits > 0 && start - digits < 4 && is_ascii_digit(chars[digits - 1])) {
+                --digits;
+            }
+            const size_t length = start - digits;
+            address = length >= 1 && length <= 3 && std::stoi(text::encode_utf8(chars.substr(digits, length))) <= 255;
+            start = digits;
+            if (address && group < 3) {
+                address = start > 0 && chars[start - 1] == '.';
+                --start;
+            }
+        }
+        const size_t end = digit_run_end(chars, p + 1);
+        if (!address || start < copied ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) || end == p + 1 ||
+            end > p + 6 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(U" ").append(colon).append(U" ");
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        size_t letters = p;
+        while (letters > 0 && p - letters < 5 && is_ascii_letter(chars[letters - 1])) {
+            --letters;
+        }
+        const std::u32string_view unit = chars.substr(letters, p - letters);
+        if ((unit != U"kJ" && unit != U"kcal") || letters < 2 || chars[letters - 1] != ' ' ||
+            !is_ascii_digit(chars[letters - 2]) || !is_ascii_digit(char_at(chars, p + 1))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(U" / ");
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

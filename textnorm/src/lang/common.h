@@ -3224,4 +3224,21 @@ std::optional<std::u32string> volume_after_percent(std::u32string_view chars, st
 // more, then "k" or "K" and no letter or digit. Nothing when it holds none.
 std::optional<std::u32string> thousands_written_out(std::u32string_view chars);
 
+// The text with the blank dropped between UTC or GMT and a signed offset of one or two digits of
+// hours, with two of minutes after a colon or not ("UTC +5:30" as "UTC+5:30"), so that it reads
+// as the glued offset; nothing when it holds none.
+std::optional<std::u32string> zone_offsets_glued(std::u32string_view chars);
+
+// The text with the colon between an IPv4 address and its port written as the word `colon`
+// between blanks ("192.168.1.1:8080" as "192.168.1.1 colon 8080"), so that the address and the
+// port each read as they do alone: four groups of one to three digits up to 255 parted by
+// points, after no letter, digit or point, then one to five digits and no letter, digit or
+// colon; nothing when the text holds none.
+std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32string_view colon);
+
+// The text with blanks around a slash between an energy's unit after a number and a second
+// number ("2000 kJ/479 kcal" as "2000 kJ / 479 kcal", "250 kcal/100 g"): a digit, a blank, kJ or
+// kcal, the slash and a digit; nothing when the text holds none.
+std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

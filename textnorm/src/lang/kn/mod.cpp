@@ -889,13 +889,14 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, other::name(*words));
 }
 
-// A roll, a registration or an application number, five digits or more after its word: its
+// A roll, a registration, an application, a policy or an account number, five digits or more after its word: its
 // digits one by one.
 std::optional<std::pair<size_t, std::string>> id_number(std::u32string_view chars, size_t start) {
     const auto n = common::id_digits_after_sign(
         chars, start,
-        {U"ರೋಲ್ ನಂಬರ್", U"ರೋಲ್ ನಂ.", U"ನೋಂದಣಿ ಸಂಖ್ಯೆ", U"ನೋಂದಣಿ ನಂ.", U"ರಿಜಿಸ್ಟ್ರೇಷನ್ ನಂಬರ್", U"ಅರ್ಜಿ ಸಂಖ್ಯೆ", U"ಅರ್ಜಿ ನಂಬರ್"}, {U""},
-        0x0CE6);
+        {U"ರೋಲ್ ನಂಬರ್", U"ರೋಲ್ ನಂ.", U"ನೋಂದಣಿ ಸಂಖ್ಯೆ", U"ನೋಂದಣಿ ನಂ.", U"ರಿಜಿಸ್ಟ್ರೇಷನ್ ನಂಬರ್", U"ಅರ್ಜಿ ಸಂಖ್ಯೆ", U"ಅರ್ಜಿ ನಂಬರ್", U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ",
+         U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ:", U"ಪಾಲಿಸಿ ನಂಬರ್", U"ಪಾಲಿಸಿ ನಂ.", U"ಖಾತೆ ಸಂಖ್ಯೆ", U"ಖಾತೆ ಸಂಖ್ಯೆ:", U"ಖಾತೆ ನಂ."},
+        {U""}, 0x0CE6);
     if (!n) {
         return std::nullopt;
     }
@@ -1300,6 +1301,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::spaced_x_as_times,
+            [](std::u32string_view c) { return common::ip_ports_apart(c, U"ಕೋಲನ್"); },
+            common::zone_offsets_glued,
             [](std::u32string_view c) { return common::three_sizes(c, U" ಬೈ ", U"ಸಮ"); },
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0CE6', {U"ಲಕ್ಷ", U"ಲಕ್ಷ", U"ಕೋಟಿ", U"ಕೋಟಿ"}, {U"ರೂ.", U"ರೂ"});

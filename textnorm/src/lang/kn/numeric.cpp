@@ -213,7 +213,49 @@ void ordinal(std::string_view text, Analyses & out) {
     }
 }
 
+// A decimal of digits around one point (1.2), and whether a clock's time could be written so
+// (10.30).
+std::optional<std::pair<std::string, bool>> point_range_side(std::string_view text) {
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos || !short_digits(text.substr(0, point)) || text.size() - point < 2 ||
+        text.size() - point > 4 || !common::all_ascii_digits(text.substr(point + 1))) {
+        return std::nullopt;
+    }
+    const auto whole = graph_utils::final_cardinal(text.substr(0, point));
+    const auto part = graph_utils::digitwise(text.substr(point + 1));
+    if (!whole || !part) {
+        return std::nullopt;
+    }
+    const bool clock = point <= 2 && text.size() == point + 3 && text[point + 1] <= '5' &&
+                       common::all_ascii_digits(text.substr(0, point)) &&
+                       std::stoi(std::string(text.substr(0, point))) <= 24;
+    return std::make_pair(whole->first + " ದಶಮಾಂಶ " + *part, clock);
+}
+
+// Two decimals around a dash, or a hyphen where they rise (1.2–3.4, 1.2-3.4), none that
+// clock times could be (10.30-11.30).
+void point_range(std::string_view text, Analyses & out) {
+    for (const std::string_view dash : {std::string_view("–"), std::string_view("-")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view left = drop_space_end(text.substr(0, at));
+        const std::string_view right = drop_space_start(text.substr(at + dash.size()));
+        const auto l = point_range_side(left);
+        const auto r = l ? point_range_side(right) : std::nullopt;
+        if (!r || (l->second && r->second) ||
+            (dash == "-" && (left.size() != at || !common::all_ascii_digits(left.substr(0, left.find('.'))) ||
+                             !common::all_ascii_digits(right.substr(0, right.find('.'))) ||
+                             std::stod(std::string(left)) >= std::stod(std::string(right))))) {
+            continue;
+        }
+        out.push_back({1040000, 0, name_tag(graph_utils::range(l->first, r->first))});
+    }
+}
+
 void range(std::string_view text, Analyses & out) {
+    point_range(text, out);
     const size_t dash = text.find("–");
     if (dash == std::string_view::npos) {
         return;

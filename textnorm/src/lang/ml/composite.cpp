@@ -450,7 +450,13 @@ void codes(std::string_view text, Readings & readings) {
     const size_t blank = text.find(' ');
     if (blank != std::string_view::npos) {
         const std::string_view word = text.substr(0, blank);
-        // pH 7.4 and a lens's f 2.8 are decimals, no version.
+        // pH 7.4, a lens's f 2.8 and a number after capitals with one point (HR 0.75, GDP 6.5%)
+        // are decimals, no version.
+        const bool capitals = word.size() > 1 && every_char(word, [](char32_t c) { return c >= 'A' && c <= 'Z'; });
+        const std::string_view number = text.substr(blank + 1);
+        if (capitals && number.find('.') == number.rfind('.')) {
+            return;
+        }
         if (every_char(word, common::is_ascii_letter) && word != "pH" && word != "f" && word != "F") {
             prefix = std::string(word) + " ";
             r = text.substr(blank + 1);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <tuple>
 #include <vector>
 
@@ -778,11 +779,13 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, lexical::name_tag(*words));
 }
 
-// A roll, a registration or an application number, five digits or more after its word: its
+// A roll, a registration, an application, a policy or an account number, five digits or more after its word: its
 // digits one by one.
 std::optional<std::pair<size_t, std::string>> id_number(std::u32string_view chars, size_t start) {
     const auto n = common::id_digits_after_sign(
-        chars, start, {U"റോൾ നമ്പർ", U"റോൾ നം.", U"രജിസ്റ്റർ നമ്പർ", U"രജിസ്ട്രേഷൻ നമ്പർ", U"രജിസ്ട്രേഷൻ നം.", U"അപേക്ഷ നമ്പർ"},
+        chars, start,
+        {U"റോൾ നമ്പർ", U"റോൾ നം.", U"രജിസ്റ്റർ നമ്പർ", U"രജിസ്ട്രേഷൻ നമ്പർ", U"രജിസ്ട്രേഷൻ നം.", U"അപേക്ഷ നമ്പർ", U"പോളിസി നമ്പർ",
+         U"പോളിസി നമ്പർ:", U"പോളിസി നം.", U"അക്കൗണ്ട് നമ്പർ", U"അക്കൗണ്ട് നമ്പർ:", U"അക്കൗണ്ട് നം."},
         {U""}, 0x0D66);
     if (!n) {
         return std::nullopt;
@@ -1295,6 +1298,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::spaced_x_as_times,
+            [](std::u32string_view c) { return common::ip_ports_apart(c, U"കോളൻ"); },
+            common::unit_slash_number_apart,
             [](std::u32string_view c) { return common::three_sizes(c, U" ബൈ ", U"സമം"); },
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0D66', {U"ലക്ഷം", U"ലക്ഷം", U"കോടി", U"കോടി"}, {U"രൂ.", U"രൂ"});
@@ -1344,9 +1349,15 @@ std::optional<std::string> Ml::verbalize_split(const std::vector<tag::FieldList>
         if (!words) {
             return std::nullopt;
         }
-        // A range already ends in വരെ; the word written after it (10-12 വരെ) is not said twice.
-        if (*words == RANGE_END && common::ends_with(out, " " + std::string(RANGE_END))) {
-            continue;
+        // A range already ends in വരെ; the word written after it (10-12 വരെ, 2024-2028 വരെ.) is
+        // not said twice, the marks after it kept.
+        if (common::starts_with(*words, RANGE_END) && common::ends_with(out, " " + std::string(RANGE_END))) {
+            const std::string_view marks = std::string_view(*words).substr(RANGE_END.size());
+            if (std::all_of(marks.begin(), marks.end(),
+                            [](char c) { return std::ispunct(static_cast<unsigned char>(c)); })) {
+                out += marks;
+                continue;
+            }
         }
         if (!out.empty()) {
             out += ' ';

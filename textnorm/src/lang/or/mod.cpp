@@ -106,7 +106,8 @@ constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC", U"PNR
 // The words a train's number follows (ରାଜଧାନୀ ଏକ୍ସପ୍ରେସ 12301, ଟ୍ରେନ ନମ୍ବର 12301).
 constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U"ମେଲ", U"ଟ୍ରେନ ନମ୍ବର", U"ଟ୍ରେନ୍ ନମ୍ବର", U"ଟ୍ରେନ ନଂ", U"ଟ୍ରେନ୍ ନଂ"};
 // The words an account's number follows (ଖାତା ନମ୍ବର 1234567890).
-constexpr std::u32string_view ACCOUNT_WORDS[] = {U"ଖାତା ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର", U"ଆକାଉଣ୍ଟ୍ ନମ୍ବର"};
+constexpr std::u32string_view ACCOUNT_WORDS[] = {U"ଖାତା ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର", U"ଆକାଉଣ୍ଟ୍ ନମ୍ବର", U"ଖାତା ନଂ",
+                                                 U"ପଲିସି ନମ୍ବର",  U"ପଲିସୀ ନମ୍ବର",   U"ପଲିସି ନଂ"};
 // The words a roll number or an Aadhaar number follows (ରୋଲ ନଂ 2401234).
 constexpr std::u32string_view ROLL_WORDS[] = {U"ରୋଲ ନଂ",   U"ରୋଲ ନଂ.",   U"ରୋଲ ନମ୍ବର",
                                               U"ରୋଲ୍ ନମ୍ବର", U"ଆଧାର ନମ୍ବର", U"ଆଧାର ନଂ"};
@@ -587,7 +588,12 @@ void comparison(std::u32string_view chars, const Span & s, std::vector<lattice::
             return;
         }
         measure_money::Readings list = measure_money::single_measure(rest);
-        if (c.sign != "+" || common::short_count(chars, s.end - text::decode_utf8(rest).size(), s.end)) {
+        // A decimal is no telephone number: a plus before it is a gain (+0.45, +350.25).
+        const size_t point = rest.find('.');
+        const bool decimal = point != std::string_view::npos && point > 0 && point + 1 < rest.size() &&
+                             common::all_ascii_digits(rest.substr(0, point)) &&
+                             common::all_ascii_digits(rest.substr(point + 1));
+        if (c.sign != "+" || decimal || common::short_count(chars, s.end - text::decode_utf8(rest).size(), s.end)) {
             const measure_money::Readings numbers = measure_money::number(rest);
             list.insert(list.end(), numbers.begin(), numbers.end());
         }
@@ -1072,6 +1078,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹.
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
                                    {common::spaced_x_as_times,
+                                    [](std::u32string_view c) { return common::ip_ports_apart(c, U"କୋଲନ୍"); },
+                                    common::unit_slash_number_apart,
                                     [](std::u32string_view c) {
                                         return common::sign_for_word_after_decimals(c, U"₹", {U"ଟଙ୍କା", U"Rs.", U"Rs"},
                                                                                     U'\u0B66');

@@ -343,6 +343,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
         chars, std::move(out),
         {
             common::spaced_x_as_times,
+            [](std::u32string_view c) { return common::ip_ports_apart(c, U"கோலன்"); },
+            common::zone_offsets_glued,
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'\u0BE6', {U"லட்சம்", U"லட்சம்", U"கோடி", U"கோடி"}, {U"ரூ.", U"ரூ"});
             },

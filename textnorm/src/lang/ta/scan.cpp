@@ -181,6 +181,37 @@ std::optional<std::string> tyre_size(std::string_view text) {
     return words + " " + number::cardinal(size->rim)->words;
 }
 
+// Whether `text` could be a clock's time written with a point (10.30).
+bool dotted_time(std::string_view text) {
+    const size_t dot = text.find('.');
+    return dot != std::string_view::npos && dot <= 2 && text.size() == dot + 3 &&
+           std::stoi(std::string(text.substr(0, dot))) <= 24 && text[dot + 1] <= '5';
+}
+
+// A decimal of digits around one point (1.2): its words, none for two that clock times
+// could be (10.30-11.30).
+std::optional<std::string> range_decimal(std::string_view text) {
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot > 6 || text.size() - dot < 2 || text.size() - dot > 4) {
+        return std::nullopt;
+    }
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view part = text.substr(dot + 1);
+    if (!number::all_digits(whole) || !number::all_digits(part) || !common::all_ascii_digits(text.substr(0, dot)) ||
+        !common::all_ascii_digits(part)) {
+        return std::nullopt;
+    }
+    std::string words;
+    if (!number::write_final(words, whole)) {
+        return std::nullopt;
+    }
+    words += " புள்ளி ";
+    if (!number::write_digits(words, part)) {
+        return std::nullopt;
+    }
+    return words;
+}
+
 // Words, names and codes whose tag text is written at once.
 void composed(const Span & s, Out & out) {
     const std::string_view text = s.text;
@@ -219,6 +250,10 @@ void composed(const Span & s, Out & out) {
         if (l && r) {
             push(out, s, to_weight(1.03 + (l->digit_by_digit ? 0.5 : 0.0) + (r->digit_by_digit ? 0.5 : 0.0)), NAME_ID,
                  name_field(score ? number::dative_before(l->words, r->words) : range_words(l->words, r->words)));
+        } else if (const auto dl = range_decimal(left); dl && !(dotted_time(left) && dotted_time(right))) {
+            if (const auto dr = range_decimal(right)) {
+                push(out, s, 1040000, NAME_ID, name_field(range_words(*dl, *dr)));
+            }
         }
         break;
     }
@@ -237,6 +272,12 @@ void composed(const Span & s, Out & out) {
             const auto r = rises ? number::cardinal(right) : std::nullopt;
             if (l && r && !l->digit_by_digit && !r->digit_by_digit) {
                 push(out, s, 1040000, NAME_ID, name_field(range_words(l->words, r->words)));
+            }
+            // Two decimals rise too (1.2-3.4).
+            const auto dl = dotted_time(left) && dotted_time(right) ? std::nullopt : range_decimal(left);
+            const auto dr = dl ? range_decimal(right) : std::nullopt;
+            if (dr && std::stod(std::string(left)) < std::stod(std::string(right))) {
+                push(out, s, 1040000, NAME_ID, name_field(range_words(*dl, *dr)));
             }
         }
     }
@@ -767,6 +808,49 @@ constexpr ScaledEnding SCALED_ENDINGS[] = {
     {"லட்சத்தில்", "லட்சம்", "ரூபாயில்"},
 };
 
+// "$5 மில்லியனுக்கு": an ending glued to a million or a billion after a dollar, euro or pound
+// amount goes to the currency's name, which ends in a consonant as the scale word does
+// (ஐந்து மில்லியன் டாலர்களுக்கு).
+void foreign_scaled(const Span & s, Out & out) {
+    static constexpr std::pair<std::string_view, std::string_view> SIGNS[] = {
+        {"$", "டாலர்கள்"}, {"€", "யூரோக்கள்"}, {"£", "பவுண்டுகள்"}};
+    static constexpr std::string_view SCALES[] = {"மில்லியன்", "பில்லியன்"};
+    constexpr std::string_view PULLI = "\u0BCD";
+    if (s.whitespace != 1) {
+        return;
+    }
+    for (const auto & [sign, name] : SIGNS) {
+        if (!common::starts_with(s.text, sign)) {
+            continue;
+        }
+        const std::string_view rest = std::string_view(s.text).substr(sign.size());
+        const size_t blank = rest.find(' ');
+        const std::string_view word = rest.substr(blank + 1);
+        for (const std::string_view scale : SCALES) {
+            // The scale word without its pulli, then a vowel sign opening the ending.
+            const std::string_view stem = scale.substr(0, scale.size() - PULLI.size());
+            if (!common::starts_with(word, stem) || word.size() == stem.size()) {
+                continue;
+            }
+            const std::string_view ending = word.substr(stem.size());
+            const char32_t vowel = common::first_char(ending);
+            const std::string_view amount = rest.substr(0, blank);
+            const size_t point = amount.find('.');
+            if (vowel < 0x0BBE || vowel > 0x0BCC || amount.empty() ||
+                !common::all_ascii_digits(amount.substr(0, point)) ||
+                (point != std::string_view::npos && !common::all_ascii_digits(amount.substr(point + 1)))) {
+                continue;
+            }
+            if (const auto count = scaled_count(amount)) {
+                push(out, s, 1050000, NAME_ID,
+                     name_field(*count + " " + std::string(scale) + " " +
+                                std::string(name.substr(0, name.size() - PULLI.size())) + std::string(ending)));
+            }
+        }
+        return;
+    }
+}
+
 // A rupee amount with an ending joins it to the last money word (₹500க்கு, ரூ.10.50க்கு,
 // ₹500 கோடிக்கு).
 void rupees_suffixed(const Span & s, Out & out) {
@@ -1159,6 +1243,8 @@ void process(Span & s, Out & out) {
         suffixed(s, out);
     } else if (s.first == U'\u20B9' || s.first == U'\u0BB0') {
         rupees_suffixed(s, out);
+    } else if (s.first == '$' || s.first == U'€' || s.first == U'£') {
+        foreign_scaled(s, out);
     } else if (s.digits > 6 && (s.first == '(' || s.first == '+')) {
         telephones(s, out);
     } else if ((is_tamil_letter(s.first) || common::is_ascii_letter(s.first)) && s.digits >= 4) {
@@ -1292,9 +1378,21 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
                 scan(chars, body, true, inside);
             }
             for (lattice::Candidate & candidate : inside) {
-                if (candidate.id < CARDINAL_ID || candidate.id > MONEY_ID ||
+                // "< 0.05 ஆக": the sign's words take the adverb's ending (குறைவாக).
+                std::u32string_view number = chars.substr(body, candidate.end - body);
+                constexpr std::u32string_view AS = U" ஆக";
+                const bool as =
+                    sign->than && number.size() > AS.size() && number.substr(number.size() - AS.size()) == AS;
+                if (as) {
+                    number.remove_suffix(AS.size());
+                }
+                if ((candidate.id < (as ? NAME_ID : CARDINAL_ID)) || candidate.id > MONEY_ID ||
                     ((sign->than || sign->root) &&
-                     !plain_number(chars.substr(body, candidate.end - body), candidate.id)) ||
+                     !plain_number(
+                         number, as ? (number.find(U'.') != number.npos ? DECIMAL_ID : CARDINAL_ID) : candidate.id)) ||
+                    // The whole of a decimal follows the sign, not its digits before the point.
+                    (sign->than && common::char_at(chars, candidate.end) == '.' &&
+                     is_digit(common::char_at(chars, candidate.end + 1))) ||
                     (sign->telephone_sign &&
                      (candidate.id == FRACTION_ID ||
                       (candidate.id == CARDINAL_ID && !common::short_count(chars, body, candidate.end)) ||
@@ -1306,8 +1404,9 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
                 candidate.weight -= PREFIX_BONUS;
                 if (sign->than || sign->root) {
                     std::string digits;
-                    common::append_chars(digits, chars.substr(body, candidate.end - body));
-                    candidate.text = than_field(digits, sign->words, sign->root);
+                    common::append_chars(digits, number);
+                    const std::string_view adverb = sign->written == U'<' ? "குறைவாக" : "அதிகமாக";
+                    candidate.text = than_field(digits, as ? adverb : sign->words, sign->root);
                 } else if (!candidate.text.empty()) {
                     candidate.text = name_field(sign->words) + std::string(common::TOKEN_BREAK) + candidate.text;
                 }

@@ -13,7 +13,7 @@ namespace talvex_textnorm::lang::ta {
 namespace {
 
 constexpr std::string_view CARD_WORDS[] = {"கார்டு", "கார்ட்", "எண்"};
-constexpr std::string_view CODE_WORDS[] = {"எண்", "பின்", "கோட்", "பின்கோட்", "குறியீடு", "அஞ்சல் குறியீடு", "பின்கோடு"};
+constexpr std::string_view CODE_WORDS[] = {"எண்", "எண்:", "பின்", "கோட்", "பின்கோட்", "குறியீடு", "அஞ்சல் குறியீடு", "பின்கோடு"};
 // The names of a bar code, a booking's PNR and an air waybill, whose digits are said one by one
 // (EAN 8901234567890, PNR 4521678903).
 constexpr std::string_view BAR_CODE_WORDS[] = {"EAN",  "EAN:", "GTIN", "GTIN:", "UPC",

@@ -1447,6 +1447,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             common::spaced_x_as_times,
+            [](std::u32string_view c) { return common::ip_ports_apart(c, U"కోలన్"); },
+            common::zone_offsets_glued,
             [](std::u32string_view c) { return common::three_sizes(c, U" బై ", U"సమానం"); },
             [](std::u32string_view c) {
                 return common::rupee_forms(c, U'0', {U"లక్ష", U"లక్షలు", U"కోటి", U"కోట్లు"}, {U"రూ.", U"రూ"});

@@ -51,9 +51,10 @@ constexpr std::array<Group, 5> GROUPS = {{
 }};
 
 // Plural endings and their attributive forms.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> ATTRIBUTIVE = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> ATTRIBUTIVE = {{
     {"మిలియన్లు", "మిలియన్"},
     {"బిలియన్లు", "బిలియన్"},
+    {"ట్రిలియన్లు", "ట్రిలియన్"},
     {"వందలు", "వందల"},
     {"వేలు", "వేల"},
     {"లక్షలు", "లక్షల"},

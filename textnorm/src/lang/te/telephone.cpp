@@ -21,7 +21,8 @@ constexpr int64_t LANDLINE_EXTRA = 800000;
 constexpr size_t MAX_CONTEXT_WORDS = 5;
 
 const std::vector<std::string_view> CARD_CONTEXT = {"నంబర్", "నంబరు", "కార్డ్", "కార్డు", "క్రెడిట్"};
-const std::vector<std::string_view> CODE_CONTEXT = {"నంబర్", "పిన్", "కోడ్", "పిన్\u200Cకోడ్"};
+const std::vector<std::string_view> CODE_CONTEXT = {"నంబర్", "నంబర్:", "నం.", "నం.:",      "No.",
+                                                    "No.:", "పిన్",    "కోడ్",  "పిన్\u200Cకోడ్"};
 // The names of a bar code, a booking's PNR and an air waybill, EAN 8901234567890.
 const std::vector<std::string_view> BAR_CODE_CONTEXT = {"EAN",  "EAN:", "GTIN", "GTIN:", "UPC",
                                                         "UPC:", "PNR",  "PNR:", "AWB",   "AWB:"};
@@ -248,9 +249,18 @@ void context_form(std::string_view text, size_t end, std::vector<lattice::Candid
             }
         }
         push(out, end, rule.extra, [&] {
+            // The number's word is said in full (నం. and No. as నంబర్).
+            std::string said = before;
+            for (const std::string_view short_form : {std::string_view("నం."), std::string_view("No.")}) {
+                for (const std::string_view gap : {std::string_view(" "), std::string_view(": ")}) {
+                    if (common::ends_with(said, std::string(short_form) + std::string(gap))) {
+                        said.replace(said.size() - short_form.size() - gap.size(), short_form.size(), "నంబర్");
+                    }
+                }
+            }
             std::string tag;
             common::TagWriter w(tag, "telephone");
-            w.field("number_part", before + *read_digits(digits) + std::string(tail));
+            w.field("number_part", said + *read_digits(digits) + std::string(tail));
             w.close();
             return tag;
         });
