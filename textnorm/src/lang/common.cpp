@@ -8037,78 +8037,36 @@ std::optional<std::u32string> statistic_sign_blanks(std::u32string_view chars, s
     return out;
 }
 
-std::optional<std::u32string> energy_pair_blanks(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        const std::u32string_view before = chars.substr(0, slash);
-        const bool joule = before.size() >= 3 && before.substr(before.size() - 2) == U"kJ";
-        const bool calorie = before.size() >= 5 && before.substr(before.size() - 4) == U"kcal";
-        if (!joule && !calorie) {
-            continue;
-        }
-        const char32_t lead = before[before.size() - (joule ? 3 : 5)];
-        if (lead != ' ' && !is_ascii_digit(lead)) {
-            continue;
-        }
-        size_t end = slash + 1;
-        while (end < chars.size() && (is_ascii_digit(chars[end]) || chars[end] == ',' || chars[end] == '.')) {
-            ++end;
-        }
-        if (end == slash + 1 || !is_ascii_digit(chars[slash + 1])) {
-            continue;
-        }
-        if (char_at(chars, end) == ' ') {
-            ++end;
-        }
-        const std::u32string_view other = joule ? U"kcal" : U"kJ";
-        if (chars.substr(end, other.size()) != other || is_alphanumeric(char_at(chars, end + other.size()))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, U" / ");
-        copied = slash + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits) {
+    std::array<std::string, 10> spaced;
+    std::array<std::string_view, 10> digit_words;
+    for (size_t k = 0; k < 10; ++k) {
+        spaced[k] = " " + text::encode_utf8(digits[k]);
+        digit_words[k] = spaced[k];
+    }
+    const std::string zero_x = text::encode_utf8(digits[0]) + " x";
     const auto hex_letter = [](char32_t c) { return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = chars.find(U'0'); p != std::u32string_view::npos; p = chars.find(U'0', p + 1)) {
-        if ((char_at(chars, p + 1) != 'x' && char_at(chars, p + 1) != 'X') ||
-            (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U"/.,", chars[p - 1])))) {
+        const std::optional<DigitWords> hex =
+            p > 0 && text::among(U"/.,", chars[p - 1])
+                ? std::nullopt
+                : hex_number(chars, p, zero_x, digit_words, {" A", " B", " C", " D", " E", " F"});
+        if (!hex) {
             continue;
         }
-        size_t end = p + 2;
-        bool letter = false;
-        while (end < chars.size() && (is_ascii_digit(chars[end]) || hex_letter(chars[end]))) {
-            letter = letter || hex_letter(chars[end]);
-            ++end;
-        }
-        const size_t count = end - p - 2;
-        if (count < 2 || count > 16 || (!letter && count < 4) || is_alphanumeric(char_at(chars, end))) {
-            p = end - 1;
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(digits[0]).append(U" x");
-        for (size_t k = p + 2; k < end; ++k) {
-            out->push_back(' ');
-            if (is_ascii_digit(chars[k])) {
-                out->append(digits[static_cast<size_t>(chars[k] - '0')]);
-            } else {
-                out->push_back(chars[k] >= 'a' ? chars[k] - 'a' + 'A' : chars[k]);
+        const size_t count = hex->end - p - 2;
+        const bool letter = std::any_of(chars.begin() + p + 2, chars.begin() + hex->end, hex_letter);
+        if (count >= 2 && (letter || count >= 4)) {
+            if (!out) {
+                out.emplace();
             }
+            out->append(chars.substr(copied, p - copied)).append(text::decode_utf8(hex->words));
+            copied = hex->end;
         }
-        copied = end;
-        p = end - 1;
+        p = hex->end - 1;
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -8116,8 +8074,8 @@ std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
     return out;
 }
 
-std::optional<std::u32string> degree_sides(std::u32string_view chars,
-                                           const std::array<std::u32string_view, 4> & sides) {
+std::optional<std::u32string> degree_sides(std::u32string_view chars, const std::array<std::u32string_view, 4> & sides,
+                                           char32_t west) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -8126,8 +8084,9 @@ std::optional<std::u32string> degree_sides(std::u32string_view chars,
             continue;
         }
         const size_t letter = char_at(chars, i + 1) == ' ' ? i + 2 : i + 1;
-        const size_t side =
-            letter < chars.size() ? std::u32string_view(U"NSEW").find(chars[letter]) : std::u32string_view::npos;
+        const size_t side = letter >= chars.size()  ? std::u32string_view::npos
+                            : chars[letter] == west ? 3
+                                                    : std::u32string_view(U"NSEW").find(chars[letter]);
         if (side == std::u32string_view::npos || is_alphanumeric(char_at(chars, letter + 1))) {
             continue;
         }
@@ -8210,52 +8169,6 @@ std::optional<std::u32string> latin_months_after_day(std::u32string_view chars,
         out->append(chars.substr(copied, p - copied)).append(months[month]);
         copied = after;
         p = after;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
-std::optional<std::u32string> colon_before_port(std::u32string_view chars, std::u32string_view colon) {
-    const auto free = [](char32_t c) { return !is_alphanumeric(c) && c != '.' && c != ':'; };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find(':'); p != std::u32string_view::npos; p = chars.find(':', p + 1)) {
-        const size_t port = digit_run_end(chars, p + 1);
-        if (port == p + 1 || port > p + 6 ||
-            (port < chars.size() && !free(chars[port]) &&
-             !(chars[port] == '.' && !is_alphanumeric(char_at(chars, port + 1))))) {
-            continue;
-        }
-        // Back over four groups of digits from the colon.
-        size_t start = p;
-        size_t groups = 0;
-        while (groups < 4) {
-            size_t first = start;
-            while (first > 0 && start - first < 3 && is_ascii_digit(chars[first - 1])) {
-                --first;
-            }
-            if (first == start) {
-                break;
-            }
-            ++groups;
-            start = first;
-            if (groups < 4) {
-                if (start == 0 || chars[start - 1] != '.') {
-                    break;
-                }
-                --start;
-            }
-        }
-        if (groups < 4 || (start > 0 && !free(chars[start - 1]))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(U" ").append(colon).append(U" ");
-        copied = p + 1;
     }
     if (out) {
         out->append(chars.substr(copied));

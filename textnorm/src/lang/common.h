@@ -3175,11 +3175,6 @@ std::optional<std::u32string> hours_taken_after(std::u32string_view chars,
 // digit; nothing when it holds none.
 std::optional<std::u32string> statistic_sign_blanks(std::u32string_view chars, std::u32string_view equals);
 
-// The text with blanks around a slash glued between two energies ("1046 kJ/250 kcal" as
-// "1046 kJ / 250 kcal"): "kJ" or "kcal" after a digit or a blank, the slash, digits with commas
-// or points, a blank or none and the other unit, no letter after it; nothing when it holds none.
-std::optional<std::u32string> energy_pair_blanks(std::u32string_view chars);
-
 // The text with each hex literal ("0x80070005", "0xFF") written out digit by digit: the zero
 // and the x, then each digit by `digits` and each letter as its capital, all apart; a literal is
 // "0x" after no letter, digit or mark of a number, two to sixteen hex digits with a letter among
@@ -3188,9 +3183,11 @@ std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
 // The text with each side of the world written as a Latin letter after degrees ("35.6762° N",
-// "139.65°E") as a blank and its words in `sides`, for N, S, E and W in turn ("северной широты");
-// the letter before no letter or digit. Nothing when it holds none.
-std::optional<std::u32string> degree_sides(std::u32string_view chars, const std::array<std::u32string_view, 4> & sides);
+// "139.65°E") as a blank and its words in `sides`, for N, S, E and W in turn ("северной широты"),
+// `west` standing for W too where a language writes it so ("9,14° O"); the letter before no
+// letter or digit. Nothing when it holds none.
+std::optional<std::u32string> degree_sides(std::u32string_view chars, const std::array<std::u32string_view, 4> & sides,
+                                           char32_t west = 'W');
 
 // A hexadecimal number at `start` ("0x1F", "0XFF"): "0" after no ASCII letter or digit, "x" or
 // "X", one to sixteen of 0-9, A-F and a-f, then no ASCII letter or digit. `zero_x` and each
@@ -3206,12 +3203,6 @@ std::optional<DigitWords> hex_number(std::u32string_view chars, size_t start, st
 // stands after it nor before the day. Nothing when it holds none.
 std::optional<std::u32string> latin_months_after_day(std::u32string_view chars,
                                                      const std::array<std::u32string_view, 12> & months, char32_t zero);
-
-// The text with `colon` written between blanks for the colon before a port after an IPv4
-// address ("192.168.1.1:8080" as "192.168.1.1 कोलन 8080"): four groups of one to three ASCII
-// digits parted by points, ":" and one to five digits, no letter, digit, point or colon around
-// them. Nothing when it holds none.
-std::optional<std::u32string> colon_before_port(std::u32string_view chars, std::u32string_view colon);
 
 // The text with "vol" after a percentage, glued or after a blank, written as `word` after a
 // blank ("13.5% vol" as "13.5% वॉल्यूम", alcohol by volume); no letter or digit after

@@ -971,27 +971,7 @@ std::optional<std::u32string> weekday_ranges(std::u32string_view chars) {
 
 // "24.7136° N", "46.6753°E": a coordinate's side after its degrees, "درجة شمالًا".
 std::optional<std::u32string> coordinate_sides(std::u32string_view chars) {
-    static constexpr std::pair<char32_t, std::u32string_view> SIDES[] = {
-        {'N', U"شمالًا"}, {'S', U"جنوبًا"}, {'E', U"شرقًا"}, {'W', U"غربًا"}};
-    std::u32string out;
-    bool changed = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        out.push_back(chars[i]);
-        if (chars[i] != U'\u00B0' || i == 0 || !common::is_ascii_digit(chars[i - 1])) {
-            continue;
-        }
-        const size_t side = i + 1 < chars.size() && chars[i + 1] == ' ' ? i + 2 : i + 1;
-        const auto found = std::find_if(std::begin(SIDES), std::end(SIDES),
-                                        [&](const auto & s) { return side < chars.size() && chars[side] == s.first; });
-        if (found == std::end(SIDES) || (side + 1 < chars.size() && common::is_ascii_letter(chars[side + 1]))) {
-            continue;
-        }
-        out.push_back(' ');
-        out.append(found->second);
-        i = side;
-        changed = true;
-    }
-    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+    return common::degree_sides(chars, {U"شمالًا", U"جنوبًا", U"شرقًا", U"غربًا"});
 }
 
 // "رقم الوثيقة 2024-118734", "رقم 55-1234-9": a reference's groups of digits after رقم (and

@@ -1325,7 +1325,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
         {
             common::thousands_written_out,
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
-            [](std::u32string_view c) { return common::colon_before_port(c, U"কোলন"); },
+            [](std::u32string_view c) { return common::ip_ports_apart(c, U"কোলন"); },
             [](std::u32string_view c) {
                 return common::latin_months_after_day(c,
                                                       {U"জানুয়ারি", U"ফেব্রুয়ারি", U"মার্চ", U"এপ্রিল", U"মে", U"জুন",

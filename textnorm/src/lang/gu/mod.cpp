@@ -1063,7 +1063,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
         {
             common::thousands_written_out,
             [](std::u32string_view c) { return common::volume_after_percent(c, U"વોલ્યુમ"); },
-            [](std::u32string_view c) { return common::colon_before_port(c, U"કોલન"); },
+            [](std::u32string_view c) { return common::ip_ports_apart(c, U"કોલન"); },
             [](std::u32string_view c) {
                 return common::latin_months_after_day(c,
                                                       {U"જાન્યુઆરી", U"ફેબ્રુઆરી", U"માર્ચ", U"એપ્રિલ", U"મે", U"જૂન", U"જુલાઈ",

@@ -1154,7 +1154,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
         {
             common::thousands_written_out,
             [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },
-            [](std::u32string_view c) { return common::colon_before_port(c, U"कोलन"); },
+            [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
             [](std::u32string_view c) {
                 return common::latin_months_after_day(c,
                                                       {U"जनवरी", U"फरवरी", U"मार्च", U"अप्रैल", U"मई", U"जून", U"जुलाई",

@@ -1061,7 +1061,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
         {
             common::thousands_written_out,
             [](std::u32string_view c) { return common::volume_after_percent(c, U"व्हॉल्यूम"); },
-            [](std::u32string_view c) { return common::colon_before_port(c, U"कोलन"); },
+            [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
             [](std::u32string_view c) {
                 return common::latin_months_after_day(c,
                                                       {U"जानेवारी", U"फेब्रुवारी", U"मार्च", U"एप्रिल", U"मे", U"जून", U"जुलै",

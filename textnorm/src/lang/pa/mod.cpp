@@ -1068,7 +1068,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
         {
             common::thousands_written_out,
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },
-            [](std::u32string_view c) { return common::colon_before_port(c, U"ਕੋਲਨ"); },
+            [](std::u32string_view c) { return common::ip_ports_apart(c, U"ਕੋਲਨ"); },
             [](std::u32string_view c) {
                 return common::latin_months_after_day(c,
                                                       {U"ਜਨਵਰੀ", U"ਫ਼ਰਵਰੀ", U"ਮਾਰਚ", U"ਅਪ੍ਰੈਲ", U"ਮਈ", U"ਜੂਨ", U"ਜੁਲਾਈ",

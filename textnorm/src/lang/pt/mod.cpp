@@ -196,30 +196,7 @@ const lattice::Classifier * Pt::punct() const {
 // The text with the side after a coordinate's degrees in decimals written as its word
 // ("38,72° N", "9,14° O" as "38,72° norte", "9,14° oeste"); nothing when it holds none.
 std::optional<std::u32string> degree_sides(std::u32string_view chars) {
-    static constexpr std::u32string_view LETTERS = U"NSEOW";
-    static constexpr std::u32string_view SIDES[] = {U"norte", U"sul", U"leste", U"oeste", U"oeste"};
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 1; p < chars.size(); ++p) {
-        if (chars[p - 1] != U'\u00B0' || p < 2 || !graph_utils::is_ascii_digit(chars[p - 2])) {
-            continue;
-        }
-        const size_t letter = chars[p] == ' ' ? p + 1 : p;
-        const size_t side = LETTERS.find(common::char_at(chars, letter));
-        if (side == std::u32string_view::npos || common::is_alphanumeric(common::char_at(chars, letter + 1))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(U" ").append(SIDES[side]);
-        copied = letter + 1;
-        p = letter;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::degree_sides(chars, {U"norte", U"sul", U"leste", U"oeste"}, 'O');
 }
 
 // A range of decimals after "entre", its dash given as " a ", joins its ends by "e" as a range

@@ -683,7 +683,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
         {common::thousands_written_out,
          [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
-         [](std::u32string_view c) { return common::colon_before_port(c, U"کولن"); },
+         [](std::u32string_view c) { return common::ip_ports_apart(c, U"کولن"); },
          [](std::u32string_view c) {
              return common::latin_months_after_day(c,
                                                    {U"جنوری", U"فروری", U"مارچ", U"اپریل", U"مئی", U"جون", U"جولائی",

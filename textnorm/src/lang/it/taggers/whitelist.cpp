@@ -301,32 +301,16 @@ void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector
 // "0x" after no letter, digit or decimal's mark, one to sixteen hex digits, no letter or digit
 // after them; its letters read as capitals.
 void hex_number(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view DIGITS[] = {"zero",   "uno", "due",   "tre",  "quattro",
-                                                  "cinque", "sei", "sette", "otto", "nove"};
-    if (chars[pos] != '0' || common::char_at(chars, pos + 1) != 'x' ||
-        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1])))) {
+    if (pos > 0 && text::among(U".,", chars[pos - 1])) {
         return;
     }
-    const auto hex = [](char32_t c) {
-        return common::is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    };
-    size_t end = pos + 2;
-    while (end < chars.size() && end - pos <= 18 && hex(chars[end])) {
-        ++end;
+    const std::optional<common::DigitWords> hex =
+        common::hex_number(chars, pos, "zero x",
+                           {" zero", " uno", " due", " tre", " quattro", " cinque", " sei", " sette", " otto", " nove"},
+                           {" A", " B", " C", " D", " E", " F"});
+    if (hex) {
+        push_name(hex->end, base, hex->words, out);
     }
-    if (end == pos + 2 || end - pos > 18 || common::is_alphanumeric(common::char_at(chars, end))) {
-        return;
-    }
-    std::string words = "zero x";
-    for (size_t i = pos + 2; i < end; ++i) {
-        words.push_back(' ');
-        if (common::is_ascii_digit(chars[i])) {
-            words += DIGITS[chars[i] - '0'];
-        } else {
-            words.push_back(static_cast<char>(chars[i] >= 'a' ? chars[i] - 'a' + 'A' : chars[i]));
-        }
-    }
-    push_name(end, base, words, out);
 }
 
 // The side of a coordinate after its degree sign, "45,46° N", "9,19° E": nord, est.
