@@ -3096,8 +3096,16 @@ Rewrite en_reference_words(std::string_view text) {
         // "Tracking no.: JD0146…", "Order No.: 12": the number's word before a colon; "Policy no. HX-2024-…"
         // before a code of capitals.
         static constexpr std::u32string_view CODED[] = {U"policy", U"claim", U"booking", U"order", U"account"};
-        const bool coded = c.compare(end, 2, U". ") == 0 && end + 2 < c.size() && is_ascii_capital(c[end + 2]) &&
-                           i > 1 && c[i - 1] == ' ' &&
+        // (The code holds a digit or a dash: "an order no. The shop" ends its sentence.)
+        size_t code_end = end + 2;
+        bool code_mark = false;
+        while (code_end < c.size() && code_end < end + 24 &&
+               (is_ascii_capital(c[code_end]) || ascii_digit_at(c, code_end) || c[code_end] == '-')) {
+            code_mark = code_mark || c[code_end] == '-' || ascii_digit_at(c, code_end);
+            ++code_end;
+        }
+        const bool coded = code_mark && !word_at(c, code_end) && c.compare(end, 2, U". ") == 0 && end + 2 < c.size() &&
+                           is_ascii_capital(c[end + 2]) && i > 1 && c[i - 1] == ' ' &&
                            listed_in_either_case(CODED, std::u32string(word_ending_at(c, i - 1)));
         if ((word == U"no" || word == U"No") && !before.empty() &&
             ((c.compare(end, 3, U".: ") == 0 &&
@@ -4242,8 +4250,9 @@ size_t grid_reference_end(const std::u32string & c, size_t k, std::string & out)
         return 0;
     }
     const size_t first = one_blank_past(c, k + 2);
-    const size_t first_end = short_run_end(c, first, 5);
-    const bool halves = first_end < c.size() && c[first_end] == ' ' && first_end > first;
+    const size_t first_end = short_run_end(c, first, 10);
+    const bool halves =
+        first_end <= first + 5 && first_end > first && ascii_digit_at(c, first_end + 1) && c[first_end] == ' ';
     const size_t second = halves ? first_end + 1 : first_end;
     const size_t second_end = halves ? short_run_end(c, second, 5) : second;
     const size_t figures = (first_end - first) + (second_end - second);
@@ -4269,7 +4278,7 @@ Rewrite en_tax_codes(std::string_view text) {
     if (text.find("ax code") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "tax code 1257L", "Tax code: BR", "my tax code is K475": a British tax code's number in pairs
+    // "tax code 1257L", "Tax code: 1257L W1", "my tax code is K475": a British tax code's number in pairs
     // and its letters one by one, not litres.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!starts_word(c, i) || i < 5) {
@@ -4338,7 +4347,8 @@ Rewrite en_rate_hyphens(std::string_view text) {
 }
 
 Rewrite en_grid_references(std::string_view text) {
-    if (text.find("rid ref") == std::string_view::npos && text.find('(') == std::string_view::npos) {
+    if (text.find("rid ref") == std::string_view::npos && text.find("rid Ref") == std::string_view::npos &&
+        text.find('(') == std::string_view::npos) {
         return std::nullopt;
     }
     // "Grid ref. SD 123 456", "grid reference NY215072", "the car park (SK 123 456)": a map's square
@@ -4355,10 +4365,11 @@ Rewrite en_grid_references(std::string_view text) {
             }
             return i;
         }
-        if (!(i >= 5 && c.compare(i, 3, U"ref") == 0 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"grid"))) {
+        if (!(i >= 5 && (c.compare(i, 3, U"ref") == 0 || c.compare(i, 3, U"Ref") == 0) && c[i - 1] == ' ' &&
+              word_before_is(c, i - 1, U"grid"))) {
             return i;
         }
-        const size_t word_end = c.compare(i, 9, U"reference") == 0 ? i + 9 : i + 3;
+        const size_t word_end = c.compare(i + 1, 8, U"eference") == 0 ? i + 9 : i + 3;
         const size_t letters = one_blank_past(c, text::among(U".:", c[word_end]) ? word_end + 1 : word_end);
         std::string figures = "reference ";
         const size_t end = letters > word_end ? grid_reference_end(c, letters, figures) : 0;

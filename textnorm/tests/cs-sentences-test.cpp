@@ -1026,6 +1026,7 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Porce obsahuje 1046 kJ/250 kcal. Rozdíl byl významný (p<0,05; n=250).",
          "Porce obsahuje tisíc čtyřicet šest kilojoulů / dvě stě padesát kilokalorií. Rozdíl byl významný (p méně "
          "než nula celých nula pět; n rovná se dvě stě padesát)."},
+        {"Stránka index.php?id=5&p=2 se načetla.", "Stránka index.php?id=5&p=2 se načetla."},
         {"Koncentrace PM2,5 byla 35 µg/m3.",
          "Koncentrace PM dvě celé pět byla třicet pět mikrogramů na metr krychlový."},
     };

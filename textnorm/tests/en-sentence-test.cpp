@@ -238,6 +238,12 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Charles I was beheaded; the execution of Charles I in 1649; John I think so; when I met Charles I was shy.",
          "Charles the first was beheaded; the execution of Charles the first in sixteen forty nine; John I think so; "
          "when I met Charles I was shy."},
+        {"Mary I can't come; Emma I was late; thanks John I and the team; Elizabeth I and Mary I were cousins.",
+         "Mary I can't come; Emma I was late; thanks John I and the team; Elizabeth the first and Mary I were "
+         "cousins."},
+        {"Grid Ref SD 123 456, grid reference NY215072; he placed an order no. The shop never replied.",
+         "Grid reference S D one two three four five six, grid reference N Y two one five zero seven two; he placed "
+         "an order no. The shop never replied."},
         {"Ozone peaked at 0.09 ppm, NO\u2082 at 40 ppb; the water stood at 1.25 m; meet at 9.30; it makes 1 t/day, "
          "5 t/day.",
          "Ozone peaked at zero point zero nine parts per million, N O two at forty parts per billion; the water stood "

@@ -1255,6 +1255,7 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Wartość energetyczna w 100 g: 1046 kJ/250 kcal. Rozpuścić w 1 l wody, przy 5 ml na dawkę.",
          "Wartość energetyczna w stu gramach: tysiąc czterdzieści sześć kilodżuli / dwieście pięćdziesiąt "
          "kilokalorii. Rozpuścić w jednym litrze wody, przy pięciu mililitrach na dawkę."},
+        {"Energia 1046kJ/250kcal.", "Energia tysiąc czterdzieści sześć kilodżuli / dwieście pięćdziesiąt kilokalorii."},
         {"Różnica była istotna (p<0,05; n=250). Stężenie PM2,5 wyniosło 35 µg/m3.",
          "Różnica była istotna (p mniej niż zero przecinek zero pięć; n równa się dwieście pięćdziesiąt). Stężenie PM "
          "dwa przecinek pięć wyniosło trzydzieści pięć mikrogramów na metr sześcienny."},

@@ -8019,7 +8019,8 @@ std::optional<std::u32string> statistic_sign_blanks(std::u32string_view chars, s
     size_t copied = 0;
     for (size_t i = 1; i + 1 < chars.size(); ++i) {
         if (!text::among(U"=<>≤≥", chars[i]) || !text::among(U"pPnN", chars[i - 1]) ||
-            (i >= 2 && (is_alphanumeric(chars[i - 2]) || chars[i - 2] == '.')) || !is_ascii_digit(chars[i + 1])) {
+            (i >= 2 && (is_alphanumeric(chars[i - 2]) || text::among(U".&?/=", chars[i - 2]))) ||
+            !is_ascii_digit(chars[i + 1])) {
             continue;
         }
         insert_at(out, chars, copied, i, U" ");
@@ -8030,6 +8031,43 @@ std::optional<std::u32string> statistic_sign_blanks(std::u32string_view chars, s
         }
         out->push_back(' ');
         copied = i + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> energy_pair_blanks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const std::u32string_view before = chars.substr(0, slash);
+        const bool joule = before.size() >= 3 && before.substr(before.size() - 2) == U"kJ";
+        const bool calorie = before.size() >= 5 && before.substr(before.size() - 4) == U"kcal";
+        if (!joule && !calorie) {
+            continue;
+        }
+        const char32_t lead = before[before.size() - (joule ? 3 : 5)];
+        if (lead != ' ' && !is_ascii_digit(lead)) {
+            continue;
+        }
+        size_t end = slash + 1;
+        while (end < chars.size() && (is_ascii_digit(chars[end]) || chars[end] == ',' || chars[end] == '.')) {
+            ++end;
+        }
+        if (end == slash + 1 || !is_ascii_digit(chars[slash + 1])) {
+            continue;
+        }
+        if (char_at(chars, end) == ' ') {
+            ++end;
+        }
+        const std::u32string_view other = joule ? U"kcal" : U"kJ";
+        if (chars.substr(end, other.size()) != other || is_alphanumeric(char_at(chars, end + other.size()))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" / ");
+        copied = slash + 1;
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -8108,7 +8146,7 @@ std::optional<DigitWords> hex_number(std::u32string_view chars, size_t start, st
     }
     std::string words(zero_x);
     size_t end = start + 2;
-    for (; end < chars.size() && end - start <= 18; ++end) {
+    for (; end < chars.size() && end - start < 18; ++end) {
         const char32_t c = chars[end];
         if (is_ascii_digit(c)) {
             words += digits[static_cast<size_t>(c - '0')];
@@ -8282,7 +8320,7 @@ std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32
             start = digits;
             if (address && group < 3) {
                 address = start > 0 && chars[start - 1] == '.';
-                --start;
+                start -= address ? 1 : 0;
             }
         }
         const size_t end = digit_run_end(chars, p + 1);

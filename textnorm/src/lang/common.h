@@ -3171,9 +3171,14 @@ std::optional<std::u32string> hours_taken_after(std::u32string_view chars,
 
 // The text with blanks around a sign glued between a statistic's letter and its number, an
 // equals sign written as `equals` ("p<0,05", "n=250" as "p < 0,05", "n equals 250"): "p", "P",
-// "n" or "N" after no letter, digit or point, then "=", "<", ">", "≤" or "≥", then an ASCII
-// digit; nothing when it holds none.
+// "n" or "N" after no letter, digit, point or mark of a web address's query ("&", "?", "/",
+// "="), then "=", "<", ">", "≤" or "≥", then an ASCII digit; nothing when it holds none.
 std::optional<std::u32string> statistic_sign_blanks(std::u32string_view chars, std::u32string_view equals);
+
+// The text with blanks around a slash glued between two energies ("1046 kJ/250 kcal" as
+// "1046 kJ / 250 kcal"): "kJ" or "kcal" after a digit or a blank, the slash, digits with commas
+// or points, a blank or none and the other unit, no letter after it; nothing when it holds none.
+std::optional<std::u32string> energy_pair_blanks(std::u32string_view chars);
 
 // The text with each hex literal ("0x80070005", "0xFF") written out digit by digit: the zero
 // and the x, then each digit by `digits` and each letter as its capital, all apart; a literal is

@@ -998,7 +998,14 @@ std::optional<std::u32string> dashed_reference_numbers(std::u32string_view chars
             }
             ++end;
         }
-        const bool reference = groups >= 2 && (digits >= 7 || groups >= 3) && char_util::right_edge(chars, end) &&
+        // ("رقم قياسي 2010-2012": two years are a span.)
+        const auto year_at = [&](size_t k) {
+            return (chars.substr(k, 2) == U"19" || chars.substr(k, 2) == U"20") && k + 4 <= chars.size() &&
+                   std::all_of(chars.begin() + k, chars.begin() + k + 4, common::is_ascii_digit);
+        };
+        const bool years = groups == 2 && end - i == 9 && year_at(i) && year_at(i + 5);
+        const bool reference = groups >= 2 && (digits >= 7 || groups >= 3) && !years &&
+                               char_util::right_edge(chars, end) &&
                                !(end < chars.size() && common::is_ascii_digit(chars[end]));
         if (!reference) {
             out.push_back(chars[i]);

@@ -770,16 +770,23 @@ namespace {
 // The years of a reign or a life in brackets after a name at `start`, «Симеон I (864–927)»,
 // «Иван Вазов (1850–1921)»: от осемстотин шестдесет и четвърта до деветстотин двадесет и седма;
 // three or four digits each, not led by 0, the second later by at most 120 years; the name is a
-// capitalized word after another word.
+// monarch's Roman numeral or a surname after a first name, each a capital and small letters
+// ("Гости (150–200)", "в София (1500–1600)" and "Модел BMW (320–420)" count or price).
 std::optional<std::pair<std::string, size_t>> bracketed_reign(std::u32string_view chars, size_t start) {
     if (start < 3 || chars[start - 1] != '(') {
         return std::nullopt;
     }
     const std::u32string_view name = common::word_before_blank(chars, start - 1);
-    // The name's capital is not a sentence's: a word stands before it ("Служители (150–200)" counts).
     const size_t at = start - 2 - name.size();
-    if (name.empty() || !((name[0] >= U'А' && name[0] <= U'Я') || (name[0] >= 'A' && name[0] <= 'Z')) || at < 2 ||
-        chars[at - 1] != ' ' || !common::is_alphabetic(chars[at - 2])) {
+    if (name.empty() || at < 2 || chars[at - 1] != ' ' || !common::is_alphabetic(chars[at - 2])) {
+        return std::nullopt;
+    }
+    const auto titled = [](std::u32string_view word) {
+        return word.size() >= 2 && word[0] >= U'А' && word[0] <= U'Я' && word[1] >= U'а' && word[1] <= U'я';
+    };
+    const bool roman = name.find_first_not_of(U"IVXL") == std::u32string_view::npos;
+    const std::u32string_view first_name = common::word_before_blank(chars, at);
+    if (!(titled(first_name) && (roman || titled(name)))) {
         return std::nullopt;
     }
     const size_t dash = common::digit_run_end(chars, start);

@@ -444,7 +444,7 @@ std::optional<std::u32string> hour_after_po(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) const {
-    std::optional<std::u32string> spaced = common::unit_slash_number_apart(original);
+    std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
     if (std::optional<std::u32string> signs = common::statistic_sign_blanks(spaced ? *spaced : original, U"rovná se")) {
         spaced = std::move(signs);
     }

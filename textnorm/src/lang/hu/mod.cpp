@@ -470,7 +470,7 @@ public:
     // nyolc tized); a sign glued to a statistic's letter and a slash glued between two energies
     // stand apart ("p<0,05", "1046 kJ/250 kcal").
     std::optional<std::u32string> pre_classify(std::u32string_view original) const override {
-        std::optional<std::u32string> spaced = common::unit_slash_number_apart(original);
+        std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
         if (std::optional<std::u32string> signs =
                 common::statistic_sign_blanks(spaced ? *spaced : original, U"egyenlő")) {
             spaced = std::move(signs);

@@ -1370,14 +1370,6 @@ std::optional<std::u32string> decimal_range_after_between(std::u32string_view ch
 
 }  // namespace
 
-// "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
-// "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
-// reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\""; "3 kg x 2,49 lei"
-// reads "ori" at its x, a screw's size "pe": "M6x40".
-// An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
-// A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
-// seconds: "+1:05"; short weekdays in a range their names: "lun.-vin."; a letter glued to an
-// equals sign and a number its words: "n=250", n egal cu 250.
 // The text with the small v of a version glued to its numbers written as its word: "v2.4.1" as
 // "versiunea 2.4.1", after "versiunea" dropped (a capital stays a letter, V2.0.1); nothing when
 // it holds none.
@@ -1401,6 +1393,14 @@ std::optional<std::u32string> version_words(std::u32string_view chars) {
     return out;
 }
 
+// "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
+// "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
+// reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\""; "3 kg x 2,49 lei"
+// reads "ori" at its x, a screw's size "pe": "M6x40".
+// An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
+// A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
+// seconds: "+1:05"; short weekdays in a range their names: "lun.-vin."; a letter glued to an
+// equals sign and a number its words: "n=250", n egal cu 250.
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,

@@ -1044,9 +1044,9 @@ std::optional<std::string> section_number(std::u32string_view chars, size_t star
            number::cardinal(std::stoull(std::string(span.substr(point + 1))));
 }
 
-// A number of a case, a policy or an order after «№» or «номер», of groups of digits joined by dashes
-// or slashes: «№ 2-345/2024» два тире триста сорок пять дробь две тысячи двадцать четыре. A group of
-// more than four digits or led by zero reads digit by digit.
+// A number of a case, a policy or an order after «№» or «номер», of three groups of digits or more
+// joined by dashes or slashes: «№ 2-345/2024» два тире триста сорок пять дробь две тысячи двадцать
+// четыре. A group of more than four digits or led by zero reads digit by digit.
 std::optional<std::string> dashed_number(std::u32string_view chars, size_t start, size_t end) {
     if (!common::word_before(chars, start, U"№") && !common::word_before(chars, start, U"номер") &&
         !common::word_before(chars, start, U"Номер")) {

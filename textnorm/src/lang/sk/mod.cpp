@@ -177,7 +177,7 @@ std::optional<std::u32string> rooms_before_flat(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> Sk::pre_classify(std::u32string_view original) const {
-    std::optional<std::u32string> spaced = common::unit_slash_number_apart(original);
+    std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
     if (std::optional<std::u32string> signs = common::statistic_sign_blanks(spaced ? *spaced : original, U"rovná sa")) {
         spaced = std::move(signs);
     }

@@ -184,7 +184,8 @@ std::optional<std::string> tyre_size(std::string_view text) {
 // Whether `text` could be a clock's time written with a point (10.30).
 bool dotted_time(std::string_view text) {
     const size_t dot = text.find('.');
-    return dot != std::string_view::npos && dot <= 2 && text.size() == dot + 3 &&
+    return dot != std::string_view::npos && dot > 0 && dot <= 2 && text.size() == dot + 3 &&
+           common::all_ascii_digits(text.substr(0, dot)) && common::all_ascii_digits(text.substr(dot + 1)) &&
            std::stoi(std::string(text.substr(0, dot))) <= 24 && text[dot + 1] <= '5';
 }
 

@@ -739,14 +739,15 @@ std::optional<std::pair<size_t, std::string>> lettered_code(std::u32string_view 
 
 // A number of three to six parts joined by dashes, one of five digits or more, as a policy's
 // 12-3456789-0: its long parts digit by digit and the others as numbers,
-// สิบสอง-สามสี่ห้าหกเจ็ดแปดเก้า-ศูนย์. Where it ends and its words.
+// สิบสอง-สามสี่ห้าหกเจ็ดแปดเก้า-ศูนย์; a citizen's 13 digits (1-1037-02071-81-1) all digit by
+// digit. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> dashed_number(std::u32string_view chars, size_t start) {
     const auto digit = [&](size_t i) { return i < chars.size() && chars[i] >= U'0' && chars[i] <= U'9'; };
-    std::string words;
-    size_t parts = 0;
+    std::vector<std::string> parts;
+    size_t digits = 0;
     bool long_part = false;
     size_t at = start;
-    while (parts < 6) {
+    while (parts.size() < 6) {
         size_t end = at;
         while (end - at <= 20 && digit(end)) {
             ++end;
@@ -754,22 +755,27 @@ std::optional<std::pair<size_t, std::string>> dashed_number(std::u32string_view 
         if (end == at || end - at > 20) {
             return std::nullopt;
         }
-        const std::string part = text::encode_utf8(chars.substr(at, end - at));
-        const std::optional<std::string> said = part.size() >= 5 ? number::digit_words(part) : number::cardinal(part);
-        if (!said) {
-            return std::nullopt;
-        }
-        long_part = long_part || part.size() >= 5;
-        words += (parts++ == 0 ? "" : "-") + *said;
+        parts.push_back(text::encode_utf8(chars.substr(at, end - at)));
+        digits += end - at;
+        long_part = long_part || end - at >= 5;
         if (common::char_at(chars, end) != U'-' || !digit(end + 1)) {
             at = end;
             break;
         }
         at = end + 1;
     }
-    if (parts < 3 || !long_part || common::is_alphanumeric(common::char_at(chars, at)) ||
+    if (parts.size() < 3 || !long_part || common::is_alphanumeric(common::char_at(chars, at)) ||
         common::char_at(chars, at) == U'-') {
         return std::nullopt;
+    }
+    std::string words;
+    for (const std::string & part : parts) {
+        const std::optional<std::string> said =
+            part.size() >= 5 || digits == 13 ? number::digit_words(part) : number::cardinal(part);
+        if (!said) {
+            return std::nullopt;
+        }
+        words += (words.empty() ? "" : "-") + *said;
     }
     return std::make_pair(at, words);
 }

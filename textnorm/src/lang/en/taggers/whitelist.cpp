@@ -375,8 +375,13 @@ template <typename Propose> void roman_readings(std::u32string_view chars, size_
     const bool name = !NAMES().exact(text::encode_utf8(word)).empty() || regnal_name(word) ||
                       (is_capital(chars, start) && after_title(chars, start));
     const std::u32string_view numeral_text = chars.substr(numeral, end - numeral);
-    // A lone "I" before a blank is a pronoun but before a word no pronoun takes ("Charles I in 1649",
-    // "Elizabeth I and"), or where its name opens the sentence ("Charles I was beheaded").
+    // A lone "I" before a blank is a pronoun, but a monarch's after a name kings and queens bore
+    // before a word no pronoun takes ("Charles I in 1649", "Elizabeth I and") or where the name
+    // opens the sentence ("Charles I was beheaded"; "Emma I was late" stays).
+    static constexpr std::u32string_view MONARCHS[] = {
+        U"Charles",  U"Elizabeth", U"Henry",    U"Edward",    U"James",     U"William",  U"George", U"Richard",
+        U"Anne",     U"Matilda",   U"Stephen",  U"Peter",     U"Catherine", U"Louis",    U"Philip", U"Alexander",
+        U"Nicholas", U"Francis",   U"Isabella", U"Frederick", U"Ferdinand", U"Napoleon", U"Mary"};
     static constexpr std::u32string_view NO_VERBS[] = {U"of", U"in",   U"and",  U"or",     U"on",    U"at",
                                                        U"by", U"from", U"with", U"during", U"until", U"who"};
     size_t next_end = end + 1;
@@ -386,15 +391,19 @@ template <typename Propose> void roman_readings(std::u32string_view chars, size_
     const std::u32string_view next = end < chars.size() ? chars.substr(end + 1, next_end - end - 1) : U"";
     const bool opens_sentence =
         start == 0 || (start >= 2 && chars[start - 1] == U' ' && text::among(U".!?", chars[start - 2]));
-    // ("John I think": a verb only the pronoun takes.)
-    static constexpr std::u32string_view FIRST_PERSON[] = {U"am",   U"think", U"know",    U"love", U"want",
-                                                           U"need", U"hope",  U"guess",   U"mean", U"agree",
-                                                           U"feel", U"like",  U"believe", U"have", U"do"};
+    // ("Mary I can't come": a verb only the pronoun takes.)
+    static constexpr std::u32string_view FIRST_PERSON[] = {
+        U"am",   U"think",   U"know", U"love", U"want", U"need",  U"hope", U"guess", U"mean",  U"agree", U"feel",
+        U"like", U"believe", U"have", U"do",   U"can",  U"can't", U"will", U"won't", U"don't", U"just",  U"really"};
     const auto among = [&](const auto & words) {
         return std::find(std::begin(words), std::end(words), next) != std::end(words);
     };
-    const bool lone_i_ends = end == chars.size() || chars[end] != U' ' || among(NO_VERBS) ||
-                             (opens_sentence && !next.empty() && text::is_lowercase(next[0]) && !among(FIRST_PERSON));
+    const bool monarch = std::find(std::begin(MONARCHS), std::end(MONARCHS), word) != std::end(MONARCHS) ||
+                         regnal_name(word) || after_title(chars, start);
+    const bool lone_i_ends =
+        end == chars.size() || chars[end] != U' ' ||
+        (monarch &&
+         (among(NO_VERBS) || (opens_sentence && !next.empty() && text::is_lowercase(next[0]) && !among(FIRST_PERSON))));
     if (name && numeral_text.find_first_of(U"IV") != std::u32string_view::npos &&
         (numeral_text != U"I" || lone_i_ends)) {
         propose(end, WhitelistR::of(WhitelistR::REGNAL, width, value, end));

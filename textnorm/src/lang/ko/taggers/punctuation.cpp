@@ -342,7 +342,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         const bool times = a > 0 && chars[a - 1] == ':' && char_at(chars, d) == ':';
         // A rising pair of a match's result is a score too ("1-4로 패했다" 일 대 사로).
         const bool result = start - a <= 2 && d - start - 1 <= 2 && score_word_near(chars, a, d);
-        // Between two decimals the dash is a range where they rise ("0.58–0.89"), no score.
+        // Beside a decimal the dash is a range where the numbers rise ("0.58–0.89", "3-3.5"), no score.
         const auto point_at = [&](size_t at) {
             return char_at(chars, at) == '.' && is_ascii_digit(char_at(chars, at + 1));
         };
