@@ -821,6 +821,7 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         {"Maßstab 1:25.000, Karte 1:50 000, um 14:30 Uhr",
          "Maßstab eins zu fünf und zwanzig tausend, Karte eins zu fünfzig tausend, um vierzehn uhr dreißig"},
         {"UTC+2, UTC−5 und GMT-10", "UTC plus zwei, UTC minus fünf und GMT minus zehn"},
+        {"UTC+05 und UTC+00", "UTC plus fünf und UTC plus null"},
         // A capital glued to a seat or a runway, or before a model's digits, is no unit.
         {"Sitz 23A, Landebahn 27L, Leopard 2A6, 16A Sicherung, 5L Eimer",
          "Sitz drei und zwanzig A, Landebahn sieben und zwanzig L, Leopard zwei A sechs, sechzehn ampere Sicherung, "

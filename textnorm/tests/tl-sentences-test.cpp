@@ -96,6 +96,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // A service number after hotline or a word for calling, digit by digit; a count stays.
         {"Tumawag sa 911. I-dial ang 117.", "Tumawag sa siyam isa isa. I-dial ang isa isa pito."},
         {"Tumawag sa hotline 8888 ngayon.", "Tumawag sa hotline walo walo walo walo ngayon."},
+        {"Tumawag sa 02-8123-4567.", "Tumawag sa wala dalawa walo isa dalawa tatlo apat lima anim pito."},
         {"Tumawag sa 100 tao siya.", "Tumawag sa isang daang tao siya."},
         {"Panoorin ang S01E05, hindi XS01E05.", "Panoorin ang season isa, episode lima, hindi XS01E05."},
         // A coordinate and an offset from universal time.

@@ -1400,6 +1400,15 @@ std::string clock_words(const ClockParts & parts) {
 // A clock time with its half of the day from `at`, "8:00 AM", "5PM": where it ends and its
 // words, "ika-walo ng umaga", "ika-lima at tatlumpung minuto ng hapon". With `unmarked`, a time
 // without its half reads too, as the first of a range ("9:30-10:00 PM").
+// The parts of a clock's "9" or "9:30" (none for "02", which no hour's word reads).
+std::optional<ClockParts> hour_parts(const std::string & clock) {
+    if (clock.find(':') != std::string::npos) {
+        return clock_parts(clock, ':');
+    }
+    const std::optional<std::string> hour = graph_utils::cardinal(clock);
+    return hour ? std::optional<ClockParts>(ClockParts{*hour, {}, {}}) : std::nullopt;
+}
+
 std::optional<std::pair<size_t, std::string>> marked_clock(std::u32string_view chars, size_t at,
                                                            bool unmarked = false) {
     static constexpr std::u32string_view MARKS[] = {U"a.m.", U"p.m.", U"A.M.", U"P.M.", U"am", U"pm", U"AM", U"PM"};
@@ -1421,10 +1430,7 @@ std::optional<std::pair<size_t, std::string>> marked_clock(std::u32string_view c
             continue;
         }
         const std::string clock = text::encode_utf8(chars.substr(at, end - at));
-        const std::optional<ClockParts> parts =
-            clock.find(':') == std::string::npos
-                ? std::optional<ClockParts>(ClockParts{*graph_utils::cardinal(clock), {}, {}})
-                : clock_parts(clock, ':');
+        const std::optional<ClockParts> parts = hour_parts(clock);
         const char * half = day_half(text::encode_utf8(mark), clock);
         if (!parts || !half || std::stoi(clock) < 1 || std::stoi(clock) > 12) {
             return std::nullopt;
@@ -1434,10 +1440,7 @@ std::optional<std::pair<size_t, std::string>> marked_clock(std::u32string_view c
     if (unmarked && (common::char_at(chars, end) == '-' || common::char_at(chars, end) == U'\u2013' ||
                      common::starts_with(chars, end, U" -") || common::starts_with(chars, end, U" \u2013"))) {
         const std::string clock = text::encode_utf8(chars.substr(at, end - at));
-        const std::optional<ClockParts> parts =
-            clock.find(':') == std::string::npos
-                ? std::optional<ClockParts>(ClockParts{*graph_utils::cardinal(clock), {}, {}})
-                : clock_parts(clock, ':');
+        const std::optional<ClockParts> parts = hour_parts(clock);
         if (parts && std::stoi(clock) >= 1 && std::stoi(clock) <= 12) {
             return std::make_pair(end, clock_words(*parts));
         }

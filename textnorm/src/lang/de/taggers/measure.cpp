@@ -727,7 +727,7 @@ void letters_first(std::u32string_view chars, size_t pos, size_t h, Sink & sink)
                          });
 }
 
-// A time zone's offset in hours: UTC+2 is "UTC plus zwei", GMT-5 "GMT minus fünf".
+// A time zone's offset in hours: UTC+2 is "UTC plus zwei", GMT-5 "GMT minus fünf", UTC+05 "UTC plus fünf".
 bool utc_offset(std::u32string_view chars, size_t pos, size_t h, Sink & sink) {
     const std::u32string_view zone = chars.substr(pos, h - pos);
     const size_t r = h + 1 < chars.size() ? digit_end(chars, h + 1) : h + 1;
@@ -736,8 +736,10 @@ bool utc_offset(std::u32string_view chars, size_t pos, size_t h, Sink & sink) {
         return false;
     }
     const std::string units_text = text::encode_utf8(zone) + std::string(NBSP) + (chars[h] == '+' ? "plus" : "minus");
+    // (UTC+05: the hours' zero is unsaid.)
+    const size_t hours = chars[h + 1] == '0' && r > h + 2 ? h + 2 : h + 1;
     sink.push(r, 1100000, [&](std::string & out) {
-        const Num integer(Int{h + 1, r, false});
+        const Num integer(Int{hours, r, false});
         write_units_first(out, units_text, [&](common::TagWriter & tag) { write_number(integer, chars, tag); });
     });
     return true;
@@ -974,7 +976,9 @@ void fraction_sign_units(std::u32string_view chars, size_t pos, Sink & sink) {
 // A score's colon and second number before a compound's hyphen: 2:1-Sieg is zwei zu eins Sieg.
 void score_compound(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t r = digit_end(chars, pos + 1);
-    if (pos == 0 || !is_digit(chars[pos - 1]) || r == pos + 1 || r - pos > 3 || r >= chars.size() || chars[r] != '-') {
+    // (14:00-Uhr-Termin: minutes led by zero are a clock's, no score's.)
+    if (pos == 0 || !is_digit(chars[pos - 1]) || r == pos + 1 || r - pos > 3 || r >= chars.size() || chars[r] != '-' ||
+        (chars[pos + 1] == '0' && r - pos == 3)) {
         return;
     }
     compact_units(
