@@ -4347,8 +4347,12 @@ Rewrite en_rate_hyphens(std::string_view text) {
 }
 
 Rewrite en_grid_references(std::string_view text) {
+    bool bracketed_square = false;
+    for (size_t p = text.find('('); p != std::string_view::npos && !bracketed_square; p = text.find('(', p + 1)) {
+        bracketed_square = p + 1 < text.size() && std::string_view("HNOST").find(text[p + 1]) != std::string_view::npos;
+    }
     if (text.find("rid ref") == std::string_view::npos && text.find("rid Ref") == std::string_view::npos &&
-        text.find('(') == std::string_view::npos) {
+        !bracketed_square) {
         return std::nullopt;
     }
     // "Grid ref. SD 123 456", "grid reference NY215072", "the car park (SK 123 456)": a map's square

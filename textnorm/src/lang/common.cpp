@@ -7627,6 +7627,24 @@ GroupedNumber grouped_number(std::u32string_view chars, size_t at, char32_t zero
     return n;
 }
 
+// Appends to `out` (made on first use) the text from `copied` to `at`, then `insert`.
+void insert_at(std::optional<std::u32string> & out, std::u32string_view chars, size_t & copied, size_t at,
+               std::u32string_view insert) {
+    if (!out) {
+        out.emplace();
+    }
+    out->append(chars.substr(copied, at - copied)).append(insert);
+    copied = at;
+}
+
+// `out` with the text from `copied` on after it, where a rewrite made one.
+std::optional<std::u32string> with_rest(std::optional<std::u32string> out, std::u32string_view chars, size_t copied) {
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<LargeRange> large_range(std::u32string_view chars, size_t start, char32_t zero) {
@@ -7694,10 +7712,7 @@ std::optional<std::u32string> race_gaps(std::u32string_view chars, std::u32strin
         if (!gap || gap->hours > 0 || gap->seconds == 0) {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, pos - copied));
+        insert_at(out, chars, copied, pos, U"");
         out->append(plus);
         if (gap->minutes > 0) {
             count(gap->minutes, minute, minutes);
@@ -7706,10 +7721,7 @@ std::optional<std::u32string> race_gaps(std::u32string_view chars, std::u32strin
         copied = gap->end;
         pos = gap->end - 1;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> masked_digits_apart(std::u32string_view chars) {
@@ -7755,10 +7767,7 @@ std::optional<std::u32string> masked_digits_apart(std::u32string_view chars) {
             pos = std::max(end, pos + 1);
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, digits - copied));
+        insert_at(out, chars, copied, digits, U"");
         for (size_t k = digits; k < stop; ++k) {
             if (k > digits) {
                 out->push_back(' ');
@@ -7768,10 +7777,7 @@ std::optional<std::u32string> masked_digits_apart(std::u32string_view chars) {
         copied = stop;
         pos = stop;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 void RaceGaps::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -7803,17 +7809,11 @@ std::optional<std::u32string> school_classes(std::u32string_view chars,
                          [&](std::u32string_view word) { return word_before_either_case(chars, start, word); })) {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, point - copied)).push_back(' ');
+        insert_at(out, chars, copied, point, U" ");
         out->append(text::decode_utf8(names[letter - 'A']));
         copied = point + 2;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
@@ -7839,20 +7839,14 @@ std::optional<std::u32string> debits_after_currency(std::u32string_view chars,
             if (is_alphanumeric(char_at(chars, end))) {
                 break;
             }
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, pos - copied)).append(chars.substr(sign, end - sign));
+            insert_at(out, chars, copied, pos, chars.substr(sign, end - sign));
             out->append(U" ").append(currency);
             copied = end;
             pos = end - 1;
             break;
         }
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> apertures(std::u32string_view chars, char32_t mark, std::u32string_view to) {
@@ -7874,10 +7868,7 @@ std::optional<std::u32string> apertures(std::u32string_view chars, char32_t mark
         const bool range = !to.empty() && whole_end > second && whole_end <= second + 2 && range_end <= whole_end + 2 &&
                            !is_alphanumeric(after) && after != '/' &&
                            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, range_end + 1)));
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(U" ");
+        insert_at(out, chars, copied, p, U" ");
         out->append(found->whole.begin(), found->whole.end());
         if (!found->fraction.empty()) {
             out->push_back(mark);
@@ -7894,10 +7885,7 @@ std::optional<std::u32string> apertures(std::u32string_view chars, char32_t mark
         }
         p = copied - 1;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 void DigitsAfterWords::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -7952,16 +7940,10 @@ std::optional<std::u32string> shutter_speed_blanks(std::u32string_view chars) {
             s > p + 7 || char_at(chars, s) != 's' || is_alphanumeric(char_at(chars, s + 1))) {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, s - copied)).append(U" ");
+        insert_at(out, chars, copied, s, U" ");
         copied = s;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> hours_taken_after(std::u32string_view chars,
@@ -7978,10 +7960,7 @@ std::optional<std::u32string> hours_taken_after(std::u32string_view chars,
                                   [&](std::u32string_view w) { return word_before_either_case(chars, p, w); })) {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied));
+        insert_at(out, chars, copied, p, U"");
         const std::array<uint64_t, 3> parts = {race->hours, race->minutes, race->seconds};
         bool first = true;
         for (size_t i = 0; i < parts.size(); ++i) {
@@ -7994,25 +7973,8 @@ std::optional<std::u32string> hours_taken_after(std::u32string_view chars,
         copied = race->end;
         p = race->end;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
-
-namespace {
-
-// Appends to `out` (made on first use) the text from `copied` to `at`, then `insert`.
-void insert_at(std::optional<std::u32string> & out, std::u32string_view chars, size_t & copied, size_t at,
-               std::u32string_view insert) {
-    if (!out) {
-        out.emplace();
-    }
-    out->append(chars.substr(copied, at - copied)).append(insert);
-    copied = at;
-}
-
-}  // namespace
 
 std::optional<std::u32string> statistic_sign_blanks(std::u32string_view chars, std::u32string_view equals) {
     std::optional<std::u32string> out;
@@ -8032,10 +7994,7 @@ std::optional<std::u32string> statistic_sign_blanks(std::u32string_view chars, s
         out->push_back(' ');
         copied = i + 1;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> energy_pair_blanks(std::u32string_view chars) {
@@ -8069,14 +8028,14 @@ std::optional<std::u32string> energy_pair_blanks(std::u32string_view chars) {
         insert_at(out, chars, copied, slash, U" / ");
         copied = slash + 1;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits) {
+    if (chars.find(U"0x") == std::u32string_view::npos && chars.find(U"0X") == std::u32string_view::npos) {
+        return std::nullopt;
+    }
     std::array<std::string, 10> spaced;
     std::array<std::string_view, 10> digit_words;
     for (size_t k = 0; k < 10; ++k) {
@@ -8098,18 +8057,12 @@ std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
         const size_t count = hex->end - p - 2;
         const bool letter = std::any_of(chars.begin() + p + 2, chars.begin() + hex->end, hex_letter);
         if (count >= 2 && (letter || count >= 4)) {
-            if (!out) {
-                out.emplace();
-            }
-            out->append(chars.substr(copied, p - copied)).append(text::decode_utf8(hex->words));
+            insert_at(out, chars, copied, p, text::decode_utf8(hex->words));
             copied = hex->end;
         }
         p = hex->end - 1;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> degree_sides(std::u32string_view chars, const std::array<std::u32string_view, 4> & sides,
@@ -8201,17 +8154,11 @@ std::optional<std::u32string> latin_months_after_day(std::u32string_view chars,
         if (month == 12 || is_alphanumeric(char_at(chars, after)) || digit(char_at(chars, after))) {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(months[month]);
+        insert_at(out, chars, copied, p, months[month]);
         copied = after;
         p = after;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> volume_after_percent(std::u32string_view chars, std::u32string_view word) {
@@ -8226,16 +8173,11 @@ std::optional<std::u32string> volume_after_percent(std::u32string_view chars, st
         if (is_alphanumeric(char_at(chars, end))) {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p + 1 - copied)).append(U" ").append(word);
+        insert_at(out, chars, copied, p + 1, U" ");
+        out->append(word);
         copied = end;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> thousands_written_out(std::u32string_view chars) {
@@ -8252,19 +8194,13 @@ std::optional<std::u32string> thousands_written_out(std::u32string_view chars) {
             is_alphanumeric(char_at(chars, end + 1))) {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, whole - copied));
+        insert_at(out, chars, copied, whole, U"");
         const std::u32string_view fraction = point ? chars.substr(whole + 1, end - whole - 1) : U"";
         out->append(fraction).append(3 - fraction.size(), U'0');
         copied = end + 1;
         p = end;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> zone_offsets_glued(std::u32string_view chars) {
@@ -8290,17 +8226,11 @@ std::optional<std::u32string> zone_offsets_glued(std::u32string_view chars) {
         if (is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p + 3 - copied));
+        insert_at(out, chars, copied, p + 3, U"");
         copied = p + 4;
         p = end - 1;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32string_view colon) {
@@ -8329,16 +8259,11 @@ std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32
             end > p + 6 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(U" ").append(colon).append(U" ");
+        insert_at(out, chars, copied, p, U" ");
+        out->append(colon).append(U" ");
         copied = p + 1;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars) {
@@ -8354,16 +8279,10 @@ std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars)
             !is_ascii_digit(chars[letters - 2]) || !is_ascii_digit(char_at(chars, p + 1))) {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(U" / ");
+        insert_at(out, chars, copied, p, U" / ");
         copied = p + 1;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 }  // namespace talvex_textnorm::lang::common
