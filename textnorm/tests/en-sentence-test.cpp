@@ -1373,6 +1373,11 @@ TEST(EnglishSentences, TieBreaksBetweenOverlappingReadings) {
         {"Call 555-123-4567.", "Call five five five, one two three, four five six seven."},
         // A dotted address beats decimals and cardinals.
         {"Host 10.0.0.1 up.", "Host one zero dot zero dot zero dot one up."},
+        // Even where its groups would make a number with an extension, and with its port.
+        {"Connect to 192.168.1.254 now.", "Connect to one nine two dot one six eight dot one dot two five four now."},
+        {"Open 10.0.0.1:8080, then log in.",
+         "Open one zero dot zero dot zero dot one colon eight zero eight zero, then log in."},
+        {"Call 555.123.4567 now.", "Call five five five, one two three, four five six seven now."},
         // A social security number beats the cardinals.
         {"Use 123-45-6789.", "Use one two three, four five, six seven eight nine."},
         // A decimal beats a cardinal, a point and a cardinal.

@@ -67,6 +67,7 @@ struct TelR {
     uint16_t phrase_row = 0;
     uint32_t digits_start = 0;
     uint8_t  groups[4] = {};  // IPV4 group lengths
+    uint8_t port = 0;         // IPV4: the digits of a port after a colon
 };
 
 }  // namespace taggers::telephone

@@ -53,6 +53,25 @@ bool local_at(std::u32string_view chars, size_t p) {
     return is_ascii_digit(c) || (c >= U'A' && c <= U'Z');
 }
 
+// Four groups of one to three digits split by points, as an address writes them.
+bool dotted_quad_at(std::u32string_view chars, size_t p) {
+    for (int g = 0; g < 4; ++g) {
+        const size_t end = common::digit_run_end(chars, p);
+        if (end == p || end - p > 3) {
+            return false;
+        }
+        const bool point = char_at(chars, end, U'.');
+        if (g == 3) {
+            return !(point && digit_at(chars, end + 1));
+        }
+        if (!point) {
+            return false;
+        }
+        p = end + 1;
+    }
+    return false;
+}
+
 bool digits_at(std::u32string_view chars, size_t p, size_t count) {
     for (size_t k = 0; k < count; ++k) {
         if (!digit_at(chars, p + k)) {
@@ -165,6 +184,10 @@ void with_phrases(const text::Table & t, std::u32string_view chars, size_t start
     }
 }
 
+bool ends_number_at(std::u32string_view chars, size_t p) {
+    return p == chars.size() || text::is_lattice_space(chars[p]) || text::among(U".,;:!?)", chars[p]);
+}
+
 // Digit runs of 1 to 3 digits each followed by "." three times, then at least one digit.
 void ipv4(std::u32string_view chars, size_t q, uint16_t phrase, uint16_t row,
           const std::function<void(size_t, const TelR &)> & step) {
@@ -193,6 +216,13 @@ void ipv4(std::u32string_view chars, size_t q, uint16_t phrase, uint16_t row,
         record.groups[3] = static_cast<uint8_t>(j);
         step(p + j, record);
     }
+    // 10.0.0.1:8080, the port digit by digit.
+    const size_t port_end = common::digit_run_end(chars, p + m + 1);
+    if (m <= 3 && char_at(chars, p + m, U':') && port_end > p + m + 1 && port_end - p - m - 1 <= 5 &&
+        ends_number_at(chars, port_end)) {
+        record.port = static_cast<uint8_t>(port_end - p - m - 1);
+        step(port_end, record);
+    }
 }
 
 void ssn(std::u32string_view chars, size_t q, uint16_t phrase, uint16_t row,
@@ -208,10 +238,6 @@ void ssn(std::u32string_view chars, size_t q, uint16_t phrase, uint16_t row,
     record.phrase_row = row;
     record.digits_start = static_cast<uint32_t>(q);
     step(q + 11, record);
-}
-
-bool ends_number_at(std::u32string_view chars, size_t p) {
-    return p == chars.size() || text::is_lattice_space(chars[p]) || text::among(U".,;:!?)", chars[p]);
 }
 
 // The end of groups of digits from p, each after a single blank, up to `most` digits in
@@ -304,7 +330,8 @@ std::vector<NpR> number_parts(std::u32string_view chars, size_t p) {
     }
     std::vector<NpR> parts;
     for (const Option & o : options) {
-        if (!local_at(chars, o.number)) {
+        // 192.168.1.254 is an address, not a number with an extension.
+        if (!local_at(chars, o.number) || (o.area_separator == U'.' && dotted_quad_at(chars, p))) {
             continue;
         }
         for (char32_t sep : {U'-', U'.'}) {
@@ -412,6 +439,10 @@ std::string tag(std::u32string_view chars, size_t end, const TelR & record) {
             }
             spell(value, chars, p, record.groups[g]);
             p += record.groups[g] + 1;
+        }
+        if (record.port > 0) {
+            value.append(" colon ");
+            spell(value, chars, p, record.port);
         }
     } else if (record.variant == TelR::SSN) {
         prompt_field(text, SSN_PROMPT(), record.phrase, record.phrase_row);
