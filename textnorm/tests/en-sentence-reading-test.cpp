@@ -40,7 +40,8 @@ TEST(EnglishReadingSentences, DayRanges) {
          "Beginning."},
         {"It ran July 26\u2013Aug. 11 and June 28 - July 3, 2024.",
          "It ran july twenty sixth to august eleventh and june twenty eighth to july third, twenty twenty four."},
-        {"It runs Oct. 3 - 5 and Sept. 29-30.", "It runs october third to fifth and september twenty ninth to thirtieth."},
+        {"It runs Oct. 3 - 5 and Sept. 29-30.",
+         "It runs october third to fifth and september twenty ninth to thirtieth."},
         // Without a month two numbers are a range or a score.
         {"Aged 12-15 years, won 3-1.", "Aged twelve to fifteen years, won three to one."},
         {"The 2024/25 season starts.", "The twenty twenty four to twenty five season starts."},
@@ -48,8 +49,13 @@ TEST(EnglishReadingSentences, DayRanges) {
          "In two thousand eight to oh nine and nineteen ninety nine to two thousand, the nineteen ninety nine to two "
          "thousand and twenty twenty three to twenty twenty four seasons, not two thousand and twenty three over "
          "two thousand and twenty five."},
-        {"Python 3.11.4 is out; see section 4.2.1.", "Python three point eleven point four is out; see section four point two point one."},
-        {"Bake for 25-30 minutes, pages 45\u201367.", "Bake for twenty five to thirty minutes, pages forty five to sixty seven."},
+        {"Python 3.11.4 is out; see section 4.2.1.",
+         "Python three point eleven point four is out; see section four point two point one."},
+        {"Bake for 25-30 minutes, pages 45\u201367.",
+         "Bake for twenty five to thirty minutes, pages forty five to sixty seven."},
+        // A colon after a range ends it; one before a digit goes on to a clock.
+        {"Aged 15\u201364: 63.8%, open 9-10:30.",
+         "Aged fifteen to sixty four: sixty three point eight percent, open nine to ten thirty."},
     });
 }
 

@@ -332,8 +332,9 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         const std::optional<Words> a = with_and(chars, start);
         const std::optional<Words> b = with_and(chars, second_start);
         const auto joined_on = [&](size_t e) {
-            return e < chars.size() && (chars[e] == U'-' || chars[e] == U'\u2013' || chars[e] == U':' ||
-                                        ((chars[e] == U'.' || chars[e] == U'/') && digit_at(chars, e + 1)));
+            return e < chars.size() &&
+                   (chars[e] == U'-' || chars[e] == U'\u2013' ||
+                    ((chars[e] == U'.' || chars[e] == U'/' || chars[e] == U':') && digit_at(chars, e + 1)));
         };
         const size_t first = run - start, second = b ? b->end - second_start : 0;
         const bool years = first == 4 && (second == 4 || second == 2);
