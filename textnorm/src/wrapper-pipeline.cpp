@@ -90,7 +90,7 @@ Rewrite fold_fullwidth_digits(std::string_view text) {
 }
 
 // The words of powers.
-constexpr PowerWords EN_POWERS = {" times ", " to the power of ", " squared", " cubed", "minus "};
+constexpr PowerWords EN_POWERS = {" times ", " to the power of ", " squared", " cubed", "minus ", {}, true, U"per"};
 constexpr PowerWords FR_POWERS = {" fois ", " puissance ", " au carré", " au cube", "moins ", U"la", true};
 constexpr PowerWords IT_POWERS = {" per ", " elevato a ", " al quadrato", " al cubo", "meno ", {}, true};
 constexpr PowerWords ES_POWERS = {" por ", " elevado a ", " al cuadrado", " al cubo", "menos ", U"", true};

@@ -6332,7 +6332,8 @@ size_t power_at(const std::u32string & c, size_t i, std::string & out, char32_t 
     // "au m²", "par km³": a unit's square or cube, no variable.
     const bool unit = words.units && letters_end > i && letters_end < c.size() &&
                       (c[letters_end] == U'\u00B2' || c[letters_end] == U'\u00B3') && c[letters_end - 1] == 'm' &&
-                      (letters_end == i + 1 || text::among(U"cdhkm", c[i]));
+                      (letters_end == i + 1 || text::among(U"cdhkm", c[i])) &&
+                      (words.units_after.empty() || (i > 0 && word_ending_at(c, i - 1) == words.units_after));
     const bool variable = letters_end > i && letters_end < i + 3 && starts_word(c, i) && !unit &&
                           !(i >= 2 && ascii_digit_at(c, i - 2)) &&
                           (!word_at(c, letters_end) || superscript_digit(c[letters_end]) >= 0);

@@ -223,8 +223,10 @@ struct PowerWords {
     std::string_view times, power, squared, cubed, minus;
     // The article before an ordinal minute and its added time, "la 90e+3", that is no power.
     std::u32string_view ordinal_article = {};
-    // Whether "m²", "km³" after a word are the unit's, that the grammar reads ("au m²").
+    // Whether "m²", "km³" after a word are the unit's, that the grammar reads ("au m²"); where
+    // `units_after` is given, only after that word ("per m²").
     bool units = false;
+    std::u32string_view units_after = {};
 };
 // Powers: "1.5e-3" and "3 × 10^8" as times ten to the power of, "10^6", "x^2", "5²", "x³"
 // (decimal: the decimal mark).
