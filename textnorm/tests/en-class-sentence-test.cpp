@@ -12,6 +12,8 @@ TEST(EnglishSentences, Measures) {
         {"Drive at 60 km/h or 30 km/hr.", "Drive at sixty kilometers per hour or thirty kilometers per hour."},
         {"Set it to -3 km and -1 km.", "Set it to minus three kilometers and minus one kilometer."},
         {"It is 2.5 kg/m\u00B2 now.", "It is two point five kilograms per square meter now."},
+        {"Use 10 mM Tris, 5 \u00B5M ATP and 25 nM of it, 5 nm wide.",
+         "Use ten millimolar Tris, five micromolar ATP and twenty five nanomolar of it, five nanometers wide."},
         // After per too; a lone m² elsewhere is a letter's square.
         {"Water with 5 l per m\u00B2, then per km\u00B2; let m\u00B2 = 4.",
          "Water with five liters per square meter, then per square kilometer; let m squared equals four."},
