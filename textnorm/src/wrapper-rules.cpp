@@ -2918,12 +2918,12 @@ Rewrite en_reference_words(std::string_view text) {
             out += "floor";
             return short_word_point_goes(c, end, false) ? end + 1 : end;
         }
-        // "the 2nd ed.", "2nd ed., 2019": an edition before the end of the text or a mark; the
-        // point is kept where it ends the text.
+        // "the 2nd ed.", "2nd ed., 2019", "2nd ed. London": an edition; the point is kept where it
+        // may end the sentence.
         if ((word == U"ed" || word == U"edn") && ordinal_number(before) && end < c.size() && c[end] == '.' &&
-            (end + 1 == c.size() || text::among(U",;:)", c[end + 1]))) {
+            (end + 1 == c.size() || text::among(U",;:) ", c[end + 1]))) {
             out += "edition";
-            return end + 1 == c.size() ? end : end + 1;
+            return short_word_point_goes(c, end, false) ? end + 1 : end;
         }
         // "9 st 4 lb", "9st 7lb": a weight in stone ("11st" alone is a misspelt ordinal).
         if (word == U"st" && !before.empty() && std::all_of(before.begin(), before.end(), is_ascii_digit) &&
@@ -4446,11 +4446,16 @@ Rewrite en_serial_codes(std::string_view text) {
                    c.compare(blank - label.size(), label.size(), label) == 0 && starts_word(c, blank - label.size());
         };
         const bool isbn = labelled(U"ISBN") || labelled(U"NDC");
-        size_t number_end = i;
+        // (And a substance's "CAS 7647-14-5": two to seven digits, two and one.)
+        const size_t cas_first = short_run_end(c, i, 7);
+        const bool cas = (labelled(U"CAS") || labelled(U"CAS No.") || labelled(U"CAS RN")) && cas_first >= i + 2 &&
+                         c.compare(cas_first, 1, U"-") == 0 && short_run_end(c, cas_first + 1, 2) == cas_first + 3 &&
+                         c.compare(cas_first + 3, 1, U"-") == 0 && short_run_end(c, cas_first + 4, 1) == cas_first + 5;
+        size_t number_end = cas ? cas_first + 5 : i;
         while (isbn && (ascii_digit_at(c, number_end) || (number_end > i && text::among(U"-X", c[number_end])))) {
             ++number_end;
         }
-        if (number_end >= i + 10 && !word_at(c, number_end)) {
+        if ((cas || number_end >= i + 10) && !word_at(c, number_end) && !ascii_digit_at(c, number_end)) {
             for (size_t k = i; k < number_end; ++k) {
                 out += c[k] == '-' ? "," : k > i ? " " : "";
                 if (c[k] != '-') {

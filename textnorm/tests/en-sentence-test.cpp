@@ -507,6 +507,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "for six after fifty overs."},
         {"The 2nd ed. has Eq. 2 in Ch. 5; the 3rd edn. is out.",
          "The second edition has equation two in chapter five; the third edition is out."},
+        {"Smith, J. (2019). Title. 2nd ed. London: Penguin.",
+         "Smith, J. (twenty nineteen). Title. second edition. London: Penguin."},
         // Citations, ranges with decimals and scenes.
         {"Built c.1900 (see p.12, Act 1, Sc. 2, ll. 5-10); Matt. 5:3, Ps. 23:1 and Col. 3:12.",
          "Built circa nineteen hundred (see page twelve, Act one, scene two, lines five to ten); Matthew five three, "
@@ -932,6 +934,10 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Order ISBN 978-3-16-148410-0 or ISBN: 0-306-40615-2; ISBN 12; CVE-2021-44228.",
          "Order ISBN nine seven eight, three, one six, one four eight four one zero, zero or ISBN: zero, three zero "
          "six, four zero six one five, two; ISBN twelve; CVE twenty twenty one four four two two eight."},
+        // A substance's registry number digit by digit, its parts apart.
+        {"Salt (CAS 7647-14-5), ethanol, CAS No. 64-17-5, and the CAS 12-3 rule.",
+         "Salt (CAS seven six four seven, one four, five), ethanol, CAS number six four, one seven, five, and the CAS "
+         "twelve to three rule."},
         {"Brent rose to $82/bbl and rates by 25 bp; the room is 4m x 3.5m; she weighs 9 st 4 lb.",
          "Brent rose to eighty two dollars per barrel and rates by twenty five basis points; the room is four meters "
          "by three point five meters; she weighs nine stone four pounds."},
