@@ -483,7 +483,7 @@ Rewrite en_closing_quotes(std::string_view text) {
 
 Rewrite en_feet_inches(std::string_view text) {
     if (text.find("ft ") == std::string_view::npos && text.find_first_of("'\"") == std::string_view::npos &&
-        text.find("\u2032") == std::string_view::npos) {
+        text.find("\u2032") == std::string_view::npos && text.find("in") == std::string_view::npos) {
         return std::nullopt;
     }
     const std::u32string c = text::decode_utf8(text);
@@ -492,6 +492,18 @@ Rewrite en_feet_inches(std::string_view text) {
     for (size_t i = 0; i < c.size(); ++i) {
         text::append_utf8(out, c[i]);
         if (!is_ascii_digit(c[i]) || ascii_digit_at(c, i + 1)) {
+            continue;
+        }
+        // "(18in)", "a 12in pizza": inches glued to a number, as the inch sign.
+        size_t number = i;
+        while (number > 0 &&
+               (ascii_digit_at(c, number - 1) || (c[number - 1] == '.' && ascii_digit_at(c, number - 2)))) {
+            --number;
+        }
+        if (c.compare(i + 1, 2, U"in") == 0 && !word_at(c, i + 3) && (number == 0 || !word_at(c, number - 1))) {
+            out += "\u2033";
+            i += 2;
+            changed = true;
             continue;
         }
         const bool ft = i + 3 < c.size() && c[i + 1] == ' ' && c[i + 2] == 'f' && c[i + 3] == 't';
@@ -3433,7 +3445,7 @@ Rewrite en_rate_slash(std::string_view text) {
             out += " per ";
             return i + 1;
         }
-        // "240 inhabitants/km²", "60 words/min": a count of things per unit.
+        // "240 inhabitants/km²", "60 words/min", "3.4 miles/kWh": a count of things per unit.
         static constexpr std::pair<std::u32string_view, std::string_view> UNITS[] = {{U"km\u00B2", "square kilometer"},
                                                                                      {U"m\u00B2", "square meter"},
                                                                                      {U"mi\u00B2", "square mile"},
@@ -3441,7 +3453,9 @@ Rewrite en_rate_slash(std::string_view text) {
                                                                                      {U"hr", "hour"},
                                                                                      {U"h", "hour"},
                                                                                      {U"yr", "year"},
-                                                                                     {U"sec", "second"}};
+                                                                                     {U"sec", "second"},
+                                                                                     {U"kWh", "kilowatt hour"},
+                                                                                     {U"gal", "gallon"}};
         const size_t unit_end =
             i + 1 + after.size() + (i + 1 + after.size() < c.size() && c[i + 1 + after.size()] == U'\u00B2');
         const std::string_view unit = words_for(UNITS, std::u32string_view(c.data() + i + 1, unit_end - i - 1));
@@ -6518,6 +6532,15 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
             return i + 1;
         }
         return i;
+    }
+    // "Room B2.14", "Q3.2": a capital before a decimal, each read apart.
+    const size_t whole_end = is_ascii_capital(c[i]) && starts_word(c, i) ? short_run_end(c, i + 1, 3) : i;
+    const size_t tenths_end =
+        whole_end > i + 1 && c.compare(whole_end, 1, U".") == 0 ? short_run_end(c, whole_end + 1, 3) : whole_end;
+    if (tenths_end > whole_end + 1 && ends_free_number(c, tenths_end)) {
+        text::append_utf8(out, c[i]);
+        out.push_back(' ');
+        return i + 1;
     }
     const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? short_run_end(c, i, 4) : i;
     if (end == i || end >= c.size()) {

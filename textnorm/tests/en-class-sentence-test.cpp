@@ -14,6 +14,11 @@ TEST(EnglishSentences, Measures) {
         {"It is 2.5 kg/m\u00B2 now.", "It is two point five kilograms per square meter now."},
         {"Use 10 mM Tris, 5 \u00B5M ATP and 25 nM of it, 5 nm wide.",
          "Use ten millimolar Tris, five micromolar ATP and twenty five nanomolar of it, five nanometers wide."},
+        {"It did 3.4 miles/kWh and 40 miles/gal; plant 45cm (18in) apart, a 12in pizza, in 6ft 2in.",
+         "It did three point four miles per kilowatt hour and forty miles per gallon; plant forty five centimeters "
+         "(eighteen inches) apart, a twelve inch pizza, in six feet two inches."},
+        {"Meet in Room B2.14 or C0.15 at Q3.2, not V1.2.",
+         "Meet in Room B two point one four or C zero point one five at Q three point two, not V one point two."},
         // After per too; a lone m² elsewhere is a letter's square.
         {"Water with 5 l per m\u00B2, then per km\u00B2; let m\u00B2 = 4.",
          "Water with five liters per square meter, then per square kilometer; let m squared equals four."},
