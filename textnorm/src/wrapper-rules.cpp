@@ -2937,6 +2937,16 @@ Rewrite en_reference_words(std::string_view text) {
             out += "edition";
             return short_word_point_goes(c, end, false) ? end + 1 : end;
         }
+        // "3rd edn, Vol. 2"; "Davies, R. (ed.)", "(eds)": an editor in brackets.
+        if (word == U"edn" && ordinal_number(before) && !word_at(c, end) && c.compare(end, 1, U".") != 0) {
+            out += "edition";
+            return end;
+        }
+        const size_t editor_end = end + (c.compare(end, 1, U".") == 0 ? 1 : 0);
+        if ((word == U"ed" || word == U"eds") && i > 0 && c[i - 1] == '(' && c.compare(editor_end, 1, U")") == 0) {
+            out += word == U"ed" ? "editor" : "editors";
+            return editor_end;
+        }
         // "9 st 4 lb", "9st 7lb": a weight in stone ("11st" alone is a misspelt ordinal).
         if (word == U"st" && !before.empty() && std::all_of(before.begin(), before.end(), is_ascii_digit) &&
             !word_at(c, end) && c.compare(end, 1, U".") != 0) {
@@ -6532,6 +6542,28 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
             return i + 1;
         }
         return i;
+    }
+    // "12,000 x g": a centrifuge's force, times gravity.
+    if ((c[i] == 'x' || c[i] == U'\u00D7') && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) &&
+        c.compare(i + 1, 2, U" g") == 0 && !word_at(c, i + 3)) {
+        out += "times";
+        return i + 1;
+    }
+    // "0.5 M NaOH", "1 M HCl", "2 M H2SO4": molar before a chemical formula (capitals with a
+    // small letter or a digit; "3 M PCs" is a plural).
+    if (c[i] == 'M' && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && c.compare(i + 1, 1, U" ") == 0) {
+        const std::u32string_view formula = word_starting_at(c, i + 2);
+        const auto count = [&](bool (*kind)(char32_t)) { return std::count_if(formula.begin(), formula.end(), kind); };
+        const bool plural = !formula.empty() && formula.back() == 's' && count(text::is_lowercase) == 1;
+        const bool chemical = !formula.empty() && is_ascii_capital(formula[0]) && !plural &&
+                              count(is_ascii_capital) + count(is_ascii_digit) + count(text::is_lowercase) ==
+                                  static_cast<std::ptrdiff_t>(formula.size()) &&
+                              ((count(is_ascii_capital) >= 2 && count(text::is_lowercase) >= 1) ||
+                               (count(is_ascii_digit) >= 1 && count(is_ascii_capital) >= 2));
+        if (chemical) {
+            out += "molar";
+            return i + 1;
+        }
     }
     // "Room B2.14", "Q3.2": a capital before a decimal, each read apart.
     const size_t whole_end = is_ascii_capital(c[i]) && starts_word(c, i) ? short_run_end(c, i + 1, 3) : i;

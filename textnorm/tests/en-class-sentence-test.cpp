@@ -12,6 +12,10 @@ TEST(EnglishSentences, Measures) {
         {"Drive at 60 km/h or 30 km/hr.", "Drive at sixty kilometers per hour or thirty kilometers per hour."},
         {"Set it to -3 km and -1 km.", "Set it to minus three kilometers and minus one kilometer."},
         {"It is 2.5 kg/m\u00B2 now.", "It is two point five kilograms per square meter now."},
+        {"Spin at 12,000 x g in 0.5 M NaOH, 1 M HCl or 2 M H2SO4; they had 3 M PCs.",
+         "Spin at twelve thousand times g in zero point five molar NaOH, one molar HCl or two molar H two SO four; "
+         "they "
+         "had three M PCs."},
         {"Use 10 mM Tris, 5 \u00B5M ATP and 25 nM of it, 5 nm wide.",
          "Use ten millimolar Tris, five micromolar ATP and twenty five nanomolar of it, five nanometers wide."},
         {"It did 3.4 miles/kWh and 40 miles/gal; plant 45cm (18in) apart, a 12in pizza, in 6ft 2in.",

@@ -509,6 +509,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "The second edition has equation two in chapter five; the third edition is out."},
         {"Smith, J. (2019). Title. 2nd ed. London: Penguin.",
          "Smith, J. (twenty nineteen). Title. second edition. London: Penguin."},
+        {"In: Davies, R. (ed.) Climate. Kim, T. (eds) 3rd edn, Vol. 2.",
+         "In: Davies, R. (editor) Climate. Kim, T. (editors) third edition, volume two."},
         // Citations, ranges with decimals and scenes.
         {"Built c.1900 (see p.12, Act 1, Sc. 2, ll. 5-10); Matt. 5:3, Ps. 23:1 and Col. 3:12.",
          "Built circa nineteen hundred (see page twelve, Act one, scene two, lines five to ten); Matthew five three, "
