@@ -749,6 +749,10 @@ std::string in_genitive(std::string_view words) {
     return out;
 }
 
+std::string one_of(std::u32string_view noun) {
+    return text::encode_utf8(noun) + (is_magnitude(noun) ? "" : counts_feminine(noun) ? " واحدة" : " واحد");
+}
+
 std::string dual(std::u32string_view chars, size_t start, std::u32string_view noun) {
     const bool genitive = after_genitive_word(chars, start);
     std::u32string out(noun);
@@ -1079,10 +1083,7 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         return;
     }
     if (candidate.id == ONE) {
-        const std::u32string_view noun = next_word(chars, f + 1);
-        writer.field("integer", text::encode_utf8(noun) + (is_magnitude(noun)      ? ""
-                                                           : counts_feminine(noun) ? " واحدة"
-                                                                                   : " واحد"));
+        writer.field("integer", one_of(next_word(chars, f + 1)));
         writer.close();
         candidate.text = std::move(text);
         return;

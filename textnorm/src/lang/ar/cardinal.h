@@ -68,6 +68,8 @@ std::string before_noun(std::string words);
 // The dual of a singular noun that a two at `start` counts, in the genitive after a
 // preposition: "2 ساعة" is ساعتان, "قبل 2 ساعة" قبل ساعتين.
 std::string dual(std::u32string_view chars, size_t start, std::u32string_view noun);
+// One of a noun, said after it: كيلومتر واحد, ساعة واحدة.
+std::string one_of(std::u32string_view noun);
 
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 

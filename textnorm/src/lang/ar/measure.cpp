@@ -425,12 +425,15 @@ void MeasureClassifier::materialize(std::u32string_view chars, size_t start, lat
         } else {
             common::append_chars(unit, cut.substr(path.number_end + 1, path.end - path.number_end - 1));
         }
-        // Two of a unit of one word is the unit's dual: "2 كم" is كيلومتران. A Latin letter
-        // ("2x") has no dual.
+        // Two of a unit of one word is the unit's dual: "2 كم" is كيلومتران; one stands after it,
+        // "1 كم" كيلومتر واحد. A Latin letter ("2x") has no dual.
         const bool latin = !unit.empty() && common::is_ascii_letter((unsigned char)unit[0]);
-        if (!path.unit_first && cut.substr(start, path.number_end - start) == U"2" && !latin &&
+        const std::u32string_view count = cut.substr(start, path.number_end - start);
+        if (!path.unit_first && (count == U"2" || count == U"1") && !latin &&
             unit.find_first_of(" /") == std::string::npos && unit.find("\u00A0") == std::string::npos) {
-            candidate.text = char_util::name_field(cardinal::dual(chars, start, text::decode_utf8(unit)));
+            const std::u32string noun = text::decode_utf8(unit);
+            candidate.text =
+                char_util::name_field(count == U"2" ? cardinal::dual(chars, start, noun) : cardinal::one_of(noun));
             return;
         }
         const std::string number = number_text(cut, path, unit);

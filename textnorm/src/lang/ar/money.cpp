@@ -512,6 +512,15 @@ void write_tag(const Reading & r, std::u32string_view chars, size_t start, std::
             append_field(out, "morphosyntactic_features", "currency_first");
             break;
         }
+        // One stands after its currency, as after its sign: "1 دولار" دولار واحد, "1 ليرة" ليرة واحدة.
+        if (r.integer_value == 1) {
+            append_field(out, "currency_maj", r.currency_name);
+            append_field(
+                out, "integer_part",
+                common::ends_with(r.currency_name.substr(0, r.currency_name.find(' ')), "ة") ? "واحدة" : "واحد");
+            append_field(out, "morphosyntactic_features", "currency_first");
+            break;
+        }
         // A currency that is a feminine noun is counted with the feminine numbers from three
         // on: خمس ليرات.
         if (r.integer_value % 100 >= 3 &&
