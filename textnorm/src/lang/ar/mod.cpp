@@ -974,17 +974,21 @@ std::optional<std::u32string> coordinate_sides(std::u32string_view chars) {
     return common::degree_sides(chars, {U"شمالًا", U"جنوبًا", U"شرقًا", U"غربًا"});
 }
 
-// "رقم الوثيقة 2024-118734", "رقم 55-1234-9": a reference's groups of digits after رقم (and
-// its noun), each digit by itself and the groups apart, not a range.
+// "رقم الوثيقة 2024-118734", "رقم 55-1234-9", "ردمك 978-3-16-148410-0": a reference's groups of
+// digits after رقم (and its noun) or a book's number, each digit by itself and the groups apart,
+// not a range.
 std::optional<std::u32string> dashed_reference_numbers(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
         const std::u32string_view word = word_ending_before(chars, i);
         const size_t noun_start = i - word.size() - 1;
-        const auto number_word = [](std::u32string_view w) { return w == U"رقم" || w == U"ورقم"; };
+        const auto number_word = [](std::u32string_view w) { return w == U"رقم" || w == U"ورقم" || w == U"ردمك"; };
+        constexpr std::u32string_view BOOK_LABEL = U"ردمك: ";
+        const bool book =
+            i >= BOOK_LABEL.size() && chars.substr(i - BOOK_LABEL.size(), BOOK_LABEL.size()) == BOOK_LABEL;
         const bool labelled =
-            number_word(word) || (!word.empty() && number_word(word_ending_before(chars, noun_start)));
+            book || number_word(word) || (!word.empty() && number_word(word_ending_before(chars, noun_start)));
         size_t end = i, groups = 0, digits = 0;
         while (labelled && groups < 8 && end < chars.size() && common::is_ascii_digit(chars[end])) {
             const size_t group = end;
@@ -1025,6 +1029,22 @@ std::optional<std::u32string> dashed_reference_numbers(std::u32string_view chars
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "ص 45", "ص 123-145": ص before a number is a page (after one, "10 ص", it is the morning; after
+// حرف, the letter).
+std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool page = chars[i] == U'ص' && (i == 0 || char_util::is_boundary(chars[i - 1])) &&
+                          i + 2 < chars.size() && chars[i + 1] == ' ' && common::is_ascii_digit(chars[i + 2]) &&
+                          !(i >= 2 && chars[i - 1] == ' ' && common::is_ascii_digit(chars[i - 2])) &&
+                          word_ending_before(chars, i) != U"حرف" && word_ending_before(chars, i) != U"الحرف";
+        out.append(page ? U"صفحة" : std::u32string(1, chars[i]));
+        changed = changed || page;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
@@ -1033,6 +1053,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         {western_digits,
          with_year_word,
          dashed_reference_numbers,
+         page_abbreviations,
          coordinate_sides,
          grouped_range_plain,
          clock_marks,
