@@ -519,6 +519,12 @@ WordBefore word_before(std::u32string_view chars, size_t start) {
     return {word, chars.substr(word, end - word)};
 }
 
+// The end of a count's digits, in groups of thousands too: "1,250 ريال".
+size_t count_end(std::u32string_view chars, size_t f) {
+    const size_t grouped = common::grouped_number_end(chars, f, ',');
+    return grouped > f ? grouped : common::digit_run_end(chars, f);
+}
+
 // Whether the digits from `start` to `end` are one group of a number written in groups after
 // its label, read digit by digit: "رقم البطاقة 4111 1111 1111 1111", "IBAN SA03 8000 0000 …" (up
 // to eight groups back, so that a long run costs no more than a short one).
@@ -918,7 +924,7 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
         }
     }
     // A count from three on and a singular noun whose plural is known, below zero too.
-    const size_t digits = common::digit_run_end(chars, f);
+    const size_t digits = count_end(chars, f);
     if (!after_number_word(chars, pos) && digits - f <= MAX_DIGITS && chars[f] != '0' &&
         char_util::digits_value(chars, f, digits) % 100 >= 3) {
         const std::u32string_view noun = next_word(chars, digits);
@@ -1065,7 +1071,7 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         return;
     }
     if (candidate.id == COUNTED) {
-        const size_t digits = common::digit_run_end(chars, f);
+        const size_t digits = count_end(chars, f);
         const uint64_t n = char_util::digits_value(chars, f, digits);
         const std::u32string_view counted = next_word(chars, digits);
         const std::string noun = text::encode_utf8(counted);
