@@ -6604,6 +6604,16 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         }
         return end + 1;
     }
+    // "4K/60p", "6.2K/30p": a video's resolution and its frames, "4 K 60 p".
+    const size_t resolution_end = end - i <= 2 ? plain_number_end(c, i) : i;
+    const size_t frames_end =
+        c.compare(resolution_end, 2, U"K/") == 0 ? short_run_end(c, resolution_end + 2, 3) : resolution_end;
+    if (frames_end > resolution_end + 2 && c.compare(frames_end, 1, U"p") == 0 && !word_at(c, frames_end + 1)) {
+        out += text::encode_utf8(std::u32string_view(c.data() + i, resolution_end - i)) + " K " +
+               text::encode_utf8(std::u32string_view(c.data() + resolution_end + 2, frames_end - resolution_end - 2)) +
+               " p";
+        return frames_end + 1;
+    }
     // "48°51′N", "2°21'30\"E", "52° 31' 12\" N", "48.8566° N", "40°N": degrees, minutes and seconds of a
     // coordinate.
     const size_t degrees_end = end - i <= 3 ? plain_number_end(c, i) : i;

@@ -626,6 +626,8 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"iOS 17.2.1 streams 1080p60 in H.264; on 24.03.15 it was out.",
          "iOS seventeen point two point one streams ten eighty p sixty in H two sixty four; on the twenty fourth of "
          "march fifteen it was out."},
+        {"Shot in 6.2K/30p and 4K/60p, for 4K/month.",
+         "Shot in six point two K thirty p and four K sixty p, for four K per month."},
         // After the word version, two parts are a version too.
         {"Update to version 2.10 or v3.12, from Version 2.1; it fell 2.10 points.",
          "Update to version two point ten or version three point twelve, from Version two point one; it fell two "
