@@ -4606,10 +4606,14 @@ bool day_half_at(const std::u32string & c, size_t k) {
 bool counted_plural(std::u32string_view word) {
     static constexpr std::u32string_view IRREGULAR[] = {U"people", U"children", U"men", U"women"};
     static constexpr std::u32string_view RACES[] = {U"runs", U"races", U"walks"};
+    // ("The 13700K has 16 cores": a verb.)
+    static constexpr std::u32string_view VERBS[] = {
+        U"has",   U"was",  U"does",  U"goes",   U"gets",     U"makes",  U"takes", U"comes",    U"seems",    U"looks",
+        U"costs", U"uses", U"needs", U"offers", U"includes", U"boosts", U"sells", U"supports", U"features", U"remains"};
     static constexpr std::u32string_view SINGULAR_ENDINGS[] = {U"ss", U"us", U"is"};
     const bool plural = word.size() > 2 && text::is_lowercase(word[0]) && word.back() == 's' &&
                         !listed(SINGULAR_ENDINGS, word.substr(word.size() - 2));
-    return listed(IRREGULAR, word) || (plural && !listed(RACES, word));
+    return listed(IRREGULAR, word) || (plural && !listed(RACES, word) && !listed(VERBS, word));
 }
 
 // Whether a single quote opened before the number at i, in its sentence, is still open, so
@@ -6542,6 +6546,12 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
             return i + 1;
         }
         return i;
+    }
+    // "numpy==1.26.4", "node>=18": a package's version pinned, the sign apart.
+    if (text::among(U"=<>", c[i]) && i > 0 && is_ascii_letter(c[i - 1]) && c.compare(i + 1, 1, U"=") == 0 &&
+        ascii_digit_at(c, i + 2)) {
+        out += c[i] == '=' ? " double equals " : c[i] == '<' ? " less than or equal to " : " greater than or equal to ";
+        return i + 2;
     }
     // "12,000 x g": a centrifuge's force, times gravity.
     if ((c[i] == 'x' || c[i] == U'\u00D7') && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) &&

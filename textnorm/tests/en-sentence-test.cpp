@@ -628,6 +628,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
          "march fifteen it was out."},
         {"Shot in 6.2K/30p and 4K/60p, for 4K/month.",
          "Shot in six point two K thirty p and four K sixty p, for four K per month."},
+        {"The i7-13700K has 16 cores; pip install numpy==1.26.4 or numpy>=1.26.",
+         "The i seven thirteen seven hundred K has sixteen cores; pip install numpy double equals one point twenty six "
+         "point four or numpy greater than or equal to one point two six."},
         // After the word version, two parts are a version too.
         {"Update to version 2.10 or v3.12, from Version 2.1; it fell 2.10 points.",
          "Update to version two point ten or version three point twelve, from Version two point one; it fell two "
