@@ -6974,7 +6974,8 @@ Rewrite en_clock_halves(std::string_view text) {
     // A half of the day with its points, or a digit before a or p.
     const auto digit_before_half = [&] {
         for (size_t k = text.find_first_of("ap"); k != std::string_view::npos; k = text.find_first_of("ap", k + 1)) {
-            if (k > 0 && text[k - 1] >= '0' && text[k - 1] <= '9') {
+            const size_t number = k > 1 && text[k - 1] == ' ' ? k - 2 : k - 1;
+            if (k > 0 && text[number] >= '0' && text[number] <= '9') {
                 return true;
             }
         }
@@ -6994,10 +6995,30 @@ Rewrite en_clock_halves(std::string_view text) {
         if (half && c[i] == '.' && i + 1 < c.size() && text::among(U",;)", c[i + 1])) {
             return i + 1;
         }
-        // "7a-3p", "11p–7a": a shift's hours, "7am-3pm".
         if (!ascii_digit_at(c, i) || ascii_digit_at(c, i - 1) || word_at(c, i - 1)) {
             return i;
         }
+        // "12.30–2.30pm", "9.30-5.30 p.m.": a span of clock times with points before its half of
+        // the day, "12:30–2:30pm".
+        const auto clock_end = [&](size_t from) {
+            const size_t hour_end = short_run_end(c, from, 2);
+            const bool minutes = hour_end > from && c.compare(hour_end, 1, U".") == 0 &&
+                                 short_run_end(c, hour_end + 1, 2) == hour_end + 3 && c[hour_end + 1] <= '5';
+            return minutes && std::stoul(text::encode_utf8(c.substr(from, hour_end - from))) <= 12 ? hour_end + 3 : 0;
+        };
+        const size_t from_end = clock_end(i);
+        const size_t to_end = from_end != 0 && from_end + 1 < c.size() && text::among(U"-\u2013", c[from_end])
+                                  ? clock_end(from_end + 1)
+                                  : 0;
+        const size_t half_at = to_end != 0 && c.compare(to_end, 1, U" ") == 0 ? to_end + 1 : to_end;
+        if (to_end != 0 && half_at + 1 < c.size() && text::among(U"apAP", c[half_at]) &&
+            (text::among(U"mM", c[half_at + 1]) || c.compare(half_at + 1, 2, U".m") == 0)) {
+            for (size_t k = i; k < to_end; ++k) {
+                out += c[k] == '.' ? std::string(":") : text::encode_utf8(std::u32string_view(c.data() + k, 1));
+            }
+            return to_end;
+        }
+        // "7a-3p", "11p–7a": a shift's hours, "7am-3pm".
         const size_t first = short_run_end(c, i, 2);
         const size_t dash = first + 1;
         if (first == i || first >= c.size() || !text::among(U"ap", c[first]) || dash >= c.size() ||

@@ -820,6 +820,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "hundred and forty thousand dollars to one hundred and eighty thousand dollars, one million dollars to two "
          "million dollars. Shifts: seven AM to three PM, three PM to eleven PM, eleven PM to seven AM; section three "
          "a-five a."},
+        {"Lunch 12.30\u20132.30pm, open 9.30-5.30 p.m.; it rose 2.50-3.45 apart.",
+         "Lunch twelve thirty to two thirty PM, open nine thirty to five thirty PM; it rose two point five zero to "
+         "three point four five apart."},
         {"Pick-up 4/12 @ 10:00, return 4/15 at 5pm; meet 4/20, 3 p.m. Add 3/4 at 5, then 1/2, 3 cups.",
          "Pick-up april twelfth at ten o'clock, return april fifteenth at five PM; meet april twentieth, three PM. Add "
          "three quarters at five, then one half, three cups."},
