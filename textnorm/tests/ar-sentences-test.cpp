@@ -171,6 +171,7 @@ TEST(ArSentences, CountsAgreeWithTheirNoun) {
         // A count in groups of thousands takes its noun's form as one written without them.
         {"الراتب 11,250 ريال، وحضر 12,503 شخص",
          "الراتب أحد عشر ألف ومئتان وخمسون ريالا، وحضر اثنا عشر ألف وخمس مئة وثلاثة أشخاص"},
+        {"الجرعة 5 مغ/كغ، أو 1 مغ", "الجرعة خمسة مليغرامات في كيلوغرام، أو مليغرام واحد"},
         // One stands after its unit or its currency.
         {"مسافة 1 كم، ويذاب 1 غ بسعر 1 دولار أو 1 ليرة",
          "مسافة كيلومتر واحد، ويذاب غرام واحد بسعر دولار واحد أو ليرة واحدة"},
