@@ -1986,6 +1986,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 // «ок. 1,1 млн» около одной целой одной десятой миллиона, read in the genitive above.
             } else if (k == CARDINAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer)) {
                 genitive_count(buffer, candidate);
+            } else if (k == MEASURE && (word_before(chars, start) == U"в" || word_before(chars, start) == U"В") &&
+                       (common::word_after(chars, candidate.end) == U"от" ||
+                        common::word_after(chars, candidate.end) == U"к" ||
+                        common::word_after(chars, candidate.end) == U"ко") &&
+                       measure::materialize_locative(buffer, candidate)) {
+                // «в 35 км к северу от» в тридцати пяти километрах.
             } else if (k == MEASURE && (word_before(chars, start) == U"к" || word_before(chars, start) == U"К")) {
                 measure::materialize_dative(buffer, candidate);
             } else {

@@ -689,7 +689,8 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     const std::u32string_view word = chars.substr(pos, end - pos);
     const bool capitals = std::none_of(word.begin(), word.end(), [](char32_t c) { return c >= 'a' && c <= 'z'; });
     const bool vowel = word.find_first_of(U"aeiouyAEIOUY") != std::u32string_view::npos;
-    if (capitals || !vowel) {
+    // "pH" has its own listed reading, пэ аш.
+    if ((capitals || !vowel) && word != U"pH") {
         out.push_back({"", end, FIRST_WEIGHT, -1});
     }
 }
