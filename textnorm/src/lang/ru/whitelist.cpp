@@ -312,13 +312,14 @@ struct BuildingPart {
     std::array<std::string_view, 6> forms;
     bool after_house;
 };
-constexpr std::array<BuildingPart, 6> BUILDING_PARTS = {{
+constexpr std::array<BuildingPart, 7> BUILDING_PARTS = {{
     {U"д.", {"дом", "дома", "дому", "домом", "доме", "дом"}, false},
     {U"корп.", {"корпус", "корпуса", "корпусу", "корпусом", "корпусе", "корпус"}, false},
     {U"эт.", {"этаж", "этажа", "этажу", "этажом", "этаже", "этаж"}, false},
     {U"оф.", {"офис", "офиса", "офису", "офисом", "офисе", "офис"}, false},
     {U"каб.", {"кабинет", "кабинета", "кабинету", "кабинетом", "кабинете", "кабинет"}, false},
     {U"стр.", {"строение", "строения", "строению", "строением", "строении", "строение"}, true},
+    {U"т.", {"том", "тома", "тому", "томом", "томе", "том"}, false},
 }};
 
 // Whether a house or a block and its number stand before `pos` with a comma or a blank: "д. 5, ",
@@ -352,7 +353,9 @@ const BuildingPart * building_part_at(std::u32string_view chars, size_t pos) {
         const size_t after = pos + part.key.size();
         if (after + 1 < chars.size() && (chars[pos] == part.key[0] || chars[pos] == part.key[0] - 0x20) &&
             chars.substr(pos + 1, part.key.size() - 1) == part.key.substr(1) && chars[after] == ' ' &&
-            common::is_ascii_digit(chars[after + 1]) && (!part.after_house || after_house_number(chars, pos))) {
+            common::is_ascii_digit(chars[after + 1]) && (!part.after_house || after_house_number(chars, pos)) &&
+            // "5 т. 3 вагона" is a weight in tonnes, no volume.
+            (part.key != U"т." || pos < 2 || !common::is_ascii_digit(chars[pos - 2]))) {
             return &part;
         }
     }

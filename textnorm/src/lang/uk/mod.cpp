@@ -1688,6 +1688,21 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                                       unit->one.substr(degree.size()));
             return;
         }
+        // «при 3000 об/хв» при трьох тисячах обертів на хвилину.
+        const std::string_view digits = written.substr(0, std::min(written.find(' '), written.size()));
+        const measure::Unit * turns = digits.size() > 3 && digits.size() <= 6 && common::all_ascii_digits(digits)
+                                          ? measure::find_unit(written.substr(digits.size() + 1))
+                                          : unit;
+        const std::optional<std::string> count =
+            turns != nullptr && turns->one == "оберт на хвилину" ? cardinal::locative(digits) : std::nullopt;
+        if (count) {
+            const bool thousands = digits.size() > 3 && common::ends_with(digits, "000");
+            const std::string_view noun = thousands                                       ? " обертів"
+                                          : cardinal::count_form(digits) == cardinal::ONE ? " оберті"
+                                                                                          : " обертах";
+            candidate.text = name_tag(*count + std::string(noun) + " на хвилину");
+            return;
+        }
     }
     // So is a count before the word: «при 180 градусах» при ста вісімдесяти градусах.
     const std::u32string_view degrees = common::word_after(chars, candidate.end);
