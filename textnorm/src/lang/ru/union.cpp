@@ -1755,6 +1755,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(*verse) + "\"";
         return;
     }
+    // A time before its zone is the plain clock's: «08:32 UTC» восемь часов тридцать две минуты.
+    const std::u32string_view zone = common::word_after(chars, candidate.end);
+    if (MODULES[TIME].accepts(id - offset(TIME)) && id - offset(TIME) != time::SCORE_ID &&
+        (zone == U"UTC" || zone == U"GMT" || zone == U"МСК" || zone == U"мск") &&
+        time::materialize_clock(span, candidate)) {
+        return;
+    }
     if (const std::optional<std::string> ratio = time::named_ratio(chars, start, candidate.end)) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*ratio) + "\"";
         return;
@@ -1955,7 +1962,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             const int64_t bonus = point_bonus(k, chars.substr(start, candidate.end - start));
             candidate.id = local;
             candidate.weight += bonus;
-            if (k == MEASURE && local == 1) {
+            if (k == MEASURE && start >= 4 && chars.substr(start - 4, 4) == U". — " &&
+                (common::ends_with(buffer, " с.") || common::ends_with(buffer, " с")) &&
+                common::all_ascii_digits(std::string_view(buffer).substr(0, buffer.rfind(' ')))) {
+                // A book's length closes its entry: «2019. — 345 с.» триста сорок пять страниц.
+                const uint64_t n = std::stoull(buffer.substr(0, buffer.rfind(' ')));
+                const units::Noun * pages = units::find(units::unit_nouns(), "стр.");
+                candidate.text =
+                    "name: \"" +
+                    common::nbsp_for_blanks(units::agree(number::cardinal(n), units::count_form(n), *pages)) + "\"";
+            } else if (k == MEASURE && local == 1) {
                 measure::letter_materialize(buffer, after_letter_unit(chars, start, candidate.end), candidate);
             } else if (k == MEASURE && buffer.back() == 'm' && after_hours(chars, start)) {
                 buffer += "in";
