@@ -660,7 +660,7 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 42> GENITIVE_COUNT_WORDS = {
+constexpr std::array<std::u32string_view, 44> GENITIVE_COUNT_WORDS = {
     U"від",
     U"протягом",
     U"Протягом",
@@ -704,6 +704,8 @@ constexpr std::array<std::u32string_view, 42> GENITIVE_COUNT_WORDS = {
     U"глибині",
     U"висоті",
     U"відстані",
+    U"радіусі",
+    U"швидкості",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
@@ -1350,6 +1352,24 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == E_NOTATION_ID) {
         candidate.text = name_tag(*e_notation_words(span));
         return;
+    }
+    // A book's length closes its entry: «2019. — 345 с.» *триста сорок п'ять сторінок*.
+    if (start >= 4 && chars.substr(start - 4, 4) == U". — ") {
+        const std::string written = text::encode_utf8(span);
+        const size_t blank = written.find(' ');
+        const std::string_view digits = std::string_view(written).substr(0, blank);
+        const std::string_view unit = blank == std::string::npos ? "" : std::string_view(written).substr(blank + 1);
+        const std::optional<std::string> count =
+            (unit == "с." || unit == "с") && digits.size() <= 4 && common::all_ascii_digits(digits)
+                ? cardinal::number(digits, true, false)
+                : std::nullopt;
+        if (count) {
+            const cardinal::Count form = cardinal::count_form(digits);
+            candidate.text = name_tag(*count + (form == cardinal::ONE   ? " сторінка"
+                                                : form == cardinal::FEW ? " сторінки"
+                                                                        : " сторінок"));
+            return;
+        }
     }
     // «до ∞» *до нескінченності*.
     static constexpr std::array<std::u32string_view, 6> INFINITY_PREPOSITIONS = {U"до",  U"До",  U"від",

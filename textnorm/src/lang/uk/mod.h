@@ -44,7 +44,8 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // A size before its unit of length: "120×60 см" сто двадцять на шістдесят.
         const std::optional<std::u32string> sizes =
-            common::sizes_by(chars, U" помножити на ", U" на ", {U"мм", U"см", U"дм", U"м", U"км"});
+            common::sizes_by(chars, U" помножити на ", U" на ",
+                             {U"мм", U"см", U"дм", U"м", U"км", U"px", U"пікселів", U"пікселі", U"пікс."});
         const std::u32string_view text = sizes ? std::u32string_view(*sizes) : chars;
         std::optional<std::u32string> years =
             common::year_mark_points_after_opener(text, U"р.", {U"У", U"В", U"З", U"Із", U"До", U"Від", U"Після"});
