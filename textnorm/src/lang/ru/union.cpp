@@ -1962,7 +1962,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             const int64_t bonus = point_bonus(k, chars.substr(start, candidate.end - start));
             candidate.id = local;
             candidate.weight += bonus;
-            if (k == MEASURE && start >= 4 && chars.substr(start - 4, 4) == U". — " &&
+            if (k == MEASURE && start >= 4 &&
+                (chars.substr(start - 4, 4) == U". — " || chars.substr(start - 4, 4) == U". – ") &&
                 (common::ends_with(buffer, " с.") || common::ends_with(buffer, " с")) &&
                 common::all_ascii_digits(std::string_view(buffer).substr(0, buffer.rfind(' ')))) {
                 // A book's length closes its entry: «2019. — 345 с.» триста сорок пять страниц.

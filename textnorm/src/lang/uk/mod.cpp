@@ -1354,7 +1354,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     // A book's length closes its entry: «2019. — 345 с.» *триста сорок п'ять сторінок*.
-    if (start >= 4 && chars.substr(start - 4, 4) == U". — ") {
+    if (start >= 4 && (chars.substr(start - 4, 4) == U". — " || chars.substr(start - 4, 4) == U". – ")) {
         const std::string written = text::encode_utf8(span);
         const size_t blank = written.find(' ');
         const std::string_view digits = std::string_view(written).substr(0, blank);
