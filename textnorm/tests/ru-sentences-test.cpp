@@ -1325,6 +1325,8 @@ TEST(RuText, ForecastsRecipesTimetablesAndReports) {
 // Lines of a news report, an address, a forecast, a price list and a notice.
 TEST(RuText, NewsAddressesForecastsAndNotices) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Доклад в ауд. 2.14, затем в зале 3.05, п. 3.2.",
+         "Доклад в аудитории два четырнадцать, затем в зале три ноль пять, пункт три точка два."},
         {"Толчок в 14:32 по местному времени (08:32 UTC), старт 05:12 мск, но в 5:45.",
          "Толчок в четырнадцать часов тридцать две минуты по местному времени (восемь часов тридцать две минуты ю ти "
          "си), старт пять часов двенадцать минут по московскому времени, но в пять часов сорок пять минут."},

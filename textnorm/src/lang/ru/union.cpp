@@ -1031,17 +1031,27 @@ constexpr std::array<std::u32string_view, 46> SECTION_WORDS = {
     U"рисунок", U"Рисунок", U"рисунке",  U"таблица",  U"таблице",   U"таблицу",
 };
 
+// The words before a room's number, whose point is not said: «ауд. 2.14» аудитория два четырнадцать.
+constexpr std::array<std::u32string_view, 16> ROOM_WORDS = {
+    U"ауд.",    U"Ауд.",     U"аудитория", U"Аудитория", U"аудитории", U"каб.", U"Каб.", U"кабинет",
+    U"Кабинет", U"кабинете", U"комната",   U"Комната",   U"комнате",   U"зал",  U"Зал",  U"зале",
+};
+
 // A section's number of two parts after a section word: «п. 3.2» три точка два, not a decimal
 // nor a date («раздел 2.10»).
 std::optional<std::string> section_number(std::u32string_view chars, size_t start, std::string_view span) {
     const size_t point = span.find('.');
+    const bool room = common::any_word_before(chars, start, ROOM_WORDS);
     if (point == std::string_view::npos || point == 0 || point > 3 || span.size() - point - 1 == 0 ||
         span.size() - point - 1 > 3 || !common::all_ascii_digits(span.substr(0, point)) ||
-        !common::all_ascii_digits(span.substr(point + 1)) || !common::any_word_before(chars, start, SECTION_WORDS)) {
+        !common::all_ascii_digits(span.substr(point + 1)) ||
+        (!room && !common::any_word_before(chars, start, SECTION_WORDS))) {
         return std::nullopt;
     }
-    return number::cardinal(std::stoull(std::string(span.substr(0, point)))) + " точка " +
-           number::cardinal(std::stoull(std::string(span.substr(point + 1))));
+    // A room's «3.05» три ноль пять.
+    const bool zero = room && span[point + 1] == '0' && span.size() - point - 1 > 1;
+    return number::cardinal(std::stoull(std::string(span.substr(0, point)))) + (room ? " " : " точка ") +
+           (zero ? "ноль " : "") + number::cardinal(std::stoull(std::string(span.substr(point + 1))));
 }
 
 // A number of a case, a policy or an order after «№» or «номер», of three groups of digits or more
