@@ -1371,6 +1371,27 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A room's number with a point after its word: «ауд. 2.14» *аудиторія два чотирнадцять*.
+    static constexpr std::array<std::u32string_view, 18> ROOM_WORDS = {
+        U"ауд.",     U"Ауд.",    U"аудиторія", U"Аудиторія", U"аудиторії", U"каб.", U"Каб.", U"кабінет", U"Кабінет",
+        U"кабінеті", U"кімната", U"Кімната",   U"кімнаті",   U"зала",      U"Зала", U"залі", U"зал",     U"Зал"};
+    if (const size_t point = span.find(U'.'); point != std::u32string_view::npos && point > 0 && point <= 2 &&
+                                              span.size() - point - 1 >= 1 && span.size() - point - 1 <= 2 &&
+                                              common::any_word_before(chars, start, ROOM_WORDS)) {
+        const std::string written = text::encode_utf8(span);
+        const std::string_view left = std::string_view(written).substr(0, point);
+        std::string_view right = std::string_view(written).substr(point + 1);
+        const bool zero = right.size() > 1 && right[0] == '0';
+        right.remove_prefix(zero ? 1 : 0);
+        const std::optional<std::string> first =
+            common::all_ascii_digits(left) ? cardinal::number(left, false, false) : std::nullopt;
+        const std::optional<std::string> second =
+            common::all_ascii_digits(right) ? cardinal::number(right, false, false) : std::nullopt;
+        if (first && second) {
+            candidate.text = name_tag(*first + (zero ? " нуль " : " ") + *second);
+            return;
+        }
+    }
     // «до ∞» *до нескінченності*.
     static constexpr std::array<std::u32string_view, 6> INFINITY_PREPOSITIONS = {U"до",  U"До",  U"від",
                                                                                  U"Від", U"при", U"При"};
