@@ -531,7 +531,15 @@ bool lower_word_after(std::u32string_view chars, size_t end) {
 // punctuation mark or the end of the text, or something else. After "в", "с" or "к" a
 // mark does not count: "в 988 г." is a year.
 measure::After after_letter_unit(std::u32string_view chars, size_t start, size_t end) {
-    if (lower_word_after(chars, end)) {
+    // A substance's formula follows as a word does: «5,85 г NaCl» грамма.
+    const std::u32string_view symbol = common::word_after(chars, end);
+    const bool formula =
+        !symbol.empty() && symbol.size() <= 8 && symbol[0] >= 'A' && symbol[0] <= 'Z' &&
+        std::all_of(symbol.begin(), symbol.end(),
+                    [](char32_t c) { return common::is_ascii_letter(c) || common::is_ascii_digit(c); }) &&
+        std::any_of(symbol.begin() + 1, symbol.end(),
+                    [](char32_t c) { return (c >= 'a' && c <= 'z') || common::is_ascii_digit(c); });
+    if (lower_word_after(chars, end) || formula) {
         return measure::After::LowerWord;
     }
     const std::u32string_view before = word_before(chars, start);
@@ -908,11 +916,12 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 // The words of time, count and cooking a range often stands before ("2-3 дня", "3-5 рабочих
 // дней", "2-3 яйца", "3-4 балла"); years only after two to four ("2-3 года"), as many years often give an age
 // ("дети 5-7 лет").
-constexpr std::array<std::u32string_view, 32> RANGE_NOUNS = {
-    U"года",    U"мили",   U"балла", U"дня",     U"дней",    U"недели",   U"недель",  U"часа",
-    U"часов",   U"минуты", U"минут", U"секунды", U"секунд",  U"раза",     U"раз",     U"месяца",
-    U"месяцев", U"ночи",   U"ночей", U"суток",   U"рабочих", U"человек",  U"штуки",   U"штук",
-    U"яйца",    U"яиц",    U"ложки", U"ложек",   U"стакана", U"стаканов", U"зубчика", U"зубчиков",
+constexpr std::array<std::u32string_view, 38> RANGE_NOUNS = {
+    U"года",    U"мили",   U"балла",    U"дня",      U"дней",    U"недели",   U"недель",  U"часа",
+    U"часов",   U"минуты", U"минут",    U"секунды",  U"секунд",  U"раза",     U"раз",     U"месяца",
+    U"месяцев", U"ночи",   U"ночей",    U"суток",    U"рабочих", U"человек",  U"штуки",   U"штук",
+    U"яйца",    U"яиц",    U"ложки",    U"ложек",    U"стакана", U"стаканов", U"зубчика", U"зубчиков",
+    U"капли",   U"капель", U"таблетки", U"таблеток", U"капсулы", U"капсул",
 };
 
 // A range of counts at chars[start, end) before one of RANGE_NOUNS: its numbers joined by a
@@ -945,6 +954,10 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
         if (!lead.empty()) {
             return lead + cardinal::accusative(number::cardinal(std::stoull(low), feminine, false)) + "-" +
                    cardinal::accusative(number::cardinal(std::stoull(high), feminine, false));
+        }
+        // «по 1–2 таблетки» по одной-две таблетки.
+        if (low == "1" && (common::word_before(chars, start, U"по") || common::word_before(chars, start, U"По"))) {
+            return std::string(feminine ? "одной-" : "одному-") + number::cardinal(std::stoull(high), feminine, false);
         }
         const bool genitive = agreement::genitive_before(chars, start);
         return number::cardinal(std::stoull(low), feminine, genitive) + "-" +
