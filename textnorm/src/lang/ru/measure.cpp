@@ -709,12 +709,12 @@ void materialize_accusative(std::string_view text, lattice::Candidate & candidat
     write(text, candidate, true);
 }
 
-bool materialize_locative(std::string_view text, lattice::Candidate & candidate) {
+bool materialize_locative(std::string_view text, bool volume, lattice::Candidate & candidate) {
     for (const units::Noun * unit : units::unit_suffixes().matching(text)) {
         std::string_view n_text;
         const std::string & one = unit->form(units::Form::One);
         const std::string & many = unit->form(units::Form::Many);
-        if (!common::ends_with(one, "метр") || !common::ends_with(many, "ов") ||
+        if (!common::ends_with(one, volume ? "литр" : "метр") || !common::ends_with(many, "ов") ||
             !units::ends_with_key(text, unit->key, n_text)) {
             continue;
         }

@@ -518,6 +518,9 @@ constexpr std::array<std::u32string_view, 38> EVENT_NOUNS = {
     U"Выставка", U"выставка", U"Релиз",     U"релиз",     U"Заезд",    U"заезд",
 };
 
+// The liquids a volume after "в" holds: «в 100 мл воды» в ста миллилитрах воды.
+constexpr std::array<std::string_view, 5> LIQUIDS = {"воды", "раствора", "спирта", "молока", "буфера"};
+
 // Whether a blank and a lower-case letter follow `end`.
 bool lower_word_after(std::u32string_view chars, size_t end) {
     if (end + 1 >= chars.size() || chars[end] != ' ') {
@@ -2027,11 +2030,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             } else if (k == CARDINAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer)) {
                 genitive_count(buffer, candidate);
             } else if (k == MEASURE && (word_before(chars, start) == U"в" || word_before(chars, start) == U"В") &&
-                       (common::word_after(chars, candidate.end) == U"от" ||
-                        common::word_after(chars, candidate.end) == U"к" ||
-                        common::word_after(chars, candidate.end) == U"ко") &&
-                       measure::materialize_locative(buffer, candidate)) {
-                // «в 35 км к северу от» в тридцати пяти километрах.
+                       ((common::word_after(chars, candidate.end) == U"от" ||
+                         common::word_after(chars, candidate.end) == U"к" ||
+                         common::word_after(chars, candidate.end) == U"ко")
+                            ? measure::materialize_locative(buffer, false, candidate)
+                            : common::contains(LIQUIDS, text::encode_utf8(common::word_after(chars, candidate.end))) &&
+                                  measure::materialize_locative(buffer, true, candidate))) {
+                // «в 35 км к северу от» в тридцати пяти километрах, «в 100 мл воды» в ста миллилитрах.
             } else if (k == MEASURE && (word_before(chars, start) == U"к" || word_before(chars, start) == U"К")) {
                 measure::materialize_dative(buffer, candidate);
             } else {
