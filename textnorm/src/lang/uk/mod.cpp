@@ -435,7 +435,7 @@ std::string quarter_words(std::u32string_view chars, size_t p) {
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 76> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 78> FEMININE_NOUNS = {
     U"ніч",       U"ночі",      U"зірка",    U"зірки",    U"хвилина",  U"хвилини",  U"секунда",  U"секунди",
     U"година",    U"години",    U"серія",    U"серії",    U"команда",  U"команди",  U"гра",      U"гри",
     U"частина",   U"частини",   U"книжка",   U"книжки",   U"кімната",  U"кімнати",  U"таблетка", U"таблетки",
@@ -445,7 +445,7 @@ constexpr std::array<std::u32string_view, 76> FEMININE_NOUNS = {
     U"доба",      U"доби",      U"пляшка",   U"пляшки",   U"пачка",    U"пачки",    U"банка",    U"банки",
     U"порція",    U"порції",    U"сторінка", U"сторінки", U"упаковка", U"упаковки", U"пара",     U"пари",
     U"зупинка",   U"зупинки",   U"жінка",    U"жінки",    U"тарілка",  U"тарілки",  U"група",    U"групи",
-    U"категорія", U"категорії", U"країна",   U"країни",
+    U"категорія", U"категорії", U"країна",   U"країни",   U"крапля",   U"краплі",
 };
 
 // The same nouns in the accusative after one: «на 1 годину» на одну годину.
@@ -1911,6 +1911,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     if (const std::optional<std::string> range = range_before_noun(chars, candidate.end, t)) {
+        // «по 1–2 таблетки» по одній-дві таблетки.
+        const bool each = common::word_before(chars, start, U"по") || common::word_before(chars, start, U"По");
+        if (each && (common::starts_with(*range, "одна-") || common::starts_with(*range, "один-"))) {
+            const bool feminine = common::starts_with(*range, "одна-");
+            candidate.text = name_tag((feminine ? "одній" : "одному") + range->substr(range->find('-')));
+            return;
+        }
         candidate.text = name_tag(*range);
         return;
     }
