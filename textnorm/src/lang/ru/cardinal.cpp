@@ -445,6 +445,20 @@ std::optional<Reading> recognize(std::string_view text) {
             r.id = 1;
             offer(best, r);
         }
+        // Thousands or millions after the second count: «50–70 тыс.» от пятидесяти до семидесяти тысяч.
+        const size_t at = text.find(dash);
+        const std::string_view right = at == std::string_view::npos ? "" : text.substr(at + dash.size());
+        const std::optional<Counted> scaled =
+            right.find(' ') != std::string_view::npos ? counted_number(right) : std::nullopt;
+        if (scaled && scaled->quantity != nullptr && scaled->graph.value < 1000 &&
+            short_number(text.substr(0, at), r.low) && r.low < 1000) {
+            r.kind = Kind::Range;
+            r.high = scaled->graph.value;
+            r.quantity = scaled->quantity;
+            r.weight = 1050000;
+            r.id = 1;
+            offer(best, r);
+        }
     }
     if (text.find(' ') != std::string_view::npos || text.find(common::NBSP) != std::string_view::npos) {
         return best;
@@ -629,9 +643,14 @@ std::string render(std::string_view text, const Reading & r) {
     case Kind::Power:
         words = math_variable(r.base)->spoken + " " + power_phrase(r.exponent);
         break;
-    case Kind::Range:
-        words = "от " + number::cardinal(r.low, false, true) + " до " + number::cardinal(r.high, false, true);
+    case Kind::Range: {
+        const bool feminine = r.quantity != nullptr && r.quantity->gender == units::Gender::Feminine;
+        words = "от " + number::cardinal(r.low, feminine, true) + " до " + number::cardinal(r.high, feminine, true);
+        if (r.quantity != nullptr) {
+            words = units::agree(words, genitive_form(r.high), *r.quantity);
+        }
         break;
+    }
     case Kind::LedRange:
         words = std::string(r.prefix) + " " + number::cardinal(r.low, false, !r.nominative) + std::string(r.joint) +
                 number::cardinal(r.high, false, !r.nominative);
