@@ -2104,4 +2104,47 @@ const pipeline::Grammar & grammar() {
     return GRAMMAR;
 }
 
+std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 3> SCALES = {U" тис.", U" млн", U" млрд"};
+    static constexpr std::array<std::u32string_view, 18> PREPOSITIONS = {
+        U"на", U"На", U"за", U"За", U"до", U"До",    U"від",     U"Від",   U"з",
+        U"З",  U"по", U"По", U"у",  U"в",  U"понад", U"близько", U"через", U"при"};
+    const auto digits_before = [&](size_t end) {
+        size_t k = end;
+        while (k > 0 && end - k < 3 && common::is_ascii_digit(chars[k - 1])) {
+            --k;
+        }
+        return k;
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        if (chars[i] != ' ' || !common::is_ascii_digit(chars[i - 1]) ||
+            std::none_of(SCALES.begin(), SCALES.end(),
+                         [&](std::u32string_view s) { return chars.substr(i, s.size()) == s; })) {
+            continue;
+        }
+        const size_t high = digits_before(i);
+        if (high == i || high < 2 || (chars[high - 1] != U'–' && chars[high - 1] != '-')) {
+            continue;
+        }
+        const size_t low = digits_before(high - 1);
+        // A whole count after a blank, no group of a longer number nor a range's preposition before it.
+        if (low == high - 1 || (low > 0 && chars[low - 1] != ' ') ||
+            (low >= 2 && common::is_ascii_digit(chars[low - 2])) ||
+            std::find(PREPOSITIONS.begin(), PREPOSITIONS.end(), common::word_before_blank(chars, low)) !=
+                PREPOSITIONS.end()) {
+            continue;
+        }
+        out.append(chars.substr(copied, low - copied)).append(U"від ");
+        out.append(chars.substr(low, high - 1 - low)).append(U" до ");
+        copied = high;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::uk

@@ -13,6 +13,11 @@
 
 namespace talvex_textnorm::lang::uk {
 
+// The text with "від" before a range of counts that a scale word follows and "до" for its dash
+// ("50–70 тис." as "від 50 до 70 тис."), so that the scale goes with both counts; not after a
+// preposition, which reads the range itself. Nothing when the text holds none.
+std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars);
+
 // The longest span the union grows from one start, the most blanks it crosses (a
 // telephone number of seven groups has six) and the most boundaries it evaluates there,
 // so that a span that could run to the end of the text stays bounded. A run of letters
@@ -54,11 +59,11 @@ public:
         }
         const std::optional<std::u32string> out =
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
-        return common::rewrite_in_turn(text, out ? out : years, {common::spaced_date_ranges, [](std::u32string_view c) {
-                                                                     return common::degree_sides(
-                                                                         c, {U"північної широти", U"південної широти",
-                                                                             U"східної довготи", U"західної довготи"});
-                                                                 }});
+        return common::rewrite_in_turn(text, out ? out : years,
+                                       {common::spaced_date_ranges, scaled_ranges_led, [](std::u32string_view c) {
+                                            return common::degree_sides(c, {U"північної широти", U"південної широти",
+                                                                            U"східної довготи", U"західної довготи"});
+                                        }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
