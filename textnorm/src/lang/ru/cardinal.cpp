@@ -271,8 +271,18 @@ size_t zone_hours_at(std::string_view text) {
     return text.substr(3, 3) == "\u2212" ? 6 : 4;
 }
 
+// The minutes of an offset after its colon ("UTC+5:30", "UTC+03:00"), or empty.
+std::string_view zone_minutes(std::string_view text) {
+    const size_t colon = text.find(':');
+    const std::string_view minutes = colon == std::string_view::npos ? "" : text.substr(colon + 1);
+    return minutes.size() == 2 && common::all_ascii_digits(minutes) && minutes[0] <= '5' ? minutes : "";
+}
+
 bool time_zone(std::string_view text) {
     const size_t at = text.size() > 3 ? zone_hours_at(text) : 4;
+    if (!zone_minutes(text).empty()) {
+        text = text.substr(0, text.find(':'));
+    }
     if (text.size() < at + 1 || text.size() > at + 2 ||
         (!common::starts_with(text, "UTC") && !common::starts_with(text, "GMT")) ||
         (at == 4 && text[3] != '+' && text[3] != '-')) {
@@ -570,8 +580,10 @@ std::string serial_words(std::string_view text, int kind) {
     }
     if (kind == 7) {
         append_serial_segment(out, text.substr(0, 3), false);
-        return out + (text[3] == '+' ? " плюс " : " минус ") +
-               number::cardinal(std::stoull(std::string(text.substr(zone_hours_at(text)))));
+        const std::string_view minutes = zone_minutes(text);
+        const std::string_view hours = text.substr(zone_hours_at(text), text.find(':') - zone_hours_at(text));
+        return out + (text[3] == '+' ? " плюс " : " минус ") + number::cardinal(std::stoull(std::string(hours))) +
+               (minutes.empty() || minutes == "00" ? "" : " " + number::cardinal(std::stoull(std::string(minutes))));
     }
     if (kind == 6) {
         // The version word as written, a Latin name by its letters unless it is a capitalized

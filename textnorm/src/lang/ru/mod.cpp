@@ -195,7 +195,8 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
     }
     const std::optional<std::u32string> out =
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
-    return common::rewrite_in_turn(text, out ? out : years, {common::spaced_date_ranges, degree_sides});
+    return common::rewrite_in_turn(text, out ? out : years,
+                                   {common::spaced_date_ranges, degree_sides, common::zone_offsets_glued});
 }
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {

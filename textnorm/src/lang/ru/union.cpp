@@ -336,9 +336,12 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№×", c);
     // The plus or the minus sign of a time zone ("UTC+3", "UTC−5").
     const bool zone_plus = (c == '+' || c == U'\u2212') && (so_far == U"UTC" || so_far == U"GMT");
+    // The colon of an offset's minutes ("UTC+5:30").
+    const bool zone_colon = c == ':' && so_far.size() >= 5 && so_far.size() <= 8 &&
+                            (so_far.substr(0, 3) == U"UTC" || so_far.substr(0, 3) == U"GMT");
     // A count and more: "80+", "10 000+".
     const bool plus_after = c == '+' && common::count_before_plus(std::string(so_far_utf8) + "+").has_value();
-    keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus || plus || plus_after ||
+    keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus || zone_colon || plus || plus_after ||
                        (count == 1 && cardinal::is_sign_word(c)));
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
         if (approximation_lead > 0) {
