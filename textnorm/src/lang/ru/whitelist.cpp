@@ -348,14 +348,22 @@ bool after_house_number(std::u32string_view chars, size_t pos) {
 }
 
 // The part of an address at `pos`, its first letter either case, before a blank and a number.
+// Whether one to three digits at `pos` end a volume's number: no digit, dash or point goes on.
+bool short_volume(std::u32string_view chars, size_t pos) {
+    const size_t end = common::digit_run_end(chars, pos);
+    return end - pos <= 3 && !text::among(U"-.,/", common::char_at(chars, end)) &&
+           !(common::char_at(chars, end) == ' ' && common::is_ascii_digit(common::char_at(chars, end + 1)));
+}
+
 const BuildingPart * building_part_at(std::u32string_view chars, size_t pos) {
     for (const BuildingPart & part : BUILDING_PARTS) {
         const size_t after = pos + part.key.size();
         if (after + 1 < chars.size() && (chars[pos] == part.key[0] || chars[pos] == part.key[0] - 0x20) &&
             chars.substr(pos + 1, part.key.size() - 1) == part.key.substr(1) && chars[after] == ' ' &&
             common::is_ascii_digit(chars[after + 1]) && (!part.after_house || after_house_number(chars, pos)) &&
-            // "5 т. 3 вагона" is a weight in tonnes, no volume.
-            (part.key != U"т." || pos < 2 || !common::is_ascii_digit(chars[pos - 2]))) {
+            // "5 т. 3 вагона" is a weight in tonnes and "т. 8-800-…" a telephone, no volume.
+            (part.key != U"т." ||
+             ((pos < 2 || !common::is_ascii_digit(chars[pos - 2])) && short_volume(chars, after + 1)))) {
             return &part;
         }
     }
