@@ -1371,6 +1371,22 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // A volume after "у" or "в" before a liquid is locative: «у 100 мл води» *у ста мілілітрах води*.
+    static constexpr std::array<std::u32string_view, 5> LIQUIDS = {U"води", U"молока", U"розчину", U"спирту",
+                                                                   U"буфера"};
+    if (common::any_word_before(chars, start, std::array<std::u32string_view, 4>{U"у", U"У", U"в", U"В"}) &&
+        std::find(LIQUIDS.begin(), LIQUIDS.end(), common::word_after(chars, candidate.end)) != LIQUIDS.end()) {
+        const std::string written = text::encode_utf8(span);
+        const measure::Unit * unit = whole_measure(written);
+        if (unit != nullptr && (unit->one == "літр" || unit->one == "мілілітр")) {
+            const std::string_view digits = std::string_view(written).substr(0, written.find(' '));
+            const bool one = cardinal::count_form(digits) == cardinal::ONE;
+            if (const std::optional<std::string> count = cardinal::locative(digits)) {
+                candidate.text = name_tag(*count + " " + unit->one + (one ? "і" : "ах"));
+                return;
+            }
+        }
+    }
     // A room's number with a point after its word: «ауд. 2.14» *аудиторія два чотирнадцять*.
     static constexpr std::array<std::u32string_view, 18> ROOM_WORDS = {
         U"ауд.",     U"Ауд.",    U"аудиторія", U"Аудиторія", U"аудиторії", U"каб.", U"Каб.", U"кабінет", U"Кабінет",
