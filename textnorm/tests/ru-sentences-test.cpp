@@ -759,6 +759,7 @@ TEST(RuText, SeatsAircraftAndFlights) {
         // A letter written on the number is no ampere or litre; with a blank it is.
         {"Место 23A, ВПП 27L, дом 5А, ток 16 А.",
          "Место двадцать три эй, ВПП двадцать семь эл, дом пять А, ток шестнадцать ампер."},
+        {"Место 14B, сессия 2B, файл 512 B.", "Место четырнадцать би, сессия два би, файл пятьсот двенадцать байт."},
     };
     check(cases, "ru");
 }

@@ -192,9 +192,9 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         if (!units::ends_with_key(rest, unit->key, n_text)) {
             continue;
         }
-        // "5Б", "221Б", "5А", "23A", "27L": a letter written on the number marks a class, a house,
-        // a seat or a runway, not bytes, amperes or litres.
-        const bool letter = unit->key == "A" || unit->key == "А" || unit->key == "L";
+        // "5Б", "221Б", "5А", "23A", "14B", "27L": a letter written on the number marks a class, a
+        // house, a seat or a runway, not bytes, amperes or litres.
+        const bool letter = unit->key == "A" || unit->key == "А" || unit->key == "L" || unit->key == "B";
         if ((unit->key == "Б" || (letter && common::all_ascii_digits(n_text))) &&
             n_text.size() + unit->key.size() == rest.size()) {
             continue;
