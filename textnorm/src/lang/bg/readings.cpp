@@ -50,7 +50,7 @@ bool split_count(std::string_view span, std::string_view & digits, std::string_v
 bool unit_letter(std::string_view span) {
     std::string_view digits, unit;
     return split_count(span, digits, unit) && digits.size() + unit.size() == span.size() &&
-           (unit == "A" || unit == "А" || unit == "L" || unit == "s");
+           (unit == "A" || unit == "А" || unit == "L" || unit == "s" || unit == "B");
 }
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 18> VULGAR = {{
