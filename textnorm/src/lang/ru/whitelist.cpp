@@ -756,6 +756,14 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
             {"страница", "страницы", "странице", "страницей", "странице", "страницу"},
             {"параграф", "параграфа", "параграфу", "параграфом", "параграфе", "параграф"},
         };
+        // Pages of a span are plural: «с. 123–145» страницы.
+        const size_t digits = start + span.size() + 1;
+        const size_t dash = common::digit_run_end(chars, digits);
+        if (id == PAGE_ID && noun_case(chars, start) == 0 && dash > digits &&
+            (common::char_at(chars, dash) == '-' || common::char_at(chars, dash) == U'–') &&
+            common::is_ascii_digit(common::char_at(chars, dash + 1))) {
+            return "name: \"страницы\"";
+        }
         return "name: \"" + std::string(NOUNS[STREET_ID - id][noun_case(chars, start)]) + "\"";
     }
     if (id == BUILDING_ID) {
