@@ -1292,6 +1292,21 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         candidate.text = name_owned(std::move(*score));
         return;
     }
+    // A book's length closes its entry: «2019. – 345 с.» триста четиридесет и пет страници.
+    if (start >= 4 && (chars.substr(start - 4, 4) == U". – " || chars.substr(start - 4, 4) == U". — ")) {
+        const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
+        const size_t blank = span.find(' ');
+        const std::string_view digits = std::string_view(span).substr(0, blank);
+        const std::string_view unit = blank == std::string::npos ? "" : std::string_view(span).substr(blank + 1);
+        std::optional<std::string> count =
+            (unit == "с." || unit == "с") && digits.size() <= 4 && common::all_ascii_digits(digits)
+                ? numeric::number(digits, FEMININE)
+                : std::nullopt;
+        if (count) {
+            candidate.text = name_owned(*count + (digits == "1" ? " страница" : " страници"));
+            return;
+        }
+    }
     if (candidate.id == NUMBER_CLASS) {
         const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
         if (std::optional<std::string> persons = person_count(chars, start, candidate.end, span)) {

@@ -50,7 +50,7 @@ bool split_count(std::string_view span, std::string_view & digits, std::string_v
 bool unit_letter(std::string_view span) {
     std::string_view digits, unit;
     return split_count(span, digits, unit) && digits.size() + unit.size() == span.size() &&
-           (unit == "A" || unit == "А" || unit == "L" || unit == "s");
+           (unit == "A" || unit == "А" || unit == "L" || unit == "s" || unit == "B");
 }
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 18> VULGAR = {{
@@ -1234,7 +1234,12 @@ void measure(std::string_view span, const Sink & sink, bool from) {
             return row.feminine && common::ends_with(after, row.written);
         });
         std::string_view low = span.substr(0, dash.first);
-        const std::string minus = numeric::strip_minus(low, low) ? "минус " : "";
+        std::string minus = numeric::strip_minus(low, low) ? "минус " : "";
+        // A forecast's signed sides: "+18…+20 °C" от плюс осемнадесет до плюс двадесет градуса.
+        if (minus.empty() && common::starts_with(low, "+")) {
+            minus = "плюс ";
+            low.remove_prefix(1);
+        }
         std::optional<std::string> count = numeric::number(low, feminine ? FEMININE : MASCULINE);
         // "1,5–2%" едно цяло и пет до два процента.
         if (!count) {
@@ -1246,6 +1251,11 @@ void measure(std::string_view span, const Sink & sink, bool from) {
         const std::string low_words = (from ? "от " : "") + minus + *count;
         for (std::string & text : measure::base(after)) {
             out.push_back({low_words + " до " + text, 0.96});
+        }
+        if (common::starts_with(after, "+")) {
+            for (std::string & text : measure::base(after.substr(1))) {
+                out.push_back({low_words + " до плюс " + text, 0.96});
+            }
         }
         for (std::string & text : measure::percent(after)) {
             out.push_back({low_words + " до " + text, 0.96});

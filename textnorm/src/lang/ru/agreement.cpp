@@ -28,7 +28,7 @@ bool last_letter_in(std::u32string_view word, std::u32string_view letters) {
 
 // Words before a count that put it in the genitive and that the cardinal reader does not
 // take in itself.
-constexpr std::array<std::u32string_view, 32> GENITIVE_WORDS = {
+constexpr std::array<std::u32string_view, 34> GENITIVE_WORDS = {
     U"без",
     U"Без",
     U"для",
@@ -52,6 +52,8 @@ constexpr std::array<std::u32string_view, 32> GENITIVE_WORDS = {
     U"высоте",
     U"расстоянии",
     U"удалении",
+    U"радиусе",
+    U"скорости",
     U"достиг",
     U"достигла",
     U"достигло",

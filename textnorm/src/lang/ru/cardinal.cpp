@@ -271,8 +271,18 @@ size_t zone_hours_at(std::string_view text) {
     return text.substr(3, 3) == "\u2212" ? 6 : 4;
 }
 
+// The minutes of an offset after its colon ("UTC+5:30", "UTC+03:00"), or empty.
+std::string_view zone_minutes(std::string_view text) {
+    const size_t colon = text.find(':');
+    const std::string_view minutes = colon == std::string_view::npos ? "" : text.substr(colon + 1);
+    return minutes.size() == 2 && common::all_ascii_digits(minutes) && minutes[0] <= '5' ? minutes : "";
+}
+
 bool time_zone(std::string_view text) {
     const size_t at = text.size() > 3 ? zone_hours_at(text) : 4;
+    if (!zone_minutes(text).empty()) {
+        text = text.substr(0, text.find(':'));
+    }
     if (text.size() < at + 1 || text.size() > at + 2 ||
         (!common::starts_with(text, "UTC") && !common::starts_with(text, "GMT")) ||
         (at == 4 && text[3] != '+' && text[3] != '-')) {
@@ -445,6 +455,20 @@ std::optional<Reading> recognize(std::string_view text) {
             r.id = 1;
             offer(best, r);
         }
+        // Thousands or millions after the second count: «50–70 тыс.» от пятидесяти до семидесяти тысяч.
+        const size_t at = text.find(dash);
+        const std::string_view right = at == std::string_view::npos ? "" : text.substr(at + dash.size());
+        const std::optional<Counted> scaled =
+            right.find(' ') != std::string_view::npos ? counted_number(right) : std::nullopt;
+        if (scaled && scaled->quantity != nullptr && scaled->graph.value < 1000 &&
+            short_number(text.substr(0, at), r.low) && r.low < 1000) {
+            r.kind = Kind::Range;
+            r.high = scaled->graph.value;
+            r.quantity = scaled->quantity;
+            r.weight = 1050000;
+            r.id = 1;
+            offer(best, r);
+        }
     }
     if (text.find(' ') != std::string_view::npos || text.find(common::NBSP) != std::string_view::npos) {
         return best;
@@ -556,8 +580,10 @@ std::string serial_words(std::string_view text, int kind) {
     }
     if (kind == 7) {
         append_serial_segment(out, text.substr(0, 3), false);
-        return out + (text[3] == '+' ? " плюс " : " минус ") +
-               number::cardinal(std::stoull(std::string(text.substr(zone_hours_at(text)))));
+        const std::string_view minutes = zone_minutes(text);
+        const std::string_view hours = text.substr(zone_hours_at(text), text.find(':') - zone_hours_at(text));
+        return out + (text[3] == '+' ? " плюс " : " минус ") + number::cardinal(std::stoull(std::string(hours))) +
+               (minutes.empty() || minutes == "00" ? "" : " " + number::cardinal(std::stoull(std::string(minutes))));
     }
     if (kind == 6) {
         // The version word as written, a Latin name by its letters unless it is a capitalized
@@ -629,9 +655,14 @@ std::string render(std::string_view text, const Reading & r) {
     case Kind::Power:
         words = math_variable(r.base)->spoken + " " + power_phrase(r.exponent);
         break;
-    case Kind::Range:
-        words = "от " + number::cardinal(r.low, false, true) + " до " + number::cardinal(r.high, false, true);
+    case Kind::Range: {
+        const bool feminine = r.quantity != nullptr && r.quantity->gender == units::Gender::Feminine;
+        words = "от " + number::cardinal(r.low, feminine, true) + " до " + number::cardinal(r.high, feminine, true);
+        if (r.quantity != nullptr) {
+            words = units::agree(words, genitive_form(r.high), *r.quantity);
+        }
         break;
+    }
     case Kind::LedRange:
         words = std::string(r.prefix) + " " + number::cardinal(r.low, false, !r.nominative) + std::string(r.joint) +
                 number::cardinal(r.high, false, !r.nominative);

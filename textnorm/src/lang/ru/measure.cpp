@@ -64,6 +64,31 @@ std::string prepositional(uint64_t n) {
     return words;
 }
 
+// The prepositional of a count below a million and its noun: «в 35 км» в тридцати пяти километрах,
+// «при 3000 об/мин» при трех тысячах оборотов; `one`, `few` the noun's prepositional singular and
+// plural, `many` its genitive plural after thousands.
+std::optional<std::string> prepositional_count(uint64_t value, std::string_view one, std::string_view few,
+                                               std::string_view many) {
+    const uint64_t n = value % 1000, k = value / 1000;
+    if (value == 0 || k >= 1000) {
+        return std::nullopt;
+    }
+    const auto ends_in_one = [](uint64_t v) { return v % 10 == 1 && v % 100 != 11; };
+    std::string words;
+    if (k > 0) {
+        words = k == 1 ? "тысяче" : prepositional(k) + (ends_in_one(k) ? " тысяче" : " тысячах");
+        if (const size_t at = words.find("одном тысяче"); at != std::string::npos) {
+            words.replace(at, std::string_view("одном").size(), "одной");
+        }
+        words += " ";
+        words += n == 0 ? many : "";
+    }
+    if (n > 0) {
+        words += prepositional(n) + " " + std::string(ends_in_one(n) ? one : few);
+    }
+    return words;
+}
+
 // The dative singular of a noun of `gender`, or empty: "таблетка" таблетке, "метр" метру.
 std::string dative_noun(std::string_view word, units::Gender gender) {
     if (gender == units::Gender::Neuter) {
@@ -167,9 +192,9 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         if (!units::ends_with_key(rest, unit->key, n_text)) {
             continue;
         }
-        // "5Б", "221Б", "5А", "23A", "27L": a letter written on the number marks a class, a house,
-        // a seat or a runway, not bytes, amperes or litres.
-        const bool letter = unit->key == "A" || unit->key == "А" || unit->key == "L";
+        // "5Б", "221Б", "5А", "23A", "14B", "27L": a letter written on the number marks a class, a
+        // house, a seat or a runway, not bytes, amperes or litres.
+        const bool letter = unit->key == "A" || unit->key == "А" || unit->key == "L" || unit->key == "B";
         if ((unit->key == "Б" || (letter && common::all_ascii_digits(n_text))) &&
             n_text.size() + unit->key.size() == rest.size()) {
             continue;
@@ -360,11 +385,24 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         for (const units::Noun * unit : units::unit_suffixes().matching(q)) {
             std::string_view n_text;
             const std::string & degree = unit->form(units::Form::One);
-            if (!common::starts_with(degree, "градус") || !units::ends_with_key(q, unit->key, n_text)) {
+            if (!units::ends_with_key(q, unit->key, n_text)) {
                 continue;
             }
             const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, true);
-            if (!graph || graph->value == 0 || graph->value >= 1000) {
+            if (!graph || graph->value == 0) {
+                continue;
+            }
+            // A speed of turns: «при 3000 об/мин» при трех тысячах оборотов в минуту.
+            if (degree == "оборот в минуту" && !minus) {
+                const std::optional<std::string> words =
+                    prepositional_count(graph->value, "обороте", "оборотах", "оборотов");
+                if (!words) {
+                    continue;
+                }
+                best.offer(weight(graph->weight, 1.03), [&]() { return std::string(w) + *words + " в минуту" + p; });
+                continue;
+            }
+            if (!common::starts_with(degree, "градус") || graph->value >= 1000) {
                 continue;
             }
             const bool one = graph->value % 10 == 1 && graph->value % 100 != 11;
@@ -669,6 +707,32 @@ void materialize(std::string_view text, lattice::Candidate & candidate) {
 
 void materialize_accusative(std::string_view text, lattice::Candidate & candidate) {
     write(text, candidate, true);
+}
+
+bool materialize_locative(std::string_view text, bool volume, lattice::Candidate & candidate) {
+    for (const units::Noun * unit : units::unit_suffixes().matching(text)) {
+        std::string_view n_text;
+        const std::string & one = unit->form(units::Form::One);
+        const std::string & many = unit->form(units::Form::Many);
+        if (!common::ends_with(one, volume ? "литр" : "метр") || !common::ends_with(many, "ов") ||
+            !units::ends_with_key(text, unit->key, n_text)) {
+            continue;
+        }
+        const std::string few = many.substr(0, many.size() - std::string_view("ов").size()) + "ах";
+        if (n_text == "1,5") {
+            write_words("полутора " + few, candidate);
+            return true;
+        }
+        const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, true);
+        if (!graph || !common::all_ascii_digits(std::string_view(n_text).substr(0, 1))) {
+            continue;
+        }
+        if (const std::optional<std::string> words = prepositional_count(graph->value, one + "е", few, many)) {
+            write_words(*words, candidate);
+            return true;
+        }
+    }
+    return false;
 }
 
 void materialize_dative(std::string_view text, lattice::Candidate & candidate) {

@@ -21,6 +21,10 @@ void materialize(std::string_view text, lattice::Candidate & candidate);
 void materialize_accusative(std::string_view text, lattice::Candidate & candidate);
 // The measure after "к": hours in the dative, a time of day ("к 8 ч" к восьми часам).
 void materialize_dative(std::string_view text, lattice::Candidate & candidate);
+// A distance after "в" before "от" or "к", or a `volume` of a liquid, in the prepositional: «в 35 км
+// к северу» в тридцати пяти километрах, «в 100 мл воды» в ста миллилитрах; false, leaving
+// `candidate`, when the span is no such measure.
+bool materialize_locative(std::string_view text, bool volume, lattice::Candidate & candidate);
 // The measure with its number in the genitive, after a word before the span that governs it
 // ("ок. 5 км" около пяти километров).
 void materialize_genitive(std::string_view text, lattice::Candidate & candidate);

@@ -185,8 +185,8 @@ Russian::Russian()
 
 std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) const {
     // A size before its unit of length: "800×300×18 мм" восемьсот на триста на восемнадцать.
-    const std::optional<std::u32string> sizes =
-        common::sizes_by(chars, U" умножить на ", U" на ", {U"мм", U"см", U"дм", U"м", U"км"});
+    const std::optional<std::u32string> sizes = common::sizes_by(
+        chars, U" умножить на ", U" на ", {U"мм", U"см", U"дм", U"м", U"км", U"px", U"пикселей", U"пикселя", U"пикс."});
     const std::u32string_view text = sizes ? std::u32string_view(*sizes) : chars;
     std::optional<std::u32string> years =
         common::year_mark_points_after_opener(text, U"г.", {U"В", U"С", U"До", U"К", U"После"});
@@ -195,7 +195,8 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
     }
     const std::optional<std::u32string> out =
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
-    return common::rewrite_in_turn(text, out ? out : years, {common::spaced_date_ranges, degree_sides});
+    return common::rewrite_in_turn(text, out ? out : years,
+                                   {common::spaced_date_ranges, degree_sides, common::zone_offsets_glued});
 }
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {

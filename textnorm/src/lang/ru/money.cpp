@@ -457,6 +457,30 @@ struct Parser {
                 right = without_blank_after(right.substr(currency.key.size()));
             }
             uint64_t a = 0, b = 0;
+            // Thousands or millions after the second count: «50–70 тыс. руб.» от пятидесяти до семидесяти
+            // тысяч рублей, «1,5–2 млн руб.» от полутора до двух миллионов рублей.
+            const std::optional<cardinal::Counted> scaled =
+                right.find(' ') != std::string_view::npos ? cardinal::counted_number(right) : std::nullopt;
+            if (scaled && scaled->quantity != nullptr && scaled->graph.value < 1000 &&
+                (left == "1,5" || cardinal::short_number(left, a)) && (left == "1,5" || a < 1000)) {
+                const units::Noun & scale = *scaled->quantity;
+                const bool feminine = scale.gender == units::Gender::Feminine;
+                b = scaled->graph.value;
+                const units::Form form = b % 10 == 1 && b % 100 != 11 ? units::Form::Genitive : units::Form::Many;
+                best.offer(1060000, [&]() {
+                    std::string words =
+                        "от " + (left == "1,5" ? std::string("полутора") : number::cardinal(a, feminine, true)) +
+                        " до " + units::agree(number::cardinal(b, feminine, true), form, scale) + " " +
+                        currency.form(units::Form::Many);
+                    if (rate.kind == 1) {
+                        words += " " + rate.per;
+                    }
+                    std::string out;
+                    field(out, "integer_part", words);
+                    return out;
+                });
+                continue;
+            }
             if (!cardinal::short_number(left, a) || !cardinal::short_number(right, b)) {
                 continue;
             }

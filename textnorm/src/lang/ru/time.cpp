@@ -390,4 +390,20 @@ void materialize(std::string_view text, lattice::Candidate & candidate) {
     });
 }
 
+bool materialize_clock(std::string_view text, lattice::Candidate & candidate) {
+    bool done = false;
+    readings(text, [&](const Reading & reading, int64_t, int32_t) {
+        if (done || reading.kind != CLOCK) {
+            return;
+        }
+        done = true;
+        std::string tag;
+        common::TagWriter writer(tag, "time");
+        writer.field("hours", render_reading(reading));
+        writer.close();
+        candidate.text = std::move(tag);
+    });
+    return done;
+}
+
 }  // namespace talvex_textnorm::lang::ru::time

@@ -30,5 +30,8 @@ std::optional<std::string> named_ratio(std::u32string_view chars, size_t start, 
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);
+// The plain 24-hour reading of `text` ("08:32" восемь часов тридцать две минуты); false when it
+// has none.
+bool materialize_clock(std::string_view text, lattice::Candidate & candidate);
 
 }  // namespace talvex_textnorm::lang::ru::time

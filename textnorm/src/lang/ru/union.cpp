@@ -336,9 +336,12 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№×", c);
     // The plus or the minus sign of a time zone ("UTC+3", "UTC−5").
     const bool zone_plus = (c == '+' || c == U'\u2212') && (so_far == U"UTC" || so_far == U"GMT");
+    // The colon of an offset's minutes ("UTC+5:30").
+    const bool zone_colon = c == ':' && so_far.size() >= 5 && so_far.size() <= 8 &&
+                            (so_far.substr(0, 3) == U"UTC" || so_far.substr(0, 3) == U"GMT");
     // A count and more: "80+", "10 000+".
     const bool plus_after = c == '+' && common::count_before_plus(std::string(so_far_utf8) + "+").has_value();
-    keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus || plus || plus_after ||
+    keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus || zone_colon || plus || plus_after ||
                        (count == 1 && cardinal::is_sign_word(c)));
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
         if (approximation_lead > 0) {
@@ -518,6 +521,9 @@ constexpr std::array<std::u32string_view, 38> EVENT_NOUNS = {
     U"Выставка", U"выставка", U"Релиз",     U"релиз",     U"Заезд",    U"заезд",
 };
 
+// The liquids a volume after "в" holds: «в 100 мл воды» в ста миллилитрах воды.
+constexpr std::array<std::string_view, 5> LIQUIDS = {"воды", "раствора", "спирта", "молока", "буфера"};
+
 // Whether a blank and a lower-case letter follow `end`.
 bool lower_word_after(std::u32string_view chars, size_t end) {
     if (end + 1 >= chars.size() || chars[end] != ' ') {
@@ -531,7 +537,15 @@ bool lower_word_after(std::u32string_view chars, size_t end) {
 // punctuation mark or the end of the text, or something else. After "в", "с" or "к" a
 // mark does not count: "в 988 г." is a year.
 measure::After after_letter_unit(std::u32string_view chars, size_t start, size_t end) {
-    if (lower_word_after(chars, end)) {
+    // A substance's formula follows as a word does: «5,85 г NaCl» грамма.
+    const std::u32string_view symbol = common::word_after(chars, end);
+    const bool formula =
+        !symbol.empty() && symbol.size() <= 8 && symbol[0] >= 'A' && symbol[0] <= 'Z' &&
+        std::all_of(symbol.begin(), symbol.end(),
+                    [](char32_t c) { return common::is_ascii_letter(c) || common::is_ascii_digit(c); }) &&
+        std::any_of(symbol.begin() + 1, symbol.end(),
+                    [](char32_t c) { return (c >= 'a' && c <= 'z') || common::is_ascii_digit(c); });
+    if (lower_word_after(chars, end) || formula) {
         return measure::After::LowerWord;
     }
     const std::u32string_view before = word_before(chars, start);
@@ -908,11 +922,12 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 // The words of time, count and cooking a range often stands before ("2-3 дня", "3-5 рабочих
 // дней", "2-3 яйца", "3-4 балла"); years only after two to four ("2-3 года"), as many years often give an age
 // ("дети 5-7 лет").
-constexpr std::array<std::u32string_view, 32> RANGE_NOUNS = {
-    U"года",    U"мили",   U"балла", U"дня",     U"дней",    U"недели",   U"недель",  U"часа",
-    U"часов",   U"минуты", U"минут", U"секунды", U"секунд",  U"раза",     U"раз",     U"месяца",
-    U"месяцев", U"ночи",   U"ночей", U"суток",   U"рабочих", U"человек",  U"штуки",   U"штук",
-    U"яйца",    U"яиц",    U"ложки", U"ложек",   U"стакана", U"стаканов", U"зубчика", U"зубчиков",
+constexpr std::array<std::u32string_view, 38> RANGE_NOUNS = {
+    U"года",    U"мили",   U"балла",    U"дня",      U"дней",    U"недели",   U"недель",  U"часа",
+    U"часов",   U"минуты", U"минут",    U"секунды",  U"секунд",  U"раза",     U"раз",     U"месяца",
+    U"месяцев", U"ночи",   U"ночей",    U"суток",    U"рабочих", U"человек",  U"штуки",   U"штук",
+    U"яйца",    U"яиц",    U"ложки",    U"ложек",    U"стакана", U"стаканов", U"зубчика", U"зубчиков",
+    U"капли",   U"капель", U"таблетки", U"таблеток", U"капсулы", U"капсул",
 };
 
 // A range of counts at chars[start, end) before one of RANGE_NOUNS: its numbers joined by a
@@ -945,6 +960,10 @@ std::optional<std::string> range_before_noun(std::u32string_view chars, size_t s
         if (!lead.empty()) {
             return lead + cardinal::accusative(number::cardinal(std::stoull(low), feminine, false)) + "-" +
                    cardinal::accusative(number::cardinal(std::stoull(high), feminine, false));
+        }
+        // «по 1–2 таблетки» по одной-две таблетки.
+        if (low == "1" && (common::word_before(chars, start, U"по") || common::word_before(chars, start, U"По"))) {
+            return std::string(feminine ? "одной-" : "одному-") + number::cardinal(std::stoull(high), feminine, false);
         }
         const bool genitive = agreement::genitive_before(chars, start);
         return number::cardinal(std::stoull(low), feminine, genitive) + "-" +
@@ -1031,17 +1050,27 @@ constexpr std::array<std::u32string_view, 46> SECTION_WORDS = {
     U"рисунок", U"Рисунок", U"рисунке",  U"таблица",  U"таблице",   U"таблицу",
 };
 
+// The words before a room's number, whose point is not said: «ауд. 2.14» аудитория два четырнадцать.
+constexpr std::array<std::u32string_view, 16> ROOM_WORDS = {
+    U"ауд.",    U"Ауд.",     U"аудитория", U"Аудитория", U"аудитории", U"каб.", U"Каб.", U"кабинет",
+    U"Кабинет", U"кабинете", U"комната",   U"Комната",   U"комнате",   U"зал",  U"Зал",  U"зале",
+};
+
 // A section's number of two parts after a section word: «п. 3.2» три точка два, not a decimal
 // nor a date («раздел 2.10»).
 std::optional<std::string> section_number(std::u32string_view chars, size_t start, std::string_view span) {
     const size_t point = span.find('.');
+    const bool room = common::any_word_before(chars, start, ROOM_WORDS);
     if (point == std::string_view::npos || point == 0 || point > 3 || span.size() - point - 1 == 0 ||
         span.size() - point - 1 > 3 || !common::all_ascii_digits(span.substr(0, point)) ||
-        !common::all_ascii_digits(span.substr(point + 1)) || !common::any_word_before(chars, start, SECTION_WORDS)) {
+        !common::all_ascii_digits(span.substr(point + 1)) ||
+        (!room && !common::any_word_before(chars, start, SECTION_WORDS))) {
         return std::nullopt;
     }
-    return number::cardinal(std::stoull(std::string(span.substr(0, point)))) + " точка " +
-           number::cardinal(std::stoull(std::string(span.substr(point + 1))));
+    // A room's «3.05» три ноль пять.
+    const bool zero = room && span[point + 1] == '0' && span.size() - point - 1 > 1;
+    return number::cardinal(std::stoull(std::string(span.substr(0, point)))) + (room ? " " : " точка ") +
+           (zero ? "ноль " : "") + number::cardinal(std::stoull(std::string(span.substr(point + 1))));
 }
 
 // A number of a case, a policy or an order after «№» or «номер», of three groups of digits or more
@@ -1755,6 +1784,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(*verse) + "\"";
         return;
     }
+    // A time before its zone is the plain clock's: «08:32 UTC» восемь часов тридцать две минуты.
+    const std::u32string_view zone = common::word_after(chars, candidate.end);
+    if (MODULES[TIME].accepts(id - offset(TIME)) && id - offset(TIME) != time::SCORE_ID &&
+        (zone == U"UTC" || zone == U"GMT" || zone == U"МСК" || zone == U"мск") &&
+        time::materialize_clock(span, candidate)) {
+        return;
+    }
     if (const std::optional<std::string> ratio = time::named_ratio(chars, start, candidate.end)) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*ratio) + "\"";
         return;
@@ -1955,7 +1991,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             const int64_t bonus = point_bonus(k, chars.substr(start, candidate.end - start));
             candidate.id = local;
             candidate.weight += bonus;
-            if (k == MEASURE && local == 1) {
+            if (k == MEASURE && start >= 4 &&
+                (chars.substr(start - 4, 4) == U". — " || chars.substr(start - 4, 4) == U". – ") &&
+                (common::ends_with(buffer, " с.") || common::ends_with(buffer, " с")) &&
+                common::all_ascii_digits(std::string_view(buffer).substr(0, buffer.rfind(' ')))) {
+                // A book's length closes its entry: «2019. — 345 с.» триста сорок пять страниц.
+                const uint64_t n = std::stoull(buffer.substr(0, buffer.rfind(' ')));
+                const units::Noun * pages = units::find(units::unit_nouns(), "стр.");
+                candidate.text =
+                    "name: \"" +
+                    common::nbsp_for_blanks(units::agree(number::cardinal(n), units::count_form(n), *pages)) + "\"";
+            } else if (k == MEASURE && local == 1) {
                 measure::letter_materialize(buffer, after_letter_unit(chars, start, candidate.end), candidate);
             } else if (k == MEASURE && buffer.back() == 'm' && after_hours(chars, start)) {
                 buffer += "in";
@@ -1986,6 +2032,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 // «ок. 1,1 млн» около одной целой одной десятой миллиона, read in the genitive above.
             } else if (k == CARDINAL && agreement::genitive_before(chars, start) && has_quantity_word(buffer)) {
                 genitive_count(buffer, candidate);
+            } else if (k == MEASURE && (word_before(chars, start) == U"в" || word_before(chars, start) == U"В") &&
+                       ((common::word_after(chars, candidate.end) == U"от" ||
+                         common::word_after(chars, candidate.end) == U"к" ||
+                         common::word_after(chars, candidate.end) == U"ко")
+                            ? measure::materialize_locative(buffer, false, candidate)
+                            : common::contains(LIQUIDS, text::encode_utf8(common::word_after(chars, candidate.end))) &&
+                                  measure::materialize_locative(buffer, true, candidate))) {
+                // «в 35 км к северу от» в тридцати пяти километрах, «в 100 мл воды» в ста миллилитрах.
             } else if (k == MEASURE && (word_before(chars, start) == U"к" || word_before(chars, start) == U"К")) {
                 measure::materialize_dative(buffer, candidate);
             } else {

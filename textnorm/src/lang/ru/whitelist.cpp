@@ -312,13 +312,14 @@ struct BuildingPart {
     std::array<std::string_view, 6> forms;
     bool after_house;
 };
-constexpr std::array<BuildingPart, 6> BUILDING_PARTS = {{
+constexpr std::array<BuildingPart, 7> BUILDING_PARTS = {{
     {U"д.", {"дом", "дома", "дому", "домом", "доме", "дом"}, false},
     {U"корп.", {"корпус", "корпуса", "корпусу", "корпусом", "корпусе", "корпус"}, false},
     {U"эт.", {"этаж", "этажа", "этажу", "этажом", "этаже", "этаж"}, false},
     {U"оф.", {"офис", "офиса", "офису", "офисом", "офисе", "офис"}, false},
     {U"каб.", {"кабинет", "кабинета", "кабинету", "кабинетом", "кабинете", "кабинет"}, false},
     {U"стр.", {"строение", "строения", "строению", "строением", "строении", "строение"}, true},
+    {U"т.", {"том", "тома", "тому", "томом", "томе", "том"}, false},
 }};
 
 // Whether a house or a block and its number stand before `pos` with a comma or a blank: "д. 5, ",
@@ -347,12 +348,22 @@ bool after_house_number(std::u32string_view chars, size_t pos) {
 }
 
 // The part of an address at `pos`, its first letter either case, before a blank and a number.
+// Whether one to three digits at `pos` end a volume's number: no digit, dash or point goes on.
+bool short_volume(std::u32string_view chars, size_t pos) {
+    const size_t end = common::digit_run_end(chars, pos);
+    return end - pos <= 3 && !text::among(U"-.,/", common::char_at(chars, end)) &&
+           !(common::char_at(chars, end) == ' ' && common::is_ascii_digit(common::char_at(chars, end + 1)));
+}
+
 const BuildingPart * building_part_at(std::u32string_view chars, size_t pos) {
     for (const BuildingPart & part : BUILDING_PARTS) {
         const size_t after = pos + part.key.size();
         if (after + 1 < chars.size() && (chars[pos] == part.key[0] || chars[pos] == part.key[0] - 0x20) &&
             chars.substr(pos + 1, part.key.size() - 1) == part.key.substr(1) && chars[after] == ' ' &&
-            common::is_ascii_digit(chars[after + 1]) && (!part.after_house || after_house_number(chars, pos))) {
+            common::is_ascii_digit(chars[after + 1]) && (!part.after_house || after_house_number(chars, pos)) &&
+            // "5 т. 3 вагона" is a weight in tonnes and "т. 8-800-…" a telephone, no volume.
+            (part.key != U"т." ||
+             ((pos < 2 || !common::is_ascii_digit(chars[pos - 2])) && short_volume(chars, after + 1)))) {
             return &part;
         }
     }
@@ -689,7 +700,8 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     const std::u32string_view word = chars.substr(pos, end - pos);
     const bool capitals = std::none_of(word.begin(), word.end(), [](char32_t c) { return c >= 'a' && c <= 'z'; });
     const bool vowel = word.find_first_of(U"aeiouyAEIOUY") != std::u32string_view::npos;
-    if (capitals || !vowel) {
+    // "pH" has its own listed reading, пэ аш.
+    if ((capitals || !vowel) && word != U"pH") {
         out.push_back({"", end, FIRST_WEIGHT, -1});
     }
 }
@@ -744,6 +756,14 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
             {"страница", "страницы", "странице", "страницей", "странице", "страницу"},
             {"параграф", "параграфа", "параграфу", "параграфом", "параграфе", "параграф"},
         };
+        // Pages of a span are plural: «с. 123–145» страницы.
+        const size_t digits = start + span.size() + 1;
+        const size_t dash = common::digit_run_end(chars, digits);
+        if (id == PAGE_ID && noun_case(chars, start) == 0 && dash > digits &&
+            (common::char_at(chars, dash) == '-' || common::char_at(chars, dash) == U'–') &&
+            common::is_ascii_digit(common::char_at(chars, dash + 1))) {
+            return "name: \"страницы\"";
+        }
         return "name: \"" + std::string(NOUNS[STREET_ID - id][noun_case(chars, start)]) + "\"";
     }
     if (id == BUILDING_ID) {

@@ -120,13 +120,29 @@ void add_oil_grade(std::string_view text, std::vector<Reading> & out) {
 // "UTC+2", "GMT-5", "UTC−5" (a minus sign): the sign of a time zone's offset is read.
 void add_time_zone(std::string_view text, std::vector<Reading> & out) {
     const size_t at = text.size() > 6 && text.substr(3, 3) == "\u2212" ? 6 : 4;
+    // The minutes after a colon: "UTC+5:30" плюс п'ять тридцять, "UTC+03:00" плюс три.
+    const size_t colon = text.find(':');
+    const std::string_view minutes = colon == std::string_view::npos ? "" : text.substr(colon + 1);
+    if (colon != std::string_view::npos) {
+        if (minutes.size() != 2 || !common::all_ascii_digits(minutes) || minutes[0] > '5') {
+            return;
+        }
+        text = text.substr(0, colon);
+    }
     if (text.size() < at + 1 || text.size() > at + 2 ||
         (!common::starts_with(text, "UTC") && !common::starts_with(text, "GMT")) ||
         (at == 4 && text[3] != '+' && text[3] != '-')) {
         return;
     }
-    if (const std::optional<std::string> w = number(text.substr(at), false, false)) {
-        out.push_back({spelled(text.substr(0, 3), " ") + (text[3] == '+' ? " плюс " : " мінус ") + *w, 4});
+    std::string_view hours = text.substr(at);
+    hours.remove_prefix(hours.size() == 2 && hours[0] == '0' ? 1 : 0);
+    const std::optional<std::string> m = minutes.empty() || minutes == "00"
+                                             ? std::optional<std::string>("")
+                                             : number(minutes[0] == '0' ? minutes.substr(1) : minutes, false, false);
+    if (const std::optional<std::string> w = m ? number(hours, false, false) : std::nullopt) {
+        out.push_back({spelled(text.substr(0, 3), " ") + (text[3] == '+' ? " плюс " : " мінус ") + *w +
+                           (m->empty() ? "" : " " + *m),
+                       4});
     }
 }
 

@@ -442,6 +442,10 @@ void add_power(std::string_view text, std::vector<Reading> & out) {
     std::string name;
     if (!spelled.empty()) {
         name = std::string(variable_name(c));
+    } else if (base == "м" && (exponent == "2" || exponent == "3")) {
+        // A metre's sign alone is its unit: «5 л на м²» на квадратний метр.
+        out.push_back({exponent == "2" ? "квадратний метр" : "кубічний метр", 100});
+        return;
     } else if (is_ukrainian_letter(c)) {
         name = std::string(base);
     } else {

@@ -435,7 +435,7 @@ std::string quarter_words(std::u32string_view chars, size_t p) {
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 76> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 78> FEMININE_NOUNS = {
     U"ніч",       U"ночі",      U"зірка",    U"зірки",    U"хвилина",  U"хвилини",  U"секунда",  U"секунди",
     U"година",    U"години",    U"серія",    U"серії",    U"команда",  U"команди",  U"гра",      U"гри",
     U"частина",   U"частини",   U"книжка",   U"книжки",   U"кімната",  U"кімнати",  U"таблетка", U"таблетки",
@@ -445,7 +445,7 @@ constexpr std::array<std::u32string_view, 76> FEMININE_NOUNS = {
     U"доба",      U"доби",      U"пляшка",   U"пляшки",   U"пачка",    U"пачки",    U"банка",    U"банки",
     U"порція",    U"порції",    U"сторінка", U"сторінки", U"упаковка", U"упаковки", U"пара",     U"пари",
     U"зупинка",   U"зупинки",   U"жінка",    U"жінки",    U"тарілка",  U"тарілки",  U"група",    U"групи",
-    U"категорія", U"категорії", U"країна",   U"країни",
+    U"категорія", U"категорії", U"країна",   U"країни",   U"крапля",   U"краплі",
 };
 
 // The same nouns in the accusative after one: «на 1 годину» на одну годину.
@@ -660,7 +660,7 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 42> GENITIVE_COUNT_WORDS = {
+constexpr std::array<std::u32string_view, 44> GENITIVE_COUNT_WORDS = {
     U"від",
     U"протягом",
     U"Протягом",
@@ -704,6 +704,8 @@ constexpr std::array<std::u32string_view, 42> GENITIVE_COUNT_WORDS = {
     U"глибині",
     U"висоті",
     U"відстані",
+    U"радіусі",
+    U"швидкості",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
@@ -1351,6 +1353,61 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*e_notation_words(span));
         return;
     }
+    // A book's length closes its entry: «2019. — 345 с.» *триста сорок п'ять сторінок*.
+    if (start >= 4 && (chars.substr(start - 4, 4) == U". — " || chars.substr(start - 4, 4) == U". – ")) {
+        const std::string written = text::encode_utf8(span);
+        const size_t blank = written.find(' ');
+        const std::string_view digits = std::string_view(written).substr(0, blank);
+        const std::string_view unit = blank == std::string::npos ? "" : std::string_view(written).substr(blank + 1);
+        const std::optional<std::string> count =
+            (unit == "с." || unit == "с") && digits.size() <= 4 && common::all_ascii_digits(digits)
+                ? cardinal::number(digits, true, false)
+                : std::nullopt;
+        if (count) {
+            const cardinal::Count form = cardinal::count_form(digits);
+            candidate.text = name_tag(*count + (form == cardinal::ONE   ? " сторінка"
+                                                : form == cardinal::FEW ? " сторінки"
+                                                                        : " сторінок"));
+            return;
+        }
+    }
+    // A volume after "у" or "в" before a liquid is locative: «у 100 мл води» *у ста мілілітрах води*.
+    static constexpr std::array<std::u32string_view, 5> LIQUIDS = {U"води", U"молока", U"розчину", U"спирту",
+                                                                   U"буфера"};
+    if (common::any_word_before(chars, start, std::array<std::u32string_view, 4>{U"у", U"У", U"в", U"В"}) &&
+        std::find(LIQUIDS.begin(), LIQUIDS.end(), common::word_after(chars, candidate.end)) != LIQUIDS.end()) {
+        const std::string written = text::encode_utf8(span);
+        const measure::Unit * unit = whole_measure(written);
+        if (unit != nullptr && (unit->one == "літр" || unit->one == "мілілітр")) {
+            const std::string_view digits = std::string_view(written).substr(0, written.find(' '));
+            const bool one = cardinal::count_form(digits) == cardinal::ONE;
+            if (const std::optional<std::string> count = cardinal::locative(digits)) {
+                candidate.text = name_tag(*count + " " + unit->one + (one ? "і" : "ах"));
+                return;
+            }
+        }
+    }
+    // A room's number with a point after its word: «ауд. 2.14» *аудиторія два чотирнадцять*.
+    static constexpr std::array<std::u32string_view, 18> ROOM_WORDS = {
+        U"ауд.",     U"Ауд.",    U"аудиторія", U"Аудиторія", U"аудиторії", U"каб.", U"Каб.", U"кабінет", U"Кабінет",
+        U"кабінеті", U"кімната", U"Кімната",   U"кімнаті",   U"зала",      U"Зала", U"залі", U"зал",     U"Зал"};
+    if (const size_t point = span.find(U'.'); point != std::u32string_view::npos && point > 0 && point <= 2 &&
+                                              span.size() - point - 1 >= 1 && span.size() - point - 1 <= 2 &&
+                                              common::any_word_before(chars, start, ROOM_WORDS)) {
+        const std::string written = text::encode_utf8(span);
+        const std::string_view left = std::string_view(written).substr(0, point);
+        std::string_view right = std::string_view(written).substr(point + 1);
+        const bool zero = right.size() > 1 && right[0] == '0';
+        right.remove_prefix(zero ? 1 : 0);
+        const std::optional<std::string> first =
+            common::all_ascii_digits(left) ? cardinal::number(left, false, false) : std::nullopt;
+        const std::optional<std::string> second =
+            common::all_ascii_digits(right) ? cardinal::number(right, false, false) : std::nullopt;
+        if (first && second) {
+            candidate.text = name_tag(*first + (zero ? " нуль " : " ") + *second);
+            return;
+        }
+    }
     // «до ∞» *до нескінченності*.
     static constexpr std::array<std::u32string_view, 6> INFINITY_PREPOSITIONS = {U"до",  U"До",  U"від",
                                                                                  U"Від", U"при", U"При"};
@@ -1688,6 +1745,21 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                                       unit->one.substr(degree.size()));
             return;
         }
+        // «при 3000 об/хв» при трьох тисячах обертів на хвилину.
+        const std::string_view digits = written.substr(0, std::min(written.find(' '), written.size()));
+        const measure::Unit * turns = digits.size() > 3 && digits.size() <= 6 && common::all_ascii_digits(digits)
+                                          ? measure::find_unit(written.substr(digits.size() + 1))
+                                          : unit;
+        const std::optional<std::string> count =
+            turns != nullptr && turns->one == "оберт на хвилину" ? cardinal::locative(digits) : std::nullopt;
+        if (count) {
+            const bool thousands = digits.size() > 3 && common::ends_with(digits, "000");
+            const std::string_view noun = thousands                                       ? " обертів"
+                                          : cardinal::count_form(digits) == cardinal::ONE ? " оберті"
+                                                                                          : " обертах";
+            candidate.text = name_tag(*count + std::string(noun) + " на хвилину");
+            return;
+        }
     }
     // So is a count before the word: «при 180 градусах» при ста вісімдесяти градусах.
     const std::u32string_view degrees = common::word_after(chars, candidate.end);
@@ -1855,6 +1927,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     if (const std::optional<std::string> range = range_before_noun(chars, candidate.end, t)) {
+        // «по 1–2 таблетки» по одній-дві таблетки.
+        const bool each = common::word_before(chars, start, U"по") || common::word_before(chars, start, U"По");
+        if (each && (common::starts_with(*range, "одна-") || common::starts_with(*range, "один-"))) {
+            const bool feminine = common::starts_with(*range, "одна-");
+            candidate.text = name_tag((feminine ? "одній" : "одному") + range->substr(range->find('-')));
+            return;
+        }
         candidate.text = name_tag(*range);
         return;
     }
@@ -2039,6 +2118,49 @@ std::optional<std::string> Ukrainian::verbalize(const tag::FieldList & fields) c
 const pipeline::Grammar & grammar() {
     static const Ukrainian GRAMMAR;
     return GRAMMAR;
+}
+
+std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 3> SCALES = {U" тис.", U" млн", U" млрд"};
+    static constexpr std::array<std::u32string_view, 18> PREPOSITIONS = {
+        U"на", U"На", U"за", U"За", U"до", U"До",    U"від",     U"Від",   U"з",
+        U"З",  U"по", U"По", U"у",  U"в",  U"понад", U"близько", U"через", U"при"};
+    const auto digits_before = [&](size_t end) {
+        size_t k = end;
+        while (k > 0 && end - k < 3 && common::is_ascii_digit(chars[k - 1])) {
+            --k;
+        }
+        return k;
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        if (chars[i] != ' ' || !common::is_ascii_digit(chars[i - 1]) ||
+            std::none_of(SCALES.begin(), SCALES.end(),
+                         [&](std::u32string_view s) { return chars.substr(i, s.size()) == s; })) {
+            continue;
+        }
+        const size_t high = digits_before(i);
+        if (high == i || high < 2 || (chars[high - 1] != U'–' && chars[high - 1] != '-')) {
+            continue;
+        }
+        const size_t low = digits_before(high - 1);
+        // A whole count after a blank, no group of a longer number nor a range's preposition before it.
+        if (low == high - 1 || (low > 0 && chars[low - 1] != ' ') ||
+            (low >= 2 && common::is_ascii_digit(chars[low - 2])) ||
+            std::find(PREPOSITIONS.begin(), PREPOSITIONS.end(), common::word_before_blank(chars, low)) !=
+                PREPOSITIONS.end()) {
+            continue;
+        }
+        out.append(chars.substr(copied, low - copied)).append(U"від ");
+        out.append(chars.substr(low, high - 1 - low)).append(U" до ");
+        copied = high;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::uk

@@ -13,6 +13,11 @@
 
 namespace talvex_textnorm::lang::uk {
 
+// The text with "від" before a range of counts that a scale word follows and "до" for its dash
+// ("50–70 тис." as "від 50 до 70 тис."), so that the scale goes with both counts; not after a
+// preposition, which reads the range itself. Nothing when the text holds none.
+std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars);
+
 // The longest span the union grows from one start, the most blanks it crosses (a
 // telephone number of seven groups has six) and the most boundaries it evaluates there,
 // so that a span that could run to the end of the text stays bounded. A run of letters
@@ -44,7 +49,8 @@ public:
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // A size before its unit of length: "120×60 см" сто двадцять на шістдесят.
         const std::optional<std::u32string> sizes =
-            common::sizes_by(chars, U" помножити на ", U" на ", {U"мм", U"см", U"дм", U"м", U"км"});
+            common::sizes_by(chars, U" помножити на ", U" на ",
+                             {U"мм", U"см", U"дм", U"м", U"км", U"px", U"пікселів", U"пікселі", U"пікс."});
         const std::u32string_view text = sizes ? std::u32string_view(*sizes) : chars;
         std::optional<std::u32string> years =
             common::year_mark_points_after_opener(text, U"р.", {U"У", U"В", U"З", U"Із", U"До", U"Від", U"Після"});
@@ -53,11 +59,12 @@ public:
         }
         const std::optional<std::u32string> out =
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
-        return common::rewrite_in_turn(text, out ? out : years, {common::spaced_date_ranges, [](std::u32string_view c) {
-                                                                     return common::degree_sides(
-                                                                         c, {U"північної широти", U"південної широти",
-                                                                             U"східної довготи", U"західної довготи"});
-                                                                 }});
+        return common::rewrite_in_turn(text, out ? out : years,
+                                       {common::spaced_date_ranges, scaled_ranges_led, common::zone_offsets_glued,
+                                        [](std::u32string_view c) {
+                                            return common::degree_sides(c, {U"північної широти", U"південної широти",
+                                                                            U"східної довготи", U"західної довготи"});
+                                        }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
