@@ -819,6 +819,13 @@ std::optional<std::pair<size_t, std::string>> colon_score(std::u32string_view ch
     if (!score) {
         score = common::hyphen_score(chars, start, {U"ಅಂತರದಿಂದ", U"ಅಂತರದಲ್ಲಿ", U"ಅಂತರ"});
     }
+    // A ratio beside its word, 1:10 ಅನುಪಾತದಲ್ಲಿ, reads as a score does, no clock time.
+    if (!score) {
+        if (const auto r = common::named_ratio(chars, start, {U"ಅನುಪಾತ", U"ರೇಶಿಯೋ"})) {
+            score = common::ColonScore{std::stoull(text::encode_utf8(r->left)),
+                                       std::stoull(text::encode_utf8(r->right)), r->end};
+        }
+    }
     const std::optional<std::string> first = score ? graph_utils::cardinal(std::to_string(score->first)) : std::nullopt;
     const std::optional<std::string> second =
         first ? graph_utils::cardinal(std::to_string(score->second)) : std::nullopt;

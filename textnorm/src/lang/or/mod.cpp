@@ -912,6 +912,15 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (std::optional<std::pair<size_t, std::string>> score = cricket_score(chars, start)) {
         push(out, score->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(score->second));
     }
+    // A ratio beside its word, 1:10 ଅନୁପାତରେ: read as a score is, ଏକ-ଦଶ, no clock time.
+    if (const std::optional<common::ColonRatio> ratio = common::named_ratio(chars, start, {U"ଅନୁପାତ"})) {
+        const std::optional<std::string> left = graph_utils::cardinal(text::encode_utf8(ratio->left));
+        const std::optional<std::string> right =
+            left ? graph_utils::cardinal(text::encode_utf8(ratio->right)) : std::nullopt;
+        if (right) {
+            push(out, ratio->end, WHITELIST_WEIGHT, readings::NUMBER_ID, *left + "-" + *right);
+        }
+    }
     if (std::optional<std::pair<size_t, std::string>> count = thousands_count(chars, start)) {
         push(out, count->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(count->second));
     }

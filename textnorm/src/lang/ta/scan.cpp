@@ -1804,6 +1804,13 @@ std::optional<std::pair<size_t, std::string>> score_reading(std::u32string_view 
     if (!score) {
         score = common::hyphen_score(chars, start, {U"என்ற", U"என"});
     }
+    // A ratio beside its word, 1:10 விகிதத்தில்: read the same way, no clock time.
+    if (!score) {
+        if (const auto r = common::named_ratio(chars, start, {U"விகித", U"ரேஷியோ"})) {
+            score = common::ColonScore{std::stoull(text::encode_utf8(r->left)),
+                                       std::stoull(text::encode_utf8(r->right)), r->end};
+        }
+    }
     const auto first = score ? number::cardinal(std::to_string(score->first)) : std::nullopt;
     const auto second = first ? number::cardinal(std::to_string(score->second)) : std::nullopt;
     if (!second) {

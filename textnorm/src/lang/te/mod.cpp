@@ -503,6 +503,32 @@ void colon_score(std::u32string_view chars, size_t start, std::vector<lattice::C
     if (!score) {
         score = common::hyphen_score(chars, start, {U"తేడాతో", U"తేడా"});
     }
+    // A ratio beside its word, 1:10 నిష్పత్తిలో: the two numbers, no clock time.
+    bool ratio = false;
+    if (!score) {
+        // A word's scan stops at a virama, so నిష్పత్తి is looked for whole beside the numbers.
+        constexpr std::u32string_view RATIO = U"నిష్పత్తి";
+        const auto apart = [&](size_t i) {
+            return !common::is_alphanumeric(common::char_at(chars, i)) && common::char_at(chars, i) != ':';
+        };
+        const auto left = start == 0 || apart(start - 1) ? common::number_at(chars, start, 3) : std::nullopt;
+        const auto right = left && common::char_at(chars, left->second) == ':'
+                               ? common::number_at(chars, left->second + 1, 4)
+                               : std::nullopt;
+        const auto named = [&](size_t end) {
+            const std::u32string_view before = chars.substr(0, start > 0 ? start - 1 : 0);
+            return (start > 0 && chars[start - 1] == ' ' && before.size() >= RATIO.size() &&
+                    before.substr(before.size() - RATIO.size()) == RATIO) ||
+                   (common::char_at(chars, end) == ' ' && chars.substr(end + 1, RATIO.size()) == RATIO);
+        };
+        const auto r = common::named_ratio(chars, start, {U"రేషియో", U"పలుచన"});
+        if (r || (right && apart(right->second) && named(right->second))) {
+            score = r ? common::ColonScore{std::stoull(text::encode_utf8(r->left)),
+                                           std::stoull(text::encode_utf8(r->right)), r->end}
+                      : common::ColonScore{left->first, right->first, right->second};
+            ratio = true;
+        }
+    }
     if (!score) {
         return;
     }
@@ -510,7 +536,7 @@ void colon_score(std::u32string_view chars, size_t start, std::vector<lattice::C
     common::field(
         tag, "name",
         common::nbsp_for_blanks(numbers::spell_cardinal(score->first) + " " + numbers::spell_cardinal(score->second)));
-    out.push_back({std::move(tag), score->end, SHORT_FORM_WEIGHT + 50000, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), score->end, SHORT_FORM_WEIGHT + (ratio ? -100000 : 50000), PLAIN_WORD_ID});
 }
 
 // A count in thousands written short before a word that counts, 10K ఫాలోవర్స్: పది వేల,
