@@ -566,6 +566,7 @@ TEST(KnSentences, CapitalsBeforeADecimalOrASubscript) {
     // subscript digit reads as a digit (CO₂ was left as written).
     const std::pair<const char *, const char *> cases[] = {
         {"PM2.5 ಮಟ್ಟ 150", "ಪಿ ಎಮ್ ಎರಡು ದಶಮಾಂಶ ಐದು ಮಟ್ಟ ನೂರ ಐವತ್ತು"},
+        {"M4.5 ತೀವ್ರತೆಯ ಕಂಪನಗಳು", "ಎಮ್ ನಾಲ್ಕು ದಶಮಾಂಶ ಐದು ತೀವ್ರತೆಯ ಕಂಪನಗಳು"},
         {"PM10 ಮಟ್ಟ", "ಪಿ ಎಮ್ ಹತ್ತು ಮಟ್ಟ"},
         {"CO₂ ಹೊರಸೂಸುವಿಕೆ", "ಸಿ ಒ ಎರಡು ಹೊರಸೂಸುವಿಕೆ"},
         {"H₂O", "ಹೆಚ್ ಎರಡು ಒ"},

@@ -894,6 +894,7 @@ TEST(TaSentences, CapitalsBeforeADecimal) {
     // The decimal after spelled capitals keeps its point (PM2.5 was read "இரண்டு. ஐந்து").
     const std::pair<const char *, const char *> cases[] = {
         {"PM2.5 அளவு 150", "பி எம் இரண்டு புள்ளி ஐந்து அளவு நூற்று ஐம்பது"},
+        {"M4.5 அளவிலான பின்னதிர்வுகள்", "எம் நான்கு புள்ளி ஐந்து அளவிலான பின்னதிர்வுகள்"},
         {"PM10 அளவு", "பி எம் பத்து அளவு"},
         {"V2.1", "வி இரண்டு டாட் ஒன்று"},
         {"v1.2.0-beta வெளியீடு", "வி ஒன்று டாட் இரண்டு டாட் பூஜ்யம் beta வெளியீடு"},

@@ -648,6 +648,8 @@ TEST(TeSentences, CapitalsBeforeADecimal) {
     // The decimal after spelled capitals keeps its point (PM2.5 was read "రెండు. ఐదు").
     const std::pair<const char *, const char *> cases[] = {
         {"PM2.5 స్థాయి 150", "పి ఎం రెండు దశాంశం ఐదు స్థాయి నూట యాభై"},
+        {"M4.5 తీవ్రతతో ప్రకంపనలు", "ఎం నాలుగు దశాంశం ఐదు తీవ్రతతో ప్రకంపనలు"},
+        {"V2.0", "వి రెండు డాట్ సున్నా"},
         {"PM10 స్థాయి", "పి ఎం పది స్థాయి"},
         {"V2.1", "వి రెండు డాట్ ఒకటి"},
     };
@@ -792,6 +794,8 @@ TEST(TeSentences, HoursAndMinutesWrittenShort) {
     // The m after the hours is minutes; alone it stays metres.
     const std::pair<const char *, const char *> cases[] = {
         {"ప్రయాణ సమయం 2h 15m", "ప్రయాణ సమయం రెండు గంటలు పదిహేను నిమిషాలు"},
+        {"సమయం 3 గం 30 ని", "సమయం మూడు గంటలు ముప్పై నిమిషాలు"},
+        {"1 గం 1 ని.", "ఒక గంట ఒక నిమిషం."},
         {"1h 1m", "ఒక గంట ఒక నిమిషం"},
         {"2 h 45 m", "రెండు గంటలు నలభై ఐదు నిమిషాలు"},
         {"15m", "పదిహేను మీటర్లు"},

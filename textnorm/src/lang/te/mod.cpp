@@ -188,9 +188,35 @@ void verse_after_book(std::u32string_view chars, size_t start, std::vector<latti
 // The weight of a short form read at once, below the readings of its pieces.
 constexpr int64_t SHORT_FORM_WEIGHT = 900000;
 
+// Hours and minutes written short in Telugu without points, "3 గం 30 ని": one or two digits,
+// గం, a blank, minutes below 60 and ని, no letter after it.
+std::optional<common::NumberPair> telugu_hours_minutes(std::u32string_view chars, size_t start) {
+    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    const auto hours = common::number_at(chars, start, 2);
+    size_t p = hours ? hours->second : start;
+    p += common::char_at(chars, p) == ' ' ? 1 : 0;
+    if (!hours || chars.substr(p, 2) != U"గం" || common::char_at(chars, p + 2) != ' ') {
+        return std::nullopt;
+    }
+    const auto minutes = common::number_at(chars, p + 3, 2);
+    p = minutes ? minutes->second : p;
+    p += common::char_at(chars, p) == ' ' ? 1 : 0;
+    const char32_t after = common::char_at(chars, p + 2);
+    if (!minutes || minutes->first >= 60 || chars.substr(p, 2) != U"ని" || common::is_alphanumeric(after) ||
+        (after >= 0x0C00 && after <= 0x0C7F)) {
+        return std::nullopt;
+    }
+    return common::NumberPair{std::to_string(hours->first), std::to_string(minutes->first), p + 2};
+}
+
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    if (!shape) {
+        shape = telugu_hours_minutes(chars, start);
+    }
     if (!shape) {
         return;
     }
