@@ -1160,6 +1160,7 @@ TEST(TaSentences, AUnitPerSecondSaysPer) {
         {"50 km/h", "மணிக்கு ஐம்பது கிலோமீட்டர்"},
         // A car's fuel use per hundred kilometres kept its slash.
         {"5.6 l/100 km எரிபொருள்.", "ஐந்து புள்ளி ஆறு லிட்டர் பெர் நூறு கிலோமீட்டர் எரிபொருள்."},
+        {"16.5 kWh/100km நுகர்வு.", "பதினாறு புள்ளி ஐந்து கிலோவாட் மணி பெர் நூறு கிலோமீட்டர் நுகர்வு."},
     };
     check(cases, "ta");
 }
