@@ -1001,6 +1001,7 @@ TEST(MlSentences, SchoolMathematicsSigns) {
     // said; an exclamation mark after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(പന്ത്രണ്ട്, പതിനെട്ട്) സമം ആറ്"},
+        {"സെറ്റ് സ്കോർ 6–4, 7–6(5)", "സെറ്റ് സ്കോർ ആറേ നാല്, ഏഴേ ആറ്(അഞ്ച്)"},
         {"f(2) = 5", "f(രണ്ട്) സമം അഞ്ച്"},
         // A footnote's mark glued to a word was left in digits.
         {"പഠനം[12] കാണിക്കുന്നു.", "പഠനം[പന്ത്രണ്ട്] കാണിക്കുന്നു."},

@@ -970,6 +970,7 @@ TEST(OrSentences, SchoolMathematicsSigns) {
     // said; an exclamation mark after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(ବାର, ଅଠର) ସମାନ ଛଅ"},
+        {"ସେଟ ସ୍କୋର 6–4, 7–6(5)", "ସେଟ ସ୍କୋର ଛଅ-ଚାରି, ସାତ-ଛଅ(ପାଞ୍ଚ)"},
         {"f(2) = 5", "f(ଦୁଇ) ସମାନ ପାଞ୍ଚ"},
         // A footnote's mark glued to a word was left in digits.
         {"ଗବେଷଣା[12] ଦର୍ଶାଏ।", "ଗବେଷଣା[ବାର] ଦର୍ଶାଏ।"},

@@ -1107,8 +1107,16 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         // written, then the number; a section's number before its clause's, "3(2)", is read too.
         if (paren != 0 && first_space == std::string::npos) {
             const std::string_view head = std::string_view(buffer).substr(0, paren);
+            // A set's score before its tiebreak's points, 7–6(5): ഏഴേ ആറ്(അഞ്ച്).
+            const auto score = numbered_paren ? std::nullopt : common::en_dash_score(head);
+            const std::optional<std::string> won = score ? number::cardinal(score->first) : std::nullopt;
+            const std::optional<std::string> lost = won ? number::cardinal(score->second) : std::nullopt;
+            constexpr std::string_view VIRAMA = "\u0D4D";
             const std::optional<std::string> lead =
-                numbered_paren ? number::cardinal(head) : std::optional<std::string>(head);
+                numbered_paren ? number::cardinal(head)
+                : lost && common::ends_with(*won, VIRAMA)
+                    ? std::optional<std::string>(won->substr(0, won->size() - VIRAMA.size()) + "\u0D47 " + *lost)
+                    : std::optional<std::string>(head);
             if (const std::optional<std::string> words = number::cardinal(std::string_view(buffer).substr(paren + 1));
                 words && lead) {
                 push(out, end, NUMBER_WEIGHT, WORD_ID, lexical::name_tag(*lead + buffer[paren] + *words));

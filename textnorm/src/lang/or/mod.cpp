@@ -1001,8 +1001,13 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             // "gcd(12, 18)", "f(2)", a footnote's mark "ଗବେଷଣା[12]": the letters and the bracket
             // as written, then the number; a section's number before its clause's, "3(2)", too.
             const std::string_view head = std::string_view(s.text).substr(0, paren);
-            const std::optional<std::string> lead =
-                numbered_paren ? numbers::grouped_cardinal(head) : std::optional<std::string>(head);
+            // A set's score before its tiebreak's points, 7–6(5): ସାତ-ଛଅ(ପାଞ୍ଚ).
+            const auto score = numbered_paren ? std::nullopt : common::en_dash_score(head);
+            const std::optional<std::string> won = score ? numbers::grouped_cardinal(score->first) : std::nullopt;
+            const std::optional<std::string> lost = won ? numbers::grouped_cardinal(score->second) : std::nullopt;
+            const std::optional<std::string> lead = numbered_paren ? numbers::grouped_cardinal(head)
+                                                    : lost         ? std::optional<std::string>(*won + "-" + *lost)
+                                                                   : std::optional<std::string>(head);
             const std::optional<std::string> words =
                 paren != 0 && !s.space && lead ? numbers::grouped_cardinal(std::string_view(s.text).substr(paren + 1))
                                                : std::nullopt;
