@@ -829,11 +829,11 @@ std::string oblique_units(std::string tag) {
 
 // Whether a word of a length, a speed or a weight, or a postposition, follows `end` after a
 // blank, before which a measure's plural unit takes its oblique form: 150 కి.మీ. దూరంలో is నూట
-// యాభై కిలోమీటర్ల దూరంలో, 15 kg వరకు పదిహేను కిలోగ్రాముల వరకు.
+// యాభై కిలోమీటర్ల దూరంలో, 15 kg వరకు పదిహేను కిలోగ్రాముల వరకు, 11 kW వద్ద పదకొండు కిలోవాట్ల వద్ద.
 bool before_dimension_word(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",    U"ఎత్తు",  U"లోతు", U"పొడవు",
-                                                    U"వెడల్పు", U"బరువు", U"విస్తీర్ణ", U"పరిధి", U"మేర",
-                                                    U"పరుగు", U"కోణ",    U"వరకు",  U"కంటే", U"దాకా"};
+    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",  U"ఎత్తు", U"లోతు",   U"పొడవు", U"వెడల్పు", U"బరువు",
+                                                    U"విస్తీర్ణ", U"పరిధి", U"మేర",   U"పరుగు", U"కోణ",   U"వరకు",  U"కంటే",
+                                                    U"దాకా",    U"కన్నా", U"వద్ద",  U"నుండి",  U"నుంచి", U"లోపు"};
     return common::char_at(chars, end) == ' ' &&
            std::any_of(std::begin(WORDS), std::end(WORDS),
                        [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });
