@@ -812,6 +812,30 @@ std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view char
     return std::make_pair(scale->end, other::name("ಒಂದಕ್ಕೆ " + *words));
 }
 
+// PHP before a version and its word is the language, no pesos: PHP 8.2 ಆವೃತ್ತಿ is ಪಿ ಹೆಚ್ ಪಿ
+// ಎಂಟು ಡಾಟ್ ಎರಡು ಆವೃತ್ತಿ.
+std::optional<std::pair<size_t, std::string>> php_version(std::u32string_view chars, size_t start) {
+    if (chars.substr(start, 4) != U"PHP " || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+        return std::nullopt;
+    }
+    const auto major = common::number_at(chars, start + 4, 2);
+    const auto minor = major && common::char_at(chars, major->second) == '.'
+                           ? common::number_at(chars, major->second + 1, 2)
+                           : std::nullopt;
+    static constexpr std::u32string_view WORDS[] = {U"ಆವೃತ್ತಿ", U"ವರ್ಷನ್", U"ಆವೃತ್ತಿಯ"};
+    if (!minor || common::char_at(chars, minor->second) != ' ' ||
+        std::none_of(std::begin(WORDS), std::end(WORDS),
+                     [&](std::u32string_view word) { return common::starts_with(chars, minor->second + 1, word); })) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = graph_utils::cardinal(std::to_string(major->first));
+    const std::optional<std::string> second = graph_utils::cardinal(std::to_string(minor->first));
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    return std::make_pair(minor->second, other::name(*other::letters("PHP") + " " + *first + " ಡಾಟ್ " + *second));
+}
+
 // A score written with a colon, 2:1, or with a hyphen before its margin, 3-1 ಅಂತರದಿಂದ: the two
 // numbers one after the other, ಎರಡು ಒಂದು.
 std::optional<std::pair<size_t, std::string>> colon_score(std::u32string_view chars, size_t start) {
@@ -1118,6 +1142,11 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
     // A minus sign between numbers, 5 − 3: ಐದು ಕಳೆ ಮೂರು.
     if (common::minus_between_numbers(chars, start, 0x0CE6)) {
         push(out, start + 1, DAY_PART_TIME_WEIGHT, NUMBER_ID, other::name("ಕಳೆ"));
+    }
+    if (c0 == 'P') {
+        if (std::optional<std::pair<size_t, std::string>> p = php_version(chars, start)) {
+            push(out, p->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(p->second));
+        }
     }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         if (std::optional<other::Regnal> r = other::regnal(chars, start)) {

@@ -409,6 +409,30 @@ void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattic
     out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// PHP before a version and its word is the language, no pesos: PHP 8.2 వెర్షన్ is పి హెచ్ పి
+// ఎనిమిది డాట్ రెండు వెర్షన్.
+void php_version(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (chars.substr(start, 4) != U"PHP " || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+        return;
+    }
+    const auto major = common::number_at(chars, start + 4, 2);
+    const auto minor = major && common::char_at(chars, major->second) == '.'
+                           ? common::number_at(chars, major->second + 1, 2)
+                           : std::nullopt;
+    static constexpr std::u32string_view WORDS[] = {U"వెర్షన్", U"వర్షన్", U"సంస్కరణ"};
+    if (!minor || common::char_at(chars, minor->second) != ' ' ||
+        std::none_of(std::begin(WORDS), std::end(WORDS),
+                     [&](std::u32string_view word) { return common::starts_with(chars, minor->second + 1, word); })) {
+        return;
+    }
+    std::string tag;
+    common::field(
+        tag, "name",
+        common::nbsp_for_blanks(*serial::spell_latin_letters("PHP") + " " + numbers::spell_cardinal(major->first) +
+                                " డాట్ " + numbers::spell_cardinal(minor->first)));
+    out.push_back({std::move(tag), minor->second, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // After a number's word, or the address's word and a colon, a slash parts a house's or a case's
 // numbers: నం. 12/3 is పన్నెండు స్లాష్ మూడు, no fraction.
 void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -989,6 +1013,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     const std::string_view rest = span;
 
     const char32_t c0 = chars[start];
+    if (c0 == 'P') {
+        php_version(chars, start, out);
+    }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         roman::classify_regnal(chars, start, out);
     }
