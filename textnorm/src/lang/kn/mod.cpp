@@ -812,6 +812,19 @@ std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view char
     return std::make_pair(scale->end, other::name("ಒಂದಕ್ಕೆ " + *words));
 }
 
+// A hex literal digit by digit, 0x80070005: ಸೊನ್ನೆ ಎಕ್ಸ್ ಎಂಟು ಸೊನ್ನೆ ಸೊನ್ನೆ ಏಳು ...
+std::optional<std::pair<size_t, std::string>> hex_literal(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"ಸೊನ್ನೆ ", "ಒಂದು ", "ಎರಡು ", "ಮೂರು ", "ನಾಲ್ಕು ",
+                                                                "ಐದು ",  "ಆರು ",  "ಏಳು ",  "ಎಂಟು ", "ಒಂಬತ್ತು "};
+    static constexpr std::array<std::string_view, 6> LETTERS = {"ಎ ", "ಬಿ ", "ಸಿ ", "ಡಿ ", "ಇ ", "ಎಫ್ "};
+    std::optional<common::DigitWords> hex = common::hex_number(chars, start, "ಸೊನ್ನೆ ಎಕ್ಸ್ ", DIGITS, LETTERS);
+    if (!hex || hex->end - start < 4) {
+        return std::nullopt;
+    }
+    hex->words.pop_back();
+    return std::make_pair(hex->end, other::name(hex->words));
+}
+
 // PHP before a version and its word is the language, no pesos: PHP 8.2 ಆವೃತ್ತಿ is ಪಿ ಹೆಚ್ ಪಿ
 // ಎಂಟು ಡಾಟ್ ಎರಡು ಆವೃತ್ತಿ.
 std::optional<std::pair<size_t, std::string>> php_version(std::u32string_view chars, size_t start) {
@@ -1146,6 +1159,11 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
     if (c0 == 'P') {
         if (std::optional<std::pair<size_t, std::string>> p = php_version(chars, start)) {
             push(out, p->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(p->second));
+        }
+    }
+    if (c0 == '0') {
+        if (std::optional<std::pair<size_t, std::string>> h = hex_literal(chars, start)) {
+            push(out, h->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(h->second));
         }
     }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {

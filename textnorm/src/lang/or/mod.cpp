@@ -912,6 +912,15 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (std::optional<std::pair<size_t, std::string>> score = cricket_score(chars, start)) {
         push(out, score->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(score->second));
     }
+    // A hex literal digit by digit, 0x80070005: ଶୂନ୍ୟ x ଆଠ ଶୂନ୍ୟ ଶୂନ୍ୟ ସାତ ..., its letters as written.
+    static constexpr std::array<std::string_view, 10> DIGITS = {"ଶୂନ୍ୟ ",  "ଏକ ", "ଦୁଇ ",  "ତିନି ", "ଚାରି ",
+                                                                "ପାଞ୍ଚ ", "ଛଅ ", "ସାତ ", "ଆଠ ", "ନଅ "};
+    static constexpr std::array<std::string_view, 6> LETTERS = {"A ", "B ", "C ", "D ", "E ", "F "};
+    if (std::optional<common::DigitWords> hex = common::hex_number(chars, start, "ଶୂନ୍ୟ x ", DIGITS, LETTERS);
+        hex && hex->end - start >= 4) {
+        hex->words.pop_back();
+        push(out, hex->end, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(hex->words));
+    }
     // A ratio beside its word, 1:10 ଅନୁପାତରେ: read as a score is, ଏକ-ଦଶ, no clock time.
     if (const std::optional<common::ColonRatio> ratio = common::named_ratio(chars, start, {U"ଅନୁପାତ"})) {
         const std::optional<std::string> left = graph_utils::cardinal(text::encode_utf8(ratio->left));

@@ -1797,6 +1797,19 @@ std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view c
     return std::make_pair(end, name_field(*words));
 }
 
+// A hex literal digit by digit, 0x80070005: பூஜ்யம் எக்ஸ் எட்டு பூஜ்யம் பூஜ்யம் ஏழு ...
+std::optional<std::pair<size_t, std::string>> hex_literal(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"பூஜ்யம் ", "ஒன்று ", "இரண்டு ", "மூன்று ", "நான்கு ",
+                                                                "ஐந்து ",  "ஆறு ",  "ஏழு ",   "எட்டு ",  "ஒன்பது "};
+    static constexpr std::array<std::string_view, 6> LETTERS = {"ஏ ", "பி ", "சி ", "டி ", "இ ", "எப் "};
+    std::optional<common::DigitWords> hex = common::hex_number(chars, start, "பூஜ்யம் எக்ஸ் ", DIGITS, LETTERS);
+    if (!hex || hex->end - start < 4) {
+        return std::nullopt;
+    }
+    hex->words.pop_back();
+    return std::make_pair(hex->end, name_field(hex->words));
+}
+
 // A score written with a colon, 2:1, or with a hyphen before என்ற or என, 2-1 என்ற
 // கணக்கில்: இரண்டுக்கு ஒன்று, the first in the dative.
 std::optional<std::pair<size_t, std::string>> score_reading(std::u32string_view chars, size_t start) {
@@ -1906,6 +1919,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         if (auto s = score_reading(chars, start)) {
             out.push_back({std::move(s->second), s->first, 950000, NAME_ID});
+        }
+        if (auto h = hex_literal(chars, start)) {
+            out.push_back({std::move(h->second), h->first, 900000, NAME_ID});
         }
         if (auto p = pin_code(chars, start)) {
             out.push_back({std::move(p->second), p->first, 900000, NAME_ID});

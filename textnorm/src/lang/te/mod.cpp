@@ -409,6 +409,21 @@ void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattic
     out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A hex literal digit by digit, 0x80070005: సున్నా ఎక్స్ ఎనిమిది సున్నా సున్నా ఏడు ...
+void hex_literal(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"సున్నా ", "ఒకటి ", "రెండు ", "మూడు ", "నాలుగు ",
+                                                                "ఐదు ",  "ఆరు ", "ఏడు ",  "ఎనిమిది ", "తొమ్మిది "};
+    static constexpr std::array<std::string_view, 6> LETTERS = {"ఎ ", "బి ", "సి ", "డి ", "ఇ ", "ఎఫ్ "};
+    std::optional<common::DigitWords> hex = common::hex_number(chars, start, "సున్నా ఎక్స్ ", DIGITS, LETTERS);
+    if (!hex || hex->end - start < 4) {
+        return;
+    }
+    hex->words.pop_back();
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(hex->words));
+    out.push_back({std::move(tag), hex->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // PHP before a version and its word is the language, no pesos: PHP 8.2 వెర్షన్ is పి హెచ్ పి
 // ఎనిమిది డాట్ రెండు వెర్షన్.
 void php_version(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -1015,6 +1030,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     const char32_t c0 = chars[start];
     if (c0 == 'P') {
         php_version(chars, start, out);
+    }
+    if (c0 == '0') {
+        hex_literal(chars, start, out);
     }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         roman::classify_regnal(chars, start, out);
