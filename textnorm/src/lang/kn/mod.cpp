@@ -1372,6 +1372,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             common::degree_side_glued,
             common::version_release_apart,
             common::masked_digits_apart,
+            [](std::u32string_view c) { return common::volume_after_percent(c, U"ವಾಲ್ಯೂಮ್"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ಪ್ಲಸ್", U"ನಿಮಿಷ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್", U"ಸೆಕೆಂಡ್"); },
             [](std::u32string_view c) {

@@ -1323,6 +1323,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                 return common::endings_glued(c, {U"ൽ", U"ന്", U"ന്റെ", U"ലെ", U"ലേക്ക്", U"ഓടെ"});
             },
             common::version_release_apart,
+            [](std::u32string_view c) { return common::volume_after_percent(c, U"വോളിയം"); },
             common::masked_digits_apart,
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {

@@ -1108,6 +1108,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                                                                     U'\u0B66');
                                     },
                                     common::version_release_apart, common::masked_digits_apart,
+                                    [](std::u32string_view c) { return common::volume_after_percent(c, U"ଭଲ୍ୟୁମ"); },
                                     [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
                                     [](std::u32string_view c) {
                                         return common::race_gaps(c, U"ପ୍ଲସ୍", U"ମିନିଟ୍", U"ମିନିଟ୍", U"ସେକେଣ୍ଡ", U"ସେକେଣ୍ଡ");

@@ -1561,6 +1561,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
             },
             common::degree_side_glued,
             common::masked_digits_apart,
+            [](std::u32string_view c) { return common::volume_after_percent(c, U"వాల్యూమ్"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ప్లస్", U"నిమిషం", U"నిమిషాల", U"సెకను", U"సెకన్లు"); },
             [](std::u32string_view c) {
