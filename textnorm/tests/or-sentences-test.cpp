@@ -588,6 +588,8 @@ TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
         {"10-20", "ଦଶ ରୁ କୋଡ଼ିଏ"},
         // Rates per kilogram and minute, and a pressure's unit.
         {"0.5 mg/kg", "ଶୂନ୍ୟ ଦଶମିକ ପାଞ୍ଚ ମିଲିଗ୍ରାମ ପ୍ରତି କିଲୋଗ୍ରାମ"},
+        {"ମାତ୍ରା 1 mg/kg/ଦିନ।", "ମାତ୍ରା ଏକ ମିଲିଗ୍ରାମ ପ୍ରତି କିଲୋଗ୍ରାମ ପ୍ରତି ଦିନ।"},
+        {"5 mg/ଦିନ", "ପାଞ୍ଚ ମିଲିଗ୍ରାମ ପ୍ରତି ଦିନ"},
         {"72 bpm", "ବାସତୁରୀ ସ୍ପନ୍ଦନ ପ୍ରତି ମିନିଟ"},
         {"ରକ୍ତଚାପ 120 mmHg", "ରକ୍ତଚାପ ଏକ ଶହ କୋଡ଼ିଏ ମିଲିମିଟର ପାରଦ"},
         // Round the clock is no fraction; sections, eras before a year and a page.
