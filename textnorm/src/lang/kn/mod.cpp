@@ -1368,7 +1368,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             percent_marks_apart,
             temperature_endings_glued,
             [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"ವಿಳಾಸ"}); },
-            [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"ಸಮ", U"\u2212"); },
+            [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"ಸಮ ", U"\u2212"); },
             common::degree_side_glued,
             common::version_release_apart,
             common::masked_digits_apart,

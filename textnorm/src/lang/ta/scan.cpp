@@ -688,6 +688,13 @@ void dates(const Span & s, Out & out) {
     if (n == 2 && date_time::era(words[1]) && year_digits(words[0])) {
         push(out, s, 1080000, DATE_ID);
     }
+    // "மார்ச் 12–14": a range of days after the month, said after it.
+    if (n == 2 && date_time::named_month(words[0]) &&
+        (words[1].find('-') != std::string_view::npos || words[1].find("–") != std::string_view::npos)) {
+        if (const auto range = date_time::days(words[1])) {
+            push(out, s, 1050000, NAME_ID, name_field(std::string(*date_time::named_month(words[0])) + " " + *range));
+        }
+    }
     // "டிச. 25ஆம்", "ஜன. 31க்குள்", "ஜன. 2024இல்": the month, then the day or the year with its
     // ending joined, or before a word that joins none (செப். 5அன்று).
     const auto month = n == 2 ? date_time::named_month(words[0]) : std::nullopt;
