@@ -1005,6 +1005,7 @@ TEST(MlSentences, SchoolMathematicsSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(പന്ത്രണ്ട്, പതിനെട്ട്) സമം ആറ്"},
         {"സെറ്റ് സ്കോർ 6–4, 7–6(5)", "സെറ്റ് സ്കോർ ആറേ നാല്, ഏഴേ ആറ്(അഞ്ച്)"},
+        {"6–7(3) എന്ന സെറ്റ്", "ആറേ ഏഴ്(മൂന്ന്) എന്ന സെറ്റ്"},
         {"f(2) = 5", "f(രണ്ട്) സമം അഞ്ച്"},
         // A footnote's mark glued to a word was left in digits.
         {"പഠനം[12] കാണിക്കുന്നു.", "പഠനം[പന്ത്രണ്ട്] കാണിക്കുന്നു."},

@@ -975,6 +975,7 @@ TEST(OrSentences, SchoolMathematicsSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(ବାର, ଅଠର) ସମାନ ଛଅ"},
         {"ସେଟ ସ୍କୋର 6–4, 7–6(5)", "ସେଟ ସ୍କୋର ଛଅ-ଚାରି, ସାତ-ଛଅ(ପାଞ୍ଚ)"},
+        {"6–7(3) ସେଟ", "ଛଅ-ସାତ(ତିନି) ସେଟ"},
         {"f(2) = 5", "f(ଦୁଇ) ସମାନ ପାଞ୍ଚ"},
         // A footnote's mark glued to a word was left in digits.
         {"ଗବେଷଣା[12] ଦର୍ଶାଏ।", "ଗବେଷଣା[ବାର] ଦର୍ଶାଏ।"},

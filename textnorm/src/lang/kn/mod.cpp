@@ -825,6 +825,21 @@ std::optional<std::pair<size_t, std::string>> hex_literal(std::u32string_view ch
     return std::make_pair(hex->end, other::name(hex->words));
 }
 
+// A set lost in a tiebreak, 6–7(3): a score, ಆರು-ಏಳು, no range.
+std::optional<std::pair<size_t, std::string>> tiebreak_set(std::u32string_view chars, size_t start) {
+    const char32_t first = chars[start];
+    const char32_t dash = common::char_at(chars, start + 1);
+    const char32_t second = common::char_at(chars, start + 2);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (dash != '-' && dash != U'–') ||
+        !((first == '6' && second == '7') || (first == '7' && second == '6')) ||
+        common::char_at(chars, start + 3) != '(' || !common::is_ascii_digit(common::char_at(chars, start + 4))) {
+        return std::nullopt;
+    }
+    return std::make_pair(start + 3,
+                          other::name(*graph_utils::cardinal(std::string(1, static_cast<char>(first))) + "-" +
+                                      *graph_utils::cardinal(std::string(1, static_cast<char>(second)))));
+}
+
 // PHP before a version and its word is the language, no pesos: PHP 8.2 ಆವೃತ್ತಿ is ಪಿ ಹೆಚ್ ಪಿ
 // ಎಂಟು ಡಾಟ್ ಎರಡು ಆವೃತ್ತಿ.
 std::optional<std::pair<size_t, std::string>> php_version(std::u32string_view chars, size_t start) {
@@ -1165,6 +1180,10 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
         if (std::optional<std::pair<size_t, std::string>> h = hex_literal(chars, start)) {
             push(out, h->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(h->second));
         }
+    }
+    if (std::optional<std::pair<size_t, std::string>> t =
+            c0 == '6' || c0 == '7' ? tiebreak_set(chars, start) : std::nullopt) {
+        push(out, t->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(t->second));
     }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         if (std::optional<other::Regnal> r = other::regnal(chars, start)) {

@@ -1108,7 +1108,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (paren != 0 && first_space == std::string::npos) {
             const std::string_view head = std::string_view(buffer).substr(0, paren);
             // A set's score before its tiebreak's points, 7–6(5): ഏഴേ ആറ്(അഞ്ച്).
-            const auto score = numbered_paren ? std::nullopt : common::en_dash_score(head);
+            std::optional<std::pair<std::string_view, std::string_view>> score =
+                numbered_paren ? std::nullopt : common::en_dash_score(head);
+            // A set lost in a tiebreak, 6–7(3), is a score too.
+            if (!numbered_paren && !score && (head == "6–7" || head == "6-7")) {
+                score.emplace("6", "7");
+            }
             const std::optional<std::string> won = score ? number::cardinal(score->first) : std::nullopt;
             const std::optional<std::string> lost = won ? number::cardinal(score->second) : std::nullopt;
             constexpr std::string_view VIRAMA = "\u0D4D";

@@ -1011,7 +1011,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             // as written, then the number; a section's number before its clause's, "3(2)", too.
             const std::string_view head = std::string_view(s.text).substr(0, paren);
             // A set's score before its tiebreak's points, 7–6(5): ସାତ-ଛଅ(ପାଞ୍ଚ).
-            const auto score = numbered_paren ? std::nullopt : common::en_dash_score(head);
+            std::optional<std::pair<std::string_view, std::string_view>> score =
+                numbered_paren ? std::nullopt : common::en_dash_score(head);
+            // A set lost in a tiebreak, 6–7(3), is a score too.
+            if (!numbered_paren && !score && (head == "6–7" || head == "6-7")) {
+                score.emplace("6", "7");
+            }
             const std::optional<std::string> won = score ? numbers::grouped_cardinal(score->first) : std::nullopt;
             const std::optional<std::string> lost = won ? numbers::grouped_cardinal(score->second) : std::nullopt;
             const std::optional<std::string> lead = numbered_paren ? numbers::grouped_cardinal(head)

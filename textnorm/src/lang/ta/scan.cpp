@@ -1804,6 +1804,21 @@ std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view c
     return std::make_pair(end, name_field(*words));
 }
 
+// A set lost in a tiebreak, 6–7(3): a score, ஆறுக்கு ஏழு, no range.
+std::optional<std::pair<size_t, std::string>> tiebreak_set(std::u32string_view chars, size_t start) {
+    const char32_t first = chars[start];
+    const char32_t dash = common::char_at(chars, start + 1);
+    const char32_t second = common::char_at(chars, start + 2);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (dash != '-' && dash != U'–') ||
+        !((first == '6' && second == '7') || (first == '7' && second == '6')) ||
+        common::char_at(chars, start + 3) != '(' || !common::is_ascii_digit(common::char_at(chars, start + 4))) {
+        return std::nullopt;
+    }
+    const auto won = number::cardinal(std::string(1, static_cast<char>(first)));
+    const auto lost = number::cardinal(std::string(1, static_cast<char>(second)));
+    return std::make_pair(start + 3, name_field(number::dative_before(won->words, lost->words)));
+}
+
 // A hex literal digit by digit, 0x80070005: பூஜ்யம் எக்ஸ் எட்டு பூஜ்யம் பூஜ்யம் ஏழு ...
 std::optional<std::pair<size_t, std::string>> hex_literal(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"பூஜ்யம் ", "ஒன்று ", "இரண்டு ", "மூன்று ", "நான்கு ",
@@ -1929,6 +1944,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         if (auto h = hex_literal(chars, start)) {
             out.push_back({std::move(h->second), h->first, 900000, NAME_ID});
+        }
+        if (auto t = tiebreak_set(chars, start)) {
+            out.push_back({std::move(t->second), t->first, 900000, NAME_ID});
         }
         if (auto p = pin_code(chars, start)) {
             out.push_back({std::move(p->second), p->first, 900000, NAME_ID});

@@ -424,6 +424,21 @@ void hex_literal(std::u32string_view chars, size_t start, std::vector<lattice::C
     out.push_back({std::move(tag), hex->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A set lost in a tiebreak, 6–7(3): a score, ఆరు-ఏడు, no range.
+void tiebreak_set(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const char32_t first = chars[start];
+    const char32_t dash = common::char_at(chars, start + 1);
+    const char32_t second = common::char_at(chars, start + 2);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (dash != '-' && dash != U'–') ||
+        !((first == '6' && second == '7') || (first == '7' && second == '6')) ||
+        common::char_at(chars, start + 3) != '(' || !common::is_ascii_digit(common::char_at(chars, start + 4))) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", numbers::spell_cardinal(first - '0') + "-" + numbers::spell_cardinal(second - '0'));
+    out.push_back({std::move(tag), start + 3, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // PHP before a version and its word is the language, no pesos: PHP 8.2 వెర్షన్ is పి హెచ్ పి
 // ఎనిమిది డాట్ రెండు వెర్షన్.
 void php_version(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -1033,6 +1048,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     }
     if (c0 == '0') {
         hex_literal(chars, start, out);
+    }
+    if (c0 == '6' || c0 == '7') {
+        tiebreak_set(chars, start, out);
     }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         roman::classify_regnal(chars, start, out);
