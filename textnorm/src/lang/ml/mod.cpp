@@ -344,8 +344,8 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
         return;
     }
     // The head ends at the last hyphen, or at the end of the leading run of digits; the run
-    // goes on over the hyphen of a score (3-1ന്).
-    const size_t hyphen = token.rfind('-');
+    // goes on over the hyphen or the en dash of a score (3-1ന്, 21–15ന്).
+    const size_t hyphen = token.find_last_of(U"-\u2013");
     size_t second_end = hyphen == std::u32string_view::npos ? hyphen : hyphen + 1;
     while (second_end < token.size() && is_digit(token[second_end])) {
         ++second_end;
@@ -361,7 +361,7 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
         cut = 0;
         while (cut < token.size() &&
                (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/' ||
-                token[cut] == '.' || token[cut] == '%' || (joined && token[cut] == '-'))) {
+                token[cut] == '.' || token[cut] == '%' || (joined && (token[cut] == '-' || token[cut] == U'\u2013')))) {
             ++cut;
         }
         // A temperature takes its ending after the scale (30°Cൽ).
