@@ -189,8 +189,9 @@ void verse_after_book(std::u32string_view chars, size_t start, std::vector<latti
 constexpr int64_t SHORT_FORM_WEIGHT = 900000;
 
 // Hours and minutes written short in Telugu without points, "3 గం 30 ని": one or two digits,
-// గం, a blank, minutes below 60 and ని, no letter after it.
-std::optional<common::NumberPair> telugu_hours_minutes(std::u32string_view chars, size_t start) {
+// గం, a blank, minutes below 60 and ని, no letter after it; or the minutes' whole word after
+// them ("2 గం 15 నిమిషాలు"), which stays. Whether that word follows, in `worded`.
+std::optional<common::NumberPair> telugu_hours_minutes(std::u32string_view chars, size_t start, bool & worded) {
     if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
         return std::nullopt;
     }
@@ -201,21 +202,27 @@ std::optional<common::NumberPair> telugu_hours_minutes(std::u32string_view chars
         return std::nullopt;
     }
     const auto minutes = common::number_at(chars, p + 3, 2);
-    p = minutes ? minutes->second : p;
-    p += common::char_at(chars, p) == ' ' ? 1 : 0;
-    const char32_t after = common::char_at(chars, p + 2);
-    if (!minutes || minutes->first >= 60 || chars.substr(p, 2) != U"ని" || common::is_alphanumeric(after) ||
-        (after >= 0x0C00 && after <= 0x0C7F)) {
+    if (!minutes || minutes->first >= 60) {
         return std::nullopt;
     }
-    return common::NumberPair{std::to_string(hours->first), std::to_string(minutes->first), p + 2};
+    worded = common::char_at(chars, minutes->second) == ' ' && common::starts_with(chars, minutes->second + 1, U"నిమిష");
+    p = minutes->second;
+    p += common::char_at(chars, p) == ' ' ? 1 : 0;
+    const char32_t after = common::char_at(chars, p + 2);
+    if (!worded &&
+        (chars.substr(p, 2) != U"ని" || common::is_alphanumeric(after) || (after >= 0x0C00 && after <= 0x0C7F))) {
+        return std::nullopt;
+    }
+    return common::NumberPair{std::to_string(hours->first), std::to_string(minutes->first),
+                              worded ? minutes->second : p + 2};
 }
 
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    bool worded = false;
     std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
     if (!shape) {
-        shape = telugu_hours_minutes(chars, start);
+        shape = telugu_hours_minutes(chars, start, worded);
     }
     if (!shape) {
         return;
@@ -227,7 +234,9 @@ void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice:
                   common::nbsp_for_blanks(numbers::to_attributive(numbers::spell_cardinal(hours)) +
                                           (hours == 1 ? " గంట " : " గంటలు ") +
                                           numbers::to_attributive(numbers::spell_cardinal(minutes)) +
-                                          (minutes == 1 ? " నిమిషం" : " నిమిషాలు")));
+                                          (worded         ? ""
+                                           : minutes == 1 ? " నిమిషం"
+                                                          : " నిమిషాలు")));
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
