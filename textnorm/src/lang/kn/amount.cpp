@@ -416,22 +416,32 @@ std::vector<Part> amount_parts(std::string_view amount, std::string_view major, 
     return parts;
 }
 
-// "₹500 ಕೋಟಿಗೆ": a case ending glued to ಕೋಟಿ goes to a currency name that ends as ಕೋಟಿ
-// does ("ಐನೂರು ಕೋಟಿ ರೂಪಾಯಿಗೆ"); `rest` holds the fields after the amount.
+// "₹500 ಕೋಟಿಗೆ", "$5 ಮಿಲಿಯನ್‌ಗೆ": a case ending glued to a scale word goes to a
+// currency
+// name that ends as the word does ("ಐನೂರು ಕೋಟಿ ರೂಪಾಯಿಗೆ", "ಐದು ಮಿಲಿಯನ್ ಡಾಲರ್‌ಗೆ");
+// `rest` holds the fields after the amount.
 void ending_on_currency(std::string_view amount, std::string_view major, const std::string & rest, Analyses & out) {
-    constexpr std::string_view CRORE = "ಕೋಟಿ";
-    const size_t at = amount.find(CRORE);
-    if (at == std::string_view::npos || !common::ends_with(major, "ಿ")) {
+    static constexpr std::pair<std::string_view, std::string_view> SCALES[] = {{"ಕೋಟಿ", "ಿ"}, {"ಮಿಲಿಯನ್", "್"}, {"ಬಿಲಿಯನ್", "್"}};
+    const auto scale = std::find_if(std::begin(SCALES), std::end(SCALES), [&](const auto & s) {
+        return amount.find(s.first) != std::string_view::npos && common::ends_with(major, s.second);
+    });
+    if (scale == std::end(SCALES)) {
         return;
     }
-    const std::string_view ending = amount.substr(at + CRORE.size());
-    const std::u32string chars = text::decode_utf8(ending);
+    const size_t at = amount.find(scale->first);
+    const std::string_view ending = amount.substr(at + scale->first.size());
+    std::u32string chars = text::decode_utf8(ending);
+    // The joiner that keeps a virama apart ("ಮಿಲಿಯನ್‌ಗೆ") stays with the ending.
+    const bool joiner = !chars.empty() && chars[0] == 0x200C;
+    if (joiner) {
+        chars.erase(0, 1);
+    }
     if (chars.empty() || chars[0] < 0x0C95 || chars[0] > 0x0CB9 || !std::all_of(chars.begin(), chars.end(), [](char32_t c) {
             return c >= 0x0C80 && c <= 0x0CFF && graph_utils::digit_value(c) < 0;
         })) {
         return;
     }
-    const std::optional<std::string> q = numeric::quantity_words(amount.substr(0, at + CRORE.size()));
+    const std::optional<std::string> q = numeric::quantity_words(amount.substr(0, at + scale->first.size()));
     if (!q) {
         return;
     }

@@ -214,6 +214,12 @@ void worded_date(std::string_view text, Analyses & out) {
         if (const std::optional<std::string> y = year(pieces[1])) {
             emit(out, "date", {{"month", std::string(*m1)}, {"year", *y}}, DATE_WEIGHT + year_weight(pieces[1]));
         }
+        // "ಮಾರ್ಚ್ 12–14": a range of days after the month, said after it.
+        const bool dashed =
+            pieces[1].find('-') != std::string_view::npos || pieces[1].find("–") != std::string_view::npos;
+        if (const std::optional<std::string> range = dashed ? days(pieces[1]) : std::nullopt) {
+            emit(out, "date", {{"month", std::string(*m1)}, {"year", *range}}, DATE_WEIGHT);
+        }
         // "ಜನ. 15ರಂದು": a day with its case ending after the month, ಜನವರಿ ಹದಿನೈದರಂದು.
         const size_t cut = pieces[1].find_first_not_of("0123456789");
         const std::string_view ending = pieces[1].substr(cut == std::string_view::npos ? pieces[1].size() : cut);

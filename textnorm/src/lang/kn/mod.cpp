@@ -812,12 +812,71 @@ std::optional<std::pair<size_t, std::string>> map_scale(std::u32string_view char
     return std::make_pair(scale->end, other::name("ಒಂದಕ್ಕೆ " + *words));
 }
 
+// A hex literal digit by digit, 0x80070005: ಸೊನ್ನೆ ಎಕ್ಸ್ ಎಂಟು ಸೊನ್ನೆ ಸೊನ್ನೆ ಏಳು ...
+std::optional<std::pair<size_t, std::string>> hex_literal(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"ಸೊನ್ನೆ ", "ಒಂದು ", "ಎರಡು ", "ಮೂರು ", "ನಾಲ್ಕು ",
+                                                                "ಐದು ",  "ಆರು ",  "ಏಳು ",  "ಎಂಟು ", "ಒಂಬತ್ತು "};
+    static constexpr std::array<std::string_view, 6> LETTERS = {"ಎ ", "ಬಿ ", "ಸಿ ", "ಡಿ ", "ಇ ", "ಎಫ್ "};
+    std::optional<common::DigitWords> hex = common::hex_number(chars, start, "ಸೊನ್ನೆ ಎಕ್ಸ್ ", DIGITS, LETTERS);
+    if (!hex || hex->end - start < 4) {
+        return std::nullopt;
+    }
+    hex->words.pop_back();
+    return std::make_pair(hex->end, other::name(hex->words));
+}
+
+// A set lost in a tiebreak, 6–7(3): a score, ಆರು-ಏಳು, no range.
+std::optional<std::pair<size_t, std::string>> tiebreak_set(std::u32string_view chars, size_t start) {
+    const char32_t first = chars[start];
+    const char32_t dash = common::char_at(chars, start + 1);
+    const char32_t second = common::char_at(chars, start + 2);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (dash != '-' && dash != U'–') ||
+        !((first == '6' && second == '7') || (first == '7' && second == '6')) ||
+        common::char_at(chars, start + 3) != '(' || !common::is_ascii_digit(common::char_at(chars, start + 4))) {
+        return std::nullopt;
+    }
+    return std::make_pair(start + 3,
+                          other::name(*graph_utils::cardinal(std::string(1, static_cast<char>(first))) + "-" +
+                                      *graph_utils::cardinal(std::string(1, static_cast<char>(second)))));
+}
+
+// PHP before a version and its word is the language, no pesos: PHP 8.2 ಆವೃತ್ತಿ is ಪಿ ಹೆಚ್ ಪಿ
+// ಎಂಟು ಡಾಟ್ ಎರಡು ಆವೃತ್ತಿ.
+std::optional<std::pair<size_t, std::string>> php_version(std::u32string_view chars, size_t start) {
+    if (chars.substr(start, 4) != U"PHP " || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+        return std::nullopt;
+    }
+    const auto major = common::number_at(chars, start + 4, 2);
+    const auto minor = major && common::char_at(chars, major->second) == '.'
+                           ? common::number_at(chars, major->second + 1, 2)
+                           : std::nullopt;
+    static constexpr std::u32string_view WORDS[] = {U"ಆವೃತ್ತಿ", U"ವರ್ಷನ್", U"ಆವೃತ್ತಿಯ"};
+    if (!minor || common::char_at(chars, minor->second) != ' ' ||
+        std::none_of(std::begin(WORDS), std::end(WORDS),
+                     [&](std::u32string_view word) { return common::starts_with(chars, minor->second + 1, word); })) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = graph_utils::cardinal(std::to_string(major->first));
+    const std::optional<std::string> second = graph_utils::cardinal(std::to_string(minor->first));
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    return std::make_pair(minor->second, other::name(*other::letters("PHP") + " " + *first + " ಡಾಟ್ " + *second));
+}
+
 // A score written with a colon, 2:1, or with a hyphen before its margin, 3-1 ಅಂತರದಿಂದ: the two
 // numbers one after the other, ಎರಡು ಒಂದು.
 std::optional<std::pair<size_t, std::string>> colon_score(std::u32string_view chars, size_t start) {
     std::optional<common::ColonScore> score = common::colon_score(chars, start);
     if (!score) {
         score = common::hyphen_score(chars, start, {U"ಅಂತರದಿಂದ", U"ಅಂತರದಲ್ಲಿ", U"ಅಂತರ"});
+    }
+    // A ratio beside its word, 1:10 ಅನುಪಾತದಲ್ಲಿ, reads as a score does, no clock time.
+    if (!score) {
+        if (const auto r = common::named_ratio(chars, start, {U"ಅನುಪಾತ", U"ರೇಶಿಯೋ"})) {
+            score = common::ColonScore{std::stoull(text::encode_utf8(r->left)),
+                                       std::stoull(text::encode_utf8(r->right)), r->end};
+        }
     }
     const std::optional<std::string> first = score ? graph_utils::cardinal(std::to_string(score->first)) : std::nullopt;
     const std::optional<std::string> second =
@@ -1112,6 +1171,20 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
     if (common::minus_between_numbers(chars, start, 0x0CE6)) {
         push(out, start + 1, DAY_PART_TIME_WEIGHT, NUMBER_ID, other::name("ಕಳೆ"));
     }
+    if (c0 == 'P') {
+        if (std::optional<std::pair<size_t, std::string>> p = php_version(chars, start)) {
+            push(out, p->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(p->second));
+        }
+    }
+    if (c0 == '0') {
+        if (std::optional<std::pair<size_t, std::string>> h = hex_literal(chars, start)) {
+            push(out, h->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(h->second));
+        }
+    }
+    if (std::optional<std::pair<size_t, std::string>> t =
+            c0 == '6' || c0 == '7' ? tiebreak_set(chars, start) : std::nullopt) {
+        push(out, t->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(t->second));
+    }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         if (std::optional<other::Regnal> r = other::regnal(chars, start)) {
             push(out, r->end, NUMBER_WEIGHT, NUMBER_ID, std::move(r->tag));
@@ -1314,10 +1387,11 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             percent_marks_apart,
             temperature_endings_glued,
             [](std::u32string_view c) { return common::address_pin_hyphens_apart(c, {U"ವಿಳಾಸ"}); },
-            [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"ಸಮ", U"\u2212"); },
+            [](std::u32string_view c) { return common::equation_minus_and_spaced_powers(c, U"ಸಮ ", U"\u2212"); },
             common::degree_side_glued,
             common::version_release_apart,
             common::masked_digits_apart,
+            [](std::u32string_view c) { return common::volume_after_percent(c, U"ವಾಲ್ಯೂಮ್"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ಪ್ಲಸ್", U"ನಿಮಿಷ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್", U"ಸೆಕೆಂಡ್"); },
             [](std::u32string_view c) {

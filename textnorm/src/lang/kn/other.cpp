@@ -583,12 +583,13 @@ void version(std::string_view text, Analyses & out) {
     out.push_back({1060000, 0, std::string(DEFERRED_VERSION)});
 }
 
-// Two to four capitals and a decimal, spelled and read as a decimal: PM2.5.
+// One to four capitals and a decimal, spelled and read as a decimal: PM2.5, a quake's M4.5;
+// a lone V leads a version.
 void lettered_decimal(std::string_view text, Analyses & out) {
     const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const size_t dot = text.find('.');
-    if (digit < 2 || digit > 4 || dot == std::string_view::npos || dot == digit || dot - digit > 3 ||
-        !common::all_ascii_digits(text.substr(digit, dot - digit))) {
+    if (digit == 0 || (digit == 1 && text[0] == 'V') || digit > 4 || dot == std::string_view::npos || dot == digit ||
+        dot - digit > 3 || !common::all_ascii_digits(text.substr(digit, dot - digit))) {
         return;
     }
     const auto name_words = letters(text.substr(0, digit));

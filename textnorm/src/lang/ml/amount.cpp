@@ -514,8 +514,50 @@ bool rupees_with_ending(std::string_view text, Readings & readings) {
     return false;
 }
 
+// "$5 മില്യണിന്": a case ending glued to a scale word that ends in a chillu goes to a currency
+// name that ends in one too, its chillu made the full letter ("അഞ്ച് മില്യൺ ഡോളറിന്").
+bool scale_with_ending(std::string_view text, Readings & readings) {
+    static constexpr std::pair<std::string_view, std::string_view> SCALES[] = {{"മില്യണ", "മില്യൺ"}, {"ബില്യണ", "ബില്യൺ"}};
+    static constexpr std::string_view ENDINGS[] = {"ിന്റെ", "ിന്", "ിൽ", "ോളം"};
+    static constexpr std::pair<std::string_view, std::string_view> CHILLUS[] = {
+        {"ർ", "റ"}, {"ൺ", "ണ"}, {"ൽ", "ല"}, {"ൻ", "ന"}, {"ൾ", "ള"}};
+    for (const auto & [stem, scale] : SCALES) {
+        for (const std::string_view ending : ENDINGS) {
+            if (text.size() <= stem.size() + ending.size() ||
+                text.substr(text.size() - stem.size() - ending.size(), stem.size()) != stem ||
+                !common::ends_with(text, ending)) {
+                continue;
+            }
+            const std::string head =
+                std::string(text.substr(0, text.size() - stem.size() - ending.size())) + std::string(scale);
+            Readings found;
+            money(head, found);
+            bool any = false;
+            for (Reading & r : found) {
+                constexpr std::string_view FIELD = "currency_maj: \"";
+                const size_t at = r.text.find(FIELD);
+                const size_t close = at == std::string::npos ? at : r.text.find('"', at + FIELD.size());
+                if (close == std::string::npos || r.text.find("currency_min") != std::string::npos) {
+                    continue;
+                }
+                for (const auto & [chillu, letter] : CHILLUS) {
+                    if (close >= chillu.size() &&
+                        std::string_view(r.text).substr(close - chillu.size(), chillu.size()) == chillu) {
+                        r.text.replace(close - chillu.size(), chillu.size(), std::string(letter) + std::string(ending));
+                        readings.push_back(std::move(r));
+                        any = true;
+                        break;
+                    }
+                }
+            }
+            return any;
+        }
+    }
+    return false;
+}
+
 void money(std::string_view text, Readings & readings) {
-    if (rupees_with_ending(text, readings)) {
+    if (rupees_with_ending(text, readings) || scale_with_ending(text, readings)) {
         return;
     }
     std::optional<std::string_view> features;

@@ -352,10 +352,12 @@ void codes(std::string_view text, Readings & readings) {
             }
         }
     }
-    // Two to four capitals and a decimal, spelled and read as a decimal: PM2.5.
+    // One to four capitals and a decimal, spelled and read as a decimal: PM2.5, a quake's M4.5;
+    // a lone V leads a version.
     const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const size_t point = text.find('.');
-    if (digit >= 2 && digit <= 4 && point != std::string_view::npos && point > digit) {
+    if (digit >= 1 && !(digit == 1 && text[0] == 'V') && digit <= 4 && point != std::string_view::npos &&
+        point > digit) {
         const std::optional<Words> whole = composite::short_number(text.substr(digit, point - digit));
         const std::optional<std::string> part = whole ? number::digitwise(text.substr(point + 1)) : std::nullopt;
         if (part) {

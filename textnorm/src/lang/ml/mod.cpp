@@ -344,8 +344,8 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
         return;
     }
     // The head ends at the last hyphen, or at the end of the leading run of digits; the run
-    // goes on over the hyphen of a score (3-1ന്).
-    const size_t hyphen = token.rfind('-');
+    // goes on over the hyphen or the en dash of a score (3-1ന്, 21–15ന്).
+    const size_t hyphen = token.find_last_of(U"-\u2013");
     size_t second_end = hyphen == std::u32string_view::npos ? hyphen : hyphen + 1;
     while (second_end < token.size() && is_digit(token[second_end])) {
         ++second_end;
@@ -361,7 +361,7 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
         cut = 0;
         while (cut < token.size() &&
                (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/' ||
-                token[cut] == '.' || token[cut] == '%' || (joined && token[cut] == '-'))) {
+                token[cut] == '.' || token[cut] == '%' || (joined && (token[cut] == '-' || token[cut] == U'\u2013')))) {
             ++cut;
         }
         // A temperature takes its ending after the scale (30°Cൽ).
@@ -1107,8 +1107,21 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         // written, then the number; a section's number before its clause's, "3(2)", is read too.
         if (paren != 0 && first_space == std::string::npos) {
             const std::string_view head = std::string_view(buffer).substr(0, paren);
+            // A set's score before its tiebreak's points, 7–6(5): ഏഴേ ആറ്(അഞ്ച്).
+            std::optional<std::pair<std::string_view, std::string_view>> score =
+                numbered_paren ? std::nullopt : common::en_dash_score(head);
+            // A set lost in a tiebreak, 6–7(3), is a score too.
+            if (!numbered_paren && !score && (head == "6–7" || head == "6-7")) {
+                score.emplace("6", "7");
+            }
+            const std::optional<std::string> won = score ? number::cardinal(score->first) : std::nullopt;
+            const std::optional<std::string> lost = won ? number::cardinal(score->second) : std::nullopt;
+            constexpr std::string_view VIRAMA = "\u0D4D";
             const std::optional<std::string> lead =
-                numbered_paren ? number::cardinal(head) : std::optional<std::string>(head);
+                numbered_paren ? number::cardinal(head)
+                : lost && common::ends_with(*won, VIRAMA)
+                    ? std::optional<std::string>(won->substr(0, won->size() - VIRAMA.size()) + "\u0D47 " + *lost)
+                    : std::optional<std::string>(head);
             if (const std::optional<std::string> words = number::cardinal(std::string_view(buffer).substr(paren + 1));
                 words && lead) {
                 push(out, end, NUMBER_WEIGHT, WORD_ID, lexical::name_tag(*lead + buffer[paren] + *words));
@@ -1315,6 +1328,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                 return common::endings_glued(c, {U"ൽ", U"ന്", U"ന്റെ", U"ലെ", U"ലേക്ക്", U"ഓടെ"});
             },
             common::version_release_apart,
+            [](std::u32string_view c) { return common::volume_after_percent(c, U"വോളിയം"); },
             common::masked_digits_apart,
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {

@@ -274,10 +274,12 @@ std::optional<std::string> formula(std::string_view text) {
     return code ? code : element_counts(*plain);
 }
 
-// Two to four capitals and a decimal: PM2.5 is PM ଦୁଇ ଦଶମିକ ପାଞ୍ଚ.
+// One to four capitals and a decimal: PM2.5 is PM ଦୁଇ ଦଶମିକ ପାଞ୍ଚ, a quake's M4.5 M ଚାରି ଦଶମିକ
+// ପାଞ୍ଚ; a lone V leads a version.
 std::optional<std::string> lettered_decimal(std::string_view text) {
     const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    if (digit < 2 || digit > 4 || !common::is_ascii_digit(text[digit]) || text.find('.') == std::string_view::npos) {
+    if (digit == 0 || (digit == 1 && text[0] == 'V') || digit > 4 || !common::is_ascii_digit(text[digit]) ||
+        text.find('.') == std::string_view::npos) {
         return std::nullopt;
     }
     const std::optional<std::string> number = numbers::decimal(text.substr(digit));

@@ -912,6 +912,24 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (std::optional<std::pair<size_t, std::string>> score = cricket_score(chars, start)) {
         push(out, score->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(score->second));
     }
+    // A hex literal digit by digit, 0x80070005: ଶୂନ୍ୟ x ଆଠ ଶୂନ୍ୟ ଶୂନ୍ୟ ସାତ ..., its letters as written.
+    static constexpr std::array<std::string_view, 10> DIGITS = {"ଶୂନ୍ୟ ",  "ଏକ ", "ଦୁଇ ",  "ତିନି ", "ଚାରି ",
+                                                                "ପାଞ୍ଚ ", "ଛଅ ", "ସାତ ", "ଆଠ ", "ନଅ "};
+    static constexpr std::array<std::string_view, 6> LETTERS = {"A ", "B ", "C ", "D ", "E ", "F "};
+    if (std::optional<common::DigitWords> hex = common::hex_number(chars, start, "ଶୂନ୍ୟ x ", DIGITS, LETTERS);
+        hex && hex->end - start >= 4) {
+        hex->words.pop_back();
+        push(out, hex->end, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(hex->words));
+    }
+    // A ratio beside its word, 1:10 ଅନୁପାତରେ: read as a score is, ଏକ-ଦଶ, no clock time.
+    if (const std::optional<common::ColonRatio> ratio = common::named_ratio(chars, start, {U"ଅନୁପାତ"})) {
+        const std::optional<std::string> left = graph_utils::cardinal(text::encode_utf8(ratio->left));
+        const std::optional<std::string> right =
+            left ? graph_utils::cardinal(text::encode_utf8(ratio->right)) : std::nullopt;
+        if (right) {
+            push(out, ratio->end, WHITELIST_WEIGHT, readings::NUMBER_ID, *left + "-" + *right);
+        }
+    }
     if (std::optional<std::pair<size_t, std::string>> count = thousands_count(chars, start)) {
         push(out, count->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(count->second));
     }
@@ -992,8 +1010,18 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             // "gcd(12, 18)", "f(2)", a footnote's mark "ଗବେଷଣା[12]": the letters and the bracket
             // as written, then the number; a section's number before its clause's, "3(2)", too.
             const std::string_view head = std::string_view(s.text).substr(0, paren);
-            const std::optional<std::string> lead =
-                numbered_paren ? numbers::grouped_cardinal(head) : std::optional<std::string>(head);
+            // A set's score before its tiebreak's points, 7–6(5): ସାତ-ଛଅ(ପାଞ୍ଚ).
+            std::optional<std::pair<std::string_view, std::string_view>> score =
+                numbered_paren ? std::nullopt : common::en_dash_score(head);
+            // A set lost in a tiebreak, 6–7(3), is a score too.
+            if (!numbered_paren && !score && (head == "6–7" || head == "6-7")) {
+                score.emplace("6", "7");
+            }
+            const std::optional<std::string> won = score ? numbers::grouped_cardinal(score->first) : std::nullopt;
+            const std::optional<std::string> lost = won ? numbers::grouped_cardinal(score->second) : std::nullopt;
+            const std::optional<std::string> lead = numbered_paren ? numbers::grouped_cardinal(head)
+                                                    : lost         ? std::optional<std::string>(*won + "-" + *lost)
+                                                                   : std::optional<std::string>(head);
             const std::optional<std::string> words =
                 paren != 0 && !s.space && lead ? numbers::grouped_cardinal(std::string_view(s.text).substr(paren + 1))
                                                : std::nullopt;
@@ -1085,6 +1113,7 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                                                                     U'\u0B66');
                                     },
                                     common::version_release_apart, common::masked_digits_apart,
+                                    [](std::u32string_view c) { return common::volume_after_percent(c, U"ଭଲ୍ୟୁମ"); },
                                     [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
                                     [](std::u32string_view c) {
                                         return common::race_gaps(c, U"ପ୍ଲସ୍", U"ମିନିଟ୍", U"ମିନିଟ୍", U"ସେକେଣ୍ଡ", U"ସେକେଣ୍ଡ");

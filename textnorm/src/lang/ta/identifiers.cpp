@@ -752,12 +752,14 @@ std::optional<std::string> e_notation(std::string_view text) {
 
 namespace {
 
-// Two to four capitals and a decimal, spelled and read as a decimal: PM2.5.
+// One to four capitals and a decimal, spelled and read as a decimal: PM2.5, a quake's M4.5;
+// a lone V leads a version.
 std::optional<std::string> lettered_decimal(std::string_view text) {
     const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const size_t dot = text.find('.');
-    if (digit < 2 || digit > 4 || dot == std::string_view::npos || dot == digit || dot + 1 == text.size() ||
-        !common::all_ascii_digits(text.substr(digit, dot - digit)) || !common::all_ascii_digits(text.substr(dot + 1))) {
+    if (digit == 0 || (digit == 1 && text[0] == 'V') || digit > 4 || dot == std::string_view::npos || dot == digit ||
+        dot + 1 == text.size() || !common::all_ascii_digits(text.substr(digit, dot - digit)) ||
+        !common::all_ascii_digits(text.substr(dot + 1))) {
         return std::nullopt;
     }
     const auto name = letters(text.substr(0, digit));

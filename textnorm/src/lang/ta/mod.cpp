@@ -363,6 +363,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
             common::degree_side_glued,
             common::version_release_apart,
             common::masked_digits_apart,
+            [](std::u32string_view c) { return common::volume_after_percent(c, U"வால்யூம்"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {
                 return common::race_gaps(c, U"பிளஸ்", U"நிமிடம்", U"நிமிடம்", U"விநாடி", U"விநாடி");

@@ -688,6 +688,13 @@ void dates(const Span & s, Out & out) {
     if (n == 2 && date_time::era(words[1]) && year_digits(words[0])) {
         push(out, s, 1080000, DATE_ID);
     }
+    // "மார்ச் 12–14": a range of days after the month, said after it.
+    if (n == 2 && date_time::named_month(words[0]) &&
+        (words[1].find('-') != std::string_view::npos || words[1].find("–") != std::string_view::npos)) {
+        if (const auto range = date_time::days(words[1])) {
+            push(out, s, 1050000, NAME_ID, name_field(std::string(*date_time::named_month(words[0])) + " " + *range));
+        }
+    }
     // "டிச. 25ஆம்", "ஜன. 31க்குள்", "ஜன. 2024இல்": the month, then the day or the year with its
     // ending joined, or before a word that joins none (செப். 5அன்று).
     const auto month = n == 2 ? date_time::named_month(words[0]) : std::nullopt;
@@ -1797,12 +1804,47 @@ std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view c
     return std::make_pair(end, name_field(*words));
 }
 
+// A set lost in a tiebreak, 6–7(3): a score, ஆறுக்கு ஏழு, no range.
+std::optional<std::pair<size_t, std::string>> tiebreak_set(std::u32string_view chars, size_t start) {
+    const char32_t first = chars[start];
+    const char32_t dash = common::char_at(chars, start + 1);
+    const char32_t second = common::char_at(chars, start + 2);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (dash != '-' && dash != U'–') ||
+        !((first == '6' && second == '7') || (first == '7' && second == '6')) ||
+        common::char_at(chars, start + 3) != '(' || !common::is_ascii_digit(common::char_at(chars, start + 4))) {
+        return std::nullopt;
+    }
+    const auto won = number::cardinal(std::string(1, static_cast<char>(first)));
+    const auto lost = number::cardinal(std::string(1, static_cast<char>(second)));
+    return std::make_pair(start + 3, name_field(number::dative_before(won->words, lost->words)));
+}
+
+// A hex literal digit by digit, 0x80070005: பூஜ்யம் எக்ஸ் எட்டு பூஜ்யம் பூஜ்யம் ஏழு ...
+std::optional<std::pair<size_t, std::string>> hex_literal(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"பூஜ்யம் ", "ஒன்று ", "இரண்டு ", "மூன்று ", "நான்கு ",
+                                                                "ஐந்து ",  "ஆறு ",  "ஏழு ",   "எட்டு ",  "ஒன்பது "};
+    static constexpr std::array<std::string_view, 6> LETTERS = {"ஏ ", "பி ", "சி ", "டி ", "இ ", "எப் "};
+    std::optional<common::DigitWords> hex = common::hex_number(chars, start, "பூஜ்யம் எக்ஸ் ", DIGITS, LETTERS);
+    if (!hex || hex->end - start < 4) {
+        return std::nullopt;
+    }
+    hex->words.pop_back();
+    return std::make_pair(hex->end, name_field(hex->words));
+}
+
 // A score written with a colon, 2:1, or with a hyphen before என்ற or என, 2-1 என்ற
 // கணக்கில்: இரண்டுக்கு ஒன்று, the first in the dative.
 std::optional<std::pair<size_t, std::string>> score_reading(std::u32string_view chars, size_t start) {
     std::optional<common::ColonScore> score = common::colon_score(chars, start);
     if (!score) {
         score = common::hyphen_score(chars, start, {U"என்ற", U"என"});
+    }
+    // A ratio beside its word, 1:10 விகிதத்தில்: read the same way, no clock time.
+    if (!score) {
+        if (const auto r = common::named_ratio(chars, start, {U"விகித", U"ரேஷியோ"})) {
+            score = common::ColonScore{std::stoull(text::encode_utf8(r->left)),
+                                       std::stoull(text::encode_utf8(r->right)), r->end};
+        }
     }
     const auto first = score ? number::cardinal(std::to_string(score->first)) : std::nullopt;
     const auto second = first ? number::cardinal(std::to_string(score->second)) : std::nullopt;
@@ -1899,6 +1941,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         if (auto s = score_reading(chars, start)) {
             out.push_back({std::move(s->second), s->first, 950000, NAME_ID});
+        }
+        if (auto h = hex_literal(chars, start)) {
+            out.push_back({std::move(h->second), h->first, 900000, NAME_ID});
+        }
+        if (auto t = tiebreak_set(chars, start)) {
+            out.push_back({std::move(t->second), t->first, 900000, NAME_ID});
         }
         if (auto p = pin_code(chars, start)) {
             out.push_back({std::move(p->second), p->first, 900000, NAME_ID});

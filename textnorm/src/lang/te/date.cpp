@@ -297,6 +297,12 @@ bool month_name_date(std::string_view text, std::optional<std::string_view> era,
             });
             return true;
         }
+        // "మార్చి 12–14": a range of days after the month, said after it.
+        const bool dashed = year.find('-') != std::string_view::npos || year.find("–") != std::string_view::npos;
+        if (const std::optional<std::string> days = !day && !era && dashed ? days_words(year) : std::nullopt) {
+            push(out, end, DATE_WEIGHT, [&] { return Fields{{"month", std::string(f.month)}, {"year", *days}}; });
+            return true;
+        }
         if (!year.empty()) {
             if (!parse_year_any(year)) {
                 continue;

@@ -188,9 +188,42 @@ void verse_after_book(std::u32string_view chars, size_t start, std::vector<latti
 // The weight of a short form read at once, below the readings of its pieces.
 constexpr int64_t SHORT_FORM_WEIGHT = 900000;
 
+// Hours and minutes written short in Telugu without points, "3 గం 30 ని": one or two digits,
+// గం, a blank, minutes below 60 and ని, no letter after it; or the minutes' whole word after
+// them ("2 గం 15 నిమిషాలు"), which stays. Whether that word follows, in `worded`.
+std::optional<common::NumberPair> telugu_hours_minutes(std::u32string_view chars, size_t start, bool & worded) {
+    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    const auto hours = common::number_at(chars, start, 2);
+    size_t p = hours ? hours->second : start;
+    p += common::char_at(chars, p) == ' ' ? 1 : 0;
+    if (!hours || chars.substr(p, 2) != U"గం" || common::char_at(chars, p + 2) != ' ') {
+        return std::nullopt;
+    }
+    const auto minutes = common::number_at(chars, p + 3, 2);
+    if (!minutes || minutes->first >= 60) {
+        return std::nullopt;
+    }
+    worded = common::char_at(chars, minutes->second) == ' ' && common::starts_with(chars, minutes->second + 1, U"నిమిష");
+    p = minutes->second;
+    p += common::char_at(chars, p) == ' ' ? 1 : 0;
+    const char32_t after = common::char_at(chars, p + 2);
+    if (!worded &&
+        (chars.substr(p, 2) != U"ని" || common::is_alphanumeric(after) || (after >= 0x0C00 && after <= 0x0C7F))) {
+        return std::nullopt;
+    }
+    return common::NumberPair{std::to_string(hours->first), std::to_string(minutes->first),
+                              worded ? minutes->second : p + 2};
+}
+
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    bool worded = false;
+    std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    if (!shape) {
+        shape = telugu_hours_minutes(chars, start, worded);
+    }
     if (!shape) {
         return;
     }
@@ -201,7 +234,9 @@ void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice:
                   common::nbsp_for_blanks(numbers::to_attributive(numbers::spell_cardinal(hours)) +
                                           (hours == 1 ? " గంట " : " గంటలు ") +
                                           numbers::to_attributive(numbers::spell_cardinal(minutes)) +
-                                          (minutes == 1 ? " నిమిషం" : " నిమిషాలు")));
+                                          (worded         ? ""
+                                           : minutes == 1 ? " నిమిషం"
+                                                          : " నిమిషాలు")));
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
@@ -383,6 +418,60 @@ void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattic
     out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A hex literal digit by digit, 0x80070005: సున్నా ఎక్స్ ఎనిమిది సున్నా సున్నా ఏడు ...
+void hex_literal(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"సున్నా ", "ఒకటి ", "రెండు ", "మూడు ", "నాలుగు ",
+                                                                "ఐదు ",  "ఆరు ", "ఏడు ",  "ఎనిమిది ", "తొమ్మిది "};
+    static constexpr std::array<std::string_view, 6> LETTERS = {"ఎ ", "బి ", "సి ", "డి ", "ఇ ", "ఎఫ్ "};
+    std::optional<common::DigitWords> hex = common::hex_number(chars, start, "సున్నా ఎక్స్ ", DIGITS, LETTERS);
+    if (!hex || hex->end - start < 4) {
+        return;
+    }
+    hex->words.pop_back();
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(hex->words));
+    out.push_back({std::move(tag), hex->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
+// A set lost in a tiebreak, 6–7(3): a score, ఆరు-ఏడు, no range.
+void tiebreak_set(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const char32_t first = chars[start];
+    const char32_t dash = common::char_at(chars, start + 1);
+    const char32_t second = common::char_at(chars, start + 2);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (dash != '-' && dash != U'–') ||
+        !((first == '6' && second == '7') || (first == '7' && second == '6')) ||
+        common::char_at(chars, start + 3) != '(' || !common::is_ascii_digit(common::char_at(chars, start + 4))) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", numbers::spell_cardinal(first - '0') + "-" + numbers::spell_cardinal(second - '0'));
+    out.push_back({std::move(tag), start + 3, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
+// PHP before a version and its word is the language, no pesos: PHP 8.2 వెర్షన్ is పి హెచ్ పి
+// ఎనిమిది డాట్ రెండు వెర్షన్.
+void php_version(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (chars.substr(start, 4) != U"PHP " || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+        return;
+    }
+    const auto major = common::number_at(chars, start + 4, 2);
+    const auto minor = major && common::char_at(chars, major->second) == '.'
+                           ? common::number_at(chars, major->second + 1, 2)
+                           : std::nullopt;
+    static constexpr std::u32string_view WORDS[] = {U"వెర్షన్", U"వర్షన్", U"సంస్కరణ"};
+    if (!minor || common::char_at(chars, minor->second) != ' ' ||
+        std::none_of(std::begin(WORDS), std::end(WORDS),
+                     [&](std::u32string_view word) { return common::starts_with(chars, minor->second + 1, word); })) {
+        return;
+    }
+    std::string tag;
+    common::field(
+        tag, "name",
+        common::nbsp_for_blanks(*serial::spell_latin_letters("PHP") + " " + numbers::spell_cardinal(major->first) +
+                                " డాట్ " + numbers::spell_cardinal(minor->first)));
+    out.push_back({std::move(tag), minor->second, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // After a number's word, or the address's word and a colon, a slash parts a house's or a case's
 // numbers: నం. 12/3 is పన్నెండు స్లాష్ మూడు, no fraction.
 void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -503,6 +592,32 @@ void colon_score(std::u32string_view chars, size_t start, std::vector<lattice::C
     if (!score) {
         score = common::hyphen_score(chars, start, {U"తేడాతో", U"తేడా"});
     }
+    // A ratio beside its word, 1:10 నిష్పత్తిలో: the two numbers, no clock time.
+    bool ratio = false;
+    if (!score) {
+        // A word's scan stops at a virama, so నిష్పత్తి is looked for whole beside the numbers.
+        constexpr std::u32string_view RATIO = U"నిష్పత్తి";
+        const auto apart = [&](size_t i) {
+            return !common::is_alphanumeric(common::char_at(chars, i)) && common::char_at(chars, i) != ':';
+        };
+        const auto left = start == 0 || apart(start - 1) ? common::number_at(chars, start, 3) : std::nullopt;
+        const auto right = left && common::char_at(chars, left->second) == ':'
+                               ? common::number_at(chars, left->second + 1, 4)
+                               : std::nullopt;
+        const auto named = [&](size_t end) {
+            const std::u32string_view before = chars.substr(0, start > 0 ? start - 1 : 0);
+            return (start > 0 && chars[start - 1] == ' ' && before.size() >= RATIO.size() &&
+                    before.substr(before.size() - RATIO.size()) == RATIO) ||
+                   (common::char_at(chars, end) == ' ' && chars.substr(end + 1, RATIO.size()) == RATIO);
+        };
+        const auto r = common::named_ratio(chars, start, {U"రేషియో", U"పలుచన"});
+        if (r || (right && apart(right->second) && named(right->second))) {
+            score = r ? common::ColonScore{std::stoull(text::encode_utf8(r->left)),
+                                           std::stoull(text::encode_utf8(r->right)), r->end}
+                      : common::ColonScore{left->first, right->first, right->second};
+            ratio = true;
+        }
+    }
     if (!score) {
         return;
     }
@@ -510,7 +625,7 @@ void colon_score(std::u32string_view chars, size_t start, std::vector<lattice::C
     common::field(
         tag, "name",
         common::nbsp_for_blanks(numbers::spell_cardinal(score->first) + " " + numbers::spell_cardinal(score->second)));
-    out.push_back({std::move(tag), score->end, SHORT_FORM_WEIGHT + 50000, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), score->end, SHORT_FORM_WEIGHT + (ratio ? -100000 : 50000), PLAIN_WORD_ID});
 }
 
 // A count in thousands written short before a word that counts, 10K ఫాలోవర్స్: పది వేల,
@@ -777,11 +892,11 @@ std::string oblique_units(std::string tag) {
 
 // Whether a word of a length, a speed or a weight, or a postposition, follows `end` after a
 // blank, before which a measure's plural unit takes its oblique form: 150 కి.మీ. దూరంలో is నూట
-// యాభై కిలోమీటర్ల దూరంలో, 15 kg వరకు పదిహేను కిలోగ్రాముల వరకు.
+// యాభై కిలోమీటర్ల దూరంలో, 15 kg వరకు పదిహేను కిలోగ్రాముల వరకు, 11 kW వద్ద పదకొండు కిలోవాట్ల వద్ద.
 bool before_dimension_word(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",    U"ఎత్తు",  U"లోతు", U"పొడవు",
-                                                    U"వెడల్పు", U"బరువు", U"విస్తీర్ణ", U"పరిధి", U"మేర",
-                                                    U"పరుగు", U"కోణ",    U"వరకు",  U"కంటే", U"దాకా"};
+    static constexpr std::u32string_view WORDS[] = {U"దూర",   U"వేగ",  U"ఎత్తు", U"లోతు",   U"పొడవు", U"వెడల్పు", U"బరువు",
+                                                    U"విస్తీర్ణ", U"పరిధి", U"మేర",   U"పరుగు", U"కోణ",   U"వరకు",  U"కంటే",
+                                                    U"దాకా",    U"కన్నా", U"వద్ద",  U"నుండి",  U"నుంచి", U"లోపు"};
     return common::char_at(chars, end) == ' ' &&
            std::any_of(std::begin(WORDS), std::end(WORDS),
                        [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });
@@ -937,6 +1052,15 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     const std::string_view rest = span;
 
     const char32_t c0 = chars[start];
+    if (c0 == 'P') {
+        php_version(chars, start, out);
+    }
+    if (c0 == '0') {
+        hex_literal(chars, start, out);
+    }
+    if (c0 == '6' || c0 == '7') {
+        tiebreak_set(chars, start, out);
+    }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         roman::classify_regnal(chars, start, out);
     }
@@ -1464,6 +1588,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
             },
             common::degree_side_glued,
             common::masked_digits_apart,
+            [](std::u32string_view c) { return common::volume_after_percent(c, U"వాల్యూమ్"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ప్లస్", U"నిమిషం", U"నిమిషాల", U"సెకను", U"సెకన్లు"); },
             [](std::u32string_view c) {

@@ -248,14 +248,23 @@ std::optional<std::string> scale_word_amount(std::string_view rest) {
 std::optional<std::pair<std::string, std::string_view>> scale_word_with_ending(std::string_view rest) {
     for (const std::string_view q : numeric::QUANTITY_WORDS) {
         const size_t at = rest.find(q);
-        // "మిలియన్" + "లకు" is the plural's ending, not one after the word.
-        if (at == std::string_view::npos || at == 0 || common::ends_with(q, "్")) {
+        if (at == std::string_view::npos || at == 0) {
             continue;
         }
-        const std::string_view ending = rest.substr(at + q.size());
+        std::string_view ending = rest.substr(at + q.size());
+        // "మిలియన్లకు", "మిలియన్ల": the plural's ల goes with the case ending to the currency
+        // name, which takes it in its own plural ("ఐదు మిలియన్ డాలర్లకు", "డాలర్ల").
+        const bool plural = common::ends_with(q, "్");
+        if (plural) {
+            if (!common::starts_with(ending, "ల")) {
+                continue;
+            }
+            ending.remove_prefix(std::string_view("ల").size());
+        }
         const std::u32string chars = text::decode_utf8(ending);
-        if (chars.empty() || chars[0] < 0x0C05 || chars[0] > 0x0C39 ||
-            !std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c >= 0x0C00 && c <= 0x0C7F && !numbers::is_digit(c); })) {
+        if ((chars.empty() && !plural) || (!chars.empty() && (chars[0] < 0x0C05 || chars[0] > 0x0C39)) ||
+            !std::all_of(chars.begin(), chars.end(),
+                         [](char32_t c) { return c >= 0x0C00 && c <= 0x0C7F && !numbers::is_digit(c); })) {
             continue;
         }
         if (std::optional<std::string> words = scale_word_amount(rest.substr(0, at + q.size()))) {

@@ -136,12 +136,13 @@ bool version(std::string_view text, std::u32string_view chars, size_t end, std::
     return true;
 }
 
-// Two to four capitals and a decimal, spelled and read as a decimal: PM2.5.
+// One to four capitals and a decimal, spelled and read as a decimal: PM2.5, a quake's M4.5;
+// a lone V leads a version.
 bool lettered_decimal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const size_t dot = text.find('.');
-    if (digit < 2 || digit > 4 || dot == std::string_view::npos || dot == digit || dot + 1 == text.size() ||
-        dot - digit > 3 || !common::all_ascii_digits(text.substr(digit, dot - digit)) ||
+    if (digit == 0 || (digit == 1 && text[0] == 'V') || digit > 4 || dot == std::string_view::npos || dot == digit ||
+        dot + 1 == text.size() || dot - digit > 3 || !common::all_ascii_digits(text.substr(digit, dot - digit)) ||
         !common::all_ascii_digits(text.substr(dot + 1))) {
         return false;
     }
