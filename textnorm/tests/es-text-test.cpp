@@ -948,6 +948,9 @@ TEST(SpanishText, Measures) {
          "dos coma cinco millones de euros, un millón de euros y cinco mil millones de dólares"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco coma cinco litros cada cien kilómetros"},
+        {"Gasta 16,5 kWh/100 km a 3000 rpm.",
+         "Gasta dieciséis coma cinco kilovatios hora cada cien kilómetros a tres mil revoluciones por minuto."},
+        {"Gira a 21 rpm.", "Gira a veintiuna revoluciones por minuto."},
         {"Salario: 20.000 € brutos x 14 pagas; mesa de 2 x 1 m.",
          "Salario: veinte mil euros brutos en catorce pagas; mesa de dos por un metro."},
         {"Tomar 500 mg/8 h y 1 mg/24h.",

@@ -461,6 +461,8 @@ TEST(ItalianSentences, Measures) {
          "cento cinquanta cavalli e duecento cinquanta newton metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinque virgola cinque litri ogni cento chilometri"},
+        {"Consuma 16,5 kWh/100 km a 3000 rpm.",
+         "Consuma sedici virgola cinque kilowattora ogni cento chilometri a tremila giri al minuto."},
         // The digits after a point take no unit of their own.
         {"Motore 2.0 L, acqua 1,5 L e 1.000 m",
          "Motore due punto zero L, acqua uno virgola cinque litri e mille metri"},

@@ -565,6 +565,8 @@ TEST(PortugueseText, Measures) {
          "newtons-metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco vírgula cinco litros por cem quilômetros"},
+        {"Gasta 16,5 kWh/100 km a 3000 rpm.",
+         "Gasta dezesseis vírgula cinco quilowatts hora por cem quilômetros a três mil rotações por minuto."},
         {"Emite 110 g/km e 1 g/km", "Emite cento e dez gramas por quilômetro e um grama por quilômetro"},
         // Energy and the air; a part per million is feminine.
         {"4,5 kWp, 415 ppm, 1 ppm e 1046 kJ",

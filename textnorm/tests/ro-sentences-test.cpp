@@ -346,6 +346,9 @@ TEST(RoSentences, MoneyAndMeasures) {
          "dolari."},
         // Fuel use.
         {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
+        {"Consumă 20 kWh/100 km la 3000 rpm.",
+         "Consumă douăzeci de kilowați-oră la sută de kilometri la trei mii de rotații pe minut."},
+        {"Se rotește cu 1 rpm.", "Se rotește cu o rotație pe minut."},
         {"Emisii: 110 g/km, 1 g/km și 2 g/km.",
          "Emisii: o sută zece grame pe kilometru, un gram pe kilometru și două grame pe kilometru."},
         // A lens's aperture, a gap to the leader and a wine's bottle.
