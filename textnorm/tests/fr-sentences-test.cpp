@@ -906,6 +906,8 @@ TEST(FrenchSentences, PrintedSentences) {
          "Faites cuire à cent quatre-vingts degrés Celsius pendant trente-cinq minutes."},
         {"Le TGV part à 7 h 15 et arrive à 9 h 40.",
          "Le TGV part à sept heures quinze et arrive à neuf heures quarante."},
+        {"Le séisme a eu lieu à 03 h 15, la réplique à 01 h 05.",
+         "Le séisme a eu lieu à trois heures quinze, la réplique à une heure cinq."},
         {"J'habite au 12, rue de la Paix, au 3e étage.", "J'habite au douze, rue de la Paix, au troisième étage."},
         {"La cathédrale fut bâtie au XIIIe siècle.", "La cathédrale fut bâtie au treizième siècle."},
         {"Il est arrivé 1er et sa sœur 2e.", "Il est arrivé premier et sa sœur deuxième."},

@@ -179,6 +179,8 @@ TEST(ItalianSentences, Times) {
         // A range of two clock times where a sentence, a bracket or a colon opens it, or after "dalle", a word
         // of opening hours or a day.
         {"9:00–17:30", "dalle nove alle diciassette e mezza"},
+        {"Sessione 09:30–10:15 in Sala B, alle 9:30-10:15.",
+         "Sessione dalle nove e mezza alle dieci e un quarto in Sala B, alle nove e mezza - dieci e un quarto."},
         {"Aperto lun-ven 8:30-12:30, sabato 9:00-13:00, orario 15:00-19:00.",
          "Aperto da lunedì a venerdì dalle otto e mezza alle dodici e mezza, sabato dalle nove alle tredici, orario "
          "dalle quindici alle diciannove."},
@@ -594,6 +596,9 @@ TEST(ItalianSentences, Ranges) {
         {"Un Boeing 787-9, vinto 102-98", "Un Boeing settecento ottantasette - nove, vinto cento due a novantotto"},
         // Decimals after "tra" join by "e"; chains keep their dash.
         {"tra 1,5-2,5 km", "tra uno virgola cinque e due virgola cinque chilometri"},
+        {"IC 95% 1,2–3,4; pH 6,0-7,0, da 1,5-2,5 kg.",
+         "IC novantacinque percento da uno virgola due a tre virgola quattro; pH da sei virgola zero a sette virgola "
+         "zero, da uno virgola cinque a due virgola cinque chilogrammi."},
         {"10-20-30", "dieci - venti - trenta"},
         {"da -5 a -10", "da meno cinque a meno dieci"},
         // A dash with a blank on each side.

@@ -26,6 +26,8 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Actualizați la v2.4.1 sau la versiunea v2.3.",
          "Actualizați la versiunea doi punct patru punct unu sau la "
          "versiunea doi punct trei."},
+        {"Protocolul TLS 1.3 e în Sala 2.14; BNR 1.500 lei.",
+         "Protocolul TLS unu punct trei e în Sala doi punct paisprezece; BNR o mie cinci sute de lei."},
         {"Pandemia de COVID-19 a trecut.", "Pandemia de COVID nouăsprezece a trecut."},
         // A model of letters, a dash and a number.
         {"Avioane F-16 și MiG-21, puști AK-47, nu Euro-2024.",
@@ -460,6 +462,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Ia 1x pe zi, e 3x mai rapid, de 2x pe săptămână, 20x mai mare; x2, x10!",
          "Ia o dată pe zi, e de trei ori mai rapid, de două ori pe săptămână, de douăzeci de ori mai mare; ori "
          "doi, ori zece!"},
+        {"Zoom 1,5× mai mare, plătite la 1,5×.",
+         "Zoom de unu virgulă cinci ori mai mare, plătite la unu virgulă cinci ori."},
         {"3x + 2 = 0, 2x = 4, un 4x4, procesor x86.",
          "trei x plus doi egal cu zero, doi x egal cu patru, un patru ori patru, procesor x optzeci și șase."},
         // A root glued or spaced, and pi.

@@ -117,6 +117,57 @@ constexpr ClassEntry CLASS_VERBALIZERS[] = {
 
 // Runs of marks; a per mille sign and an inch mark stand alone, so that "0,8 ‰." and "27″,"
 // still read them.
+// The end of digits with at most one decimal comma inside from `p`, and whether it holds one.
+size_t comma_number_end(std::u32string_view chars, size_t p, bool & comma) {
+    p = common::digit_run_end(chars, p);
+    comma = common::char_at(chars, p) == ',' && common::is_ascii_digit(common::char_at(chars, p + 1));
+    return comma ? common::digit_run_end(chars, p + 1) : p;
+}
+
+// A dash between two numbers with decimal commas reads "da ... a ...": "1,2–3,4" da uno
+// virgola due a tre virgola quattro; after "da" only its "a".
+std::optional<std::u32string> decimal_ranges(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t first = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!common::is_ascii_digit(chars[p]) || (p > 0 && common::is_ascii_digit(chars[p - 1]))) {
+            continue;
+        }
+        bool left_comma = false, right_comma = false;
+        first = p;
+        const size_t dash = comma_number_end(chars, first, left_comma);
+        const char32_t mark = common::char_at(chars, dash);
+        if (!left_comma || (mark != '-' && mark != U'\u2013') ||
+            !common::is_ascii_digit(common::char_at(chars, dash + 1))) {
+            p = dash;
+            continue;
+        }
+        const size_t end = comma_number_end(chars, dash + 1, right_comma);
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        const char32_t after = common::char_at(chars, end);
+        if (!right_comma || common::is_alphanumeric(before) || text::among(U".,-\u2013/", before) ||
+            common::is_alphanumeric(after) || text::among(U"-\u2013/", after) ||
+            (after == ',' && common::is_ascii_digit(common::char_at(chars, end + 1))) ||
+            text::among(U"€$£", after == ' ' ? common::char_at(chars, end + 1) : after)) {
+            p = dash;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        const bool from = common::word_before_either_case(chars, first, U"da");
+        out->append(chars.substr(copied, first - copied)).append(from ? U"" : U"da ");
+        out->append(chars.substr(first, dash - first)).append(U" a ");
+        copied = dash + 1;
+        p = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 class Punct final : public lattice::Classifier {
   public:
     Punct() : marks_(common::Punctuation::en(1100000)) {}
@@ -162,7 +213,7 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::race_gaps(c, U"più", U"min", U"min", U"s", U"s"); },
              common::glue_spaced_scores, common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
-             [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); },
+             [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); }, decimal_ranges,
              [](std::u32string_view c) { return common::times_after_unit(c, U"per"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"per"); },
              [](std::u32string_view c) { return common::oil_grades(c, U"vu doppia"); },

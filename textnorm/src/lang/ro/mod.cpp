@@ -131,6 +131,40 @@ constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"mărimea", U"Mărim
 // Words after which a number with a point is a version: "versiunea 2.1".
 constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"versiunea", U"Versiunea", U"versiune", U"Versiune"};
 
+// Words after which a dotted number is a room's: "Sala 2.14", doi punct paisprezece.
+constexpr std::array<std::u32string_view, 4> ROOM_WORDS = {U"sala", U"Sala", U"camera", U"Camera"};
+
+// Whether two to six capitals stand as a word right before `start` and a blank: "TLS 1.3".
+bool acronym_before(std::u32string_view chars, size_t start) {
+    if (start < 3 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t p = start - 1;
+    while (p > 0 && chars[p - 1] >= 'A' && chars[p - 1] <= 'Z' && start - p <= 7) {
+        --p;
+    }
+    const size_t letters = start - 1 - p;
+    return letters >= 2 && letters <= 6 && (p == 0 || !common::is_alphanumeric(chars[p - 1]));
+}
+
+// Whether each part after the first point of `t` has one or two digits: "1.3", not "1.500".
+bool short_dotted_parts(std::string_view t) {
+    size_t run = 0;
+    bool dotted = false;
+    for (const char c : t) {
+        if (c == '.') {
+            if (dotted && (run == 0 || run > 2)) {
+                return false;
+            }
+            dotted = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return dotted && run >= 1 && run <= 2;
+}
+
 // Words after which metres with two decimals are a height, "are 1,82 m", and the words before
 // "de" that name it, "înalt de 1,82 m".
 constexpr std::array<std::u32string_view, 4> HEIGHT_WORDS = {U"are", U"avea", U"măsoară", U"măsura"};
@@ -597,9 +631,16 @@ std::optional<std::pair<size_t, std::string>> ratio(std::u32string_view chars, s
 std::optional<std::pair<size_t, std::string>> times(std::u32string_view chars, size_t start) {
     const bool sign_first = chars[start] == 'x' || chars[start] == U'×';
     const auto count = common::number_at(chars, sign_first ? start + 1 : start, 3);
-    const size_t end = !count ? start : sign_first ? count->second : count->second + 1;
-    if (!count || count->first == 0 || (sign_first && count->first > 10) ||
-        (!sign_first && common::char_at(chars, count->second) != 'x')) {
+    // A count with decimals before its sign: "1,5×" de unu virgulă cinci ori.
+    const size_t decimals = count && !sign_first && common::char_at(chars, count->second) == ',' &&
+                                    common::is_ascii_digit(common::char_at(chars, count->second + 1))
+                                ? common::digit_run_end(chars, count->second + 1)
+                                : 0;
+    const size_t blank = decimals != 0 && common::char_at(chars, decimals) == ' ' ? decimals + 1 : decimals;
+    const size_t sign = decimals != 0 ? blank : count ? count->second : start;
+    const size_t end = !count ? start : sign_first ? count->second : sign + 1;
+    if (!count || (count->first == 0 && decimals == 0) || (sign_first && count->first > 10) ||
+        (!sign_first && common::char_at(chars, sign) != 'x' && common::char_at(chars, sign) != U'×')) {
         return std::nullopt;
     }
     static constexpr std::array<std::u32string_view, 5> OPERATORS = {U"plus", U"minus", U"ori", U"egal", U"împărțit"};
@@ -615,7 +656,16 @@ std::optional<std::pair<size_t, std::string>> times(std::u32string_view chars, s
     if (sign_first) {
         return std::make_pair(end, "ori " + *graph_utils::number(digits, graph_utils::MASCULINE));
     }
-    static constexpr std::array<std::u32string_view, 2> DE = {U"de", U"De"};
+    // No "de" after a preposition: "la 1,5×" la unu virgulă cinci ori.
+    static constexpr std::array<std::u32string_view, 4> DE = {U"de", U"De", U"la", U"cu"};
+    if (decimals != 0) {
+        const std::vector<std::string> number =
+            decimal::readings(text::encode_utf8(chars.substr(start, decimals - start)));
+        if (number.empty()) {
+            return std::nullopt;
+        }
+        return std::make_pair(end, (after_word(chars, start, DE) ? "" : "de ") + number[0] + " ori");
+    }
     const std::optional<std::string> words = money::counted(digits, "dată", "ori", graph_utils::FEMININE);
     return std::make_pair(end, (count->first == 1 || after_word(chars, start, DE) ? "" : "de ") + *words);
 }
@@ -1253,7 +1303,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + cardinal::normalize_alpha(t) + "\"";
         return;
     }
-    if (after_word(chars, start, VERSION_WORDS) && t.find(',') == std::string::npos) {
+    const bool named_version = after_word(chars, start, ROOM_WORDS) || acronym_before(chars, start);
+    if ((after_word(chars, start, VERSION_WORDS) || (named_version && short_dotted_parts(t))) &&
+        t.find(',') == std::string::npos) {
         if (const std::optional<std::string> version = cardinal::version_words(t)) {
             candidate.text = tag_name(*version);
             return;
