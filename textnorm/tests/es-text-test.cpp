@@ -488,8 +488,9 @@ TEST(SpanishText, WhitelistAndWords) {
         // The point of an abbreviation that ends the text also ends the sentence; inside it, not.
         {"Vive en la Pza. Mayor 2, 1.º dcha.", "Vive en la Plaza Mayor dos, primero derecha."},
         {"Portal 3, izda., C.P. 28001.", "Portal tres, izquierda, código postal veintiocho mil uno."},
-        {"Tel.: 912 345 678, véase el § 5.", "Teléfono: nueve uno dos tres cuatro cinco seis siete ocho, véase el "
-                                          "párrafo cinco."},
+        {"Tel.: 912 345 678, véase el § 5.",
+         "Teléfono: nueve uno dos tres cuatro cinco seis siete ocho, véase el "
+         "párrafo cinco."},
         {"Ref.: 123, ref. 45.", "Referencia: ciento veintitrés, referencia cuarenta y cinco."},
         // A unit's sign after an article or "por" and no number; before a number "km" marks a
         // road's kilometre.
@@ -498,7 +499,8 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Va en el km 42. Km 23 de la A-6.", "Va en el kilómetro cuarenta y dos. kilómetro veintitrés de la A seis."},
         {"A 3 km, la m de Madrid, cada 2 h", "A tres kilómetros, la m de Madrid, cada dos horas"},
         // The sign's own point inside a sentence is no full stop.
-        {"En el min. 45 o por km. y el kg. Luego", "En el minuto cuarenta y cinco o por kilómetro y el kilogramo. Luego"},
+        {"En el min. 45 o por km. y el kg. Luego",
+         "En el minuto cuarenta y cinco o por kilómetro y el kilogramo. Luego"},
         {"SOS", "SOS"},
         {"hola, mundo", "hola, mundo"},
         // Signs of statistics and limits on a label.
@@ -515,6 +517,8 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Fe³⁺, Cl⁻ y SO₄²⁻, MP3 y B12", "Fe tres más, Cl menos y S O cuatro dos menos, MP tres y B doce"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| y a|b|c", "valor absoluto de x menor que tres, valor absoluto de menos cinco y a|b|c"},
+        {"Azúcar <0,5 g, valor >200 mg.",
+         "Azúcar menor que cero coma cinco gramos, valor mayor que doscientos miligramos."},
         // A quarter of a year, as its letter and number read apart.
         {"En el Q1/2026 y el H2/2025.", "En el Q uno dos mil veintiséis y el H dos dos mil veinticinco."},
         // A bar code after its name, digit by digit.

@@ -424,6 +424,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Vânzări B2B și P2P.", "Vânzări B2B și P2P."},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| și a|b|c", "modulul lui x mai mic decât trei, modulul lui minus cinci și a|b|c"},
+        {"Zahăr <0,5 g, valori ≥5 mg.",
+         "Zahăr mai mic decât zero virgulă cinci grame, valori mai mare sau egal cu cinci miligrame."},
         // A rating with a decimal, and a full one.
         {"Nota 4,5/5 și 8,7/10, 10/10 și 100/100.",
          "Nota patru virgulă cinci din cinci și opt virgulă șapte din zece, "

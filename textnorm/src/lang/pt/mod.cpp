@@ -286,7 +286,8 @@ std::optional<std::u32string> minute_point_dropped(std::u32string_view chars) {
 
 }  // namespace
 
-// A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; so a degree sign
+// A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; a comparison sign
+// glued to a number as spaced: "<0,5 g"; so a degree sign
 // spaced from its scale: "25º C"; a decimal range reads "a" at its dash: "3,9-6,1"; "3 kg x
 // 2,49 €" reads "vezes" at its x, so does a screw's size: "M6x40".
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
@@ -297,7 +298,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
          [](std::u32string_view c) { return common::race_gaps(c, U"mais", U"min", U"min", U"s", U"s"); },
-         common::glue_spaced_scores, common::glue_degree_scale,
+         common::glue_spaced_scores, common::glue_degree_scale, common::spaced_comparison_signs,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
          unit_point_dropped, minute_point_dropped,

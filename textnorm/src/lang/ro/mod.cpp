@@ -1452,13 +1452,14 @@ std::optional<std::u32string> version_words(std::u32string_view chars) {
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
 // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
 // seconds: "+1:05"; short weekdays in a range their names: "lun.-vin."; a letter glued to an
-// equals sign and a number its words: "n=250", n egal cu 250.
+// equals sign and a number its words: "n=250", n egal cu 250; a comparison sign glued to a
+// number reads as spaced: "<0,5 g".
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); }, version_words,
          [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
-         common::glue_spaced_scores, common::glue_degree_scale, common::inch_marks,
+         common::glue_spaced_scores, common::glue_degree_scale, common::inch_marks, common::spaced_comparison_signs,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
          [](std::u32string_view c) {
