@@ -61,6 +61,7 @@ TEST(SpanishText, Cardinals) {
          "Cae tres puntos porcentuales y cero coma cinco puntos porcentuales en la "
          "página doce."},
         {"El Euríbor baja 25 p.b. hoy.", "El Euríbor baja veinticinco puntos básicos hoy."},
+        {"El bono sube 1 p.b. hoy.", "El bono sube un punto básico hoy."},
         {"Niveles de PM2.5 y PM10 elevados.", "Niveles de PM dos coma cinco y PM diez elevados."},
         {"Dosis de 0,5 mg/kg/día a 300 Mb/s.",
          "Dosis de cero coma cinco miligramos por kilogramo al día a trescientos megabits por segundo."},
@@ -71,6 +72,8 @@ TEST(SpanishText, Cardinals) {
         {"¡3 goles! «¿3 o 4?» (¡5!) «son 4?» y \"4!\"",
          "¡tres goles! «¿tres o cuatro?» (¡cinco!) «son cuatro?» y \"cuatro!\""},
         {"del 1 al 31", "del uno al treinta y uno"},
+        {"Carga del 10–80 % en 28 min, del 1-5 de mayo.",
+         "Carga del diez al ochenta por ciento en veintiocho minutos, del uno al cinco de mayo."},
         {"Solo 1 de cada 10.", "Solo uno de cada diez."},
         {"El resultado fue 1-0.", "El resultado fue uno a cero."},
         {"Son 31 en total.", "Son treinta y uno en total."},

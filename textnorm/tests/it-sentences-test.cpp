@@ -501,6 +501,7 @@ TEST(ItalianSentences, Measures) {
          "Batteria da nove volt, duecento trenta volt e trentadue centesimi per kilowattora"},
         // One before a feminine unit.
         {"1 t, 1 kcal, 1 ppm e 1 km", "una tonnellata, una chilocaloria, una parte per milione e un chilometro"},
+        {"Energia 8400 kJ/2000 kcal.", "Energia ottomila quattrocento kilojoule / duemila chilocalorie."},
         {"Emette 2 t di CO2, 415 ppm e 1046 kJ",
          "Emette due tonnellate di CO due, quattrocento quindici parti per milione "
          "e mille quarantasei kilojoule"},

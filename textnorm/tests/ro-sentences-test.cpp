@@ -815,6 +815,7 @@ TEST(RoSentences, PrintedSentences) {
         {"Trenul IR București-Brașov pleacă la 8:30 și ajunge la 11:15.",
          "Trenul IR București-Brașov pleacă la opt și jumătate și ajunge la unsprezece și un sfert."},
         {"Halep a câștigat cu 6-4, 3-6, 7-5.", "Halep a câștigat cu șase la patru, trei la șase, șapte la cinci."},
+        {"A câștigat cu 6-4, 7-6(5), 6:3.", "A câștigat cu șase la patru, șapte la șase(cinci), șase la trei."},
         {"București, 3 mai 2024. Stimate domnule Popescu,",
          "București, trei mai două mii douăzeci și patru. Stimate domnule Popescu,"},
         {"Dosarele se depun în perioada 1-15 martie, între orele 9-12.",

@@ -205,7 +205,7 @@ class It : public pipeline::Grammar {
     // "3 kg x 2,49 €" reads "per" at its x, so does a screw's size: "M6x40".
     // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
     // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
-    // seconds: "+1:05".
+    // seconds: "+1:05"; an energy's slash stands apart: "8400 kJ/2000 kcal".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
@@ -214,7 +214,7 @@ class It : public pipeline::Grammar {
              common::glue_spaced_scores, common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); }, decimal_ranges,
-             [](std::u32string_view c) { return common::times_after_unit(c, U"per"); },
+             common::unit_slash_number_apart, [](std::u32string_view c) { return common::times_after_unit(c, U"per"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"per"); },
              [](std::u32string_view c) { return common::oil_grades(c, U"vu doppia"); },
              [](std::u32string_view c) {

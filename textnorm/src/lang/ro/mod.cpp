@@ -1445,6 +1445,32 @@ std::optional<std::u32string> version_words(std::u32string_view chars) {
     return out;
 }
 
+// The text with a blank put before the bracket of a set's tie-break glued to its score, "7-6(5)"
+// as "7-6 (5)": one digit, a dash or colon and one digit after no letter, digit or mark of a
+// number, then one or two digits in brackets; nothing when the text holds none.
+std::optional<std::u32string> tie_break_blanks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('('); p != std::u32string_view::npos; p = chars.find('(', p + 1)) {
+        const size_t close = common::digit_run_end(chars, p + 1);
+        if (p < 3 || close == p + 1 || close > p + 3 || common::char_at(chars, close) != ')' ||
+            !common::is_ascii_digit(chars[p - 1]) || !text::among(U"-\u2013:", chars[p - 2]) ||
+            !common::is_ascii_digit(chars[p - 3]) ||
+            (p > 3 && (common::is_alphanumeric(chars[p - 4]) || text::among(U".,-\u2013:/", chars[p - 4])))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(U" ");
+        copied = p;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
 // "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
 // reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\""; "3 kg x 2,49 lei"
@@ -1453,14 +1479,14 @@ std::optional<std::u32string> version_words(std::u32string_view chars) {
 // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
 // seconds: "+1:05"; short weekdays in a range their names: "lun.-vin."; a letter glued to an
 // equals sign and a number its words: "n=250", n egal cu 250; a comparison sign glued to a
-// number reads as spaced: "<0,5 g".
+// number reads as spaced: "<0,5 g", a tie-break glued to its set: "7-6(5)".
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); }, version_words,
          [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
          common::glue_spaced_scores, common::glue_degree_scale, common::inch_marks, common::spaced_comparison_signs,
-         [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
+         tie_break_blanks, [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
          [](std::u32string_view c) {
              return common::letter_equals_number(c, std::nullopt, U"egal cu",
