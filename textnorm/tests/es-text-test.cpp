@@ -971,6 +971,7 @@ TEST(SpanishText, Measures) {
          "Fuerza de diez newtons, un julio, una atmósfera o ciento uno coma "
          "tres kilopascales"},
         {"50 µL, 10 mL y 5 mmol/l", "cincuenta microlitros, diez mililitros y cinco milimoles por litro"},
+        {"Añadir 5 µmol y 1 µmol.", "Añadir cinco micromoles y un micromol."},
         {"4,7 kΩ, 100 µF y 1 eV", "cuatro coma siete kiloohmios, cien microfaradios y un electronvoltio"},
         // Line speeds.
         {"1 Gbit/s o 50 Mbps", "un gigabit por segundo o cincuenta megabits por segundo"},

@@ -745,6 +745,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"1 mol/L, 5 mmol/l, 101,3 kPa et 1 atm",
          "une mole par litre, cinq millimoles par litre, cent un virgule trois "
          "kilopascals et une atmosphère"},
+        {"Ajouter 2 g/L, 1 mg/L, 5 µg/mL et 1 µmol.",
+         "Ajouter deux grammes par litre, un milligramme par litre, cinq microgrammes par millilitre et une "
+         "micromole."},
         {"50 µL, 10 mL, 4,7 kΩ et 100 µF",
          "cinquante microlitres, dix millilitres, quatre virgule sept kiloohms et "
          "cent microfarads"},

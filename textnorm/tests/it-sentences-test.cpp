@@ -348,6 +348,7 @@ TEST(ItalianSentences, Measures) {
         {"1 mol/l, 5 mmol/l, 101,3 kPa, 1 atm e 2 atm",
          "una mole per litro, cinque millimoli per litro, cento uno "
          "virgola tre kilopascal, un atmosfera e due atmosfere"},
+        {"Aggiungere 1 µmol e 21 µmol.", "Aggiungere una micromole e ventuno micromoli."},
         {"50 µL, 10 mL, 4,7 kΩ e 100 µF",
          "cinquanta microlitri, dieci millilitri, quattro virgola sette kiloohm e "
          "cento microfarad"},

@@ -152,6 +152,9 @@ TEST(PortugueseText, Ordinals) {
         {"O século XIX. João Paulo II, e 120/80 mmHg.",
          "O século dezenove. João Paulo segundo, e cento e vinte por oitenta milímetros de mercúrio."},
         {"A dose é 5 mmol/l.", "A dose é cinco milimols por litro."},
+        {"Adicionar 2 g/L, 1 mg/L, 5 µg/mL e 21 µmol.",
+         "Adicionar dois gramas por litro, um miligrama por litro, cinco microgramas por mililitro e vinte e um "
+         "micromols."},
         {"Tem 200 kcal, ok", "Tem duzentas quilocalorias, ok"},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},

@@ -381,6 +381,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Are 101,3 kPa, 1 atm, 2 atm și 5 mmol/l.",
          "Are o sută unu virgulă trei kilopascali, o atmosferă, două "
          "atmosfere și cinci milimoli pe litru."},
+        {"Se adaugă 2 g/L, 1 mg/L, 5 µg/mL și 2 µmol.",
+         "Se adaugă două grame pe litru, un miligram pe litru, cinci micrograme pe mililitru și doi micromoli."},
         {"Se adaugă 50 µL, 4,7 kΩ, 100 µF și 9,81 m/s².",
          "Se adaugă cincizeci de microlitri, patru virgulă șapte "
          "kiloohmi, o sută de microfarazi și nouă virgulă optzeci și "

@@ -209,8 +209,8 @@ using Writer = std::function<void(std::string &)>;
 // Whether a unit name starts with a feminine noun of a consonant: una tonnellata, una parte
 // per milione ("un'ora" is said as "un ora").
 bool feminine_unit(std::string_view name) {
-    static constexpr std::string_view NOUNS[] = {"tonnellata", "chilocaloria", "caloria",   "libbra",
-                                                 "parte",      "mole",         "millimole", "volta"};
+    static constexpr std::string_view NOUNS[] = {"tonnellata", "chilocaloria", "caloria",   "libbra", "parte",
+                                                 "mole",       "millimole",    "micromole", "volta"};
     const std::string plain = common::nbsp_as_space(name);
     const std::string_view first = std::string_view(plain).substr(0, plain.find(' '));
     return std::find(std::begin(NOUNS), std::end(NOUNS), first) != std::end(NOUNS);
