@@ -74,6 +74,7 @@ TEST(PortugueseText, RangesAndScores) {
         // The minute of a match after «aos».
         {"Gol aos 12' e aos 1′; Aos 45' do segundo tempo, não aos 45'x.",
          "Gol aos doze minutos e aos um minuto; Aos quarenta e cinco minutos do segundo tempo, não aos 45'x."},
+        {"Golo aos 90+3' e aos 45+1'.", "Golo aos noventa mais três minutos e aos quarenta e cinco mais um minuto."},
         // In a list of goals, after a player's name.
         {"Golos: Gyökeres (23') e Pote (67').",
          "Golos: Gyökeres (minuto vinte e três) e Pote (minuto sessenta e sete)."},
@@ -396,6 +397,7 @@ TEST(PortugueseText, Times) {
         // Joined by «a», the first written short with its point.
         {"Aberto de ter. a dom.", "Aberto de terça a domingo."},
         {"Seg. a Sáb. das 8h às 17h", "segunda a sábado das oito horas às dezessete horas"},
+        {"Aberto seg. e qua. de manhã; na seg. e depois.", "Aberto segunda e quarta de manhã; na seg. e depois."},
     });
 }
 
