@@ -1055,6 +1055,11 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Menù del giorno: 12,50 € (coperto incluso).",
          "Menù del giorno: dodici euro cinquanta centesimi (coperto incluso)."},
         {"Sinner vince 6-4, 3-6, 7-5.", "Sinner vince sei a quattro, tre a sei, sette a cinque."},
+        {"Ha vinto 6-3, 6-7 (4-7), 7-5; pagine (4-7).",
+         "Ha vinto sei a tre, sei a sette (quattro a sette), sette a cinque; pagine (da quattro a sette)."},
+        {"Chiama il numero verde 800 123 456 o il Numero verde: 800.123.456.",
+         "Chiama il numero verde otto zero zero, uno due tre, quattro cinque sei o il Numero verde: otto zero zero, "
+         "uno due tre, quattro cinque sei."},
         {"Roma, 3 maggio 2024. Gentile Sig. Rossi,", "Roma, tre maggio duemila ventiquattro. Gentile Signor Rossi,"},
         {"Domande dal 1° al 15 marzo, dalle 9 alle 12.",
          "Domande dal primo al quindici marzo, dalle nove alle dodici."},
