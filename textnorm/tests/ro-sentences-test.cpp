@@ -333,6 +333,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"2 buc. x 1,99 lei, 3 kg x 2,49 lei/kg",
          "două bucăți ori un leu și nouăzeci și nouă de bani, trei kilograme ori doi lei și patruzeci și nouă de bani "
          "pe kilogram"},
+        {"Ore suplimentare: 5 h × 25,50 lei.",
+         "Ore suplimentare: cinci ore ori douăzeci și cinci de lei și cincizeci de bani."},
         {"Sunt 21 kg.", "Sunt douăzeci și unu de kilograme."},
         {"Afară sunt -3 °C.", "Afară sunt minus trei grade celsius."},
         {"Sunt +5 °C, cu o eroare de ±0,5 mm.",
@@ -685,6 +687,7 @@ TEST(RoSentences, PrintedSentences) {
          "Șomajul a scăzut cu zero virgulă trei la sută în trimestrul al doilea."},
         {"Biroul se află pe str. Victoriei nr. 12, București.",
          "Biroul se află pe strada Victoriei numărul doisprezece, București."},
+        {"Este nr. 1 mondial, dar are 1 mondial câștigat.", "Este numărul unu mondial, dar are un mondial câștigat."},
         {"Sunați la 021 123 4567 până la ora 18.",
          "Sunați la zero doi unu unu doi trei patru cinci șase șapte până la ora optsprezece."},
         {"Temperaturile vor ajunge la 35 °C marți.",

@@ -387,6 +387,11 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     if (start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'l' && chars[start - 3] == 'u') {
         return std::nullopt;
     }
+    // A number after "nr." names, it counts no noun: nr. 1 mondial, numărul unu mondial.
+    if (start >= 4 && (chars.substr(start - 4, 4) == U"nr. " || chars.substr(start - 4, 4) == U"Nr. ") &&
+        (start == 4 || !common::is_alphanumeric(chars[start - 5]))) {
+        return std::nullopt;
+    }
     if (end >= chars.size() || chars[end] != ' ') {
         return std::nullopt;
     }
@@ -1471,10 +1476,27 @@ std::optional<std::u32string> tie_break_blanks(std::u32string_view chars) {
     return out;
 }
 
+// The text with a spaced times sign after a unit and before a number written as an "x", which
+// times_after_unit reads: "5 h × 25,50 lei" as "5 h x 25,50 lei"; nothing when none stands so.
+std::optional<std::u32string> times_sign_as_x(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t p = chars.find(U'×'); p != std::u32string_view::npos; p = chars.find(U'×', p + 1)) {
+        if (p < 2 || chars[p - 1] != ' ' || !common::is_alphabetic(chars[p - 2]) ||
+            common::char_at(chars, p + 1) != ' ' || !common::is_ascii_digit(common::char_at(chars, p + 2))) {
+            continue;
+        }
+        if (!out) {
+            out = std::u32string(chars);
+        }
+        (*out)[p] = 'x';
+    }
+    return out;
+}
+
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
 // "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
 // reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\""; "3 kg x 2,49 lei"
-// reads "ori" at its x, a screw's size "pe": "M6x40".
+// reads "ori" at its x or ×, a screw's size "pe": "M6x40".
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
 // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
 // seconds: "+1:05"; short weekdays in a range their names: "lun.-vin."; a letter glued to an
@@ -1493,7 +1515,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
                                                  [](std::string_view l) { return std::optional<std::string>(l); });
          },
          [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between,
-         [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
+         times_sign_as_x, [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"pe"); },
          [](std::u32string_view c) { return common::oil_grades(c, U"dublu v"); },
          [](std::u32string_view c) {
