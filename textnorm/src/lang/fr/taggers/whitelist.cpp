@@ -411,6 +411,19 @@ void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+// "no" written for "n°" before a number, as in a list of references: "vol. 3, no 2", volume
+// trois, numéro deux.
+void number_word(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if ((chars.substr(pos, 3) != U"no " && chars.substr(pos, 3) != U"No ") ||
+        !cardinal::is_ascii_digit(common::char_at(chars, pos + 3)) ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", "numéro");
+    out.push_back({std::move(tag), pos + 2, 1010000, 0});
+}
+
 // A number and a slash after a number sign or a file, "n° 2024/117", "dossier 123/26": deux
 // mille vingt-quatre barre cent dix-sept; after a size, the two sizes, "taille 38/40": trente-huit
 // quarante. No fraction, no range.
@@ -1561,6 +1574,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     blood_pressure(chars, pos, out);
     day_range(chars, pos, out);
     reference(chars, pos, out);
+    number_word(chars, pos, out);
     case_number(chars, pos, out);
     bar_code(chars, pos, out);
     telephone(chars, pos, out);
