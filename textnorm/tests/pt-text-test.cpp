@@ -117,6 +117,8 @@ TEST(PortugueseText, Ordinals) {
         {"o 1º lugar", "o primeiro lugar"},
         {"a 1ª vez", "a primeira vez"},
         {"a 2.ª edição", "a segunda edição"},
+        {"Silva, vol. 3, 2.ª ed. (2019); saiu a 3ª ed. Depois outra.",
+         "Silva, volume três, segunda edição (dois mil e dezenove); saiu a terceira edição. Depois outra."},
         {"a 21ª festa", "a vigésima primeira festa"},
         {"a 121ª reunião", "a centésima vigésima primeira reunião"},
         {"o 1º)", "o primeiro)"},

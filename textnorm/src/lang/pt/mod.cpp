@@ -284,6 +284,30 @@ std::optional<std::u32string> minute_point_dropped(std::u32string_view chars) {
     });
 }
 
+// "ed." after an ordinal's indicator, its point set apart before the text reaches the grammar,
+// is an edition: "2.ª ed . (2019)" as "2.ª edição (2019)"; a point that ends the sentence stays.
+std::optional<std::u32string> edition_after_ordinal(std::u32string_view chars) {
+    constexpr std::u32string_view ED = U" ed .";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(ED); at != std::u32string_view::npos; at = chars.find(ED, at + 1)) {
+        if (at == 0 || (chars[at - 1] != U'ª' && chars[at - 1] != U'º')) {
+            continue;
+        }
+        const char32_t next = common::char_at(chars, at + ED.size() + 1);
+        const bool ends = next == 0 || (next >= 'A' && next <= 'Z');
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(ends ? U" edição ." : U" edição");
+        copied = at + ED.size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; a comparison sign
@@ -301,7 +325,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          common::glue_spaced_scores, common::glue_degree_scale, common::spaced_comparison_signs,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
-         unit_point_dropped, minute_point_dropped,
+         unit_point_dropped, minute_point_dropped, edition_after_ordinal,
          [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); },
          [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); }, degree_sides,
