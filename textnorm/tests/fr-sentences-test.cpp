@@ -676,6 +676,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"110 kW et 250 Nm", "cent dix kilowatts et deux cent cinquante newtons-mètres"},
         {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
         {"Consommation : 5,5 l/100 km", "Consommation: cinq virgule cinq litres aux cent kilomètres"},
+        {"Densité de 120 hab/km² et 1 hab./km² hier.",
+         "Densité de cent vingt habitants au kilomètre carré et un habitant au kilomètre carré hier."},
         {"Elle consomme 16,5 kWh/100 km à 3000 tr/min.",
          "Elle consomme seize virgule cinq kilowattheures aux cent kilomètres à trois mille tours par minute."},
         {"4,5 L/100 km et 110 g/km de CO2, 1 g/km",

@@ -572,6 +572,9 @@ TEST(PortugueseText, Measures) {
          "newtons-metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco vírgula cinco litros por cem quilômetros"},
+        {"Densidade de 120 hab./km² e 1 hab/km² em 2020.",
+         "Densidade de cento e vinte habitantes por quilômetro quadrado e um habitante por quilômetro quadrado em dois "
+         "mil e vinte."},
         {"Gasta 16,5 kWh/100 km a 3000 rpm.",
          "Gasta dezesseis vírgula cinco quilowatts hora por cem quilômetros a três mil rotações por minuto."},
         {"Emite 110 g/km e 1 g/km", "Emite cento e dez gramas por quilômetro e um grama por quilômetro"},

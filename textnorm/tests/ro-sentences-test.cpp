@@ -350,6 +350,8 @@ TEST(RoSentences, MoneyAndMeasures) {
          "dolari."},
         // Fuel use.
         {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
+        {"Densitate de 120 loc./km² și 1 loc/km² azi.",
+         "Densitate de o sută douăzeci de locuitori pe kilometru pătrat și un locuitor pe kilometru pătrat azi."},
         {"Consumă 20 kWh/100 km la 3000 rpm.",
          "Consumă douăzeci de kilowați-oră la sută de kilometri la trei mii de rotații pe minut."},
         {"Se rotește cu 1 rpm.", "Se rotește cu o rotație pe minut."},
