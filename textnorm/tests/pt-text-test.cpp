@@ -155,6 +155,8 @@ TEST(PortugueseText, Ordinals) {
         {"O século XIX. João Paulo II, e 120/80 mmHg.",
          "O século dezenove. João Paulo segundo, e cento e vinte por oitenta milímetros de mercúrio."},
         {"A dose é 5 mmol/l.", "A dose é cinco milimols por litro."},
+        {"Dose 1 mg/kg/dia, oral; densidade 120 hab./km².",
+         "Dose um miligrama por quilo por dia, oral; densidade cento e vinte habitantes por quilômetro quadrado."},
         {"Adicionar 2 g/L, 1 mg/L, 5 µg/mL e 21 µmol.",
          "Adicionar dois gramas por litro, um miligrama por litro, cinco microgramas por mililitro e vinte e um "
          "micromols."},

@@ -284,6 +284,39 @@ std::optional<std::u32string> minute_point_dropped(std::u32string_view chars) {
     });
 }
 
+// The text with a blank before the comma, point or semicolon that closes a unit with a slash
+// after a count, left glued when the unit holds a second slash or a point: "2 mg/kg/dia, oral" as
+// "2 mg/kg/dia , oral", "120 hab./km²." as "120 hab./km² ."; nothing when none stands so.
+std::optional<std::u32string> unit_marks_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 2; p < chars.size(); ++p) {
+        if (chars[p - 1] != ' ' || !common::is_ascii_digit(chars[p - 2]) || !common::is_alphabetic(chars[p])) {
+            continue;
+        }
+        size_t e = p;
+        bool slash = false;
+        while (e < chars.size() && chars[e] != ' ') {
+            slash = slash || chars[e] == '/';
+            ++e;
+        }
+        const char32_t last = chars[e - 1];
+        if (slash && e - p > 2 && text::among(U",.;", last) && chars[e - 2] != '.' &&
+            (common::is_alphabetic(chars[e - 2]) || chars[e - 2] == U'²' || chars[e - 2] == U'³')) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, e - 1 - copied)).append(U" ");
+            copied = e - 1;
+        }
+        p = e;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // "ed." after an ordinal's indicator, its point set apart before the text reaches the grammar,
 // is an edition: "2.ª ed . (2019)" as "2.ª edição (2019)"; a point that ends the sentence stays.
 std::optional<std::u32string> edition_after_ordinal(std::u32string_view chars) {
@@ -325,7 +358,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          common::glue_spaced_scores, common::glue_degree_scale, common::spaced_comparison_signs,
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
-         unit_point_dropped, minute_point_dropped, edition_after_ordinal,
+         unit_point_dropped, minute_point_dropped, edition_after_ordinal, unit_marks_apart,
          [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); },
          [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); }, degree_sides,
