@@ -520,6 +520,7 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Fe³⁺, Cl⁻ y SO₄²⁻, MP3 y B12", "Fe tres más, Cl menos y S O cuatro dos menos, MP tres y B doce"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| y a|b|c", "valor absoluto de x menor que tres, valor absoluto de menos cinco y a|b|c"},
+        {"Error 0x80070005 o 0xFF.", "Error cero x ocho cero cero siete cero cero cero cinco o cero x F F."},
         {"Azúcar <0,5 g, valor >200 mg.",
          "Azúcar menor que cero coma cinco gramos, valor mayor que doscientos miligramos."},
         // A quarter of a year, as its letter and number read apart.

@@ -405,7 +405,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"C'est 2x plus rapide, 1x par an, 21x en tout, 1,5x plus.",
          "C'est deux fois plus rapide, une fois par an, vingt et une fois en tout, un virgule cinq fois plus."},
         {"2x 500 mg, 2x3 m, un 4x4 et 0x1F",
-         "deux fois cinq cents milligrammes, deux par trois mètres, un quatre par quatre et 0x1F"},
+         "deux fois cinq cents milligrammes, deux par trois mètres, un quatre par quatre et zéro x un F"},
         // Sums of factorials, of amounts and of numbers below zero.
         {"5! = 120 et 3! + 4! = 30",
          "cinq factorielle égale cent vingt et trois factorielle plus quatre factorielle égale trente"},
@@ -478,6 +478,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Voir p. 45-47, p. 12 ; au km 12, 5 km plus loin.",
          "Voir pages quarante-cinq à quarante-sept, page douze; au kilomètre douze, cinq kilomètres plus loin."},
         {"Selon l'art. 12, le § 5 et la loi n° 7", "Selon l'article douze, le paragraphe cinq et la loi numéro sept"},
+        {"Erreur 0x80070005 ou 0xFF.", "Erreur zéro x huit zéro zéro sept zéro zéro zéro cinq ou zéro x F F."},
         {"Revue X, vol. 3, no 2 ; no comment, casino 5.",
          "Revue X, volume trois, numéro deux; no comment, casino cinq."},
         {"Dilution au 1/10e puis au 1/100ème.", "Dilution au un dixième puis au un centième."},

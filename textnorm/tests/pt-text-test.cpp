@@ -781,6 +781,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe três mais, Cl menos e S O quatro dois menos, MP três e B doze"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| e a|b|c", "módulo de x menor que três, módulo de menos cinco e a|b|c"},
+        {"Erro 0x80070005 ou 0xFF.", "Erro zero x oito zero zero sete zero zero zero cinco ou zero x F F."},
         {"Açúcar <0,5 g (normal <200).", "Açúcar menor que zero vírgula cinco gramas (normal menor que duzentos)."},
         // A quarter of a year, as its letter and number read apart.
         {"No Q1/2026 e no H2/2025.", "No Q um dois mil e vinte e seis e no H dois dois mil e vinte e cinco."},

@@ -430,6 +430,7 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Vânzări B2B și P2P.", "Vânzări B2B și P2P."},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| și a|b|c", "modulul lui x mai mic decât trei, modulul lui minus cinci și a|b|c"},
+        {"Cod 0x80070005 sau 0xFF.", "Cod zero x opt zero zero șapte zero zero zero cinci sau zero x F F."},
         {"Zahăr <0,5 g, valori ≥5 mg.",
          "Zahăr mai mic decât zero virgulă cinci grame, valori mai mare sau egal cu cinci miligrame."},
         // A rating with a decimal, and a full one.

@@ -344,7 +344,7 @@ std::optional<std::u32string> edition_after_ordinal(std::u32string_view chars) {
 }  // namespace
 
 // A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; a comparison sign
-// glued to a number as spaced: "<0,5 g"; so a degree sign
+// glued to a number as spaced: "<0,5 g", a hex literal its digits: "0x80070005"; so a degree sign
 // spaced from its scale: "25º C"; a decimal range reads "a" at its dash: "3,9-6,1"; "3 kg x
 // 2,49 €" reads "vezes" at its x, so does a screw's size: "M6x40".
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
@@ -356,6 +356,10 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         {[](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
          [](std::u32string_view c) { return common::race_gaps(c, U"mais", U"min", U"min", U"s", U"s"); },
          common::glue_spaced_scores, common::glue_degree_scale, common::spaced_comparison_signs,
+         [](std::u32string_view c) {
+             return common::hex_literal_words(
+                 c, {U"zero", U"um", U"dois", U"três", U"quatro", U"cinco", U"seis", U"sete", U"oito", U"nove"});
+         },
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
          unit_point_dropped, minute_point_dropped, edition_after_ordinal, unit_marks_apart,

@@ -1501,21 +1501,33 @@ std::optional<std::u32string> times_sign_as_x(std::u32string_view chars) {
 // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
 // seconds: "+1:05"; short weekdays in a range their names: "lun.-vin."; a letter glued to an
 // equals sign and a number its words: "n=250", n egal cu 250; a comparison sign glued to a
-// number reads as spaced: "<0,5 g", a tie-break glued to its set: "7-6(5)".
+// number reads as spaced: "<0,5 g", a tie-break glued to its set: "7-6(5)", a hex literal its
+// digits: "0x80070005".
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); }, version_words,
+        {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
+         version_words,
          [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
-         common::glue_spaced_scores, common::glue_degree_scale, common::inch_marks, common::spaced_comparison_signs,
-         tie_break_blanks, [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
+         common::glue_spaced_scores,
+         common::glue_degree_scale,
+         common::inch_marks,
+         common::spaced_comparison_signs,
+         tie_break_blanks,
+         [](std::u32string_view c) {
+             return common::hex_literal_words(
+                 c, {U"zero", U"unu", U"doi", U"trei", U"patru", U"cinci", U"șase", U"șapte", U"opt", U"nouă"});
+         },
+         [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
          [](std::u32string_view c) {
              return common::letter_equals_number(c, std::nullopt, U"egal cu",
                                                  [](std::string_view l) { return std::optional<std::string>(l); });
          },
-         [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between,
-         times_sign_as_x, [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
+         [](std::u32string_view c) { return common::spaced_times_before_powers(c); },
+         decimal_range_after_between,
+         times_sign_as_x,
+         [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"pe"); },
          [](std::u32string_view c) { return common::oil_grades(c, U"dublu v"); },
          [](std::u32string_view c) {
