@@ -396,6 +396,7 @@ TEST(SpanishText, Ordinals) {
         // A capital after a number: a seat, a network; 4K is a resolution, 1080p its lines.
         {"Asiento 14C, la 5G y una tele 4K en 1080p",
          "Asiento catorce C, la cinco G y una tele cuatro K en mil ochenta p"},
+        {"Sesión 3A en el aula 2B; cargador de 3A.", "Sesión tres A en el aula dos B; cargador de tres amperios."},
         {"Una pantalla (8K) por 4K€", "Una pantalla (ocho K) por 4K€"},
         // A price for each night.
         {"3 noches a 120 €/noche, 1 €/persona", "tres noches a ciento veinte euros por noche, un euro por persona"},

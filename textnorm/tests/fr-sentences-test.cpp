@@ -489,6 +489,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // A capital after a number: a seat, a network, a screen; an amount keeps its K, a count
         // in thousands before what it counts is read whole.
         {"Siège 14C, la 5G et une télé 4K", "Siège quatorze C, la cinq G et une télé quatre K"},
+        {"Session 3A en salle 2B ; chargeur de 3A.", "Session trois A en salle deux B; chargeur de trois ampères."},
         {"Un écran 8K. 300K vues, 4K€", "Un écran huit K. trois cent mille vues, 4K€"},
         {"En 1080p ou 720p", "En mille quatre-vingts p ou sept cent vingt p"},
         // Music, games and opening hours.

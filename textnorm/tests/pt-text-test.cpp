@@ -796,6 +796,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"O apartamento 3A, a fração 4B e o bloco 2B; 3A de corrente.",
          "O apartamento três A, a fração quatro B e o bloco dois B; três amperes de corrente."},
         {"Lugar 14C e lugar 3A; o lugar 3.", "Lugar catorze C e lugar três A; o lugar três."},
+        {"Sessão 3A no Auditório 2B; carregador de 2A.",
+         "Sessão três A no Auditório dois B; carregador de dois amperes."},
         // A multiplier up to ten; a name and a letter stay.
         {"É 3x mais rápido, x2, x10! x86, x0 e x.", "É três vezes mais rápido, vezes dois, vezes dez! x86, x0 e x."},
         // An abbreviation before a mark.

@@ -595,6 +595,7 @@ TEST(RoSentences, WordsAndAbbreviations) {
          "Locul douăzeci și trei A, pista douăzeci și șapte L, o "
          "siguranță de șaisprezece amperi și douăzeci și șapte de "
          "lei."},
+        {"Sesiunea 3A, clasa 5B; încărcător de 3A.", "Sesiunea trei A, clasa cinci B; încărcător de trei amperi."},
         // A flat or a block and its letter: no bytes.
         {"Apartamentul 4B, blocul 12B, 4 B și 4GB.",
          "Apartamentul patru B, blocul doisprezece B, patru byți și patru gigabyți."},

@@ -120,10 +120,11 @@ bool classify_clock(std::string_view b, size_t end, std::vector<lattice::Candida
 // Words after which "H.MM" is a clock time: "la ora 10.30", "orele 18.45", "pe la 9.15".
 constexpr std::array<std::u32string_view, 6> CLOCK_WORDS = {U"ora", U"Ora", U"orele", U"Orele", U"la", U"La"};
 
-// Words after which a capital glued to a number is a letter, no unit: "locul 23A", "pista 27L".
-constexpr std::array<std::u32string_view, 14> SEAT_WORDS = {U"locul", U"Locul",   U"rândul",  U"Rândul", U"pista",
-                                                            U"Pista", U"scaunul", U"Scaunul", U"poarta", U"Poarta",
-                                                            U"sala",  U"Sala",    U"gate",    U"Gate"};
+// Words after which a capital glued to a number is a letter, no unit: "locul 23A", "pista 27L",
+// "sesiunea 3A".
+constexpr std::array<std::u32string_view, 18> SEAT_WORDS = {
+    U"locul",  U"Locul", U"rândul", U"Rândul", U"pista", U"Pista",    U"scaunul",  U"Scaunul", U"poarta",
+    U"Poarta", U"sala",  U"Sala",   U"gate",   U"Gate",  U"sesiunea", U"Sesiunea", U"clasa",   U"Clasa"};
 
 // Words after which two numbers with a slash are two sizes, no fraction: "mărimea 38/40".
 constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"mărimea", U"Mărimea", U"mărimile", U"Mărimile"};

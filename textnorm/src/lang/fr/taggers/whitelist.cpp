@@ -301,10 +301,12 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
 // A number and one capital glued after it, a seat or a network: 14C, quatorze C; 5G; a screen,
 // 4K. Other Ks and the M are counts (5K, 10M), no letters. A video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    static constexpr std::u32string_view SEATS[] = {U"siège", U"Siège", U"place", U"Place", U"rang",
-                                                    U"Rang",  U"porte", U"Porte", U"piste", U"Piste"};
+    static constexpr std::u32string_view SEATS[] = {U"siège", U"Siège", U"place",   U"Place",  U"rang",
+                                                    U"Rang",  U"porte", U"Porte",   U"piste",  U"Piste",
+                                                    U"salle", U"Salle", U"session", U"Session"};
     const std::optional<size_t> found = common::number_and_letter(chars, pos);
-    // A unit keeps its name, 16A, 9V, unless a seat, a gate or a runway is numbered.
+    // A unit keeps its name, 16A, 9V, unless a seat, a gate, a runway, a room or a session is
+    // numbered.
     if (!found || (!units().exact(text::encode_utf8(chars.substr(*found, 1))).empty() &&
                    !common::any_word_before(chars, pos, SEATS) && !common::screen_resolution(chars, pos, *found))) {
         return;

@@ -439,7 +439,8 @@ void versus(std::u32string_view chars, size_t p, int64_t base, std::vector<latti
 }  // namespace
 
 bool after_seat(std::u32string_view chars, size_t p) {
-    static constexpr std::u32string_view PLACES[] = {U"posto", U"fila", U"gate", U"pista", U"poltrona", U"sedile"};
+    static constexpr std::u32string_view PLACES[] = {U"posto",  U"fila", U"gate",     U"pista", U"poltrona",
+                                                     U"sedile", U"aula", U"sessione", U"sala",  U"classe"};
     // A seat's number has one to three digits.
     for (size_t back = 0; back < 3 && p > 0 && is_ascii_digit(chars[p - 1]); ++back) {
         --p;
