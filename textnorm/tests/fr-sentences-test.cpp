@@ -201,7 +201,8 @@ TEST(FrenchSentences, Dates) {
     const std::pair<const char *, const char *> cases[] = {
         {"Il est né le 5 mars 1999 à Paris.", "Il est né le cinq mars mille neuf cent quatre-vingt-dix-neuf à Paris."},
         {"Le 12/03/2021 fut un vendredi", "Le douze mars deux mille vingt et un fut un vendredi"},
-        {"du 1-3 mars", "du un trois mars"},
+        {"du 1-3 mars", "du premier au trois mars"},
+        {"Congrès 14-16 mai 2024.", "Congrès quatorze au seize mai deux mille vingt-quatre."},
         {"les 3-4 juin 2024", "les trois quatre juin deux mille vingt-quatre"},
         // "mai " takes the space after it; the year is a number of its own.
         {"le 12 mai 2020", "le douze mai deux mille vingt"},
@@ -221,12 +222,14 @@ TEST(FrenchSentences, Dates) {
         {"le 14.07 et le 14.07.2026", "le quatorze juillet et le quatorze juillet deux mille vingt-six"},
         {"Python 3.12 pèse 1.5 Go", "Python trois point douze pèse un point cinq gigaoctets"},
         // Year first.
-        {"Le 2026-12-29 et le 1999-01-05.", "Le vingt-neuf décembre deux mille vingt-six et le cinq janvier mille neuf "
-                                            "cent quatre-vingt-dix-neuf."},
+        {"Le 2026-12-29 et le 1999-01-05.",
+         "Le vingt-neuf décembre deux mille vingt-six et le cinq janvier mille neuf "
+         "cent quatre-vingt-dix-neuf."},
         {"2026-13-29", "deux mille vingt-six - treize - vingt-neuf"},
         // A month and a year, as on a label.
-        {"À consommer avant 12/2027, DLUO 03.2027.", "À consommer avant décembre deux mille vingt-sept, DLUO mars deux "
-                                                    "mille vingt-sept."},
+        {"À consommer avant 12/2027, DLUO 03.2027.",
+         "À consommer avant décembre deux mille vingt-sept, DLUO mars deux "
+         "mille vingt-sept."},
     };
     check(cases, "fr");
 }
