@@ -350,6 +350,8 @@ TEST(RoSentences, MoneyAndMeasures) {
          "dolari."},
         // Fuel use.
         {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
+        {"Se udă cu 5 l pe m², 3 kg pe ha; costă 5 lei pe kg. Pune-l pe m².",
+         "Se udă cu cinci litri pe metru pătrat, trei kilograme pe hectar; costă cinci lei pe kilogram. Pune-l pe m²."},
         {"Densitate de 120 loc./km² și 1 loc/km² azi.",
          "Densitate de o sută douăzeci de locuitori pe kilometru pătrat și un locuitor pe kilometru pătrat azi."},
         {"Consumă 20 kWh/100 km la 3000 rpm.",

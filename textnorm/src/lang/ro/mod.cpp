@@ -1494,10 +1494,46 @@ std::optional<std::u32string> times_sign_as_x(std::u32string_view chars) {
     return out;
 }
 
+// The text with a unit's symbol after a measure and "pe" written as its name: "5 l pe m²" as
+// "5 l pe metru pătrat", "3 kg pe ha" as "3 kg pe hectar"; nothing when none stands so.
+std::optional<std::u32string> units_after_per(std::u32string_view chars) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> UNITS[] = {
+        {U"m²", U"metru pătrat"}, {U"m2", U"metru pătrat"}, {U"mp", U"metru pătrat"}, {U"ha", U"hectar"},
+        {U"km", U"kilometru"},    {U"kg", U"kilogram"},     {U"l", U"litru"},         {U"m", U"metru"}};
+    constexpr std::u32string_view PE = U" pe ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(PE); at != std::u32string_view::npos; at = chars.find(PE, at + 1)) {
+        size_t b = at;
+        while (b > 0 && common::is_alphabetic(chars[b - 1])) {
+            --b;
+        }
+        if (b == at || b < 2 || chars[b - 1] != ' ' || !common::is_ascii_digit(chars[b - 2])) {
+            continue;
+        }
+        const size_t unit = at + PE.size();
+        for (const auto & [symbol, name] : UNITS) {
+            const size_t end = unit + symbol.size();
+            if (chars.substr(unit, symbol.size()) == symbol && !common::is_alphanumeric(common::char_at(chars, end))) {
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, unit - copied)).append(name);
+                copied = end;
+                break;
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
 // "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
 // reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\""; "3 kg x 2,49 lei"
-// reads "ori" at its x or ×, a screw's size "pe": "M6x40".
+// reads "ori" at its x or ×, a screw's size "pe": "M6x40"; a unit after "pe" its name: "5 l pe m²".
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
 // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
 // seconds: "+1:05"; short weekdays in a range their names: "lun.-vin."; a letter glued to an
@@ -1528,6 +1564,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::spaced_times_before_powers(c); },
          decimal_range_after_between,
          times_sign_as_x,
+         units_after_per,
          [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"pe"); },
          [](std::u32string_view c) { return common::oil_grades(c, U"dublu v"); },
