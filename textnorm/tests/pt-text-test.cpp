@@ -418,6 +418,9 @@ TEST(PortugueseText, ChapterAndVerse) {
         {"Pneus 205/55 R16, 225/45 R17.",
          "Pneus duzentos e cinco cinquenta e cinco R dezesseis, duzentos e vinte e "
          "cinco quarenta e cinco R dezessete."},
+        {"Pneus 195/65 R15 91H e 225/45 R17 94W, ótimos.",
+         "Pneus cento e noventa e cinco sessenta e cinco R quinze noventa e um H e duzentos e vinte e cinco quarenta e "
+         "cinco R dezessete noventa e quatro W, ótimos."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         // An offset from universal time and its sign.
         {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.",

@@ -98,13 +98,23 @@ std::optional<std::string> episode(std::u32string_view span) {
 
 // A tyre size, "205/55 R16": duzentos e cinco cinquenta e cinco R dezesseis, no fraction.
 std::optional<std::string> tyre(std::u32string_view span) {
-    if (span.size() != 10 || span[3] != '/' || span[6] != ' ' || span[7] != 'R') {
+    // The load index and speed letter after the rim: "195/65 R15 91H", noventa e um H.
+    const size_t mark = span.size() > 11 && text::among(U".,;", span.back()) ? 1 : 0;
+    const bool load = span.size() > 11 && span[10] == ' ' &&
+                      common::tyre_load_index_end(span.substr(0, span.size() - mark), 11) == span.size() - mark;
+    if ((span.size() != 10 && !load) || span[3] != '/' || span[6] != ' ' || span[7] != 'R') {
         return std::nullopt;
     }
     const std::optional<std::string> width = count_words(span.substr(0, 3));
     const std::optional<std::string> ratio = width ? count_words(span.substr(4, 2)) : std::nullopt;
-    const std::optional<std::string> rim = ratio ? count_words(span.substr(8)) : std::nullopt;
-    return rim ? std::optional(*width + " " + *ratio + " R " + *rim) : std::nullopt;
+    const std::optional<std::string> rim = ratio ? count_words(span.substr(8, 2)) : std::nullopt;
+    const std::optional<std::string> index =
+        load && rim ? count_words(span.substr(11, span.size() - mark - 12)) : std::nullopt;
+    if (load && index) {
+        return *width + " " + *ratio + " R " + *rim + " " + *index + " " +
+               text::encode_utf8(span.substr(span.size() - mark - 1));
+    }
+    return rim && !load ? std::optional(*width + " " + *ratio + " R " + *rim) : std::nullopt;
 }
 
 // A coordinate with its minutes, "48°51′N", "2°21′03″E": quarenta e oito graus cinquenta e um
@@ -682,7 +692,7 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
             return 0;
         }
         if (start + 7 < chars.size() && chars[start + 3] == '/' && chars[start + 7] == 'R') {
-            return 2;
+            return 3;
         }
         // The degree sign of a coordinate follows its one to three digits: "120°"; a network's
         // generation, its digit: "5G", as do a picture's dimensions and a screen's: "3D", "4K"; a
