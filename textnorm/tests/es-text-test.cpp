@@ -61,6 +61,7 @@ TEST(SpanishText, Cardinals) {
          "Cae tres puntos porcentuales y cero coma cinco puntos porcentuales en la "
          "página doce."},
         {"El Euríbor baja 25 p.b. hoy.", "El Euríbor baja veinticinco puntos básicos hoy."},
+        {"El bono sube 1 p.b. hoy.", "El bono sube un punto básico hoy."},
         {"Niveles de PM2.5 y PM10 elevados.", "Niveles de PM dos coma cinco y PM diez elevados."},
         {"Dosis de 0,5 mg/kg/día a 300 Mb/s.",
          "Dosis de cero coma cinco miligramos por kilogramo al día a trescientos megabits por segundo."},
@@ -71,6 +72,8 @@ TEST(SpanishText, Cardinals) {
         {"¡3 goles! «¿3 o 4?» (¡5!) «son 4?» y \"4!\"",
          "¡tres goles! «¿tres o cuatro?» (¡cinco!) «son cuatro?» y \"cuatro!\""},
         {"del 1 al 31", "del uno al treinta y uno"},
+        {"Carga del 10–80 % en 28 min, del 1-5 de mayo.",
+         "Carga del diez al ochenta por ciento en veintiocho minutos, del uno al cinco de mayo."},
         {"Solo 1 de cada 10.", "Solo uno de cada diez."},
         {"El resultado fue 1-0.", "El resultado fue uno a cero."},
         {"Son 31 en total.", "Son treinta y uno en total."},
@@ -393,6 +396,7 @@ TEST(SpanishText, Ordinals) {
         // A capital after a number: a seat, a network; 4K is a resolution, 1080p its lines.
         {"Asiento 14C, la 5G y una tele 4K en 1080p",
          "Asiento catorce C, la cinco G y una tele cuatro K en mil ochenta p"},
+        {"Sesión 3A en el aula 2B; cargador de 3A.", "Sesión tres A en el aula dos B; cargador de tres amperios."},
         {"Una pantalla (8K) por 4K€", "Una pantalla (ocho K) por 4K€"},
         // A price for each night.
         {"3 noches a 120 €/noche, 1 €/persona", "tres noches a ciento veinte euros por noche, un euro por persona"},
@@ -488,8 +492,9 @@ TEST(SpanishText, WhitelistAndWords) {
         // The point of an abbreviation that ends the text also ends the sentence; inside it, not.
         {"Vive en la Pza. Mayor 2, 1.º dcha.", "Vive en la Plaza Mayor dos, primero derecha."},
         {"Portal 3, izda., C.P. 28001.", "Portal tres, izquierda, código postal veintiocho mil uno."},
-        {"Tel.: 912 345 678, véase el § 5.", "Teléfono: nueve uno dos tres cuatro cinco seis siete ocho, véase el "
-                                          "párrafo cinco."},
+        {"Tel.: 912 345 678, véase el § 5.",
+         "Teléfono: nueve uno dos tres cuatro cinco seis siete ocho, véase el "
+         "párrafo cinco."},
         {"Ref.: 123, ref. 45.", "Referencia: ciento veintitrés, referencia cuarenta y cinco."},
         // A unit's sign after an article or "por" and no number; before a number "km" marks a
         // road's kilometre.
@@ -498,7 +503,8 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Va en el km 42. Km 23 de la A-6.", "Va en el kilómetro cuarenta y dos. kilómetro veintitrés de la A seis."},
         {"A 3 km, la m de Madrid, cada 2 h", "A tres kilómetros, la m de Madrid, cada dos horas"},
         // The sign's own point inside a sentence is no full stop.
-        {"En el min. 45 o por km. y el kg. Luego", "En el minuto cuarenta y cinco o por kilómetro y el kilogramo. Luego"},
+        {"En el min. 45 o por km. y el kg. Luego",
+         "En el minuto cuarenta y cinco o por kilómetro y el kilogramo. Luego"},
         {"SOS", "SOS"},
         {"hola, mundo", "hola, mundo"},
         // Signs of statistics and limits on a label.
@@ -515,6 +521,9 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Fe³⁺, Cl⁻ y SO₄²⁻, MP3 y B12", "Fe tres más, Cl menos y S O cuatro dos menos, MP tres y B doce"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| y a|b|c", "valor absoluto de x menor que tres, valor absoluto de menos cinco y a|b|c"},
+        {"Error 0x80070005 o 0xFF.", "Error cero x ocho cero cero siete cero cero cero cinco o cero x F F."},
+        {"Azúcar <0,5 g, valor >200 mg.",
+         "Azúcar menor que cero coma cinco gramos, valor mayor que doscientos miligramos."},
         // A quarter of a year, as its letter and number read apart.
         {"En el Q1/2026 y el H2/2025.", "En el Q uno dos mil veintiséis y el H dos dos mil veinticinco."},
         // A bar code after its name, digit by digit.
@@ -948,6 +957,11 @@ TEST(SpanishText, Measures) {
          "dos coma cinco millones de euros, un millón de euros y cinco mil millones de dólares"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco coma cinco litros cada cien kilómetros"},
+        {"Densidad de 120 hab/km² y 1 hab/km² hoy.",
+         "Densidad de ciento veinte habitantes por kilómetro cuadrado y un habitante por kilómetro cuadrado hoy."},
+        {"Gasta 16,5 kWh/100 km a 3000 rpm.",
+         "Gasta dieciséis coma cinco kilovatios hora cada cien kilómetros a tres mil revoluciones por minuto."},
+        {"Gira a 21 rpm.", "Gira a veintiuna revoluciones por minuto."},
         {"Salario: 20.000 € brutos x 14 pagas; mesa de 2 x 1 m.",
          "Salario: veinte mil euros brutos en catorce pagas; mesa de dos por un metro."},
         {"Tomar 500 mg/8 h y 1 mg/24h.",
@@ -961,6 +975,7 @@ TEST(SpanishText, Measures) {
          "Fuerza de diez newtons, un julio, una atmósfera o ciento uno coma "
          "tres kilopascales"},
         {"50 µL, 10 mL y 5 mmol/l", "cincuenta microlitros, diez mililitros y cinco milimoles por litro"},
+        {"Añadir 5 µmol y 1 µmol.", "Añadir cinco micromoles y un micromol."},
         {"4,7 kΩ, 100 µF y 1 eV", "cuatro coma siete kiloohmios, cien microfaradios y un electronvoltio"},
         // Line speeds.
         {"1 Gbit/s o 50 Mbps", "un gigabit por segundo o cincuenta megabits por segundo"},

@@ -201,7 +201,8 @@ TEST(FrenchSentences, Dates) {
     const std::pair<const char *, const char *> cases[] = {
         {"Il est né le 5 mars 1999 à Paris.", "Il est né le cinq mars mille neuf cent quatre-vingt-dix-neuf à Paris."},
         {"Le 12/03/2021 fut un vendredi", "Le douze mars deux mille vingt et un fut un vendredi"},
-        {"du 1-3 mars", "du un trois mars"},
+        {"du 1-3 mars", "du premier au trois mars"},
+        {"Congrès 14-16 mai 2024.", "Congrès quatorze au seize mai deux mille vingt-quatre."},
         {"les 3-4 juin 2024", "les trois quatre juin deux mille vingt-quatre"},
         // "mai " takes the space after it; the year is a number of its own.
         {"le 12 mai 2020", "le douze mai deux mille vingt"},
@@ -221,12 +222,14 @@ TEST(FrenchSentences, Dates) {
         {"le 14.07 et le 14.07.2026", "le quatorze juillet et le quatorze juillet deux mille vingt-six"},
         {"Python 3.12 pèse 1.5 Go", "Python trois point douze pèse un point cinq gigaoctets"},
         // Year first.
-        {"Le 2026-12-29 et le 1999-01-05.", "Le vingt-neuf décembre deux mille vingt-six et le cinq janvier mille neuf "
-                                            "cent quatre-vingt-dix-neuf."},
+        {"Le 2026-12-29 et le 1999-01-05.",
+         "Le vingt-neuf décembre deux mille vingt-six et le cinq janvier mille neuf "
+         "cent quatre-vingt-dix-neuf."},
         {"2026-13-29", "deux mille vingt-six - treize - vingt-neuf"},
         // A month and a year, as on a label.
-        {"À consommer avant 12/2027, DLUO 03.2027.", "À consommer avant décembre deux mille vingt-sept, DLUO mars deux "
-                                                    "mille vingt-sept."},
+        {"À consommer avant 12/2027, DLUO 03.2027.",
+         "À consommer avant décembre deux mille vingt-sept, DLUO mars deux "
+         "mille vingt-sept."},
     };
     check(cases, "fr");
 }
@@ -405,7 +408,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"C'est 2x plus rapide, 1x par an, 21x en tout, 1,5x plus.",
          "C'est deux fois plus rapide, une fois par an, vingt et une fois en tout, un virgule cinq fois plus."},
         {"2x 500 mg, 2x3 m, un 4x4 et 0x1F",
-         "deux fois cinq cents milligrammes, deux par trois mètres, un quatre par quatre et 0x1F"},
+         "deux fois cinq cents milligrammes, deux par trois mètres, un quatre par quatre et zéro x un F"},
         // Sums of factorials, of amounts and of numbers below zero.
         {"5! = 120 et 3! + 4! = 30",
          "cinq factorielle égale cent vingt et trois factorielle plus quatre factorielle égale trente"},
@@ -478,6 +481,10 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Voir p. 45-47, p. 12 ; au km 12, 5 km plus loin.",
          "Voir pages quarante-cinq à quarante-sept, page douze; au kilomètre douze, cinq kilomètres plus loin."},
         {"Selon l'art. 12, le § 5 et la loi n° 7", "Selon l'article douze, le paragraphe cinq et la loi numéro sept"},
+        {"Erreur 0x80070005 ou 0xFF.", "Erreur zéro x huit zéro zéro sept zéro zéro zéro cinq ou zéro x F F."},
+        {"Revue X, vol. 3, no 2 ; no comment, casino 5.",
+         "Revue X, volume trois, numéro deux; no comment, casino cinq."},
+        {"Dilution au 1/10e puis au 1/100ème.", "Dilution au un dixième puis au un centième."},
         {"Pommes, poires, etc.", "Pommes, poires, et cetera."},
         {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},
         {"La vitamine B12, le MP3 et la route A-4", "La vitamine B douze, le MP trois et la route A quatre"},
@@ -485,6 +492,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // A capital after a number: a seat, a network, a screen; an amount keeps its K, a count
         // in thousands before what it counts is read whole.
         {"Siège 14C, la 5G et une télé 4K", "Siège quatorze C, la cinq G et une télé quatre K"},
+        {"Session 3A en salle 2B ; chargeur de 3A.", "Session trois A en salle deux B; chargeur de trois ampères."},
         {"Un écran 8K. 300K vues, 4K€", "Un écran huit K. trois cent mille vues, 4K€"},
         {"En 1080p ou 720p", "En mille quatre-vingts p ou sept cent vingt p"},
         // Music, games and opening hours.
@@ -673,6 +681,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"110 kW et 250 Nm", "cent dix kilowatts et deux cent cinquante newtons-mètres"},
         {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
         {"Consommation : 5,5 l/100 km", "Consommation: cinq virgule cinq litres aux cent kilomètres"},
+        {"Densité de 120 hab/km² et 1 hab./km² hier.",
+         "Densité de cent vingt habitants au kilomètre carré et un habitant au kilomètre carré hier."},
+        {"Elle consomme 16,5 kWh/100 km à 3000 tr/min.",
+         "Elle consomme seize virgule cinq kilowattheures aux cent kilomètres à trois mille tours par minute."},
         {"4,5 L/100 km et 110 g/km de CO2, 1 g/km",
          "quatre virgule cinq litres aux cent kilomètres et cent dix grammes par kilomètre de CO deux, un gramme par "
          "kilomètre"},
@@ -743,6 +755,11 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"1 mol/L, 5 mmol/l, 101,3 kPa et 1 atm",
          "une mole par litre, cinq millimoles par litre, cent un virgule trois "
          "kilopascals et une atmosphère"},
+        {"Dose 1 mg/kg/j, puis 2 mg/j.",
+         "Dose un milligramme par kilogramme par jour, puis deux milligrammes par jour."},
+        {"Ajouter 2 g/L, 1 mg/L, 5 µg/mL et 1 µmol.",
+         "Ajouter deux grammes par litre, un milligramme par litre, cinq microgrammes par millilitre et une "
+         "micromole."},
         {"50 µL, 10 mL, 4,7 kΩ et 100 µF",
          "cinquante microlitres, dix millilitres, quatre virgule sept kiloohms et "
          "cent microfarads"},
@@ -904,6 +921,8 @@ TEST(FrenchSentences, PrintedSentences) {
          "Faites cuire à cent quatre-vingts degrés Celsius pendant trente-cinq minutes."},
         {"Le TGV part à 7 h 15 et arrive à 9 h 40.",
          "Le TGV part à sept heures quinze et arrive à neuf heures quarante."},
+        {"Le séisme a eu lieu à 03 h 15, la réplique à 01 h 05.",
+         "Le séisme a eu lieu à trois heures quinze, la réplique à une heure cinq."},
         {"J'habite au 12, rue de la Paix, au 3e étage.", "J'habite au douze, rue de la Paix, au troisième étage."},
         {"La cathédrale fut bâtie au XIIIe siècle.", "La cathédrale fut bâtie au treizième siècle."},
         {"Il est arrivé 1er et sa sœur 2e.", "Il est arrivé premier et sa sœur deuxième."},

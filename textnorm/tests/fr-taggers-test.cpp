@@ -351,7 +351,7 @@ TEST(FrenchDate, TagTexts) {
         {"le 5 mars 1999",
          "date { day: \"le cinq\" month: \"mars\" year: \"mille neuf cent quatre-vingt-dix-neuf\" preserve_order: "
          "true}"},
-        {"1-3 mars", "date { day: \"un trois\" month: \"mars\" preserve_order: true }"},
+        {"1-3 mars", "date { day: \"premier au trois\" month: \"mars\" preserve_order: true }"},
         {"les 3-4 juin 2024",
          "date { day: \"les trois quatre\" month: \"juin\" year: \"deux mille vingt-quatre\" preserve_order: true }"},
         {"07/2", "date { day: \"sept\" month: \"février\" preserve_order: true }"},

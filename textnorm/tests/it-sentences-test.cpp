@@ -179,6 +179,8 @@ TEST(ItalianSentences, Times) {
         // A range of two clock times where a sentence, a bracket or a colon opens it, or after "dalle", a word
         // of opening hours or a day.
         {"9:00–17:30", "dalle nove alle diciassette e mezza"},
+        {"Sessione 09:30–10:15 in Sala B, alle 9:30-10:15.",
+         "Sessione dalle nove e mezza alle dieci e un quarto in Sala B, alle nove e mezza - dieci e un quarto."},
         {"Aperto lun-ven 8:30-12:30, sabato 9:00-13:00, orario 15:00-19:00.",
          "Aperto da lunedì a venerdì dalle otto e mezza alle dodici e mezza, sabato dalle nove alle tredici, orario "
          "dalle quindici alle diciannove."},
@@ -346,6 +348,7 @@ TEST(ItalianSentences, Measures) {
         {"1 mol/l, 5 mmol/l, 101,3 kPa, 1 atm e 2 atm",
          "una mole per litro, cinque millimoli per litro, cento uno "
          "virgola tre kilopascal, un atmosfera e due atmosfere"},
+        {"Aggiungere 1 µmol e 21 µmol.", "Aggiungere una micromole e ventuno micromoli."},
         {"50 µL, 10 mL, 4,7 kΩ e 100 µF",
          "cinquanta microlitri, dieci millilitri, quattro virgola sette kiloohm e "
          "cento microfarad"},
@@ -461,6 +464,10 @@ TEST(ItalianSentences, Measures) {
          "cento cinquanta cavalli e duecento cinquanta newton metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinque virgola cinque litri ogni cento chilometri"},
+        {"Densità di 120 ab./km² e 1 ab/km² oggi.",
+         "Densità di cento venti abitanti per chilometro quadrato e un abitante per chilometro quadrato oggi."},
+        {"Consuma 16,5 kWh/100 km a 3000 rpm.",
+         "Consuma sedici virgola cinque kilowattora ogni cento chilometri a tremila giri al minuto."},
         // The digits after a point take no unit of their own.
         {"Motore 2.0 L, acqua 1,5 L e 1.000 m",
          "Motore due punto zero L, acqua uno virgola cinque litri e mille metri"},
@@ -497,6 +504,7 @@ TEST(ItalianSentences, Measures) {
          "Batteria da nove volt, duecento trenta volt e trentadue centesimi per kilowattora"},
         // One before a feminine unit.
         {"1 t, 1 kcal, 1 ppm e 1 km", "una tonnellata, una chilocaloria, una parte per milione e un chilometro"},
+        {"Energia 8400 kJ/2000 kcal.", "Energia ottomila quattrocento kilojoule / duemila chilocalorie."},
         {"Emette 2 t di CO2, 415 ppm e 1046 kJ",
          "Emette due tonnellate di CO due, quattrocento quindici parti per milione "
          "e mille quarantasei kilojoule"},
@@ -504,6 +512,7 @@ TEST(ItalianSentences, Measures) {
         {"Partita 1v1 o 11v11, a 230 v", "Partita uno contro uno o undici contro undici, a duecento trenta volt"},
         // A capital after a number: a seat, a network; a unit keeps its name.
         {"Posto 14C, il 5G e 10A", "Posto quattordici C, il cinque G e dieci ampere"},
+        {"Sessione 3A in aula 2B; caricatore da 3A.", "Sessione tre A in aula due B; caricatore da tre ampere."},
         // A screen, but not an amount in thousands.
         {"Un televisore 4K, 8K. Costa 4K€", "Un televisore quattro K, otto K. Costa 4K€"},
         {"In 1080p o 720p", "In mille ottanta p o settecento venti p"},
@@ -592,6 +601,9 @@ TEST(ItalianSentences, Ranges) {
         {"Un Boeing 787-9, vinto 102-98", "Un Boeing settecento ottantasette - nove, vinto cento due a novantotto"},
         // Decimals after "tra" join by "e"; chains keep their dash.
         {"tra 1,5-2,5 km", "tra uno virgola cinque e due virgola cinque chilometri"},
+        {"IC 95% 1,2–3,4; pH 6,0-7,0, da 1,5-2,5 kg.",
+         "IC novantacinque percento da uno virgola due a tre virgola quattro; pH da sei virgola zero a sette virgola "
+         "zero, da uno virgola cinque a due virgola cinque chilogrammi."},
         {"10-20-30", "dieci - venti - trenta"},
         {"da -5 a -10", "da meno cinque a meno dieci"},
         // A dash with a blank on each side.
@@ -1046,6 +1058,11 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Menù del giorno: 12,50 € (coperto incluso).",
          "Menù del giorno: dodici euro cinquanta centesimi (coperto incluso)."},
         {"Sinner vince 6-4, 3-6, 7-5.", "Sinner vince sei a quattro, tre a sei, sette a cinque."},
+        {"Ha vinto 6-3, 6-7 (4-7), 7-5; pagine (4-7).",
+         "Ha vinto sei a tre, sei a sette (quattro a sette), sette a cinque; pagine (da quattro a sette)."},
+        {"Chiama il numero verde 800 123 456 o il Numero verde: 800.123.456.",
+         "Chiama il numero verde otto zero zero, uno due tre, quattro cinque sei o il Numero verde: otto zero zero, "
+         "uno due tre, quattro cinque sei."},
         {"Roma, 3 maggio 2024. Gentile Sig. Rossi,", "Roma, tre maggio duemila ventiquattro. Gentile Signor Rossi,"},
         {"Domande dal 1° al 15 marzo, dalle 9 alle 12.",
          "Domande dal primo al quindici marzo, dalle nove alle dodici."},

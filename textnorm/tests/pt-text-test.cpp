@@ -74,6 +74,7 @@ TEST(PortugueseText, RangesAndScores) {
         // The minute of a match after «aos».
         {"Gol aos 12' e aos 1′; Aos 45' do segundo tempo, não aos 45'x.",
          "Gol aos doze minutos e aos um minuto; Aos quarenta e cinco minutos do segundo tempo, não aos 45'x."},
+        {"Golo aos 90+3' e aos 45+1'.", "Golo aos noventa mais três minutos e aos quarenta e cinco mais um minuto."},
         // In a list of goals, after a player's name.
         {"Golos: Gyökeres (23') e Pote (67').",
          "Golos: Gyökeres (minuto vinte e três) e Pote (minuto sessenta e sete)."},
@@ -116,6 +117,8 @@ TEST(PortugueseText, Ordinals) {
         {"o 1º lugar", "o primeiro lugar"},
         {"a 1ª vez", "a primeira vez"},
         {"a 2.ª edição", "a segunda edição"},
+        {"Silva, vol. 3, 2.ª ed. (2019); saiu a 3ª ed. Depois outra.",
+         "Silva, volume três, segunda edição (dois mil e dezenove); saiu a terceira edição. Depois outra."},
         {"a 21ª festa", "a vigésima primeira festa"},
         {"a 121ª reunião", "a centésima vigésima primeira reunião"},
         {"o 1º)", "o primeiro)"},
@@ -152,6 +155,11 @@ TEST(PortugueseText, Ordinals) {
         {"O século XIX. João Paulo II, e 120/80 mmHg.",
          "O século dezenove. João Paulo segundo, e cento e vinte por oitenta milímetros de mercúrio."},
         {"A dose é 5 mmol/l.", "A dose é cinco milimols por litro."},
+        {"Dose 1 mg/kg/dia, oral; densidade 120 hab./km².",
+         "Dose um miligrama por quilo por dia, oral; densidade cento e vinte habitantes por quilômetro quadrado."},
+        {"Adicionar 2 g/L, 1 mg/L, 5 µg/mL e 21 µmol.",
+         "Adicionar dois gramas por litro, um miligrama por litro, cinco microgramas por mililitro e vinte e um "
+         "micromols."},
         {"Tem 200 kcal, ok", "Tem duzentas quilocalorias, ok"},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},
@@ -393,6 +401,7 @@ TEST(PortugueseText, Times) {
         // Joined by «a», the first written short with its point.
         {"Aberto de ter. a dom.", "Aberto de terça a domingo."},
         {"Seg. a Sáb. das 8h às 17h", "segunda a sábado das oito horas às dezessete horas"},
+        {"Aberto seg. e qua. de manhã; na seg. e depois.", "Aberto segunda e quarta de manhã; na seg. e depois."},
     });
 }
 
@@ -409,6 +418,9 @@ TEST(PortugueseText, ChapterAndVerse) {
         {"Pneus 205/55 R16, 225/45 R17.",
          "Pneus duzentos e cinco cinquenta e cinco R dezesseis, duzentos e vinte e "
          "cinco quarenta e cinco R dezessete."},
+        {"Pneus 195/65 R15 91H e 225/45 R17 94W, ótimos.",
+         "Pneus cento e noventa e cinco sessenta e cinco R quinze noventa e um H e duzentos e vinte e cinco quarenta e "
+         "cinco R dezessete noventa e quatro W, ótimos."},
         // A coordinate: its degrees, minutes and seconds, and its side.
         // An offset from universal time and its sign.
         {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.",
@@ -565,6 +577,11 @@ TEST(PortugueseText, Measures) {
          "newtons-metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco vírgula cinco litros por cem quilômetros"},
+        {"Densidade de 120 hab./km² e 1 hab/km² em 2020.",
+         "Densidade de cento e vinte habitantes por quilômetro quadrado e um habitante por quilômetro quadrado em dois "
+         "mil e vinte."},
+        {"Gasta 16,5 kWh/100 km a 3000 rpm.",
+         "Gasta dezesseis vírgula cinco quilowatts hora por cem quilômetros a três mil rotações por minuto."},
         {"Emite 110 g/km e 1 g/km", "Emite cento e dez gramas por quilômetro e um grama por quilômetro"},
         // Energy and the air; a part per million is feminine.
         {"4,5 kWp, 415 ppm, 1 ppm e 1046 kJ",
@@ -767,6 +784,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe três mais, Cl menos e S O quatro dois menos, MP três e B doze"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| e a|b|c", "módulo de x menor que três, módulo de menos cinco e a|b|c"},
+        {"Erro 0x80070005 ou 0xFF.", "Erro zero x oito zero zero sete zero zero zero cinco ou zero x F F."},
+        {"Açúcar <0,5 g (normal <200).", "Açúcar menor que zero vírgula cinco gramas (normal menor que duzentos)."},
         // A quarter of a year, as its letter and number read apart.
         {"No Q1/2026 e no H2/2025.", "No Q um dois mil e vinte e seis e no H dois dois mil e vinte e cinco."},
         {"Densidade de 240 hab./km² em 2020",
@@ -780,6 +799,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"O apartamento 3A, a fração 4B e o bloco 2B; 3A de corrente.",
          "O apartamento três A, a fração quatro B e o bloco dois B; três amperes de corrente."},
         {"Lugar 14C e lugar 3A; o lugar 3.", "Lugar catorze C e lugar três A; o lugar três."},
+        {"Sessão 3A no Auditório 2B; carregador de 2A.",
+         "Sessão três A no Auditório dois B; carregador de dois amperes."},
         // A multiplier up to ten; a name and a letter stay.
         {"É 3x mais rápido, x2, x10! x86, x0 e x.", "É três vezes mais rápido, vezes dois, vezes dez! x86, x0 e x."},
         // An abbreviation before a mark.

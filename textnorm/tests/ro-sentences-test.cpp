@@ -26,6 +26,8 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Actualizați la v2.4.1 sau la versiunea v2.3.",
          "Actualizați la versiunea doi punct patru punct unu sau la "
          "versiunea doi punct trei."},
+        {"Protocolul TLS 1.3 e în Sala 2.14; BNR 1.500 lei.",
+         "Protocolul TLS unu punct trei e în Sala doi punct paisprezece; BNR o mie cinci sute de lei."},
         {"Pandemia de COVID-19 a trecut.", "Pandemia de COVID nouăsprezece a trecut."},
         // A model of letters, a dash and a number.
         {"Avioane F-16 și MiG-21, puști AK-47, nu Euro-2024.",
@@ -331,6 +333,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"2 buc. x 1,99 lei, 3 kg x 2,49 lei/kg",
          "două bucăți ori un leu și nouăzeci și nouă de bani, trei kilograme ori doi lei și patruzeci și nouă de bani "
          "pe kilogram"},
+        {"Ore suplimentare: 5 h × 25,50 lei.",
+         "Ore suplimentare: cinci ore ori douăzeci și cinci de lei și cincizeci de bani."},
         {"Sunt 21 kg.", "Sunt douăzeci și unu de kilograme."},
         {"Afară sunt -3 °C.", "Afară sunt minus trei grade celsius."},
         {"Sunt +5 °C, cu o eroare de ±0,5 mm.",
@@ -346,6 +350,13 @@ TEST(RoSentences, MoneyAndMeasures) {
          "dolari."},
         // Fuel use.
         {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
+        {"Se udă cu 5 l pe m², 3 kg pe ha; costă 5 lei pe kg. Pune-l pe m².",
+         "Se udă cu cinci litri pe metru pătrat, trei kilograme pe hectar; costă cinci lei pe kilogram. Pune-l pe m²."},
+        {"Densitate de 120 loc./km² și 1 loc/km² azi.",
+         "Densitate de o sută douăzeci de locuitori pe kilometru pătrat și un locuitor pe kilometru pătrat azi."},
+        {"Consumă 20 kWh/100 km la 3000 rpm.",
+         "Consumă douăzeci de kilowați-oră la sută de kilometri la trei mii de rotații pe minut."},
+        {"Se rotește cu 1 rpm.", "Se rotește cu o rotație pe minut."},
         {"Emisii: 110 g/km, 1 g/km și 2 g/km.",
          "Emisii: o sută zece grame pe kilometru, un gram pe kilometru și două grame pe kilometru."},
         // A lens's aperture, a gap to the leader and a wine's bottle.
@@ -376,6 +387,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Are 101,3 kPa, 1 atm, 2 atm și 5 mmol/l.",
          "Are o sută unu virgulă trei kilopascali, o atmosferă, două "
          "atmosfere și cinci milimoli pe litru."},
+        {"Se adaugă 2 g/L, 1 mg/L, 5 µg/mL și 2 µmol.",
+         "Se adaugă două grame pe litru, un miligram pe litru, cinci micrograme pe mililitru și doi micromoli."},
         {"Se adaugă 50 µL, 4,7 kΩ, 100 µF și 9,81 m/s².",
          "Se adaugă cincizeci de microlitri, patru virgulă șapte "
          "kiloohmi, o sută de microfarazi și nouă virgulă optzeci și "
@@ -419,6 +432,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Vânzări B2B și P2P.", "Vânzări B2B și P2P."},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| și a|b|c", "modulul lui x mai mic decât trei, modulul lui minus cinci și a|b|c"},
+        {"Cod 0x80070005 sau 0xFF.", "Cod zero x opt zero zero șapte zero zero zero cinci sau zero x F F."},
+        {"Zahăr <0,5 g, valori ≥5 mg.",
+         "Zahăr mai mic decât zero virgulă cinci grame, valori mai mare sau egal cu cinci miligrame."},
         // A rating with a decimal, and a full one.
         {"Nota 4,5/5 și 8,7/10, 10/10 și 100/100.",
          "Nota patru virgulă cinci din cinci și opt virgulă șapte din zece, "
@@ -457,6 +473,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Ia 1x pe zi, e 3x mai rapid, de 2x pe săptămână, 20x mai mare; x2, x10!",
          "Ia o dată pe zi, e de trei ori mai rapid, de două ori pe săptămână, de douăzeci de ori mai mare; ori "
          "doi, ori zece!"},
+        {"Zoom 1,5× mai mare, plătite la 1,5×.",
+         "Zoom de unu virgulă cinci ori mai mare, plătite la unu virgulă cinci ori."},
         {"3x + 2 = 0, 2x = 4, un 4x4, procesor x86.",
          "trei x plus doi egal cu zero, doi x egal cu patru, un patru ori patru, procesor x optzeci și șase."},
         // A root glued or spaced, and pi.
@@ -579,6 +597,7 @@ TEST(RoSentences, WordsAndAbbreviations) {
          "Locul douăzeci și trei A, pista douăzeci și șapte L, o "
          "siguranță de șaisprezece amperi și douăzeci și șapte de "
          "lei."},
+        {"Sesiunea 3A, clasa 5B; încărcător de 3A.", "Sesiunea trei A, clasa cinci B; încărcător de trei amperi."},
         // A flat or a block and its letter: no bytes.
         {"Apartamentul 4B, blocul 12B, 4 B și 4GB.",
          "Apartamentul patru B, blocul doisprezece B, patru byți și patru gigabyți."},
@@ -674,6 +693,7 @@ TEST(RoSentences, PrintedSentences) {
          "Șomajul a scăzut cu zero virgulă trei la sută în trimestrul al doilea."},
         {"Biroul se află pe str. Victoriei nr. 12, București.",
          "Biroul se află pe strada Victoriei numărul doisprezece, București."},
+        {"Este nr. 1 mondial, dar are 1 mondial câștigat.", "Este numărul unu mondial, dar are un mondial câștigat."},
         {"Sunați la 021 123 4567 până la ora 18.",
          "Sunați la zero doi unu unu doi trei patru cinci șase șapte până la ora optsprezece."},
         {"Temperaturile vor ajunge la 35 °C marți.",
@@ -806,6 +826,7 @@ TEST(RoSentences, PrintedSentences) {
         {"Trenul IR București-Brașov pleacă la 8:30 și ajunge la 11:15.",
          "Trenul IR București-Brașov pleacă la opt și jumătate și ajunge la unsprezece și un sfert."},
         {"Halep a câștigat cu 6-4, 3-6, 7-5.", "Halep a câștigat cu șase la patru, trei la șase, șapte la cinci."},
+        {"A câștigat cu 6-4, 7-6(5), 6:3.", "A câștigat cu șase la patru, șapte la șase(cinci), șase la trei."},
         {"București, 3 mai 2024. Stimate domnule Popescu,",
          "București, trei mai două mii douăzeci și patru. Stimate domnule Popescu,"},
         {"Dosarele se depun în perioada 1-15 martie, între orele 9-12.",

@@ -352,13 +352,19 @@ public:
     // "3 kg x 2,49 €" reads "por" at its x, so does a screw's size: "M6x40".
     // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
     // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
-    // seconds: "+1:05"; a Roman month its name: "3-V-1975"; a particle size its decimal: "PM2.5".
+    // seconds: "+1:05"; a Roman month its name: "3-V-1975"; a particle size its decimal: "PM2.5";
+    // a comparison sign glued to a number reads as spaced: "<0,5 g"; a hex literal its digits:
+    // "0x80070005".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {[](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"más", U"min", U"min", U"s", U"s"); },
-             common::glue_spaced_scores, common::glue_degree_scale,
+             common::glue_spaced_scores, common::glue_degree_scale, common::spaced_comparison_signs,
+             [](std::u32string_view c) {
+                 return common::hex_literal_words(
+                     c, {U"cero", U"uno", U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"siete", U"ocho", U"nueve"});
+             },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"y"); },
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },

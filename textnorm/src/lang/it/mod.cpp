@@ -117,6 +117,108 @@ constexpr ClassEntry CLASS_VERBALIZERS[] = {
 
 // Runs of marks; a per mille sign and an inch mark stand alone, so that "0,8 ‰." and "27″,"
 // still read them.
+// The end of digits with at most one decimal comma inside from `p`, and whether it holds one.
+size_t comma_number_end(std::u32string_view chars, size_t p, bool & comma) {
+    p = common::digit_run_end(chars, p);
+    comma = common::char_at(chars, p) == ',' && common::is_ascii_digit(common::char_at(chars, p + 1));
+    return comma ? common::digit_run_end(chars, p + 1) : p;
+}
+
+// A dash between two numbers with decimal commas reads "da ... a ...": "1,2–3,4" da uno
+// virgola due a tre virgola quattro; after "da" only its "a".
+std::optional<std::u32string> decimal_ranges(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t first = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!common::is_ascii_digit(chars[p]) || (p > 0 && common::is_ascii_digit(chars[p - 1]))) {
+            continue;
+        }
+        bool left_comma = false, right_comma = false;
+        first = p;
+        const size_t dash = comma_number_end(chars, first, left_comma);
+        const char32_t mark = common::char_at(chars, dash);
+        if (!left_comma || (mark != '-' && mark != U'\u2013') ||
+            !common::is_ascii_digit(common::char_at(chars, dash + 1))) {
+            p = dash;
+            continue;
+        }
+        const size_t end = comma_number_end(chars, dash + 1, right_comma);
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        const char32_t after = common::char_at(chars, end);
+        if (!right_comma || common::is_alphanumeric(before) || text::among(U".,-\u2013/", before) ||
+            common::is_alphanumeric(after) || text::among(U"-\u2013/", after) ||
+            (after == ',' && common::is_ascii_digit(common::char_at(chars, end + 1))) ||
+            text::among(U"€$£", after == ' ' ? common::char_at(chars, end + 1) : after)) {
+            p = dash;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        const bool from = common::word_before_either_case(chars, first, U"da");
+        out->append(chars.substr(copied, first - copied)).append(from ? U"" : U"da ");
+        out->append(chars.substr(first, dash - first)).append(U" a ");
+        copied = dash + 1;
+        p = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A toll-free number after "numero verde" (and a colon) reads digit by digit, a comma between its groups:
+// "numero verde 800 123 456" numero verde otto zero zero, uno due tre, quattro cinque sei.
+std::optional<std::u32string> toll_free_digits(std::u32string_view chars) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"zero",   "uno", "due",   "tre",  "quattro",
+                                                                "cinque", "sei", "sette", "otto", "nove"};
+    constexpr std::u32string_view GREEN = U"verde";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(GREEN); at != std::u32string_view::npos; at = chars.find(GREEN, at + 1)) {
+        if (!common::word_before_either_case(chars, at, U"numero")) {
+            continue;
+        }
+        const size_t colon = at + GREEN.size() + (common::char_at(chars, at + GREEN.size()) == ':' ? 1 : 0);
+        if (common::char_at(chars, colon) != ' ') {
+            continue;
+        }
+        const size_t start = colon + 1;
+        size_t count = 0;
+        std::u32string words;
+        size_t p = start;
+        while (true) {
+            const size_t end = common::digit_run_end(chars, p);
+            if (end == p || end - p > 11) {
+                break;
+            }
+            count += end - p;
+            words.append(words.empty() ? U"" : U", ");
+            words.append(text::decode_utf8(common::digit_words(text::encode_utf8(chars.substr(p, end - p)), DIGITS)));
+            p = end;
+            if (!text::among(U" -.", common::char_at(chars, p)) ||
+                !common::is_ascii_digit(common::char_at(chars, p + 1))) {
+                break;
+            }
+            ++p;
+        }
+        if (count < 6 || count > 11 || chars[start] != '8' || common::is_alphanumeric(common::char_at(chars, p))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(words);
+        copied = p;
+        at = p - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 class Punct final : public lattice::Classifier {
   public:
     Punct() : marks_(common::Punctuation::en(1100000)) {}
@@ -154,7 +256,8 @@ class It : public pipeline::Grammar {
     // "3 kg x 2,49 €" reads "per" at its x, so does a screw's size: "M6x40".
     // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
     // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
-    // seconds: "+1:05".
+    // seconds: "+1:05"; an energy's slash stands apart: "8400 kJ/2000 kcal"; a toll-free number
+    // reads its digits.
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
@@ -162,7 +265,8 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::race_gaps(c, U"più", U"min", U"min", U"s", U"s"); },
              common::glue_spaced_scores, common::glue_degree_scale,
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
-             [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); },
+             [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); }, decimal_ranges,
+             common::unit_slash_number_apart, toll_free_digits,
              [](std::u32string_view c) { return common::times_after_unit(c, U"per"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"per"); },
              [](std::u32string_view c) { return common::oil_grades(c, U"vu doppia"); },

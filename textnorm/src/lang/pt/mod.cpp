@@ -284,9 +284,67 @@ std::optional<std::u32string> minute_point_dropped(std::u32string_view chars) {
     });
 }
 
+// The text with a blank before the comma, point or semicolon that closes a unit with a slash
+// after a count, left glued when the unit holds a second slash or a point: "2 mg/kg/dia, oral" as
+// "2 mg/kg/dia , oral", "120 hab./km²." as "120 hab./km² ."; nothing when none stands so.
+std::optional<std::u32string> unit_marks_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 2; p < chars.size(); ++p) {
+        if (chars[p - 1] != ' ' || !common::is_ascii_digit(chars[p - 2]) || !common::is_alphabetic(chars[p])) {
+            continue;
+        }
+        size_t e = p;
+        bool slash = false;
+        while (e < chars.size() && chars[e] != ' ') {
+            slash = slash || chars[e] == '/';
+            ++e;
+        }
+        const char32_t last = chars[e - 1];
+        if (slash && e - p > 2 && text::among(U",.;", last) && chars[e - 2] != '.' &&
+            (common::is_alphabetic(chars[e - 2]) || chars[e - 2] == U'²' || chars[e - 2] == U'³')) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, e - 1 - copied)).append(U" ");
+            copied = e - 1;
+        }
+        p = e;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// "ed." after an ordinal's indicator, its point set apart before the text reaches the grammar,
+// is an edition: "2.ª ed . (2019)" as "2.ª edição (2019)"; a point that ends the sentence stays.
+std::optional<std::u32string> edition_after_ordinal(std::u32string_view chars) {
+    constexpr std::u32string_view ED = U" ed .";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(ED); at != std::u32string_view::npos; at = chars.find(ED, at + 1)) {
+        if (at == 0 || (chars[at - 1] != U'ª' && chars[at - 1] != U'º')) {
+            continue;
+        }
+        const char32_t next = common::char_at(chars, at + ED.size() + 1);
+        const bool ends = next == 0 || (next >= 'A' && next <= 'Z');
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(ends ? U" edição ." : U" edição");
+        copied = at + ED.size();
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
-// A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; so a degree sign
+// A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; a comparison sign
+// glued to a number as spaced: "<0,5 g", a hex literal its digits: "0x80070005"; so a degree sign
 // spaced from its scale: "25º C"; a decimal range reads "a" at its dash: "3,9-6,1"; "3 kg x
 // 2,49 €" reads "vezes" at its x, so does a screw's size: "M6x40".
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
@@ -297,10 +355,14 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
          [](std::u32string_view c) { return common::race_gaps(c, U"mais", U"min", U"min", U"s", U"s"); },
-         common::glue_spaced_scores, common::glue_degree_scale,
+         common::glue_spaced_scores, common::glue_degree_scale, common::spaced_comparison_signs,
+         [](std::u32string_view c) {
+             return common::hex_literal_words(
+                 c, {U"zero", U"um", U"dois", U"três", U"quatro", U"cinco", U"seis", U"sete", U"oito", U"nove"});
+         },
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
-         unit_point_dropped, minute_point_dropped,
+         unit_point_dropped, minute_point_dropped, edition_after_ordinal, unit_marks_apart,
          [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); },
          [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); }, degree_sides,

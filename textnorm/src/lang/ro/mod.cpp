@@ -120,16 +120,51 @@ bool classify_clock(std::string_view b, size_t end, std::vector<lattice::Candida
 // Words after which "H.MM" is a clock time: "la ora 10.30", "orele 18.45", "pe la 9.15".
 constexpr std::array<std::u32string_view, 6> CLOCK_WORDS = {U"ora", U"Ora", U"orele", U"Orele", U"la", U"La"};
 
-// Words after which a capital glued to a number is a letter, no unit: "locul 23A", "pista 27L".
-constexpr std::array<std::u32string_view, 14> SEAT_WORDS = {U"locul", U"Locul",   U"rândul",  U"Rândul", U"pista",
-                                                            U"Pista", U"scaunul", U"Scaunul", U"poarta", U"Poarta",
-                                                            U"sala",  U"Sala",    U"gate",    U"Gate"};
+// Words after which a capital glued to a number is a letter, no unit: "locul 23A", "pista 27L",
+// "sesiunea 3A".
+constexpr std::array<std::u32string_view, 18> SEAT_WORDS = {
+    U"locul",  U"Locul", U"rândul", U"Rândul", U"pista", U"Pista",    U"scaunul",  U"Scaunul", U"poarta",
+    U"Poarta", U"sala",  U"Sala",   U"gate",   U"Gate",  U"sesiunea", U"Sesiunea", U"clasa",   U"Clasa"};
 
 // Words after which two numbers with a slash are two sizes, no fraction: "mărimea 38/40".
 constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"mărimea", U"Mărimea", U"mărimile", U"Mărimile"};
 
 // Words after which a number with a point is a version: "versiunea 2.1".
 constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"versiunea", U"Versiunea", U"versiune", U"Versiune"};
+
+// Words after which a dotted number is a room's: "Sala 2.14", doi punct paisprezece.
+constexpr std::array<std::u32string_view, 4> ROOM_WORDS = {U"sala", U"Sala", U"camera", U"Camera"};
+
+// Whether two to six capitals stand as a word right before `start` and a blank: "TLS 1.3".
+bool acronym_before(std::u32string_view chars, size_t start) {
+    if (start < 3 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t p = start - 1;
+    while (p > 0 && chars[p - 1] >= 'A' && chars[p - 1] <= 'Z' && start - p <= 7) {
+        --p;
+    }
+    const size_t letters = start - 1 - p;
+    return letters >= 2 && letters <= 6 && (p == 0 || !common::is_alphanumeric(chars[p - 1]));
+}
+
+// Whether each part after the first point of `t` has one or two digits: "1.3", not "1.500".
+bool short_dotted_parts(std::string_view t) {
+    size_t run = 0;
+    bool dotted = false;
+    for (const char c : t) {
+        if (c == '.') {
+            if (dotted && (run == 0 || run > 2)) {
+                return false;
+            }
+            dotted = true;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return dotted && run >= 1 && run <= 2;
+}
 
 // Words after which metres with two decimals are a height, "are 1,82 m", and the words before
 // "de" that name it, "înalt de 1,82 m".
@@ -351,6 +386,11 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
         return w.size() > tail.size() && w.substr(w.size() - tail.size()) == tail;
     };
     if (start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'l' && chars[start - 3] == 'u') {
+        return std::nullopt;
+    }
+    // A number after "nr." names, it counts no noun: nr. 1 mondial, numărul unu mondial.
+    if (start >= 4 && (chars.substr(start - 4, 4) == U"nr. " || chars.substr(start - 4, 4) == U"Nr. ") &&
+        (start == 4 || !common::is_alphanumeric(chars[start - 5]))) {
         return std::nullopt;
     }
     if (end >= chars.size() || chars[end] != ' ') {
@@ -597,9 +637,16 @@ std::optional<std::pair<size_t, std::string>> ratio(std::u32string_view chars, s
 std::optional<std::pair<size_t, std::string>> times(std::u32string_view chars, size_t start) {
     const bool sign_first = chars[start] == 'x' || chars[start] == U'×';
     const auto count = common::number_at(chars, sign_first ? start + 1 : start, 3);
-    const size_t end = !count ? start : sign_first ? count->second : count->second + 1;
-    if (!count || count->first == 0 || (sign_first && count->first > 10) ||
-        (!sign_first && common::char_at(chars, count->second) != 'x')) {
+    // A count with decimals before its sign: "1,5×" de unu virgulă cinci ori.
+    const size_t decimals = count && !sign_first && common::char_at(chars, count->second) == ',' &&
+                                    common::is_ascii_digit(common::char_at(chars, count->second + 1))
+                                ? common::digit_run_end(chars, count->second + 1)
+                                : 0;
+    const size_t blank = decimals != 0 && common::char_at(chars, decimals) == ' ' ? decimals + 1 : decimals;
+    const size_t sign = decimals != 0 ? blank : count ? count->second : start;
+    const size_t end = !count ? start : sign_first ? count->second : sign + 1;
+    if (!count || (count->first == 0 && decimals == 0) || (sign_first && count->first > 10) ||
+        (!sign_first && common::char_at(chars, sign) != 'x' && common::char_at(chars, sign) != U'×')) {
         return std::nullopt;
     }
     static constexpr std::array<std::u32string_view, 5> OPERATORS = {U"plus", U"minus", U"ori", U"egal", U"împărțit"};
@@ -615,7 +662,16 @@ std::optional<std::pair<size_t, std::string>> times(std::u32string_view chars, s
     if (sign_first) {
         return std::make_pair(end, "ori " + *graph_utils::number(digits, graph_utils::MASCULINE));
     }
-    static constexpr std::array<std::u32string_view, 2> DE = {U"de", U"De"};
+    // No "de" after a preposition: "la 1,5×" la unu virgulă cinci ori.
+    static constexpr std::array<std::u32string_view, 4> DE = {U"de", U"De", U"la", U"cu"};
+    if (decimals != 0) {
+        const std::vector<std::string> number =
+            decimal::readings(text::encode_utf8(chars.substr(start, decimals - start)));
+        if (number.empty()) {
+            return std::nullopt;
+        }
+        return std::make_pair(end, (after_word(chars, start, DE) ? "" : "de ") + number[0] + " ori");
+    }
     const std::optional<std::string> words = money::counted(digits, "dată", "ori", graph_utils::FEMININE);
     return std::make_pair(end, (count->first == 1 || after_word(chars, start, DE) ? "" : "de ") + *words);
 }
@@ -1253,7 +1309,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + cardinal::normalize_alpha(t) + "\"";
         return;
     }
-    if (after_word(chars, start, VERSION_WORDS) && t.find(',') == std::string::npos) {
+    const bool named_version = after_word(chars, start, ROOM_WORDS) || acronym_before(chars, start);
+    if ((after_word(chars, start, VERSION_WORDS) || (named_version && short_dotted_parts(t))) &&
+        t.find(',') == std::string::npos) {
         if (const std::optional<std::string> version = cardinal::version_words(t)) {
             candidate.text = tag_name(*version);
             return;
@@ -1393,27 +1451,120 @@ std::optional<std::u32string> version_words(std::u32string_view chars) {
     return out;
 }
 
+// The text with a blank put before the bracket of a set's tie-break glued to its score, "7-6(5)"
+// as "7-6 (5)": one digit, a dash or colon and one digit after no letter, digit or mark of a
+// number, then one or two digits in brackets; nothing when the text holds none.
+std::optional<std::u32string> tie_break_blanks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('('); p != std::u32string_view::npos; p = chars.find('(', p + 1)) {
+        const size_t close = common::digit_run_end(chars, p + 1);
+        if (p < 3 || close == p + 1 || close > p + 3 || common::char_at(chars, close) != ')' ||
+            !common::is_ascii_digit(chars[p - 1]) || !text::among(U"-\u2013:", chars[p - 2]) ||
+            !common::is_ascii_digit(chars[p - 3]) ||
+            (p > 3 && (common::is_alphanumeric(chars[p - 4]) || text::among(U".,-\u2013:/", chars[p - 4])))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(U" ");
+        copied = p;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The text with a spaced times sign after a unit and before a number written as an "x", which
+// times_after_unit reads: "5 h × 25,50 lei" as "5 h x 25,50 lei"; nothing when none stands so.
+std::optional<std::u32string> times_sign_as_x(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    for (size_t p = chars.find(U'×'); p != std::u32string_view::npos; p = chars.find(U'×', p + 1)) {
+        if (p < 2 || chars[p - 1] != ' ' || !common::is_alphabetic(chars[p - 2]) ||
+            common::char_at(chars, p + 1) != ' ' || !common::is_ascii_digit(common::char_at(chars, p + 2))) {
+            continue;
+        }
+        if (!out) {
+            out = std::u32string(chars);
+        }
+        (*out)[p] = 'x';
+    }
+    return out;
+}
+
+// The text with a unit's symbol after a measure and "pe" written as its name: "5 l pe m²" as
+// "5 l pe metru pătrat", "3 kg pe ha" as "3 kg pe hectar"; nothing when none stands so.
+std::optional<std::u32string> units_after_per(std::u32string_view chars) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> UNITS[] = {
+        {U"m²", U"metru pătrat"}, {U"m2", U"metru pătrat"}, {U"mp", U"metru pătrat"}, {U"ha", U"hectar"},
+        {U"km", U"kilometru"},    {U"kg", U"kilogram"},     {U"l", U"litru"},         {U"m", U"metru"}};
+    constexpr std::u32string_view PE = U" pe ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(PE); at != std::u32string_view::npos; at = chars.find(PE, at + 1)) {
+        size_t b = at;
+        while (b > 0 && common::is_alphabetic(chars[b - 1])) {
+            --b;
+        }
+        if (b == at || b < 2 || chars[b - 1] != ' ' || !common::is_ascii_digit(chars[b - 2])) {
+            continue;
+        }
+        const size_t unit = at + PE.size();
+        for (const auto & [symbol, name] : UNITS) {
+            const size_t end = unit + symbol.size();
+            if (chars.substr(unit, symbol.size()) == symbol && !common::is_alphanumeric(common::char_at(chars, end))) {
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, unit - copied)).append(name);
+                copied = end;
+                break;
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // "6,02×10²³" is read as with a spaced times sign, a result spaced between its teams as glued:
 // "FCSB 2 - 1 CFR", a degree sign spaced from its scale as glued: "25° C"; a decimal range
 // reads "la" at its dash: "3,9-6,1"; an inch mark written '"' as "″": "6,7\""; "3 kg x 2,49 lei"
-// reads "ori" at its x, a screw's size "pe": "M6x40".
+// reads "ori" at its x or ×, a screw's size "pe": "M6x40"; a unit after "pe" its name: "5 l pe m²".
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
 // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
 // seconds: "+1:05"; short weekdays in a range their names: "lun.-vin."; a letter glued to an
-// equals sign and a number its words: "n=250", n egal cu 250.
+// equals sign and a number its words: "n=250", n egal cu 250; a comparison sign glued to a
+// number reads as spaced: "<0,5 g", a tie-break glued to its set: "7-6(5)", a hex literal its
+// digits: "0x80070005".
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); }, version_words,
+        {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
+         version_words,
          [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
-         common::glue_spaced_scores, common::glue_degree_scale, common::inch_marks,
+         common::glue_spaced_scores,
+         common::glue_degree_scale,
+         common::inch_marks,
+         common::spaced_comparison_signs,
+         tie_break_blanks,
+         [](std::u32string_view c) {
+             return common::hex_literal_words(
+                 c, {U"zero", U"unu", U"doi", U"trei", U"patru", U"cinci", U"șase", U"șapte", U"opt", U"nouă"});
+         },
          [](std::u32string_view c) { return common::decimal_range_after(c, U"între", U"și"); },
          [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"la", U"între"); },
          [](std::u32string_view c) {
              return common::letter_equals_number(c, std::nullopt, U"egal cu",
                                                  [](std::string_view l) { return std::optional<std::string>(l); });
          },
-         [](std::u32string_view c) { return common::spaced_times_before_powers(c); }, decimal_range_after_between,
+         [](std::u32string_view c) { return common::spaced_times_before_powers(c); },
+         decimal_range_after_between,
+         times_sign_as_x,
+         units_after_per,
          [](std::u32string_view c) { return common::times_after_unit(c, U"ori"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"pe"); },
          [](std::u32string_view c) { return common::oil_grades(c, U"dublu v"); },

@@ -110,7 +110,9 @@ void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     if (!range) {
         return;
     }
-    out.push_back({name_tag(range->after_between ? "y" : "a"), pos + 1, WEIGHT, 0});
+    // After "del" the dash reads "al": del 10-20 %, del diez al veinte por ciento.
+    const bool from_the = common::word_before_either_case(chars, digits_before(chars, pos), U"del");
+    out.push_back({name_tag(range->after_between ? "y" : from_the ? "al" : "a"), pos + 1, WEIGHT, 0});
 }
 
 }  // namespace talvex_textnorm::lang::es::taggers::range

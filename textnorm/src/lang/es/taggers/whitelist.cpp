@@ -381,9 +381,11 @@ void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const size_t letter = *found;
-    // A unit keeps its name, 16A, 9V, unless a seat, a gate or a runway is numbered.
-    static constexpr std::u32string_view SEATS[] = {U"asiento", U"Asiento", U"fila",  U"Fila",
-                                                    U"puerta",  U"Puerta",  U"pista", U"Pista"};
+    // A unit keeps its name, 16A, 9V, unless a seat, a gate, a runway, a room or a session is
+    // numbered.
+    static constexpr std::u32string_view SEATS[] = {U"asiento", U"Asiento", U"fila",   U"Fila",  U"puerta",
+                                                    U"Puerta",  U"pista",   U"Pista",  U"aula",  U"Aula",
+                                                    U"sala",    U"Sala",    U"sesión", U"Sesión"};
     if (!UNITS().exact(std::string(1, static_cast<char>(chars[letter]))).empty() &&
         !common::any_word_before(chars, pos, SEATS) && !common::screen_resolution(chars, pos, letter)) {
         return;

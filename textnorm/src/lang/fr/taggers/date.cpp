@@ -335,6 +335,19 @@ void day_list_family(std::u32string_view chars, const DayOptions & options, Walk
                         for (size_t k = entry.last; k != FIRST; k = nodes[k].before) {
                             list.push_back(k);
                         }
+                        // Two days with a hyphen are a span, but after "les": du 1-3 mars, du
+                        // premier au trois mars; les 3-4 juin, les trois quatre juin.
+                        const Day & first = nodes[list.empty() ? 0 : list[0]].day;
+                        const auto value = [&](const Day & d) {
+                            return std::stoul(text::encode_utf8(chars.substr(d.start, d.end - d.start)));
+                        };
+                        if (s == '-' && list.size() == 1 && first.prefix != "les " &&
+                            !common::word_before_either_case(chars, first.start, U"les") && value(first) < value(f)) {
+                            write_day(chars, first, out);
+                            out.push_str(" au ");
+                            write_list_day(chars, f, out);
+                            return;
+                        }
                         for (auto k = list.rbegin(); k != list.rend(); ++k) {
                             write_list_day(chars, nodes[*k].day, out);
                             out.push(' ');

@@ -262,6 +262,13 @@ void Fraction::core(std::u32string_view chars, size_t start, bool alone, std::ve
         body_of(numerator, une ? "une" : *top, numerator_exact, denominator, end,
                 is_sur(chars, numerator, denominator, end), found);
     }
+    // A denominator with the mark of an ordinal: au 1/10e, au un dixième.
+    const size_t mark = chars.substr(last, 3) == U"ème"       ? last + 3
+                        : common::char_at(chars, last) == 'e' ? last + 1
+                                                              : last;
+    if (mark > last && last > slash + 1 && !common::is_alphanumeric(common::char_at(chars, mark))) {
+        body_of(numerator, *top, numerator_exact, chars.substr(slash + 1, last - slash - 1), mark, false, found);
+    }
 }
 
 void Fraction::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {

@@ -61,10 +61,13 @@ void with_units(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     while (e < chars.size() && e - pos < 3 && cardinal::is_ascii_digit(chars[e])) {
         ++e;
     }
-    if (digit_at(chars, e) || e >= chars.size() || chars[e] != ' ' || (chars[pos] == '0' && e > pos + 1)) {
+    // A clock's hour may lead with zero: 03 h 15, trois heures quinze.
+    const bool zero_hour = e == pos + 2 && e + 1 < chars.size() && chars[pos] == '0' && word_at(chars, e + 1, U"h");
+    if (digit_at(chars, e) || e >= chars.size() || chars[e] != ' ' ||
+        (chars[pos] == '0' && e > pos + 1 && !zero_hour)) {
         return;
     }
-    const std::u32string_view number = chars.substr(pos, e - pos);
+    const std::u32string_view number = chars.substr(zero_hour ? pos + 1 : pos, zero_hour ? 1 : e - pos);
     const bool many = number.size() > 1 || number[0] > '1';
     std::string reading = feminine(number);
     size_t end = e + 1;

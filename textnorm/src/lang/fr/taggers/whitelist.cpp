@@ -301,10 +301,12 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
 // A number and one capital glued after it, a seat or a network: 14C, quatorze C; 5G; a screen,
 // 4K. Other Ks and the M are counts (5K, 10M), no letters. A video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    static constexpr std::u32string_view SEATS[] = {U"siège", U"Siège", U"place", U"Place", U"rang",
-                                                    U"Rang",  U"porte", U"Porte", U"piste", U"Piste"};
+    static constexpr std::u32string_view SEATS[] = {U"siège", U"Siège", U"place",   U"Place",  U"rang",
+                                                    U"Rang",  U"porte", U"Porte",   U"piste",  U"Piste",
+                                                    U"salle", U"Salle", U"session", U"Session"};
     const std::optional<size_t> found = common::number_and_letter(chars, pos);
-    // A unit keeps its name, 16A, 9V, unless a seat, a gate or a runway is numbered.
+    // A unit keeps its name, 16A, 9V, unless a seat, a gate, a runway, a room or a session is
+    // numbered.
     if (!found || (!units().exact(text::encode_utf8(chars.substr(*found, 1))).empty() &&
                    !common::any_word_before(chars, pos, SEATS) && !common::screen_resolution(chars, pos, *found))) {
         return;
@@ -409,6 +411,19 @@ void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), e, 1010000, 0});
+}
+
+// "no" written for "n°" before a number, as in a list of references: "vol. 3, no 2", volume
+// trois, numéro deux.
+void number_word(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if ((chars.substr(pos, 3) != U"no " && chars.substr(pos, 3) != U"No ") ||
+        !cardinal::is_ascii_digit(common::char_at(chars, pos + 3)) ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", "numéro");
+    out.push_back({std::move(tag), pos + 2, 1010000, 0});
 }
 
 // A number and a slash after a number sign or a file, "n° 2024/117", "dossier 123/26": deux
@@ -1561,6 +1576,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     blood_pressure(chars, pos, out);
     day_range(chars, pos, out);
     reference(chars, pos, out);
+    number_word(chars, pos, out);
     case_number(chars, pos, out);
     bar_code(chars, pos, out);
     telephone(chars, pos, out);

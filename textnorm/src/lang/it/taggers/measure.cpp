@@ -209,8 +209,8 @@ using Writer = std::function<void(std::string &)>;
 // Whether a unit name starts with a feminine noun of a consonant: una tonnellata, una parte
 // per milione ("un'ora" is said as "un ora").
 bool feminine_unit(std::string_view name) {
-    static constexpr std::string_view NOUNS[] = {"tonnellata", "chilocaloria", "caloria",   "libbra",
-                                                 "parte",      "mole",         "millimole", "volta"};
+    static constexpr std::string_view NOUNS[] = {"tonnellata", "chilocaloria", "caloria",   "libbra", "parte",
+                                                 "mole",       "millimole",    "micromole", "volta"};
     const std::string plain = common::nbsp_as_space(name);
     const std::string_view first = std::string_view(plain).substr(0, plain.find(' '));
     return std::find(std::begin(NOUNS), std::end(NOUNS), first) != std::end(NOUNS);
@@ -439,7 +439,8 @@ void versus(std::u32string_view chars, size_t p, int64_t base, std::vector<latti
 }  // namespace
 
 bool after_seat(std::u32string_view chars, size_t p) {
-    static constexpr std::u32string_view PLACES[] = {U"posto", U"fila", U"gate", U"pista", U"poltrona", U"sedile"};
+    static constexpr std::u32string_view PLACES[] = {U"posto",  U"fila", U"gate",     U"pista", U"poltrona",
+                                                     U"sedile", U"aula", U"sessione", U"sala",  U"classe"};
     // A seat's number has one to three digits.
     for (size_t back = 0; back < 3 && p > 0 && is_ascii_digit(chars[p - 1]); ++back) {
         --p;

@@ -187,7 +187,9 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     const std::string before = word_before(chars, pos);
     std::string reading;
-    if (colon || *from >= *to || *from == 0 || after_set(chars, pos)) {
+    // A tie-break's points in brackets after a set: «6-7 (4-7)» sei a sette (quattro a sette).
+    const bool tie_break = pos > 0 && chars[pos - 1] == '(' && after_set(chars, pos - 1);
+    if (colon || *from >= *to || *from == 0 || after_set(chars, pos) || tie_break) {
         reading = words + " a";
     } else if (before == "tra" || before == "fra") {
         reading = words + " e";

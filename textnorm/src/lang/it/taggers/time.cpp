@@ -297,8 +297,14 @@ void clock_range(std::u32string_view chars, size_t p, int64_t base, std::vector<
     const bool second = p >= 9 && chars.substr(p - 3, 3) == U" e " && is_ascii_digit(chars[p - 4]) &&
                         is_ascii_digit(chars[p - 5]) && text::among(U":.", chars[p - 6]) &&
                         is_ascii_digit(chars[p - 7]) && text::among(U"-\u2013", chars[hour - 1]);
-    const bool opening =
-        p == 0 || chars[p - 1] == '(' || (p >= 2 && chars[p - 2] == ':' && chars[p - 1] == ' ') || hours_word || second;
+    // Elsewhere a range of colon times with an hour of two digits: «Sessione 09:30–10:15».
+    static constexpr std::u32string_view AT_WORDS[] = {U"alle", U"le", U"delle", U"sulle", U"tra", U"fra",
+                                                       U"il",   U"lo", U"la",    U"i",     U"gli", U"un"};
+    const bool two_digit_hour = is_ascii_digit(common::char_at(chars, p + 1)) ||
+                                is_ascii_digit(common::char_at(chars, std::min(chars.size(), p + 6)));
+    const bool free_range = two_digit_hour && !common::any_word_before(chars, p, AT_WORDS);
+    const bool opening = p == 0 || chars[p - 1] == '(' || (p >= 2 && chars[p - 2] == ':' && chars[p - 1] == ' ') ||
+                         hours_word || second || free_range;
     std::optional<Clock> from = from_word || opening ? colon_clock(chars, p) : std::nullopt;
     const char32_t mark = !from && (hours_word || second) ? '.' : ':';
     if (mark == '.') {

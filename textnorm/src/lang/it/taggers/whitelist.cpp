@@ -45,7 +45,7 @@ void push_name(size_t end, int64_t cost, std::string_view words, std::vector<lat
 
 // A number and one capital glued after it, a seat or a network: 14C, quattordici C; 5G; a
 // screen, 4K. Other Ks and the M are counts (5K, 10M), and a unit keeps its name (10A) unless
-// a seat or a runway is numbered (posto 23A). A video's lines take a "p": 1080p.
+// a seat, a runway, a room or a session is numbered (posto 23A, aula 3A). A video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     const std::optional<size_t> found = common::number_and_letter(chars, pos);
     const size_t letter = found ? *found : pos;

@@ -288,10 +288,13 @@ void flat_side(std::u32string_view chars, size_t pos, int64_t weight, std::vecto
     }
 }
 
-// The places and classes numbered with a letter or by floor and room: «porta 23A», «turma 5B», «sala 2.14».
-constexpr std::u32string_view PLACES[] = {U"porta",   U"Porta",   U"portão", U"Portão", U"lugar", U"Lugar",
-                                          U"assento", U"Assento", U"fila",   U"Fila",   U"sala",  U"Sala",
-                                          U"gate",    U"Gate",    U"cais",   U"Cais",   U"turma", U"Turma"};
+// The places, classes and sessions numbered with a letter or by floor and room: «porta 23A», «turma
+// 5B», «sala 2.14», «sessão 3A».
+constexpr std::u32string_view PLACES[] = {
+    U"porta",     U"Porta",       U"portão",      U"Portão", U"lugar",  U"Lugar",  U"assento",
+    U"Assento",   U"fila",        U"Fila",        U"sala",   U"Sala",   U"gate",   U"Gate",
+    U"cais",      U"Cais",        U"turma",       U"Turma",  U"sessão", U"Sessão", U"auditório",
+    U"Auditório", U"apartamento", U"Apartamento", U"bloco",  U"Bloco",  U"painel", U"Painel"};
 
 // A seat, a gate or a room with its letter, «porta 23A»: vinte e três A, no amperes.
 void place_letter(std::u32string_view chars, size_t pos, int64_t weight, std::vector<lattice::Candidate> & out) {

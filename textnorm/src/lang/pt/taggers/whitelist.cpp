@@ -98,13 +98,23 @@ std::optional<std::string> episode(std::u32string_view span) {
 
 // A tyre size, "205/55 R16": duzentos e cinco cinquenta e cinco R dezesseis, no fraction.
 std::optional<std::string> tyre(std::u32string_view span) {
-    if (span.size() != 10 || span[3] != '/' || span[6] != ' ' || span[7] != 'R') {
+    // The load index and speed letter after the rim: "195/65 R15 91H", noventa e um H.
+    const size_t mark = span.size() > 11 && text::among(U".,;", span.back()) ? 1 : 0;
+    const bool load = span.size() > 11 && span[10] == ' ' &&
+                      common::tyre_load_index_end(span.substr(0, span.size() - mark), 11) == span.size() - mark;
+    if ((span.size() != 10 && !load) || span[3] != '/' || span[6] != ' ' || span[7] != 'R') {
         return std::nullopt;
     }
     const std::optional<std::string> width = count_words(span.substr(0, 3));
     const std::optional<std::string> ratio = width ? count_words(span.substr(4, 2)) : std::nullopt;
-    const std::optional<std::string> rim = ratio ? count_words(span.substr(8)) : std::nullopt;
-    return rim ? std::optional(*width + " " + *ratio + " R " + *rim) : std::nullopt;
+    const std::optional<std::string> rim = ratio ? count_words(span.substr(8, 2)) : std::nullopt;
+    const std::optional<std::string> index =
+        load && rim ? count_words(span.substr(11, span.size() - mark - 12)) : std::nullopt;
+    if (load && index) {
+        return *width + " " + *ratio + " R " + *rim + " " + *index + " " +
+               text::encode_utf8(span.substr(span.size() - mark - 1));
+    }
+    return rim && !load ? std::optional(*width + " " + *ratio + " R " + *rim) : std::nullopt;
 }
 
 // A coordinate with its minutes, "48°51′N", "2°21′03″E": quarenta e oito graus cinquenta e um
@@ -438,10 +448,21 @@ std::optional<std::string> match_minute(std::u32string_view span) {
     const std::u32string_view body = mark ? span.substr(0, span.size() - 1) : span;
     const size_t blank = body.find(' ');
     if (blank == std::u32string_view::npos || !begins_with_word(AT_MINUTE, body, 0) || body.size() < blank + 3 ||
-        (body.back() != '\'' && body.back() != U'\u2032') || body.size() - blank - 2 > 3) {
+        (body.back() != '\'' && body.back() != U'\u2032') ||
+        body.size() - blank - 2 > (body.find('+', blank) == std::u32string_view::npos ? 3 : 7)) {
         return std::nullopt;
     }
     const std::u32string_view digits = body.substr(blank + 1, body.size() - blank - 2);
+    // Added time after a plus: "aos 90+3'" aos noventa mais três minutos.
+    const std::string written = text::encode_utf8(digits);
+    if (const auto added = common::added_minutes(written)) {
+        const std::optional<std::string> first = count_words(text::decode_utf8(added->first));
+        const std::optional<std::string> second = first ? count_words(text::decode_utf8(added->second)) : std::nullopt;
+        return second ? std::optional(text::encode_utf8(body.substr(0, blank)) + " " + *first + " mais " + *second +
+                                      (added->second == "1" ? " minuto" : " minutos") +
+                                      text::encode_utf8(span.substr(body.size())))
+                      : std::nullopt;
+    }
     const std::optional<std::string> minute = count_words(digits);
     return minute
                ? std::optional(text::encode_utf8(body.substr(0, blank)) + " " + *minute +
@@ -607,14 +628,16 @@ std::optional<std::string_view> weekday(std::string_view word) {
     return std::nullopt;
 }
 
-// Whether a weekday written short with its point and " a " start at `start`: "seg. a".
+// Whether a weekday written short with its point and " a " or " e " start at `start`: "seg. a",
+// "seg. e".
 bool short_day_and_a(std::u32string_view chars, size_t start) {
-    return start + 7 < chars.size() && chars.substr(start + 3, 4) == U". a " &&
+    return start + 7 < chars.size() &&
+           (chars.substr(start + 3, 4) == U". a " || chars.substr(start + 3, 4) == U". e ") &&
            weekday(lower_ascii(chars.substr(start, 3))).has_value();
 }
 
-// Two weekdays joined by "a", the first written short with its point, "seg. a sáb.": segunda a
-// sábado (a mark after the last kept).
+// Two weekdays joined by "a" or "e", the first written short with its point, "seg. a sáb.":
+// segunda a sábado, "seg. e qua.": segunda e quarta (a mark after the last kept).
 std::optional<std::string> short_days(std::u32string_view span) {
     if (span.size() < 8 || !short_day_and_a(span, 0)) {
         return std::nullopt;
@@ -625,8 +648,8 @@ std::optional<std::string> short_days(std::u32string_view span) {
     if (!last) {
         return std::nullopt;
     }
-    return std::string(*weekday(lower_ascii(span.substr(0, 3)))) + " a " + std::string(*last) +
-           text::encode_utf8(span.substr(span.size() - mark));
+    return std::string(*weekday(lower_ascii(span.substr(0, 3)))) + (span[5] == 'e' ? " e " : " a ") +
+           std::string(*last) + text::encode_utf8(span.substr(span.size() - mark));
 }
 
 // A dose's interval, "de 8/8 h", "de 12/12 horas": de oito em oito horas (a final mark kept).
@@ -669,7 +692,7 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
             return 0;
         }
         if (start + 7 < chars.size() && chars[start + 3] == '/' && chars[start + 7] == 'R') {
-            return 2;
+            return 3;
         }
         // The degree sign of a coordinate follows its one to three digits: "120°"; a network's
         // generation, its digit: "5G", as do a picture's dimensions and a screen's: "3D", "4K"; a
