@@ -147,6 +147,9 @@ TEST(IdSentences, Money) {
          "Harga dua juta lima ratus ribu rupiah. Tiket lima puluh ribu rupiah, murah!"},
         {"Harga 5.000 IDR saja.", "Harga lima ribu rupiah saja."},
         {"Harga 5$ saja.", "Harga lima dolar saja."},
+        // m and bn after a foreign currency are millions and billions.
+        {"Harga €80m, nilai $1,5bn, jarak 80m.",
+         "Harga delapan puluh juta euro, nilai satu koma lima miliar dolar, jarak delapan puluh meter."},
         {"Harga -Rp5.000 saja.", "Harga negatif lima ribu rupiah saja."},
         {"Harga ~Rp 5.000 saja.", "Harga sekitar lima ribu rupiah saja."},
         {"Sewa Rp5.000/jam saja.", "Sewa lima ribu rupiah per jam saja."},
@@ -274,6 +277,7 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Gempa M 5,8 mengguncang Sulawesi.", "Gempa magnitudo lima koma delapan mengguncang Sulawesi."},
         {"Terjadi gempa berkekuatan M6,1 di Jalan M 5.",
          "Terjadi gempa berkekuatan magnitudo enam koma satu di Jalan M lima."},
+        {"Terjadi 12 gempa susulan M4,5.", "Terjadi dua belas gempa susulan magnitudo empat koma lima."},
         {"Tunggu 5 s lagi.", "Tunggu lima detik lagi."},
         // Counts per minute after x, as a pulse is written.
         {"Nadi 80x/menit, minum 3x sehari.", "Nadi delapan puluh kali per menit, minum tiga kali sehari."},
@@ -306,6 +310,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Baca bab IV dan Bab IV.", "Baca bab empat dan Bab empat."},
         {"Masuk kelas C dan kelas X.", "Masuk kelas C dan kelas sepuluh."},
         {"Perang Dunia II berakhir.", "Perang Dunia dua berakhir."},
+        // A hex literal digit by digit.
+        {"Kode 0x1F, galat 0x80070005.", "Kode nol x satu F, galat nol x delapan nol nol tujuh nol nol nol lima."},
+        {"Jurnal Fisika, Vol. 3, No. 2.", "Jurnal Fisika, volume tiga, nomor dua."},
         // A Bible reference reads its chapter and verses; a clock time stays one.
         {"Bacaan: Mazmur 23:1-6 dan 1 Korintus 13:4.",
          "Bacaan: Mazmur pasal dua puluh tiga ayat satu sampai enam dan satu Korintus pasal tiga belas ayat empat."},
@@ -510,6 +517,7 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         {"Encerkan 1:10, perbandingan 1:20, pukul 1:10",
          "Encerkan satu banding sepuluh, perbandingan satu banding dua "
          "puluh, pukul satu lewat sepuluh menit"},
+        {"Pengenceran 1:10, campuran 1:5.", "Pengenceran satu banding sepuluh, campuran satu banding lima."},
     };
     check(cases, "id");
 }

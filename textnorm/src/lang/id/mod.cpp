@@ -179,7 +179,8 @@ void Scan::push(char32_t c) {
 }
 
 bool after_ratio_word(std::u32string_view chars, size_t pos) {
-    return common::ratio_word_near(chars, pos, pos, {U"perbandingan", U"rasio", U"encerkan"});
+    return common::ratio_word_near(chars, pos, pos,
+                                   {U"perbandingan", U"rasio", U"encerkan", U"pengenceran", U"campuran"});
 }
 
 bool after_weekday(std::u32string_view chars, size_t pos) {
@@ -380,7 +381,7 @@ namespace {
 // The magnitude of an earthquake after its word, "Gempa M 5,8" or "gempa berkekuatan M5,8": the
 // M is "magnitudo".
 std::optional<std::u32string> magnitudes(std::u32string_view chars) {
-    static constexpr std::u32string_view QUAKE[] = {U"gempa", U"Gempa", U"berkekuatan"};
+    static constexpr std::u32string_view QUAKE[] = {U"gempa", U"Gempa", U"berkekuatan", U"susulan"};
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t m = chars.find(U'M'); m != std::u32string_view::npos; m = chars.find(U'M', m + 1)) {
@@ -475,6 +476,12 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = magnitudes(chars);
+    // 0x80070005: a hex literal digit by digit.
+    if (std::optional<std::u32string> hex = common::hex_literal_words(
+            out ? *out : chars,
+            {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"})) {
+        out = std::move(hex);
+    }
     // "dengan waktu 4:32:15": a time taken, no clock time.
     if (std::optional<std::u32string> taken = common::hours_taken_after(
             out ? *out : chars,
