@@ -84,6 +84,8 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Naik +2,5% tahun ini.", "Naik plus dua koma lima persen tahun ini."},
         {"Usia ≥18 tahun.", "Usia lebih dari atau sama dengan delapan belas tahun."},
         {"Jika x ≠ 0 maka a ≠ b.", "Jika x tidak sama dengan nol maka a tidak sama dengan b."},
+        // A letter glued to an equals sign and a number inside a bracket.
+        {"Hasil (p=0,002) signifikan.", "Hasil (p sama dengan nol koma nol nol dua) signifikan."},
         {"Berat ≤ 5 kg.", "Berat kurang dari atau sama dengan lima kilogram."},
         {"Nilai π ≈ 3,14.", "Nilai pi kira-kira tiga koma satu empat."},
         {"Hasil √2 dan √ 16 = 4.", "Hasil akar dua dan akar enam belas sama dengan empat."},
@@ -278,6 +280,8 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Terjadi gempa berkekuatan M6,1 di Jalan M 5.",
          "Terjadi gempa berkekuatan magnitudo enam koma satu di Jalan M lima."},
         {"Terjadi 12 gempa susulan M4,5.", "Terjadi dua belas gempa susulan magnitudo empat koma lima."},
+        // A tie-break's points glued to a set's score.
+        {"Ia menang 6-4, 7-6(5), 6-3.", "Ia menang enam banding empat, tujuh banding enam(lima), enam banding tiga."},
         {"Tunggu 5 s lagi.", "Tunggu lima detik lagi."},
         // Counts per minute after x, as a pulse is written.
         {"Nadi 80x/menit, minum 3x sehari.", "Nadi delapan puluh kali per menit, minum tiga kali sehari."},

@@ -41,6 +41,8 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Kod 0x1F, ralat 0x80070005.",
          "Kod kosong x satu F, ralat kosong x lapan kosong kosong tujuh kosong kosong kosong lima."},
         {"Jil. 3, Bil. 2", "jilid tiga, bilangan dua"},
+        // A tie-break's points glued to a set's score.
+        {"Dia menang 6-4, 7-6(5), 6-3.", "Dia menang enam empat, tujuh enam(lima), enam tiga."},
         // A falling or level pair over a dash is a score; a rating with a decimal a fraction.
         {"Menang 21-19, keputusan 2-0, seri 1-1.",
          "Menang dua puluh satu sembilan belas, keputusan dua kosong, seri satu satu."},

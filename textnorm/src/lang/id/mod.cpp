@@ -476,6 +476,10 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = magnitudes(chars);
+    // "7-6(5)": a tie-break's points apart from the set's score.
+    if (std::optional<std::u32string> tie_breaks = common::tie_breaks_apart(out ? *out : chars)) {
+        out = std::move(tie_breaks);
+    }
     // 0x80070005: a hex literal digit by digit.
     if (std::optional<std::u32string> hex = common::hex_literal_words(
             out ? *out : chars,

@@ -421,8 +421,11 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
     // 0x80070005: a hex literal digit by digit; the M of an earthquake's magnitude.
     std::optional<std::u32string> hex = common::hex_literal_words(
         text, {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
-    if (std::optional<std::u32string> quake = magnitudes(hex ? std::u32string_view(*hex) : text)) {
-        hex = std::move(quake);
+    // "7-6(5)": a tie-break's points apart from the set's score.
+    for (const common::TextStep step : {magnitudes, common::tie_breaks_apart}) {
+        if (std::optional<std::u32string> next = step(hex ? std::u32string_view(*hex) : text)) {
+            hex = std::move(next);
+        }
     }
     std::optional<std::u32string> out = rewrites(hex ? std::u32string_view(*hex) : text);
     return out ? out : hex;
