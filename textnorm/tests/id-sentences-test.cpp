@@ -86,6 +86,9 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Jika x ≠ 0 maka a ≠ b.", "Jika x tidak sama dengan nol maka a tidak sama dengan b."},
         // A letter glued to an equals sign and a number inside a bracket.
         {"Hasil (p=0,002) signifikan.", "Hasil (p sama dengan nol koma nol nol dua) signifikan."},
+        // A dash between two months reads sampai.
+        {"Tanam pada bulan Maret–April, panen Januari - Maret 2024.",
+         "Tanam pada bulan Maret sampai April, panen Januari sampai Maret dua ribu dua puluh empat."},
         {"Berat ≤ 5 kg.", "Berat kurang dari atau sama dengan lima kilogram."},
         {"Nilai π ≈ 3,14.", "Nilai pi kira-kira tiga koma satu empat."},
         {"Hasil √2 dan √ 16 = 4.", "Hasil akar dua dan akar enam belas sama dengan empat."},

@@ -41,6 +41,8 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Kod 0x1F, ralat 0x80070005.",
          "Kod kosong x satu F, ralat kosong x lapan kosong kosong tujuh kosong kosong kosong lima."},
         {"Jil. 3, Bil. 2", "jilid tiga, bilangan dua"},
+        // A dash between two months reads hingga.
+        {"Tanam pada bulan Mac–April, tuai Jun-Ogos.", "Tanam pada bulan Mac hingga April, tuai Jun hingga Ogos."},
         // A tie-break's points glued to a set's score.
         {"Dia menang 6-4, 7-6(5), 6-3.", "Dia menang enam empat, tujuh enam(lima), enam tiga."},
         // A falling or level pair over a dash is a score; a rating with a decimal a fraction.

@@ -50,6 +50,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "lima."},
         // A hex literal digit by digit.
         {"Kode 0x1F.", "Kode wala x isa F."},
+        // A dash between two months reads hanggang.
+        {"Magtanim sa Marso–Abril, anihin sa Hunyo - Agosto.",
+         "Magtanim sa Marso hanggang Abril, anihin sa Hunyo hanggang Agosto."},
         {"Basahin ang 5-10 ngayon.", "Basahin ang lima hanggang sampu ngayon."},
         {"Ang code ay 007.", "Ang code ay wala wala pito."},
         {"Ang 3.14 ay pi.", "Ang tatlo punto isa apat ay pi."},

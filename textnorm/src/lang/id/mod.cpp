@@ -480,6 +480,23 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     if (std::optional<std::u32string> tie_breaks = common::tie_breaks_apart(out ? *out : chars)) {
         out = std::move(tie_breaks);
     }
+    // "Maret–April": a dash between two months reads sampai.
+    if (std::optional<std::u32string> months = common::weekday_dash_ranges(out ? *out : chars,
+                                                                           {{U"Januari", U"Januari"},
+                                                                            {U"Februari", U"Februari"},
+                                                                            {U"Maret", U"Maret"},
+                                                                            {U"April", U"April"},
+                                                                            {U"Mei", U"Mei"},
+                                                                            {U"Juni", U"Juni"},
+                                                                            {U"Juli", U"Juli"},
+                                                                            {U"Agustus", U"Agustus"},
+                                                                            {U"September", U"September"},
+                                                                            {U"Oktober", U"Oktober"},
+                                                                            {U"November", U"November"},
+                                                                            {U"Desember", U"Desember"}},
+                                                                           U" sampai ", U"")) {
+        out = std::move(months);
+    }
     // 0x80070005: a hex literal digit by digit.
     if (std::optional<std::u32string> hex = common::hex_literal_words(
             out ? *out : chars,

@@ -427,6 +427,23 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
             hex = std::move(next);
         }
     }
+    // "Mac–April": a dash between two months reads hingga.
+    if (std::optional<std::u32string> months = common::weekday_dash_ranges(hex ? std::u32string_view(*hex) : text,
+                                                                           {{U"Januari", U"Januari"},
+                                                                            {U"Februari", U"Februari"},
+                                                                            {U"Mac", U"Mac"},
+                                                                            {U"April", U"April"},
+                                                                            {U"Mei", U"Mei"},
+                                                                            {U"Jun", U"Jun"},
+                                                                            {U"Julai", U"Julai"},
+                                                                            {U"Ogos", U"Ogos"},
+                                                                            {U"September", U"September"},
+                                                                            {U"Oktober", U"Oktober"},
+                                                                            {U"November", U"November"},
+                                                                            {U"Disember", U"Disember"}},
+                                                                           U" hingga ", U"")) {
+        hex = std::move(months);
+    }
     std::optional<std::u32string> out = rewrites(hex ? std::u32string_view(*hex) : text);
     return out ? out : hex;
 }

@@ -76,6 +76,23 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
             first = std::move(next);
         }
     }
+    // "Marso–Abril": a dash between two months reads hanggang.
+    if (std::optional<std::u32string> months = common::weekday_dash_ranges(first ? std::u32string_view(*first) : text,
+                                                                           {{U"Enero", U"Enero"},
+                                                                            {U"Pebrero", U"Pebrero"},
+                                                                            {U"Marso", U"Marso"},
+                                                                            {U"Abril", U"Abril"},
+                                                                            {U"Mayo", U"Mayo"},
+                                                                            {U"Hunyo", U"Hunyo"},
+                                                                            {U"Hulyo", U"Hulyo"},
+                                                                            {U"Agosto", U"Agosto"},
+                                                                            {U"Setyembre", U"Setyembre"},
+                                                                            {U"Oktubre", U"Oktubre"},
+                                                                            {U"Nobyembre", U"Nobyembre"},
+                                                                            {U"Disyembre", U"Disyembre"}},
+                                                                           U" hanggang ", U"")) {
+        first = std::move(months);
+    }
     std::optional<std::u32string> out = rewrites(first ? std::u32string_view(*first) : text);
     return out ? out : first;
 }
