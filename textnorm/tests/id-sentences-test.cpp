@@ -277,6 +277,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // Kilometres written with a capital, after a number and before one.
         {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},
+        // A square or cubic metre after per, without its number.
+        {"Harga Rp 500 ribu per m², air per m³.",
+         "Harga lima ratus ribu rupiah per meter persegi, air per meter kubik."},
         {"Suhu 30°C hari ini.", "Suhu tiga puluh derajat Celsius hari ini."},
         // The M of an earthquake's magnitude, spaced or glued; elsewhere it stays.
         {"Gempa M 5,8 mengguncang Sulawesi.", "Gempa magnitudo lima koma delapan mengguncang Sulawesi."},
