@@ -41,6 +41,8 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Kod 0x1F, ralat 0x80070005.",
          "Kod kosong x satu F, ralat kosong x lapan kosong kosong tujuh kosong kosong kosong lima."},
         {"Jil. 3, Bil. 2", "jilid tiga, bilangan dua"},
+        // A square or cubic metre after per, without its number.
+        {"Harga RM500 per m², air per m³.", "Harga lima ratus ringgit per meter persegi, air per meter padu."},
         // A dash between two months reads hingga.
         {"Tanam pada bulan Mac–April, tuai Jun-Ogos.", "Tanam pada bulan Mac hingga April, tuai Jun hingga Ogos."},
         // A tie-break's points glued to a set's score.
