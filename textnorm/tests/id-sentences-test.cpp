@@ -84,6 +84,11 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Naik +2,5% tahun ini.", "Naik plus dua koma lima persen tahun ini."},
         {"Usia ≥18 tahun.", "Usia lebih dari atau sama dengan delapan belas tahun."},
         {"Jika x ≠ 0 maka a ≠ b.", "Jika x tidak sama dengan nol maka a tidak sama dengan b."},
+        // A letter glued to an equals sign and a number inside a bracket.
+        {"Hasil (p=0,002) signifikan.", "Hasil (p sama dengan nol koma nol nol dua) signifikan."},
+        // A dash between two months reads sampai.
+        {"Tanam pada bulan Maret–April, panen Januari - Maret 2024.",
+         "Tanam pada bulan Maret sampai April, panen Januari sampai Maret dua ribu dua puluh empat."},
         {"Berat ≤ 5 kg.", "Berat kurang dari atau sama dengan lima kilogram."},
         {"Nilai π ≈ 3,14.", "Nilai pi kira-kira tiga koma satu empat."},
         {"Hasil √2 dan √ 16 = 4.", "Hasil akar dua dan akar enam belas sama dengan empat."},
@@ -147,6 +152,9 @@ TEST(IdSentences, Money) {
          "Harga dua juta lima ratus ribu rupiah. Tiket lima puluh ribu rupiah, murah!"},
         {"Harga 5.000 IDR saja.", "Harga lima ribu rupiah saja."},
         {"Harga 5$ saja.", "Harga lima dolar saja."},
+        // m and bn after a foreign currency are millions and billions.
+        {"Harga €80m, nilai $1,5bn, jarak 80m.",
+         "Harga delapan puluh juta euro, nilai satu koma lima miliar dolar, jarak delapan puluh meter."},
         {"Harga -Rp5.000 saja.", "Harga negatif lima ribu rupiah saja."},
         {"Harga ~Rp 5.000 saja.", "Harga sekitar lima ribu rupiah saja."},
         {"Sewa Rp5.000/jam saja.", "Sewa lima ribu rupiah per jam saja."},
@@ -269,11 +277,17 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // Kilometres written with a capital, after a number and before one.
         {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},
+        // A square or cubic metre after per, without its number.
+        {"Harga Rp 500 ribu per m², air per m³.",
+         "Harga lima ratus ribu rupiah per meter persegi, air per meter kubik."},
         {"Suhu 30°C hari ini.", "Suhu tiga puluh derajat Celsius hari ini."},
         // The M of an earthquake's magnitude, spaced or glued; elsewhere it stays.
         {"Gempa M 5,8 mengguncang Sulawesi.", "Gempa magnitudo lima koma delapan mengguncang Sulawesi."},
         {"Terjadi gempa berkekuatan M6,1 di Jalan M 5.",
          "Terjadi gempa berkekuatan magnitudo enam koma satu di Jalan M lima."},
+        {"Terjadi 12 gempa susulan M4,5.", "Terjadi dua belas gempa susulan magnitudo empat koma lima."},
+        // A tie-break's points glued to a set's score.
+        {"Ia menang 6-4, 7-6(5), 6-3.", "Ia menang enam banding empat, tujuh banding enam(lima), enam banding tiga."},
         {"Tunggu 5 s lagi.", "Tunggu lima detik lagi."},
         // Counts per minute after x, as a pulse is written.
         {"Nadi 80x/menit, minum 3x sehari.", "Nadi delapan puluh kali per menit, minum tiga kali sehari."},
@@ -306,6 +320,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Baca bab IV dan Bab IV.", "Baca bab empat dan Bab empat."},
         {"Masuk kelas C dan kelas X.", "Masuk kelas C dan kelas sepuluh."},
         {"Perang Dunia II berakhir.", "Perang Dunia dua berakhir."},
+        // A hex literal digit by digit.
+        {"Kode 0x1F, galat 0x80070005.", "Kode nol x satu F, galat nol x delapan nol nol tujuh nol nol nol lima."},
+        {"Jurnal Fisika, Vol. 3, No. 2.", "Jurnal Fisika, volume tiga, nomor dua."},
         // A Bible reference reads its chapter and verses; a clock time stays one.
         {"Bacaan: Mazmur 23:1-6 dan 1 Korintus 13:4.",
          "Bacaan: Mazmur pasal dua puluh tiga ayat satu sampai enam dan satu Korintus pasal tiga belas ayat empat."},
@@ -510,6 +527,7 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         {"Encerkan 1:10, perbandingan 1:20, pukul 1:10",
          "Encerkan satu banding sepuluh, perbandingan satu banding dua "
          "puluh, pukul satu lewat sepuluh menit"},
+        {"Pengenceran 1:10, campuran 1:5.", "Pengenceran satu banding sepuluh, campuran satu banding lima."},
     };
     check(cases, "id");
 }

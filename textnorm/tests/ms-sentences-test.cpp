@@ -29,6 +29,24 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Kira-kira 10 - 20 orang, pada 1990 - 2000.",
          "Kira-kira sepuluh sampai dua puluh orang, pada seribu sembilan ratus sembilan puluh sampai dua ribu."},
         {"Nisbah 3:4 sahaja, cairkan 1:10.", "Nisbah tiga banding empat sahaja, cairkan satu nisbah sepuluh."},
+        {"Pencairan 1:10, campuran 1:5.", "Pencairan satu nisbah sepuluh, campuran satu nisbah lima."},
+        // m and bn after a currency are millions and billions; m after a plain number is metres.
+        {"Harga €80m, nilai $1.5bn, jarak 80m.",
+         "Harga lapan puluh juta euro, nilai satu perpuluhan lima bilion dolar, jarak lapan puluh meter."},
+        // The M of an earthquake's magnitude; elsewhere it stays.
+        {"Gempa M6.8 melanda, gegaran susulan M 4.5 di Jalan M 5.",
+         "Gempa magnitud enam perpuluhan lapan melanda, gegaran susulan magnitud empat perpuluhan lima di Jalan M "
+         "lima."},
+        // A hex literal digit by digit.
+        {"Kod 0x1F, ralat 0x80070005.",
+         "Kod kosong x satu F, ralat kosong x lapan kosong kosong tujuh kosong kosong kosong lima."},
+        {"Jil. 3, Bil. 2", "jilid tiga, bilangan dua"},
+        // A square or cubic metre after per, without its number.
+        {"Harga RM500 per m², air per m³.", "Harga lima ratus ringgit per meter persegi, air per meter padu."},
+        // A dash between two months reads hingga.
+        {"Tanam pada bulan Mac–April, tuai Jun-Ogos.", "Tanam pada bulan Mac hingga April, tuai Jun hingga Ogos."},
+        // A tie-break's points glued to a set's score.
+        {"Dia menang 6-4, 7-6(5), 6-3.", "Dia menang enam empat, tujuh enam(lima), enam tiga."},
         // A falling or level pair over a dash is a score; a rating with a decimal a fraction.
         {"Menang 21-19, keputusan 2-0, seri 1-1.",
          "Menang dua puluh satu sembilan belas, keputusan dua kosong, seri satu satu."},

@@ -41,6 +41,18 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "Mga sampu hanggang dalawampung tao, iskor dalawa laban sa isa, mula isang libo siyam na daan at siyamnapu "
          "hanggang dalawang libo."},
         {"Tabla 1-1 sila.", "Tabla isa laban sa isa sila."},
+        // A tie-break's points glued to a set's score.
+        {"Nanalo siya 6-4, 7-6(5), 6-3.",
+         "Nanalo siya anim laban sa apat, pito laban sa anim(lima), anim laban sa tatlo."},
+        // The M of an earthquake's magnitude after its word; elsewhere it stays.
+        {"Lindol na M6.8, may 12 aftershock na M4.5 sa Kalye M 5.",
+         "Lindol na magnitude anim punto walo, may labindalawang aftershock na magnitude apat punto lima sa Kalye M "
+         "lima."},
+        // A hex literal digit by digit.
+        {"Kode 0x1F.", "Kode wala x isa F."},
+        // A dash between two months reads hanggang.
+        {"Magtanim sa Marso–Abril, anihin sa Hunyo - Agosto.",
+         "Magtanim sa Marso hanggang Abril, anihin sa Hunyo hanggang Agosto."},
         {"Basahin ang 5-10 ngayon.", "Basahin ang lima hanggang sampu ngayon."},
         {"Ang code ay 007.", "Ang code ay wala wala pito."},
         {"Ang 3.14 ay pi.", "Ang tatlo punto isa apat ay pi."},
@@ -275,6 +287,9 @@ TEST(TlSentences, DatesAndTimes) {
 TEST(TlSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ang presyo ay ₱100.", "Ang presyo ay isang daang piso."},
+        // A dose over a weight and a day; horsepower.
+        {"Dosis 10 mg/kg/araw, May 5 HP na motor.",
+         "Dosis sampung miligramo kada kilo kada araw, May limang horsepower na motor."},
         {"Ang presyo ng bigas ay ₱45 kada kilo.", "Ang presyo ng bigas ay apatnapu't limang piso kada kilo."},
         {"Umabot sa 35°C ang temperatura sa Maynila.",
          "Umabot sa tatlumpu't limang digri Celsius ang temperatura sa Maynila."},

@@ -91,6 +91,8 @@ TEST(ViMeasureSentences, Ranges) {
         {"Từ -5 °C - 10 °C.", "Từ âm năm độ C đến mười độ C."},
         // A latitude and a longitude across a dash are a position, no range.
         {"Tâm bão ở 15,2°N - 112,5°E.", "Tâm bão ở mười lăm phẩy hai độ bắc một trăm mười hai phẩy năm độ đông."},
+        {"Tâm chấn ở 35,6° N, 139,7° E.",
+         "Tâm chấn ở ba mươi lăm phẩy sáu độ bắc, một trăm ba mươi chín phẩy bảy độ đông."},
         {"Vị trí 10°B - 106°Đ, góc 30°.", "Vị trí mười độ bắc một trăm linh sáu độ đông, góc ba mươi độ."},
         {"Vốn 2,5-3,5 tỷ.", "Vốn hai phẩy năm đến ba phẩy năm tỷ."},
         {"Mở 10h-12h.", "Mở mười giờ đến mười hai giờ."},

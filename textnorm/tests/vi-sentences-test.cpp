@@ -251,6 +251,11 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Về TP.Huế gặp TS.Nam, Nxb.Trẻ.", "Về thành phố Huế gặp tiến sĩ Nam, nhà xuất bản Trẻ."},
         {"Phòng № 7 và №12.", "Phòng số bảy và số mười hai."},
         {"Nxb. Giáo dục, NXB Trẻ.", "nhà xuất bản Giáo dục, nhà xuất bản Trẻ."},
+        // tr. before a number is a page.
+        {"NXB Trẻ, 2019, tr. 45–67; xem tr.12.",
+         "nhà xuất bản Trẻ, hai nghìn mười chín, trang bốn mươi lăm đến sáu mươi bảy; xem trang mười hai."},
+        // A hex literal digit by digit.
+        {"Mã lỗi 0x80070005.", "Mã lỗi không x tám không không bảy không không không năm."},
         {"Đạt điểm A+, B+.", "Đạt điểm A cộng, B cộng."},
         {"Táo, cam v.v. đều ngon.", "Táo, cam vân vân đều ngon."},
         {"Anh & em.", "Anh và em."},
@@ -450,6 +455,10 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         {"1/2 đến 3/4 số người", "một phần hai đến ba phần tư số người"},
         {"thắng 3-0", "thắng ba không"},
         {"Thắng 6–4 6–3.", "Thắng sáu bốn sáu ba."},
+        // In a list of set scores a rising pair after a falling one is a score too.
+        {"Tỷ số 6-4, 3-6, 7-5.", "Tỷ số sáu bốn, ba sáu, bảy năm."},
+        {"Anh thắng 7–6(5), 3–6. Trẻ 5-7, 8-10 tuổi.",
+         "Anh thắng bảy sáu(năm), ba sáu. Trẻ năm đến bảy, tám đến mười tuổi."},
         // After a word of results a colon parts a score too; a clock after the word stays one.
         {"Tỷ số 3:0, thua 0:3, Hòa 1:1, thắng 21:17.",
          "Tỷ số ba không, thua không ba, Hòa một một, thắng hai mươi mốt mười bảy."},
@@ -460,7 +469,8 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         {"Quý 3/2023 tăng trưởng", "Quý ba năm hai nghìn hai mươi ba tăng trưởng"},
         {"trong quý 4/2022", "trong quý bốn năm hai nghìn hai mươi hai"},
         // A quarter in Roman numerals.
-        {"Doanh thu quý III/2025 và quý IV/2024", "Doanh thu quý ba năm hai nghìn hai mươi lăm và quý bốn năm hai nghìn hai mươi tư"},
+        {"Doanh thu quý III/2025 và quý IV/2024",
+         "Doanh thu quý ba năm hai nghìn hai mươi lăm và quý bốn năm hai nghìn hai mươi tư"},
         {"tỉ lệ 3/2023", "tỉ lệ ba phần hai nghìn hai mươi ba"},
         // A quarter after Q; a letter before the Q makes no quarter.
         {"doanh thu Q3/2025 tăng, FAQ1/2", "doanh thu quý ba năm hai nghìn hai mươi lăm tăng, FAQ một phần hai"},

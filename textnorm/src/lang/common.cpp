@@ -4684,7 +4684,7 @@ std::optional<std::u32string> letter_equals_number(std::u32string_view chars, st
         const bool apart = spaced && text[pos + 1] == ' ' && starts_with(text, pos + 2, equals) &&
                            char_at(text, pos + 2 + equals.size()) == ' ';
         if (!is_ascii_letter(text[pos]) || (text[pos + 1] != '=' && !apart) ||
-            (pos > 0 && !text::is_lattice_space(text[pos - 1]))) {
+            (pos > 0 && !text::is_lattice_space(text[pos - 1]) && text[pos - 1] != '(')) {
             continue;
         }
         const size_t number = apart ? pos + 3 + equals.size() : pos + 2;
@@ -8281,6 +8281,33 @@ std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars)
         }
         insert_at(out, chars, copied, p, U" / ");
         copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> tie_breaks_apart(std::u32string_view chars) {
+    // The start of the one or two digits that end at `end`.
+    const auto digits_before = [&](size_t end) {
+        size_t begin = end;
+        while (begin > 0 && end - begin < 2 && is_ascii_digit(chars[begin - 1])) {
+            --begin;
+        }
+        return begin;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
+        const size_t second = digits_before(open);
+        if (second == open || second < 2 || !text::among(U"-\u2013", chars[second - 1])) {
+            continue;
+        }
+        const size_t first = digits_before(second - 1);
+        const size_t close = digit_run_end(chars, open + 1);
+        if (first == second - 1 || (first > 0 && (is_alphanumeric(chars[first - 1]) || chars[first - 1] == '.')) ||
+            close == open + 1 || close - open > 3 || char_at(chars, close) != U')') {
+            continue;
+        }
+        insert_at(out, chars, copied, open, U" ");
     }
     return with_rest(std::move(out), chars, copied);
 }

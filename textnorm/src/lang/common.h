@@ -2218,8 +2218,9 @@ bool bound_before_number(std::u32string_view chars, size_t start, size_t end);
 bool route_arrow(std::u32string_view chars, size_t pos, bool (*letter)(char32_t));
 
 // `rewritten`, or `chars` where it is nothing, with each lone ASCII letter glued to an equals
-// sign and a number ("x=3", "y=2.5", "x=৩") written as `letter` names it, the word `equals` and the
-// number between blanks ("x=3" as "एक्स बराबर 3"); `rewritten` when none stands there. A letter
+// sign and a number ("x=3", "y=2.5", "x=৩", after a blank or a bracket as "(p=0,002)") written as
+// `letter` names it, the word `equals` and the number between blanks ("x=3" as "एक्स बराबर 3");
+// `rewritten` when none stands there. A letter
 // `letter` does not name stays. With `spaced` the letter may also stand before `equals` between
 // blanks, as a spaced sign comes written out ("x = 3" as "x बराबर 3").
 std::optional<std::u32string> letter_equals_number(std::u32string_view chars, std::optional<std::u32string> rewritten,
@@ -3236,5 +3237,11 @@ std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32
 // number ("2000 kJ/479 kcal" as "2000 kJ / 479 kcal", "250 kcal/100 g"): a digit, a blank, kJ or
 // kcal, the slash and a digit; nothing when the text holds none.
 std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars);
+
+// The text with a blank before a tie-break's points in brackets glued to a set's score ("7-6(5)"
+// as "7-6 (5)"), so that the score reads as one: one or two digits after no letter, digit or
+// point, a hyphen or an en dash, one or two digits, then "(", one or two digits and ")".
+// Nothing when it holds none.
+std::optional<std::u32string> tie_breaks_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

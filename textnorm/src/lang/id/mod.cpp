@@ -179,7 +179,8 @@ void Scan::push(char32_t c) {
 }
 
 bool after_ratio_word(std::u32string_view chars, size_t pos) {
-    return common::ratio_word_near(chars, pos, pos, {U"perbandingan", U"rasio", U"encerkan"});
+    return common::ratio_word_near(chars, pos, pos,
+                                   {U"perbandingan", U"rasio", U"encerkan", U"pengenceran", U"campuran"});
 }
 
 bool after_weekday(std::u32string_view chars, size_t pos) {
@@ -380,7 +381,7 @@ namespace {
 // The magnitude of an earthquake after its word, "Gempa M 5,8" or "gempa berkekuatan M5,8": the
 // M is "magnitudo".
 std::optional<std::u32string> magnitudes(std::u32string_view chars) {
-    static constexpr std::u32string_view QUAKE[] = {U"gempa", U"Gempa", U"berkekuatan"};
+    static constexpr std::u32string_view QUAKE[] = {U"gempa", U"Gempa", U"berkekuatan", U"susulan"};
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t m = chars.find(U'M'); m != std::u32string_view::npos; m = chars.find(U'M', m + 1)) {
@@ -475,6 +476,33 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = magnitudes(chars);
+    // "7-6(5)": a tie-break's points apart from the set's score.
+    if (std::optional<std::u32string> tie_breaks = common::tie_breaks_apart(out ? *out : chars)) {
+        out = std::move(tie_breaks);
+    }
+    // "Maret–April": a dash between two months reads sampai.
+    if (std::optional<std::u32string> months = common::weekday_dash_ranges(out ? *out : chars,
+                                                                           {{U"Januari", U"Januari"},
+                                                                            {U"Februari", U"Februari"},
+                                                                            {U"Maret", U"Maret"},
+                                                                            {U"April", U"April"},
+                                                                            {U"Mei", U"Mei"},
+                                                                            {U"Juni", U"Juni"},
+                                                                            {U"Juli", U"Juli"},
+                                                                            {U"Agustus", U"Agustus"},
+                                                                            {U"September", U"September"},
+                                                                            {U"Oktober", U"Oktober"},
+                                                                            {U"November", U"November"},
+                                                                            {U"Desember", U"Desember"}},
+                                                                           U" sampai ", U"")) {
+        out = std::move(months);
+    }
+    // 0x80070005: a hex literal digit by digit.
+    if (std::optional<std::u32string> hex = common::hex_literal_words(
+            out ? *out : chars,
+            {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"})) {
+        out = std::move(hex);
+    }
     // "dengan waktu 4:32:15": a time taken, no clock time.
     if (std::optional<std::u32string> taken = common::hours_taken_after(
             out ? *out : chars,

@@ -25,8 +25,15 @@ struct Letter {
     std::string_view key;
     std::string_view word;
 };
-constexpr std::array<Letter, 5> MAGNITUDE_LETTERS = {{
-    {"k", "ribu"}, {"K", "ribu"}, {"M", "juta"}, {"B", "miliar"}, {"T", "triliun"},
+// After a foreign currency "m" and "bn" are millions and billions too ("€80m").
+constexpr std::array<Letter, 7> MAGNITUDE_LETTERS = {{
+    {"k", "ribu"},
+    {"K", "ribu"},
+    {"M", "juta"},
+    {"B", "miliar"},
+    {"T", "triliun"},
+    {"m", "juta"},
+    {"bn", "miliar"},
 }};
 constexpr std::array<std::string_view, 4> RANGE_SEPARATORS = {" - ", " \u2013 ", "-", "\u2013"};
 constexpr std::array<std::string_view, 6> SPACED_UNITS = {"cd", "A", "J", "N", "s", "t"};

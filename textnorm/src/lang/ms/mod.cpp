@@ -82,7 +82,7 @@ std::optional<std::string> token_part(const tag::FieldList & inner, const Malay 
 
 // Whether a word of a ratio and a blank end at `at` ("nisbah 1:10", "cairkan 1:10").
 bool after_ratio_word(std::u32string_view chars, size_t at) {
-    return common::ratio_word_near(chars, at, at, {U"nisbah", U"cairkan", U"perbandingan"});
+    return common::ratio_word_near(chars, at, at, {U"nisbah", U"cairkan", U"perbandingan", U"pencairan", U"campuran"});
 }
 
 // Whether a day of the week, "tarikh" or "pada" stands before `at` ("Rabu (12/6)", "pada 12/3"); after
@@ -393,9 +393,62 @@ std::optional<std::u32string> inch_marks(std::u32string_view text) {
     return any ? out : std::nullopt;
 }
 
+// The M of an earthquake's magnitude after its word, "Gempa M6.8" or "gegaran susulan M 4.5":
+// the M is "magnitud".
+std::optional<std::u32string> magnitudes(std::u32string_view chars) {
+    static constexpr std::u32string_view QUAKE[] = {U"gempa", U"Gempa", U"bumi", U"susulan", U"berkekuatan"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t m = chars.find(U'M'); m != std::u32string_view::npos; m = chars.find(U'M', m + 1)) {
+        const size_t digit = m + 1 + (common::char_at(chars, m + 1) == ' ');
+        if (common::is_ascii_digit(common::char_at(chars, digit)) && common::any_word_before(chars, m, QUAKE)) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, m - copied)).append(U"magnitud ");
+            copied = digit;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) const {
+    // 0x80070005: a hex literal digit by digit; the M of an earthquake's magnitude.
+    std::optional<std::u32string> hex = common::hex_literal_words(
+        text, {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
+    // "7-6(5)": a tie-break's points apart from the set's score.
+    for (const common::TextStep step : {magnitudes, common::tie_breaks_apart}) {
+        if (std::optional<std::u32string> next = step(hex ? std::u32string_view(*hex) : text)) {
+            hex = std::move(next);
+        }
+    }
+    // "Mac–April": a dash between two months reads hingga.
+    if (std::optional<std::u32string> months = common::weekday_dash_ranges(hex ? std::u32string_view(*hex) : text,
+                                                                           {{U"Januari", U"Januari"},
+                                                                            {U"Februari", U"Februari"},
+                                                                            {U"Mac", U"Mac"},
+                                                                            {U"April", U"April"},
+                                                                            {U"Mei", U"Mei"},
+                                                                            {U"Jun", U"Jun"},
+                                                                            {U"Julai", U"Julai"},
+                                                                            {U"Ogos", U"Ogos"},
+                                                                            {U"September", U"September"},
+                                                                            {U"Oktober", U"Oktober"},
+                                                                            {U"November", U"November"},
+                                                                            {U"Disember", U"Disember"}},
+                                                                           U" hingga ", U"")) {
+        hex = std::move(months);
+    }
+    std::optional<std::u32string> out = rewrites(hex ? std::u32string_view(*hex) : text);
+    return out ? out : hex;
+}
+
+std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     // "Skrin 14\"": a double quote after a number that closes no quotation is an inch mark.
     const std::optional<std::u32string> inches = inch_marks(text);
     const std::u32string_view chars = inches ? std::u32string_view(*inches) : text;

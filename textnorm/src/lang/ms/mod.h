@@ -38,6 +38,8 @@ public:
     const lattice::Classifier * punct() const override;
     // A spaced en dash of an equation is its minus (10 – 3 = 7).
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
+    // The rewrites after the hex literals and the magnitudes.
+    std::optional<std::u32string> rewrites(std::u32string_view text) const;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
 

@@ -23,7 +23,7 @@ constexpr int64_t RATIO_WEIGHT = 3600000;
 constexpr int64_t SCALE_WEIGHT = 1030000;
 // A ratio after its word holds up to six terms (2:1:1, 1:2:3:4:5).
 constexpr size_t MAX_RATIO_COLONS = 5;
-constexpr std::u32string_view RATIO_WORDS[] = {U"อัตราส่วน", U"สัดส่วน", U"อัตรา"};
+constexpr std::u32string_view RATIO_WORDS[] = {U"อัตราส่วน", U"สัดส่วน", U"อัตรา", U"เจือจาง", U"ผสม"};
 constexpr int64_t CLOCK_BASE = 1040000;
 constexpr int64_t MONEY_SIMPLE = 2130000;
 constexpr int64_t MEASURE_SINGLE = 3220000;
@@ -1361,10 +1361,38 @@ std::optional<std::pair<size_t, std::string>> fraction_range(std::u32string_view
     return std::make_pair(end, *from + "ถึง" + *to);
 }
 
+// Whether a decimal's point or a unit written in Latin letters or signs stands at `end` or
+// after a blank there (ที่ 2.5 ล้านบาท, ที่ 37 °C): the number is a quantity's, no rank.
+bool quantity_at(std::u32string_view chars, size_t end) {
+    const size_t at = common::char_at(chars, end) == U' ' ? end + 1 : end;
+    const char32_t c = common::char_at(chars, at);
+    if ((c == U'.' || c == U',') && is_digit(common::char_at(chars, at + 1))) {
+        return true;
+    }
+    if (c == 0 || is_thai_letter(c)) {
+        return false;
+    }
+    static const std::vector<std::u32string> UNITS = [] {
+        std::vector<std::u32string> keys;
+        for (const std::string & key : measure::keys()) {
+            std::u32string decoded = text::decode_utf8(key);
+            if (!decoded.empty() && !is_thai_letter(decoded[0])) {
+                keys.push_back(std::move(decoded));
+            }
+        }
+        return keys;
+    }();
+    return std::any_of(UNITS.begin(), UNITS.end(), [&](const std::u32string & key) {
+        return key[0] == c && common::starts_with(chars, at, key) &&
+               !common::is_ascii_letter(common::char_at(chars, at + key.size()));
+    });
+}
+
 // `next`: the code point after the span (0 at the end). After a digit the span's number goes
 // on ("ที่ 29" holds no "ที่ 2"), and after a range mark so do its parts (ยา 1-0-1).
+// `quantity_next`: a decimal's point or a unit follows, so ที่ before the number is no rank's.
 void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end,
-              char32_t next) {
+              char32_t next, bool quantity_next) {
     const bool digit_next = is_digit(next);
     if ((flags.number_start || flags.vulgar) && (flags.vulgar || flags.slash) && flags.fraction_shape) {
         if (const std::optional<std::string> words = fraction::fraction(span)) {
@@ -1449,7 +1477,7 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             }
         });
     }
-    if (starts_with(span, "ที่") && !digit_next) {
+    if (starts_with(span, "ที่") && !digit_next && !quantity_next) {
         if (const std::optional<std::string> words = number::counted(drop_leading_blank(span.substr(std::string_view("ที่").size())))) {
             push(out, end, 1090000, ORDINAL, "ที่" + *words);
         }
@@ -2701,7 +2729,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                              is_digit(common::char_at(chars, end));
             if (!flags.colon && !point_before_number) {
                 measures(span, flags, out, chars, end);
-                numerals(span, flags, out, end, common::char_at(chars, end));
+                numerals(span, flags, out, end, common::char_at(chars, end),
+                         starts_with(span, "ที่") && quantity_at(chars, end));
             }
             if (!flags.colon && flags.digits >= 7 && flags.phone && points.size() <= MAX_PHONE &&
                 (c == U'+' || (flags.digit_start && (flags.range || flags.blank) && points.size() <= MAX_LOCAL_PHONE))) {
@@ -2817,10 +2846,17 @@ std::string said_gap(const common::RaceDuration & gap) {
 }
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
+    // 0x80070005: a hex literal digit by digit.
+    const std::optional<std::u32string> hex =
+        common::hex_literal_words(chars, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
+    const std::u32string_view text = hex ? std::u32string_view(*hex) : chars;
     // "f/2.8": an aperture's slash is unsaid.
-    const std::optional<std::u32string> apertures = common::apertures(chars, U'.', U"");
+    std::optional<std::u32string> apertures = common::apertures(text, U'.', U"");
+    if (!apertures) {
+        apertures = hex;
+    }
     std::optional<std::u32string> out =
-        common::minus_for_equation_dashes(apertures ? std::u32string_view(*apertures) : chars, U"เท่ากับ", U"\u2212");
+        common::minus_for_equation_dashes(apertures ? std::u32string_view(*apertures) : text, U"เท่ากับ", U"\u2212");
     return out ? out : apertures;
 }
 

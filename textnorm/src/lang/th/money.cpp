@@ -212,10 +212,10 @@ const std::array<Scaled, 8> SCALED = {{
 // A price closed with ".-" is in baht (1,290.-); before a written currency the mark is not said.
 constexpr std::string_view PRICE_MARK = ".-";
 
-const std::array<std::string_view, 43> MARKERS = {
+const std::array<std::string_view, 45> MARKERS = {
     "฿",   "$",   "€",   "£",   "¥",   "円",  "₩",   "₹",   "₽", "₺",   "₪",   "₴",   "₫",        "৳",   "₦",
     "₱",   "֏",   "¢",   "THB", "USD", "EUR", "GBP", "JPY", "KRW", "INR", "RUB", "TRY", "ILS",      "UAH", "VND",
-    "BDT", "NGN", "PHP", "AMD", "CHF", "CAD", "AUD", "BRL", "MXN", "Rs.", "บาท", "บ.",  PRICE_MARK,
+    "BDT", "NGN", "PHP", "AMD", "CHF", "CAD", "AUD", "BRL", "MXN", "Rs.", "บาท", "บ.",  PRICE_MARK, "ยูโร", "เยน",
 };
 
 }  // namespace

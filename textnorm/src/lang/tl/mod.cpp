@@ -27,6 +27,31 @@ std::string said_gap(const common::RaceDuration & gap) {
     return gap.seconds == 0 ? words : words + " " + counted(std::to_string(gap.seconds), "segundo");
 }
 
+// The M of an earthquake's magnitude after its word, "lindol na M6.8", "aftershock na M4.5":
+// the M is "magnitude".
+std::optional<std::u32string> magnitudes(std::u32string_view chars) {
+    static constexpr std::u32string_view QUAKE[] = {U"lindol", U"Lindol", U"aftershock", U"aftershocks", U"lakas"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t m = chars.find(U'M'); m != std::u32string_view::npos; m = chars.find(U'M', m + 1)) {
+        const size_t digit = m + 1 + (common::char_at(chars, m + 1) == ' ');
+        if (!common::is_ascii_digit(common::char_at(chars, digit)) || (m > 0 && chars[m - 1] != ' ') ||
+            std::none_of(std::begin(QUAKE), std::end(QUAKE),
+                         [&](std::u32string_view word) { return common::word_shortly_before(chars, m, word, 4); })) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, m - copied)).append(U"magnitude ");
+        copied = digit;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // An inch mark and a per mille sign belong to their number ("27″", "3‰.").
@@ -42,7 +67,37 @@ Tagalog::Tagalog()
       gaps_(said_gap, 1010000),
       classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &gaps_} {}
 
-std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view chars) const {
+std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
+    // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.
+    std::optional<std::u32string> first = common::hex_literal_words(
+        text, {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
+    for (const common::TextStep step : {magnitudes, common::tie_breaks_apart}) {
+        if (std::optional<std::u32string> next = step(first ? std::u32string_view(*first) : text)) {
+            first = std::move(next);
+        }
+    }
+    // "Marso–Abril": a dash between two months reads hanggang.
+    if (std::optional<std::u32string> months = common::weekday_dash_ranges(first ? std::u32string_view(*first) : text,
+                                                                           {{U"Enero", U"Enero"},
+                                                                            {U"Pebrero", U"Pebrero"},
+                                                                            {U"Marso", U"Marso"},
+                                                                            {U"Abril", U"Abril"},
+                                                                            {U"Mayo", U"Mayo"},
+                                                                            {U"Hunyo", U"Hunyo"},
+                                                                            {U"Hulyo", U"Hulyo"},
+                                                                            {U"Agosto", U"Agosto"},
+                                                                            {U"Setyembre", U"Setyembre"},
+                                                                            {U"Oktubre", U"Oktubre"},
+                                                                            {U"Nobyembre", U"Nobyembre"},
+                                                                            {U"Disyembre", U"Disyembre"}},
+                                                                           U" hanggang ", U"")) {
+        first = std::move(months);
+    }
+    std::optional<std::u32string> out = rewrites(first ? std::u32string_view(*first) : text);
+    return out ? out : first;
+}
+
+std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const {
     // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
     std::optional<std::u32string> out = common::apertures(chars, U'.', U"");
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {

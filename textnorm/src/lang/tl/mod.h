@@ -58,6 +58,8 @@ public:
     const lattice::Classifier * punct() const override { return &punct_; }
     // A spaced en dash of an equation is its minus (10 – 3 = 7).
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
+    // The rewrites after the hex literals, the magnitudes and the tie-breaks.
+    std::optional<std::u32string> rewrites(std::u32string_view chars) const;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
 private:

@@ -748,6 +748,16 @@ void WordEnd::measure() {
          slash = slash == 0 ? std::string_view::npos : t_.rfind('/', slash - 1)) {
         built = find(DENOM_INDEX(), t_.substr(slash + 1)) && unit_suffix(t_, slash, s_.number_run_len, true);
     }
+    // Two denominators: "mg/kg/araw".
+    const size_t last = built ? std::string_view::npos : t_.rfind('/');
+    if (last != std::string_view::npos && last > 0 && t_.size() - last - 1 <= LONGEST_DENOMINATOR &&
+        find(DENOM_INDEX(), t_.substr(last + 1))) {
+        const size_t from = last > LONGEST_DENOMINATOR + 1 ? last - LONGEST_DENOMINATOR - 1 : 0;
+        const size_t first = t_.substr(from, last - from).rfind('/');
+        built = first != std::string_view::npos &&
+                find(DENOM_INDEX(), t_.substr(from + first + 1, last - from - first - 1)) &&
+                unit_suffix(t_, from + first, s_.number_run_len, true);
+    }
     if (!built) {
         return;
     }
@@ -782,6 +792,13 @@ void WordEnd::measure() {
             slash == std::string_view::npos ? std::nullopt : std::optional<std::string_view>(unit.substr(slash + 1));
         const std::string * proper_words = find(MEASURES_INDEX(), proper);
         const std::string * denom_words = denom ? find(DENOM_INDEX(), *denom) : nullptr;
+        // A dose over a weight and a time: "mg/kg/araw" kada kilo kada araw.
+        const size_t second_slash = denom && !denom_words ? denom->find('/') : std::string_view::npos;
+        const std::string * second_words =
+            second_slash == std::string_view::npos ? nullptr : find(DENOM_INDEX(), denom->substr(second_slash + 1));
+        if (second_words) {
+            denom_words = find(DENOM_INDEX(), denom->substr(0, second_slash));
+        }
         // The "g" or "ng" glued to a spelled quantity is its linker: "2.5 milyong tao".
         const bool linker = attached && (unit == "g" || unit == "ng") && !number.empty() && number.back() >= 'a' &&
                             number.back() <= 'z';
@@ -790,7 +807,9 @@ void WordEnd::measure() {
             std::vector<std::string> units;
             if (denom) {
                 for (const char * per : {"kada", "bawat"}) {
-                    units.push_back(unit_words(*proper_words) + "\u00A0" + per + "\u00A0" + unit_words(*denom_words));
+                    units.push_back(unit_words(*proper_words) + "\u00A0" + per + "\u00A0" + unit_words(*denom_words) +
+                                    (second_words ? "\u00A0" + std::string(per) + "\u00A0" + unit_words(*second_words)
+                                                  : std::string()));
                 }
             } else {
                 units.push_back(unit_words(*proper_words));

@@ -26,7 +26,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 77> WHITELIST_LABELS = {{
+constexpr std::array<Row, 79> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -106,10 +106,13 @@ constexpr std::array<Row, 77> WHITELIST_LABELS = {{
     {U"quốc lộ QL", "quốc lộ"},
     {U"Km", "ki lô mét"},
     {U"km", "ki lô mét"},
+    // A page before its number ("tr. 45–67").
+    {U"tr.", "trang"},
+    {U"Tr.", "trang"},
 }};
 
-// The rows read only before a number, glued or after one blank ("QL1A", "Km 25+300").
-constexpr std::u32string_view ROAD_ROWS[] = {U"QL", U"Quốc lộ QL", U"quốc lộ QL", U"Km", U"km"};
+// The rows read only before a number, glued or after one blank ("QL1A", "Km 25+300", "tr. 45").
+constexpr std::u32string_view ROAD_ROWS[] = {U"QL", U"Quốc lộ QL", U"quốc lộ QL", U"Km", U"km", U"tr.", U"Tr."};
 
 // The rows whose key begins with each character, in table order.
 const std::unordered_map<char32_t, std::vector<const Row *>> & index() {

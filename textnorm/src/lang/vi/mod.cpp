@@ -303,7 +303,43 @@ std::optional<std::u32string> phone_leads(std::u32string_view chars) {
 
 }  // namespace
 
-std::optional<std::u32string> Vi::pre_classify(std::u32string_view chars) const {
+namespace {
+
+// The text with the blank dropped between degrees after a digit and N, S, E or W before no
+// letter or digit ("35,6° N"); nothing when it holds none.
+std::optional<std::u32string> sides_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i + 2 < chars.size(); ++i) {
+        if (chars[i] == U'°' && common::is_ascii_digit(chars[i - 1]) && chars[i + 1] == U' ' &&
+            text::among(U"NSEW", chars[i + 2]) && !common::is_alphanumeric(common::char_at(chars, i + 3))) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, i + 1 - copied));
+            copied = i + 2;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
+    // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N".
+    std::optional<std::u32string> sides = common::hex_literal_words(
+        text, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
+    if (std::optional<std::u32string> degrees = sides_glued(sides ? std::u32string_view(*sides) : text)) {
+        sides = std::move(degrees);
+    }
+    std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
+    return out ? out : sides;
+}
+
+std::optional<std::u32string> Vi::rewrites(std::u32string_view chars) const {
     // "f/2.8": an aperture's slash is unsaid.
     const std::optional<std::u32string> apertures = common::apertures(chars, U'.', U"");
     std::optional<std::u32string> leads = phone_leads(apertures ? std::u32string_view(*apertures) : chars);

@@ -42,6 +42,8 @@ public:
     const lattice::Classifier * punct() const override { return &punctuation_; }
     // A spaced en dash of an equation is its minus (10 – 3 = 7).
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override;
+    // The rewrites after the hex literals and the sides of the world.
+    std::optional<std::u32string> rewrites(std::u32string_view chars) const;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
     std::string_view token_join() const override { return " "; }

@@ -225,13 +225,62 @@ size_t short_digits_end(std::u32string_view chars, size_t p) {
     return e;
 }
 
+constexpr std::u32string_view RESULT_WORDS[] = {U"tỷ số", U"Tỷ số", U"tỉ số",   U"Tỉ số",  U"thắng",
+                                                U"Thắng", U"thua",  U"Thua",    U"hòa",    U"Hòa",
+                                                U"hoà",   U"Hoà",   U"kết quả", U"Kết quả"};
+
+// Whether the pair at `position` stands in a list of scores after a comma and a blank ("6-4,
+// 3-6, 7-5", a tie-break's points in brackets allowed): one of the five pairs before it falls or
+// levels, or a word of results leads the list ("thua 3-6, 4-6").
+bool in_score_list(std::u32string_view chars, size_t position) {
+    // The text may hold a blank before a mark ("6-4 , 3-6").
+    const auto skip_blank = [&](size_t at) { return at > 0 && chars[at - 1] == U' ' ? at - 1 : at; };
+    size_t p = position;
+    for (int k = 0; k < 5; ++k) {
+        if (p < 5 || chars[p - 1] != U' ' || chars[skip_blank(p - 1) - 1] != U',') {
+            return k > 0 && common::any_word_before(chars, p, RESULT_WORDS);
+        }
+        size_t e = skip_blank(skip_blank(p - 1) - 1);
+        if (e > 0 && chars[e - 1] == U')') {
+            size_t open = skip_blank(e - 1);
+            const size_t close = open;
+            while (open > 0 && open + 3 > close && common::is_ascii_digit(chars[open - 1])) {
+                --open;
+            }
+            open = skip_blank(open);
+            if (open == 0 || open == close || chars[open - 1] != U'(') {
+                return false;
+            }
+            e = skip_blank(open - 1);
+        }
+        size_t dash = e;
+        while (dash > 0 && dash + 3 > e && common::is_ascii_digit(chars[dash - 1])) {
+            --dash;
+        }
+        if (dash == e || dash == 0 || !is_dash(chars[dash - 1])) {
+            return false;
+        }
+        size_t start = dash - 1;
+        while (start > 0 && start + 3 > dash - 1 && common::is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const std::optional<int> from = short_number(chars, start, dash - 1);
+        const std::optional<int> to = short_number(chars, dash, e);
+        if (!from || !to || (start > 0 && chars[start - 1] != U' ')) {
+            return false;
+        }
+        if (*to <= *from) {
+            return true;
+        }
+        p = start;
+    }
+    return false;
+}
+
 // Two short numbers over a colon after a word of results are a score, read one after the
 // other ("tỷ số 3:0" tỷ số ba không), no clock time nor ratio; so are a score or a ratio that
 // no clock writes ("2:1" hai một, "16:9" mười sáu chín).
 void colon_score(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
-    static constexpr std::u32string_view RESULT_WORDS[] = {U"tỷ số", U"Tỷ số", U"tỉ số",   U"Tỉ số",  U"thắng",
-                                                           U"Thắng", U"thua",  U"Thua",    U"hòa",    U"Hòa",
-                                                           U"hoà",   U"Hoà",   U"kết quả", U"Kết quả"};
     const size_t colon = short_digits_end(chars, position);
     size_t end = colon < chars.size() && chars[colon] == U':' ? short_digits_end(chars, colon + 1) : colon;
     if (colon == position || end <= colon + 1 || digit_at(chars, end) || char_at(chars, end, U':') ||
@@ -312,7 +361,7 @@ void Range::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
             // Two short numbers, the second not larger, are a score ("thắng 3-0"), not a range.
             const std::optional<int> to = short_number(chars, k, r.end);
-            const bool score = from && to && *to <= *from;
+            const bool score = from && to && (*to <= *from || in_score_list(chars, position));
             std::string text;
             common::field(text, "name",
                           l.spoken + (score || position_pair(chars, l.end, r.end) ? " " : " đến ") + r.spoken);
