@@ -1134,48 +1134,6 @@ std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
     return out;
 }
 
-// A ratio beside अनुपात or तनुकरण is no clock time: 1:10 अनुपात में is एक अनुपात दस. Beyond के a
-// falling pair or a share of a hundred reads as a score does (70:30 के अनुपात में).
-std::optional<std::u32string> ratio_colons(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find(':'); p != std::u32string_view::npos; p = chars.find(':', p + 1)) {
-        size_t start = p;
-        while (start > 0 && p - start < 4 && common::is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
-        if (start == p || start < copied) {
-            continue;
-        }
-        const std::initializer_list<std::u32string_view> stems = {U"अनुपात", U"तनुकरण"};
-        const std::optional<common::ColonRatio> ratio = common::named_ratio(chars, start, stems, {U"के"});
-        if (!ratio) {
-            continue;
-        }
-        const auto value = [](std::u32string_view digits) {
-            unsigned v = 0;
-            for (const char32_t c : digits) {
-                v = v * 10 + unsigned(c - U'0');
-            }
-            return v;
-        };
-        const unsigned left = value(ratio->left);
-        const unsigned right = value(ratio->right);
-        if (!common::named_ratio(chars, start, stems) && (right <= left || left + right == 100)) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(U" अनुपात ");
-        copied = p + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 }  // namespace
 
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
@@ -1195,7 +1153,11 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
             common::thousands_written_out,
-            ratio_colons,
+            common::caret_power_minus,
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण"}, {U"के"}, U"अनुपात");
+            },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
             [](std::u32string_view c) {
