@@ -8380,4 +8380,31 @@ std::optional<std::u32string> letter_before_decimal_apart(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> pages_hyphen_as_dash(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words, char32_t zero) {
+    const auto digits_from = [&](size_t i) {
+        size_t e = i;
+        while (e < chars.size() && e - i < 5 && digit_value(chars[e], zero) >= 0) {
+            ++e;
+        }
+        return e;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('-'); p != std::u32string_view::npos; p = chars.find('-', p + 1)) {
+        size_t start = p;
+        while (start > 0 && p - start < 5 && digit_value(chars[start - 1], zero) >= 0) {
+            --start;
+        }
+        const size_t end = digits_from(p + 1);
+        if (start == p || end == p + 1 || start < copied || is_alphanumeric(char_at(chars, end)) ||
+            char_at(chars, end) == '-' || !any_word_before(chars, start, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"\u2013");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

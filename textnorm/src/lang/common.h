@@ -3257,4 +3257,11 @@ std::optional<std::u32string> caret_power_minus(std::u32string_view chars);
 std::optional<std::u32string> letter_before_decimal_apart(std::u32string_view chars,
                                                           std::optional<std::string> (*letter)(std::string_view));
 
+// The text with the hyphen of a range of pages after one of `words` and a blank written as an en
+// dash ("पृ. 123-145" as "पृ. 123–145"), so that it reads as a range and not as two numbers
+// joined: up to five digits each side, ASCII or of the script whose zero is `zero`, no letter,
+// digit or hyphen after them. Nothing when the text holds none.
+std::optional<std::u32string> pages_hyphen_as_dash(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common
