@@ -8187,12 +8187,22 @@ std::optional<std::u32string> thousands_written_out(std::u32string_view chars) {
         if (!text::among(U"₹$€£৳", chars[p]) || chars[p + 1] == '0') {
             continue;
         }
-        const size_t whole = digit_run_end(chars, p + 1);
+        size_t whole = digit_run_end(chars, p + 1);
+        // Thousands grouped by a comma ("₹1,500k").
+        const bool grouped =
+            whole < p + 4 && char_at(chars, whole) == ',' && digit_run_end(chars, whole + 1) == whole + 4;
+        if (grouped) {
+            whole += 4;
+        }
         const bool point = char_at(chars, whole) == '.' && is_ascii_digit(char_at(chars, whole + 1));
         const size_t end = point ? digit_run_end(chars, whole + 1) : whole;
-        if (whole != p + 4 || end > whole + 4 || (char_at(chars, end) != 'k' && char_at(chars, end) != 'K') ||
-            is_alphanumeric(char_at(chars, end + 1))) {
+        if ((grouped ? whole > p + 7 : whole != p + 4 && whole != p + 5) || end > whole + 4 ||
+            (char_at(chars, end) != 'k' && char_at(chars, end) != 'K') || is_alphanumeric(char_at(chars, end + 1))) {
             continue;
+        }
+        if (grouped) {
+            insert_at(out, chars, copied, whole - 4, U"");
+            copied = whole - 3;
         }
         insert_at(out, chars, copied, whole, U"");
         const std::u32string_view fraction = point ? chars.substr(whole + 1, end - whole - 1) : U"";
@@ -8308,6 +8318,118 @@ std::optional<std::u32string> tie_breaks_apart(std::u32string_view chars) {
             continue;
         }
         insert_at(out, chars, copied, open, U" ");
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> ratio_colons_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> stems,
+                                              std::initializer_list<std::u32string_view> links,
+                                              std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(':'); p != std::u32string_view::npos; p = chars.find(':', p + 1)) {
+        size_t start = p;
+        while (start > 0 && p - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == p || start < copied) {
+            continue;
+        }
+        const std::optional<ColonRatio> ratio = named_ratio(chars, start, stems, links);
+        if (!ratio) {
+            continue;
+        }
+        const auto value = [](std::u32string_view digits) {
+            unsigned v = 0;
+            for (const char32_t c : digits) {
+                v = v * 10 + unsigned(c - U'0');
+            }
+            return v;
+        };
+        const unsigned left = value(ratio->left);
+        const unsigned right = value(ratio->right);
+        // Beyond a link a falling or level pair or a share of a hundred is read as a score.
+        if ((right <= left || left + right == 100) && !named_ratio(chars, start, stems)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        out->append(word).append(U" ");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> caret_power_minus(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U" - "); p != std::u32string_view::npos; p = chars.find(U" - ", p + 1)) {
+        size_t digits = p;
+        while (digits > 0 && p - digits < 3 && is_ascii_digit(chars[digits - 1])) {
+            --digits;
+        }
+        if (digits == p || digits == 0 || chars[digits - 1] != '^' || !is_ascii_digit(char_at(chars, p + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p + 1, U"\u2212");
+        copied = p + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> letter_before_decimal_apart(std::u32string_view chars,
+                                                          std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p + 3 < chars.size(); ++p) {
+        const char32_t c = chars[p];
+        if (c < 'A' || c > 'Z' || c == 'V' || (p > 0 && (is_alphanumeric(chars[p - 1]) || chars[p - 1] == '.'))) {
+            continue;
+        }
+        const size_t whole = digit_run_end(chars, p + 1);
+        if (whole == p + 1 || whole > p + 3 || char_at(chars, whole) != '.') {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, whole + 1);
+        if (end == whole + 1 || end > whole + 4 || is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        const std::optional<std::string> name = letter(text::encode_utf8(chars.substr(p, 1)));
+        if (!name) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, text::decode_utf8(*name));
+        out->append(U" ");
+        copied = p + 1;
+        p = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> pages_hyphen_as_dash(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words, char32_t zero) {
+    const auto digits_from = [&](size_t i) {
+        size_t e = i;
+        while (e < chars.size() && e - i < 5 && digit_value(chars[e], zero) >= 0) {
+            ++e;
+        }
+        return e;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('-'); p != std::u32string_view::npos; p = chars.find('-', p + 1)) {
+        size_t start = p;
+        while (start > 0 && p - start < 5 && digit_value(chars[start - 1], zero) >= 0) {
+            --start;
+        }
+        const size_t end = digits_from(p + 1);
+        if (start == p || end == p + 1 || start < copied || is_alphanumeric(char_at(chars, end)) ||
+            char_at(chars, end) == '-' || !any_word_before(chars, start, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"\u2013");
+        copied = p + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

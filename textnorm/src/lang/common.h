@@ -3244,4 +3244,31 @@ std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars)
 // Nothing when it holds none.
 std::optional<std::u32string> tie_breaks_apart(std::u32string_view chars);
 
+// The text with the colon of each ratio that named_ratio finds beside one of `stems` (perhaps
+// beyond one of `links`) written as `word` between blanks ("1:10 अनुपात" as "1 अनुपात 10"); beyond
+// a link a falling or level pair or a share of a hundred stays, read as a score ("70:30 के
+// अनुपात"). Nothing when the text holds none.
+std::optional<std::u32string> ratio_colons_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> stems,
+                                              std::initializer_list<std::u32string_view> links,
+                                              std::u32string_view word);
+
+// The text with a hyphen between blanks after a power written with a caret and before a digit
+// written as the minus sign "−" ("x^2 - 5x = 6" as "x^2 − 5x = 6"); nothing when it holds none.
+std::optional<std::u32string> caret_power_minus(std::u32string_view chars);
+
+// The text with a lone capital glued to a decimal number written as `letter` names it and a blank
+// ("M4.5" as "एम 4.5", a quake's magnitude; "B2.14"): one or two digits, a point and one to three
+// digits, no letter, digit or point before the capital, no letter or digit after, and no further
+// point and digit. A "V" stays, a version's. Nothing when the text holds none.
+std::optional<std::u32string> letter_before_decimal_apart(std::u32string_view chars,
+                                                          std::optional<std::string> (*letter)(std::string_view));
+
+// The text with the hyphen of a range of pages after one of `words` and a blank written as an en
+// dash ("पृ. 123-145" as "पृ. 123–145"), so that it reads as a range and not as two numbers
+// joined: up to five digits each side, ASCII or of the script whose zero is `zero`, no letter,
+// digit or hyphen after them. Nothing when the text holds none.
+std::optional<std::u32string> pages_hyphen_as_dash(std::u32string_view chars,
+                                                   std::initializer_list<std::u32string_view> words, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1324,7 +1324,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U'০', short_units_after_number}),
         {
             common::thousands_written_out,
+            common::caret_power_minus,
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
+            [](std::u32string_view c) { return common::ratio_colons_as(c, {U"অনুপাত"}, {}, U"অনুপাত"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"কোলন"); },
             [](std::u32string_view c) {
                 return common::latin_months_after_day(c,

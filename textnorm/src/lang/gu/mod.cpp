@@ -1062,6 +1062,11 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
             common::thousands_written_out,
+            [](std::u32string_view c) {
+                return common::pages_hyphen_as_dash(c, {U"પૃ.", U"પૃષ્ઠ", U"પાના", U"pp.", U"p."}, U'\u0AE6');
+            },
+            common::caret_power_minus,
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"વોલ્યુમ"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"કોલન"); },
             [](std::u32string_view c) {

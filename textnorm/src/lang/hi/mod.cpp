@@ -1153,6 +1153,11 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
             common::thousands_written_out,
+            common::caret_power_minus,
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::ratio_colons_as(c, {U"अनुपात", U"तनुकरण"}, {U"के"}, U"अनुपात");
+            },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
             [](std::u32string_view c) {

@@ -1060,6 +1060,11 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
             common::thousands_written_out,
+            [](std::u32string_view c) {
+                return common::pages_hyphen_as_dash(c, {U"पृ.", U"पृष्ठ", U"पाने", U"pp.", U"p."}, U'\u0966');
+            },
+            common::caret_power_minus,
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"व्हॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
             [](std::u32string_view c) {

@@ -1067,7 +1067,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
             common::thousands_written_out,
+            common::caret_power_minus,
+            [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },
+            [](std::u32string_view c) { return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ"}, {U"ਦੇ"}, U"ਅਨੁਪਾਤ"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ਕੋਲਨ"); },
             [](std::u32string_view c) {
                 return common::latin_months_after_day(c,

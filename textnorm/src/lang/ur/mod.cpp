@@ -681,8 +681,12 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {common::thousands_written_out,
+        {common::thousands_written_out, common::caret_power_minus,
+         [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
          [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
+         [](std::u32string_view c) {
+             return common::ratio_colons_as(c, {U"تناسب", U"نسبت"}, {U"کے"}, U"نسبت");
+         },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"کولن"); },
          [](std::u32string_view c) {
              return common::latin_months_after_day(c,
