@@ -935,6 +935,11 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "menej ako nula celých päť stotín; n rovná sa dvesto päťdesiat)."},
         {"Koncentrácia PM2,5 bola 35 µg/m3.",
          "Koncentrácia PM dve celé päť bola tridsaťpäť mikrogramov na meter kubický."},
+        {"Spotreba 16,8 kWh/100 km, v meste 2 kWh/100 km.",
+         "Spotreba šestnásť celých osem desatín kilowatthodiny na sto kilometrov, v meste dve kilowatthodiny na sto "
+         "kilometrov."},
+        {"Centrifugujte pri 3000 ot./min počas 10 min.",
+         "Centrifugujte pri tritisíc otáčok za minútu počas desiatich minút."},
     };
     check(cases, "sk");
 }
