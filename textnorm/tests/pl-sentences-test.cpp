@@ -1259,6 +1259,16 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Różnica była istotna (p<0,05; n=250). Stężenie PM2,5 wyniosło 35 µg/m3.",
          "Różnica była istotna (p mniej niż zero przecinek zero pięć; n równa się dwieście pięćdziesiąt). Stężenie PM "
          "dwa przecinek pięć wyniosło trzydzieści pięć mikrogramów na metr sześcienny."},
+        {"Zużycie 16,8 kWh/100 km. Wirować przy 3000 obr./min.",
+         "Zużycie szesnaście przecinek osiem kilowatogodziny na sto kilometrów. Wirować przy trzy tysiące obrotów na "
+         "minutę."},
+        {"Przepływ 10 kg/min, pompa 2 l/min, podlewać 5 l/m².",
+         "Przepływ dziesięć kilogramów na minutę, pompa dwa litry na minutę, podlewać pięć litrów na metr kwadratowy."},
+        {"Szczyt 2499 m n.p.m. Leży 300 m n.p.m. w dolinie.",
+         "Szczyt dwa tysiące czterysta dziewięćdziesiąt dziewięć metrów nad poziomem morza. Leży trzysta metrów nad "
+         "poziomem morza w dolinie."},
+        {"W sob. 10–14. W środę 10–15 osób.",
+         "W sobotę od dziesiątej do czternastej. W środę dziesięć do piętnastu osób."},
     };
     check(cases, "pl");
 }

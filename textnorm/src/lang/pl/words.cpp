@@ -95,8 +95,8 @@ constexpr std::array<Governed, 63> GOVERNED_CASES = {{
 }};
 
 // Abbreviations that may close a sentence: their period is then also its full stop.
-constexpr std::array<std::string_view, 9> CLOSING = {"itd.",    "itp.",    "etc.",     "p.n.e.",  "n.e.",
-                                                     "pn.–pt.", "pn.-pt.", "pon.–pt.", "pon.-pt."};
+constexpr std::array<std::string_view, 10> CLOSING = {"itd.",    "itp.",    "etc.",     "p.n.e.",   "n.e.",
+                                                      "pn.–pt.", "pn.-pt.", "pon.–pt.", "pon.-pt.", "n.p.m."};
 
 // Whether `key` begins a key of GOVERNED_CASES.
 bool governed_prefix(std::string_view key) {
