@@ -734,6 +734,11 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Egy adag 1046 kJ/250 kcal. A különbség szignifikáns volt (p<0,05; n=250).",
          "Egy adag ezernegyvenhat kilojoule / kétszázötven kilokalória. A különbség szignifikáns volt (p kisebb, mint "
          "nulla egész öt század; n egyenlő kétszázötven)."},
+        {"A fogyasztás 16,8 kWh/100 km, a benzinesé 6,5 l/100 km.",
+         "A fogyasztás tizenhat egész nyolc tized kilowattóra száz kilométerenként, a benzinesé hat egész öt tized "
+         "liter száz kilométerenként."},
+        {"Túlóra 1,5×, a szorzó 2,5× nagyobb.",
+         "Túlóra egy egész öt tizedszer, a szorzó két egész öt tizedszer nagyobb."},
     });
 }
 
