@@ -1035,6 +1035,7 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Centrifugujte při 3000 ot./min. Motor má 1 ot/min, lednice má 1 kWh/rok.",
          "Centrifugujte při tři tisíce otáček za minutu. Motor má jednu otáčku za minutu, lednice má jednu "
          "kilowatthodinu za rok."},
+        {"Roč. 3, č. 2, 2. vyd., viz roč. 12.", "Ročník tři, číslo dva, druhé vydání, viz ročník dvanáct."},
     };
     textnorm_test::check(cases, "cs");
 }
