@@ -940,6 +940,7 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "kilometrov."},
         {"Centrifugujte pri 3000 ot./min počas 10 min.",
          "Centrifugujte pri tritisíc otáčok za minútu počas desiatich minút."},
+        {"Roč. 3, č. 2, 2. vyd.", "Ročník tri, číslo dva, druhé vydanie."},
     };
     check(cases, "sk");
 }
