@@ -1269,6 +1269,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "poziomem morza w dolinie."},
         {"W sob. 10–14. W środę 10–15 osób.",
          "W sobotę od dziesiątej do czternastej. W środę dziesięć do piętnastu osób."},
+        {"Wpływ +1 500,00 zł, obciążenie -250,00 zł.",
+         "Wpływ plus tysiąc pięćset złotych, obciążenie minus dwieście pięćdziesiąt złotych."},
     };
     check(cases, "pl");
 }
