@@ -737,6 +737,10 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"A fogyasztás 16,8 kWh/100 km, a benzinesé 6,5 l/100 km.",
          "A fogyasztás tizenhat egész nyolc tized kilowattóra száz kilométerenként, a benzinesé hat egész öt tized "
          "liter száz kilométerenként."},
+        {"Szerződés 2024–2028-ig, nyitva 8-16-ig.",
+         "Szerződés kettőezer-huszonnégytől kettőezer-huszonnyolcig, nyitva nyolctól tizenhatig."},
+        {"3. évf., 2. sz., 2. kiad., a II. kiad. szerint.",
+         "harmadik évfolyam, második szám, második kiadás, a második kiadás szerint."},
         {"Túlóra 1,5×, a szorzó 2,5× nagyobb.",
          "Túlóra egy egész öt tizedszer, a szorzó két egész öt tizedszer nagyobb."},
     });
