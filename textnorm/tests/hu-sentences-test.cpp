@@ -289,6 +289,8 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"A Fradi 3-0-ra verte az Újpestet.", "A Fradi három nullára verte az Újpestet."},
         {"A 2:1-es győzelem után.", "A kettő egyes győzelem után."},
         {"A végeredmény 3-0.", "A végeredmény három nulla."},
+        {"Szabó 6:4, 3:6, 7:6-ra nyert, a meccs 0:1 lett, 1:3-ra kaptak ki.",
+         "Szabó hat négy, három hat, hét hatra nyert, a meccs nulla egy lett, egy háromra kaptak ki."},
         {"A meccs 20:15-kor kezdődik.", "A meccs húsz óra tizenöt perckor kezdődik."},
         // No hour stands before a colon above 24: a score.
         {"Esély 50:50, a vége 105:98.", "Esély ötven ötven, a vége százöt kilencvennyolc."},

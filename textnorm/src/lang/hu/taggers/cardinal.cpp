@@ -577,7 +577,9 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                 ++q;
             }
             const std::u32string_view right = chars.substr(n.end + 1, q - n.end - 1);
-            if (common::is_score(chars.substr(p, n.end - p), right) &&
+            // A colon parts a score that rises too ("3:6", "0:1"), which no range is written with.
+            const bool rising = after == ':' && right.size() == 1 && n.end - p <= 2;
+            if ((rising || common::is_score(chars.substr(p, n.end - p), right)) &&
                 (after != ':' || right.size() == 1 || n.value > 24)) {
                 Value second = 0;
                 for (const char32_t c : right) {
