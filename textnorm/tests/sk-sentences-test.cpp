@@ -941,6 +941,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Centrifugujte pri 3000 ot./min počas 10 min.",
          "Centrifugujte pri tritisíc otáčok za minútu počas desiatich minút."},
         {"Roč. 3, č. 2, 2. vyd.", "Ročník tri, číslo dva, druhé vydanie."},
+        {"Otras zaznamenali o 3:47 SEČ, ďalší o 20:00 SELČ.",
+         "Otras zaznamenali o tretej štyridsaťsedem stredoeurópskeho času, ďalší o dvadsiatej stredoeurópskeho "
+         "letného času."},
     };
     check(cases, "sk");
 }

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 91> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 93> ABBREVIATIONS = {{
     {"&", "a"},
     {"PM2,5", "PM dve celé päť"},
     {"PM2.5", "PM dve celé päť"},
@@ -58,6 +58,8 @@ const std::array<std::pair<std::string_view, std::string_view>, 91> ABBREVIATION
     {"str.", "strana"},
     {"roč.", "ročník"},
     {"Roč.", "Ročník"},
+    {"SEČ", "stredoeurópskeho času"},
+    {"SELČ", "stredoeurópskeho letného času"},
     {"r.", "roku"},
     {"v.", "verzia"},
     {"čl.", "článok"},
