@@ -1036,6 +1036,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Centrifugujte při tři tisíce otáček za minutu. Motor má jednu otáčku za minutu, lednice má jednu "
          "kilowatthodinu za rok."},
         {"Roč. 3, č. 2, 2. vyd., viz roč. 12.", "Ročník tři, číslo dva, druhé vydání, viz ročník dvanáct."},
+        {"Po otřesu M6,8 následovaly otřesy M4,5 a M5.",
+         "Po otřesu M šest celých osm následovaly otřesy M čtyři celé pět a M pět."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -1989,6 +1989,12 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
         }
         return base_words + " na " + std::string(POWERS[power]);
     }
+    // «M4,5» M čtyři celé pět: an earthquake's magnitude.
+    if (s.size() >= 4 && s[0] == 'M' && common::is_ascii_digit(s[1]) && s.find(',') != std::string_view::npos) {
+        if (std::optional<Reading> m = numbers::decimal(s.substr(1))) {
+            return "M " + m->words;
+        }
+    }
     if (std::optional<std::string> w = lettered(s)) {
         return w;
     }
