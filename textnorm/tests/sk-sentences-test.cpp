@@ -944,6 +944,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Otras zaznamenali o 3:47 SEČ, ďalší o 20:00 SELČ.",
          "Otras zaznamenali o tretej štyridsaťsedem stredoeurópskeho času, ďalší o dvadsiatej stredoeurópskeho "
          "letného času."},
+        {"Po otrase M6,8 nasledovali otrasy M4,5 a M5.",
+         "Po otrase M šesť celých osem desatín nasledovali otrasy M štyri celé päť desatín a M päť."},
     };
     check(cases, "sk");
 }
