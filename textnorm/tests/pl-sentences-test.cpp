@@ -1271,6 +1271,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "W sobotę od dziesiątej do czternastej. W środę dziesięć do piętnastu osób."},
         {"Wpływ +1 500,00 zł, obciążenie -250,00 zł.",
          "Wpływ plus tysiąc pięćset złotych, obciążenie minus dwieście pięćdziesiąt złotych."},
+        {"Po wstrząsie M6,8 nastąpiły wstrząsy M4,5 i M5.",
+         "Po wstrząsie M sześć przecinek osiem nastąpiły wstrząsy M cztery przecinek pięć i M pięć."},
     };
     check(cases, "pl");
 }

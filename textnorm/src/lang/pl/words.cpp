@@ -460,6 +460,21 @@ void abbreviations(const Call & call) {
                      per->end, call.base, 0);
         return;
     }
+    // «M4,5» M cztery przecinek pięć: an earthquake's magnitude.
+    if (call.chars[call.pos] == 'M' && (call.pos == 0 || !is_alnum(call.chars[call.pos - 1]))) {
+        const size_t whole = common::digit_run_end(call.chars, call.pos + 1);
+        const size_t end = whole == call.pos + 2 && common::char_at(call.chars, whole) == ','
+                               ? common::digit_run_end(call.chars, whole + 1)
+                               : whole;
+        const std::optional<Reading> magnitude =
+            end > whole + 1 && end - whole <= 3 && call.boundary(end) && common::char_at(call.chars, end) != ','
+                ? numeric::decimal_core(text::encode_utf8(call.chars.substr(call.pos + 1, end - call.pos - 1)))
+                : std::nullopt;
+        if (magnitude) {
+            call.propose("M " + magnitude->text, end, call.base, 0);
+            return;
+        }
+    }
     if (call.chars[call.pos] == '#' || call.chars[call.pos] == '@') {
         hashtag_or_handle(call);
         return;
