@@ -743,6 +743,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "Szerződés kettőezer-huszonnégytől kettőezer-huszonnyolcig, nyitva nyolctól tizenhatig."},
         {"3. évf., 2. sz., 2. kiad., a II. kiad. szerint.",
          "harmadik évfolyam, második szám, második kiadás, a második kiadás szerint."},
+        {"Az M6,8 erősségű rengést M4,5-ös és M5-ös utórengések követték.",
+         "Az M hat egész nyolc tized erősségű rengést M négy egész öt tizedes és M ötös utórengések követték."},
         {"Túlóra 1,5×, a szorzó 2,5× nagyobb.",
          "Túlóra egy egész öt tizedszer, a szorzó két egész öt tizedszer nagyobb."},
     });
