@@ -1038,6 +1038,9 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Roč. 3, č. 2, 2. vyd., viz roč. 12.", "Ročník tři, číslo dva, druhé vydání, viz ročník dvanáct."},
         {"Po otřesu M6,8 následovaly otřesy M4,5 a M5.",
          "Po otřesu M šest celých osm následovaly otřesy M čtyři celé pět a M pět."},
+        {"Odpracováno 160 h, sazba 180 Kč/h × 160 h, drobné 50 h. Fond 120 h.",
+         "Odpracováno sto šedesát hodin, sazba sto osmdesát korun za hodinu krát sto šedesát hodin, drobné padesát "
+         "haléřů. Fond sto dvacet hodin."},
     };
     textnorm_test::check(cases, "cs");
 }
