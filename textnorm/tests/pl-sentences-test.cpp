@@ -1020,6 +1020,8 @@ TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
          "Drugi ze stratą plus czterdzieści dwie sekundy, trzeci (plus jedna minuta pięć sekund)."},
         {"Przysłona f/2.8, czas 1/250 s.",
          "Przysłona f dwa przecinek osiem, czas jedna dwieście pięćdziesiąta sekundy."},
+        {"Czas 1/4000 s, a z lampą 1/1000 s.",
+         "Czas jedna czterotysięczna sekundy, a z lampą jedna tysięczna sekundy."},
     };
     check(cases, "pl");
 }
