@@ -1271,6 +1271,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "poziomem morza w dolinie."},
         {"W sob. 10–14. W środę 10–15 osób.",
          "W sobotę od dziesiątej do czternastej. W środę dziesięć do piętnastu osób."},
+        {"Cena 2,50–3,50 zł, bilet 12,00–15,90 zł.",
+         "Cena od dwóch złotych pięćdziesięciu groszy do trzech złotych pięćdziesięciu groszy, bilet od dwunastu "
+         "złotych do piętnastu złotych dziewięćdziesięciu groszy."},
         {"Wpływ +1 500,00 zł, obciążenie -250,00 zł.",
          "Wpływ plus tysiąc pięćset złotych, obciążenie minus dwieście pięćdziesiąt złotych."},
         {"Po wstrząsie M6,8 nastąpiły wstrząsy M4,5 i M5.",
