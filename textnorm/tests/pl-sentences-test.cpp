@@ -1274,6 +1274,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Cena 2,50–3,50 zł, bilet 12,00–15,90 zł.",
          "Cena od dwóch złotych pięćdziesięciu groszy do trzech złotych pięćdziesięciu groszy, bilet od dwunastu "
          "złotych do piętnastu złotych dziewięćdziesięciu groszy."},
+        {"Kurs 4,3215 zł, euro po 4,30 zł.",
+         "Kurs cztery przecinek trzy dwa jeden pięć złotego, euro po cztery złote trzydzieści groszy."},
         {"Wpływ +1 500,00 zł, obciążenie -250,00 zł.",
          "Wpływ plus tysiąc pięćset złotych, obciążenie minus dwieście pięćdziesiąt złotych."},
         {"Po wstrząsie M6,8 nastąpiły wstrząsy M4,5 i M5.",
