@@ -745,6 +745,8 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
          "harmadik évfolyam, második szám, második kiadás, a második kiadás szerint."},
         {"Az M6,8 erősségű rengést M4,5-ös és M5-ös utórengések követték.",
          "Az M hat egész nyolc tized erősségű rengést M négy egész öt tizedes és M ötös utórengések követték."},
+        {"Bor 1200 Ft/pohár, leves 990 Ft/adag.",
+         "Bor ezerkétszáz forint per pohár, leves kilencszázkilencven forint per adag."},
         {"Túlóra 1,5×, a szorzó 2,5× nagyobb.",
          "Túlóra egy egész öt tizedszer, a szorzó két egész öt tizedszer nagyobb."},
     });
