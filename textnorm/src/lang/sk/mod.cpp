@@ -141,8 +141,10 @@ Sk::Sk()
       plus_(U'+', "plus", 1010000),
       phones_(number::UNITS, 1010000),
       formula_({"rovná sa", "na druhú", "na tretiu"}, 1010000),
+      ibans_(number::UNITS, number::positive, U"SK", 24, 1010000),
       punct_(common::Punctuation::en(PUNCT_WEIGHT)),
-      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &race_gaps_, &equals_, &plus_, &phones_, &formula_} {}
+      classifiers_{&union_,  &math_signs_, &race_times_, &paces_,   &race_gaps_,
+                   &equals_, &plus_,       &phones_,     &formula_, &ibans_} {}
 
 // "izb." after a count and a hyphen, before a form of "byt", as the adjective in that form:
 // «3-izb. byt» 3-izbový byt, «3-izb. bytu» 3-izbového bytu.
