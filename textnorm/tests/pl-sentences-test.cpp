@@ -1274,6 +1274,10 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Cena 2,50–3,50 zł, bilet 12,00–15,90 zł.",
          "Cena od dwóch złotych pięćdziesięciu groszy do trzech złotych pięćdziesięciu groszy, bilet od dwunastu "
          "złotych do piętnastu złotych dziewięćdziesięciu groszy."},
+        {"Polisa nr 123/2024/AB, faktura FV/2024/123, a nie 6/49.",
+         "Polisa numer sto dwadzieścia trzy łamane przez dwa tysiące dwadzieścia cztery łamane przez AB, faktura FV "
+         "łamane przez dwa tysiące dwadzieścia cztery łamane przez sto dwadzieścia trzy, a nie sześć czterdzieści "
+         "dziewięć."},
         {"Kurs 4,3215 zł, euro po 4,30 zł.",
          "Kurs cztery przecinek trzy dwa jeden pięć złotego, euro po cztery złote trzydzieści groszy."},
         {"Wpływ +1 500,00 zł, obciążenie -250,00 zł.",
