@@ -1278,6 +1278,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "Polisa numer sto dwadzieścia trzy łamane przez dwa tysiące dwadzieścia cztery łamane przez AB, faktura FV "
          "łamane przez dwa tysiące dwadzieścia cztery łamane przez sto dwadzieścia trzy, a nie sześć czterdzieści "
          "dziewięć."},
+        {"Zdobył 45/50 pkt, a ona 2/3 pkt. Wynik 18/20 pkt.",
+         "Zdobył czterdzieści pięć na pięćdziesiąt punktów, a ona dwie trzecie punktu. Wynik osiemnaście na "
+         "dwadzieścia punktów."},
         {"Kurs 4,3215 zł, euro po 4,30 zł.",
          "Kurs cztery przecinek trzy dwa jeden pięć złotego, euro po cztery złote trzydzieści groszy."},
         {"Wpływ +1 500,00 zł, obciążenie -250,00 zł.",
