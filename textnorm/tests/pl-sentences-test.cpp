@@ -1281,6 +1281,7 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Zdobył 45/50 pkt, a ona 2/3 pkt. Wynik 18/20 pkt.",
          "Zdobył czterdzieści pięć na pięćdziesiąt punktów, a ona dwie trzecie punktu. Wynik osiemnaście na "
          "dwadzieścia punktów."},
+        {"Wygrała 6:4, 7:6(5), 6:7(3).", "Wygrała sześć do czterech, siedem do sześciu(pięć), sześć do siedmiu(trzy)."},
         {"Kurs 4,3215 zł, euro po 4,30 zł.",
          "Kurs cztery przecinek trzy dwa jeden pięć złotego, euro po cztery złote trzydzieści groszy."},
         {"Wpływ +1 500,00 zł, obciążenie -250,00 zł.",

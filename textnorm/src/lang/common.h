@@ -3237,4 +3237,9 @@ std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32
 // kcal, the slash and a digit; nothing when the text holds none.
 std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars);
 
+// The text with a blank before the bracket of a tie-break's points glued after a set's score
+// ("7:6(5)" as "7:6 (5)"): a digit, a colon and a digit, then one or two digits in brackets;
+// nothing when the text holds none.
+std::optional<std::u32string> tiebreak_blanks(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
