@@ -1029,6 +1029,18 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Stránka index.php?id=5&p=2 se načetla.", "Stránka index.php?id=5&p=2 se načetla."},
         {"Koncentrace PM2,5 byla 35 µg/m3.",
          "Koncentrace PM dvě celé pět byla třicet pět mikrogramů na metr krychlový."},
+        {"Spotřeba 16,8 kWh/100 km, ve městě 21 kWh/100 km.",
+         "Spotřeba šestnáct celých osm kilowatthodiny na sto kilometrů, ve městě dvacet jedna kilowatthodin na sto "
+         "kilometrů."},
+        {"Centrifugujte při 3000 ot./min. Motor má 1 ot/min, lednice má 1 kWh/rok.",
+         "Centrifugujte při tři tisíce otáček za minutu. Motor má jednu otáčku za minutu, lednice má jednu "
+         "kilowatthodinu za rok."},
+        {"Roč. 3, č. 2, 2. vyd., viz roč. 12.", "Ročník tři, číslo dva, druhé vydání, viz ročník dvanáct."},
+        {"Po otřesu M6,8 následovaly otřesy M4,5 a M5.",
+         "Po otřesu M šest celých osm následovaly otřesy M čtyři celé pět a M pět."},
+        {"Odpracováno 160 h, sazba 180 Kč/h × 160 h, drobné 50 h. Fond 120 h.",
+         "Odpracováno sto šedesát hodin, sazba sto osmdesát korun za hodinu krát sto šedesát hodin, drobné padesát "
+         "haléřů. Fond sto dvacet hodin."},
     };
     textnorm_test::check(cases, "cs");
 }

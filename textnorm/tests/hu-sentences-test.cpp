@@ -289,6 +289,8 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"A Fradi 3-0-ra verte az Újpestet.", "A Fradi három nullára verte az Újpestet."},
         {"A 2:1-es győzelem után.", "A kettő egyes győzelem után."},
         {"A végeredmény 3-0.", "A végeredmény három nulla."},
+        {"Szabó 6:4, 3:6, 7:6-ra nyert, a meccs 0:1 lett, 1:3-ra kaptak ki.",
+         "Szabó hat négy, három hat, hét hatra nyert, a meccs nulla egy lett, egy háromra kaptak ki."},
         {"A meccs 20:15-kor kezdődik.", "A meccs húsz óra tizenöt perckor kezdődik."},
         // No hour stands before a colon above 24: a score.
         {"Esély 50:50, a vége 105:98.", "Esély ötven ötven, a vége százöt kilencvennyolc."},
@@ -734,6 +736,19 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Egy adag 1046 kJ/250 kcal. A különbség szignifikáns volt (p<0,05; n=250).",
          "Egy adag ezernegyvenhat kilojoule / kétszázötven kilokalória. A különbség szignifikáns volt (p kisebb, mint "
          "nulla egész öt század; n egyenlő kétszázötven)."},
+        {"A fogyasztás 16,8 kWh/100 km, a benzinesé 6,5 l/100 km.",
+         "A fogyasztás tizenhat egész nyolc tized kilowattóra száz kilométerenként, a benzinesé hat egész öt tized "
+         "liter száz kilométerenként."},
+        {"Szerződés 2024–2028-ig, nyitva 8-16-ig.",
+         "Szerződés kettőezer-huszonnégytől kettőezer-huszonnyolcig, nyitva nyolctól tizenhatig."},
+        {"3. évf., 2. sz., 2. kiad., a II. kiad. szerint.",
+         "harmadik évfolyam, második szám, második kiadás, a második kiadás szerint."},
+        {"Az M6,8 erősségű rengést M4,5-ös és M5-ös utórengések követték.",
+         "Az M hat egész nyolc tized erősségű rengést M négy egész öt tizedes és M ötös utórengések követték."},
+        {"Bor 1200 Ft/pohár, leves 990 Ft/adag.",
+         "Bor ezerkétszáz forint per pohár, leves kilencszázkilencven forint per adag."},
+        {"Túlóra 1,5×, a szorzó 2,5× nagyobb.",
+         "Túlóra egy egész öt tizedszer, a szorzó két egész öt tizedszer nagyobb."},
     });
 }
 

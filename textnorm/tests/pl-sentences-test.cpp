@@ -1020,6 +1020,8 @@ TEST(PolishSentences, RaceTimesFractionsAndPercentagePoints) {
          "Drugi ze stratą plus czterdzieści dwie sekundy, trzeci (plus jedna minuta pięć sekund)."},
         {"Przysłona f/2.8, czas 1/250 s.",
          "Przysłona f dwa przecinek osiem, czas jedna dwieście pięćdziesiąta sekundy."},
+        {"Czas 1/4000 s, a z lampą 1/1000 s.",
+         "Czas jedna czterotysięczna sekundy, a z lampą jedna tysięczna sekundy."},
     };
     check(cases, "pl");
 }
@@ -1259,6 +1261,33 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Różnica była istotna (p<0,05; n=250). Stężenie PM2,5 wyniosło 35 µg/m3.",
          "Różnica była istotna (p mniej niż zero przecinek zero pięć; n równa się dwieście pięćdziesiąt). Stężenie PM "
          "dwa przecinek pięć wyniosło trzydzieści pięć mikrogramów na metr sześcienny."},
+        {"Zużycie 16,8 kWh/100 km. Wirować przy 3000 obr./min.",
+         "Zużycie szesnaście przecinek osiem kilowatogodziny na sto kilometrów. Wirować przy trzy tysiące obrotów na "
+         "minutę."},
+        {"Przepływ 10 kg/min, pompa 2 l/min, podlewać 5 l/m².",
+         "Przepływ dziesięć kilogramów na minutę, pompa dwa litry na minutę, podlewać pięć litrów na metr kwadratowy."},
+        {"Szczyt 2499 m n.p.m. Leży 300 m n.p.m. w dolinie.",
+         "Szczyt dwa tysiące czterysta dziewięćdziesiąt dziewięć metrów nad poziomem morza. Leży trzysta metrów nad "
+         "poziomem morza w dolinie."},
+        {"W sob. 10–14. W środę 10–15 osób.",
+         "W sobotę od dziesiątej do czternastej. W środę dziesięć do piętnastu osób."},
+        {"Cena 2,50–3,50 zł, bilet 12,00–15,90 zł.",
+         "Cena od dwóch złotych pięćdziesięciu groszy do trzech złotych pięćdziesięciu groszy, bilet od dwunastu "
+         "złotych do piętnastu złotych dziewięćdziesięciu groszy."},
+        {"Polisa nr 123/2024/AB, faktura FV/2024/123, a nie 6/49.",
+         "Polisa numer sto dwadzieścia trzy łamane przez dwa tysiące dwadzieścia cztery łamane przez AB, faktura FV "
+         "łamane przez dwa tysiące dwadzieścia cztery łamane przez sto dwadzieścia trzy, a nie sześć czterdzieści "
+         "dziewięć."},
+        {"Zdobył 45/50 pkt, a ona 2/3 pkt. Wynik 18/20 pkt.",
+         "Zdobył czterdzieści pięć na pięćdziesiąt punktów, a ona dwie trzecie punktu. Wynik osiemnaście na "
+         "dwadzieścia punktów."},
+        {"Wygrała 6:4, 7:6(5), 6:7(3).", "Wygrała sześć do czterech, siedem do sześciu(pięć), sześć do siedmiu(trzy)."},
+        {"Kurs 4,3215 zł, euro po 4,30 zł.",
+         "Kurs cztery przecinek trzy dwa jeden pięć złotego, euro po cztery złote trzydzieści groszy."},
+        {"Wpływ +1 500,00 zł, obciążenie -250,00 zł.",
+         "Wpływ plus tysiąc pięćset złotych, obciążenie minus dwieście pięćdziesiąt złotych."},
+        {"Po wstrząsie M6,8 nastąpiły wstrząsy M4,5 i M5.",
+         "Po wstrząsie M sześć przecinek osiem nastąpiły wstrząsy M cztery przecinek pięć i M pięć."},
     };
     check(cases, "pl");
 }

@@ -68,7 +68,7 @@ TEST(SkGrammar, InterfaceOperations) {
     EXPECT_EQ(g.token_join(), " ");
     EXPECT_EQ(g.post_process("a  b"), "a  b");
     EXPECT_FALSE(g.pre_classify(U"x").has_value());
-    EXPECT_EQ(g.classifiers().size(), 9u);
+    EXPECT_EQ(g.classifiers().size(), 10u);
     EXPECT_NE(g.punct(), nullptr);
 }
 

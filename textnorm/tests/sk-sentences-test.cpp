@@ -935,6 +935,21 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "menej ako nula celých päť stotín; n rovná sa dvesto päťdesiat)."},
         {"Koncentrácia PM2,5 bola 35 µg/m3.",
          "Koncentrácia PM dve celé päť bola tridsaťpäť mikrogramov na meter kubický."},
+        {"Spotreba 16,8 kWh/100 km, v meste 2 kWh/100 km.",
+         "Spotreba šestnásť celých osem desatín kilowatthodiny na sto kilometrov, v meste dve kilowatthodiny na sto "
+         "kilometrov."},
+        {"Centrifugujte pri 3000 ot./min počas 10 min.",
+         "Centrifugujte pri tritisíc otáčok za minútu počas desiatich minút."},
+        {"Roč. 3, č. 2, 2. vyd.", "Ročník tri, číslo dva, druhé vydanie."},
+        {"Otras zaznamenali o 3:47 SEČ, ďalší o 20:00 SELČ.",
+         "Otras zaznamenali o tretej štyridsaťsedem stredoeurópskeho času, ďalší o dvadsiatej stredoeurópskeho "
+         "letného času."},
+        {"Po otrase M6,8 nasledovali otrasy M4,5 a M5.",
+         "Po otrase M šesť celých osem desatín nasledovali otrasy M štyri celé päť desatín a M päť."},
+        {"Vyhrala 6:4, 7:6(5), 6:7(10).", "Vyhrala šesť štyri, sedem šesť(päť), šesť sedem(desať)."},
+        {"IBAN SK31 1200 0000 1987 4263 7541.",
+         "IBAN S K tridsaťjeden jeden dva nula nula nula nula nula nula jeden deväť osem sedem štyri dva šesť tri "
+         "sedem päť štyri jeden."},
     };
     check(cases, "sk");
 }

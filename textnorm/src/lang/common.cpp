@@ -8434,4 +8434,19 @@ std::optional<std::u32string> pages_hyphen_as_dash(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> tiebreak_blanks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('('); p != std::u32string_view::npos; p = chars.find('(', p + 1)) {
+        const size_t close = digit_run_end(chars, p + 1);
+        if (p < 3 || !is_ascii_digit(chars[p - 1]) || chars[p - 2] != ':' || !is_ascii_digit(chars[p - 3]) ||
+            close == p + 1 || close > p + 3 || char_at(chars, close) != ')') {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" (");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3271,4 +3271,9 @@ std::optional<std::u32string> letter_before_decimal_apart(std::u32string_view ch
 std::optional<std::u32string> pages_hyphen_as_dash(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words, char32_t zero);
 
+// The text with a blank before the bracket of a tie-break's points glued after a set's score
+// ("7:6(5)" as "7:6 (5)"): a digit, a colon and a digit, then one or two digits in brackets;
+// nothing when the text holds none.
+std::optional<std::u32string> tiebreak_blanks(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1989,6 +1989,12 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
         }
         return base_words + " na " + std::string(POWERS[power]);
     }
+    // «M4,5» M čtyři celé pět: an earthquake's magnitude.
+    if (s.size() >= 4 && s[0] == 'M' && common::is_ascii_digit(s[1]) && s.find(',') != std::string_view::npos) {
+        if (std::optional<Reading> m = numbers::decimal(s.substr(1))) {
+            return "M " + m->words;
+        }
+    }
     if (std::optional<std::string> w = lettered(s)) {
         return w;
     }
@@ -2400,6 +2406,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     const std::u32string_view rate = common::word_after(span.chars, end);
     const bool hours_per = digit && common::ends_with(view, " h") &&
                            (rate == U"denně" || rate == U"týdně" || rate == U"měsíčně" || rate == U"ročně");
+    // «160 h»: a hundred haléře or more would be written in koruny, so these are hours.
+    const std::string_view unpointed = common::ends_with(view, " h.") ? view.substr(0, view.size() - 1) : view;
+    const bool many_hours = digit && common::ends_with(unpointed, " h") && unpointed.size() >= 5 && view[0] != '0' &&
+                            common::all_ascii_digits(unpointed.substr(0, unpointed.size() - 2));
     if (span.colon) {
         if (std::optional<std::string> words = score_or_ratio(s, span.chars, start)) {
             offer(out, end, *words, 2.03, CARDINAL_ID);
@@ -2434,7 +2444,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
     } else if (digit && s.back() == 'h') {
         std::optional<std::string> words = datetime::whole_hours(s);
-        if (!words && hours_per) {
+        if (!words && (hours_per || many_hours)) {
             words = numbers::cardinal(view.substr(0, view.size() - 2));
             words = words ? *words + " hodin" : words;
         }
@@ -2474,7 +2484,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     const bool group_tail = digit && view[0] == '0' && start >= 2 && span.chars[start - 1] == ' ' &&
                             common::is_ascii_digit(span.chars[start - 2]);
     if (digit && !group_tail) {
-        if (!hours && !hours_per && !(top && counted_money(view, span.count_case, start, end, out)) &&
+        if (!hours && !hours_per && !many_hours && !(top && counted_money(view, span.count_case, start, end, out)) &&
             money_shaped(view)) {
             for (const Reading & r : money::paths(view)) {
                 offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);

@@ -134,8 +134,9 @@ std::optional<Reading> choice(std::string_view number, bool decimal_first) {
 }
 
 std::optional<Reading> core(std::string_view text, bool decimal_first) {
-    // «5,5 l/100 km»: a fuel use reads "pět celých pět litru na sto kilometrů".
-    if (common::ends_with(text, "l/100 km")) {
+    // «5,5 l/100 km»: a fuel use reads "pět celých pět litru na sto kilometrů", «16,8 kWh/100 km»
+    // likewise.
+    if (common::ends_with(text, "l/100 km") || common::ends_with(text, " kWh/100 km")) {
         if (std::optional<Reading> r = core(text.substr(0, text.size() - 7), decimal_first)) {
             return Reading{r->words + " na sto kilometrů", r->cost};
         }

@@ -278,11 +278,14 @@ bool accusative_before(std::u32string_view chars, size_t start) {
 
 std::string accusative_one(std::string_view one) {
     std::string words = "jednu";
+    bool governed = false;
     for (std::string_view word : common::split(one, ' ')) {
         std::string form(word);
-        if (common::ends_with(form, "á")) {
+        // What follows a preposition keeps its case: «1 kWh/rok» jednu kilowatthodinu za rok.
+        governed = governed || word == "za" || word == "na";
+        if (!governed && common::ends_with(form, "á")) {
             form.replace(form.size() - 2, 2, "ou");
-        } else if (!form.empty() && (form.back() == 'a' || form.back() == 'e')) {
+        } else if (!governed && !form.empty() && (form.back() == 'a' || form.back() == 'e')) {
             form.back() = form.back() == 'a' ? 'u' : 'i';
         }
         words += " " + form;

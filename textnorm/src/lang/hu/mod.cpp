@@ -446,6 +446,27 @@ class RaceTimes : public common::RaceTimes {
     }
 };
 
+// The text with a blank after the M of an earthquake's magnitude glued to its decimal ("M4,5-ös"
+// M négy egész öt tizedes), or nothing when none stands there.
+std::optional<std::u32string> magnitude_blanks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 3 < chars.size(); ++pos) {
+        if (chars[pos] == 'M' && (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) &&
+            common::is_ascii_digit(chars[pos + 1]) && chars[pos + 2] == ',' && common::is_ascii_digit(chars[pos + 3])) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, pos + 1 - copied)).push_back(' ');
+            copied = pos + 1;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 class Hungarian : public pipeline::Grammar {
 public:
   Hungarian()
@@ -469,11 +490,16 @@ public:
     // ("10–3=7", "10-3=7"); an aperture's number stands apart from its "f/" ("f/2.8" f két egész
     // nyolc tized); a sign glued to a statistic's letter and a slash glued between two energies
     // stand apart ("p<0,05", "1046 kJ/250 kcal").
-    std::optional<std::u32string> pre_classify(std::u32string_view original) const override {
+    std::optional<std::u32string> pre_classify(std::u32string_view written) const override {
+        const std::optional<std::u32string> magnitudes = magnitude_blanks(written);
+        const std::u32string_view original = magnitudes ? std::u32string_view(*magnitudes) : written;
         std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
         if (std::optional<std::u32string> signs =
                 common::statistic_sign_blanks(spaced ? *spaced : original, U"egyenlő")) {
             spaced = std::move(signs);
+        }
+        if (!spaced && magnitudes) {
+            spaced = magnitudes;
         }
         const std::u32string_view text = spaced ? std::u32string_view(*spaced) : original;
 

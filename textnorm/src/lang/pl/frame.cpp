@@ -54,7 +54,8 @@ bool branch_starts(int kind, std::u32string_view chars, size_t pos) {
     case 3:
         return common::is_ascii_digit(c);
     case 4:
-        return common::is_ascii_digit(c) || is_sign(c) || quantities::currency_start(c);
+        // A plus before an amount is its sign ("+1 500,00 zł" plus tysiąc pięćset złotych).
+        return common::is_ascii_digit(c) || is_sign(c) || c == '+' || quantities::currency_start(c);
     default:
         // A plus is read before a measure ("+5 °C") but not before a telephone number.
         return common::is_ascii_digit(c) || is_sign(c) || c == '+' || numeric::is_vulgar_fraction(c);

@@ -139,8 +139,16 @@ Readings eager(std::string_view scanned, const std::vector<size_t> & candidates,
         for (const Reading & reading : quantities::scaled(number)) {
             out.push_back({prefix + reading.text + many, reading.weight});
         }
-        // "120/80 mmHg": the two values of a blood pressure are joined by "na".
-        if (const size_t slash = number.find('/'); slash != std::string_view::npos && row[0] == "mmHg") {
+        // "120/80 mmHg": the two values of a blood pressure are joined by "na", and so are a score and
+        // a most of two or three digits ("18/20 pkt" osiemnaście na dwadzieścia punktów; "2/3 pkt" may be a
+        // fraction).
+        const size_t slash = number.find('/');
+        const bool points =
+            (row[0] == "pkt" || row[0] == "pkt.") && slash != std::string_view::npos &&
+            common::all_ascii_digits(number.substr(0, slash)) && common::all_ascii_digits(number.substr(slash + 1)) &&
+            slash <= 3 && number.size() - slash - 1 >= 2 && number.size() - slash - 1 <= 3 &&
+            std::stoul(std::string(number.substr(0, slash))) <= std::stoul(std::string(number.substr(slash + 1)));
+        if (slash != std::string_view::npos && (row[0] == "mmHg" || points)) {
             const std::string_view low = number.substr(slash + 1);
             const std::optional<std::string> a = numeric::grouped(number.substr(0, slash), false, false, true);
             const std::optional<std::string> b = a ? numeric::grouped(low, false, false, true) : std::nullopt;

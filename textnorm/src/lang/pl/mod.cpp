@@ -317,8 +317,8 @@ constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
     {{U"niedz.", U"nd.", U"Niedz.", U"Nd"}, {U"niedz.", U"Niedz."}, "niedziela", "niedzieli"},
 };
 
-// A short weekday after "w" or "we" before a date, in the accusative: "w sob. 21 czerwca" w sobotę
-// 21 czerwca; "pt." and "śr." too, which the date shows to be days.
+// A short weekday after "w" or "we" before a date or an hour, in the accusative: "w sob. 21 czerwca"
+// w sobotę 21 czerwca, "W sob. 10–14" w sobotę; "pt." and "śr." too, which what follows shows to be days.
 constexpr std::pair<std::u32string_view, std::u32string_view> WEEKDAYS_AFTER_W[] = {
     {U"pon.", U"poniedziałek"}, {U"pn.", U"poniedziałek"}, {U"wt.", U"wtorek"},
     {U"śr.", U"środę"},         {U"czw.", U"czwartek"},    {U"pt.", U"piątek"},
@@ -335,7 +335,9 @@ std::optional<std::u32string> weekdays_after_w(std::u32string_view chars) {
         }
         for (const auto & [written, name] : WEEKDAYS_AFTER_W) {
             const size_t end = pos + written.size();
-            if (chars.substr(pos, written.size()) == written && datetime::date_follows(chars, end)) {
+            const bool hour_follows =
+                end + 1 < chars.size() && chars[end] == ' ' && common::is_ascii_digit(chars[end + 1]);
+            if (chars.substr(pos, written.size()) == written && (hour_follows || datetime::date_follows(chars, end))) {
                 if (!out) {
                     out.emplace();
                 }
@@ -417,11 +419,16 @@ public:
     // ("5 – 10 km"); an inch mark '"' is written "″" ("6,1\""); an aperture's number stands apart
     // from its "f/" ("f/2.8" f dwa przecinek osiem); a sign glued to a statistic's letter and a
     // slash glued between two energies stand apart ("p<0,05", "1046 kJ/250 kcal").
-    std::optional<std::u32string> pre_classify(std::u32string_view original) const override {
+    std::optional<std::u32string> pre_classify(std::u32string_view written) const override {
+        const std::optional<std::u32string> tiebreaks = common::tiebreak_blanks(written);
+        const std::u32string_view original = tiebreaks ? std::u32string_view(*tiebreaks) : written;
         std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
         if (std::optional<std::u32string> signs =
                 common::statistic_sign_blanks(spaced ? *spaced : original, U"równa się")) {
             spaced = std::move(signs);
+        }
+        if (!spaced && tiebreaks) {
+            spaced = tiebreaks;
         }
         const std::u32string_view text_in = spaced ? std::u32string_view(*spaced) : original;
 

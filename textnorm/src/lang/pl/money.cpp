@@ -183,6 +183,20 @@ Readings eager(std::string_view scanned, bool genitive) {
         return decimal ? std::optional<std::string>(decimal->text) : std::nullopt;
     };
     auto range = [&](std::string_view left, std::string_view right, const quantities::Row & row) {
+        // «2,50–3,50 zł» od dwóch złotych pięćdziesięciu groszy do trzech złotych pięćdziesięciu groszy:
+        // sides with cents read as amounts.
+        const auto cents = [](std::string_view number) {
+            const size_t comma = number.find(',');
+            return comma != std::string_view::npos && comma + 3 == number.size();
+        };
+        if (cents(left) && cents(right)) {
+            const Readings l = quantities::amounts(left, row, true);
+            const Readings r = l.empty() ? Readings{} : quantities::amounts(right, row, true);
+            if (!r.empty()) {
+                out.push_back({"od " + l[0].text + " do " + r[0].text + std::string(rated.phrase), 0.0});
+            }
+            return;
+        }
         const std::optional<std::string> l = side(left, false);
         const std::optional<std::string> r = side(right, true);
         if (l && r) {

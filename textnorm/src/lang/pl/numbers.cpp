@@ -183,9 +183,10 @@ std::optional<std::string> range_of_classes(std::u32string_view chars, size_t st
 // A range of opening hours after a weekday: «od poniedziałku do piątku 10–22» od dziesiątej do
 // dwudziestej drugiej.
 std::optional<std::string> range_of_hours(std::u32string_view chars, size_t start, size_t end, std::string_view span) {
-    static constexpr std::array<std::u32string_view, 14> DAYS = {
-        U"poniedziałek", U"poniedziałku", U"wtorek", U"wtorku", U"środa",  U"środy",     U"czwartek",
-        U"czwartku",     U"piątek",       U"piątku", U"sobota", U"soboty", U"niedziela", U"niedzieli",
+    static constexpr std::array<std::u32string_view, 17> DAYS = {
+        U"poniedziałek", U"poniedziałku", U"wtorek", U"wtorku", U"środa",     U"środy",
+        U"czwartek",     U"czwartku",     U"piątek", U"piątku", U"sobota",    U"soboty",
+        U"niedziela",    U"niedzieli",    U"środę",  U"sobotę", U"niedzielę",
     };
     const auto range = small_range(span);
     // (The hours end a clause: "W piątek 10–15 osób" counts people.)

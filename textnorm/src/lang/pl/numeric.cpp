@@ -459,7 +459,16 @@ Readings fraction(std::string_view text) {
     // One over a larger whole number, as an exposure time: "1/250" jedna dwieście pięćdziesiąta.
     if (out.empty() && prefix.empty() && count == "1" && scale.size() >= 2 && scale.size() <= 4 &&
         common::all_ascii_digits(scale) && scale[0] != '0' && std::stoul(std::string(scale)) >= 13) {
-        if (const std::optional<std::string> part = number_names::ordinal(scale, true, false)) {
+        // «1/4000» jedna czterotysięczna: whole thousands join their count.
+        static constexpr std::string_view THOUSANDS[] = {"",       "",        "dwu",     "trzy",  "cztero",
+                                                         "pięcio", "sześcio", "siedmio", "ośmio", "dziewięcio"};
+        std::optional<std::string> part;
+        if (scale.size() == 4 && scale.substr(1) == "000") {
+            part = std::string(THOUSANDS[scale[0] - '0']) + "tysięczna";
+        } else {
+            part = number_names::ordinal(scale, true, false);
+        }
+        if (part) {
             add(out, "jedna " + *part);
         }
     }

@@ -8,6 +8,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::pl {
@@ -172,6 +173,12 @@ void walk(std::string_view text, double penalty, const std::function<void(double
 
 namespace serial {
 
+// Whether the slashes of the code whose rest from a slash on is `text`, after the parts `prefix`, are said.
+bool said_slashes(std::string_view text, const std::vector<std::string> & prefix) {
+    return !prefix.empty() || std::count(text.begin(), text.end(), '/') >= 2 ||
+           std::any_of(text.begin(), text.end(), [](char c) { return is_letter_byte(c); });
+}
+
 void walk(std::string_view text, std::vector<std::string> & prefix, std::vector<std::string> & out, size_t & left) {
     if (const std::optional<std::string> reading = left > 0 ? segment(text) : std::nullopt) {
         --left;
@@ -186,7 +193,9 @@ void walk(std::string_view text, std::vector<std::string> & prefix, std::vector<
             continue;
         }
         if (const std::optional<std::string> reading = segment(text.substr(0, i))) {
-            prefix.push_back(*reading);
+            // «FV/2024/123» FV łamane przez dwa tysiące dwadzieścia cztery łamane przez sto dwadzieścia trzy:
+            // the slashes of a code with letters or of three parts are said ("6/49" stays two numbers).
+            prefix.push_back(*reading + (text[i] == '/' && said_slashes(text, prefix) ? " łamane przez" : ""));
             walk(text.substr(i + 1), prefix, out, left);
             prefix.pop_back();
         }

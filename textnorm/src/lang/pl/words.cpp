@@ -95,8 +95,8 @@ constexpr std::array<Governed, 63> GOVERNED_CASES = {{
 }};
 
 // Abbreviations that may close a sentence: their period is then also its full stop.
-constexpr std::array<std::string_view, 9> CLOSING = {"itd.",    "itp.",    "etc.",     "p.n.e.",  "n.e.",
-                                                     "pn.–pt.", "pn.-pt.", "pon.–pt.", "pon.-pt."};
+constexpr std::array<std::string_view, 10> CLOSING = {"itd.",    "itp.",    "etc.",     "p.n.e.",   "n.e.",
+                                                      "pn.–pt.", "pn.-pt.", "pon.–pt.", "pon.-pt.", "n.p.m."};
 
 // Whether `key` begins a key of GOVERNED_CASES.
 bool governed_prefix(std::string_view key) {
@@ -459,6 +459,21 @@ void abbreviations(const Call & call) {
         call.propose(text::encode_utf8(call.chars.substr(call.pos, per->slash - call.pos)).append(PER[per->unit]),
                      per->end, call.base, 0);
         return;
+    }
+    // «M4,5» M cztery przecinek pięć: an earthquake's magnitude.
+    if (call.chars[call.pos] == 'M' && (call.pos == 0 || !is_alnum(call.chars[call.pos - 1]))) {
+        const size_t whole = common::digit_run_end(call.chars, call.pos + 1);
+        const size_t end = whole == call.pos + 2 && common::char_at(call.chars, whole) == ','
+                               ? common::digit_run_end(call.chars, whole + 1)
+                               : whole;
+        const std::optional<Reading> magnitude =
+            end > whole + 1 && end - whole <= 3 && call.boundary(end) && common::char_at(call.chars, end) != ','
+                ? numeric::decimal_core(text::encode_utf8(call.chars.substr(call.pos + 1, end - call.pos - 1)))
+                : std::nullopt;
+        if (magnitude) {
+            call.propose("M " + magnitude->text, end, call.base, 0);
+            return;
+        }
     }
     if (call.chars[call.pos] == '#' || call.chars[call.pos] == '@') {
         hashtag_or_handle(call);

@@ -80,7 +80,8 @@ bool starts_with_digit(std::string_view text) {
 
 // Whether the abbreviation and letter forms are tried for the text.
 bool tries_words(std::string_view text, const SpanFlags & flags) {
-    if (text == "Dr" || text == "dr" || text == "pani" || text == "cca" || text == "Cca" || text == "π") {
+    if (text == "Dr" || text == "dr" || text == "pani" || text == "cca" || text == "Cca" || text == "π" ||
+        text == "SEČ" || text == "SELČ") {
         return true;
     }
     if (!starts_with_digit(text)) {
@@ -108,8 +109,8 @@ bool colon_pair(std::string_view text) {
            numeric::map_scale(text.substr(0, colon), text.substr(colon + 1));
 }
 
-constexpr std::array<std::string_view, 10> ENUMERATED_WORDS = {"pani", "Dr", "dr",  "XL",  "MIX",
-                                                               "CD",   "DJ", "cca", "Cca", "π"};
+constexpr std::array<std::string_view, 12> ENUMERATED_WORDS = {"pani", "Dr",  "dr",  "XL", "MIX", "CD",
+                                                               "DJ",   "cca", "Cca", "π",  "SEČ", "SELČ"};
 
 }  // namespace
 

@@ -141,8 +141,10 @@ Sk::Sk()
       plus_(U'+', "plus", 1010000),
       phones_(number::UNITS, 1010000),
       formula_({"rovná sa", "na druhú", "na tretiu"}, 1010000),
+      ibans_(number::UNITS, number::positive, U"SK", 24, 1010000),
       punct_(common::Punctuation::en(PUNCT_WEIGHT)),
-      classifiers_{&union_, &math_signs_, &race_times_, &paces_, &race_gaps_, &equals_, &plus_, &phones_, &formula_} {}
+      classifiers_{&union_,  &math_signs_, &race_times_, &paces_,   &race_gaps_,
+                   &equals_, &plus_,       &phones_,     &formula_, &ibans_} {}
 
 // "izb." after a count and a hyphen, before a form of "byt", as the adjective in that form:
 // «3-izb. byt» 3-izbový byt, «3-izb. bytu» 3-izbového bytu.
@@ -176,10 +178,15 @@ std::optional<std::u32string> rooms_before_flat(std::u32string_view chars) {
     return out;
 }
 
-std::optional<std::u32string> Sk::pre_classify(std::u32string_view original) const {
+std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) const {
+    const std::optional<std::u32string> tiebreaks = common::tiebreak_blanks(written);
+    const std::u32string_view original = tiebreaks ? std::u32string_view(*tiebreaks) : written;
     std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
     if (std::optional<std::u32string> signs = common::statistic_sign_blanks(spaced ? *spaced : original, U"rovná sa")) {
         spaced = std::move(signs);
+    }
+    if (!spaced && tiebreaks) {
+        spaced = tiebreaks;
     }
     const std::u32string_view text = spaced ? std::u32string_view(*spaced) : original;
 

@@ -117,6 +117,7 @@ private:
     common::SpacedSign plus_;
     common::BracketedPhones phones_;
     common::GluedFormula    formula_;
+    common::Ibans ibans_;
     common::Punctuation     punct_;
     pipeline::Classifiers   classifiers_;
 };

@@ -431,6 +431,13 @@ std::vector<Costed> word_readings(std::string_view text) {
             if (d && (tail.empty() || whitelist::letters(tail))) {
                 add(joined({text.substr(0, split), *d, tail}));
             }
+            // «M4,5» M štyri celé päť: an earthquake's magnitude.
+            if (text.substr(0, split) == "M" && run.size() == 1 && tail.size() >= 2 && tail.size() <= 3 &&
+                tail[0] == ',' && common::all_ascii_digits(tail.substr(1))) {
+                if (const Text m = numeric::decimal(text.substr(split))) {
+                    add(joined({"M", *m}));
+                }
+            }
         }
     }
     if (!text.empty() && (text.back() == 'G' || text.back() == 'K')) {

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 89> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 93> ABBREVIATIONS = {{
     {"&", "a"},
     {"PM2,5", "PM dve celé päť"},
     {"PM2.5", "PM dve celé päť"},
@@ -56,6 +56,10 @@ const std::array<std::pair<std::string_view, std::string_view>, 89> ABBREVIATION
     {"t.j.", "to jest"},
     {"tzv.", "takzvaný"},
     {"str.", "strana"},
+    {"roč.", "ročník"},
+    {"Roč.", "Ročník"},
+    {"SEČ", "stredoeurópskeho času"},
+    {"SELČ", "stredoeurópskeho letného času"},
     {"r.", "roku"},
     {"v.", "verzia"},
     {"čl.", "článok"},

@@ -577,7 +577,9 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                 ++q;
             }
             const std::u32string_view right = chars.substr(n.end + 1, q - n.end - 1);
-            if (common::is_score(chars.substr(p, n.end - p), right) &&
+            // A colon parts a score that rises too ("3:6", "0:1"), which no range is written with.
+            const bool rising = after == ':' && right.size() == 1 && n.end - p <= 2;
+            if ((rising || common::is_score(chars.substr(p, n.end - p), right)) &&
                 (after != ':' || right.size() == 1 || n.value > 24)) {
                 Value second = 0;
                 for (const char32_t c : right) {
@@ -628,6 +630,15 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                     words.append(second_negative ? "mínusz " : "").append(to_suffix(spell_number(u.value, true)));
                     return cardinal_tag(false, words);
                 });
+                // «2024–2028-ig» kettőezer-huszonnégytől kettőezer-huszonnyolcig: the ending of the range's
+                // end asks the start's -tól.
+                if (!negative && !second_negative && chars.substr(u.end, 3) == U"-ig" &&
+                    !is_hungarian_letter(common::char_at(chars, u.end + 3))) {
+                    sink.push(u.end + 3, w + large_number_bonus(u.value), 12, [&] {
+                        return cardinal_tag(false, from_suffix(spell_number(n.value, true)) + " " +
+                                                       to_suffix(spell_number(u.value, true)));
+                    });
+                }
                 // «10–20. oldal» tizedik-huszadik oldal: a point before a lowercase word makes both ordinals.
                 if (!negative && !second_negative && common::char_at(chars, u.end) == '.' &&
                     common::char_at(chars, u.end + 1) == ' ' && text::is_lowercase(common::char_at(chars, u.end + 2))) {

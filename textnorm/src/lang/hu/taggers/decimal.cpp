@@ -340,6 +340,17 @@ void Decimal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                 });
             }
         }
+        // A decimal count of times: '1,5×' is "egy egész öt tizedszer".
+        if (r.separator == ',' && !r.quantity && !r.negative && common::char_at(chars, r.end) == U'\u00D7' &&
+            !common::is_ascii_digit(common::char_at(chars, r.end + 1))) {
+            sink.push(r.end + 1, 1100000 + r.weight_offset, 4, [&] {
+                std::string out;
+                common::TagWriter tag(out, "cardinal");
+                tag.field("integer", cardinal::times_word(r.words()));
+                tag.close();
+                return out;
+            });
+        }
         // A range of decimals: '1,5–2,5' is "egy egész öt tizedtől két egész öt tizedig".
         const size_t dash_end = range_dash_end(chars, r.end);
         if (r.negative || r.separator != ',' || r.quantity || dash_end == 0 ||

@@ -67,8 +67,8 @@ std::string roman_numeral(unsigned v) {
 
 std::map<std::string, std::string> context_word_map() {
     std::map<std::string, std::string> words = {
-        {"sz.", "szám"},     {"§", "paragrafus"}, {"fej.", "fejezet"},   {"ker.", "kerület"},
-        {"em.", "emelet"},   {"évf.", "évfolyam"}, {"bek.", "bekezdés"},
+        {"sz.", "szám"},   {"§", "paragrafus"},  {"fej.", "fejezet"},  {"ker.", "kerület"},
+        {"em.", "emelet"}, {"évf.", "évfolyam"}, {"bek.", "bekezdés"}, {"kiad.", "kiadás"},
     };
     for (std::string_view form : {"világháborúban", "világháborúig", "világháborútól", "században", "századi",
                                   "századtól", "századig", "fejezetben", "negyedévében", "félévében", "kerületi",

@@ -145,19 +145,27 @@ size_t pace_end(std::u32string_view chars, size_t start) {
     return shape && (unit + 3 == chars.size() || !common::is_alphanumeric(chars[unit + 3])) ? unit + 3 : start;
 }
 
-// The end of fuel use at `start` ("5,5 l/100 km") and the end of its number, or nothing.
-std::optional<std::pair<size_t, size_t>> fuel_end(std::u32string_view chars, size_t start) {
+// Fuel or energy use at `start` ("5,5 l/100 km", "16,8 kWh/100 km"): where it ends, the end of its
+// number and its unit's word, or nothing.
+struct Use {
+    size_t end, number;
+    std::string_view unit;
+};
+
+std::optional<Use> fuel_end(std::u32string_view chars, size_t start) {
     const size_t whole = common::digit_run_end(chars, start);
     const size_t number = common::char_at(chars, whole) == ',' ? common::digit_run_end(chars, whole + 1) : whole;
     size_t p = number + (common::char_at(chars, number) == ' ' ? 1 : 0);
-    if (whole == start || number == whole + 1 || number - whole > 3 || !common::starts_with(chars, p, U"l/100")) {
+    const bool kwh = common::starts_with(chars, p, U"kWh/100");
+    if (whole == start || number == whole + 1 || number - whole > 3 ||
+        !(kwh || common::starts_with(chars, p, U"l/100"))) {
         return std::nullopt;
     }
-    p += 5 + (common::char_at(chars, p + 5) == ' ' ? 1 : 0);
+    p += (kwh ? 7 : 5) + (common::char_at(chars, p + (kwh ? 7 : 5)) == ' ' ? 1 : 0);
     if (!common::starts_with(chars, p, U"km") || (p + 2 < chars.size() && common::is_alphanumeric(chars[p + 2]))) {
         return std::nullopt;
     }
-    return std::make_pair(p + 2, number);
+    return Use{p + 2, number, kwh ? "kilowattóra" : "liter"};
 }
 
 // The end of a tyre size at `start` ("205/55 R16", "225/45 ZR17"), or `start` when none is there.
@@ -358,19 +366,20 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
         });
     }
     // Fuel use: '5,5 l/100 km' is "öt egész öt tized liter száz kilométerenként".
-    if (const std::optional<std::pair<size_t, size_t>> fuel = fuel_end(chars, start)) {
-        sink.push(fuel->first, WEIGHT, 4, [&] {
+    if (const std::optional<Use> fuel = fuel_end(chars, start)) {
+        sink.push(fuel->end, WEIGHT, 4, [&] {
             const auto value = [&](size_t from, size_t to) {
                 return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
             };
             const size_t whole = common::digit_run_end(chars, start);
             std::string words = cardinal::count_words(value(start, whole));
-            if (fuel->second > whole) {
-                words += " egész " + cardinal::count_words(value(whole + 1, fuel->second)) +
-                         (fuel->second - whole == 2 ? " tized" : " század");
+            if (fuel->number > whole) {
+                words += " egész " + cardinal::count_words(value(whole + 1, fuel->number)) +
+                         (fuel->number - whole == 2 ? " tized" : " század");
             }
             std::string text;
-            common::field(text, "name", common::nbsp_for_blanks(words + " liter száz kilométerenként"));
+            common::field(text, "name",
+                          common::nbsp_for_blanks(words + " " + std::string(fuel->unit) + " száz kilométerenként"));
             return text;
         });
     }
