@@ -311,6 +311,9 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
          "Huset er opført nitten hundrede og otteoghalvfems, byggeår nitten hundrede og femogtyve."},
         {"Bilen kører 20 km/l eller 5 l/100 km.",
          "Bilen kører tyve kilometer per liter eller fem liter per hundrede kilometer."},
+        {"Elbilen bruger 16,8 kWh/100 km, centrifugen kører 3000 rpm, niveauet er 5 ppm.",
+         "Elbilen bruger seksten komma otte kilowatt-timer per hundrede kilometer, centrifugen kører tre tusind "
+         "omdrejninger i minuttet, niveauet er fem dele per million."},
         {"Anmeldelse ★★★★☆, ellers ★☆☆☆☆", "Anmeldelse fire ud af fem stjerner, ellers en ud af fem stjerner"},
         // A tyre size and a pace.
         {"Dæk 205/55 R16 og 225/45ZR17",

@@ -751,6 +751,8 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Netzteil mit 65 W, 85 qm Wohnfläche, 250 Nm bei 5,5 l/100 km",
          "Netzteil mit fünf und sechzig watt, fünf und achtzig quadrat meter Wohnfläche, zwei hundert fünfzig "
          "newtonmeter bei fünf komma fünf liter pro hundert kilometer"},
+        {"Zentrifugieren bei 3000 rpm, dann bei 4000 U/min",
+         "Zentrifugieren bei drei tausend umdrehungen pro minute, dann bei vier tausend umdrehungen pro minute"},
         {"Miete 12,50 €/m² kalt", "Miete zwölf euro fünfzig cent pro quadrat meter kalt"},
         {"6 x 1,5 L Wasser", "sechs mal eins komma fünf liter Wasser"},
         {"Hose Gr. 38, Gr. M", "Hose größe acht und dreißig, Gr. M"},

@@ -362,6 +362,9 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
          "Palkka kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa, viidestäsadasta tuhanteen henkeä, vuodet "
          "tuhatyhdeksänsataakolmekymmentäyhdeksän tuhatyhdeksänsataaneljäkymmentäviisi."},
         {"Kulutus 5,5 l/100km.", "Kulutus viisi pilkku viisi litraa sadalla kilometrillä."},
+        {"Kulutus 16,8 kWh/100 km, linko 3000 rpm.",
+         "Kulutus kuusitoista pilkku kahdeksan kilowattituntia sadalla kilometrillä, linko kolmetuhatta kierrosta "
+         "minuutissa."},
         // A title counts with its numeral; a king takes the ordinal, a lone X stays a letter and a
         // chapter counts to twelve only.
         {"Näin elokuvan Rocky IV ja pelaan GTA V, en Malcolm X, Kaarle XII tai Luku XIII",

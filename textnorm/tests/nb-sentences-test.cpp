@@ -375,6 +375,9 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         {"Bilen bruker 0,55 l/mil eller 5 l/100 km, altså 20 km/l",
          "Bilen bruker null komma fem fem liter per mil eller fem liter per hundre kilometer, altså tjue kilometer per "
          "liter"},
+        {"Elbilen bruker 16,8 kWh/100 km, sentrifugen går med 3000 rpm, nivået er 5 ppm",
+         "Elbilen bruker seksten komma åtte kilowattimer per hundre kilometer, sentrifugen går med tre tusen "
+         "omdreininger i minuttet, nivået er fem deler per million"},
         // A title counts with its numeral; a king takes the ordinal and a lone X stays a letter.
         {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Harald V",
          "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Harald den femte"},

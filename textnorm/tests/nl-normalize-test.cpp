@@ -279,6 +279,9 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
          "Voeg twee eetlepel suiker en een theelepel zout toe. Neem twee eetlepel."},
         {"Met 250 Nm verbruikt hij 5,5 l/100 km.",
          "Met tweehonderdvijftig newtonmeter verbruikt hij vijf komma vijf liter per honderd kilometer."},
+        {"Hij verbruikt 16,8 kWh/100 km; centrifugeer bij 3000 rpm.",
+         "Hij verbruikt zestien komma acht kilowattuur per honderd kilometer; centrifugeer bij drieduizend toeren per "
+         "minuut."},
         // A title counts with its numeral; a monarch takes the ordinal and a lone X stays a letter.
         {"Ik zag Rocky IV en speel GTA V, niet Malcolm X of Willem III",
          "Ik zag Rocky vier en speel GTA vijf, niet Malcolm X of Willem de derde"},
