@@ -420,6 +420,11 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
         {"Te koop: fiets, z.g.a.n., € 150 o.b.o.",
          "Te koop: fiets, zo goed als nieuw, honderdvijftig euro of best bod."},
         // After a short day a dotted time is a clock time.
+        {"De beving was om 03.14 uur (18.14 UTC), 2.50 UTC-tokens.",
+         "De beving was om drie uur veertien (achttien uur veertien u t c), twee komma vijftig UTC-tokens."},
+        {"Jansen (2019), p. 123-145; er kwamen 100-150 mensen, bel 0348-123456.",
+         "Jansen (tweeduizend negentien), pagina honderddrieëntwintig tot honderdvijfenveertig; er kwamen honderd "
+         "tot honderdvijftig mensen, bel nul drie vier acht een twee drie vier vijf zes."},
         {"Za 20.30 NPO 1: Journaal, di 9.15 spreekuur",
          "Za twintig uur dertig NPO een: Journaal, di negen uur vijftien spreekuur"},
         {"De norm voor NO₂ is 40 µg/m³, nitraat 5 mg/l.",
