@@ -314,6 +314,9 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Elbilen bruger 16,8 kWh/100 km, centrifugen kører 3000 rpm, niveauet er 5 ppm.",
          "Elbilen bruger seksten komma otte kilowatt-timer per hundrede kilometer, centrifugen kører tre tusind "
          "omdrejninger i minuttet, niveauet er fem dele per million."},
+        {"Epicentret lå ved 38,2° N, 142,4° Ø, stationen ved 20° W.",
+         "Epicentret lå ved otteogtredive komma to grader nord, hundrede og toogfyrre komma fire grader øst, stationen "
+         "ved tyve grader vest."},
         {"Anmeldelse ★★★★☆, ellers ★☆☆☆☆", "Anmeldelse fire ud af fem stjerner, ellers en ud af fem stjerner"},
         // A tyre size and a pace.
         {"Dæk 205/55 R16 og 225/45ZR17",

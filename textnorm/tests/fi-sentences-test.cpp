@@ -365,6 +365,10 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         {"Kulutus 16,8 kWh/100 km, linko 3000 rpm.",
          "Kulutus kuusitoista pilkku kahdeksan kilowattituntia sadalla kilometrillä, linko kolmetuhatta kierrosta "
          "minuutissa."},
+        {"Keskus oli 38,2° N, 142,4° E.",
+         "Keskus oli kolmekymmentäkahdeksan pilkku kaksi astetta pohjoista leveyttä, sataneljäkymmentäkaksi pilkku "
+         "neljä "
+         "astetta itäistä pituutta."},
         // A title counts with its numeral; a king takes the ordinal, a lone X stays a letter and a
         // chapter counts to twelve only.
         {"Näin elokuvan Rocky IV ja pelaan GTA V, en Malcolm X, Kaarle XII tai Luku XIII",

@@ -282,6 +282,9 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         {"Hij verbruikt 16,8 kWh/100 km; centrifugeer bij 3000 rpm.",
          "Hij verbruikt zestien komma acht kilowattuur per honderd kilometer; centrifugeer bij drieduizend toeren per "
          "minuut."},
+        {"Het epicentrum lag op 38,2° N, 142,4° O, het station op 33° Z.",
+         "Het epicentrum lag op achtendertig komma twee graden noord, honderdtweeënveertig komma vier graden oost, het "
+         "station op drieëndertig graden zuid."},
         // A title counts with its numeral; a monarch takes the ordinal and a lone X stays a letter.
         {"Ik zag Rocky IV en speel GTA V, niet Malcolm X of Willem III",
          "Ik zag Rocky vier en speel GTA vijf, niet Malcolm X of Willem de derde"},

@@ -46,7 +46,18 @@ public:
         }
         // M6x40: a screw's thread by its length.
         std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"gange");
-        return screws ? screws : out;
+        if (screws) {
+            out = std::move(screws);
+        }
+        // 38,2° N, 142,4° Ø: a side of the world after degrees; Ø for east stands where the
+        // west's letter does on a second pass.
+        if (std::optional<std::u32string> sides =
+                common::degree_sides(out ? *out : chars, {U"nord", U"syd", U"øst", U"vest"}, U'V')) {
+            out = std::move(sides);
+        }
+        std::optional<std::u32string> east =
+            common::degree_sides(out ? *out : chars, {U"nord", U"syd", U"øst", U"øst"}, U'Ø');
+        return east ? east : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::string_view token_join() const override { return " "; }
