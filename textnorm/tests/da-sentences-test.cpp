@@ -573,10 +573,12 @@ TEST(DaSentences, DatesAtTheEndCodesAndParticles) {
         // A time with one point keeps its reading.
         {"Dørene åbner 19.30.", "Dørene åbner nitten tredive."},
         // A bar code is read digit by digit.
-        {"EAN 5701234567892, EAN: 96385074.", "EAN fem syv nul et to tre fire fem seks syv otte ni to, EAN: ni seks "
-                                             "tre otte fem nul syv fire."},
+        {"EAN 5701234567892, EAN: 96385074.",
+         "EAN fem syv nul et to tre fire fem seks syv otte ni to, EAN: ni seks "
+         "tre otte fem nul syv fire."},
         // Particulate matter by its size.
-        {"Både PM2,5 og PM10 steg", "Både p m to komma fem og p m ti steg"},
+        {"Både PM2,5 og PM10 steg", "Både PM to komma fem og PM ti steg"},
+        {"PM2,5 er høj.", "PM to komma fem er høj."},
     };
     textnorm_test::check(cases, "da");
 }
