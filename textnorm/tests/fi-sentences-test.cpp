@@ -365,6 +365,9 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         {"Kulutus 16,8 kWh/100 km, linko 3000 rpm.",
          "Kulutus kuusitoista pilkku kahdeksan kilowattituntia sadalla kilometrillä, linko kolmetuhatta kierrosta "
          "minuutissa."},
+        {"Asiakasnumero 123456789, tilausnumero: 1234-5678, asiakasnumero 123.",
+         "Asiakasnumero yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän, tilausnumero: yksi kaksi "
+         "kolme neljä viisi kuusi seitsemän kahdeksan, asiakasnumero satakaksikymmentäkolme."},
         {"Keskus oli 38,2° N, 142,4° E.",
          "Keskus oli kolmekymmentäkahdeksan pilkku kaksi astetta pohjoista leveyttä, sataneljäkymmentäkaksi pilkku "
          "neljä "
