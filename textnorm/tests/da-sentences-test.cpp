@@ -317,6 +317,8 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Epicentret lå ved 38,2° N, 142,4° Ø, stationen ved 20° W.",
          "Epicentret lå ved otteogtredive komma to grader nord, hundrede og toogfyrre komma fire grader øst, stationen "
          "ved tyve grader vest."},
+        {"Vand med 5 l pr. m², prisen er 45.000 kr./m².",
+         "Vand med fem liter per kvadratmeter, prisen er femogfyrre tusind kroner per kvadratmeter."},
         {"Anmeldelse ★★★★☆, ellers ★☆☆☆☆", "Anmeldelse fire ud af fem stjerner, ellers en ud af fem stjerner"},
         // A tyre size and a pace.
         {"Dæk 205/55 R16 og 225/45ZR17",

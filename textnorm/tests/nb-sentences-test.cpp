@@ -381,6 +381,9 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         {"Episenteret lå på 38,2° N, 142,4° Ø, og stasjonen på 12°V, 5° S.",
          "Episenteret lå på trettiåtte komma to grader nord, hundre og førtito komma fire grader øst, og stasjonen på "
          "tolv grader vest, fem grader sør."},
+        {"Vann med 5 l per m², prisen er 45 000 kr/m², pris per m³: 200 kr.",
+         "Vann med fem liter per kvadratmeter, prisen er førtifem tusen kroner per kvadratmeter, pris per kubikkmeter: "
+         "to hundre kroner."},
         // A title counts with its numeral; a king takes the ordinal and a lone X stays a letter.
         {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Harald V",
          "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Harald den femte"},
