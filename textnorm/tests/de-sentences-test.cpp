@@ -755,6 +755,8 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
          "Das vierzehn uhr Meeting, um neun Uhr der neun uhr fünf Zug, nach dem zwei zu eins Sieg"},
         {"Es bebte um 03:14 Uhr Ortszeit (18:14 UTC), 2:1 MEZ",
          "Es bebte um drei uhr vierzehn Ortszeit (achtzehn uhr vierzehn UTC), zwei zu eins MEZ"},
+        {"Meier, S. 12 f.; ebd., S. 5 f. und S. 45 ff.",
+         "Meier, seite zwölf folgende; ebd., seite fünf folgende und seite fünf und vierzig folgende."},
         {"Zentrifugieren bei 3000 rpm, dann bei 4000 U/min",
          "Zentrifugieren bei drei tausend umdrehungen pro minute, dann bei vier tausend umdrehungen pro minute"},
         {"Miete 12,50 €/m² kalt", "Miete zwölf euro fünfzig cent pro quadrat meter kalt"},
