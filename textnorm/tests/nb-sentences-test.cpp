@@ -384,6 +384,12 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         {"Vann med 5 l per m², prisen er 45 000 kr/m², pris per m³: 200 kr.",
          "Vann med fem liter per kvadratmeter, prisen er førtifem tusen kroner per kvadratmeter, pris per kubikkmeter: "
          "to hundre kroner."},
+        {"Hun vant 7–6(5), 6–3; se Tidsskrift 12(3), 45–67.",
+         "Hun vant sju seks(fem), seks tre; se Tidsskrift tolv(tre), førtifem til sekstisju."},
+        {"Ring +44(0) 20 7946 0000.", "Ring pluss fire fire null to null sju ni fire seks null null null null."},
+        {"Jf. Hansen (2019), s. 12 f. og s. 45 ff. Han er f. 1950.",
+         "jamfør Hansen (to tusen og nitten), side tolv og følgende og side førtifem og følgende. Han er f. nitten "
+         "femti."},
         // A title counts with its numeral; a king takes the ordinal and a lone X stays a letter.
         {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Harald V",
          "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Harald den femte"},

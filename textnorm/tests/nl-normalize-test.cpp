@@ -285,6 +285,8 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         {"Het epicentrum lag op 38,2° N, 142,4° O, het station op 33° Z.",
          "Het epicentrum lag op achtendertig komma twee graden noord, honderdtweeënveertig komma vier graden oost, het "
          "station op drieëndertig graden zuid."},
+        {"Ze won met 7-6(5), 6-3; zie Tijdschrift 12(3), p. 45-67.",
+         "Ze won met zeven zes(vijf), zes drie; zie Tijdschrift twaalf(drie), pagina vijfenveertig tot zevenenzestig."},
         // A title counts with its numeral; a monarch takes the ordinal and a lone X stays a letter.
         {"Ik zag Rocky IV en speel GTA V, niet Malcolm X of Willem III",
          "Ik zag Rocky vier en speel GTA vijf, niet Malcolm X of Willem de derde"},

@@ -3237,4 +3237,10 @@ std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32
 // kcal, the slash and a digit; nothing when the text holds none.
 std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars);
 
+// The text with a blank before a bracket glued to a number that holds one to three ASCII digits
+// ("7–6(5)", a tiebreak's points; "12(3)", a volume's issue) as "7–6 (5)"; not after a
+// number led by "+" (a telephone's "+44(0) 20"), nor where a letter or a digit follows the
+// closing bracket. Nothing when the text holds none.
+std::optional<std::u32string> bracketed_count_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

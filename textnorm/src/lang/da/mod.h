@@ -55,9 +55,13 @@ public:
                 common::degree_sides(out ? *out : chars, {U"nord", U"syd", U"øst", U"vest"}, U'V')) {
             out = std::move(sides);
         }
-        std::optional<std::u32string> east =
-            common::degree_sides(out ? *out : chars, {U"nord", U"syd", U"øst", U"øst"}, U'Ø');
-        return east ? east : out;
+        if (std::optional<std::u32string> east =
+                common::degree_sides(out ? *out : chars, {U"nord", U"syd", U"øst", U"øst"}, U'Ø')) {
+            out = std::move(east);
+        }
+        // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
+        std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars);
+        return apart ? apart : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::string_view token_join() const override { return " "; }

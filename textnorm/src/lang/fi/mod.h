@@ -45,7 +45,12 @@ public:
         std::optional<std::u32string> sides = common::degree_sides(
             out ? *out : chars,
             {U"pohjoista leveyttä", U"eteläistä leveyttä", U"itäistä pituutta", U"läntistä pituutta"});
-        return sides ? sides : out;
+        if (sides) {
+            out = std::move(sides);
+        }
+        // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
+        std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars);
+        return apart ? apart : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 

@@ -97,9 +97,13 @@ class Norwegian : public pipeline::Grammar {
                 common::degree_sides(out ? *out : chars, {U"nord", U"sør", U"øst", U"vest"}, U'V')) {
             out = std::move(sides);
         }
-        std::optional<std::u32string> east =
-            common::degree_sides(out ? *out : chars, {U"nord", U"sør", U"øst", U"øst"}, U'Ø');
-        return east ? east : out;
+        if (std::optional<std::u32string> east =
+                common::degree_sides(out ? *out : chars, {U"nord", U"sør", U"øst", U"øst"}, U'Ø')) {
+            out = std::move(east);
+        }
+        // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
+        std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars);
+        return apart ? apart : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;

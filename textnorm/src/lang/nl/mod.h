@@ -114,6 +114,10 @@ class Dutch : public pipeline::Grammar {
                 common::debits_after_currency(out ? *out : chars, {U"€", U"EUR", U"$", U"£"})) {
             out = std::move(debits);
         }
+        // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
+        if (std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars)) {
+            out = std::move(apart);
+        }
         return out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
