@@ -311,6 +311,16 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
          "Huset er opført nitten hundrede og otteoghalvfems, byggeår nitten hundrede og femogtyve."},
         {"Bilen kører 20 km/l eller 5 l/100 km.",
          "Bilen kører tyve kilometer per liter eller fem liter per hundrede kilometer."},
+        {"Elbilen bruger 16,8 kWh/100 km, centrifugen kører 3000 rpm, niveauet er 5 ppm.",
+         "Elbilen bruger seksten komma otte kilowatt-timer per hundrede kilometer, centrifugen kører tre tusind "
+         "omdrejninger i minuttet, niveauet er fem dele per million."},
+        {"Epicentret lå ved 38,2° N, 142,4° Ø, stationen ved 20° W.",
+         "Epicentret lå ved otteogtredive komma to grader nord, hundrede og toogfyrre komma fire grader øst, stationen "
+         "ved tyve grader vest."},
+        {"Vand med 5 l pr. m², prisen er 45.000 kr./m².",
+         "Vand med fem liter per kvadratmeter, prisen er femogfyrre tusind kroner per kvadratmeter."},
+        {"Hun vandt 7-6(5), 6-3; se Tidsskrift 12(3), 45-67.",
+         "Hun vandt syv seks(fem), seks tre; se Tidsskrift tolv(tre), femogfyrre til syvogtres."},
         {"Anmeldelse ★★★★☆, ellers ★☆☆☆☆", "Anmeldelse fire ud af fem stjerner, ellers en ud af fem stjerner"},
         // A tyre size and a pace.
         {"Dæk 205/55 R16 og 225/45ZR17",
@@ -567,10 +577,12 @@ TEST(DaSentences, DatesAtTheEndCodesAndParticles) {
         // A time with one point keeps its reading.
         {"Dørene åbner 19.30.", "Dørene åbner nitten tredive."},
         // A bar code is read digit by digit.
-        {"EAN 5701234567892, EAN: 96385074.", "EAN fem syv nul et to tre fire fem seks syv otte ni to, EAN: ni seks "
-                                             "tre otte fem nul syv fire."},
+        {"EAN 5701234567892, EAN: 96385074.",
+         "EAN fem syv nul et to tre fire fem seks syv otte ni to, EAN: ni seks "
+         "tre otte fem nul syv fire."},
         // Particulate matter by its size.
-        {"Både PM2,5 og PM10 steg", "Både p m to komma fem og p m ti steg"},
+        {"Både PM2,5 og PM10 steg", "Både PM to komma fem og PM ti steg"},
+        {"PM2,5 er høj.", "PM to komma fem er høj."},
     };
     textnorm_test::check(cases, "da");
 }

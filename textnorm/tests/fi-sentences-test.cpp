@@ -362,6 +362,19 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
          "Palkka kolmestatuhannestaviidestäsadasta neljääntuhanteen euroa, viidestäsadasta tuhanteen henkeä, vuodet "
          "tuhatyhdeksänsataakolmekymmentäyhdeksän tuhatyhdeksänsataaneljäkymmentäviisi."},
         {"Kulutus 5,5 l/100km.", "Kulutus viisi pilkku viisi litraa sadalla kilometrillä."},
+        {"Kastele 5 l/m².", "Kastele viisi litraa neliömetrille."},
+        {"Kulutus 16,8 kWh/100 km, linko 3000 rpm.",
+         "Kulutus kuusitoista pilkku kahdeksan kilowattituntia sadalla kilometrillä, linko kolmetuhatta kierrosta "
+         "minuutissa."},
+        {"Asiakasnumero 123456789, tilausnumero: 1234-5678, asiakasnumero 123.",
+         "Asiakasnumero yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän, tilausnumero: yksi kaksi "
+         "kolme neljä viisi kuusi seitsemän kahdeksan, asiakasnumero satakaksikymmentäkolme."},
+        {"Keskus oli 38,2° N, 142,4° E.",
+         "Keskus oli kolmekymmentäkahdeksan pilkku kaksi astetta pohjoista leveyttä, sataneljäkymmentäkaksi pilkku "
+         "neljä astetta itäistä pituutta."},
+        {"Hän voitti 7–6(5), 6–3; ks. Aikakauskirja 12(3), 45–67.",
+         "Hän voitti seitsemän kuusi(viisi), kuusi kolme; katso Aikakauskirja kaksitoista(kolme), "
+         "neljästäkymmenestäviidestä kuuteenkymmeneenseitsemään."},
         // A title counts with its numeral; a king takes the ordinal, a lone X stays a letter and a
         // chapter counts to twelve only.
         {"Näin elokuvan Rocky IV ja pelaan GTA V, en Malcolm X, Kaarle XII tai Luku XIII",

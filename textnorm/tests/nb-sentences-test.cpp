@@ -375,6 +375,21 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         {"Bilen bruker 0,55 l/mil eller 5 l/100 km, altså 20 km/l",
          "Bilen bruker null komma fem fem liter per mil eller fem liter per hundre kilometer, altså tjue kilometer per "
          "liter"},
+        {"Elbilen bruker 16,8 kWh/100 km, sentrifugen går med 3000 rpm, nivået er 5 ppm",
+         "Elbilen bruker seksten komma åtte kilowattimer per hundre kilometer, sentrifugen går med tre tusen "
+         "omdreininger i minuttet, nivået er fem deler per million"},
+        {"Episenteret lå på 38,2° N, 142,4° Ø, og stasjonen på 12°V, 5° S.",
+         "Episenteret lå på trettiåtte komma to grader nord, hundre og førtito komma fire grader øst, og stasjonen på "
+         "tolv grader vest, fem grader sør."},
+        {"Vann med 5 l per m², prisen er 45 000 kr/m², pris per m³: 200 kr.",
+         "Vann med fem liter per kvadratmeter, prisen er førtifem tusen kroner per kvadratmeter, pris per kubikkmeter: "
+         "to hundre kroner."},
+        {"Hun vant 7–6(5), 6–3; se Tidsskrift 12(3), 45–67.",
+         "Hun vant sju seks(fem), seks tre; se Tidsskrift tolv(tre), førtifem til sekstisju."},
+        {"Ring +44(0) 20 7946 0000.", "Ring pluss fire fire null to null sju ni fire seks null null null null."},
+        {"Jf. Hansen (2019), s. 12 f. og s. 45 ff. Han er f. 1950.",
+         "jamfør Hansen (to tusen og nitten), side tolv og følgende og side førtifem og følgende. Han er f. nitten "
+         "femti."},
         // A title counts with its numeral; a king takes the ordinal and a lone X stays a letter.
         {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Harald V",
          "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Harald den femte"},

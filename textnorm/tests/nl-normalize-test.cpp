@@ -279,6 +279,14 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
          "Voeg twee eetlepel suiker en een theelepel zout toe. Neem twee eetlepel."},
         {"Met 250 Nm verbruikt hij 5,5 l/100 km.",
          "Met tweehonderdvijftig newtonmeter verbruikt hij vijf komma vijf liter per honderd kilometer."},
+        {"Hij verbruikt 16,8 kWh/100 km; centrifugeer bij 3000 rpm.",
+         "Hij verbruikt zestien komma acht kilowattuur per honderd kilometer; centrifugeer bij drieduizend toeren per "
+         "minuut."},
+        {"Het epicentrum lag op 38,2° N, 142,4° O, het station op 33° Z.",
+         "Het epicentrum lag op achtendertig komma twee graden noord, honderdtweeënveertig komma vier graden oost, het "
+         "station op drieëndertig graden zuid."},
+        {"Ze won met 7-6(5), 6-3; zie Tijdschrift 12(3), p. 45-67.",
+         "Ze won met zeven zes(vijf), zes drie; zie Tijdschrift twaalf(drie), pagina vijfenveertig tot zevenenzestig."},
         // A title counts with its numeral; a monarch takes the ordinal and a lone X stays a letter.
         {"Ik zag Rocky IV en speel GTA V, niet Malcolm X of Willem III",
          "Ik zag Rocky vier en speel GTA vijf, niet Malcolm X of Willem de derde"},
@@ -417,6 +425,11 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
         {"Te koop: fiets, z.g.a.n., € 150 o.b.o.",
          "Te koop: fiets, zo goed als nieuw, honderdvijftig euro of best bod."},
         // After a short day a dotted time is a clock time.
+        {"De beving was om 03.14 uur (18.14 UTC), 2.50 UTC-tokens.",
+         "De beving was om drie uur veertien (achttien uur veertien u t c), twee komma vijftig UTC-tokens."},
+        {"Jansen (2019), p. 123-145; er kwamen 100-150 mensen, bel 0348-123456.",
+         "Jansen (tweeduizend negentien), pagina honderddrieëntwintig tot honderdvijfenveertig; er kwamen honderd "
+         "tot honderdvijftig mensen, bel nul drie vier acht een twee drie vier vijf zes."},
         {"Za 20.30 NPO 1: Journaal, di 9.15 spreekuur",
          "Za twintig uur dertig NPO een: Journaal, di negen uur vijftien spreekuur"},
         {"De norm voor NO₂ is 40 µg/m³, nitraat 5 mg/l.",

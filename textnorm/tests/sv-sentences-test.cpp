@@ -433,10 +433,14 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
     const std::pair<const char *, const char *> cases[] = {
         // Nm is newtonmeter, not the folded nm.
         {"Ett vridmoment på 250 Nm, 5 nm tunt", "Ett vridmoment på tvåhundrafemtio newtonmeter, fem nanometer tunt"},
-        {"2 rok om 65 kvm, 0,55 l/mil", "två rum och kök om sextiofem kvadratmeter, noll komma femtiofem liter per mil"},
+        {"2 rok om 65 kvm, 0,55 l/mil",
+         "två rum och kök om sextiofem kvadratmeter, noll komma femtiofem liter per mil"},
         // A car's consumption per hundred kilometres, its slash spaced or not.
         {"Den drar 5,6 l/100 km, förr 1 l/100km.",
          "Den drar fem komma sex liter per hundra kilometer, förr en liter per hundra kilometer."},
+        {"Elbilen drar 16,8 kWh/100 km, förr 1 kWh/100km.",
+         "Elbilen drar sexton komma åtta kilowattimmar per hundra kilometer, förr en kilowattimme per hundra "
+         "kilometer."},
         {"Vinsten var 2,5 mkr, 3 mdkr och 1,2 milj. kr",
          "Vinsten var två komma fem miljoner kronor, tre miljarder kronor och en komma två miljoner kronor"},
         {"Lönen var 5 tkr, 2,5 tkr eller 1 tkr",
@@ -454,8 +458,10 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
         // M before a count word is miljon, which is no neuter.
         {"1,2M visningar, 5M följare och 1M likes",
          "en komma två miljoner visningar, fem miljoner följare och en miljon likes"},
-        {"Betyg ★★★★☆, annars ★☆☆☆☆", "Betyg fyra av fem stjärnor, annars en av fem stjärnor"},        // A tyre size and a pace.
-        {"Däck 205/55 R16 och 225/45ZR17", "Däck tvåhundrafem femtiofem R sexton och tvåhundratjugofem fyrtiofem ZR sjutton"},
+        {"Betyg ★★★★☆, annars ★☆☆☆☆",
+         "Betyg fyra av fem stjärnor, annars en av fem stjärnor"},  // A tyre size and a pace.
+        {"Däck 205/55 R16 och 225/45ZR17",
+         "Däck tvåhundrafem femtiofem R sexton och tvåhundratjugofem fyrtiofem ZR sjutton"},
         {"Snitt 5:20/km, sist 4:05 min/km", "Snitt fem tjugo per kilometer, sist fyra noll fem per kilometer"},
     };
     check(cases, "sv");

@@ -8449,4 +8449,26 @@ std::optional<std::u32string> tiebreak_blanks(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> bracketed_count_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('('); p != std::u32string_view::npos; p = chars.find('(', p + 1)) {
+        const size_t close = digit_run_end(chars, p + 1);
+        if (p == 0 || !is_ascii_digit(chars[p - 1]) || close == p + 1 || close - p > 4 ||
+            char_at(chars, close) != ')' || is_alphanumeric(char_at(chars, close + 1))) {
+            continue;
+        }
+        size_t first = p - 1;
+        while (first > 0 && is_ascii_digit(chars[first - 1])) {
+            --first;
+        }
+        if (first > 0 && (chars[first - 1] == '+' || is_alphanumeric(chars[first - 1]))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        p = close;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3276,4 +3276,10 @@ std::optional<std::u32string> pages_hyphen_as_dash(std::u32string_view chars,
 // nothing when the text holds none.
 std::optional<std::u32string> tiebreak_blanks(std::u32string_view chars);
 
+// The text with a blank before a bracket glued to a number that holds one to three ASCII digits
+// ("7–6(5)", a tiebreak's points; "12(3)", a volume's issue) as "7–6 (5)"; not after a
+// number led by "+" (a telephone's "+44(0) 20"), nor where a letter or a digit follows the
+// closing bracket. Nothing when the text holds none.
+std::optional<std::u32string> bracketed_count_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -254,13 +254,13 @@ size_t run_end(std::string_view text, size_t at, bool digits) {
 }
 
 void append_codes(std::string_view text, std::vector<std::string> & out) {
-    // Particulate matter by its size in micrometres: PM10 is p m ti, PM2,5 p m to komma fem.
+    // Particulate matter by its size in micrometres: PM10 is PM ti, PM2,5 PM to komma fem.
     if (common::starts_with(text, "PM") && text.size() > 2 && common::is_ascii_digit(static_cast<unsigned char>(text[2]))) {
         const std::string_view size = text.substr(2);
         const std::optional<Scored> fraction = numeric::decimal(size);
         const std::optional<std::string> whole = size[0] != '0' ? numeric::number(size, false) : std::nullopt;
         if (whole || fraction) {
-            out.push_back("p m " + (whole ? *whole : fraction->words));
+            out.push_back("PM " + (whole ? *whole : fraction->words));
             return;
         }
     }

@@ -46,7 +46,22 @@ public:
         }
         // M6x40: a screw's thread by its length.
         std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"gange");
-        return screws ? screws : out;
+        if (screws) {
+            out = std::move(screws);
+        }
+        // 38,2° N, 142,4° Ø: a side of the world after degrees; Ø for east stands where the
+        // west's letter does on a second pass.
+        if (std::optional<std::u32string> sides =
+                common::degree_sides(out ? *out : chars, {U"nord", U"syd", U"øst", U"vest"}, U'V')) {
+            out = std::move(sides);
+        }
+        if (std::optional<std::u32string> east =
+                common::degree_sides(out ? *out : chars, {U"nord", U"syd", U"øst", U"øst"}, U'Ø')) {
+            out = std::move(east);
+        }
+        // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
+        std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars);
+        return apart ? apart : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::string_view token_join() const override { return " "; }

@@ -718,6 +718,18 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                                   DIGITS)) {
         out.push_back({tag(flight->words), flight->end, 1010000, WHITELIST});
     }
+    // So is a customer's, an order's or a policy's number after its name: Asiakasnumero 123456789.
+    if (const std::optional<common::DigitWords> id = common::identifier_digits(
+            chars, start,
+            {U"asiakasnumero",  U"Asiakasnumero",  U"asiakasnumero:", U"Asiakasnumero:",  U"asiakasnro",
+             U"Asiakasnro",     U"asiakasnro:",    U"Asiakasnro:",    U"tilausnumero",    U"Tilausnumero",
+             U"tilausnumero:",  U"Tilausnumero:",  U"sopimusnumero",  U"Sopimusnumero",   U"sopimusnumero:",
+             U"Sopimusnumero:", U"vakuutusnumero", U"Vakuutusnumero", U"vakuutusnumero:", U"Vakuutusnumero:",
+             U"viitenumero",    U"Viitenumero",    U"viitenumero:",   U"Viitenumero:",    U"tilinumero",
+             U"Tilinumero",     U"tilinumero:",    U"Tilinumero:"},
+            DIGITS)) {
+        out.push_back({tag(id->words), id->end, 1010000, WHITELIST});
+    }
     // A chemical formula or an ion, its symbols as written: H₂O is H kaksi O, Fe³⁺ Fe kolme plus.
     if (const std::optional<common::Formula> formula = common::chemical_formula(chars, start)) {
         std::string words = common::formula_words(

@@ -38,7 +38,19 @@ public:
         std::optional<std::u32string> out = common::dots_as_times_before_powers(chars);
         // M6x40: a screw's thread by its length.
         std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"kertaa");
-        return screws ? screws : out;
+        if (screws) {
+            out = std::move(screws);
+        }
+        // 38,2° N: a side of the world after degrees.
+        std::optional<std::u32string> sides = common::degree_sides(
+            out ? *out : chars,
+            {U"pohjoista leveyttä", U"eteläistä leveyttä", U"itäistä pituutta", U"läntistä pituutta"});
+        if (sides) {
+            out = std::move(sides);
+        }
+        // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
+        std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars);
+        return apart ? apart : out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 

@@ -694,6 +694,17 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
                                                                                DIGITS)) {
         out.push_back({name_tag(id->words), id->end, 1010000, WHITELIST});
     }
+    // f. after a page's number: «s. 12 f.» is «side tolv og følgende», as ff. is.
+    if (chars.substr(start, 2) == U"f." && !common::is_alphanumeric(common::char_at(chars, start + 2)) && start > 1 &&
+        chars[start - 1] == ' ') {
+        size_t digits = start - 1;
+        while (digits > 0 && start - 1 - digits < 4 && common::is_ascii_digit(chars[digits - 1])) {
+            --digits;
+        }
+        if (digits < start - 1 && common::any_word_before(chars, digits, std::array{U"s.", U"side"})) {
+            out.push_back({name_tag("og følgende"), start + 2, 1010000, WHITELIST});
+        }
+    }
     // A court's case number after its word is its year, strek and its digits, no range: «sak nr.
     // 22-123456» is «sak nr. tjueto strek en to tre fire fem seks»; the court's letters may follow
     // glued («23-045678TVI-OSLO»).

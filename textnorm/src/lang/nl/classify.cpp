@@ -439,6 +439,12 @@ void plain_telephone(std::string_view text, Readings & found) {
     if (std::count_if(text.begin(), text.end(), separator) != 1) {
         return;  // not two pieces
     }
+    // A rising span of small numbers with no leading zero is a range: 100-150 mensen.
+    if (text[pieces[0].size()] == '-' && !pieces[0].empty() && pieces[0][0] != '0' && pieces[1].size() <= 4 &&
+        common::only_ascii_digits(pieces[0]) && common::only_ascii_digits(pieces[1]) &&
+        digits_value(pieces[0]) < digits_value(pieces[1])) {
+        return;
+    }
     const std::optional<std::string> a = telephone::digits(pieces[0], 2, 4);
     const std::optional<std::string> b = telephone::digits(pieces[1], 3, 8);
     if (a && b) {

@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 143> UNITS = {{
+constexpr std::array<Pair, 147> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -97,6 +97,8 @@ constexpr std::array<Pair, 143> UNITS = {{
     {"mmHg", "millimeter kwik"},
     {"l/100 km", "liter per honderd kilometer"},
     {"l/100km", "liter per honderd kilometer"},
+    {"kWh/100 km", "kilowattuur per honderd kilometer"},
+    {"kWh/100km", "kilowattuur per honderd kilometer"},
     {"Nm", "newtonmeter"},
     {"\"", "inch"},
     {"\xE2\x80\xB3", "inch"},
@@ -106,6 +108,8 @@ constexpr std::array<Pair, 143> UNITS = {{
     {"Bft", "beaufort"},
     {"NM", "zeemijl"},
     {"bpm", "slagen per minuut"},
+    {"rpm", "toeren per minuut"},
+    {"tpm", "toeren per minuut"},
     {"mAh", "milliamp\xC3\xA8re-uur"},
     {"Ah", "amp\xC3\xA8re-uur"},
     {"kWh/jaar", "kilowattuur per jaar"},

@@ -99,10 +99,24 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"maal")) {
             out = std::move(screws);
         }
+        // 38,2° N, 142,4° O: a side of the world after degrees; O for east and Z for south stand
+        // where the west's letter does on later passes.
+        for (const auto & [sides, letter] :
+             {std::pair{std::array<std::u32string_view, 4>{U"noord", U"zuid", U"oost", U"west"}, U'W'},
+              std::pair{std::array<std::u32string_view, 4>{U"noord", U"zuid", U"oost", U"oost"}, U'O'},
+              std::pair{std::array<std::u32string_view, 4>{U"noord", U"zuid", U"oost", U"zuid"}, U'Z'}}) {
+            if (std::optional<std::u32string> read = common::degree_sides(out ? *out : chars, sides, letter)) {
+                out = std::move(read);
+            }
+        }
         // € -45,99: a debit after its currency.
         if (std::optional<std::u32string> debits =
                 common::debits_after_currency(out ? *out : chars, {U"€", U"EUR", U"$", U"£"})) {
             out = std::move(debits);
+        }
+        // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
+        if (std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars)) {
+            out = std::move(apart);
         }
         return out;
     }

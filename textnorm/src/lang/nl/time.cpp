@@ -334,10 +334,19 @@ std::optional<std::u32string> clock_points_as_colons(std::u32string_view chars) 
                         [&](std::u32string_view w) { return common::word_before_either_case(chars, i, w); }) ||
             (last_time_end != std::u32string_view::npos && i == last_time_end + 4 &&
              common::word_before(chars, i, U"en"));
+        // A zone after it makes it a clock: (18.14 UTC).
+        static constexpr std::u32string_view ZONES[] = {U"UTC", U"GMT", U"CET", U"CEST"};
+        const bool zoned = common::char_at(chars, end) == ' ' &&
+                           std::any_of(std::begin(ZONES), std::end(ZONES), [&](std::u32string_view z) {
+                               return common::starts_with(chars, end + 1, z) &&
+                                      !common::is_alphanumeric(common::char_at(chars, end + 1 + z.size())) &&
+                                      common::char_at(chars, end + 1 + z.size()) != '-';
+                           });
         const bool counted = common::char_at(chars, end) == ' ' &&
                              std::any_of(std::begin(COUNTED), std::end(COUNTED),
                                          [&](std::u32string_view w) { return common::starts_with(chars, end + 1, w); });
-        if (!shaped || !after_word || counted || !common::dotted_clock(text::encode_utf8(chars.substr(i, end - i)))) {
+        if (!shaped || !(after_word || zoned) || counted ||
+            !common::dotted_clock(text::encode_utf8(chars.substr(i, end - i)))) {
             i = point;
             continue;
         }

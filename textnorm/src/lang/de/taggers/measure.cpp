@@ -33,8 +33,8 @@ size_t letter_end(std::u32string_view chars, size_t pos) {
 // The gender of a unit's name by its last word, the one before "pro" in a unit per another.
 Gender gender(std::string_view name) {
     name = name.substr(0, name.find(std::string(NBSP) + "pro"));
-    static constexpr std::string_view FEMININE[] = {"stunde", "minute", "sekunde", "tonne",
-                                                    "meile",  "unze",   "kalorie", "atmosphäre"};
+    static constexpr std::string_view FEMININE[] = {"stunde", "minute",  "sekunde",    "tonne",    "meile",
+                                                    "unze",   "kalorie", "atmosphäre", "umdrehung"};
     static constexpr std::string_view MASCULINE[] = {"meter",  "liter",  "grad",  "quecksilbersäule",
                                                      "schlag", "löffel", "punkt", "knoten"};
     const auto ends_in = [name](std::string_view head) {
@@ -667,7 +667,9 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
             sink);
     }
     // The second number of a score before a compound's hyphen is the score's (score_compound).
-    const bool after_pair = pos > 1 && chars[pos - 1] == ':' && is_digit(chars[pos - 2]);
+    // (Nor does a number begin inside a run of digits: 14:00-Meeting.)
+    const bool after_pair =
+        (pos > 1 && chars[pos - 1] == ':' && is_digit(chars[pos - 2])) || (pos > 0 && is_digit(chars[pos - 1]));
     if (r - pos <= cardinal::MAX_DIGITS && r < chars.size() && !(once && glued_x) && !after_pair &&
         (chars[r] == 'x' || chars[r] == 'X' || chars[r] == '-')) {
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
@@ -991,6 +993,38 @@ void score_compound(std::u32string_view chars, size_t pos, Sink & sink) {
         sink);
 }
 
+// A clock with minutes led by zero before a compound's hyphen: 14:00-Meeting is vierzehn uhr
+// Meeting, 9:05-Zug neun uhr fünf Zug, and 9:00-Uhr neun Uhr.
+void clock_compound(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t colon = digit_end(chars, pos);
+    const size_t hyphen = colon + 3;
+    if ((pos > 0 && is_digit(chars[pos - 1])) || colon - pos > 2 || hyphen + 1 >= chars.size() || chars[colon] != ':' ||
+        chars[colon + 1] != '0' || !is_digit(chars[colon + 2]) || chars[hyphen] != '-' ||
+        !common::is_alphabetic(chars[hyphen + 1])) {
+        return;
+    }
+    const unsigned hours = colon - pos == 1 ? chars[pos] - '0' : (chars[pos] - '0') * 10 + (chars[pos + 1] - '0');
+    std::string words;
+    if (hours > 24 || !cardinal::write_graph(chars.substr(pos, colon - pos), words)) {
+        return;
+    }
+    const bool uhr_after = chars.substr(hyphen + 1, 3) == U"Uhr";
+    if (!uhr_after) {
+        words += " uhr";
+    }
+    if (chars[colon + 2] != '0' && !cardinal::write_graph(chars.substr(colon + 2, 1), words += " ")) {
+        return;
+    }
+    compact_units(
+        chars, pos, hyphen, 1100000,
+        [&](common::TagWriter & tag) {
+            common::TagWriter clock = tag.nested("cardinal");
+            clock.field("integer", words);
+            clock.close();
+        },
+        sink);
+}
+
 bool Measure::may_start(char32_t c) const {
     return is_letter(c) || is_digit(c) || c == '-' || c == ':' || text::among(U"½¼¾⅓⅔", c);
 }
@@ -1006,6 +1040,9 @@ void Measure::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     }
     if (!is_letter(c)) {
         fraction_sign_units(chars, pos, sink);
+        if (is_digit(c)) {
+            clock_compound(chars, pos, sink);
+        }
         if (is_digit(c) || c == '-') {
             if (passes_quick_test(chars, pos)) {
                 number_first(chars, pos, sink);

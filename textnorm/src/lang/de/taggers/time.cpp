@@ -173,6 +173,22 @@ bool sunday_before(std::u32string_view chars, size_t pos) {
     return e == chars.size() || (chars[e] == ' ' && common::is_alphabetic(next) && !text::is_lowercase(next));
 }
 
+// Whether a blank and a zone's capitals stand at `e`, no letter, digit or hyphen after them:
+// 18:14 UTC is a clock time.
+bool zone_after(std::u32string_view chars, size_t e) {
+    if (e >= chars.size() || chars[e] != ' ') {
+        return false;
+    }
+    for (const std::u32string_view zone : {U"UTC", U"GMT", U"MEZ", U"MESZ", U"CET", U"CEST"}) {
+        const size_t after = e + 1 + zone.size();
+        if (chars.substr(e + 1, zone.size()) == zone &&
+            !(after < chars.size() && (common::is_alphanumeric(chars[after]) || chars[after] == '-'))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether hours and minutes at `s` without the Uhr word are a clock time. With a colon:
 // after a word such as um, with minutes from 00 to 09 (14:05), or with minutes above the
 // hours (7:45), but a 1 before them is a scale (1:50); a falling pair may be a score
@@ -195,8 +211,9 @@ bool bare_clock(std::u32string_view chars, size_t start, size_t s, unsigned hour
             return false;
         }
         const unsigned m = minutes.value_or(0);
-        return !word.empty() || short_day_before(chars, start) || (s == start + 2 && sunday_before(chars, start)) ||
-               chars[s + 1] == '0' || (m > hours && !(s == start + 1 && hours == 1));
+        return !word.empty() || zone_after(chars, e) || short_day_before(chars, start) ||
+               (s == start + 2 && sunday_before(chars, start)) || chars[s + 1] == '0' ||
+               (m > hours && !(s == start + 1 && hours == 1));
     }
     if (word.empty() || word == U"und") {
         return false;

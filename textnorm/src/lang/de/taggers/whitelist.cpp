@@ -87,7 +87,8 @@ void following_page(std::u32string_view chars, size_t pos, Sink & sink) {
         sink.push(pos + 2, 1010000, [](std::string & out) { common::field(out, "name", "folgende"); });
     }
     const std::u32string_view number = small_number(chars, pos);
-    const size_t mark = pos + number.size();
+    // A blank may stand before the mark: S. 12 f. is no fahrenheit.
+    const size_t mark = pos + number.size() + (common::char_at(chars, pos + number.size()) == ' ' ? 1 : 0);
     const size_t end = chars.substr(mark, 2) == U"f." ? mark + 2 : chars.substr(mark, 3) == U"ff." ? mark + 3 : 0;
     const bool page = std::any_of(std::begin(PAGE_WORDS), std::end(PAGE_WORDS), [&](std::u32string_view word) {
         return pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word;
