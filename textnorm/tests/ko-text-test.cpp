@@ -165,6 +165,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"1-1 무승부", "일 대 일 무승부"},
         {"위험비 0.72 (95% CI 0.58–0.89), 2.5-3.5배",
          "위험비 영점칠이 (구십오 퍼센트 CI 영점오팔부터 영점팔구), 이점오에서 삼점오 배"},
+        {"범위 0.89–0.58, 수치 3.5-2로 줄었다.", "범위 영점팔구부터 영점오팔, 수치 삼점오에서 이로 줄었다."},
         // A colon before one digit is no clock time: a score or a ratio.
         {"한국이 2:1로 이겼다.", "한국이 이 대 일로 이겼다."},
         {"비율은 1:2이다", "비율은 일 대 이이다"},
@@ -609,6 +610,7 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
         // A quarter before its year, and a range of prices.
         {"Q1/2026 매출", "이천이십육년 일 분기 매출"},
         {"티켓 €45~€89", "티켓 사십오 유로부터 팔십구 유로"},
+        {"이적료 €80m, 연봉 £2.25m, 예산 $1.5bn.", "이적료 팔천만 유로, 연봉 이백이십오만 파운드, 예산 십오억 달러."},
         // A range of days of the week, short or in full; a day of the month keeps its number.
         {"영업 월~금, 금요일~일요일", "영업 월요일부터 금요일, 금요일부터 일요일"},
         {"1일~5일", "일일에서 오일"},

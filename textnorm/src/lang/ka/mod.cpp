@@ -731,7 +731,8 @@ std::optional<std::pair<size_t, std::string>> fraction_equals(std::u32string_vie
     return std::make_pair(end, "უდრის " + std::string(bare) + " " + *part + "ედს");
 }
 
-// Fuel use at `start`, "5,5 ლ/100 კმ" ხუთი მთელი ხუთი ლიტრი ას კილომეტრზე: its end and its tag.
+// Fuel use at `start`, "5,5 ლ/100 კმ" ხუთი მთელი ხუთი ლიტრი ას კილომეტრზე, "16,5 kWh/100 km" in
+// კილოვატ-საათი: its end and its tag.
 std::optional<std::pair<size_t, std::string>> fuel_use(std::u32string_view chars, size_t start) {
     size_t number_end = common::digit_run_end(chars, start);
     const char32_t mark = common::char_at(chars, number_end);
@@ -740,12 +741,13 @@ std::optional<std::pair<size_t, std::string>> fuel_use(std::u32string_view chars
     }
     size_t p = number_end + (common::char_at(chars, number_end) == ' ' ? 1 : 0);
     static constexpr std::u32string_view LITRES[] = {U"l/100", U"L/100", U"ლ/100"};
-    if (number_end == start || std::none_of(std::begin(LITRES), std::end(LITRES), [&](std::u32string_view l) {
-            return common::starts_with(chars, p, l);
-        })) {
+    const bool energy = common::starts_with(chars, p, U"kWh/100");
+    if (number_end == start ||
+        (!energy && std::none_of(std::begin(LITRES), std::end(LITRES),
+                                 [&](std::u32string_view l) { return common::starts_with(chars, p, l); }))) {
         return std::nullopt;
     }
-    p += 5;
+    p += energy ? 7 : 5;
     p += common::char_at(chars, p) == ' ' ? 1 : 0;
     if (!(common::starts_with(chars, p, U"km") || common::starts_with(chars, p, U"კმ")) ||
         (p + 2 < chars.size() && common::is_alphanumeric(chars[p + 2]))) {
@@ -757,9 +759,11 @@ std::optional<std::pair<size_t, std::string>> fuel_use(std::u32string_view chars
     if (!whole && !decimal) {
         return std::nullopt;
     }
-    return std::make_pair(p + 2, numeric::tag("measure", (whole ? cardinal_tag(false, *whole)
-                                                                : numeric::tag("decimal", decimal->first)) +
-                                                             " " + numeric::field("units", "ლიტრი ას კილომეტრზე")));
+    return std::make_pair(
+        p + 2,
+        numeric::tag("measure",
+                     (whole ? cardinal_tag(false, *whole) : numeric::tag("decimal", decimal->first)) + " " +
+                         numeric::field("units", energy ? "კილოვატ-საათი ას კილომეტრზე" : "ლიტრი ას კილომეტრზე")));
 }
 
 }  // namespace
@@ -1116,8 +1120,13 @@ std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Georgian::pre_classify(std::u32string_view original) const {
-    // An aperture's number stands apart from its "f/" ("f/2.8" f ორი მთელი რვა).
-    const std::optional<std::u32string> apertures = common::apertures(original, U',', U"");
+    // An aperture's number stands apart from its "f/" ("f/2.8" f ორი მთელი რვა), a statistic's sign
+    // from its letter and number ("n=250").
+    std::optional<std::u32string> apertures = common::apertures(original, U',', U"");
+    if (std::optional<std::u32string> signs =
+            common::statistic_sign_blanks(apertures ? std::u32string_view(*apertures) : original, U"უდრის")) {
+        apertures = std::move(signs);
+    }
     std::u32string_view chars = apertures ? std::u32string_view(*apertures) : original;
     std::optional<std::u32string> dated = dates_before_times(chars);
     dated = dated ? dated : apertures;

@@ -124,9 +124,13 @@ class Turkish : public pipeline::Grammar {
     std::string_view token_join() const override {
         return " ";
     }
-    // An aperture's number stands apart from its "f/" ("f/2.8" f iki virgül sekiz).
+    // An aperture's number stands apart from its "f/" ("f/2.8" f iki virgül sekiz), a statistic's
+    // sign from its letter and number ("n=250" n eşittir iki yüz elli).
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::apertures(chars, U',', U"");
+        const std::optional<std::u32string> apertures = common::apertures(chars, U',', U"");
+        const std::optional<std::u32string> signs =
+            common::statistic_sign_blanks(apertures ? std::u32string_view(*apertures) : chars, U"eşittir");
+        return signs ? signs : apertures;
     }
 
   private:
