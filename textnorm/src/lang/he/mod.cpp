@@ -867,6 +867,10 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         id && id->end - start >= 6) {
         return std::make_pair(id->end, id->words);
     }
+    // So is a chemical's CAS number: "CAS 7647-14-5" שבע שש ארבע שבע, אחת ארבע, חמש.
+    if (const std::optional<common::DigitWords> cas = common::cas_number(chars, start, DIGITS)) {
+        return std::make_pair(cas->end, cas->words);
+    }
 
     // A shutter speed: "1/250 s" אחת חלקי מאתיים וחמישים של שנייה.
     if (const std::optional<common::SlashNumbers> speed = common::slash_numbers(chars, start);

@@ -575,6 +575,10 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         id && common::digit_run_end(chars, start) - start >= 6) {
         return std::make_pair(id->end, id->words);
     }
+    // So is a chemical's CAS number: "CAS 7647-14-5" შვიდი ექვსი ოთხი შვიდი, ერთი ოთხი, ხუთი.
+    if (const std::optional<common::DigitWords> cas = common::cas_number(chars, start, DIGITS)) {
+        return std::make_pair(cas->end, cas->words);
+    }
     if (const std::optional<common::NumberPair> hm = common::hours_minutes(chars, start)) {
         return std::make_pair(hm->end, number(std::stoul(hm->first)) + " საათი " + number(std::stoul(hm->second)) +
                                            " წუთი");
@@ -1120,14 +1124,20 @@ std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Georgian::pre_classify(std::u32string_view original) const {
-    // An aperture's number stands apart from its "f/" ("f/2.8" f ორი მთელი რვა), a statistic's sign
-    // from its letter and number ("n=250").
-    std::optional<std::u32string> apertures = common::apertures(original, U',', U"");
+    // A hex literal reads digit by digit ("0x1F" ნული იქს ერთი ეფ); an aperture's number stands
+    // apart from its "f/" ("f/2.8" f ორი მთელი რვა), a statistic's sign from its letter and number
+    // ("n=250").
+    const std::optional<std::u32string> hex = common::named_hex_literal_words(
+        original, {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, U"იქს",
+        {U"ეი", U"ბი", U"სი", U"დი", U"ი", U"ეფ"});
+    const std::u32string_view written = hex ? std::u32string_view(*hex) : original;
+    std::optional<std::u32string> apertures = common::apertures(written, U',', U"");
+    apertures = apertures ? apertures : hex;
     if (std::optional<std::u32string> signs =
-            common::statistic_sign_blanks(apertures ? std::u32string_view(*apertures) : original, U"უდრის")) {
+            common::statistic_sign_blanks(apertures ? std::u32string_view(*apertures) : written, U"უდრის")) {
         apertures = std::move(signs);
     }
-    std::u32string_view chars = apertures ? std::u32string_view(*apertures) : original;
+    std::u32string_view chars = apertures ? std::u32string_view(*apertures) : written;
     std::optional<std::u32string> dated = dates_before_times(chars);
     dated = dated ? dated : apertures;
     chars = dated ? std::u32string_view(*dated) : chars;

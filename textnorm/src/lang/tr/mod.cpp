@@ -686,6 +686,10 @@ std::optional<std::string> divided_words(std::string_view digits) {
 std::optional<common::DigitWords> identifier(std::u32string_view chars, size_t pos) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"sıfır", "bir",  "iki",  "üç",    "dört",
                                                                 "beş",   "altı", "yedi", "sekiz", "dokuz"};
+    // A chemical's CAS number: "CAS No. 7647-14-5" yedi altı dört yedi, bir dört, beş.
+    if (std::optional<common::DigitWords> cas = common::cas_number(chars, pos, DIGITS)) {
+        return cas;
+    }
     const std::optional<common::DigitWords> id = common::identifier_digits(
         chars, pos, {U"numarası", U"numarası:", U"numaranız", U"numaranız:", U"kodu:", U"kodunuz:"}, DIGITS);
     // A telephone number starts with 0 or is grouped by blanks; the telephone reader has it.

@@ -188,6 +188,12 @@ number::Words power(std::string_view text, size_t caret) {
         return std::nullopt;
     }
     if (all_letters(base)) {
+        // A unit of area or volume alone: "ανά m²" ανά τετραγωνικό μέτρο.
+        for (const auto & [unit, word] : {std::pair{"m", "μέτρο"}, {"cm", "εκατοστό"}, {"km", "χιλιόμετρο"}}) {
+            if (base == unit && (exponent == "2" || exponent == "3")) {
+                return std::string(exponent == "2" ? "τετραγωνικό " : "κυβικό ") + word;
+            }
+        }
         if (exponent == "2") {
             return std::string(base) + " στο τετράγωνο";
         }
