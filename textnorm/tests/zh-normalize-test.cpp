@@ -81,6 +81,7 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         {"电话：8765-4321", "电话：八七六五四三二一"},
         // A book's number after ISBN, with or without a blank.
         {"书号ISBN978-7-111-12345-6", "书号ISBN 九七八, 七, 一一一, 一二三四五, 六"},
+        {"氯化钠CAS号7647-14-5。", "氯化钠CAS号七六四七, 一四, 五。"},
         // A run starting with 0.
         {"05", "零五"},
         {"007", "零零七"},
@@ -588,6 +589,7 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"牛肉面18元/碗，奶茶15元/杯", "牛肉面十八元每碗，奶茶十五元每杯"},
         {"单价5.2万元/㎡，面积85㎡，扭矩250N·m", "单价五点二万元每平方米，面积八十五平方米，扭矩二百五十牛米"},
         {"综合油耗5.5L/100km", "综合油耗五点五升每百公里"},
+        {"油耗6.5 L/100 km，电耗16.5 kWh/100 km。", "油耗六点五升每百公里，电耗十六点五千瓦时每百公里。"},
         // A pace in primes is minutes and seconds; a prime alone stays.
         {"配速5'20\"，最快5′05″，他说'5'", "配速五分二十秒，最快五分五秒，他说'五'"},
         {"配速5'30\"/km，平均5'45\"/公里", "配速五分三十秒每公里，平均五分四十五秒每公里"},

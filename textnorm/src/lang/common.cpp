@@ -8471,4 +8471,74 @@ std::optional<std::u32string> bracketed_count_apart(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> named_hex_literal_words(std::u32string_view chars,
+                                                      const std::array<std::u32string_view, 10> & digits,
+                                                      std::u32string_view x,
+                                                      const std::array<std::u32string_view, 6> & letters) {
+    if (chars.find(U"0x") == std::u32string_view::npos && chars.find(U"0X") == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    std::array<std::string, 10> spaced;
+    std::array<std::string_view, 10> digit_words;
+    for (size_t k = 0; k < 10; ++k) {
+        spaced[k] = " " + text::encode_utf8(digits[k]);
+        digit_words[k] = spaced[k];
+    }
+    std::array<std::string, 6> spaced_letters;
+    std::array<std::string_view, 6> letter_words;
+    for (size_t k = 0; k < 6; ++k) {
+        spaced_letters[k] = " " + text::encode_utf8(letters[k]);
+        letter_words[k] = spaced_letters[k];
+    }
+    const std::string zero_x = text::encode_utf8(digits[0]) + " " + text::encode_utf8(x);
+    const auto hex_letter = [](char32_t c) { return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'0'); p != std::u32string_view::npos; p = chars.find(U'0', p + 1)) {
+        const std::optional<DigitWords> hex = p > 0 && text::among(U"/.,", chars[p - 1])
+                                                  ? std::nullopt
+                                                  : hex_number(chars, p, zero_x, digit_words, letter_words);
+        if (!hex) {
+            continue;
+        }
+        const size_t count = hex->end - p - 2;
+        const bool letter = std::any_of(chars.begin() + p + 2, chars.begin() + hex->end, hex_letter);
+        if (count >= 2 && (letter || count >= 4)) {
+            insert_at(out, chars, copied, p, text::decode_utf8(hex->words));
+            copied = hex->end;
+        }
+        p = hex->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<DigitWords> cas_number(std::u32string_view chars, size_t pos,
+                                     const std::array<std::string_view, 10> & digits) {
+    const auto free = [&](size_t k) {
+        const char32_t c = char_at(chars, k);
+        return !is_ascii_letter(c) && !is_ascii_digit(c) && c != '-' && c != '.';
+    };
+    const size_t first = digit_run_end(chars, pos);
+    if (first - pos < 2 || first - pos > 7 || (pos > 0 && !free(pos - 1)) || char_at(chars, first) != '-' ||
+        digit_run_end(chars, first + 1) != first + 3 || char_at(chars, first + 3) != '-' ||
+        digit_run_end(chars, first + 4) != first + 5 ||
+        !(free(first + 5) || (chars[first + 5] == '.' && !is_ascii_digit(char_at(chars, first + 6))))) {
+        return std::nullopt;
+    }
+    const size_t from = pos > 16 ? pos - 16 : 0;
+    const size_t cas = chars.substr(from, pos - from).rfind(U"CAS");
+    if (cas == std::u32string_view::npos || (from + cas > 0 && is_ascii_letter(chars[from + cas - 1]))) {
+        return std::nullopt;
+    }
+    std::string spoken;
+    for (size_t k = pos; k < first + 5; ++k) {
+        if (chars[k] == '-') {
+            spoken += ',';
+        } else {
+            spoken.append(k == pos ? "" : " ").append(digits[static_cast<size_t>(chars[k] - '0')]);
+        }
+    }
+    return DigitWords{spoken, first + 5};
+}
+
 }  // namespace talvex_textnorm::lang::common

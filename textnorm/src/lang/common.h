@@ -3282,4 +3282,19 @@ std::optional<std::u32string> tiebreak_blanks(std::u32string_view chars);
 // closing bracket. Nothing when the text holds none.
 std::optional<std::u32string> bracketed_count_apart(std::u32string_view chars);
 
+// hex_literal_words with the x said as `x` and the letters A to F as `letters` ("0x1F" as
+// "sıfır iks bir fe").
+std::optional<std::u32string> named_hex_literal_words(std::u32string_view chars,
+                                                      const std::array<std::u32string_view, 10> & digits,
+                                                      std::u32string_view x,
+                                                      const std::array<std::u32string_view, 6> & letters);
+
+// A CAS registry number at `pos` ("7647-14-5", "64-17-5"): two to seven digits, a hyphen, two
+// digits, a hyphen and one, no ASCII letter or digit, hyphen or point before or after (a point
+// before no digit allowed after: "CAS号7647-14-5。", "7647-14-5."), with "CAS" at most
+// 16 characters before it (the start or no ASCII letter before the C). Its digits one by one in
+// `digits`, groups parted by ", ", and its end.
+std::optional<DigitWords> cas_number(std::u32string_view chars, size_t pos,
+                                     const std::array<std::string_view, 10> & digits);
+
 }  // namespace talvex_textnorm::lang::common

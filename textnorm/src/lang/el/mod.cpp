@@ -88,10 +88,20 @@ std::optional<std::u32string> alcohol_by_volume(std::u32string_view chars) {
 
 }  // namespace
 
-// An aperture's number stands apart from its "f/" ("f/2.8" f δύο κόμμα οκτώ); an alcohol's
-// share by volume is said so.
-std::optional<std::u32string> Greek::pre_classify(std::u32string_view text) const {
-    const std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
+// An aperture's number stands apart from its "f/" ("f/2.8" f δύο κόμμα οκτώ), a statistic's sign
+// from its letter and number ("n=250"); an alcohol's share by volume is said so, a hex literal
+// digit by digit ("0x1F" μηδέν ιξ ένα εφ).
+std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
+    const std::optional<std::u32string> hex = common::named_hex_literal_words(
+        original, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}, U"ιξ",
+        {U"έι", U"μπι", U"σι", U"ντι", U"ι", U"εφ"});
+    const std::u32string_view text = hex ? std::u32string_view(*hex) : original;
+    std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
+    apertures = apertures ? apertures : hex;
+    if (std::optional<std::u32string> signs =
+            common::statistic_sign_blanks(apertures ? std::u32string_view(*apertures) : text, U"ίσον")) {
+        apertures = std::move(signs);
+    }
     std::optional<std::u32string> alcohol = alcohol_by_volume(apertures ? std::u32string_view(*apertures) : text);
     return alcohol ? alcohol : apertures;
 }

@@ -867,6 +867,10 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         id && id->end - start >= 6) {
         return std::make_pair(id->end, id->words);
     }
+    // So is a chemical's CAS number: "CAS 7647-14-5" שבע שש ארבע שבע, אחת ארבע, חמש.
+    if (const std::optional<common::DigitWords> cas = common::cas_number(chars, start, DIGITS)) {
+        return std::make_pair(cas->end, cas->words);
+    }
 
     // A shutter speed: "1/250 s" אחת חלקי מאתיים וחמישים של שנייה.
     if (const std::optional<common::SlashNumbers> speed = common::slash_numbers(chars, start);
@@ -892,16 +896,19 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     if (std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
         return key;
     }
-    // Fuel use: "5.5 l/100 km" חמש נקודה חמש ליטר למאה קילומטר.
+    // Fuel use: "5.5 l/100 km" חמש נקודה חמש ליטר למאה קילומטר, "16.5 kWh/100 km" in קילוואט שעה.
     size_t number_end = common::digit_run_end(chars, start);
     if (number_end > start && common::char_at(chars, number_end) == '.' &&
         common::digit_run_end(chars, number_end + 1) > number_end + 1) {
         number_end = common::digit_run_end(chars, number_end + 1);
     }
     size_t fuel = number_end + (common::char_at(chars, number_end) == ' ' ? 1 : 0);
-    if (number_end > start && (common::starts_with(chars, fuel, U"l/100") || common::starts_with(chars, fuel, U"L/100"))) {
-        fuel += 5 + (common::char_at(chars, fuel + 5) == ' ' ? 1 : 0);
-        const Readings litres = measure::readings(text::encode_utf8(chars.substr(start, number_end - start)) + " l");
+    const bool energy = common::starts_with(chars, fuel, U"kWh/100");
+    if (number_end > start &&
+        (energy || common::starts_with(chars, fuel, U"l/100") || common::starts_with(chars, fuel, U"L/100"))) {
+        fuel += (energy ? 7 : 5) + (common::char_at(chars, fuel + (energy ? 7 : 5)) == ' ' ? 1 : 0);
+        const Readings litres =
+            measure::readings(text::encode_utf8(chars.substr(start, number_end - start)) + (energy ? " kWh" : " l"));
         if (common::starts_with(chars, fuel, U"km") && (fuel + 2 == chars.size() || !common::is_alphanumeric(chars[fuel + 2])) &&
             !litres.empty()) {
             return std::make_pair(fuel + 2, best(litres) + " למאה קילומטר");
@@ -1725,8 +1732,12 @@ std::optional<std::u32string> product_times(std::u32string_view chars) {
 
 std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view text) const {
     // An aperture's number stands apart from its "f/" ("f/2.8" f שתיים נקודה שמונה), a shutter
-    // speed from its "s".
-    const std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
+    // speed from its "s", a statistic's sign from its letter and number ("n=250").
+    std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
+    if (std::optional<std::u32string> signs =
+            common::statistic_sign_blanks(speeds ? std::u32string_view(*speeds) : text, U"שווה")) {
+        speeds = std::move(signs);
+    }
     const std::u32string_view spaced = speeds ? std::u32string_view(*speeds) : text;
     std::optional<std::u32string> apertures = common::apertures(spaced, U'.', U"");
     apertures = apertures ? apertures : speeds;

@@ -575,6 +575,10 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         id && common::digit_run_end(chars, start) - start >= 6) {
         return std::make_pair(id->end, id->words);
     }
+    // So is a chemical's CAS number: "CAS 7647-14-5" შვიდი ექვსი ოთხი შვიდი, ერთი ოთხი, ხუთი.
+    if (const std::optional<common::DigitWords> cas = common::cas_number(chars, start, DIGITS)) {
+        return std::make_pair(cas->end, cas->words);
+    }
     if (const std::optional<common::NumberPair> hm = common::hours_minutes(chars, start)) {
         return std::make_pair(hm->end, number(std::stoul(hm->first)) + " საათი " + number(std::stoul(hm->second)) +
                                            " წუთი");
@@ -731,7 +735,8 @@ std::optional<std::pair<size_t, std::string>> fraction_equals(std::u32string_vie
     return std::make_pair(end, "უდრის " + std::string(bare) + " " + *part + "ედს");
 }
 
-// Fuel use at `start`, "5,5 ლ/100 კმ" ხუთი მთელი ხუთი ლიტრი ას კილომეტრზე: its end and its tag.
+// Fuel use at `start`, "5,5 ლ/100 კმ" ხუთი მთელი ხუთი ლიტრი ას კილომეტრზე, "16,5 kWh/100 km" in
+// კილოვატ-საათი: its end and its tag.
 std::optional<std::pair<size_t, std::string>> fuel_use(std::u32string_view chars, size_t start) {
     size_t number_end = common::digit_run_end(chars, start);
     const char32_t mark = common::char_at(chars, number_end);
@@ -740,12 +745,13 @@ std::optional<std::pair<size_t, std::string>> fuel_use(std::u32string_view chars
     }
     size_t p = number_end + (common::char_at(chars, number_end) == ' ' ? 1 : 0);
     static constexpr std::u32string_view LITRES[] = {U"l/100", U"L/100", U"ლ/100"};
-    if (number_end == start || std::none_of(std::begin(LITRES), std::end(LITRES), [&](std::u32string_view l) {
-            return common::starts_with(chars, p, l);
-        })) {
+    const bool energy = common::starts_with(chars, p, U"kWh/100");
+    if (number_end == start ||
+        (!energy && std::none_of(std::begin(LITRES), std::end(LITRES),
+                                 [&](std::u32string_view l) { return common::starts_with(chars, p, l); }))) {
         return std::nullopt;
     }
-    p += 5;
+    p += energy ? 7 : 5;
     p += common::char_at(chars, p) == ' ' ? 1 : 0;
     if (!(common::starts_with(chars, p, U"km") || common::starts_with(chars, p, U"კმ")) ||
         (p + 2 < chars.size() && common::is_alphanumeric(chars[p + 2]))) {
@@ -757,9 +763,11 @@ std::optional<std::pair<size_t, std::string>> fuel_use(std::u32string_view chars
     if (!whole && !decimal) {
         return std::nullopt;
     }
-    return std::make_pair(p + 2, numeric::tag("measure", (whole ? cardinal_tag(false, *whole)
-                                                                : numeric::tag("decimal", decimal->first)) +
-                                                             " " + numeric::field("units", "ლიტრი ას კილომეტრზე")));
+    return std::make_pair(
+        p + 2,
+        numeric::tag("measure",
+                     (whole ? cardinal_tag(false, *whole) : numeric::tag("decimal", decimal->first)) + " " +
+                         numeric::field("units", energy ? "კილოვატ-საათი ას კილომეტრზე" : "ლიტრი ას კილომეტრზე")));
 }
 
 }  // namespace
@@ -1116,9 +1124,20 @@ std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Georgian::pre_classify(std::u32string_view original) const {
-    // An aperture's number stands apart from its "f/" ("f/2.8" f ორი მთელი რვა).
-    const std::optional<std::u32string> apertures = common::apertures(original, U',', U"");
-    std::u32string_view chars = apertures ? std::u32string_view(*apertures) : original;
+    // A hex literal reads digit by digit ("0x1F" ნული იქს ერთი ეფ); an aperture's number stands
+    // apart from its "f/" ("f/2.8" f ორი მთელი რვა), a statistic's sign from its letter and number
+    // ("n=250").
+    const std::optional<std::u32string> hex = common::named_hex_literal_words(
+        original, {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, U"იქს",
+        {U"ეი", U"ბი", U"სი", U"დი", U"ი", U"ეფ"});
+    const std::u32string_view written = hex ? std::u32string_view(*hex) : original;
+    std::optional<std::u32string> apertures = common::apertures(written, U',', U"");
+    apertures = apertures ? apertures : hex;
+    if (std::optional<std::u32string> signs =
+            common::statistic_sign_blanks(apertures ? std::u32string_view(*apertures) : written, U"უდრის")) {
+        apertures = std::move(signs);
+    }
+    std::u32string_view chars = apertures ? std::u32string_view(*apertures) : written;
     std::optional<std::u32string> dated = dates_before_times(chars);
     dated = dated ? dated : apertures;
     chars = dated ? std::u32string_view(*dated) : chars;

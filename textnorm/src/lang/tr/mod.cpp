@@ -355,14 +355,18 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                        : minutes == 0 ? number(hours) + " saat"
                                                       : number(hours) + " saat " + minute_words);
     }
-    // Fuel use: "5,5 l/100 km" «yüz kilometrede beş virgül beş litre».
+    // Fuel use: "5,5 l/100 km" «yüz kilometrede beş virgül beş litre», "16,5 kWh/100 km" in kilovatsaat.
     size_t number_end = common::digit_run_end(chars, start);
     if (number_end > start && (common::char_at(chars, number_end) == ',' || common::char_at(chars, number_end) == '.') &&
         common::digit_run_end(chars, number_end + 1) > number_end + 1) {
         number_end = common::digit_run_end(chars, number_end + 1);
     }
     size_t fuel = number_end + (common::char_at(chars, number_end) == ' ' ? 1 : 0);
-    fuel += common::starts_with(chars, fuel, U"lt/") ? 3 : common::starts_with(chars, fuel, U"l/") || common::starts_with(chars, fuel, U"L/") ? 2 : 0;
+    const bool energy = common::starts_with(chars, fuel, U"kWh/");
+    fuel += energy                                                                               ? 4
+            : common::starts_with(chars, fuel, U"lt/")                                           ? 3
+            : common::starts_with(chars, fuel, U"l/") || common::starts_with(chars, fuel, U"L/") ? 2
+                                                                                                 : 0;
     if (number_end > start && common::char_at(chars, fuel - 1) == '/' && common::starts_with(chars, fuel, U"100")) {
         fuel += 3 + (common::char_at(chars, fuel + 3) == ' ' ? 1 : 0);
         const std::string number_text = text::encode_utf8(chars.substr(start, number_end - start));
@@ -370,7 +374,8 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         const std::optional<std::string> whole = graph_utils::cardinal(number_text);
         if (common::starts_with(chars, fuel, U"km") &&
             (fuel + 2 == chars.size() || !common::is_alphanumeric(chars[fuel + 2])) && (whole || !decimals.empty())) {
-            return std::make_pair(fuel + 2, "yüz kilometrede " + (whole ? *whole : decimals.front()) + " litre");
+            return std::make_pair(fuel + 2, "yüz kilometrede " + (whole ? *whole : decimals.front()) +
+                                                (energy ? " kilovatsaat" : " litre"));
         }
     }
     // A pace: "5:20/km" «kilometre başına beş dakika yirmi saniye».
@@ -681,6 +686,10 @@ std::optional<std::string> divided_words(std::string_view digits) {
 std::optional<common::DigitWords> identifier(std::u32string_view chars, size_t pos) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"sıfır", "bir",  "iki",  "üç",    "dört",
                                                                 "beş",   "altı", "yedi", "sekiz", "dokuz"};
+    // A chemical's CAS number: "CAS No. 7647-14-5" yedi altı dört yedi, bir dört, beş.
+    if (std::optional<common::DigitWords> cas = common::cas_number(chars, pos, DIGITS)) {
+        return cas;
+    }
     const std::optional<common::DigitWords> id = common::identifier_digits(
         chars, pos, {U"numarası", U"numarası:", U"numaranız", U"numaranız:", U"kodu:", U"kodunuz:"}, DIGITS);
     // A telephone number starts with 0 or is grouped by blanks; the telephone reader has it.

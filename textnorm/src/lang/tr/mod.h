@@ -124,9 +124,19 @@ class Turkish : public pipeline::Grammar {
     std::string_view token_join() const override {
         return " ";
     }
-    // An aperture's number stands apart from its "f/" ("f/2.8" f iki virgül sekiz).
-    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
-        return common::apertures(chars, U',', U"");
+    // An aperture's number stands apart from its "f/" ("f/2.8" f iki virgül sekiz), a statistic's
+    // sign from its letter and number ("n=250" n eşittir iki yüz elli); a hex literal reads digit
+    // by digit ("0x1F" sıfır iks bir fe).
+    std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
+        const std::optional<std::u32string> hex = common::named_hex_literal_words(
+            text, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"}, U"iks",
+            {U"a", U"be", U"ce", U"de", U"e", U"fe"});
+        const std::u32string_view chars = hex ? std::u32string_view(*hex) : text;
+        std::optional<std::u32string> apertures = common::apertures(chars, U',', U"");
+        apertures = apertures ? apertures : hex;
+        const std::optional<std::u32string> signs =
+            common::statistic_sign_blanks(apertures ? std::u32string_view(*apertures) : chars, U"eşittir");
+        return signs ? signs : apertures;
     }
 
   private:

@@ -421,6 +421,10 @@ number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view 
 number::Words order_number(std::u32string_view chars, size_t p, size_t e) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"μηδέν", "ένα", "δύο",  "τρία", "τέσσερα",
                                                                 "πέντε", "έξι", "επτά", "οκτώ", "εννέα"};
+    // So is a chemical's CAS number: "CAS 7647-14-5" επτά έξι τέσσερα επτά, ένα τέσσερα, πέντε.
+    if (const std::optional<common::DigitWords> cas = common::cas_number(chars, p, DIGITS); cas && cas->end == e) {
+        return cas->words;
+    }
     const std::optional<common::DigitWords> id = common::identifier_digits(
         chars, p,
         {U"αποστολής:", U"κράτησης:", U"κράτησης", U"παραγγελίας:", U"παρακολούθησης:", U"παρακολούθησης", U"πελάτη:"},
@@ -1340,6 +1344,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         }
         const std::string & S = span.text;
         const bool national_phone = digit_start && !span.has_colon && !span.has_hyphen && S.size() >= 10;
+        if (digit_start && span.has_hyphen && common::cas_number(chars, s, {})) {
+            push_words(out, e, 1.05, ORDER_NUMBER, order_number(chars, s, e));
+        }
         if (digit_start && !span.has_non_digit) {
             if (national_phone) {
                 push_phone(out, e, S);

@@ -188,6 +188,12 @@ number::Words power(std::string_view text, size_t caret) {
         return std::nullopt;
     }
     if (all_letters(base)) {
+        // A unit of area or volume alone: "ανά m²" ανά τετραγωνικό μέτρο.
+        for (const auto & [unit, word] : {std::pair{"m", "μέτρο"}, {"cm", "εκατοστό"}, {"km", "χιλιόμετρο"}}) {
+            if (base == unit && (exponent == "2" || exponent == "3")) {
+                return std::string(exponent == "2" ? "τετραγωνικό " : "κυβικό ") + word;
+            }
+        }
         if (exponent == "2") {
             return std::string(base) + " στο τετράγωνο";
         }
@@ -374,15 +380,24 @@ number::Words whitelist_words(std::string_view text) {
                    *number::cardinal(rim);
         }
     }
-    // Fuel use: "5,5 l/100 km" is πέντε κόμμα πέντε λίτρα ανά εκατό χιλιόμετρα.
-    for (const std::string_view unit : {"l/100 km", "l/100km"}) {
+    // Fuel use: "5,5 l/100 km" is πέντε κόμμα πέντε λίτρα ανά εκατό χιλιόμετρα, "16,5 kWh/100 km" in
+    // κιλοβατώρες.
+    for (const std::string_view unit : {"l/100 km", "l/100km", "kWh/100 km", "kWh/100km"}) {
         if (common::ends_with(text, unit)) {
             std::string_view number = text.substr(0, text.size() - unit.size());
             number = common::ends_with(number, " ") ? number.substr(0, number.size() - 1) : number;
             const number::Words words =
                 number.find(',') == std::string_view::npos ? number::cardinal(number) : decimal::decimal(number);
             if (words) {
-                return *words + (number == "1" ? " λίτρο" : " λίτρα") + " ανά εκατό χιλιόμετρα";
+                const bool energy = unit[0] == 'k';
+                if (energy && number == "1") {
+                    return std::string("μία κιλοβατώρα ανά εκατό χιλιόμετρα");
+                }
+                return *words +
+                       (number == "1" ? " λίτρο"
+                        : energy      ? " κιλοβατώρες"
+                                      : " λίτρα") +
+                       " ανά εκατό χιλιόμετρα";
             }
         }
     }

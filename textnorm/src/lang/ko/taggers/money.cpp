@@ -113,6 +113,32 @@ bool penalized(Chars chars, const Amount & a, size_t end) {
     return !is_ascii_digit(char_at(chars, end)) && a.is_short(chars);
 }
 
+// The digits of an amount at n written in millions or billions after its sign ("80m", "1.5bn"),
+// and its end: at most three whole digits and two decimals, "m" or "bn", no letter after.
+std::optional<std::pair<std::string, size_t>> scaled_amount(Chars chars, size_t n) {
+    const size_t whole = digit_run_end(chars, n);
+    if (whole == n || whole - n > 3 || chars[n] == '0') {
+        return std::nullopt;
+    }
+    size_t end = whole;
+    if (char_at(chars, whole) == '.') {
+        end = digit_run_end(chars, whole + 1);
+        if (end == whole + 1 || end - whole - 1 > 2) {
+            return std::nullopt;
+        }
+    }
+    const size_t zeros = starts_with(chars, end, U"bn") ? 9 : char_at(chars, end) == 'm' ? 6 : 0;
+    const size_t stop = end + (zeros == 9 ? 2 : 1);
+    if (zeros == 0 || common::is_ascii_letter(char_at(chars, stop)) || is_ascii_digit(char_at(chars, stop))) {
+        return std::nullopt;
+    }
+    std::string digits = text::encode_utf8(chars.substr(n, whole - n));
+    const size_t decimals = end > whole ? end - whole - 1 : 0;
+    common::append_chars(digits, chars.substr(whole + 1, decimals));
+    digits.append(zeros - decimals, '0');
+    return std::pair{std::move(digits), stop};
+}
+
 }  // namespace
 
 text::Table table(bool appended) {
@@ -226,6 +252,16 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         const size_t n = skip_space(chars, symbol.end);
         if (!is_ascii_digit(char_at(chars, n))) {
             continue;
+        }
+        // Millions and billions after the sign ("€80m" 팔천만 유로).
+        if (const auto scaled = scaled_amount(chars, n)) {
+            report(scaled->second, 0, false, [&](std::string & out) {
+                out += "currency_maj: \"";
+                out += symbol.row->value;
+                out += "\" integer_part: \"";
+                number::component(scaled->first, out);
+                out += "\" ";
+            });
         }
         amounts(n, false, [&](const Amount & a, size_t end) {
             report(end, 0, penalized(chars, a, end), [&](std::string & out) {

@@ -342,19 +342,13 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         const bool times = a > 0 && chars[a - 1] == ':' && char_at(chars, d) == ':';
         // A rising pair of a match's result is a score too ("1-4로 패했다" 일 대 사로).
         const bool result = start - a <= 2 && d - start - 1 <= 2 && score_word_near(chars, a, d);
-        // Beside a decimal the dash is a range where the numbers rise ("0.58–0.89", "3-3.5"), no score.
+        // Beside a decimal the dash is a range, rising or falling ("0.58–0.89", "0.89–0.58"), no score.
         const auto point_at = [&](size_t at) {
             return char_at(chars, at) == '.' && is_ascii_digit(char_at(chars, at + 1));
         };
         const bool left_decimal = a >= 2 && point_at(a - 1) && is_ascii_digit(chars[a - 2]);
         const bool right_decimal = point_at(d);
-        size_t from = left_decimal ? a - 1 : a;
-        while (left_decimal && from > 0 && is_ascii_digit(chars[from - 1]) && a - from < 12) {
-            --from;
-        }
-        const size_t to = right_decimal ? std::min(digit_run_end(chars, d + 1), d + 12) : d;
-        const auto value = [&](size_t b, size_t e) { return std::stod(text::encode_utf8(chars.substr(b, e - b))); };
-        const bool decimals = (left_decimal || right_decimal) && value(from, start) < value(start + 1, to);
+        const bool decimals = left_decimal || right_decimal;
         // In a model's code after a letter the dash is unsaid ("i7-1360P" i 칠 천삼백육십 P).
         const bool code = a > 0 && common::is_ascii_letter(chars[a - 1]);
         if (code) {

@@ -476,6 +476,13 @@ Spans tag(Chars chars, size_t start) {
         graph_utils::name_field(text, hex->words);
         graph_utils::add(result, hex->end, std::move(text), -100000);
     }
+    // A chemical's CAS number digit by digit: "CAS 7647-14-5" 칠 육 사 칠, 일 사, 오.
+    if (const std::optional<common::DigitWords> cas =
+            common::cas_number(chars, start, {"영", "일", "이", "삼", "사", "오", "육", "칠", "팔", "구"})) {
+        std::string text;
+        graph_utils::name_field(text, common::nbsp_for_blanks(cas->words));
+        graph_utils::add(result, cas->end, std::move(text), -100000);
+    }
     // An x between two numbers, glued or between blanks, is the times sign of a size ("30x40cm"
     // 삼십 곱하기 사십 센티미터).
     if (chars[start] == 'x' && start > 0) {

@@ -247,6 +247,20 @@ void spans(Chars chars, size_t p, Sink & sink) {
                                {"A", "B", "C", "D", "E", "F"})) {
         sink.offer(hex->end, -300000, [&](std::string & t) { field(t, "name", hex->words); });
     }
+    // A chemical's CAS number digit by digit: "CAS号7647-14-5" 七六四七, 一四, 五.
+    if (const std::optional<common::DigitWords> cas =
+            common::cas_number(chars, p, {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"})) {
+        std::string words;
+        for (const char b : cas->words) {
+            if (b != ' ') {
+                words.push_back(b);
+            }
+            if (b == ',') {
+                words.push_back(' ');
+            }
+        }
+        sink.offer(cas->end, -300000, [&](std::string & t) { field(t, "name", words); });
+    }
     const char32_t c = chars[p];
     // A sharp or flat note before a key: "C#小调" 升C小调, "B♭大调" 降B大调.
     if (c >= U'A' && c <= U'G' && p + 2 < chars.size() && text::among(U"#♯♭", chars[p + 1]) &&
