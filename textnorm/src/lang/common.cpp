@@ -8295,7 +8295,9 @@ std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars)
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> tie_breaks_apart(std::u32string_view chars) {
+namespace {
+
+std::optional<std::u32string> tie_breaks_after(std::u32string_view chars, std::u32string_view joints) {
     // The start of the one or two digits that end at `end`.
     const auto digits_before = [&](size_t end) {
         size_t begin = end;
@@ -8308,7 +8310,7 @@ std::optional<std::u32string> tie_breaks_apart(std::u32string_view chars) {
     size_t copied = 0;
     for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
         const size_t second = digits_before(open);
-        if (second == open || second < 2 || !text::among(U"-\u2013", chars[second - 1])) {
+        if (second == open || second < 2 || !text::among(joints, chars[second - 1])) {
             continue;
         }
         const size_t first = digits_before(second - 1);
@@ -8320,6 +8322,16 @@ std::optional<std::u32string> tie_breaks_apart(std::u32string_view chars) {
         insert_at(out, chars, copied, open, U" ");
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace
+
+std::optional<std::u32string> tie_breaks_apart(std::u32string_view chars) {
+    return tie_breaks_after(chars, U"-\u2013");
+}
+
+std::optional<std::u32string> colon_tie_breaks_apart(std::u32string_view chars) {
+    return tie_breaks_after(chars, U":");
 }
 
 std::optional<std::u32string> ratio_colons_as(std::u32string_view chars,
@@ -8429,21 +8441,6 @@ std::optional<std::u32string> pages_hyphen_as_dash(std::u32string_view chars,
             continue;
         }
         insert_at(out, chars, copied, p, U"\u2013");
-        copied = p + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> tiebreak_blanks(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find('('); p != std::u32string_view::npos; p = chars.find('(', p + 1)) {
-        const size_t close = digit_run_end(chars, p + 1);
-        if (p < 3 || !is_ascii_digit(chars[p - 1]) || chars[p - 2] != ':' || !is_ascii_digit(chars[p - 3]) ||
-            close == p + 1 || close > p + 3 || char_at(chars, close) != ')') {
-            continue;
-        }
-        insert_at(out, chars, copied, p, U" (");
         copied = p + 1;
     }
     return with_rest(std::move(out), chars, copied);

@@ -3240,9 +3240,10 @@ std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars)
 
 // The text with a blank before a tie-break's points in brackets glued to a set's score ("7-6(5)"
 // as "7-6 (5)"), so that the score reads as one: one or two digits after no letter, digit or
-// point, a hyphen or an en dash, one or two digits, then "(", one or two digits and ")".
-// Nothing when it holds none.
+// point, a hyphen or an en dash (a colon for colon_tie_breaks_apart, "7:6(5)"), one or two
+// digits, then "(", one or two digits and ")". Nothing when it holds none.
 std::optional<std::u32string> tie_breaks_apart(std::u32string_view chars);
+std::optional<std::u32string> colon_tie_breaks_apart(std::u32string_view chars);
 
 // The text with the colon of each ratio that named_ratio finds beside one of `stems` (perhaps
 // beyond one of `links`) written as `word` between blanks ("1:10 अनुपात" as "1 अनुपात 10"); beyond
@@ -3270,11 +3271,6 @@ std::optional<std::u32string> letter_before_decimal_apart(std::u32string_view ch
 // digit or hyphen after them. Nothing when the text holds none.
 std::optional<std::u32string> pages_hyphen_as_dash(std::u32string_view chars,
                                                    std::initializer_list<std::u32string_view> words, char32_t zero);
-
-// The text with a blank before the bracket of a tie-break's points glued after a set's score
-// ("7:6(5)" as "7:6 (5)"): a digit, a colon and a digit, then one or two digits in brackets;
-// nothing when the text holds none.
-std::optional<std::u32string> tiebreak_blanks(std::u32string_view chars);
 
 // The text with a blank before a bracket glued to a number that holds one to three ASCII digits
 // ("7–6(5)", a tiebreak's points; "12(3)", a volume's issue) as "7–6 (5)"; not after a

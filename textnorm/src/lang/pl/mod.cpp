@@ -420,7 +420,7 @@ public:
     // from its "f/" ("f/2.8" f dwa przecinek osiem); a sign glued to a statistic's letter and a
     // slash glued between two energies stand apart ("p<0,05", "1046 kJ/250 kcal").
     std::optional<std::u32string> pre_classify(std::u32string_view written) const override {
-        const std::optional<std::u32string> tiebreaks = common::tiebreak_blanks(written);
+        const std::optional<std::u32string> tiebreaks = common::colon_tie_breaks_apart(written);
         const std::u32string_view original = tiebreaks ? std::u32string_view(*tiebreaks) : written;
         std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
         if (std::optional<std::u32string> signs =

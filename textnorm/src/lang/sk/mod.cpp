@@ -179,7 +179,7 @@ std::optional<std::u32string> rooms_before_flat(std::u32string_view chars) {
 }
 
 std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) const {
-    const std::optional<std::u32string> tiebreaks = common::tiebreak_blanks(written);
+    const std::optional<std::u32string> tiebreaks = common::colon_tie_breaks_apart(written);
     const std::u32string_view original = tiebreaks ? std::u32string_view(*tiebreaks) : written;
     std::optional<std::u32string> spaced = common::energy_pair_blanks(original);
     if (std::optional<std::u32string> signs = common::statistic_sign_blanks(spaced ? *spaced : original, U"rovná sa")) {
