@@ -8033,36 +8033,7 @@ std::optional<std::u32string> energy_pair_blanks(std::u32string_view chars) {
 
 std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits) {
-    if (chars.find(U"0x") == std::u32string_view::npos && chars.find(U"0X") == std::u32string_view::npos) {
-        return std::nullopt;
-    }
-    std::array<std::string, 10> spaced;
-    std::array<std::string_view, 10> digit_words;
-    for (size_t k = 0; k < 10; ++k) {
-        spaced[k] = " " + text::encode_utf8(digits[k]);
-        digit_words[k] = spaced[k];
-    }
-    const std::string zero_x = text::encode_utf8(digits[0]) + " x";
-    const auto hex_letter = [](char32_t c) { return (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find(U'0'); p != std::u32string_view::npos; p = chars.find(U'0', p + 1)) {
-        const std::optional<DigitWords> hex =
-            p > 0 && text::among(U"/.,", chars[p - 1])
-                ? std::nullopt
-                : hex_number(chars, p, zero_x, digit_words, {" A", " B", " C", " D", " E", " F"});
-        if (!hex) {
-            continue;
-        }
-        const size_t count = hex->end - p - 2;
-        const bool letter = std::any_of(chars.begin() + p + 2, chars.begin() + hex->end, hex_letter);
-        if (count >= 2 && (letter || count >= 4)) {
-            insert_at(out, chars, copied, p, text::decode_utf8(hex->words));
-            copied = hex->end;
-        }
-        p = hex->end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+    return named_hex_literal_words(chars, digits, U"x", {U"A", U"B", U"C", U"D", U"E", U"F"});
 }
 
 std::optional<std::u32string> degree_sides(std::u32string_view chars, const std::array<std::u32string_view, 4> & sides,
