@@ -8509,4 +8509,29 @@ std::optional<DigitWords> cas_number(std::u32string_view chars, size_t pos,
     return DigitWords{spoken, first + 5};
 }
 
+bool tiebreak_set_at(std::u32string_view chars, size_t start) {
+    const char32_t first = chars[start];
+    const char32_t dash = char_at(chars, start + 1);
+    const char32_t second = char_at(chars, start + 2);
+    return !(start > 0 && is_alphanumeric(chars[start - 1])) && (dash == '-' || dash == U'\u2013') &&
+           ((first == '6' && second == '7') || (first == '7' && second == '6')) && char_at(chars, start + 3) == '(' &&
+           is_ascii_digit(char_at(chars, start + 4));
+}
+
+std::optional<TwoPartVersion> php_version_at(std::u32string_view chars, size_t start,
+                                             std::initializer_list<std::u32string_view> words) {
+    if (chars.substr(start, 4) != U"PHP " || (start > 0 && is_alphanumeric(chars[start - 1]))) {
+        return std::nullopt;
+    }
+    const auto major = number_at(chars, start + 4, 2);
+    const auto minor =
+        major && char_at(chars, major->second) == '.' ? number_at(chars, major->second + 1, 2) : std::nullopt;
+    if (!minor || char_at(chars, minor->second) != ' ' ||
+        std::none_of(words.begin(), words.end(),
+                     [&](std::u32string_view word) { return starts_with(chars, minor->second + 1, word); })) {
+        return std::nullopt;
+    }
+    return TwoPartVersion{major->first, minor->first, minor->second};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3293,4 +3293,17 @@ std::optional<std::u32string> named_hex_literal_words(std::u32string_view chars,
 std::optional<DigitWords> cas_number(std::u32string_view chars, size_t pos,
                                      const std::array<std::string_view, 10> & digits);
 
+// Whether a set decided in a tie-break stands at `start`, "6–7(3)" or "7-6(5)": a 6 and a 7
+// joined by a hyphen or an en dash, no letter or digit before, then a bracket and a digit.
+bool tiebreak_set_at(std::u32string_view chars, size_t start);
+
+// "PHP 8.2" at `start` before one of `words` after a blank, the language's version: its two
+// parts and where the second ends (no letter or digit before the P).
+struct TwoPartVersion {
+    uint64_t major = 0, minor = 0;
+    size_t end = 0;
+};
+std::optional<TwoPartVersion> php_version_at(std::u32string_view chars, size_t start,
+                                             std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -827,14 +827,11 @@ std::optional<std::pair<size_t, std::string>> hex_literal(std::u32string_view ch
 
 // A set lost in a tiebreak, 6–7(3): a score, ಆರು-ಏಳು, no range.
 std::optional<std::pair<size_t, std::string>> tiebreak_set(std::u32string_view chars, size_t start) {
-    const char32_t first = chars[start];
-    const char32_t dash = common::char_at(chars, start + 1);
-    const char32_t second = common::char_at(chars, start + 2);
-    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (dash != '-' && dash != U'–') ||
-        !((first == '6' && second == '7') || (first == '7' && second == '6')) ||
-        common::char_at(chars, start + 3) != '(' || !common::is_ascii_digit(common::char_at(chars, start + 4))) {
+    if (!common::tiebreak_set_at(chars, start)) {
         return std::nullopt;
     }
+    const char32_t first = chars[start];
+    const char32_t second = chars[start + 2];
     return std::make_pair(start + 3,
                           other::name(*graph_utils::cardinal(std::string(1, static_cast<char>(first))) + "-" +
                                       *graph_utils::cardinal(std::string(1, static_cast<char>(second)))));
@@ -843,25 +840,17 @@ std::optional<std::pair<size_t, std::string>> tiebreak_set(std::u32string_view c
 // PHP before a version and its word is the language, no pesos: PHP 8.2 ಆವೃತ್ತಿ is ಪಿ ಹೆಚ್ ಪಿ
 // ಎಂಟು ಡಾಟ್ ಎರಡು ಆವೃತ್ತಿ.
 std::optional<std::pair<size_t, std::string>> php_version(std::u32string_view chars, size_t start) {
-    if (chars.substr(start, 4) != U"PHP " || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+    const std::optional<common::TwoPartVersion> version =
+        common::php_version_at(chars, start, {U"ಆವೃತ್ತಿ", U"ವರ್ಷನ್", U"ಆವೃತ್ತಿಯ"});
+    if (!version) {
         return std::nullopt;
     }
-    const auto major = common::number_at(chars, start + 4, 2);
-    const auto minor = major && common::char_at(chars, major->second) == '.'
-                           ? common::number_at(chars, major->second + 1, 2)
-                           : std::nullopt;
-    static constexpr std::u32string_view WORDS[] = {U"ಆವೃತ್ತಿ", U"ವರ್ಷನ್", U"ಆವೃತ್ತಿಯ"};
-    if (!minor || common::char_at(chars, minor->second) != ' ' ||
-        std::none_of(std::begin(WORDS), std::end(WORDS),
-                     [&](std::u32string_view word) { return common::starts_with(chars, minor->second + 1, word); })) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> first = graph_utils::cardinal(std::to_string(major->first));
-    const std::optional<std::string> second = graph_utils::cardinal(std::to_string(minor->first));
+    const std::optional<std::string> first = graph_utils::cardinal(std::to_string(version->major));
+    const std::optional<std::string> second = graph_utils::cardinal(std::to_string(version->minor));
     if (!first || !second) {
         return std::nullopt;
     }
-    return std::make_pair(minor->second, other::name(*other::letters("PHP") + " " + *first + " ಡಾಟ್ " + *second));
+    return std::make_pair(version->end, other::name(*other::letters("PHP") + " " + *first + " ಡಾಟ್ " + *second));
 }
 
 // A score written with a colon, 2:1, or with a hyphen before its margin, 3-1 ಅಂತರದಿಂದ: the two

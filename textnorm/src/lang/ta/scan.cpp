@@ -1806,14 +1806,11 @@ std::optional<std::pair<size_t, std::string>> train_number(std::u32string_view c
 
 // A set lost in a tiebreak, 6–7(3): a score, ஆறுக்கு ஏழு, no range.
 std::optional<std::pair<size_t, std::string>> tiebreak_set(std::u32string_view chars, size_t start) {
-    const char32_t first = chars[start];
-    const char32_t dash = common::char_at(chars, start + 1);
-    const char32_t second = common::char_at(chars, start + 2);
-    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (dash != '-' && dash != U'–') ||
-        !((first == '6' && second == '7') || (first == '7' && second == '6')) ||
-        common::char_at(chars, start + 3) != '(' || !common::is_ascii_digit(common::char_at(chars, start + 4))) {
+    if (!common::tiebreak_set_at(chars, start)) {
         return std::nullopt;
     }
+    const char32_t first = chars[start];
+    const char32_t second = chars[start + 2];
     const auto won = number::cardinal(std::string(1, static_cast<char>(first)));
     const auto lost = number::cardinal(std::string(1, static_cast<char>(second)));
     return std::make_pair(start + 3, name_field(number::dative_before(won->words, lost->words)));

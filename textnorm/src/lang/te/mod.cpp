@@ -435,14 +435,11 @@ void hex_literal(std::u32string_view chars, size_t start, std::vector<lattice::C
 
 // A set lost in a tiebreak, 6–7(3): a score, ఆరు-ఏడు, no range.
 void tiebreak_set(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const char32_t first = chars[start];
-    const char32_t dash = common::char_at(chars, start + 1);
-    const char32_t second = common::char_at(chars, start + 2);
-    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (dash != '-' && dash != U'–') ||
-        !((first == '6' && second == '7') || (first == '7' && second == '6')) ||
-        common::char_at(chars, start + 3) != '(' || !common::is_ascii_digit(common::char_at(chars, start + 4))) {
+    if (!common::tiebreak_set_at(chars, start)) {
         return;
     }
+    const char32_t first = chars[start];
+    const char32_t second = chars[start + 2];
     std::string tag;
     common::field(tag, "name", numbers::spell_cardinal(first - '0') + "-" + numbers::spell_cardinal(second - '0'));
     out.push_back({std::move(tag), start + 3, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
@@ -451,25 +448,17 @@ void tiebreak_set(std::u32string_view chars, size_t start, std::vector<lattice::
 // PHP before a version and its word is the language, no pesos: PHP 8.2 వెర్షన్ is పి హెచ్ పి
 // ఎనిమిది డాట్ రెండు వెర్షన్.
 void php_version(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (chars.substr(start, 4) != U"PHP " || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
-        return;
-    }
-    const auto major = common::number_at(chars, start + 4, 2);
-    const auto minor = major && common::char_at(chars, major->second) == '.'
-                           ? common::number_at(chars, major->second + 1, 2)
-                           : std::nullopt;
-    static constexpr std::u32string_view WORDS[] = {U"వెర్షన్", U"వర్షన్", U"సంస్కరణ"};
-    if (!minor || common::char_at(chars, minor->second) != ' ' ||
-        std::none_of(std::begin(WORDS), std::end(WORDS),
-                     [&](std::u32string_view word) { return common::starts_with(chars, minor->second + 1, word); })) {
+    const std::optional<common::TwoPartVersion> version =
+        common::php_version_at(chars, start, {U"వెర్షన్", U"వర్షన్", U"సంస్కరణ"});
+    if (!version) {
         return;
     }
     std::string tag;
     common::field(
         tag, "name",
-        common::nbsp_for_blanks(*serial::spell_latin_letters("PHP") + " " + numbers::spell_cardinal(major->first) +
-                                " డాట్ " + numbers::spell_cardinal(minor->first)));
-    out.push_back({std::move(tag), minor->second, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+        common::nbsp_for_blanks(*serial::spell_latin_letters("PHP") + " " + numbers::spell_cardinal(version->major) +
+                                " డాట్ " + numbers::spell_cardinal(version->minor)));
+    out.push_back({std::move(tag), version->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // After a number's word, or the address's word and a colon, a slash parts a house's or a case's
