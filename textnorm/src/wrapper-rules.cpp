@@ -500,9 +500,13 @@ Rewrite en_feet_inches(std::string_view text) {
                (ascii_digit_at(c, number - 1) || (c[number - 1] == '.' && ascii_digit_at(c, number - 2)))) {
             --number;
         }
-        if (c.compare(i + 1, 2, U"in") == 0 && !word_at(c, i + 3) && (number == 0 || !word_at(c, number - 1))) {
+        const size_t whole = std::find(c.begin() + number, c.begin() + i + 1, '.') - c.begin() - number;
+        if (c.compare(i + 1, 2, U"in") == 0 && !word_at(c, i + 3) && (number == 0 || !word_at(c, number - 1)) &&
+            whole <= 3) {
             out += "\u2033";
-            i += 2;
+            // ("a 5in. screen": the point before a small letter ends no sentence.)
+            const bool point_goes = c.compare(i + 3, 2, U". ") == 0 && i + 5 < c.size() && text::is_lowercase(c[i + 5]);
+            i += point_goes ? 3 : 2;
             changed = true;
             continue;
         }
@@ -4470,16 +4474,17 @@ Rewrite en_serial_codes(std::string_view text) {
                    c.compare(blank - label.size(), label.size(), label) == 0 && starts_word(c, blank - label.size());
         };
         const bool isbn = labelled(U"ISBN") || labelled(U"NDC");
-        // (And a substance's "CAS 7647-14-5": two to seven digits, two and one.)
-        const size_t cas_first = short_run_end(c, i, 7);
-        const bool cas = (labelled(U"CAS") || labelled(U"CAS No.") || labelled(U"CAS RN")) && cas_first >= i + 2 &&
-                         c.compare(cas_first, 1, U"-") == 0 && short_run_end(c, cas_first + 1, 2) == cas_first + 3 &&
-                         c.compare(cas_first + 3, 1, U"-") == 0 && short_run_end(c, cas_first + 4, 1) == cas_first + 5;
-        size_t number_end = cas ? cas_first + 5 : i;
+        // (And a substance's "CAS 7647-14-5".)
+        static constexpr std::array<std::string_view, 10> DIGITS = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        if (const std::optional<lang::common::DigitWords> cas = lang::common::cas_number(c, i, DIGITS)) {
+            out += cas->words;
+            return cas->end;
+        }
+        size_t number_end = i;
         while (isbn && (ascii_digit_at(c, number_end) || (number_end > i && text::among(U"-X", c[number_end])))) {
             ++number_end;
         }
-        if ((cas || number_end >= i + 10) && !word_at(c, number_end) && !ascii_digit_at(c, number_end)) {
+        if (number_end >= i + 10 && !word_at(c, number_end)) {
             for (size_t k = i; k < number_end; ++k) {
                 out += c[k] == '-' ? "," : k > i ? " " : "";
                 if (c[k] != '-') {
@@ -6532,6 +6537,31 @@ size_t equals_at(const std::u32string & c, size_t i, std::string & out) {
 }
 
 // What en_tech_numbers writes for the text at i (the position after it), or i.
+// Whether `word` is written as a chemical formula, element symbols and counts: "NaOH", "H2SO4"
+// ("YouTube", "GmbH" hold no such symbols).
+bool chemical_formula(std::u32string_view word) {
+    static constexpr std::u32string_view ONE_LETTER = U"HBCNOFPSKVYIWU";
+    static constexpr std::u32string_view TWO_LETTERS[] = {
+        U"He", U"Li", U"Be", U"Ne", U"Na", U"Mg", U"Al", U"Si", U"Cl", U"Ar", U"Ca", U"Ti", U"Cr",
+        U"Mn", U"Fe", U"Co", U"Ni", U"Cu", U"Zn", U"Br", U"Rb", U"Sr", U"Ag", U"Cd", U"Sn", U"Cs",
+        U"Ba", U"Pt", U"Au", U"Hg", U"Pb", U"Se", U"As", U"Mo", U"Bi", U"Sb", U"Ga", U"Ge", U"Pd"};
+    for (size_t k = 0; k < word.size();) {
+        if (is_ascii_digit(word[k])) {
+            ++k;
+        } else if (k + 1 < word.size() && text::is_lowercase(word[k + 1])) {
+            if (!listed(TWO_LETTERS, word.substr(k, 2))) {
+                return false;
+            }
+            k += 2;
+        } else if (ONE_LETTER.find(word[k]) != std::u32string_view::npos) {
+            ++k;
+        } else {
+            return false;
+        }
+    }
+    return !word.empty();
+}
+
 size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
     // "v2.3.1": a version.
     if (c[i] == 'v' && starts_word(c, i) && ascii_digit_at(c, i + 1)) {
@@ -6565,11 +6595,9 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         const std::u32string_view formula = word_starting_at(c, i + 2);
         const auto count = [&](bool (*kind)(char32_t)) { return std::count_if(formula.begin(), formula.end(), kind); };
         const bool plural = !formula.empty() && formula.back() == 's' && count(text::is_lowercase) == 1;
-        const bool chemical = !formula.empty() && is_ascii_capital(formula[0]) && !plural &&
-                              count(is_ascii_capital) + count(is_ascii_digit) + count(text::is_lowercase) ==
-                                  static_cast<std::ptrdiff_t>(formula.size()) &&
-                              ((count(is_ascii_capital) >= 2 && count(text::is_lowercase) >= 1) ||
-                               (count(is_ascii_digit) >= 1 && count(is_ascii_capital) >= 2));
+        const bool chemical = !formula.empty() && !plural && chemical_formula(formula) &&
+                              count(is_ascii_capital) >= 2 &&
+                              count(is_ascii_capital) < static_cast<std::ptrdiff_t>(formula.size());
         if (chemical) {
             out += "molar";
             return i + 1;
@@ -7004,7 +7032,8 @@ Rewrite en_clock_halves(std::string_view text) {
             const size_t hour_end = short_run_end(c, from, 2);
             const bool minutes = hour_end > from && c.compare(hour_end, 1, U".") == 0 &&
                                  short_run_end(c, hour_end + 1, 2) == hour_end + 3 && c[hour_end + 1] <= '5';
-            return minutes && std::stoul(text::encode_utf8(c.substr(from, hour_end - from))) <= 12 ? hour_end + 3 : 0;
+            const unsigned long hour = minutes ? std::stoul(text::encode_utf8(c.substr(from, hour_end - from))) : 0;
+            return hour >= 1 && hour <= 12 ? hour_end + 3 : 0;
         };
         const size_t from_end = clock_end(i);
         const size_t to_end = from_end != 0 && from_end + 1 < c.size() && text::among(U"-\u2013", c[from_end])
@@ -7012,7 +7041,8 @@ Rewrite en_clock_halves(std::string_view text) {
                                   : 0;
         const size_t half_at = to_end != 0 && c.compare(to_end, 1, U" ") == 0 ? to_end + 1 : to_end;
         if (to_end != 0 && half_at + 1 < c.size() && text::among(U"apAP", c[half_at]) &&
-            (text::among(U"mM", c[half_at + 1]) || c.compare(half_at + 1, 2, U".m") == 0)) {
+            ((text::among(U"mM", c[half_at + 1]) && !word_at(c, half_at + 2)) ||
+             c.compare(half_at + 1, 2, U".m") == 0)) {
             for (size_t k = i; k < to_end; ++k) {
                 out += c[k] == '.' ? std::string(":") : text::encode_utf8(std::u32string_view(c.data() + k, 1));
             }

@@ -751,6 +751,7 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Netzteil mit 65 W, 85 qm Wohnfläche, 250 Nm bei 5,5 l/100 km",
          "Netzteil mit fünf und sechzig watt, fünf und achtzig quadrat meter Wohnfläche, zwei hundert fünfzig "
          "newtonmeter bei fünf komma fünf liter pro hundert kilometer"},
+        {"Das 1:00-Meeting beginnt.", "Das ein uhr Meeting beginnt."},
         {"Das 14:00-Meeting, um 9:00-Uhr der 9:05-Zug, nach dem 2:1-Sieg",
          "Das vierzehn uhr Meeting, um neun Uhr der neun uhr fünf Zug, nach dem zwei zu eins Sieg"},
         {"Es bebte um 03:14 Uhr Ortszeit (18:14 UTC), 2:1 MEZ",

@@ -820,6 +820,8 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "hundred and forty thousand dollars to one hundred and eighty thousand dollars, one million dollars to two "
          "million dollars. Shifts: seven AM to three PM, three PM to eleven PM, eleven PM to seven AM; section three "
          "a-five a."},
+        {"Use 0.25-0.50 pM of it in a 5in. screen.",
+         "Use zero point two five to zero point five zero pM of it in a five inch screen."},
         {"Lunch 12.30\u20132.30pm, open 9.30-5.30 p.m.; it rose 2.50-3.45 apart.",
          "Lunch twelve thirty to two thirty PM, open nine thirty to five thirty PM; it rose two point five zero to "
          "three point four five apart."},

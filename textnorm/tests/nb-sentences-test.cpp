@@ -378,6 +378,7 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         {"Elbilen bruker 16,8 kWh/100 km, sentrifugen går med 3000 rpm, nivået er 5 ppm",
          "Elbilen bruker seksten komma åtte kilowattimer per hundre kilometer, sentrifugen går med tre tusen "
          "omdreininger i minuttet, nivået er fem deler per million"},
+        {"Han var 5° V-formet.", "Han var fem grader V-formet."},
         {"Episenteret lå på 38,2° N, 142,4° Ø, og stasjonen på 12°V, 5° S.",
          "Episenteret lå på trettiåtte komma to grader nord, hundre og førtito komma fire grader øst, og stasjonen på "
          "tolv grader vest, fem grader sør."},

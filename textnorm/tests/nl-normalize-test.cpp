@@ -427,6 +427,8 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
         // After a short day a dotted time is a clock time.
         {"De beving was om 03.14 uur (18.14 UTC), 2.50 UTC-tokens.",
          "De beving was om drie uur veertien (achttien uur veertien u t c), twee komma vijftig UTC-tokens."},
+        {"Het kost 1000-1500 euro; rekening 123-4567.",
+         "Het kost duizend tot vijftienhonderd euro; rekening een twee drie vier vijf zes zeven."},
         {"Jansen (2019), p. 123-145; er kwamen 100-150 mensen, bel 0348-123456.",
          "Jansen (tweeduizend negentien), pagina honderddrieëntwintig tot honderdvijfenveertig; er kwamen honderd "
          "tot honderdvijftig mensen, bel nul drie vier acht een twee drie vier vijf zes."},

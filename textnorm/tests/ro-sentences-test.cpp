@@ -26,6 +26,7 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Actualizați la v2.4.1 sau la versiunea v2.3.",
          "Actualizați la versiunea doi punct patru punct unu sau la "
          "versiunea doi punct trei."},
+        {"Prețul este RON 2.50 pe bucată.", "Prețul este RON doi virgulă cincizeci pe bucată."},
         {"Protocolul TLS 1.3 e în Sala 2.14; BNR 1.500 lei.",
          "Protocolul TLS unu punct trei e în Sala doi punct paisprezece; BNR o mie cinci sute de lei."},
         {"Pandemia de COVID-19 a trecut.", "Pandemia de COVID nouăsprezece a trecut."},

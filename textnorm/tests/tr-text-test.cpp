@@ -607,6 +607,7 @@ TEST(TrText, EverydayTexts) {
         {"250 gr un ve 2 yemek kaşığı şeker ekleyin.", "iki yüz elli gram un ve iki yemek kaşığı şeker ekleyin."},
         {"20. yüzyılda iki dünya savaşı yaşandı.", "yirminci yüzyılda iki dünya savaşı yaşandı."},
         {"Ev 120 m² büyüklüğünde.", "Ev yüz yirmi metrekare büyüklüğünde."},
+        {"x = m^4 olur.", "x eşittir m üzeri dört olur."},
         {"m² başına 5 l su, m³ fiyatı 40 TL.", "metre kare başına beş litre su, metre küp fiyatı kırk lira."},
         {"Sınavlar 1-15 Haziran arasında yapılacak.", "Sınavlar bir ila on beş Haziran arasında yapılacak."},
         {"Yarışmada 1. oldu.", "Yarışmada birinci oldu."},

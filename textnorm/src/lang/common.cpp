@@ -8049,7 +8049,9 @@ std::optional<std::u32string> degree_sides(std::u32string_view chars, const std:
         const size_t side = letter >= chars.size()  ? std::u32string_view::npos
                             : chars[letter] == west ? 3
                                                     : std::u32string_view(U"NSEW").find(chars[letter]);
-        if (side == std::u32string_view::npos || is_alphanumeric(char_at(chars, letter + 1))) {
+        // ("5° V-formet": a letter joined to a word is no side.)
+        if (side == std::u32string_view::npos || is_alphanumeric(char_at(chars, letter + 1)) ||
+            char_at(chars, letter + 1) == '-') {
             continue;
         }
         out.push_back(' ');

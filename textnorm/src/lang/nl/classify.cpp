@@ -439,10 +439,13 @@ void plain_telephone(std::string_view text, Readings & found) {
     if (std::count_if(text.begin(), text.end(), separator) != 1) {
         return;  // not two pieces
     }
-    // A rising span of small numbers with no leading zero is a range: 100-150 mensen.
-    if (text[pieces[0].size()] == '-' && !pieces[0].empty() && pieces[0][0] != '0' && pieces[1].size() <= 4 &&
+    // A rising span of small numbers with no leading zero is a range: 100-150 mensen, 1000-1500
+    // euro (not 123-4567 or 1234-5678, an account's or a telephone's digits).
+    if (text[pieces[0].size()] == '-' && !pieces[0].empty() && pieces[0][0] != '0' &&
         common::only_ascii_digits(pieces[0]) && common::only_ascii_digits(pieces[1]) &&
-        digits_value(pieces[0]) < digits_value(pieces[1])) {
+        digits_value(pieces[0]) < digits_value(pieces[1]) &&
+        (pieces[1].size() <= 3 ||
+         (pieces[1].size() == 4 && pieces[0].size() == 4 && digits_value(pieces[1]) < 2 * digits_value(pieces[0])))) {
         return;
     }
     const std::optional<std::string> a = telephone::digits(pieces[0], 2, 4);

@@ -145,7 +145,11 @@ bool acronym_before(std::u32string_view chars, size_t start) {
         --p;
     }
     const size_t letters = start - 1 - p;
-    return letters >= 2 && letters <= 6 && (p == 0 || !common::is_alphanumeric(chars[p - 1]));
+    // ("RON 2.50": a currency's code before an amount.)
+    static constexpr std::u32string_view CURRENCIES[] = {U"RON", U"EUR", U"USD", U"GBP", U"CHF", U"LEI", U"MDL"};
+    const std::u32string_view acronym = chars.substr(p, letters);
+    return letters >= 2 && letters <= 6 && (p == 0 || !common::is_alphanumeric(chars[p - 1])) &&
+           std::find(std::begin(CURRENCIES), std::end(CURRENCIES), acronym) == std::end(CURRENCIES);
 }
 
 // Whether each part after the first point of `t` has one or two digits: "1.3", not "1.500".
@@ -1451,32 +1455,6 @@ std::optional<std::u32string> version_words(std::u32string_view chars) {
     return out;
 }
 
-// The text with a blank put before the bracket of a set's tie-break glued to its score, "7-6(5)"
-// as "7-6 (5)": one digit, a dash or colon and one digit after no letter, digit or mark of a
-// number, then one or two digits in brackets; nothing when the text holds none.
-std::optional<std::u32string> tie_break_blanks(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find('('); p != std::u32string_view::npos; p = chars.find('(', p + 1)) {
-        const size_t close = common::digit_run_end(chars, p + 1);
-        if (p < 3 || close == p + 1 || close > p + 3 || common::char_at(chars, close) != ')' ||
-            !common::is_ascii_digit(chars[p - 1]) || !text::among(U"-\u2013:", chars[p - 2]) ||
-            !common::is_ascii_digit(chars[p - 3]) ||
-            (p > 3 && (common::is_alphanumeric(chars[p - 4]) || text::among(U".,-\u2013:/", chars[p - 4])))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(U" ");
-        copied = p;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 // The text with a spaced times sign after a unit and before a number written as an "x", which
 // times_after_unit reads: "5 h × 25,50 lei" as "5 h x 25,50 lei"; nothing when none stands so.
 std::optional<std::u32string> times_sign_as_x(std::u32string_view chars) {
@@ -1550,7 +1528,8 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          common::glue_degree_scale,
          common::inch_marks,
          common::spaced_comparison_signs,
-         tie_break_blanks,
+         common::tie_breaks_apart,
+         common::colon_tie_breaks_apart,
          [](std::u32string_view c) {
              return common::hex_literal_words(
                  c, {U"zero", U"unu", U"doi", U"trei", U"patru", U"cinci", U"șase", U"șapte", U"opt", U"nouă"});

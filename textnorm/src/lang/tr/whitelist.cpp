@@ -396,8 +396,13 @@ std::vector<std::string> powers(std::string_view text) {
         std::vector<std::string> bases;
         std::vector<std::string> exponents;
         if (ascii_letters(base, 1, 3)) {
-            // A unit of area or volume alone: "m² başına" metre kare başına.
-            bases.emplace_back(base == "m" ? "metre" : base == "cm" ? "santimetre" : base == "km" ? "kilometre" : base);
+            // A unit of area or volume alone: "m² başına" metre kare başına ("m^4" stays a letter).
+            const bool area = exponent == "2" || exponent == "3";
+            bases.emplace_back(!area          ? base
+                               : base == "m"  ? "metre"
+                               : base == "cm" ? "santimetre"
+                               : base == "km" ? "kilometre"
+                                              : base);
         }
         if (std::optional<std::string> words = graph_utils::cardinal(base)) {
             bases.push_back(std::move(*words));

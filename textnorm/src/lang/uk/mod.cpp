@@ -1747,7 +1747,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
         // «при 3000 об/хв» при трьох тисячах обертів на хвилину.
         const std::string_view digits = written.substr(0, std::min(written.find(' '), written.size()));
-        const measure::Unit * turns = digits.size() > 3 && digits.size() <= 6 && common::all_ascii_digits(digits)
+        const measure::Unit * turns = digits.size() > 3 && digits.size() <= 6 && digits.size() < written.size() &&
+                                              common::all_ascii_digits(digits)
                                           ? measure::find_unit(written.substr(digits.size() + 1))
                                           : unit;
         const std::optional<std::string> count =

@@ -1008,6 +1008,10 @@ void clock_compound(std::u32string_view chars, size_t pos, Sink & sink) {
     if (hours > 24 || !cardinal::write_graph(chars.substr(pos, colon - pos), words)) {
         return;
     }
+    // The clock says ein uhr, not eins.
+    if (hours == 1) {
+        words = "ein";
+    }
     const bool uhr_after = chars.substr(hyphen + 1, 3) == U"Uhr";
     if (!uhr_after) {
         words += " uhr";
