@@ -8169,7 +8169,7 @@ std::optional<std::u32string> thousands_written_out(std::u32string_view chars) {
         }
         const bool point = char_at(chars, whole) == '.' && is_ascii_digit(char_at(chars, whole + 1));
         const size_t end = point ? digit_run_end(chars, whole + 1) : whole;
-        if ((grouped ? whole > p + 7 : whole != p + 4 && whole != p + 5) || end > whole + 4 ||
+        if ((!grouped && whole != p + 4 && whole != p + 5) || end > whole + 4 ||
             (char_at(chars, end) != 'k' && char_at(chars, end) != 'K') || is_alphanumeric(char_at(chars, end + 1))) {
             continue;
         }

@@ -285,7 +285,7 @@ std::optional<std::u32string> minute_point_dropped(std::u32string_view chars) {
 }
 
 // The text with a blank before the comma, point or semicolon that closes a unit with a slash
-// after a count, left glued when the unit holds a second slash or a point: "2 mg/kg/dia, oral" as
+// after a count, left glued when the unit ends in a point of its own: "2 mg/kg/dia, oral" as
 // "2 mg/kg/dia , oral", "120 hab./km²." as "120 hab./km² ."; nothing when none stands so.
 std::optional<std::u32string> unit_marks_apart(std::u32string_view chars) {
     std::optional<std::u32string> out;
