@@ -541,15 +541,30 @@ void write_tag(const Reading & r, std::u32string_view chars, size_t start, std::
         append_field(out, "fractional_part", spell(r.fraction_value));
         break;
     case Kind::WithMinor:
-    case Kind::FractionNoMinor:
-        append_field(out, "integer_part", cardinal::before_noun(spell(r.integer_value)));
-        append_field(out, "currency_maj", counted(r.currency_name));
+    case Kind::FractionNoMinor: {
+        // One and two of the currency stand as after its sign alone: "1.50 دولار" دولار واحد
+        // وخمسون سنتا, "2.50 دولار" دولاران وخمسون سنتا.
+        const std::optional<std::string> dual =
+            r.integer_value == 2 ? dual_name(chars, start, r.currency_name) : std::nullopt;
+        if (r.kind == Kind::WithMinor && (r.integer_value == 1 || dual)) {
+            append_field(out, "currency_maj", dual ? *dual : std::string(r.currency_name));
+            if (!dual) {
+                append_field(
+                    out, "integer_part",
+                    common::ends_with(r.currency_name.substr(0, r.currency_name.find(' ')), "ة") ? "واحدة" : "واحد");
+            }
+            append_field(out, "morphosyntactic_features", "currency_first");
+        } else {
+            append_field(out, "integer_part", cardinal::before_noun(spell(r.integer_value)));
+            append_field(out, "currency_maj", counted(r.currency_name));
+        }
         append_field(out, "fractional_part", spell(r.fraction_value));
         if (r.minor_name) {
             append_field(out, "currency_min", minor_words(r));
         }
         preserve = true;
         break;
+    }
     }
     if (r.quantity) {
         append_field(out, "quantity", *r.quantity);
@@ -653,7 +668,17 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
         if (amount.value) {
             out.append(" ").append(*amount.value);
         }
-        if (!quantity() || !f.at_end()) {
+        // Its minor part after it: دولار واحد وخمسون سنتا.
+        if (const std::optional<std::string_view> cents = f.take("fractional_part")) {
+            const std::optional<std::string_view> minor = f.take("currency_min");
+            if (!minor) {
+                return std::nullopt;
+            }
+            out.append(" و").append(*cents).append(" ").append(*minor);
+            if (!quantity() || !trailing()) {
+                return std::nullopt;
+            }
+        } else if (!quantity() || !f.at_end()) {
             return std::nullopt;
         }
     } else if (const std::optional<std::string_view> amount = f.take("integer_part")) {
