@@ -1029,6 +1029,51 @@ std::optional<std::u32string> dashed_reference_numbers(std::u32string_view chars
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "2.4/5 GHz", "2.4/5/6 غيغاهرتز", "12/24 فولت": settings of one unit after the last, one or the
+// other (a chain of two slashes, or a first number with a point or from ten, as "1/2 كوب" is a
+// fraction).
+std::optional<std::u32string> setting_alternatives(std::u32string_view chars) {
+    static constexpr std::u32string_view UNITS[] = {U"GHz", U"MHz", U"V", U"غيغاهرتز", U"ميغاهرتز", U"فولت"};
+    std::u32string out;
+    bool changed = false;
+    const auto number_end = [&](size_t p) {
+        size_t e = common::digit_run_end(chars, p);
+        if (e > p && common::char_at(chars, e) == '.' && common::is_ascii_digit(common::char_at(chars, e + 1))) {
+            e = common::digit_run_end(chars, e + 1);
+        }
+        return e;
+    };
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!common::is_ascii_digit(chars[p]) ||
+            (p > 0 && (char_util::is_digit(chars[p - 1]) || text::among(U"./,", chars[p - 1])))) {
+            out.push_back(chars[p]);
+            continue;
+        }
+        const size_t first_end = number_end(p);
+        size_t end = first_end, slashes = 0;
+        while (slashes < 8 && common::char_at(chars, end) == '/' &&
+               common::is_ascii_digit(common::char_at(chars, end + 1))) {
+            end = number_end(end + 1);
+            ++slashes;
+        }
+        const bool pointed = chars.substr(p, first_end - p).find('.') != std::u32string_view::npos;
+        const bool unit = common::char_at(chars, end) == ' ' &&
+                          std::any_of(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view u) {
+                              return chars.substr(end + 1, u.size()) == u &&
+                                     !common::is_alphanumeric(common::char_at(chars, end + 1 + u.size()));
+                          });
+        const bool settings =
+            slashes > 0 && unit && (slashes >= 2 || pointed || (first_end - p >= 2 && chars[p] != '0'));
+        const size_t last_slash = chars.rfind('/', end);
+        for (size_t k = p; k < end; ++k) {
+            out.append(settings && chars[k] == '/' ? (k == last_slash ? U" أو " : U"، ") : std::u32string(1, chars[k]));
+        }
+        changed = changed || settings;
+        p = end - 1;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "ص 45", "ص 123-145": ص before a number is a page (after one, "10 ص", it is the morning; after
 // حرف, the letter).
 std::optional<std::u32string> page_abbreviations(std::u32string_view chars) {
@@ -1054,6 +1099,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          with_year_word,
          dashed_reference_numbers,
          page_abbreviations,
+         setting_alternatives,
          coordinate_sides,
          grouped_range_plain,
          clock_marks,
