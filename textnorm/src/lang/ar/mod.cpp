@@ -1029,6 +1029,42 @@ std::optional<std::u32string> dashed_reference_numbers(std::u32string_view chars
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "3×", "1.5x": a number of times, said مرة and counted by the grammar (ثلاث مرات); "3×4" is a
+// product.
+std::optional<std::u32string> times_signs(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    size_t number = 0;  // where the digits before i start
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        // After the sign the text ends, a mark follows or an Arabic word, no sum's sign ("2x + 3"
+        // is a letter's, and reaches here as "2x زائد 3").
+        static constexpr std::u32string_view SIGNS[] = {U"زائد", U"ناقص", U"يساوي", U"على"};
+        const char32_t next = common::char_at(chars, i + 1);
+        size_t after_end = i + 2;
+        while (next == ' ' && after_end < chars.size() && !char_util::is_boundary(chars[after_end])) {
+            ++after_end;
+        }
+        const std::u32string_view after =
+            next == ' ' && after_end > i + 2 ? chars.substr(i + 2, after_end - i - 2) : std::u32string_view();
+        const bool free_after = i + 1 == chars.size() || text::among(U".,،؛:)!?", next) ||
+                                (!after.empty() && char_util::is_arabic_letter(after[0]) &&
+                                 std::find(std::begin(SIGNS), std::end(SIGNS), after) == std::end(SIGNS));
+        const bool times = (c == U'×' || c == 'x') && i > number && common::is_ascii_digit(chars[i - 1]) &&
+                           (number == 0 || !common::is_ascii_letter(chars[number - 1])) && free_after;
+        if (times) {
+            out.append(U" مرة");
+            changed = true;
+        } else {
+            out.push_back(c);
+        }
+        if (!(common::is_ascii_digit(c) || (c == '.' && i > number))) {
+            number = i + 1;
+        }
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "2.4/5 GHz", "2.4/5/6 غيغاهرتز", "12/24 فولت": settings of one unit after the last, one or the
 // other (a chain of two slashes, or a first number with a point or from ten, as "1/2 كوب" is a
 // fraction).
@@ -1100,6 +1136,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          dashed_reference_numbers,
          page_abbreviations,
          setting_alternatives,
+         times_signs,
          coordinate_sides,
          grouped_range_plain,
          clock_marks,
