@@ -8036,6 +8036,16 @@ std::optional<std::u32string> hex_literal_words(std::u32string_view chars,
     return named_hex_literal_words(chars, digits, U"x", {U"A", U"B", U"C", U"D", U"E", U"F"});
 }
 
+std::optional<size_t> degree_side_at(std::u32string_view chars, size_t pos, char32_t west) {
+    const size_t mark = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    const size_t side = chars[pos] == west ? 3 : std::u32string_view(U"NSEW").find(chars[pos]);
+    if (side == std::u32string_view::npos || mark == 0 || chars[mark - 1] != U'\u00B0' ||
+        is_alphanumeric(char_at(chars, pos + 1))) {
+        return std::nullopt;
+    }
+    return side;
+}
+
 std::optional<std::u32string> degree_sides(std::u32string_view chars, const std::array<std::u32string_view, 4> & sides,
                                            char32_t west) {
     std::u32string out;
@@ -8046,16 +8056,13 @@ std::optional<std::u32string> degree_sides(std::u32string_view chars, const std:
             continue;
         }
         const size_t letter = char_at(chars, i + 1) == ' ' ? i + 2 : i + 1;
-        const size_t side = letter >= chars.size()  ? std::u32string_view::npos
-                            : chars[letter] == west ? 3
-                                                    : std::u32string_view(U"NSEW").find(chars[letter]);
+        const std::optional<size_t> side = letter < chars.size() ? degree_side_at(chars, letter, west) : std::nullopt;
         // ("5° V-formet": a letter joined to a word is no side.)
-        if (side == std::u32string_view::npos || is_alphanumeric(char_at(chars, letter + 1)) ||
-            char_at(chars, letter + 1) == '-') {
+        if (!side || char_at(chars, letter + 1) == '-') {
             continue;
         }
         out.push_back(' ');
-        out.append(sides[side]);
+        out.append(sides[*side]);
         changed = true;
         i = letter;
     }
@@ -8325,15 +8332,8 @@ std::optional<std::u32string> ratio_colons_as(std::u32string_view chars,
         if (!ratio) {
             continue;
         }
-        const auto value = [](std::u32string_view digits) {
-            unsigned v = 0;
-            for (const char32_t c : digits) {
-                v = v * 10 + unsigned(c - U'0');
-            }
-            return v;
-        };
-        const unsigned left = value(ratio->left);
-        const unsigned right = value(ratio->right);
+        const uint64_t left = number_at(ratio->left, 0, ratio->left.size())->first;
+        const uint64_t right = number_at(ratio->right, 0, ratio->right.size())->first;
         // Beyond a link a falling or level pair or a share of a hundred is read as a score.
         if ((right <= left || left + right == 100) && !named_ratio(chars, start, stems)) {
             continue;

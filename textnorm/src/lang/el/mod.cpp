@@ -92,18 +92,15 @@ std::optional<std::u32string> alcohol_by_volume(std::u32string_view chars) {
 // from its letter and number ("n=250"); an alcohol's share by volume is said so, a hex literal
 // digit by digit ("0x1F" μηδέν ιξ ένα εφ).
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
-    const std::optional<std::u32string> hex = common::named_hex_literal_words(
-        original, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"}, U"ιξ",
-        {U"έι", U"μπι", U"σι", U"ντι", U"ι", U"εφ"});
-    const std::u32string_view text = hex ? std::u32string_view(*hex) : original;
-    std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
-    apertures = apertures ? apertures : hex;
-    if (std::optional<std::u32string> signs =
-            common::statistic_sign_blanks(apertures ? std::u32string_view(*apertures) : text, U"ίσον")) {
-        apertures = std::move(signs);
-    }
-    std::optional<std::u32string> alcohol = alcohol_by_volume(apertures ? std::u32string_view(*apertures) : text);
-    return alcohol ? alcohol : apertures;
+    return common::rewrite_in_turn(
+        original, std::nullopt,
+        {[](std::u32string_view c) {
+             return common::named_hex_literal_words(
+                 c, {U"μηδέν", U"ένα", U"δύο", U"τρία", U"τέσσερα", U"πέντε", U"έξι", U"επτά", U"οκτώ", U"εννέα"},
+                 U"ιξ", {U"έι", U"μπι", U"σι", U"ντι", U"ι", U"εφ"});
+         },
+         [](std::u32string_view c) { return common::apertures(c, U',', U""); },
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); }, alcohol_by_volume});
 }
 
 Greek::Greek()

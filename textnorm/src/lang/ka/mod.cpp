@@ -1127,36 +1127,20 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
     // A hex literal reads digit by digit ("0x1F" ნული იქს ერთი ეფ); an aperture's number stands
     // apart from its "f/" ("f/2.8" f ორი მთელი რვა), a statistic's sign from its letter and number
     // ("n=250").
-    const std::optional<std::u32string> hex = common::named_hex_literal_words(
-        original, {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, U"იქს",
-        {U"ეი", U"ბი", U"სი", U"დი", U"ი", U"ეფ"});
-    const std::u32string_view written = hex ? std::u32string_view(*hex) : original;
-    std::optional<std::u32string> apertures = common::apertures(written, U',', U"");
-    apertures = apertures ? apertures : hex;
-    if (std::optional<std::u32string> signs =
-            common::statistic_sign_blanks(apertures ? std::u32string_view(*apertures) : written, U"უდრის")) {
-        apertures = std::move(signs);
-    }
-    std::u32string_view chars = apertures ? std::u32string_view(*apertures) : written;
-    std::optional<std::u32string> dated = dates_before_times(chars);
-    dated = dated ? dated : apertures;
-    chars = dated ? std::u32string_view(*dated) : chars;
-    std::optional<std::u32string> streets = streets_after_names(chars);
-    if (!streets && dated) {
-        streets = dated;
-    }
-    chars = streets ? std::u32string_view(*streets) : chars;
-    const std::optional<std::u32string> products = powers_of_ten(chars);
-    const std::optional<std::u32string> powers = caret_powers(products ? std::u32string_view(*products) : chars);
-    const std::u32string_view text = powers     ? std::u32string_view(*powers)
-                                     : products ? std::u32string_view(*products)
-                                                : chars;
-    std::optional<std::u32string> ranges =
-        common::glue_spaced_ranges(text, {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
-    if (ranges) {
-        return ranges;
-    }
-    return powers ? powers : products ? products : streets;
+    return common::rewrite_in_turn(
+        original, std::nullopt,
+        {[](std::u32string_view c) {
+             return common::named_hex_literal_words(
+                 c, {U"ნული", U"ერთი", U"ორი", U"სამი", U"ოთხი", U"ხუთი", U"ექვსი", U"შვიდი", U"რვა", U"ცხრა"}, U"იქს",
+                 {U"ეი", U"ბი", U"სი", U"დი", U"ი", U"ეფ"});
+         },
+         [](std::u32string_view c) { return common::apertures(c, U',', U""); },
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"უდრის"); }, dates_before_times,
+         streets_after_names, powers_of_ten, caret_powers,
+         [](std::u32string_view c) {
+             return common::glue_spaced_ranges(c,
+                                               {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
+         }});
 }
 
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {

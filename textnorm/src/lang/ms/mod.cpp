@@ -419,14 +419,14 @@ std::optional<std::u32string> magnitudes(std::u32string_view chars) {
 
 std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; the M of an earthquake's magnitude.
-    std::optional<std::u32string> hex = common::hex_literal_words(
-        text, {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
     // "7-6(5)": a tie-break's points apart from the set's score.
-    for (const common::TextStep step : {magnitudes, common::tie_breaks_apart}) {
-        if (std::optional<std::u32string> next = step(hex ? std::u32string_view(*hex) : text)) {
-            hex = std::move(next);
-        }
-    }
+    std::optional<std::u32string> hex = common::rewrite_in_turn(
+        text, std::nullopt,
+        {[](std::u32string_view c) {
+             return common::hex_literal_words(
+                 c, {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
+         },
+         magnitudes, common::tie_breaks_apart});
     // "Mac–April": a dash between two months reads hingga.
     if (std::optional<std::u32string> months = common::weekday_dash_ranges(hex ? std::u32string_view(*hex) : text,
                                                                            {{U"Januari", U"Januari"},

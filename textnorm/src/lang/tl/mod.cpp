@@ -69,13 +69,13 @@ Tagalog::Tagalog()
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.
-    std::optional<std::u32string> first = common::hex_literal_words(
-        text, {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
-    for (const common::TextStep step : {magnitudes, common::tie_breaks_apart}) {
-        if (std::optional<std::u32string> next = step(first ? std::u32string_view(*first) : text)) {
-            first = std::move(next);
-        }
-    }
+    std::optional<std::u32string> first = common::rewrite_in_turn(
+        text, std::nullopt,
+        {[](std::u32string_view c) {
+             return common::hex_literal_words(
+                 c, {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
+         },
+         magnitudes, common::tie_breaks_apart});
     // "Marso–Abril": a dash between two months reads hanggang.
     if (std::optional<std::u32string> months = common::weekday_dash_ranges(first ? std::u32string_view(*first) : text,
                                                                            {{U"Enero", U"Enero"},

@@ -128,15 +128,15 @@ class Turkish : public pipeline::Grammar {
     // sign from its letter and number ("n=250" n eşittir iki yüz elli); a hex literal reads digit
     // by digit ("0x1F" sıfır iks bir fe).
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        const std::optional<std::u32string> hex = common::named_hex_literal_words(
-            text, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"}, U"iks",
-            {U"a", U"be", U"ce", U"de", U"e", U"fe"});
-        const std::u32string_view chars = hex ? std::u32string_view(*hex) : text;
-        std::optional<std::u32string> apertures = common::apertures(chars, U',', U"");
-        apertures = apertures ? apertures : hex;
-        const std::optional<std::u32string> signs =
-            common::statistic_sign_blanks(apertures ? std::u32string_view(*apertures) : chars, U"eşittir");
-        return signs ? signs : apertures;
+        return common::rewrite_in_turn(
+            text, std::nullopt,
+            {[](std::u32string_view c) {
+                 return common::named_hex_literal_words(
+                     c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"},
+                     U"iks", {U"a", U"be", U"ce", U"de", U"e", U"fe"});
+             },
+             [](std::u32string_view c) { return common::apertures(c, U',', U""); },
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); }});
     }
 
   private:

@@ -312,7 +312,7 @@ std::optional<std::u32string> sides_glued(std::u32string_view chars) {
     size_t copied = 0;
     for (size_t i = 1; i + 2 < chars.size(); ++i) {
         if (chars[i] == U'°' && common::is_ascii_digit(chars[i - 1]) && chars[i + 1] == U' ' &&
-            text::among(U"NSEW", chars[i + 2]) && !common::is_alphanumeric(common::char_at(chars, i + 3))) {
+            common::degree_side_at(chars, i + 2, 'W')) {
             if (!out) {
                 out.emplace();
             }
@@ -330,11 +330,13 @@ std::optional<std::u32string> sides_glued(std::u32string_view chars) {
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N".
-    std::optional<std::u32string> sides = common::hex_literal_words(
-        text, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
-    if (std::optional<std::u32string> degrees = sides_glued(sides ? std::u32string_view(*sides) : text)) {
-        sides = std::move(degrees);
-    }
+    const std::optional<std::u32string> sides = common::rewrite_in_turn(
+        text, std::nullopt,
+        {[](std::u32string_view c) {
+             return common::hex_literal_words(
+                 c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
+         },
+         sides_glued});
     std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
     return out ? out : sides;
 }

@@ -147,6 +147,13 @@ void write_plain_decimal(const decimal::Dec & reading, std::u32string_view chars
     tag.close();
 }
 
+// Words already said as the number of a measure: ein, zwölf bis fünfzehn.
+void integer_words(common::TagWriter & tag, std::string_view words) {
+    common::TagWriter number = tag.nested("cardinal");
+    number.field("integer", words);
+    number.close();
+}
+
 // The measure tag: the number first (written by `number`), then the units.
 template <class Number> void write_measure(std::string & out, Number && number, std::string_view units_text) {
     common::TagWriter tag(out, "measure");
@@ -624,9 +631,7 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
                     out,
                     [&](common::TagWriter & tag) {
                         if (one) {
-                            common::TagWriter count = tag.nested("cardinal");
-                            count.field("integer", million ? "eine" : "ein");
-                            count.close();
+                            integer_words(tag, million ? "eine" : "ein");
                         } else {
                             write_number(integer, chars, tag);
                         }
@@ -658,13 +663,7 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         common::char_at(chars, upper) == '-' && cardinal::write_graph(chars.substr(pos, r - pos), range) &&
         cardinal::write_graph(chars.substr(r + 1, upper - r - 1), range += " bis ")) {
         compact_units(
-            chars, upper, upper, 1100000,
-            [&](common::TagWriter & tag) {
-                common::TagWriter both = tag.nested("cardinal");
-                both.field("integer", range);
-                both.close();
-            },
-            sink);
+            chars, upper, upper, 1100000, [&](common::TagWriter & tag) { integer_words(tag, range); }, sink);
     }
     // The second number of a score before a compound's hyphen is the score's (score_compound).
     // (Nor does a number begin inside a run of digits: 14:00-Meeting.)
@@ -681,9 +680,7 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
                     if (once && !numbered) {
                         // A compound begins with "ein": 1-Zimmer-Wohnung; a number
                         // keeps "eins": Nr. 1-Hit.
-                        common::TagWriter one = tag.nested("cardinal");
-                        one.field("integer", "ein");
-                        one.close();
+                        integer_words(tag, "ein");
                     } else {
                         write_number(integer, chars, tag);
                     }
@@ -1020,13 +1017,7 @@ void clock_compound(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     compact_units(
-        chars, pos, hyphen, 1100000,
-        [&](common::TagWriter & tag) {
-            common::TagWriter clock = tag.nested("cardinal");
-            clock.field("integer", words);
-            clock.close();
-        },
-        sink);
+        chars, pos, hyphen, 1100000, [&](common::TagWriter & tag) { integer_words(tag, words); }, sink);
 }
 
 bool Measure::may_start(char32_t c) const {

@@ -1334,16 +1334,13 @@ void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
 
 // The side of a coordinate after its degree sign, "45,83° N", "6,86° E": nord, est.
 void degree_side(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    static constexpr std::u32string_view LETTERS = U"NSEOW";
-    static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ouest", "ouest"};
-    const size_t side = LETTERS.find(chars[pos]);
-    const size_t mark = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
-    if (side == std::u32string_view::npos || mark == 0 || chars[mark - 1] != U'\u00B0' ||
-        common::is_alphanumeric(common::char_at(chars, pos + 1))) {
+    static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ouest"};
+    const std::optional<size_t> side = common::degree_side_at(chars, pos, 'O');
+    if (!side) {
         return;
     }
     std::string tag;
-    common::field(tag, "name", SIDES[side]);
+    common::field(tag, "name", SIDES[*side]);
     out.push_back({std::move(tag), pos + 1, 1010000, 0});
 }
 

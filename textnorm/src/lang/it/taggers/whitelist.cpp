@@ -315,15 +315,12 @@ void hex_number(std::u32string_view chars, size_t pos, int64_t base, std::vector
 
 // The side of a coordinate after its degree sign, "45,46° N", "9,19° E": nord, est.
 void degree_side(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    static constexpr std::u32string_view LETTERS = U"NSEOW";
-    static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ovest", "ovest"};
-    const size_t side = LETTERS.find(chars[pos]);
-    const size_t mark = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
-    if (side == std::u32string_view::npos || mark == 0 || chars[mark - 1] != U'\u00B0' ||
-        common::is_alphanumeric(common::char_at(chars, pos + 1))) {
+    static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ovest"};
+    const std::optional<size_t> side = common::degree_side_at(chars, pos, 'O');
+    if (!side) {
         return;
     }
-    push_name(pos + 1, base, SIDES[side], out);
+    push_name(pos + 1, base, SIDES[*side], out);
 }
 
 // A number in e-notation, "3.2e5", "1e-3": tre virgola due per dieci elevato a cinque, as
