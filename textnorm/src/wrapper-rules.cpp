@@ -731,7 +731,9 @@ Rewrite en_colon_pairs(std::string_view text) {
         for (; i + 1 < lead_end; ++i) {
             text::append_utf8(out, c[i + 1]);
         }
-        if (lead_end == lead || lead_end >= c.size() || c[lead_end] != ':') {
+        // (Not a part of a longer number: "EN 1992-1-1:2004" is a standard and its year.)
+        const bool part = lead > 1 && c[lead - 1] == '-' && ascii_digit_at(c, lead - 2);
+        if (lead_end == lead || lead_end >= c.size() || c[lead_end] != ':' || part) {
             continue;
         }
         const size_t second_end = short_run_end(c, lead_end + 1, 6);
@@ -785,8 +787,15 @@ Rewrite en_colon_pairs(std::string_view text) {
         static constexpr std::u32string_view RATIO_NOUNS[] = {U"dilution", U"ratio", U"scale", U"mix", U"mixture"};
         // "dilute 1:10", "mixed 1:4": after a verb of mixing.
         static constexpr std::u32string_view MIXING[] = {U"dilute", U"Dilute", U"diluted", U"mix", U"Mix", U"mixed"};
-        const bool ratio_noun = listed(RATIO_NOUNS, after) ||
-                                (lead > 1 && c[lead - 1] == ' ' && listed(MIXING, word_ending_at(c, lead - 1)));
+        // "a fall of 1:80", "slope 1:12", "a ratio of 1:20": after the ratio's word.
+        static constexpr std::u32string_view RATIO_WORDS[] = {U"ratio", U"slope", U"gradient", U"fall", U"scale"};
+        const std::u32string_view before =
+            lead > 1 && c[lead - 1] == ' ' ? word_ending_at(c, lead - 1) : std::u32string_view();
+        const size_t of_start = lead - 1 - before.size();
+        const std::u32string_view named_ratio =
+            before == U"of" && of_start > 1 && c[of_start - 1] == ' ' ? word_ending_at(c, of_start - 1) : before;
+        const bool ratio_noun = listed(RATIO_NOUNS, after) || listed(MIXING, before) ||
+                                listed_in_either_case(RATIO_WORDS, std::u32string(named_ratio));
         if (!grouped && (second_len == 0 || (second_len == 2 && !ratio_noun) || !ends_free_number(c, second_end))) {
             continue;
         }
@@ -2721,8 +2730,8 @@ Rewrite en_motorway_junctions(std::string_view text) {
             const size_t end = digits_end < c.size() && text::among(U"ab", c[digits_end]) ? digits_end + 1 : digits_end;
             return digits_end > k + 1 && !word_at(c, end) ? end : k;
         };
-        // "J4-J5": from one junction to the next.
-        if (c[i] == '-' && junction_end(i + 1) > i + 1 && i > 2 && word_at(c, i - 1)) {
+        // "J4-J5", "J10–J11": from one junction to the next.
+        if ((c[i] == '-' || c[i] == U'\u2013') && junction_end(i + 1) > i + 1 && i > 2 && word_at(c, i - 1)) {
             size_t k = i - 1;
             while (k > 0 && word_at(c, k - 1)) {
                 --k;
@@ -3078,11 +3087,40 @@ Rewrite en_reference_words(std::string_view text) {
         // "ISO 9001:2015": a standard and its year.
         const std::u32string_view standard =
             i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i) ? word_ending_at(c, i - 1) : std::u32string_view();
-        const size_t number_end = standard == U"ISO" || standard == U"IEC" ? short_run_end(c, i, 5) : i;
-        if (number_end > i && number_end < c.size() && c[number_end] == ':' &&
-            short_run_end(c, number_end + 1, 4) == number_end + 5 && ends_free_number(c, number_end + 5)) {
-            out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i)) + " ";
-            return number_end + 1;
+        // "EN 1992-1-1:2004", "IEC 60364-4-41", "BS 7671:2018+A2:2022": its parts after dashes, its
+        // amendments.
+        static constexpr std::u32string_view STANDARDS[] = {U"ISO", U"IEC",  U"EN",   U"BS",
+                                                            U"DIN", U"ANSI", U"IEEE", U"NFPA"};
+        const size_t number_end = listed(STANDARDS, standard) ? short_run_end(c, i, 5) : i;
+        std::string standard_parts;
+        size_t parts_end = number_end;
+        while (number_end > i && parts_end + 1 < c.size() && c[parts_end] == '-' &&
+               short_run_end(c, parts_end + 1, 3) > parts_end + 1) {
+            const size_t part_end = short_run_end(c, parts_end + 1, 3);
+            standard_parts +=
+                " dash " + text::encode_utf8(std::u32string_view(c.data() + parts_end + 1, part_end - parts_end - 1));
+            parts_end = part_end;
+        }
+        const bool year = parts_end < c.size() && c[parts_end] == ':' &&
+                          short_run_end(c, parts_end + 1, 4) == parts_end + 5 && ends_free_number(c, parts_end + 5);
+        if (number_end > i && (year || (parts_end > number_end && !word_at(c, parts_end) &&
+                                        !(parts_end < c.size() && text::among(U"-.,:", c[parts_end]) &&
+                                          ascii_digit_at(c, parts_end + 1))))) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i)) + standard_parts;
+            if (!year) {
+                return parts_end;
+            }
+            size_t end = parts_end + 5;
+            out += " " + text::encode_utf8(std::u32string_view(c.data() + parts_end + 1, 4));
+            for (size_t amendment = short_run_end(c, end + 2, 2);
+                 c.compare(end, 2, U"+A") == 0 && amendment > end + 2 && c.compare(amendment, 1, U":") == 0 &&
+                 short_run_end(c, amendment + 1, 4) == amendment + 5 && ends_free_number(c, amendment + 5);
+                 amendment = short_run_end(c, end + 2, 2)) {
+                out += " plus A" + text::encode_utf8(std::u32string_view(c.data() + end + 2, amendment - end - 2)) +
+                       " " + text::encode_utf8(std::u32string_view(c.data() + amendment + 1, 4));
+                end = amendment + 5;
+            }
+            return end;
         }
         // "world No.1": a place.
         if (word == U"No" && c.compare(end, 1, U".") == 0 && ascii_digit_at(c, end + 1)) {

@@ -1315,7 +1315,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Odds: five to two, evens, eleven to four. She won at nine to four, a thirty three to one shot beat the nine "
          "to four favourite; add three quarters cup; open twenty four seven."},
         {"We're at 123 Main St., Ste. 400, Springfield, IL 62701, near Sault Ste. Marie.",
-         "We're at one twenty three Main Street, Suite four hundred, Springfield, Illinois six two seven zero one, near "
+         "We're at one twenty three Main Street, Suite four hundred, Springfield, Illinois six two seven zero one, "
+         "near "
          "Sault Ste. Marie."},
         {"Storage: 256GB/512GB/1TB; 8GB/16GB RAM at 5GB/s; Node 20.x and v2.x.",
          "Storage: two hundred and fifty six gigabytes, five hundred and twelve gigabytes, one terabyte; eight "
@@ -1329,6 +1330,13 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"The patient, 45 y/o, lives at Unit 3/45 George St; a 7y/o boy; 3/4 of the units.",
          "The patient, forty five year old, lives at Unit three, forty five George Street; a seven year old boy; three "
          "quarters of the units."},
+        {"A fall of 1:80; slope 1:12; meet at 1:20. Per BS 7671:2018+A2:2022 and BS EN 1992-1-1:2004; IEC 60364-4-41; "
+         "ISO 9001:2015. U-value 0.18 W/m\u00B2K, \u03BB = 0.022 W/mK. M25 J10\u2013J11: 3 km queue.",
+         "A fall of one to eighty; slope one to twelve; meet at one twenty. Per BS seven thousand six hundred and "
+         "seventy one twenty eighteen plus A two twenty twenty two and BS EN nineteen ninety two dash one dash one two "
+         "thousand four; IEC six zero three six four dash four dash forty one; ISO nine thousand and one twenty "
+         "fifteen. U-value zero point one eight watts per square meter kelvin, lambda equals zero point zero two two "
+         "watts per meter kelvin. M twenty five junction ten to junction eleven: three kilometers queue."},
     });
 }
 
