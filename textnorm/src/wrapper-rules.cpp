@@ -924,6 +924,7 @@ Rewrite en_month_day(std::string_view text) {
     const std::u32string c = text::decode_utf8(text);
     std::string out;
     bool changed = false;
+    size_t last_date_end = 0;
     for (size_t i = 0; i < c.size(); ++i) {
         // ("exp 06/25" is a month and a year.)
         const bool free =
@@ -947,9 +948,20 @@ Rewrite en_month_day(std::string_view text) {
             c[i] < denominator[0] && first_end == i + 1;
         const bool time_after = slashed_end > first_end + 1 && clock_follows(c, slashed_end) &&
                                 (!fraction_like || c.compare(slashed_end, 3, U" @ ") == 0);
+        // "Closed 24/12", "on 24/12 and 25/12": after "closed" or in a list of dates (not a half or
+        // a quarter: "On 3/4, 1/2 of them").
+        const bool closed = free && !fraction_like && i > 1 && c[i - 1] == ' ' &&
+                            (word_ending_at(c, i - 1) == U"closed" || word_ending_at(c, i - 1) == U"Closed");
+        const bool listed_date = free && !fraction_like && last_date_end > 0 &&
+                                 (c.compare(last_date_end, i - last_date_end, U", ") == 0 ||
+                                  c.compare(last_date_end, i - last_date_end, U" , ") == 0 ||
+                                  c.compare(last_date_end, i - last_date_end, U" and ") == 0 ||
+                                  c.compare(last_date_end, i - last_date_end, U" or ") == 0);
         // ("runs on 12/24 V": two settings.)
         const size_t month_end =
-            (after_word || zero_led || time_after) && !setting_unit_at(c, slashed_end) ? first_end : i;
+            (after_word || zero_led || time_after || closed || listed_date) && !setting_unit_at(c, slashed_end)
+                ? first_end
+                : i;
         const size_t day_end = month_end > i && month_end < c.size() && c[month_end] == '/'
                                    ? short_run_end(c, month_end + 1, 2)
                                    : 0;
@@ -983,6 +995,7 @@ Rewrite en_month_day(std::string_view text) {
             append_count(out, c, month_end + 1, day_end);
         }
         i = day_end - 1;
+        last_date_end = day_end;
         changed = true;
     }
     return rewritten(changed, std::move(out));

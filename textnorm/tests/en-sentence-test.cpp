@@ -1337,6 +1337,10 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "thousand four; IEC six zero three six four dash four dash forty one; ISO nine thousand and one twenty "
          "fifteen. U-value zero point one eight watts per square meter kelvin, lambda equals zero point zero two two "
          "watts per meter kelvin. M twenty five junction ten to junction eleven: three kilometers queue."},
+        {"Closed 24/12 and 26/12; on 24/12, 25/12 and 1/1; on 3/4, 1/2 of them left; shares closed 1/2 higher.",
+         "Closed the twenty fourth of december and the twenty sixth of december; on the twenty fourth of december, the "
+         "twenty fifth of december and january first; on march fourth, one half of them left; shares closed one half "
+         "higher."},
     });
 }
 
