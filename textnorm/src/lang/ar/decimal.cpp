@@ -119,7 +119,7 @@ std::pair<size_t, size_t> range_at(std::u32string_view chars, size_t a) {
     return {e2, s};
 }
 
-// A decimal score out of a whole number ("4.5/5"); its end, or 0.
+// A decimal score out of a whole number ("4.5/5", "3.7/4.0"); its end, or 0.
 size_t rating_at(std::u32string_view chars, size_t a) {
     bool decimal = false;
     const size_t e = number_end(chars, a, decimal);
@@ -130,6 +130,10 @@ size_t rating_at(std::u32string_view chars, size_t a) {
     size_t f = e + 1;
     while (f < chars.size() && f - e <= MAX_RATING_DIGITS && char_util::is_digit(chars[f])) {
         ++f;
+    }
+    if (f < chars.size() && is_separator(chars, f) && char_util::char_at(chars, f + 1) == '0' &&
+        char_util::right_edge(chars, f + 2)) {
+        return f + 2;
     }
     return char_util::right_edge(chars, f) ? f : 0;
 }
@@ -211,10 +215,14 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
         bool decimal = false;
         const size_t slash = number_end(chars, a, decimal);
         const auto [integer, fraction] = number_words(chars, a, slash);
-        // The scale after على is in the genitive: على عشرين.
+        // The scale after على is in the genitive: على عشرين ("4.0" is four).
+        size_t scale_end = slash + 1;
+        while (scale_end < candidate.end && char_util::is_digit(chars[scale_end])) {
+            ++scale_end;
+        }
         candidate.text = char_util::name_field(
             integer + " " + fraction + " على " +
-            cardinal::in_genitive(cardinal::spell_cardinal(char_util::digits_value(chars, slash + 1, candidate.end))));
+            cardinal::in_genitive(cardinal::spell_cardinal(char_util::digits_value(chars, slash + 1, scale_end))));
         return;
     }
     if (candidate.id == RANGE) {

@@ -1134,6 +1134,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         {western_digits,
          with_year_word,
          dashed_reference_numbers,
+         common::bracketed_count_apart,
          page_abbreviations,
          setting_alternatives,
          times_signs,
