@@ -4353,6 +4353,40 @@ size_t grid_reference_end(const std::u32string & c, size_t k, std::string & out)
 
 }  // namespace
 
+Rewrite en_drawn_numbers(std::string_view text) {
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // Five numbers or more of one or two digits, or four with two of two digits: no date, no
+    // telephone, no team's formation ("4-2-3-1").
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i) || (i > 0 && text::among(U"-+#", c[i - 1]))) {
+            return i;
+        }
+        size_t groups = 0, wide = 0, end = i;
+        for (size_t at = i;; at = end + 1) {
+            const size_t group_end = short_run_end(c, at, 2);
+            if (group_end == at) {
+                break;
+            }
+            ++groups;
+            wide += group_end - at == 2 ? 1 : 0;
+            end = group_end;
+            if (end + 1 >= c.size() || c[end] != '-' || !ascii_digit_at(c, end + 1)) {
+                break;
+            }
+        }
+        if (!(groups >= 5 || (groups == 4 && wide >= 2)) || !ends_free_number(c, end) ||
+            (end < c.size() && c[end] == '-')) {
+            return i;
+        }
+        for (size_t k = i; k < end; ++k) {
+            out += c[k] == '-' ? std::string(", ") : std::string(1, static_cast<char>(c[k]));
+        }
+        return end;
+    });
+}
+
 Rewrite en_tax_codes(std::string_view text) {
     if (text.find("ax code") == std::string_view::npos) {
         return std::nullopt;

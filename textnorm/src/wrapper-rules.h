@@ -98,6 +98,9 @@ Rewrite en_currency_codes(std::string_view text);
 Rewrite en_hyphened_fractions(std::string_view text);
 // A British tax code after its words, "tax code 1257L", its number in pairs and its letters apart.
 Rewrite en_tax_codes(std::string_view text);
+
+// "12-24-36-48-60": numbers drawn in a lottery, joined by dashes, as a list.
+Rewrite en_drawn_numbers(std::string_view text);
 // A price hyphened to its span, "£300,000-a-week", with blanks instead.
 Rewrite en_rate_hyphens(std::string_view text);
 // A map's grid reference after its words, "Grid ref. SD 123 456", letter by letter and figure by figure.

@@ -1341,6 +1341,11 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Closed the twenty fourth of december and the twenty sixth of december; on the twenty fourth of december, the "
          "twenty fifth of december and january first; on march fourth, one half of them left; shares closed one half "
          "higher."},
+        {"Powerball 12-24-36-48-60 PB 7; numbers 3-7-11-19; a 4-2-3-1 formation. Steps: 8,432 / "
+         "10,000; only 1/1,000 of it.",
+         "Powerball twelve, twenty four, thirty six, forty eight, sixty PB seven; numbers three, seven, eleven, "
+         "nineteen; a four-two-three-one formation. Steps: eight thousand four hundred and thirty two over ten "
+         "thousand; only one thousandth of it."},
     });
 }
 

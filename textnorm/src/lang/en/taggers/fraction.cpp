@@ -102,13 +102,19 @@ std::string digits_of(std::u32string_view chars, size_t from, size_t to) {
 // A pair above one with a denominator of ten or more reads "over" (blood pressure
 // "120/80"); its ordinal plural would be no reading at all. So do two numbers of ten
 // or more ("32/40 mpg", "120/150" seats) unless the denominator is a power of ten or
-// of two, as in hundredths and in inches ("15/32").
+// of two, as in hundredths and in inches ("15/32"). Numbers grouped in thousands are counts
+// ("8,432 / 10,000" steps; "1/1,000" stays a thousandth, "2,000/3" thirds).
 bool reads_over(std::u32string_view chars, const FracR & record) {
     if (record.glyph || record.integer_end > record.integer_start) {
         return false;
     }
     const std::string numerator = digits_of(chars, record.numerator_start, record.numerator_end);
     const std::string denominator = digits_of(chars, record.denominator_start, record.denominator_end);
+    const bool grouped_numerator = numerator.size() < record.numerator_end - record.numerator_start;
+    const bool grouped_denominator = denominator.size() < record.denominator_end - record.denominator_start;
+    if ((grouped_numerator || grouped_denominator) && numerator.size() >= 2 && denominator.size() >= 2) {
+        return true;
+    }
     const auto value_order = [](const std::string & a, const std::string & b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     };
