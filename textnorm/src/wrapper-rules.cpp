@@ -3506,7 +3506,16 @@ Rewrite en_rate_slash(std::string_view text) {
             out += ", ";
             return i + 1;
         }
-        if (period || dose || use) {
+        // "50p/30 min", "£1/20 mins": a price per a stretch of time.
+        static constexpr std::u32string_view SPANS[] = {U"min", U"mins", U"minutes", U"hr",
+                                                        U"hrs", U"hour", U"hours",   U"h"};
+        const bool price = (from > 0 && text::among(U"\u00A3$\u20AC", c[from - 1])) ||
+                           (before.size() >= 2 && before.back() == 'p' &&
+                            std::all_of(before.begin(), before.end() - 1, is_ascii_digit));
+        const size_t span_count_end = plain_number_end(c, i + 1);
+        const bool priced_span = price && span_count_end > i + 1 && c.compare(span_count_end, 1, U" ") == 0 &&
+                                 listed(SPANS, word_starting_at(c, span_count_end + 1));
+        if (period || dose || use || priced_span) {
             out += " per ";
             return i + 1;
         }
@@ -5180,10 +5189,11 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             return i + 1;
         }
     }
-    // "160C fan/gas 3": the fan oven's setting, then the gas mark.
-    if (c.compare(i, 8, U"fan/gas ") == 0 && i > 1 && c.compare(i - 2, 2, U"C ") == 0) {
+    // "160C fan/gas 3", "160°C fan / gas mark 4": the fan oven's setting, then the gas mark.
+    const size_t gas = c.compare(i, 4, U"fan/") == 0 ? i + 4 : c.compare(i, 6, U"fan / ") == 0 ? i + 6 : i;
+    if (gas > i && c.compare(gas, 4, U"gas ") == 0 && i > 1 && c.compare(i - 2, 2, U"C ") == 0) {
         out += "fan, ";
-        return i + 4;
+        return gas;
     }
     // "Messi 23', 67'", "Kane (23')", "45+2'": the minutes of a match.
     const bool mark = end > i && end - i <= 3 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2019');

@@ -1346,6 +1346,13 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Powerball twelve, twenty four, thirty six, forty eight, sixty PB seven; numbers three, seven, eleven, "
          "nineteen; a four-two-three-one formation. Steps: eight thousand four hundred and thirty two over ten "
          "thousand; only one thousandth of it."},
+        {"Oven: 180\u00B0C / 160\u00B0C fan / gas mark 4. Noise 44 dB(A); 152 kWh/annum; \u00A330k/annum. Parking "
+         "50p/30 "
+         "min or \u00A35/4 hrs.",
+         "Oven: one hundred and eighty degrees Celsius, one hundred and sixty degrees Celsius fan, gas mark four. "
+         "Noise "
+         "forty four decibels A; one hundred and fifty two kilowatt hours per annum; thirty thousand pounds per annum. "
+         "Parking fifty pence per thirty minutes or five pounds per four hours."},
     });
 }
 
