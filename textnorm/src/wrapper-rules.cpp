@@ -2723,7 +2723,8 @@ bool file_number_at(const std::u32string & c, size_t i) {
 }  // namespace
 
 Rewrite en_motorway_junctions(std::string_view text) {
-    if (text.find('J') == std::string_view::npos || text.find('M') == std::string_view::npos) {
+    if ((text.find('J') == std::string_view::npos && text.find("(M)") == std::string_view::npos) ||
+        text.find('M') == std::string_view::npos) {
         return std::nullopt;
     }
     // Whether a motorway, "M25" or "A1(M)", is named in the sentence within 64 characters before k.
@@ -2737,6 +2738,17 @@ Rewrite en_motorway_junctions(std::string_view text) {
         return false;
     };
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        // "the A1(M)": a road built to a motorway's standard, "A one M".
+        if (c.compare(i, 3, U"(M)") == 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 3)) {
+            size_t road = i - 1;
+            while (road > 0 && ascii_digit_at(c, road - 1)) {
+                --road;
+            }
+            if (road > 0 && c[road - 1] == 'A' && starts_word(c, road - 1)) {
+                out += " M";
+                return i + 3;
+            }
+        }
         // The end of a junction's number at k, "J10", "J10a", or k.
         const auto junction_end = [&](size_t k) {
             const size_t digits_end = k < c.size() && c[k] == 'J' ? short_run_end(c, k + 1, 2) : k;

@@ -1331,12 +1331,15 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "The patient, forty five year old, lives at Unit three, forty five George Street; a seven year old boy; three "
          "quarters of the units."},
         {"A fall of 1:80; slope 1:12; meet at 1:20. Per BS 7671:2018+A2:2022 and BS EN 1992-1-1:2004; IEC 60364-4-41; "
-         "ISO 9001:2015. U-value 0.18 W/m\u00B2K, \u03BB = 0.022 W/mK. M25 J10\u2013J11: 3 km queue.",
+         "ISO 9001:2015. U-value 0.18 W/m\u00B2K, \u03BB = 0.022 W/mK. M25 J10\u2013J11: 3 km queue; the A1(M) "
+         "J5\u2013J6.",
          "A fall of one to eighty; slope one to twelve; meet at one twenty. Per BS seven thousand six hundred and "
          "seventy one twenty eighteen plus A two twenty twenty two and BS EN nineteen ninety two dash one dash one two "
          "thousand four; IEC six zero three six four dash four dash forty one; ISO nine thousand and one twenty "
          "fifteen. U-value zero point one eight watts per square meter kelvin, lambda equals zero point zero two two "
-         "watts per meter kelvin. M twenty five junction ten to junction eleven: three kilometers queue."},
+         "watts per meter kelvin. M twenty five junction ten to junction eleven: three kilometers queue; the A one M "
+         "junction five to "
+         "junction six."},
         {"Closed 24/12 and 26/12; on 24/12, 25/12 and 1/1; on 3/4, 1/2 of them left; shares closed 1/2 higher.",
          "Closed the twenty fourth of december and the twenty sixth of december; on the twenty fourth of december, the "
          "twenty fifth of december and january first; on march fourth, one half of them left; shares closed one half "
