@@ -5311,6 +5311,19 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += c[i] == 'x' && telephone_number_before(c, i) ? "extension " : "times ";
         return i + 1;
     }
+    // "7h20m", "2h15min": hours and minutes glued, as "7h 20min".
+    const size_t glued_minutes =
+        end > i && end <= i + 2 && c.compare(end, 1, U"h") == 0 && sixty_part(c, end + 1) ? end + 3 : 0;
+    const size_t minutes_mark = glued_minutes == 0                         ? 0
+                                : c.compare(glued_minutes, 3, U"min") == 0 ? glued_minutes + 3
+                                : c.compare(glued_minutes, 1, U"m") == 0   ? glued_minutes + 1
+                                                                           : 0;
+    if (minutes_mark > 0 && !word_at(c, minutes_mark)) {
+        with(end + 1, " ", end + 1);
+        append_count(out, c, end + 1, end + 3);
+        out += "min";
+        return minutes_mark;
+    }
     // "14h30", "at 9h30": a clock time; "took 2h30": two hours thirty.
     const bool clock = (end == i + 2 && two_digit_value(c, i) <= 23) ||
                        (end == i + 1 && i > 1 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"at"));

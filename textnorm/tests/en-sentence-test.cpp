@@ -1356,6 +1356,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Noise "
          "forty four decibels A; one hundred and fifty two kilowatt hours per annum; thirty thousand pounds per annum. "
          "Parking fifty pence per thirty minutes or five pounds per four hours."},
+        {"Slept 7h20m; runtime 2h15m; took 1h05min; film 1h45; at 14h30.",
+         "Slept seven hours twenty minutes; runtime two hours fifteen minutes; took one hour five minutes; film one "
+         "hour forty five; at fourteen thirty."},
     });
 }
 
