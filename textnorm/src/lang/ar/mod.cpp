@@ -1065,6 +1065,88 @@ std::optional<std::u32string> times_signs(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// The end of the run of at most `most` ASCII digits at `k`, or `k` for none or a longer run.
+size_t short_digits_end(std::u32string_view chars, size_t k, size_t most) {
+    const size_t end = common::digit_run_end(chars, k);
+    return end - k > most ? k : end;
+}
+
+// "1:2:4": a ratio of three parts or more, none after the first of a clock's two digits, its
+// colons as إلى.
+std::optional<std::u32string> ratio_chains(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool free = common::is_ascii_digit(chars[i]) &&
+                          (i == 0 || (!common::is_alphanumeric(chars[i - 1]) && !text::among(U":.,", chars[i - 1])));
+        size_t end = free ? short_digits_end(chars, i, 3) : i, parts = 1;
+        bool clock = false;
+        while (end > i && common::char_at(chars, end) == ':' && short_digits_end(chars, end + 1, 3) > end + 1) {
+            const size_t part_end = short_digits_end(chars, end + 1, 3);
+            clock = clock || part_end - end - 1 == 2;
+            end = part_end;
+            ++parts;
+        }
+        if (parts < 3 || clock || common::is_alphanumeric(common::char_at(chars, end)) ||
+            text::among(U":.,", common::char_at(chars, end))) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        for (size_t k = i; k < end; ++k) {
+            out.append(chars[k] == ':' ? std::u32string_view(U" إلى ") : std::u32string_view(&chars[k], 1));
+        }
+        i = end - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "5 - 12 - 23 - 34 - 45", "12-24-36-48": numbers drawn in a lottery, five or more of one or two
+// digits joined by dashes (four with two of two digits), as a list.
+std::optional<std::u32string> drawn_numbers(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool free = common::is_ascii_digit(chars[i]) &&
+                          (i == 0 || (!common::is_alphanumeric(chars[i - 1]) && !text::among(U"-+.,:", chars[i - 1])));
+        size_t end = free ? short_digits_end(chars, i, 2) : i, groups = 1;
+        size_t wide = end == i + 2 ? 1 : 0;
+        std::u32string_view joint;
+        while (end > i) {
+            const std::u32string_view next_joint = common::starts_with(chars, end, U" - ") ? U" - "
+                                                   : common::char_at(chars, end) == '-'    ? U"-"
+                                                                                           : U"";
+            const size_t group = end + next_joint.size();
+            const size_t group_end = short_digits_end(chars, group, 2);
+            if (next_joint.empty() || (!joint.empty() && next_joint != joint) || group_end == group) {
+                break;
+            }
+            wide += group_end - group == 2 ? 1 : 0;
+            joint = next_joint;
+            end = group_end;
+            ++groups;
+        }
+        if (!(groups >= 5 || (groups == 4 && wide >= 2)) || common::is_alphanumeric(common::char_at(chars, end)) ||
+            text::among(U"-.,:", common::char_at(chars, end))) {
+            // (A chain that is no draw is copied whole: no number inside it starts one.)
+            const size_t copied = groups > 1 ? end : i + 1;
+            out.append(chars.substr(i, copied - i));
+            i = copied - 1;
+            continue;
+        }
+        for (size_t k = i; k < end; ++k) {
+            if (chars[k] == '-') {
+                out.append(U"، ");
+            } else if (chars[k] != ' ') {
+                out.push_back(chars[k]);
+            }
+        }
+        i = end - 1;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "2.4/5 GHz", "2.4/5/6 غيغاهرتز", "12/24 فولت": settings of one unit after the last, one or the
 // other (a chain of two slashes, or a first number with a point or from ten, as "1/2 كوب" is a
 // fraction).
@@ -1135,6 +1217,8 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          with_year_word,
          dashed_reference_numbers,
          common::bracketed_count_apart,
+         drawn_numbers,
+         ratio_chains,
          page_abbreviations,
          setting_alternatives,
          times_signs,
