@@ -2717,7 +2717,8 @@ bool file_number_at(const std::u32string & c, size_t i) {
     }
     // ("Regulation (EC) No 1907/2006")
     const std::u32string_view noun = word_ending_at(c, noun_end);
-    return year_part && (noun == U"No" || listed_in_either_case(NUMBERED, std::u32string(noun)));
+    // ("SI 2015/1234": a statutory instrument.)
+    return year_part && (noun == U"No" || noun == U"SI" || listed_in_either_case(NUMBERED, std::u32string(noun)));
 }
 
 }  // namespace
@@ -2894,7 +2895,7 @@ Rewrite en_reference_words(std::string_view text) {
         {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"},          {U"no", "number"},
         {U"nos", "numbers"},    {U"s", "section"},       {U"ss", "sections"},      {U"wt", "weight"},
         {U"Wt", "weight"},      {U"Sch", "schedule"},    {U"plat", "platform"},    {U"Plat", "platform"},
-        {U"Cat", "category"}};
+        {U"Cat", "category"},   {U"reg", "regulation"},  {U"Reg", "regulation"},   {U"regs", "regulations"}};
     // A life's years after a bracket, a comma or a semicolon: "(b. 1879, d. 1955)"; a reign's or a marriage's
     // year, "(r. 1837–1901)", ", m. 1925".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};

@@ -943,6 +943,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Regulation (EU) 2016/679, Regulation (EC) No 1907/2006 and Directive 2009/48/EC apply.",
          "Regulation (EU) twenty sixteen slash six hundred and seventy nine, Regulation (EC) No nineteen oh seven "
          "slash two thousand six and Directive two thousand nine slash forty eight slash EC apply."},
+        {"Under reg. 4(1)(a) of SI 2015/1234; see regs. 3 and 4; the reg. was set.",
+         "Under regulation four one a of SI twenty fifteen slash twelve thirty four; see regulations three and four; "
+         "the reg. was set."},
         {"Order ISBN 978-3-16-148410-0 or ISBN: 0-306-40615-2; ISBN 12; CVE-2021-44228.",
          "Order ISBN nine seven eight, three, one six, one four eight four one zero, zero or ISBN: zero, three zero "
          "six, four zero six one five, two; ISBN twelve; CVE twenty twenty one four four two two eight."},
