@@ -337,7 +337,15 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
                     ((chars[e] == U'.' || chars[e] == U'/' || chars[e] == U':') && digit_at(chars, e + 1)));
         };
         const size_t first = run - start, second = b ? b->end - second_start : 0;
-        const bool years = first == 4 && (second == 4 || second == 2);
+        // Two years read as years above. Four digits and four that are no years make a range where
+        // they rise by less than a hundred or in hundreds ("6543–6550", "4500-5200"), and else stay,
+        // as a telephone's eight digits do ("8123-4567").
+        const auto value = [&](size_t from) { return std::stoul(std::string(slice(chars, from, from + 4))); };
+        const bool four_and_four = first == 4 && second == 4;
+        const unsigned long low = four_and_four ? value(start) : 0, high = four_and_four ? value(second_start) : 0;
+        const bool rising_count = low < high && (high - low < 100 || (low % 100 == 0 && high % 100 == 0));
+        const bool years =
+            (first == 4 && second == 2) || (four_and_four && (!date_years(chars, start, 4).empty() || !rising_count));
         const bool local_number =
             common::local_telephone_shape(chars.substr(start, first), chars.substr(second_start, second));
         // "60601-1234": a ZIP code and its four more digits, digit by digit.
