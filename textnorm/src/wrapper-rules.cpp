@@ -2725,13 +2725,16 @@ bool file_number_at(const std::u32string & c, size_t i) {
 
 Rewrite en_motorway_junctions(std::string_view text) {
     if ((text.find('J') == std::string_view::npos && text.find("(M)") == std::string_view::npos) ||
-        text.find('M') == std::string_view::npos) {
+        text.find_first_of("MA") == std::string_view::npos) {
         return std::nullopt;
     }
-    // Whether a motorway, "M25" or "A1(M)", is named in the sentence within 64 characters before k.
+    // Whether a motorway or a trunk road, "M25", "A1(M)" or "A14", is named in the sentence within 64
+    // characters before k.
     const auto motorway_before = [](const std::u32string & c, size_t k) {
         for (size_t p = k; p > 0 && p + 64 > k && !text::among(U".!?", c[p - 1]); --p) {
-            const bool m_road = c[p - 1] == 'M' && ascii_digit_at(c, p) && starts_word(c, p - 1);
+            // (An A and one digit is rather a paper's size: "A4".)
+            const bool m_road = (c[p - 1] == 'M' || (c[p - 1] == 'A' && ascii_digit_at(c, p + 1))) &&
+                                ascii_digit_at(c, p) && starts_word(c, p - 1);
             if ((m_road && !word_at(c, short_run_end(c, p, 3))) || c.compare(p - 1, 3, U"(M)") == 0) {
                 return true;
             }

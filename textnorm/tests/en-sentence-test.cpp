@@ -1005,6 +1005,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"The M1 is shut between J15 and J16, the M6 J4-J5 too. J15 is a name.",
          "The M one is shut between junction fifteen and junction sixteen, the M six junction four to junction five "
          "too. J fifteen is a name."},
+        {"Roadworks on the A14 between J31 and J33. Print on A4, then J5.",
+         "Roadworks on the A fourteen between junction thirty one and junction thirty three. Print on A four, then J "
+         "five."},
         {"Storage 128/256/512 GB, due 12/05/2020.",
          "Storage one hundred and twenty eight, two hundred and fifty six or five hundred and twelve gigabytes, due "
          "december fifth twenty twenty."},
