@@ -1355,11 +1355,12 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Powerball twelve, twenty four, thirty six, forty eight, sixty PB seven; numbers three, seven, eleven, "
          "nineteen; a four-two-three-one formation. Steps: eight thousand four hundred and thirty two over ten "
          "thousand; only one thousandth of it."},
-        {"Oven: 180\u00B0C / 160\u00B0C fan / gas mark 4. Noise 44 dB(A); 152 kWh/annum; \u00A330k/annum. Parking "
+        {"Oven: 180\u00B0C / 160\u00B0C fan / gas mark 4. Bowl 4.8 L (5 qt). Noise 44 dB(A); 152 kWh/annum; "
+         "\u00A330k/annum. Parking "
          "50p/30 "
          "min or \u00A35/4 hrs.",
          "Oven: one hundred and eighty degrees Celsius, one hundred and sixty degrees Celsius fan, gas mark four. "
-         "Noise "
+         "Bowl four point eight liters (five quarts). Noise "
          "forty four decibels A; one hundred and fifty two kilowatt hours per annum; thirty thousand pounds per annum. "
          "Parking fifty pence per thirty minutes or five pounds per four hours."},
         {"Slept 7h20m; runtime 2h15m; took 1h05min; film 1h45; at 14h30.",
