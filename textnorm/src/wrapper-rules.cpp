@@ -6727,6 +6727,17 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
             return i + 1;
         }
     }
+    // "Room G.04", "room B.12": a room's floor letter and its number.
+    static constexpr std::u32string_view ROOMS[] = {U"room", U"rm", U"office", U"lab"};
+    const size_t room_number_end =
+        is_ascii_capital(c[i]) && starts_word(c, i) && c.compare(i + 1, 1, U".") == 0 ? short_run_end(c, i + 2, 3) : i;
+    const size_t room_word_end = i > 2 && c[i - 2] == '.' ? i - 2 : i - 1;  // ("Rm. G.04")
+    if (room_number_end >= i + 4 && ends_free_number(c, room_number_end) && i > 1 && c[i - 1] == ' ' &&
+        listed_in_either_case(ROOMS, std::u32string(word_ending_at(c, room_word_end)))) {
+        text::append_utf8(out, c[i]);
+        out.push_back(' ');
+        return i + 2;
+    }
     // "Room B2.14", "Q3.2": a capital before a decimal, each read apart.
     const size_t whole_end = is_ascii_capital(c[i]) && starts_word(c, i) ? short_run_end(c, i + 1, 3) : i;
     const size_t tenths_end =

@@ -1366,6 +1366,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Slept 7h20m; runtime 2h15m; took 1h05min; film 1h45; at 14h30.",
          "Slept seven hours twenty minutes; runtime two hours fifteen minutes; took one hour five minutes; film one "
          "hour forty five; at fourteen thirty."},
+        {"Runs in Room G.04, room B.12 or Lab C.101; in Rm. G.04.",
+         "Runs in Room G zero four, room B twelve or Lab C one hundred and one; in Room G zero four."},
         {"About 4000\u20135000 people; rooms 3012\u20133020; pp. 6543\u20136550; 4500-5200 dollars; in 1990\u20131995.",
          "About four thousand to five thousand people; rooms three thousand and twelve to three thousand and twenty; "
          "pages six thousand five hundred and forty three to six thousand five hundred and fifty; four thousand five "
