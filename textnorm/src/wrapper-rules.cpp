@@ -2413,8 +2413,10 @@ bool scored_before(const std::u32string & c, size_t k) {
     static constexpr std::u32string_view VERBS[] = {U"scored", U"scores", U"score",  U"scoring", U"rated",
                                                     U"rates",  U"rating", U"got",    U"gets",    U"gave",
                                                     U"gives",  U"give",   U"earned", U"earns",   U"received"};
-    static constexpr std::u32string_view LABELS[] = {U"Score", U"score", U"Marks", U"marks",  U"Rating",
-                                                     U"Grade", U"grade", U"GPA",   U"Result", U"average"};
+    // ("Mood 4/5, stress 2/10, pain 3/10": a health log's marks.)
+    static constexpr std::u32string_view LABELS[] = {U"Score",  U"score",  U"Marks",  U"marks",   U"Rating", U"Grade",
+                                                     U"grade",  U"GPA",    U"Result", U"average", U"Mood",   U"mood",
+                                                     U"Stress", U"stress", U"Pain",   U"pain"};
     static constexpr std::u32string_view OBJECTS[] = {U"it", U"them", U"this", U"us", U"me", U"him", U"her"};
     const bool colon = k > 0 && c[k - 1] == ':';  // "Score: 8.5/10"
     const std::u32string_view word = word_ending_at(c, colon ? k - 1 : k);

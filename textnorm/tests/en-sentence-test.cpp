@@ -1368,6 +1368,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "hour forty five; at fourteen thirty."},
         {"Runs in Room G.04, room B.12 or Lab C.101; in Rm. G.04.",
          "Runs in Room G zero four, room B twelve or Lab C one hundred and one; in Room G zero four."},
+        {"Mood 4/5, stress 2/10, pain 3/10; sleep score 82/100.",
+         "Mood four out of five, stress two out of ten, pain three out of ten; sleep score eighty two out of one "
+         "hundred."},
         {"About 4000\u20135000 people; rooms 3012\u20133020; pp. 6543\u20136550; 4500-5200 dollars; in 1990\u20131995.",
          "About four thousand to five thousand people; rooms three thousand and twelve to three thousand and twenty; "
          "pages six thousand five hundred and forty three to six thousand five hundred and fifty; four thousand five "
