@@ -1320,6 +1320,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Odds: 5/2, evens, 11/4. She won at 9/4, a 33/1 shot beat the 9/4 favourite; add 3/4 cup; open 24/7.",
          "Odds: five to two, evens, eleven to four. She won at nine to four, a thirty three to one shot beat the nine "
          "to four favourite; add three quarters cup; open twenty four seven."},
+        {"Stake \u00A35 e/w at 10/1. Each way at 5/1.",
+         "Stake five pounds each way at ten to one. Each way at five to one."},
         {"We're at 123 Main St., Ste. 400, Springfield, IL 62701, near Sault Ste. Marie.",
          "We're at one twenty three Main Street, Suite four hundred, Springfield, Illinois six two seven zero one, "
          "near "

@@ -726,8 +726,9 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
     }
 
     // Odds of a bet: "odds of 9/4", "won at 9/4", "a 33/1 shot" are nine to four, no fraction.
-    static constexpr std::u32string_view ODDS_BEFORE[] = {U"odds",    U"Odds",   U"odds:",  U"Odds:",     U"odds of",
-                                                          U"Odds of", U"won at", U"evens,", U"priced at", U"SP"};
+    static constexpr std::u32string_view ODDS_BEFORE[] = {
+        U"odds",      U"Odds", U"odds:",  U"Odds:",       U"odds of",     U"Odds of",     U"won at",     U"evens,",
+        U"priced at", U"SP",   U"e/w at", U"each way at", U"Each way at", U"each-way at", U"Each-way at"};
     std::optional<common::SlashNumbers> odds = common::odds_after(chars, start, ODDS_BEFORE);
     if (!odds) {
         odds = common::slash_numbers(chars, start);
