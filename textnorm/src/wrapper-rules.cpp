@@ -2953,6 +2953,11 @@ Rewrite en_reference_words(std::string_view text) {
         }
         const std::u32string_view word = starts_word(c, i) ? word_starting_at(c, i) : std::u32string_view();
         const size_t end = i + word.size();
+        // "doi:10.1000/182": a document's identifier, its letters apart.
+        if ((word == U"doi" || word == U"DOI") && c.compare(end, 1, U":") == 0 && ascii_digit_at(c, end + 1)) {
+            out += "D O I ";
+            return end + 1;
+        }
         const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
         // "Main St. near", "Baker St.", "5th Ave. NW", "Mulholland Dr.": a street after its name
         // ("St. James" is a saint, "Dr. Smith" a doctor).

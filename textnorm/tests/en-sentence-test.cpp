@@ -943,6 +943,7 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Regulation (EU) 2016/679, Regulation (EC) No 1907/2006 and Directive 2009/48/EC apply.",
          "Regulation (EU) twenty sixteen slash six hundred and seventy nine, Regulation (EC) No nineteen oh seven "
          "slash two thousand six and Directive two thousand nine slash forty eight slash EC apply."},
+        {"See doi:10.1000/182.", "See D O I one zero dot one thousand slash one eight two."},
         {"Under reg. 4(1)(a) of SI 2015/1234; see regs. 3 and 4; the reg. was set.",
          "Under regulation four one a of SI twenty fifteen slash twelve thirty four; see regulations three and four; "
          "the reg. was set."},
