@@ -2953,6 +2953,17 @@ Rewrite en_reference_words(std::string_view text) {
         }
         const std::u32string_view word = starts_word(c, i) ? word_starting_at(c, i) : std::u32string_view();
         const size_t end = i + word.size();
+        // "Rev. C", "Rev. 2", "Rev. A1": a drawing's revision ("Rev. Smith", "Rev. J. Smith" are reverends).
+        if (word == U"Rev" && end + 2 < c.size() && c.compare(end, 2, U". ") == 0) {
+            const size_t mark = end + 2;
+            const char32_t next = mark + 1 < c.size() ? c[mark + 1] : U' ';
+            const bool initial =
+                next == '.' && mark + 3 < c.size() && c[mark + 2] == ' ' && is_ascii_capital(c[mark + 3]);
+            if (ascii_digit_at(c, mark) || (is_ascii_capital(c[mark]) && !is_ascii_letter(next) && !initial)) {
+                out += "revision";
+                return end + 1;
+            }
+        }
         // "doi:10.1000/182": a document's identifier, its letters apart.
         if ((word == U"doi" || word == U"DOI") && c.compare(end, 1, U":") == 0 && ascii_digit_at(c, end + 1)) {
             out += "D O I ";

@@ -944,6 +944,10 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Regulation (EU) twenty sixteen slash six hundred and seventy nine, Regulation (EC) No nineteen oh seven "
          "slash two thousand six and Directive two thousand nine slash forty eight slash EC apply."},
         {"See doi:10.1000/182.", "See D O I one zero dot one thousand slash one eight two."},
+        {"Drawing A-101 Rev. C, Rev. 2 and Rev. A1; Rev. Smith and Rev. J. Smith spoke; see Rev. 21:4.",
+         "Drawing A one oh one revision C, revision two and revision A one; Reverend Smith and Reverend J. Smith "
+         "spoke; "
+         "see Revelation twenty one four."},
         {"Under reg. 4(1)(a) of SI 2015/1234; see regs. 3 and 4; the reg. was set.",
          "Under regulation four one a of SI twenty fifteen slash twelve thirty four; see regulations three and four; "
          "the reg. was set."},
