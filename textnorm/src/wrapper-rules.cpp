@@ -6069,7 +6069,8 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += ascii_digit_at(c, i - 2) ? " year old" : "year old";
         return i + 2;
     }
-    // "Unit 3/45 George St": a flat's number, then the street's.
+    // "Unit 3/45 George St": a flat's number, then the street's; "Flat 2/1, 15 Main Road": a floor's
+    // and a flat's.
     if (x == '/' && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 1)) {
         size_t flat = i - 1;
         while (flat > 0 && ascii_digit_at(c, flat - 1) && i - flat < 4) {
@@ -6077,8 +6078,10 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         }
         static constexpr std::u32string_view FLAT_WORDS[] = {U"Unit", U"Flat", U"Apt", U"Shop", U"Suite"};
         const size_t street = short_run_end(c, i + 1, 4);
-        if (flat > 1 && c[flat - 1] == ' ' && listed(FLAT_WORDS, word_ending_at(c, flat - 1)) &&
-            c.compare(street, 1, U" ") == 0 && street + 1 < c.size() && is_ascii_capital(c[street + 1])) {
+        const bool street_after =
+            c.compare(street, 1, U" ") == 0 && street + 1 < c.size() && is_ascii_capital(c[street + 1]);
+        if (flat > 1 && c[flat - 1] == ' ' && listed(FLAT_WORDS, word_ending_at(c, flat - 1)) && street > i + 1 &&
+            (street_after || c.compare(street, 2, U", ") == 0 || c.compare(street, 3, U" , ") == 0)) {
             out += ", ";
             return i + 1;
         }
@@ -7174,6 +7177,13 @@ Rewrite en_clock_halves(std::string_view text) {
                           text::among(U"apAP", c[i - 3]) &&
                           (ascii_digit_at(c, i - 4) || (c[i - 4] == ' ' && ascii_digit_at(c, i - 5)));
         if (half && c[i] == '.' && i + 1 < c.size() && text::among(U",;)", c[i + 1])) {
+            return i + 1;
+        }
+        // "Open 10am–late": from a clock time till late.
+        const bool after_half = i >= 3 && (c[i - 1] == 'm' || c[i - 1] == 'M') && text::among(U"apAP", c[i - 2]) &&
+                                ascii_digit_at(c, i - 3);
+        if (after_half && text::among(U"-\u2013", c[i]) && c.compare(i + 1, 4, U"late") == 0 && !word_at(c, i + 5)) {
+            out += " till ";
             return i + 1;
         }
         if (!ascii_digit_at(c, i) || ascii_digit_at(c, i - 1) || word_at(c, i - 1)) {

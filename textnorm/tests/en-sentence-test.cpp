@@ -1375,6 +1375,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "hour forty five; at fourteen thirty."},
         {"Runs in Room G.04, room B.12 or Lab C.101; in Rm. G.04.",
          "Runs in Room G zero four, room B twelve or Lab C one hundred and one; in Room G zero four."},
+        {"Open 10am\u2013late; bar 5pm-late daily. Flat 2/1, 15 Main Road.",
+         "Open ten AM till late; bar five PM till late daily. Flat two, one, fifteen Main Road."},
         {"Mood 4/5, stress 2/10, pain 3/10; sleep score 82/100.",
          "Mood four out of five, stress two out of ten, pain three out of ten; sleep score eighty two out of one "
          "hundred."},
