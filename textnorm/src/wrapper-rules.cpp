@@ -3430,6 +3430,13 @@ Rewrite en_rate_slash(std::string_view text) {
             out += ", ";
             return one_blank_past(c, i + 1);
         }
+        // "PL 12345/0001", "Ref 123/0045": a code's part led by a zero after its slash.
+        const size_t part_end =
+            c[i] == '/' && ascii_digit_at(c, i - 1) && c.compare(i + 1, 1, U"0") == 0 ? short_run_end(c, i + 1, 8) : i;
+        if (part_end >= i + 4 && ends_free_number(c, part_end) && !word_at(c, part_end)) {
+            out += " slash ";
+            return i + 1;
+        }
         // "UK 8/EU 36": a size in another country's numbers.
         static constexpr std::u32string_view SIZE_SYSTEMS[] = {U"UK", U"EU", U"US", U"IT", U"FR", U"JP"};
         if (c[i] == '/' && i > 0 && ascii_digit_at(c, i - 1) && listed(SIZE_SYSTEMS, word_starting_at(c, i + 1)) &&

@@ -1377,6 +1377,9 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Runs in Room G zero four, room B twelve or Lab C one hundred and one; in Room G zero four."},
         {"Open 10am\u2013late; bar 5pm-late daily. Flat 2/1, 15 Main Road.",
          "Open ten AM till late; bar five PM till late daily. Flat two, one, fifteen Main Road."},
+        {"Take 2 x 500mg tablets or 250 mg capsules. PL 12345/0001; ref 123/0045.",
+         "Take two times five hundred milligram tablets or two hundred and fifty milligram capsules. PL one two three "
+         "four five slash zero zero zero one; ref one hundred and twenty three slash zero zero four five."},
         {"It has 45W charging and a 6.6kW onboard charger.",
          "It has forty five watt charging and a six point six kilowatt onboard charger."},
         {"Mood 4/5, stress 2/10, pain 3/10; sleep score 82/100.",
