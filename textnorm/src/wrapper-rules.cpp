@@ -3348,6 +3348,12 @@ Rewrite en_sub_parts(std::string_view text) {
             const unsigned roman = part.size() >= 2 ? list_numeral(c, end + 1) : 0;
             out += roman > 0 ? std::to_string(roman) : text::encode_utf8(part);
         }
+        // "5(1)(a)–(f)": the parts from the one to the other.
+        const size_t last = end < c.size() && text::among(U"-\u2013", c[end]) ? sub_part_end(c, end + 1) : end;
+        if (last > end + 1) {
+            out += " to " + text::encode_utf8(std::u32string_view(c.data() + end + 2, last - end - 3));
+            return last;
+        }
         return end;
     });
 }

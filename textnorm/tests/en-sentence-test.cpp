@@ -948,6 +948,8 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Drawing A one oh one revision C, revision two and revision A one; Reverend Smith and Reverend J. Smith "
          "spoke; "
          "see Revelation twenty one four."},
+        {"Art. 5(1)(a)\u2013(f) GDPR; s. 7(2)-(4); clause 4.2(a)-(c).",
+         "article five one a to f GDPR; section seven two to four; clause four point two a to c."},
         {"Under reg. 4(1)(a) of SI 2015/1234; see regs. 3 and 4; the reg. was set.",
          "Under regulation four one a of SI twenty fifteen slash twelve thirty four; see regulations three and four; "
          "the reg. was set."},
