@@ -11,7 +11,8 @@ TEST(EnglishReadingSentences, Dates) {
         {"We met on Jan. 5th, 2021 in Paris.", "We met on january fifth, twenty twenty one in Paris."},
         {"On 5th January 2021 it snowed.", "On the fifth of january twenty twenty one it snowed."},
         {"It rained on 5 May and on Sept. 3.", "It rained on the fifth of may and on september third."},
-        {"Due 12/05/2020 and 25/12/2020.", "Due december fifth twenty twenty and the twenty fifth of december twenty twenty."},
+        {"Due 12/05/2020 and 25/12/2020.",
+         "Due december fifth twenty twenty and the twenty fifth of december twenty twenty."},
         {"Filed 2020-05-06 and 5/12/21.", "Filed may sixth twenty twenty and may twelfth twenty one."},
         {"In March 2020 it began.", "In march twenty twenty it began."},
         {"The 1990s and the '90s.", "The nineteen nineties and the nineties."},
@@ -20,12 +21,15 @@ TEST(EnglishReadingSentences, Dates) {
          "The nineteen sixties and nineties, not twenty twenty's best album."},
         {"Rome fell in 476 A.D. and rose in 753 B.C. they say.",
          "Rome fell in four seventy six AD and rose in seven fifty three BC they say."},
-        {"Results for 1Q21 and 2H21.", "Results for the first quarter of twenty one and the second half of twenty one."},
+        {"Results for 1Q21 and 2H21.",
+         "Results for the first quarter of twenty one and the second half of twenty one."},
         {"Built in 1905, 2000 and 2010.", "Built in nineteen oh five, two thousand and twenty ten."},
         // Points part a day before its month; slashes keep the month first.
         {"Born 12.03.1985, met 03.04.2024, due 12/03/2024.",
          "Born the twelfth of march nineteen eighty five, met the third of april twenty twenty four, due december "
          "third twenty twenty four."},
+        {"OJ L 119, 4.5.2016; due 4.25.2020.",
+         "OJ L one hundred and nineteen, the fourth of may twenty sixteen; due april twenty fifth twenty twenty."},
     });
 }
 

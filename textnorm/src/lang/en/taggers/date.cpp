@@ -561,12 +561,16 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
 
     if (runs(2)) {
         for (char32_t c : SEPARATORS) {
-            // Two digits that are no month start a day, and after them points always do: 12.03.1985.
-            // A month comes first at points only where the second number cannot be one: 12.25.2020.
+            // Two digits that are no month start a day, and after them points always do: 12.03.1985,
+            // 4.5.2016. A month comes first at points only where the second number cannot be one:
+            // 12.25.2020.
             const bool two_digits = digit_at(chars, pos) && digit_at(chars, pos + 1) && char_at(chars, pos + 2, c);
+            const bool one_digit = c == U'.' && digit_at(chars, pos) && char_at(chars, pos + 1, c);
+            const size_t day_len = two_digits ? 2 : 1;
             const bool month_number = !MONTH_NUMBER().exact(slice(chars, pos, pos + 2)).empty();
             const bool day_first =
-                two_digits && ((c == U'.' && !(month_number && day_past_twelve(chars, pos + 3))) || !month_number);
+                (two_digits && ((c == U'.' && !(month_number && day_past_twelve(chars, pos + 3))) || !month_number)) ||
+                (one_digit && !day_past_twelve(chars, pos + 2));
             const std::vector<MonthMatch> month_first =
                 day_first ? std::vector<MonthMatch>() : month_numbers(chars, pos, c);
             for (const MonthMatch & mm : month_first) {
@@ -589,23 +593,24 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
                     });
                 }
             }
-            const size_t day_start = char_at(chars, pos, U'0') ? pos + 1 : pos;
+            const size_t day_start = char_at(chars, pos, U'0') && two_digits ? pos + 1 : pos;
             if (day_first) {
-                days_if(chars, day_start, [&](size_t e) { return e == pos + 2; },
-                        [&](size_t, const std::string & w, uint8_t v) {
-                            for (const MonthMatch & mm : month_numbers(chars, pos + 3, c)) {
-                                const std::string x = join({q("day", w), " ", q("month", mm.name), " "});
-                                for (const YearReading & r : year(chars, mm.end + 1, keep)) {
-                                    add(r.end, join({x, q("year", r.words), P}),
-                                        DateR{mm.name, y32(mm.end + 1, r.end, false), 3, 0, false, v});
-                                }
-                                if (const std::optional<std::string> w2 = two_digit_year(chars, mm.end + 1);
-                                    w2 && keep(mm.end + 3)) {
-                                    add(mm.end + 3, join({x, q("year", *w2), P}),
-                                        DateR{mm.name, y32(mm.end + 1, mm.end + 3, true), 3, 0, false, v});
-                                }
+                days_if(
+                    chars, day_start, [&](size_t e) { return e == pos + day_len; },
+                    [&](size_t, const std::string & w, uint8_t v) {
+                        for (const MonthMatch & mm : month_numbers(chars, pos + day_len + 1, c)) {
+                            const std::string x = join({q("day", w), " ", q("month", mm.name), " "});
+                            for (const YearReading & r : year(chars, mm.end + 1, keep)) {
+                                add(r.end, join({x, q("year", r.words), P}),
+                                    DateR{mm.name, y32(mm.end + 1, r.end, false), 3, 0, false, v});
                             }
-                        });
+                            if (const std::optional<std::string> w2 = two_digit_year(chars, mm.end + 1);
+                                w2 && keep(mm.end + 3)) {
+                                add(mm.end + 3, join({x, q("year", *w2), P}),
+                                    DateR{mm.name, y32(mm.end + 1, mm.end + 3, true), 3, 0, false, v});
+                            }
+                        }
+                    });
             }
         }
     }
