@@ -850,6 +850,20 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         common::is_ascii_digit(chars[start + 3])) {
         out.push_back({name_owned("точка"), start + 2, 1010000, SYMBOL_CLASS});
     }
+    // A volume and a page of a book: «т. 3, с. 45» том три, страница четиридесет и пет.
+    const bool numbered = start + 3 < chars.size() && common::is_ascii_digit(chars[start + 3]) &&
+                          (start == 0 || !common::is_alphanumeric(chars[start - 1]));
+    if (numbered && !law && chars.substr(start, 3) == U"т. ") {
+        size_t comma = common::digit_run_end(chars, start + 3);
+        comma += common::char_at(chars, comma) == ' ';
+        if (chars.substr(comma, 5) == U", с. " || chars.substr(comma, 7) == U", стр. ") {
+            out.push_back({name_owned("том"), start + 2, 1010000, SYMBOL_CLASS});
+        }
+    }
+    if (numbered && chars.substr(start, 3) == U"с. " &&
+        !(start >= 2 && chars[start - 1] == ' ' && common::is_ascii_digit(chars[start - 2]))) {
+        out.push_back({name_owned("страница"), start + 2, 1010000, SYMBOL_CLASS});
+    }
     if (const size_t end = register_number_end(chars, start); end > start) {
         if (std::optional<std::string> digits = numeric::digits(text::encode_utf8(chars.substr(start, end - start)))) {
             out.push_back({name_owned(std::move(*digits)), end, 1010000, SYMBOL_CLASS});

@@ -449,12 +449,12 @@ constexpr std::array<std::u32string_view, 78> FEMININE_NOUNS = {
 };
 
 // The same nouns in the accusative after one: «на 1 годину» на одну годину.
-constexpr std::array<std::u32string_view, 37> FEMININE_ACCUSATIVES = {
+constexpr std::array<std::u32string_view, 38> FEMININE_ACCUSATIVES = {
     U"зірку",   U"хвилину", U"секунду",  U"годину",    U"серію",    U"команду",  U"гру",     U"частину",
     U"книжку",  U"кімнату", U"таблетку", U"капсулу",   U"ложку",    U"штуку",    U"склянку", U"тисячу",
     U"спальню", U"особу",   U"квартиру", U"кухню",     U"дитину",   U"людину",   U"чашку",   U"добу",
     U"пляшку",  U"пачку",   U"банку",    U"порцію",    U"сторінку", U"упаковку", U"пару",    U"зупинку",
-    U"жінку",   U"тарілку", U"групу",    U"категорію", U"країну",
+    U"жінку",   U"тарілку", U"групу",    U"категорію", U"країну",   U"краплю",
 };
 
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
@@ -660,7 +660,7 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 44> GENITIVE_COUNT_WORDS = {
+constexpr std::array<std::u32string_view, 43> GENITIVE_COUNT_WORDS = {
     U"від",
     U"протягом",
     U"Протягом",
@@ -705,7 +705,6 @@ constexpr std::array<std::u32string_view, 44> GENITIVE_COUNT_WORDS = {
     U"висоті",
     U"відстані",
     U"радіусі",
-    U"швидкості",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
@@ -780,8 +779,15 @@ constexpr std::array<std::u32string_view, 48> ACCUSATIVE_WORDS = {
 // noun in the instrumental ("з 5 особами").
 constexpr std::array<std::u32string_view, 6> FROM_WORDS = {U"з", U"З", U"із", U"Із", U"зі", U"Зі"};
 
+// *на швидкості 120 км/год* ста двадцяти, but *обмеження швидкості 80 км/год* вісімдесят.
+bool after_on_speed(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view SPEED = U"швидкості";
+    return common::word_before(chars, start, SPEED) &&
+           common::any_word_before(chars, start - SPEED.size() - 1, std::array<std::u32string_view, 2>{U"на", U"На"});
+}
+
 bool after_genitive_word(std::u32string_view chars, size_t start) {
-    return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) ||
+    return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) || after_on_speed(chars, start) ||
            common::any_word_before(chars, start, FROM_WORDS);
 }
 
@@ -1201,6 +1207,12 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     const size_t n = chars.size();
     size_t limit = n;
     const char32_t first = chars[p];
+    // «1,2 м.» at a sentence's end: metres, no «місто».
+    if (chars.substr(p, 2) == U"м." && p >= 2 && chars[p - 1] == ' ' && common::is_ascii_digit(chars[p - 2]) &&
+        ends_sentence(chars, p + 2)) {
+        push(out, p + 2, LITERAL_WEIGHT, LITERAL_ID);
+        return;
+    }
     if (first >= 0xAA && common::is_alphabetic(first)) {
         // The word up to the next blank, looked at no further than one span.
         size_t e = p;
