@@ -2154,10 +2154,15 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {
             continue;
         }
         const size_t high = digits_before(i);
-        if (high == i || high < 2 || (chars[high - 1] != U'–' && chars[high - 1] != '-')) {
+        // One and a half as the first count, the dash spaced or not: «1,5–2 тис. грн» від півтора до
+        // двох тисяч гривень.
+        const size_t spaced = high >= 7 && chars.substr(high - 3, 3) == U" – " ? 2 : 0;
+        const bool dash = high >= 2 && (chars[high - 1] == U'–' || chars[high - 1] == '-');
+        const bool half = (dash || spaced > 0) && high >= 5 + spaced && chars.substr(high - 4 - spaced, 3) == U"1,5";
+        if (high == i || (!half && !dash)) {
             continue;
         }
-        const size_t low = digits_before(high - 1);
+        const size_t low = half ? high - 4 - spaced : digits_before(high - 1);
         // A whole count after a blank, no group of a longer number nor a range's preposition before it.
         if (low == high - 1 || (low > 0 && chars[low - 1] != ' ') ||
             (low >= 2 && common::is_ascii_digit(chars[low - 2])) ||
@@ -2166,7 +2171,7 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {
             continue;
         }
         out.append(chars.substr(copied, low - copied)).append(U"від ");
-        out.append(chars.substr(low, high - 1 - low)).append(U" до ");
+        out.append(half ? U"півтора" : chars.substr(low, high - 1 - low)).append(U" до ");
         copied = high;
     }
     if (copied == 0) {
