@@ -955,9 +955,10 @@ bool before_instrumental(std::u32string_view chars, size_t start, size_t end, bo
 // The rank of the clause, part or article sign and its number before `start` ("п. 3 " 0,
 // "ч. 2 " 1, "ст. 7 " 2), or 3 for none.
 size_t sign_rank_before(std::u32string_view chars, size_t start) {
-    static constexpr std::array<std::pair<std::u32string_view, size_t>, 5> SIGN_RANKS = {{
+    static constexpr std::array<std::pair<std::u32string_view, size_t>, 6> SIGN_RANKS = {{
         {U"п.", 0},
         {U"ч.", 1},
+        {U"Ч.", 1},
         {U"ст.", 2},
         {U"Ст.", 2},
         {U"П.", 0},
