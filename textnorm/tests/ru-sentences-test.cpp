@@ -413,6 +413,9 @@ TEST(RuText, MendedReadings) {
          "Ограничение скорости восемьдесят километров в час, на скорости ста двадцати километров в час."},
         // A part after its article's number.
         {"Согласно ст. 12 ч. 3 УК РФ.", "Согласно статье двенадцать часть три УК РФ."},
+        // A lone Latin E before a number is a European road or a food additive.
+        {"Трасса E95, добавка E330, модель B12.",
+         "Трасса е девяносто пять, добавка е триста тридцать, модель би двенадцать."},
         // The point of hours before their minutes ends no sentence.
         {"Сон 7 ч. 20 мин., в пути 2 ч. и 30 мин.", "Сон семь часов двадцать минут, в пути два часа и тридцать минут."},
         // A spaced times sign between two lengths.
