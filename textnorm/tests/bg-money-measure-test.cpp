@@ -109,7 +109,7 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 227u);
+    EXPECT_EQ(rows, 229u);
     EXPECT_EQ(measure::units().size(), 52u);
 }
 
