@@ -860,6 +860,18 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             out.push_back({name_owned("том"), start + 2, 1010000, SYMBOL_CLASS});
         }
     }
+    // Minutes led by a zero after hours: «1 ч 05 мин» един час пет минути.
+    if (chars[start] == '0' && start >= 3 && chars[start - 1] == ' ' &&
+        (chars[start - 2] == U'ч' || (chars[start - 2] == '.' && chars[start - 3] == U'ч')) &&
+        common::is_ascii_digit(common::char_at(chars, start + 1)) && chars[start + 1] != '0' &&
+        chars.substr(start + 2, 4) == U" мин" &&
+        (start + 6 == chars.size() || !common::is_alphanumeric(chars[start + 6]))) {
+        if (const std::optional<std::string> count =
+                graph_utils::cardinal(text::encode_utf8(chars.substr(start + 1, 1)), FEMININE)) {
+            const std::string words = *count + (chars[start + 1] == '1' ? " минута" : " минути");
+            out.push_back({name_owned(common::nbsp_for_blanks(words)), start + 6, 1000000, SYMBOL_CLASS});
+        }
+    }
     // An offset from universal time: «UTC+5:30» UTC плюс пет и тридесет.
     if ((chars.substr(start, 3) == U"UTC" || chars.substr(start, 3) == U"GMT") &&
         (start == 0 || !common::is_alphanumeric(chars[start - 1]))) {
