@@ -109,8 +109,8 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 224u);
-    EXPECT_EQ(measure::units().size(), 52u);
+    EXPECT_EQ(rows, 231u);
+    EXPECT_EQ(measure::units().size(), 54u);
 }
 
 }  // namespace

@@ -8536,4 +8536,48 @@ std::optional<TwoPartVersion> php_version_at(std::u32string_view chars, size_t s
     return TwoPartVersion{major->first, minor->first, minor->second};
 }
 
+std::optional<std::u32string> measures_by(std::u32string_view chars, std::u32string_view by,
+                                          std::initializer_list<std::u32string_view> units) {
+    // The unit of `units` that ends at `end` after a number and a blank.
+    const auto unit_before = [&](size_t end) {
+        return std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
+            return end >= u.size() + 2 && chars.substr(end - u.size(), u.size()) == u &&
+                   chars[end - u.size() - 1] == ' ' && is_ascii_digit(chars[end - u.size() - 2]);
+        });
+    };
+    // Whether a number, a blank and one of `units` start at `k`.
+    const auto measure_at = [&](size_t k) {
+        const size_t whole = digit_run_end(chars, k);
+        if (whole == k || whole - k > 6) {
+            return false;
+        }
+        size_t end = whole;
+        if (char_at(chars, end) == ',' && is_ascii_digit(char_at(chars, end + 1))) {
+            end = digit_run_end(chars, end + 1);
+        }
+        if (char_at(chars, end) != ' ') {
+            return false;
+        }
+        const std::u32string_view rest = chars.substr(end + 1);
+        return std::any_of(units.begin(), units.end(), [&](std::u32string_view u) {
+            return rest.substr(0, u.size()) == u && (rest.size() == u.size() || !is_alphanumeric(rest[u.size()]));
+        });
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t i = 2; i + 2 < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if ((c == U'×' || c == 'x' || c == U'х') && chars[i - 1] == ' ' && chars[i + 1] == ' ' && unit_before(i - 1) &&
+            measure_at(i + 2)) {
+            out.append(chars.substr(copied, i - copied)).append(by);
+            copied = i + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3311,4 +3311,10 @@ struct TwoPartVersion {
 std::optional<TwoPartVersion> php_version_at(std::u32string_view chars, size_t start,
                                              std::initializer_list<std::u32string_view> words);
 
+// The text with `by` for each spaced times sign ("×", "x" or "х") between two measures of
+// length, "2,4 м × 1,2 м" as "2,4 м на 1,2 м": a number (ASCII digits, perhaps a comma and
+// decimals), a blank and one of `units` on each side. Nothing when it holds none.
+std::optional<std::u32string> measures_by(std::u32string_view chars, std::u32string_view by,
+                                          std::initializer_list<std::u32string_view> units);
+
 }  // namespace talvex_textnorm::lang::common

@@ -850,6 +850,70 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         common::is_ascii_digit(chars[start + 3])) {
         out.push_back({name_owned("точка"), start + 2, 1010000, SYMBOL_CLASS});
     }
+    // A volume and a page of a book: «т. 3, с. 45» том три, страница четиридесет и пет.
+    const bool numbered = start + 3 < chars.size() && common::is_ascii_digit(chars[start + 3]) &&
+                          (start == 0 || !common::is_alphanumeric(chars[start - 1]));
+    if (numbered && !law && chars.substr(start, 3) == U"т. ") {
+        size_t comma = common::digit_run_end(chars, start + 3);
+        comma += common::char_at(chars, comma) == ' ';
+        if (chars.substr(comma, 5) == U", с. " || chars.substr(comma, 7) == U", стр. ") {
+            out.push_back({name_owned("том"), start + 2, 1010000, SYMBOL_CLASS});
+        }
+    }
+    // Minutes led by a zero after hours: «1 ч 05 мин» един час пет минути.
+    if (chars[start] == '0' && start >= 3 && chars[start - 1] == ' ' &&
+        (chars[start - 2] == U'ч' || (chars[start - 2] == '.' && chars[start - 3] == U'ч')) &&
+        common::is_ascii_digit(common::char_at(chars, start + 1)) && chars[start + 1] != '0' &&
+        chars.substr(start + 2, 4) == U" мин" &&
+        (start + 6 == chars.size() || !common::is_alphanumeric(chars[start + 6]))) {
+        if (const std::optional<std::string> count =
+                graph_utils::cardinal(text::encode_utf8(chars.substr(start + 1, 1)), FEMININE)) {
+            const std::string words = *count + (chars[start + 1] == '1' ? " минута" : " минути");
+            out.push_back({name_owned(common::nbsp_for_blanks(words)), start + 6, 1000000, SYMBOL_CLASS});
+        }
+    }
+    // An offset from universal time: «UTC+5:30» UTC плюс пет и тридесет.
+    if ((chars.substr(start, 3) == U"UTC" || chars.substr(start, 3) == U"GMT") &&
+        (start == 0 || !common::is_alphanumeric(chars[start - 1]))) {
+        const char32_t sign = common::char_at(chars, start + 3);
+        const size_t hours = common::digit_run_end(chars, start + 4);
+        const bool minutes =
+            common::char_at(chars, hours) == ':' && common::digit_run_end(chars, hours + 1) == hours + 3;
+        const size_t end = minutes ? hours + 3 : hours;
+        if ((sign == '+' || sign == '-' || sign == U'−') && hours > start + 4 && hours <= start + 6 &&
+            (end == chars.size() || !common::is_alphanumeric(chars[end]))) {
+            const std::optional<std::string> h =
+                graph_utils::cardinal(text::encode_utf8(chars.substr(start + 4, hours - start - 4)), MASCULINE);
+            const std::optional<std::string> m =
+                minutes && chars.substr(hours + 1, 2) != U"00"
+                    ? graph_utils::cardinal(text::encode_utf8(chars.substr(hours + 1, 2)), FEMININE)
+                    : std::nullopt;
+            if (h) {
+                std::string words =
+                    text::encode_utf8(chars.substr(start, 3)) + (sign == '+' ? " плюс " : " минус ") + *h;
+                if (m) {
+                    words += " и " + *m;
+                }
+                out.push_back({name_owned(common::nbsp_for_blanks(words)), end, 1000000, SYMBOL_CLASS});
+            }
+        }
+    }
+    // Seconds after a fraction of one: «1/250 с» една двеста и петдесета от секундата.
+    if (chars[start] == U'с' && start >= 4 && chars[start - 1] == ' ' &&
+        (start + 1 == chars.size() || !common::is_alphanumeric(chars[start + 1]))) {
+        size_t slash = start - 1;
+        while (slash > 0 && start - slash < 6 && common::is_ascii_digit(chars[slash - 1])) {
+            --slash;
+        }
+        if (slash < start - 1 && slash >= 2 && chars[slash - 1] == '/' && common::is_ascii_digit(chars[slash - 2]) &&
+            chars.substr(slash, start - 1 - slash) != U"2") {
+            out.push_back({name_owned("от секундата"), start + 1, 1010000, SYMBOL_CLASS});
+        }
+    }
+    if (numbered && chars.substr(start, 3) == U"с. " &&
+        !(start >= 2 && chars[start - 1] == ' ' && common::is_ascii_digit(chars[start - 2]))) {
+        out.push_back({name_owned("страница"), start + 2, 1010000, SYMBOL_CLASS});
+    }
     if (const size_t end = register_number_end(chars, start); end > start) {
         if (std::optional<std::string> digits = numeric::digits(text::encode_utf8(chars.substr(start, end - start)))) {
             out.push_back({name_owned(std::move(*digits)), end, 1010000, SYMBOL_CLASS});

@@ -198,6 +198,22 @@ std::optional<std::string> decimal(std::string_view text) {
         const std::optional<std::string> part = fraction.size() >= 2 && fraction.size() <= 6 && fraction[0] == '0'
                                                     ? digits(fraction)
                                                     : number(fraction, NEUTER);
+        // Four to six digits name their parts, which a bare count would read as thousands:
+        // «35,6762» ... шест хиляди седемстотин шестдесет и две десетохилядни.
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PARTS = {
+            {{"десетохилядна", "десетохилядни"}, {"стохилядна", "стохилядни"}, {"милионна", "милионни"}}};
+        if (part && fraction.size() >= 4 && fraction.size() <= 6 && fraction[0] != '0') {
+            const auto & [one, many] = PARTS[fraction.size() - 4];
+            std::optional<std::string> count = number(fraction, FEMININE);
+            if (count && common::ends_with(*count, "едно")) {
+                count->replace(count->size() - std::string_view("едно").size(), std::string_view("едно").size(),
+                               "една");
+            }
+            if (count) {
+                return std::string(sign_words) + *whole + " цяло и " + *count + " " +
+                       std::string(fraction.back() == '1' && fraction[fraction.size() - 2] != '1' ? one : many);
+            }
+        }
         if (part) {
             return std::string(sign_words) + *whole + " цяло и " + *part;
         }

@@ -28,7 +28,7 @@ bool last_letter_in(std::u32string_view word, std::u32string_view letters) {
 
 // Words before a count that put it in the genitive and that the cardinal reader does not
 // take in itself.
-constexpr std::array<std::u32string_view, 34> GENITIVE_WORDS = {
+constexpr std::array<std::u32string_view, 33> GENITIVE_WORDS = {
     U"без",
     U"Без",
     U"для",
@@ -53,7 +53,6 @@ constexpr std::array<std::u32string_view, 34> GENITIVE_WORDS = {
     U"расстоянии",
     U"удалении",
     U"радиусе",
-    U"скорости",
     U"достиг",
     U"достигла",
     U"достигло",
@@ -224,6 +223,13 @@ std::optional<std::string> instrumental_count(uint64_t n, std::u32string_view no
                : std::nullopt;
 }
 
+// «на скорости 120 км/ч» на скорости ста двадцати, but «ограничение скорости 80 км/ч» восемьдесят.
+bool after_on_speed(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view SPEED = U"скорости";
+    return common::word_before(chars, start, SPEED) &&
+           common::any_word_before(chars, start - SPEED.size() - 1, std::array<std::u32string_view, 2>{U"на", U"На"});
+}
+
 }  // namespace
 
 // Feminine nouns a count often stands before, in the form after one: an ending in -а or
@@ -241,7 +247,7 @@ bool feminine_nominative(std::u32string_view noun) {
 }
 
 bool genitive_before(std::u32string_view chars, size_t start) {
-    return common::any_word_before(chars, start, GENITIVE_WORDS) ||
+    return common::any_word_before(chars, start, GENITIVE_WORDS) || after_on_speed(chars, start) ||
            common::any_word_before(chars, start, cardinal::prefix_word_chars());
 }
 
@@ -389,7 +395,7 @@ std::optional<std::string> count_before_noun(uint64_t n, std::u32string_view cha
     const bool two = n % 10 == 2 && n % 100 != 12;
     const bool undeclined = among(MASCULINE_OR_UNDECLINED, noun);
     // «без 1 минуты» без одной минуты, «для 20 человек» для двадцати человек.
-    if (common::any_word_before(chars, start, GENITIVE_WORDS)) {
+    if (common::any_word_before(chars, start, GENITIVE_WORDS) || after_on_speed(chars, start)) {
         return number::cardinal(n, one && !undeclined && last_letter_in(noun, U"ыи"), true);
     }
     if (undeclined || (!one && !two)) {

@@ -914,7 +914,12 @@ void append_serial_segment(std::string & out, std::string_view segment, bool as_
         common::all_ascii_digits(segment.substr(digits)) &&
         std::all_of(segment.begin(), segment.begin() + static_cast<std::ptrdiff_t>(digits),
                     [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); })) {
-        append_serial_segment(out, segment.substr(0, digits), false);
+        // A lone E before its number is a European road or a food additive: "E95" е девяносто пять.
+        if (segment.substr(0, digits) == "E") {
+            piece("е");
+        } else {
+            append_serial_segment(out, segment.substr(0, digits), false);
+        }
         append_serial_segment(out, segment.substr(digits), true);
         return;
     }

@@ -169,6 +169,30 @@ common::Punctuation punctuation() {
     return common::Punctuation(common::DEFAULT_MARKS, excluded, PUNCT_WEIGHT);
 }
 
+// The text without the point of "ч." after a count of hours before its minutes, "7 ч. 20 мин" or
+// "2 ч. и 30 мин", which ends no sentence; nothing when it holds none.
+std::optional<std::u32string> hour_points(std::u32string_view chars) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t i = 3; i + 2 < chars.size(); ++i) {
+        if (chars[i] != '.' || chars[i - 1] != U'ч' || chars[i - 2] != ' ' || !common::is_ascii_digit(chars[i - 3]) ||
+            chars[i + 1] != ' ') {
+            continue;
+        }
+        const size_t from = chars.substr(i + 2, 2) == U"и " ? i + 4 : i + 2;
+        const size_t minutes = common::digit_run_end(chars, from);
+        if (minutes > from && minutes - from <= 2 && chars.substr(minutes, 4) == U" мин") {
+            out.append(chars.substr(copied, i - copied));
+            copied = i + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 // A side of the world written as a Latin letter after degrees, "35.6762° N", in Russian words, so
 // that no abbreviation's point is added.
 std::optional<std::u32string> degree_sides(std::u32string_view chars) {
@@ -195,8 +219,12 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
     }
     const std::optional<std::u32string> out =
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
-    return common::rewrite_in_turn(text, out ? out : years,
-                                   {common::spaced_date_ranges, degree_sides, common::zone_offsets_glued});
+    return common::rewrite_in_turn(
+        text, out ? out : years,
+        {common::spaced_date_ranges, degree_sides, common::zone_offsets_glued, hour_points, [](std::u32string_view c) {
+             // "2,4 м × 1,2 м" две целых четыре десятых метра на одну целую ...
+             return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
+         }});
 }
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {

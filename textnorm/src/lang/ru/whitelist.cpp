@@ -452,7 +452,15 @@ bool law_part_at(std::u32string_view chars, size_t pos) {
         return false;
     }
     const size_t end = digits_end(chars, pos + 3);
-    return end > pos + 3 && chars.substr(end, 4) == U" ст.";
+    if (end == pos + 3) {
+        return false;
+    }
+    // "ст. 12 ч. 3": a part after its article's number.
+    const size_t number = number_before(chars, pos);
+    return chars.substr(end, 4) == U" ст." ||
+           (number < pos && number >= 4 &&
+            (chars.substr(number - 4, 4) == U"ст. " || chars.substr(number - 4, 4) == U"Ст. ") &&
+            ends_word(chars, end));
 }
 
 const std::vector<Letter> & latin_to_cyrillic() {

@@ -73,7 +73,7 @@ constexpr int32_t EQUALS_ID = -22;
 constexpr int32_t EACH_ID = -23;
 
 // Whether "ч. " at `pos` opens the part of a law article: a number and " ст." follow
-// ("ч. 2 ст. 105").
+// ("ч. 2 ст. 105"), or it follows an article's number ("ст. 12 ч. 3").
 bool law_part_at(std::u32string_view chars, size_t pos);
 
 // The names of ASCII letters as a formula spells them ("mc" эм цэ).

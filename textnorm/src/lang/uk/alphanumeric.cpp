@@ -66,7 +66,9 @@ void add_letters_number(std::string_view text, std::vector<Reading> & out) {
         return;
     }
     if (const std::optional<std::string> w = number(rest, false, false)) {
-        out.push_back({spelled(text.substr(0, n), " ") + " " + *w, 5});
+        // A lone E is a European road or a food additive: «E40» е сорок.
+        const std::string letters = text.substr(0, n) == "E" ? "е" : spelled(text.substr(0, n), " ");
+        out.push_back({letters + " " + *w, 5});
     }
 }
 

@@ -14,12 +14,14 @@ namespace talvex_textnorm::lang::uk::families {
 
 namespace {
 
-constexpr std::array<Worded, 9> SIGNS = {{
+constexpr std::array<Worded, 11> SIGNS = {{
     {"№", "номер", 2},
     {"ст.", "стаття", 2},
     {"Ст.", "Стаття", 2},
     {"п.", "пункт", 2},
+    {"П.", "Пункт", 2},
     {"ч.", "частина", 2},
+    {"Ч.", "Частина", 2},
     {"§", "параграф", 2},
     {"©", "копірайт", 2},
     {"~", "приблизно", 3},

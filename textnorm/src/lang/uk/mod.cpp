@@ -449,12 +449,12 @@ constexpr std::array<std::u32string_view, 78> FEMININE_NOUNS = {
 };
 
 // The same nouns in the accusative after one: «на 1 годину» на одну годину.
-constexpr std::array<std::u32string_view, 37> FEMININE_ACCUSATIVES = {
+constexpr std::array<std::u32string_view, 38> FEMININE_ACCUSATIVES = {
     U"зірку",   U"хвилину", U"секунду",  U"годину",    U"серію",    U"команду",  U"гру",     U"частину",
     U"книжку",  U"кімнату", U"таблетку", U"капсулу",   U"ложку",    U"штуку",    U"склянку", U"тисячу",
     U"спальню", U"особу",   U"квартиру", U"кухню",     U"дитину",   U"людину",   U"чашку",   U"добу",
     U"пляшку",  U"пачку",   U"банку",    U"порцію",    U"сторінку", U"упаковку", U"пару",    U"зупинку",
-    U"жінку",   U"тарілку", U"групу",    U"категорію", U"країну",
+    U"жінку",   U"тарілку", U"групу",    U"категорію", U"країну",   U"краплю",
 };
 
 // A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
@@ -660,7 +660,7 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 44> GENITIVE_COUNT_WORDS = {
+constexpr std::array<std::u32string_view, 43> GENITIVE_COUNT_WORDS = {
     U"від",
     U"протягом",
     U"Протягом",
@@ -705,7 +705,6 @@ constexpr std::array<std::u32string_view, 44> GENITIVE_COUNT_WORDS = {
     U"висоті",
     U"відстані",
     U"радіусі",
-    U"швидкості",
 };
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
@@ -780,8 +779,15 @@ constexpr std::array<std::u32string_view, 48> ACCUSATIVE_WORDS = {
 // noun in the instrumental ("з 5 особами").
 constexpr std::array<std::u32string_view, 6> FROM_WORDS = {U"з", U"З", U"із", U"Із", U"зі", U"Зі"};
 
+// *на швидкості 120 км/год* ста двадцяти, but *обмеження швидкості 80 км/год* вісімдесят.
+bool after_on_speed(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view SPEED = U"швидкості";
+    return common::word_before(chars, start, SPEED) &&
+           common::any_word_before(chars, start - SPEED.size() - 1, std::array<std::u32string_view, 2>{U"на", U"На"});
+}
+
 bool after_genitive_word(std::u32string_view chars, size_t start) {
-    return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) ||
+    return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) || after_on_speed(chars, start) ||
            common::any_word_before(chars, start, FROM_WORDS);
 }
 
@@ -949,9 +955,10 @@ bool before_instrumental(std::u32string_view chars, size_t start, size_t end, bo
 // The rank of the clause, part or article sign and its number before `start` ("п. 3 " 0,
 // "ч. 2 " 1, "ст. 7 " 2), or 3 for none.
 size_t sign_rank_before(std::u32string_view chars, size_t start) {
-    static constexpr std::array<std::pair<std::u32string_view, size_t>, 5> SIGN_RANKS = {{
+    static constexpr std::array<std::pair<std::u32string_view, size_t>, 6> SIGN_RANKS = {{
         {U"п.", 0},
         {U"ч.", 1},
+        {U"Ч.", 1},
         {U"ст.", 2},
         {U"Ст.", 2},
         {U"П.", 0},
@@ -1201,6 +1208,12 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     const size_t n = chars.size();
     size_t limit = n;
     const char32_t first = chars[p];
+    // «1,2 м.» at a sentence's end: metres, no «місто».
+    if (chars.substr(p, 2) == U"м." && p >= 2 && chars[p - 1] == ' ' && common::is_ascii_digit(chars[p - 2]) &&
+        ends_sentence(chars, p + 2)) {
+        push(out, p + 2, LITERAL_WEIGHT, LITERAL_ID);
+        return;
+    }
     if (first >= 0xAA && common::is_alphabetic(first)) {
         // The word up to the next blank, looked at no further than one span.
         size_t e = p;
@@ -2142,10 +2155,15 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {
             continue;
         }
         const size_t high = digits_before(i);
-        if (high == i || high < 2 || (chars[high - 1] != U'–' && chars[high - 1] != '-')) {
+        // One and a half as the first count, the dash spaced or not: «1,5–2 тис. грн» від півтора до
+        // двох тисяч гривень.
+        const size_t spaced = high >= 7 && chars.substr(high - 3, 3) == U" – " ? 2 : 0;
+        const bool dash = high >= 2 && (chars[high - 1] == U'–' || chars[high - 1] == '-');
+        const bool half = (dash || spaced > 0) && high >= 5 + spaced && chars.substr(high - 4 - spaced, 3) == U"1,5";
+        if (high == i || (!half && !dash)) {
             continue;
         }
-        const size_t low = digits_before(high - 1);
+        const size_t low = half ? high - 4 - spaced : digits_before(high - 1);
         // A whole count after a blank, no group of a longer number nor a range's preposition before it.
         if (low == high - 1 || (low > 0 && chars[low - 1] != ' ') ||
             (low >= 2 && common::is_ascii_digit(chars[low - 2])) ||
@@ -2154,7 +2172,7 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {
             continue;
         }
         out.append(chars.substr(copied, low - copied)).append(U"від ");
-        out.append(chars.substr(low, high - 1 - low)).append(U" до ");
+        out.append(half ? U"півтора" : chars.substr(low, high - 1 - low)).append(U" до ");
         copied = high;
     }
     if (copied == 0) {

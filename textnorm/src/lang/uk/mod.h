@@ -64,6 +64,10 @@ public:
                                         [](std::u32string_view c) {
                                             return common::degree_sides(c, {U"північної широти", U"південної широти",
                                                                             U"східної довготи", U"західної довготи"});
+                                        },
+                                        [](std::u32string_view c) {
+                                            // "2,4 м × 1,2 м" ... на одну цілу дві десятих метра.
+                                            return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
                                         }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
