@@ -358,6 +358,10 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // Hundreds in the genitive too.
         {"Získali 120 ze 150 mandátů, do 200 km, bez 999 Kč.",
          "Získali sto dvacet ze sto padesáti mandátů, do dvou set kilometrů, bez devíti set devadesáti devíti korun."},
+        // A quantity after "v" in the locative; before an adjective, and of hours, it stays.
+        {"Ve 100 g je 12 g bílkovin, v 250 ml vody; v 5 km dlouhém tunelu v 5 h.",
+         "Ve sto gramech je dvanáct gramů bílkovin, v dvou stech padesáti mililitrech vody; v pět kilometrů dlouhém "
+         "tunelu v pět hodin."},
         // A measure after a preposition of the instrumental.
         {"Jel s 5 kilogramy zavazadel, s 21 km za sebou a s 2 l vody.",
          "Jel s pěti kilogramy zavazadel, s dvaceti jedna kilometry za sebou a s dvěma litry vody."},

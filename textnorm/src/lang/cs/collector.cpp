@@ -1137,7 +1137,8 @@ bool money_shaped(std::string_view s) {
     return false;
 }
 
-bool counted_measure(std::string_view s, char count_case, bool accusative, size_t start, size_t end, Candidates & out) {
+bool counted_measure(std::string_view s, char count_case, bool accusative, bool located, size_t start, size_t end,
+                     Candidates & out) {
     // «do 25 °C» do dvaceti pěti stupňů Celsia, «při 180 °C» při sto osmdesáti stupních Celsia:
     // degrees after a preposition of the genitive or the locative.
     for (std::string_view key : {std::string_view("°C"), std::string_view("℃")}) {
@@ -1226,6 +1227,16 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, size_
                                                          : std::nullopt) {
             offer(out, end, *words, 2.05, MEASURE_ID);
             return true;
+        }
+        // «ve 100 g» ve sto gramech: a masculine unit of a hard stem in the locative plural; «po 500 mg»
+        // stays.
+        const std::string & many = k.unit->many;
+        if (located && count_case == 'l' && digits != "1" && !k.unit->feminine && common::ends_with(many, "ů") &&
+            many.size() > 3 && std::string_view("mrtlsdn").find(many[many.size() - 3]) != std::string_view::npos) {
+            if (const std::optional<std::string> words = declined_count(digits, 'l')) {
+                offer(out, end, *words + " " + many.substr(0, many.size() - 2) + "ech", 2.05, MEASURE_ID);
+                return true;
+            }
         }
         const bool instrumental = count_case == 'i';
         const bool declined = count_case == 'g' || instrumental;
@@ -2505,11 +2516,17 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         const std::string_view measured = unit_in_full.empty() ? view : std::string_view(unit_in_full);
         // «Cena 1 kg» cena jednoho kilogramu: the price of a quantity takes its genitive.
         static constexpr std::array<std::u32string_view, 2> PRICE = {U"cena", U"Cena"};
-        const char measure_case =
-            span.count_case == 0 && common::any_word_before(span.chars, start, PRICE) ? 'g' : span.count_case;
-        result.measure_found =
-            (top && counted_measure(measured, measure_case, accusative_before(span.chars, start), start, end, out)) ||
-            measure_readings(measured, end, out);
+        // «ve 100 g mouky» ve sto gramech: "v" before a quantity, not before an adjective («v 5 km dlouhém»).
+        static constexpr std::array<std::u32string_view, 6> IN = {U"v", U"V", U"ve", U"Ve", U"při", U"Při"};
+        const bool located = common::any_word_before(span.chars, start, IN) &&
+                             !common::ends_with(text::encode_utf8(common::word_after(span.chars, end)), "ém");
+        const char measure_case = span.count_case != 0                                ? span.count_case
+                                  : common::any_word_before(span.chars, start, PRICE) ? 'g'
+                                  : located                                           ? 'l'
+                                                                                      : 0;
+        result.measure_found = (top && counted_measure(measured, measure_case, accusative_before(span.chars, start),
+                                                       located, start, end, out)) ||
+                               measure_readings(measured, end, out);
     } else if (span.vulgar_fraction) {
         // «½ kg» půl kilogramu.
         result.measure_found = measure_readings(view, end, out);
