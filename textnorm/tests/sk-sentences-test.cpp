@@ -167,6 +167,10 @@ TEST(SkSentences, MoneyAndMeasures) {
          "Pri jednom stupni Celzia voda ešte nezamrzne, pri mínus jednom stupni Celzia áno."},
         {"Stalo sa to pri 5 km, pri 1 km a pri 20 m².",
          "Stalo sa to pri piatich kilometroch, pri jednom kilometri a pri dvadsiatich štvorcových metroch."},
+        // A measure after "v" in the locative; before an adjective, and of minutes, it stays.
+        {"Vo 100 g je 12 g bielkovín, v 250 ml vody, v 1 l, pri 200 °C; v 5 km dlhom tuneli v 5 min.",
+         "Vo sto gramoch je dvanásť gramov bielkovín, v dvesto päťdesiatich mililitroch vody, v jednom litri, pri "
+         "dvesto stupňoch Celzia; v päť kilometrov dlhom tuneli v päť minút."},
         {"Batožina do 1 kg, príplatok do 1 € a do 1 £.",
          "Batožina do jedného kilogramu, príplatok do jedného eura a do jednej libry."},
         {"Parkovanie na 1 h, pauza za 1 min., cena za 1 t.",

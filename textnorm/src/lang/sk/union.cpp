@@ -788,7 +788,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // Money or a measure after a preposition of the genitive: «bez 3 eur» bez troch eur, «do
     // 5 km» do piatich kilometrov; the noun takes its form after five. After one of the
     // instrumental a measure whose noun ends in -ov takes -ami: «s 5 kg» s piatimi kilogramami.
-    const char measure_case = id / KIND_SPAN == MONEY || id / KIND_SPAN == MEASURE ? count_case(chars, start, candidate.end) : 0;
+    // «vo 100 g múky» vo sto gramoch: "v" before a measure, not before an adjective («v 5 km dlhom»).
+    static constexpr std::array<std::u32string_view, 4> IN = {U"v", U"V", U"vo", U"Vo"};
+    const char given_case =
+        id / KIND_SPAN == MONEY || id / KIND_SPAN == MEASURE ? count_case(chars, start, candidate.end) : 0;
+    const char measure_case =
+        given_case == 0 && id / KIND_SPAN == MEASURE && common::any_word_before(chars, start, IN) &&
+                !common::ends_with(text::encode_utf8(common::word_after(chars, candidate.end)), "om")
+            ? 'l'
+            : given_case;
     // «do 1 kg» do jedného kilogramu, «do 1 €» do jedného eura.
     if (measure_case == 'g' && common::starts_with(text, "1 ")) {
         if (const Text words = genitive_one(text, id / KIND_SPAN == MEASURE)) {
