@@ -1045,6 +1045,11 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Odpracováno 160 h, sazba 180 Kč/h × 160 h, drobné 50 h. Fond 120 h.",
          "Odpracováno sto šedesát hodin, sazba sto osmdesát korun za hodinu krát sto šedesát hodin, drobné padesát "
          "haléřů. Fond sto dvacet hodin."},
+        {"Roční fond 1 750 h, projekt 12 500 h.",
+         "Roční fond tisíc sedm set padesát hodin, projekt dvanáct tisíc pět set hodin."},
+        // A chemical's CAS number digit by digit in its groups.
+        {"Chlorid sodný (CAS 7647-14-5), ethanol CAS: 64-17-5.",
+         "Chlorid sodný (CAS sedm šest čtyři sedm, jedna čtyři, pět), ethanol CAS: šest čtyři, jedna sedm, pět."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -2413,14 +2413,22 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
         offer(out, end, words, 2.015, TELEPHONE_ID);
     }
+    // «CAS 7647-14-5» sedm šest čtyři sedm, jedna čtyři, pět.
+    if (const std::optional<common::DigitWords> cas =
+            digit ? common::cas_number(span.chars, start, DIGITS) : std::nullopt;
+        cas && cas->end == end) {
+        offer(out, end, cas->words, 2.015, TELEPHONE_ID);
+    }
     // «40 h týdně»: a rate of hours, not haléře.
     const std::u32string_view rate = common::word_after(span.chars, end);
     const bool hours_per = digit && common::ends_with(view, " h") &&
                            (rate == U"denně" || rate == U"týdně" || rate == U"měsíčně" || rate == U"ročně");
     // «160 h»: a hundred haléře or more would be written in koruny, so these are hours.
     const std::string_view unpointed = common::ends_with(view, " h.") ? view.substr(0, view.size() - 1) : view;
+    // «Fond 1 750 h» too: thousands grouped with a blank.
+    const std::string_view hour_count = unpointed.substr(0, unpointed.size() >= 2 ? unpointed.size() - 2 : 0);
     const bool many_hours = digit && common::ends_with(unpointed, " h") && unpointed.size() >= 5 && view[0] != '0' &&
-                            common::all_ascii_digits(unpointed.substr(0, unpointed.size() - 2));
+                            (common::all_ascii_digits(hour_count) || common::grouped_digits(hour_count, U' '));
     if (span.colon) {
         if (std::optional<std::string> words = score_or_ratio(s, span.chars, start)) {
             offer(out, end, *words, 2.03, CARDINAL_ID);
