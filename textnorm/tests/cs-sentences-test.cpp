@@ -1047,6 +1047,10 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "haléřů. Fond sto dvacet hodin."},
         {"Roční fond 1 750 h, projekt 12 500 h.",
          "Roční fond tisíc sedm set padesát hodin, projekt dvanáct tisíc pět set hodin."},
+        // The pages of a book after its place, publisher and year; elsewhere "s." is seconds.
+        {"NOVÁK, J. Dějiny. Praha: Academia, 2010. 245 s. Brno: MU, 2015, 3 s. Podržte 5 s.",
+         "NOVÁK, J. Dějiny. Praha: Academia, dva tisíce deset. dvě stě čtyřicet pět stran. Brno: MU, dva tisíce "
+         "patnáct, tři strany. Podržte pět sekund."},
         // A chemical's CAS number digit by digit in its groups.
         {"Chlorid sodný (CAS 7647-14-5), ethanol CAS: 64-17-5.",
          "Chlorid sodný (CAS sedm šest čtyři sedm, jedna čtyři, pět), ethanol CAS: šest čtyři, jedna sedm, pět."},

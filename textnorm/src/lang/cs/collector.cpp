@@ -1004,6 +1004,30 @@ bool mark_after(std::u32string_view chars, size_t end) {
            next == U"a" || next == U"nebo" || next == U"až";
 }
 
+// Whether a year of a publication and a point or a comma stand before `start` and a blank
+// ("Praha: Academia, 2010. 245 s."): four digits from 1500 to 2099, no digit or letter before
+// them, with a colon and a blank at most 80 characters before.
+bool after_publication_year(std::u32string_view chars, size_t start) {
+    if (start < 7 || chars[start - 1] != ' ' || (chars[start - 2] != '.' && chars[start - 2] != ',')) {
+        return false;
+    }
+    // The comma after a number comes spaced ("2015 , 245 s").
+    const size_t year = start - (chars[start - 2] == ',' && chars[start - 3] == ' ' ? 7 : 6);
+    for (size_t i = year; i < year + 4; ++i) {
+        if (!common::is_ascii_digit(chars[i])) {
+            return false;
+        }
+    }
+    const bool from_1500 =
+        (chars[year] == '1' && chars[year + 1] >= '5') || (chars[year] == '2' && chars[year + 1] == '0');
+    if (!from_1500 || (year > 0 && common::is_alphanumeric(chars[year - 1]))) {
+        return false;
+    }
+    // The place's colon before its publisher: "Praha: Academia".
+    const std::u32string_view before = chars.substr(year > 80 ? year - 80 : 0, year > 80 ? 80 : year);
+    return before.find(U": ") != std::u32string_view::npos;
+}
+
 // Whether hours stand before `start` and a blank: "2h ", "2 h ".
 bool after_hours(std::u32string_view chars, size_t start) {
     return start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'h' &&
@@ -2516,6 +2540,17 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                 offer(out, common::sentence_ends(span.chars, end) ? end - 1 : end, *words, 2.05, MONEY_ID);
             }
         }
+        // «Praha: Academia, 2010. 245 s.» dvě stě čtyřicet pět stran: pages after a publication's year.
+        if (const std::string_view pages = view.substr(0, view.size() >= 2 ? view.size() - 2 : 0);
+            common::ends_with(view, " s") && common::only_ascii_digits(pages) && pages[0] != '0' &&
+            after_publication_year(span.chars, start)) {
+            if (const std::optional<std::string> words = numbers::cardinal(pages)) {
+                const std::string_view noun = pages == "1"                           ? " strana"
+                                              : pages.size() == 1 && pages[0] <= '4' ? " strany"
+                                                                                     : " stran";
+                offer(out, end, (pages == "1" ? std::string("jedna") : *words) + std::string(noun), 2.01, MEASURE_ID);
+            }
+        }
         // "2h 15m": an "m" after hours is minutes, not metres; "5 s." is seconds.
         const std::string unit_in_full =
             view.back() == 'm' && after_hours(span.chars, start) ? std::string(view) + "in"
@@ -2602,6 +2637,13 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     if (!digit || span.whitespace || s.back() == '.') {
         const bool sentence_stop = s.back() == '.' && common::stop_ends_sentence(span.chars, end, {U"ý", U"í"});
+        // «Praha: Academia, 2010. 245 s.»: a publication's year ends its part of the entry.
+        if (digit && s.size() == 5 && end + 1 < span.chars.size() && common::is_ascii_digit(span.chars[end + 1]) &&
+            after_publication_year(span.chars, end + 1)) {
+            if (const std::optional<std::string> year = numbers::cardinal(view.substr(0, 4))) {
+                offer(out, end, *year + ".", 2.0, CARDINAL_ID);
+            }
+        }
         if (std::optional<std::string> words =
                 ordinal_reading(view, span.century_case, span.noun_case, sentence_stop)) {
             offer(out, end, *words, 2.08, ORDINAL_ID);
