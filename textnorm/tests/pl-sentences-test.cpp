@@ -185,6 +185,9 @@ TEST(PolishSentences, MoneyTexts) {
         {"Czynne w godzinach 8 do 16.", "Czynne w godzinach ósmej do szesnastej."},
         {"Kara w wysokości 500 zł, zwrot w wysokości 2,50 zł.",
          "Kara w wysokości pięciuset złotych, zwrot w wysokości dwóch złotych pięćdziesięciu groszy."},
+        {"Wstrząs na głębokości 10 km, w odległości 5 km; rura o średnicy 20 mm i długości 3 m.",
+         "Wstrząs na głębokości dziesięciu kilometrów, w odległości pięciu kilometrów; rura o średnicy dwudziestu "
+         "milimetrów i długości trzech metrów."},
         {"Stawka 30–35 zł/h brutto.", "Stawka trzydzieści do trzydziestu pięciu złotych za godzinę brutto."},
         {"Gole w 15. i 78. min., od 20. min. grał słabiej.",
          "Gole w piętnastej i siedemdziesiątej ósmej minucie, od dwudziestej minuty grał słabiej."},
