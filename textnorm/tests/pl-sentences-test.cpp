@@ -188,6 +188,12 @@ TEST(PolishSentences, MoneyTexts) {
         {"Wstrząs na głębokości 10 km, w odległości 5 km; rura o średnicy 20 mm i długości 3 m.",
          "Wstrząs na głębokości dziesięciu kilometrów, w odległości pięciu kilometrów; rura o średnicy dwudziestu "
          "milimetrów i długości trzech metrów."},
+        // The pages of a book after its place, publisher and year, and a page before its number.
+        {"Warszawa: PWN, 2010, 245 s. Kraków: Znak, 2005. 322 s. Odczekaj 5 s.",
+         "Warszawa: PWN, dwa tysiące dziesięć, dwieście czterdzieści pięć stron. Kraków: Znak, dwa tysiące pięć. "
+         "trzysta dwadzieścia dwie strony. Odczekaj pięć sekund."},
+        {"Kraków 2005, s. 45–67; zob. s. 12.",
+         "Kraków dwa tysiące pięć, strony czterdzieści pięć do sześćdziesięciu siedmiu; zobacz stronę dwanaście."},
         {"Stawka 30–35 zł/h brutto.", "Stawka trzydzieści do trzydziestu pięciu złotych za godzinę brutto."},
         {"Gole w 15. i 78. min., od 20. min. grał słabiej.",
          "Gole w piętnastej i siedemdziesiątej ósmej minucie, od dwudziestej minuty grał słabiej."},
@@ -955,6 +961,10 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
         {"Częstotliwość 2,4 GHz, piwo 0,5 l, 101,3 kPa i 1,5 h.",
          "Częstotliwość dwa przecinek cztery gigaherca, piwo zero przecinek pięć litra, sto jeden przecinek trzy "
          "kilopaskala i jeden przecinek pięć godziny."},
+        {"Czajnik 2000 W, 230 V~ 50 Hz.",
+         "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
+        {"Dz.U. z 2020 r. poz. 1740",
+         "Dziennik Ustaw z dwa tysiące dwudziestego roku pozycja tysiąc siedemset czterdzieści"},
         {"Przyjmować 1 tabletkę 3 razy dziennie, 1 tabletka rano, pokój na 1 noc.",
          "Przyjmować jedną tabletkę trzy razy dziennie, jedna tabletka rano, pokój na jedną noc."},
         {"Dodaj 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV i 1000 j.m.",

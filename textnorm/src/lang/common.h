@@ -3311,4 +3311,10 @@ struct TwoPartVersion {
 std::optional<TwoPartVersion> php_version_at(std::u32string_view chars, size_t start,
                                              std::initializer_list<std::u32string_view> words);
 
+// Whether a year of a publication and a point or a comma (perhaps spaced) stand before `start`
+// and a blank ("Praha: Academia, 2010. 245 s.", "Warszawa: PWN, 2010, 245 s."): four ASCII
+// digits from 1500 to 2099, no letter or digit before them, with a colon and a blank at most 80
+// characters before.
+bool publication_year_before(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common

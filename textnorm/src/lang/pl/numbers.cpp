@@ -439,8 +439,10 @@ void ordinals(const Call & call) {
         if (!(c == 'a' || c == 'i' || c == 'y' || c == '.') || !call.boundary(e) || call.skipped(e)) {
             continue;
         }
-        // The points of "5..." are an ellipsis.
-        if (c == '.' && e < call.chars.size() && call.chars[e] == '.') {
+        // The points of "5..." are an ellipsis; «Kraków: Znak, 2005. 322 s.» ends a publication's year.
+        if (c == '.' && e < call.chars.size() &&
+            (call.chars[e] == '.' || (common::is_ascii_digit(common::char_at(call.chars, e + 1)) &&
+                                      common::publication_year_before(call.chars, e + 1)))) {
             continue;
         }
         // After a number with a point the noun gives the gender and case: "1. miejsce", "w 2. rundzie".
