@@ -548,6 +548,9 @@ TEST(CsSentences, TechnicalUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"Napětí 230 V, výkon 2 kW, frekvence 50 Hz.",
          "Napětí dvě stě třicet voltů, výkon dva kilowatty, frekvence padesát hertzů."},
+        {"Konvice 2000 W, 230 V~ 50 Hz; SpO2 98 %; předměty INF-2040 a MATH-101.",
+         "Konvice dva tisíce wattů, dvě stě třicet voltů padesát hertzů; SpO dva devadesát osm procent; předměty INF "
+         "dva tisíce čtyřicet a MATH sto jedna."},
         {"Soubor 1 MB, linka 100 Mb/s, hra 60 fps.",
          "Soubor jeden megabajt, linka sto megabitů za sekundu, hra šedesát snímků za sekundu."},
         {"Motor 125 cm³, dávka 1 cm³ a 1,5 cm³, nádoba 2 dm³, zrnko 3 mm³.",

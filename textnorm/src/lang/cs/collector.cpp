@@ -238,11 +238,14 @@ std::optional<std::string> lettered(std::string_view s) {
         }
         const std::string_view run = s.substr(from, i - from);
         std::optional<std::string> piece = std::string(run);
+        // Four digits after a hyphen too: «INF-2040» INF dva tisíce čtyřicet.
         if (digit) {
-            piece = run.size() <= 3 && (run[0] != '0' || run.size() == 1) ? numbers::cardinal(run) : std::nullopt;
+            piece = (run.size() <= 3 || (run.size() == 4 && hyphen)) && (run[0] != '0' || run.size() == 1)
+                        ? numbers::cardinal(run)
+                        : std::nullopt;
         }
-        // Three letters only before a hyphen: «MiG-29».
-        if (!piece || (!digit && run.size() > (i < s.size() && s[i] == '-' ? 3 : 2))) {
+        // Four letters only before a hyphen: «MiG-29», «MATH-101».
+        if (!piece || (!digit && run.size() > (i < s.size() && s[i] == '-' ? 4 : 2))) {
             return std::nullopt;
         }
         letters = letters || !digit;
@@ -1002,30 +1005,6 @@ bool mark_after(std::u32string_view chars, size_t end) {
     const std::u32string_view next = common::word_after(chars, end);
     return end == chars.size() || std::u32string_view(U".,;:!?)").find(chars[end]) != std::u32string_view::npos ||
            next == U"a" || next == U"nebo" || next == U"až";
-}
-
-// Whether a year of a publication and a point or a comma stand before `start` and a blank
-// ("Praha: Academia, 2010. 245 s."): four digits from 1500 to 2099, no digit or letter before
-// them, with a colon and a blank at most 80 characters before.
-bool after_publication_year(std::u32string_view chars, size_t start) {
-    if (start < 7 || chars[start - 1] != ' ' || (chars[start - 2] != '.' && chars[start - 2] != ',')) {
-        return false;
-    }
-    // The comma after a number comes spaced ("2015 , 245 s").
-    const size_t year = start - (chars[start - 2] == ',' && chars[start - 3] == ' ' ? 7 : 6);
-    for (size_t i = year; i < year + 4; ++i) {
-        if (!common::is_ascii_digit(chars[i])) {
-            return false;
-        }
-    }
-    const bool from_1500 =
-        (chars[year] == '1' && chars[year + 1] >= '5') || (chars[year] == '2' && chars[year + 1] == '0');
-    if (!from_1500 || (year > 0 && common::is_alphanumeric(chars[year - 1]))) {
-        return false;
-    }
-    // The place's colon before its publisher: "Praha: Academia".
-    const std::u32string_view before = chars.substr(year > 80 ? year - 80 : 0, year > 80 ? 80 : year);
-    return before.find(U": ") != std::u32string_view::npos;
 }
 
 // Whether hours stand before `start` and a blank: "2h ", "2 h ".
@@ -2543,7 +2522,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         // «Praha: Academia, 2010. 245 s.» dvě stě čtyřicet pět stran: pages after a publication's year.
         if (const std::string_view pages = view.substr(0, view.size() >= 2 ? view.size() - 2 : 0);
             common::ends_with(view, " s") && common::only_ascii_digits(pages) && pages[0] != '0' &&
-            after_publication_year(span.chars, start)) {
+            common::publication_year_before(span.chars, start)) {
             if (const std::optional<std::string> words = numbers::cardinal(pages)) {
                 const std::string_view noun = pages == "1"                           ? " strana"
                                               : pages.size() == 1 && pages[0] <= '4' ? " strany"
@@ -2639,7 +2618,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         const bool sentence_stop = s.back() == '.' && common::stop_ends_sentence(span.chars, end, {U"ý", U"í"});
         // «Praha: Academia, 2010. 245 s.»: a publication's year ends its part of the entry.
         if (digit && s.size() == 5 && end + 1 < span.chars.size() && common::is_ascii_digit(span.chars[end + 1]) &&
-            after_publication_year(span.chars, end + 1)) {
+            common::publication_year_before(span.chars, end + 1)) {
             if (const std::optional<std::string> year = numbers::cardinal(view.substr(0, 4))) {
                 offer(out, end, *year + ".", 2.0, CARDINAL_ID);
             }
