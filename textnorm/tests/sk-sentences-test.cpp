@@ -243,6 +243,9 @@ TEST(SkSentences, AddressesNumbersAndWords) {
         {"Úrok 4,5 % p. a. Potom nie, volal Ing. Novák.",
          "Úrok štyri celé päť desatín percenta ročne. Potom nie, volal inžinier Novák."},
         {"Pozri § 5 a str. 12.", "Pozri paragraf päť a strana dvanásť."},
+        {"Bratislava: Veda, 2010, s. 123–145; pozri s. 12. Podržte 5 s.",
+         "Bratislava: Veda, dvetisíc desať, strany sto dvadsaťtri až sto štyridsaťpäť; pozri stranu dvanásť. Podržte "
+         "päť sekúnd."},
         // Without a context word the letters IV stay as written.
         {"Trieda IV je tu.", "Trieda IV je tu."},
         {"pes", "pes"},

@@ -725,6 +725,21 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // «s. 123–145» strany sto dvadsaťtri až sto štyridsaťpäť, «s. 12» strana dvanásť: a page before its
+    // number; elsewhere «s.» stays as written («s. r. o.»).
+    if (id / KIND_SPAN == WORDS && text == "s.") {
+        const size_t end = candidate.end;
+        const bool page = common::char_at(chars, end) == ' ' && common::is_ascii_digit(common::char_at(chars, end + 1));
+        const size_t digits = page ? common::digit_run_end(chars, end + 1) : end;
+        const char32_t after = common::char_at(chars, digits);
+        const bool range =
+            (after == '-' || after == U'–') && common::is_ascii_digit(common::char_at(chars, digits + 1));
+        // «pozri s. 12» pozri stranu dvanásť: the accusative after a word that points to it.
+        static constexpr std::array<std::u32string_view, 4> SEE = {U"pozri", U"Pozri", U"viď", U"Viď"};
+        const bool pointed = common::any_word_before(chars, start, SEE);
+        candidate.text = name_tag(!page ? text : range ? "strany" : pointed ? "stranu" : "strana");
+        return;
+    }
     // «max. 28 °C» maximálne: a bound before a number; elsewhere «min.» and «max.» stay as written.
     if (id / KIND_SPAN == WORDS && (text == "max." || text == "Max." || text == "min." || text == "Min.") &&
         !common::bound_before_number(chars, start, candidate.end)) {
