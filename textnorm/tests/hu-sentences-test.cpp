@@ -232,6 +232,7 @@ TEST(HuSentences, Measures) {
         {"5 km/h", "öt kilométer per óra"},
         {"5 m2", "öt négyzetméter"},
         {"5 MW", "öt megawatt"},
+        {"230 V~ 50 Hz", "kétszázharminc volt ötven hertz"},
         {"5 mw", "öt milliwatt"},
         {"5 db", "öt darab"},
         {"5 dB", "öt decibel"},
@@ -271,6 +272,8 @@ TEST(HuSentences, ReferencesAndLaw) {
         {"A Korm. rendelet szerint", "A kormány rendelet szerint"},
         // the point of an abbreviation that ends the text is also the full stop
         {"Lásd 12. old.", "Lásd tizenkettedik oldal."},
+        {"Lásd a 12. o. alján és a 45–67. o.",
+         "Lásd a tizenkettedik oldal alján és a negyvenötödik-hatvanhetedik oldal."},
         {"Alma, körte stb. Utána dr. Kovács jött.", "Alma, körte s a többi. Utána doktor Kovács jött."},
     });
 }

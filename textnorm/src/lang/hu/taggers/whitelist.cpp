@@ -312,6 +312,17 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
             });
         }
     }
+    // A page after its ordinal: '45–67. o.' is "negyvenötödik-hatvanhetedik oldal"; its point at the
+    // end of the text is also the full stop.
+    if (start >= 3 && chars.substr(start, 2) == U"o." && chars[start - 1] == ' ' && chars[start - 2] == '.' &&
+        common::is_ascii_digit(chars[start - 3]) && !common::is_alphanumeric(common::char_at(chars, start + 2))) {
+        const bool stop = start + 2 == chars.size();
+        sink.push(start + 2, WEIGHT, 9, [stop] {
+            std::string text;
+            common::field(text, "name", stop ? "oldal." : "oldal");
+            return text;
+        });
+    }
     // A rating in stars: '★★★★☆' is "ötből négy csillag", '★★★' "három csillag".
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         sink.push(stars->end, WEIGHT, 2, [&] {
