@@ -274,6 +274,10 @@ TEST(HuSentences, ReferencesAndLaw) {
         {"Lásd 12. old.", "Lásd tizenkettedik oldal."},
         {"Lásd a 12. o. alján és a 45–67. o.",
          "Lásd a tizenkettedik oldal alján és a negyvenötödik-hatvanhetedik oldal."},
+        // A season's two years after a slash; a span of years before another word stays a span.
+        {"A 2024/25-ös szezon, a 2023/24 idényben, 2010–2015 között.",
+         "A kettőezer-huszonnégy huszonötös szezon, a kettőezer-huszonhárom huszonnégy idényben, kettőezer-tíz és "
+         "kettőezer-tizenöt között."},
         {"Alma, körte stb. Utána dr. Kovács jött.", "Alma, körte s a többi. Utána doktor Kovács jött."},
     });
 }
