@@ -192,6 +192,10 @@ TEST(PolishSentences, MoneyTexts) {
         {"Warszawa: PWN, 2010, 245 s. Kraków: Znak, 2005. 322 s. Odczekaj 5 s.",
          "Warszawa: PWN, dwa tysiące dziesięć, dwieście czterdzieści pięć stron. Kraków: Znak, dwa tysiące pięć. "
          "trzysta dwadzieścia dwie strony. Odczekaj pięć sekund."},
+        // A case's number and year after its court division and register.
+        {"Sygn. akt I C 123/19, sygn. akt II Ka 45/21.",
+         "sygnatura akt pierwszy C sto dwadzieścia trzy łamane przez dziewiętnaście, sygnatura akt drugi Ka "
+         "czterdzieści pięć łamane przez dwadzieścia jeden."},
         {"Kraków 2005, s. 45–67; zob. s. 12.",
          "Kraków dwa tysiące pięć, strony czterdzieści pięć do sześćdziesięciu siedmiu; zobacz stronę dwanaście."},
         {"Stawka 30–35 zł/h brutto.", "Stawka trzydzieści do trzydziestu pięciu złotych za godzinę brutto."},
@@ -1191,7 +1195,7 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "pierwszego kwartału są gorsze."},
         {"Wyrok z dnia 12 maja 2023 r., sygn. akt II CSK 123/22.",
          "Wyrok z dnia dwunastego maja dwa tysiące dwudziestego trzeciego roku, sygnatura akt drugi CSK sto "
-         "dwadzieścia trzy dwadzieścia dwa."},
+         "dwadzieścia trzy łamane przez dwadzieścia dwa."},
         {"Silnik poj. 1,6 l, 116 KM.",
          "Silnik pojemność jeden przecinek sześć litra, sto szesnaście koni mechanicznych."},
         {"Hemoglobina 145 g/l, 14,5 g/dl, glukoza 90 mg/dl.",
