@@ -274,6 +274,10 @@ TEST(HuSentences, ReferencesAndLaw) {
         {"Lásd 12. old.", "Lásd tizenkettedik oldal."},
         {"Lásd a 12. o. alján és a 45–67. o.",
          "Lásd a tizenkettedik oldal alján és a negyvenötödik-hatvanhetedik oldal."},
+        // A book's year after its place and publisher, and its pages.
+        {"Budapest: Akadémiai, 2010. 45–67. o. Budapest: Osiris, 2005. 322 o. A 2010. év.",
+         "Budapest: Akadémiai, kettőezer-tíz negyvenötödik-hatvanhetedik oldal. Budapest: Osiris, kettőezer-öt "
+         "háromszázhuszonkét oldal. A kettőezer-tizedik év."},
         // A season's two years after a slash; a span of years before another word stays a span.
         {"A 2024/25-ös szezon, a 2023/24 idényben, 2010–2015 között.",
          "A kettőezer-huszonnégy huszonötös szezon, a kettőezer-huszonhárom huszonnégy idényben, kettőezer-tíz és "
