@@ -358,6 +358,10 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // Hundreds in the genitive too.
         {"Získali 120 ze 150 mandátů, do 200 km, bez 999 Kč.",
          "Získali sto dvacet ze sto padesáti mandátů, do dvou set kilometrů, bez devíti set devadesáti devíti korun."},
+        // A quantity after "v" in the locative; before an adjective, and of hours, it stays.
+        {"Ve 100 g je 12 g bílkovin, v 250 ml vody; v 5 km dlouhém tunelu v 5 h.",
+         "Ve sto gramech je dvanáct gramů bílkovin, v dvou stech padesáti mililitrech vody; v pět kilometrů dlouhém "
+         "tunelu v pět hodin."},
         // A measure after a preposition of the instrumental.
         {"Jel s 5 kilogramy zavazadel, s 21 km za sebou a s 2 l vody.",
          "Jel s pěti kilogramy zavazadel, s dvaceti jedna kilometry za sebou a s dvěma litry vody."},
@@ -544,6 +548,9 @@ TEST(CsSentences, TechnicalUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"Napětí 230 V, výkon 2 kW, frekvence 50 Hz.",
          "Napětí dvě stě třicet voltů, výkon dva kilowatty, frekvence padesát hertzů."},
+        {"Konvice 2000 W, 230 V~ 50 Hz; SpO2 98 %; předměty INF-2040 a MATH-101.",
+         "Konvice dva tisíce wattů, dvě stě třicet voltů padesát hertzů; SpO dva devadesát osm procent; předměty INF "
+         "dva tisíce čtyřicet a MATH sto jedna."},
         {"Soubor 1 MB, linka 100 Mb/s, hra 60 fps.",
          "Soubor jeden megabajt, linka sto megabitů za sekundu, hra šedesát snímků za sekundu."},
         {"Motor 125 cm³, dávka 1 cm³ a 1,5 cm³, nádoba 2 dm³, zrnko 3 mm³.",
@@ -1041,6 +1048,15 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Odpracováno 160 h, sazba 180 Kč/h × 160 h, drobné 50 h. Fond 120 h.",
          "Odpracováno sto šedesát hodin, sazba sto osmdesát korun za hodinu krát sto šedesát hodin, drobné padesát "
          "haléřů. Fond sto dvacet hodin."},
+        {"Roční fond 1 750 h, projekt 12 500 h.",
+         "Roční fond tisíc sedm set padesát hodin, projekt dvanáct tisíc pět set hodin."},
+        // The pages of a book after its place, publisher and year; elsewhere "s." is seconds.
+        {"NOVÁK, J. Dějiny. Praha: Academia, 2010. 245 s. Brno: MU, 2015, 3 s. Podržte 5 s.",
+         "NOVÁK, J. Dějiny. Praha: Academia, dva tisíce deset. dvě stě čtyřicet pět stran. Brno: MU, dva tisíce "
+         "patnáct, tři strany. Podržte pět sekund."},
+        // A chemical's CAS number digit by digit in its groups.
+        {"Chlorid sodný (CAS 7647-14-5), ethanol CAS: 64-17-5.",
+         "Chlorid sodný (CAS sedm šest čtyři sedm, jedna čtyři, pět), ethanol CAS: šest čtyři, jedna sedm, pět."},
     };
     textnorm_test::check(cases, "cs");
 }

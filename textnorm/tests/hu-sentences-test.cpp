@@ -232,6 +232,7 @@ TEST(HuSentences, Measures) {
         {"5 km/h", "öt kilométer per óra"},
         {"5 m2", "öt négyzetméter"},
         {"5 MW", "öt megawatt"},
+        {"230 V~ 50 Hz", "kétszázharminc volt ötven hertz"},
         {"5 mw", "öt milliwatt"},
         {"5 db", "öt darab"},
         {"5 dB", "öt decibel"},
@@ -271,6 +272,16 @@ TEST(HuSentences, ReferencesAndLaw) {
         {"A Korm. rendelet szerint", "A kormány rendelet szerint"},
         // the point of an abbreviation that ends the text is also the full stop
         {"Lásd 12. old.", "Lásd tizenkettedik oldal."},
+        {"Lásd a 12. o. alján és a 45–67. o.",
+         "Lásd a tizenkettedik oldal alján és a negyvenötödik-hatvanhetedik oldal."},
+        // A book's year after its place and publisher, and its pages.
+        {"Budapest: Akadémiai, 2010. 45–67. o. Budapest: Osiris, 2005. 322 o. A 2010. év.",
+         "Budapest: Akadémiai, kettőezer-tíz negyvenötödik-hatvanhetedik oldal. Budapest: Osiris, kettőezer-öt "
+         "háromszázhuszonkét oldal. A kettőezer-tizedik év."},
+        // A season's two years after a slash; a span of years before another word stays a span.
+        {"A 2024/25-ös szezon, a 2023/24 idényben, 2010–2015 között.",
+         "A kettőezer-huszonnégy huszonötös szezon, a kettőezer-huszonhárom huszonnégy idényben, kettőezer-tíz és "
+         "kettőezer-tizenöt között."},
         {"Alma, körte stb. Utána dr. Kovács jött.", "Alma, körte s a többi. Utána doktor Kovács jött."},
     });
 }

@@ -185,6 +185,19 @@ TEST(PolishSentences, MoneyTexts) {
         {"Czynne w godzinach 8 do 16.", "Czynne w godzinach ósmej do szesnastej."},
         {"Kara w wysokości 500 zł, zwrot w wysokości 2,50 zł.",
          "Kara w wysokości pięciuset złotych, zwrot w wysokości dwóch złotych pięćdziesięciu groszy."},
+        {"Wstrząs na głębokości 10 km, w odległości 5 km; rura o średnicy 20 mm i długości 3 m.",
+         "Wstrząs na głębokości dziesięciu kilometrów, w odległości pięciu kilometrów; rura o średnicy dwudziestu "
+         "milimetrów i długości trzech metrów."},
+        // The pages of a book after its place, publisher and year, and a page before its number.
+        {"Warszawa: PWN, 2010, 245 s. Kraków: Znak, 2005. 322 s. Odczekaj 5 s.",
+         "Warszawa: PWN, dwa tysiące dziesięć, dwieście czterdzieści pięć stron. Kraków: Znak, dwa tysiące pięć. "
+         "trzysta dwadzieścia dwie strony. Odczekaj pięć sekund."},
+        // A case's number and year after its court division and register.
+        {"Sygn. akt I C 123/19, sygn. akt II Ka 45/21.",
+         "sygnatura akt pierwszy C sto dwadzieścia trzy łamane przez dziewiętnaście, sygnatura akt drugi Ka "
+         "czterdzieści pięć łamane przez dwadzieścia jeden."},
+        {"Kraków 2005, s. 45–67; zob. s. 12.",
+         "Kraków dwa tysiące pięć, strony czterdzieści pięć do sześćdziesięciu siedmiu; zobacz stronę dwanaście."},
         {"Stawka 30–35 zł/h brutto.", "Stawka trzydzieści do trzydziestu pięciu złotych za godzinę brutto."},
         {"Gole w 15. i 78. min., od 20. min. grał słabiej.",
          "Gole w piętnastej i siedemdziesiątej ósmej minucie, od dwudziestej minuty grał słabiej."},
@@ -952,6 +965,10 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
         {"Częstotliwość 2,4 GHz, piwo 0,5 l, 101,3 kPa i 1,5 h.",
          "Częstotliwość dwa przecinek cztery gigaherca, piwo zero przecinek pięć litra, sto jeden przecinek trzy "
          "kilopaskala i jeden przecinek pięć godziny."},
+        {"Czajnik 2000 W, 230 V~ 50 Hz.",
+         "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
+        {"Dz.U. z 2020 r. poz. 1740",
+         "Dziennik Ustaw z dwa tysiące dwudziestego roku pozycja tysiąc siedemset czterdzieści"},
         {"Przyjmować 1 tabletkę 3 razy dziennie, 1 tabletka rano, pokój na 1 noc.",
          "Przyjmować jedną tabletkę trzy razy dziennie, jedna tabletka rano, pokój na jedną noc."},
         {"Dodaj 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV i 1000 j.m.",
@@ -1178,7 +1195,7 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
          "pierwszego kwartału są gorsze."},
         {"Wyrok z dnia 12 maja 2023 r., sygn. akt II CSK 123/22.",
          "Wyrok z dnia dwunastego maja dwa tysiące dwudziestego trzeciego roku, sygnatura akt drugi CSK sto "
-         "dwadzieścia trzy dwadzieścia dwa."},
+         "dwadzieścia trzy łamane przez dwadzieścia dwa."},
         {"Silnik poj. 1,6 l, 116 KM.",
          "Silnik pojemność jeden przecinek sześć litra, sto szesnaście koni mechanicznych."},
         {"Hemoglobina 145 g/l, 14,5 g/dl, glukoza 90 mg/dl.",

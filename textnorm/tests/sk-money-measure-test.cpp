@@ -69,7 +69,7 @@ TEST(SkMoneyTables, LinesWithTooFewFieldsAreSkipped) {
     for (const money::Noun & unit : measure::units()) {
         markers += money::split_markers(unit.markers).size();
     }
-    EXPECT_EQ(markers, 120u);
+    EXPECT_EQ(markers, 121u);
     std::vector<std::string> m_bucket;
     for (const money::ScaleMarker & s : measure::unit_suffixes()['m']) {
         m_bucket.push_back(s.marker);
@@ -158,6 +158,7 @@ TEST(SkMeasures, CountsAgreeWithTheUnit) {
         {"5 mg", "päť miligramov"},
         {"5 kcal", "päť kilokalórií"},
         {"5 GHz", "päť gigahertzov"},
+        {"230 V~", "dvesto tridsať voltov"},
         {"5 m2", "päť štvorcových metrov"},
         {"5 m²", "päť štvorcových metrov"},
         {"5kg", "päť kilogramov"},

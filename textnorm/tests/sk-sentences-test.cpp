@@ -167,6 +167,10 @@ TEST(SkSentences, MoneyAndMeasures) {
          "Pri jednom stupni Celzia voda ešte nezamrzne, pri mínus jednom stupni Celzia áno."},
         {"Stalo sa to pri 5 km, pri 1 km a pri 20 m².",
          "Stalo sa to pri piatich kilometroch, pri jednom kilometri a pri dvadsiatich štvorcových metroch."},
+        // A measure after "v" in the locative; before an adjective, and of minutes, it stays.
+        {"Vo 100 g je 12 g bielkovín, v 250 ml vody, v 1 l, pri 200 °C; v 5 km dlhom tuneli v 5 min.",
+         "Vo sto gramoch je dvanásť gramov bielkovín, v dvesto päťdesiatich mililitroch vody, v jednom litri, pri "
+         "dvesto stupňoch Celzia; v päť kilometrov dlhom tuneli v päť minút."},
         {"Batožina do 1 kg, príplatok do 1 € a do 1 £.",
          "Batožina do jedného kilogramu, príplatok do jedného eura a do jednej libry."},
         {"Parkovanie na 1 h, pauza za 1 min., cena za 1 t.",
@@ -239,6 +243,9 @@ TEST(SkSentences, AddressesNumbersAndWords) {
         {"Úrok 4,5 % p. a. Potom nie, volal Ing. Novák.",
          "Úrok štyri celé päť desatín percenta ročne. Potom nie, volal inžinier Novák."},
         {"Pozri § 5 a str. 12.", "Pozri paragraf päť a strana dvanásť."},
+        {"Bratislava: Veda, 2010, s. 123–145; pozri s. 12. Podržte 5 s.",
+         "Bratislava: Veda, dvetisíc desať, strany sto dvadsaťtri až sto štyridsaťpäť; pozri stranu dvanásť. Podržte "
+         "päť sekúnd."},
         // Without a context word the letters IV stay as written.
         {"Trieda IV je tu.", "Trieda IV je tu."},
         {"pes", "pes"},

@@ -8580,4 +8580,25 @@ std::optional<std::u32string> measures_by(std::u32string_view chars, std::u32str
     return out;
 }
 
+bool publication_year_before(std::u32string_view chars, size_t start) {
+    if (start < 7 || chars[start - 1] != ' ' || (chars[start - 2] != '.' && chars[start - 2] != ',')) {
+        return false;
+    }
+    // The comma after a number comes spaced ("2015 , 245 s").
+    const size_t year = start - (chars[start - 2] == ',' && chars[start - 3] == ' ' ? 7 : 6);
+    for (size_t i = year; i < year + 4; ++i) {
+        if (!is_ascii_digit(chars[i])) {
+            return false;
+        }
+    }
+    const bool from_1500 =
+        (chars[year] == '1' && chars[year + 1] >= '5') || (chars[year] == '2' && chars[year + 1] == '0');
+    if (!from_1500 || (year > 0 && is_alphanumeric(chars[year - 1]))) {
+        return false;
+    }
+    // The place's colon before its publisher: "Praha: Academia".
+    const std::u32string_view before = chars.substr(year > 80 ? year - 80 : 0, year > 80 ? 80 : year);
+    return before.find(U": ") != std::u32string_view::npos;
+}
+
 }  // namespace talvex_textnorm::lang::common

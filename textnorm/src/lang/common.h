@@ -3317,4 +3317,10 @@ std::optional<TwoPartVersion> php_version_at(std::u32string_view chars, size_t s
 std::optional<std::u32string> measures_by(std::u32string_view chars, std::u32string_view by,
                                           std::initializer_list<std::u32string_view> units);
 
+// Whether a year of a publication and a point or a comma (perhaps spaced) stand before `start`
+// and a blank ("Praha: Academia, 2010. 245 s.", "Warszawa: PWN, 2010, 245 s."): four ASCII
+// digits from 1500 to 2099, no letter or digit before them, with a colon and a blank at most 80
+// characters before.
+bool publication_year_before(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common

@@ -238,11 +238,14 @@ std::optional<std::string> lettered(std::string_view s) {
         }
         const std::string_view run = s.substr(from, i - from);
         std::optional<std::string> piece = std::string(run);
+        // Four digits after a hyphen too: «INF-2040» INF dva tisíce čtyřicet.
         if (digit) {
-            piece = run.size() <= 3 && (run[0] != '0' || run.size() == 1) ? numbers::cardinal(run) : std::nullopt;
+            piece = (run.size() <= 3 || (run.size() == 4 && hyphen)) && (run[0] != '0' || run.size() == 1)
+                        ? numbers::cardinal(run)
+                        : std::nullopt;
         }
-        // Three letters only before a hyphen: «MiG-29».
-        if (!piece || (!digit && run.size() > (i < s.size() && s[i] == '-' ? 3 : 2))) {
+        // Four letters only before a hyphen: «MiG-29», «MATH-101».
+        if (!piece || (!digit && run.size() > (i < s.size() && s[i] == '-' ? 4 : 2))) {
             return std::nullopt;
         }
         letters = letters || !digit;
@@ -1137,7 +1140,8 @@ bool money_shaped(std::string_view s) {
     return false;
 }
 
-bool counted_measure(std::string_view s, char count_case, bool accusative, size_t start, size_t end, Candidates & out) {
+bool counted_measure(std::string_view s, char count_case, bool accusative, bool located, size_t start, size_t end,
+                     Candidates & out) {
     // «do 25 °C» do dvaceti pěti stupňů Celsia, «při 180 °C» při sto osmdesáti stupních Celsia:
     // degrees after a preposition of the genitive or the locative.
     for (std::string_view key : {std::string_view("°C"), std::string_view("℃")}) {
@@ -1226,6 +1230,16 @@ bool counted_measure(std::string_view s, char count_case, bool accusative, size_
                                                          : std::nullopt) {
             offer(out, end, *words, 2.05, MEASURE_ID);
             return true;
+        }
+        // «ve 100 g» ve sto gramech: a masculine unit of a hard stem in the locative plural; «po 500 mg»
+        // stays.
+        const std::string & many = k.unit->many;
+        if (located && count_case == 'l' && digits != "1" && !k.unit->feminine && common::ends_with(many, "ů") &&
+            many.size() > 3 && std::string_view("mrtlsdn").find(many[many.size() - 3]) != std::string_view::npos) {
+            if (const std::optional<std::string> words = declined_count(digits, 'l')) {
+                offer(out, end, *words + " " + many.substr(0, many.size() - 2) + "ech", 2.05, MEASURE_ID);
+                return true;
+            }
         }
         const bool instrumental = count_case == 'i';
         const bool declined = count_case == 'g' || instrumental;
@@ -2402,14 +2416,22 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
         offer(out, end, words, 2.015, TELEPHONE_ID);
     }
+    // «CAS 7647-14-5» sedm šest čtyři sedm, jedna čtyři, pět.
+    if (const std::optional<common::DigitWords> cas =
+            digit ? common::cas_number(span.chars, start, DIGITS) : std::nullopt;
+        cas && cas->end == end) {
+        offer(out, end, cas->words, 2.015, TELEPHONE_ID);
+    }
     // «40 h týdně»: a rate of hours, not haléře.
     const std::u32string_view rate = common::word_after(span.chars, end);
     const bool hours_per = digit && common::ends_with(view, " h") &&
                            (rate == U"denně" || rate == U"týdně" || rate == U"měsíčně" || rate == U"ročně");
     // «160 h»: a hundred haléře or more would be written in koruny, so these are hours.
     const std::string_view unpointed = common::ends_with(view, " h.") ? view.substr(0, view.size() - 1) : view;
+    // «Fond 1 750 h» too: thousands grouped with a blank.
+    const std::string_view hour_count = unpointed.substr(0, unpointed.size() >= 2 ? unpointed.size() - 2 : 0);
     const bool many_hours = digit && common::ends_with(unpointed, " h") && unpointed.size() >= 5 && view[0] != '0' &&
-                            common::all_ascii_digits(unpointed.substr(0, unpointed.size() - 2));
+                            (common::all_ascii_digits(hour_count) || common::grouped_digits(hour_count, U' '));
     if (span.colon) {
         if (std::optional<std::string> words = score_or_ratio(s, span.chars, start)) {
             offer(out, end, *words, 2.03, CARDINAL_ID);
@@ -2497,6 +2519,17 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                 offer(out, common::sentence_ends(span.chars, end) ? end - 1 : end, *words, 2.05, MONEY_ID);
             }
         }
+        // «Praha: Academia, 2010. 245 s.» dvě stě čtyřicet pět stran: pages after a publication's year.
+        if (const std::string_view pages = view.substr(0, view.size() >= 2 ? view.size() - 2 : 0);
+            common::ends_with(view, " s") && common::only_ascii_digits(pages) && pages[0] != '0' &&
+            common::publication_year_before(span.chars, start)) {
+            if (const std::optional<std::string> words = numbers::cardinal(pages)) {
+                const std::string_view noun = pages == "1"                           ? " strana"
+                                              : pages.size() == 1 && pages[0] <= '4' ? " strany"
+                                                                                     : " stran";
+                offer(out, end, (pages == "1" ? std::string("jedna") : *words) + std::string(noun), 2.01, MEASURE_ID);
+            }
+        }
         // "2h 15m": an "m" after hours is minutes, not metres; "5 s." is seconds.
         const std::string unit_in_full =
             view.back() == 'm' && after_hours(span.chars, start) ? std::string(view) + "in"
@@ -2505,11 +2538,17 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         const std::string_view measured = unit_in_full.empty() ? view : std::string_view(unit_in_full);
         // «Cena 1 kg» cena jednoho kilogramu: the price of a quantity takes its genitive.
         static constexpr std::array<std::u32string_view, 2> PRICE = {U"cena", U"Cena"};
-        const char measure_case =
-            span.count_case == 0 && common::any_word_before(span.chars, start, PRICE) ? 'g' : span.count_case;
-        result.measure_found =
-            (top && counted_measure(measured, measure_case, accusative_before(span.chars, start), start, end, out)) ||
-            measure_readings(measured, end, out);
+        // «ve 100 g mouky» ve sto gramech: "v" before a quantity, not before an adjective («v 5 km dlouhém»).
+        static constexpr std::array<std::u32string_view, 6> IN = {U"v", U"V", U"ve", U"Ve", U"při", U"Při"};
+        const bool located = common::any_word_before(span.chars, start, IN) &&
+                             !common::ends_with(text::encode_utf8(common::word_after(span.chars, end)), "ém");
+        const char measure_case = span.count_case != 0                                ? span.count_case
+                                  : common::any_word_before(span.chars, start, PRICE) ? 'g'
+                                  : located                                           ? 'l'
+                                                                                      : 0;
+        result.measure_found = (top && counted_measure(measured, measure_case, accusative_before(span.chars, start),
+                                                       located, start, end, out)) ||
+                               measure_readings(measured, end, out);
     } else if (span.vulgar_fraction) {
         // «½ kg» půl kilogramu.
         result.measure_found = measure_readings(view, end, out);
@@ -2577,6 +2616,13 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     if (!digit || span.whitespace || s.back() == '.') {
         const bool sentence_stop = s.back() == '.' && common::stop_ends_sentence(span.chars, end, {U"ý", U"í"});
+        // «Praha: Academia, 2010. 245 s.»: a publication's year ends its part of the entry.
+        if (digit && s.size() == 5 && end + 1 < span.chars.size() && common::is_ascii_digit(span.chars[end + 1]) &&
+            common::publication_year_before(span.chars, end + 1)) {
+            if (const std::optional<std::string> year = numbers::cardinal(view.substr(0, 4))) {
+                offer(out, end, *year + ".", 2.0, CARDINAL_ID);
+            }
+        }
         if (std::optional<std::string> words =
                 ordinal_reading(view, span.century_case, span.noun_case, sentence_stop)) {
             offer(out, end, *words, 2.08, ORDINAL_ID);

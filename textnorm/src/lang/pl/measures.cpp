@@ -1,6 +1,7 @@
 // Kind 5: a number followed by a unit, percentages and per mille.
 
 #include "branches.h"
+#include "number_names.h"
 #include "numeric.h"
 #include "quantities.h"
 #include "strings.h"
@@ -340,6 +341,19 @@ void materialize_measure(std::u32string_view chars, size_t start, lattice::Candi
                               (start >= 4 && chars[start - 3] == ' ' && common::is_ascii_digit(chars[start - 4])));
     if (after_hours && span.back() == 'm') {
         span += "in";
+    }
+    // «Warszawa: PWN, 2010, 245 s.» dwieście czterdzieści pięć stron: pages after a publication's year.
+    if (const std::string_view pages(span.data(), span.size() >= 2 ? span.size() - 2 : 0);
+        common::ends_with(span, " s") && common::only_ascii_digits(pages) && pages[0] != '0' &&
+        common::publication_year_before(chars, start)) {
+        const unsigned tens = pages.size() >= 2 ? static_cast<unsigned>(pages[pages.size() - 2] - '0') : 0;
+        const unsigned last = static_cast<unsigned>(pages.back() - '0');
+        if (const std::optional<std::string> count = number_names::cardinal(pages, true, false)) {
+            candidate.text = name_tag(pages == "1"                          ? std::string("jedna strona")
+                                      : last >= 2 && last <= 4 && tens != 1 ? *count + " strony"
+                                                                            : *count + " stron");
+            return;
+        }
     }
     const bool genitive = word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
     static constexpr std::array<std::u32string_view, 6> LOCATIVE = {U"w", U"W", U"we", U"We", U"przy", U"Przy"};

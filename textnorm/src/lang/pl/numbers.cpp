@@ -316,6 +316,29 @@ bool after_street(std::u32string_view chars, size_t pos) {
     return false;
 }
 
+// Whether a court's division and register stand before `pos` and a blank, a Roman numeral of
+// I, V and X and one to four letters, the first a capital («sygn. akt I C 123/19», «II Ka 45/21»).
+bool after_case_register(std::u32string_view chars, size_t pos) {
+    if (pos < 4 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t at = pos - 1;
+    while (at > 0 && pos - 1 - at < 4 && common::is_ascii_letter(chars[at - 1])) {
+        --at;
+    }
+    if (at == pos - 1 || (at > 0 && is_alnum(chars[at - 1])) || chars[at] < 'A' || chars[at] > 'Z' || at < 2 ||
+        chars[at - 1] != ' ') {
+        return false;
+    }
+    const size_t numeral_end = at - 1;
+    size_t numeral = numeral_end;
+    while (numeral > 0 && numeral_end - numeral < 5 &&
+           std::u32string_view(U"IVX").find(chars[numeral - 1]) != std::u32string_view::npos) {
+        --numeral;
+    }
+    return numeral < numeral_end && (numeral == 0 || chars[numeral - 1] == ' ');
+}
+
 }  // namespace
 
 void fractions(const Call & call) {
@@ -323,7 +346,8 @@ void fractions(const Call & call) {
     // case after "nr": nr 45/2024 numer czterdzieści pięć łamane przez dwa tysiące dwadzieścia cztery.
     static constexpr std::array<std::u32string_view, 2> NUMBER = {U"nr", U"Nr"};
     if (const std::optional<common::SlashNumbers> house = common::slash_numbers(call.chars, call.pos);
-        house && (after_street(call.chars, call.pos) || common::any_word_before(call.chars, call.pos, NUMBER))) {
+        house && (after_street(call.chars, call.pos) || common::any_word_before(call.chars, call.pos, NUMBER) ||
+                  after_case_register(call.chars, call.pos))) {
         const std::optional<std::string> first = number_names::cardinal(house->first, false, false);
         const std::optional<std::string> second = number_names::cardinal(house->second, false, false);
         std::optional<std::string> words =
@@ -439,8 +463,10 @@ void ordinals(const Call & call) {
         if (!(c == 'a' || c == 'i' || c == 'y' || c == '.') || !call.boundary(e) || call.skipped(e)) {
             continue;
         }
-        // The points of "5..." are an ellipsis.
-        if (c == '.' && e < call.chars.size() && call.chars[e] == '.') {
+        // The points of "5..." are an ellipsis; «Kraków: Znak, 2005. 322 s.» ends a publication's year.
+        if (c == '.' && e < call.chars.size() &&
+            (call.chars[e] == '.' || (common::is_ascii_digit(common::char_at(call.chars, e + 1)) &&
+                                      common::publication_year_before(call.chars, e + 1)))) {
             continue;
         }
         // After a number with a point the noun gives the gender and case: "1. miejsce", "w 2. rundzie".

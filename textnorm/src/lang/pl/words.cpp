@@ -174,6 +174,25 @@ void bound(const Call & call) {
     }
 }
 
+// «s. 45–67» strony czterdzieści pięć do sześćdziesięciu siedmiu, «s. 12» strona dwanaście: a page
+// before its number, no count before it («5 s. 3» stays seconds).
+void page(const Call & call) {
+    const size_t pos = call.pos;
+    if (call.chars.substr(pos, 3) != U"s. " || !common::is_ascii_digit(common::char_at(call.chars, pos + 3)) ||
+        (pos > 0 && is_alnum(call.chars[pos - 1])) ||
+        (pos >= 2 && call.chars[pos - 1] == ' ' && common::is_ascii_digit(call.chars[pos - 2]))) {
+        return;
+    }
+    const size_t digits = common::digit_run_end(call.chars, pos + 3);
+    const char32_t after = common::char_at(call.chars, digits);
+    const bool range =
+        (after == '-' || after == U'–') && common::is_ascii_digit(common::char_at(call.chars, digits + 1));
+    // «zob. s. 12» zobacz stronę dwanaście: the accusative after a word that points to it.
+    static constexpr std::array<std::u32string_view, 4> SEE = {U"zob.", U"Zob.", U"por.", U"Por."};
+    const bool pointed = word_before(call.chars, pos, SEE) != std::u32string_view::npos;
+    call.propose(range ? "strony" : pointed ? "stronę" : "strona", pos + 2, call.base, 0);
+}
+
 // «w 15. min.» w piętnastej minucie: "min." after an ordinal in the case of the preposition
 // before it, «do 20. min.» do dwudziestej minuty; the ordinal agrees through the table's "min".
 void ordinal_minute(const Call & call) {
@@ -506,6 +525,7 @@ void abbreviations(const Call & call) {
     }
     bound(call);
     ordinal_minute(call);
+    page(call);
     const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
     std::string & key = call.buffer;
     for (size_t e = call.pos; e < call.chars.size() && !is_space(call.chars[e]);) {

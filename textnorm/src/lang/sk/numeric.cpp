@@ -425,6 +425,10 @@ Text declined_count(std::string_view digits, char count_case) {
         const Text rest = declined_count(digits.substr(digits[1] == '0' ? 2 : 1), count_case);
         return hundreds && rest ? Text(*hundreds + " " + *rest) : std::nullopt;
     }
+    // Round hundreds stay in the locative: "vo 100 g" vo sto gramoch.
+    if (count_case == 'l' && digits.size() == 3 && digits[0] != '0' && digits.substr(1) == "00") {
+        return number::positive(std::string(digits));
+    }
     if (at == std::string_view::npos || digits.empty() || digits.size() > 2 || digits[0] == '0' ||
         !common::all_ascii_digits(digits)) {
         return std::nullopt;

@@ -725,6 +725,21 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // «s. 123–145» strany sto dvadsaťtri až sto štyridsaťpäť, «s. 12» strana dvanásť: a page before its
+    // number; elsewhere «s.» stays as written («s. r. o.»).
+    if (id / KIND_SPAN == WORDS && text == "s.") {
+        const size_t end = candidate.end;
+        const bool page = common::char_at(chars, end) == ' ' && common::is_ascii_digit(common::char_at(chars, end + 1));
+        const size_t digits = page ? common::digit_run_end(chars, end + 1) : end;
+        const char32_t after = common::char_at(chars, digits);
+        const bool range =
+            (after == '-' || after == U'–') && common::is_ascii_digit(common::char_at(chars, digits + 1));
+        // «pozri s. 12» pozri stranu dvanásť: the accusative after a word that points to it.
+        static constexpr std::array<std::u32string_view, 4> SEE = {U"pozri", U"Pozri", U"viď", U"Viď"};
+        const bool pointed = common::any_word_before(chars, start, SEE);
+        candidate.text = name_tag(!page ? text : range ? "strany" : pointed ? "stranu" : "strana");
+        return;
+    }
     // «max. 28 °C» maximálne: a bound before a number; elsewhere «min.» and «max.» stay as written.
     if (id / KIND_SPAN == WORDS && (text == "max." || text == "Max." || text == "min." || text == "Min.") &&
         !common::bound_before_number(chars, start, candidate.end)) {
@@ -788,7 +803,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // Money or a measure after a preposition of the genitive: «bez 3 eur» bez troch eur, «do
     // 5 km» do piatich kilometrov; the noun takes its form after five. After one of the
     // instrumental a measure whose noun ends in -ov takes -ami: «s 5 kg» s piatimi kilogramami.
-    const char measure_case = id / KIND_SPAN == MONEY || id / KIND_SPAN == MEASURE ? count_case(chars, start, candidate.end) : 0;
+    // «vo 100 g múky» vo sto gramoch: "v" before a measure, not before an adjective («v 5 km dlhom»).
+    static constexpr std::array<std::u32string_view, 4> IN = {U"v", U"V", U"vo", U"Vo"};
+    const char given_case =
+        id / KIND_SPAN == MONEY || id / KIND_SPAN == MEASURE ? count_case(chars, start, candidate.end) : 0;
+    const char measure_case =
+        given_case == 0 && id / KIND_SPAN == MEASURE && common::any_word_before(chars, start, IN) &&
+                !common::ends_with(text::encode_utf8(common::word_after(chars, candidate.end)), "om")
+            ? 'l'
+            : given_case;
     // «do 1 kg» do jedného kilogramu, «do 1 €» do jedného eura.
     if (measure_case == 'g' && common::starts_with(text, "1 ")) {
         if (const Text words = genitive_one(text, id / KIND_SPAN == MEASURE)) {

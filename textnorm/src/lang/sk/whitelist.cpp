@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 93> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 94> ABBREVIATIONS = {{
     {"&", "a"},
     {"PM2,5", "PM dve celé päť"},
     {"PM2.5", "PM dve celé päť"},
@@ -56,6 +56,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 93> ABBREVIATION
     {"t.j.", "to jest"},
     {"tzv.", "takzvaný"},
     {"str.", "strana"},
+    {"s.", "strana"},
     {"roč.", "ročník"},
     {"Roč.", "Ročník"},
     {"SEČ", "stredoeurópskeho času"},

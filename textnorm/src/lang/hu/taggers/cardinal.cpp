@@ -630,6 +630,33 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                     words.append(second_negative ? "mínusz " : "").append(to_suffix(spell_number(u.value, true)));
                     return cardinal_tag(false, words);
                 });
+                // «2024/25 szezon» kettőezer-huszonnégy huszonöt szezon, «2024/25-ös» … huszonötös: a season's
+                // two years, no span from one to the other.
+                const bool season = !negative && !second_negative && n.value >= 1900 && n.value < 2100 &&
+                                    u.end - dash_end == 2 && chars[dash_end] != '0' && u.value == (n.value + 1) % 100;
+                if (season) {
+                    static constexpr std::u32string_view SEASONS[] = {U"szezon", U"évad", U"idény", U"bajnoki"};
+                    const std::u32string_view word = common::word_after(chars, u.end);
+                    if (std::any_of(std::begin(SEASONS), std::end(SEASONS),
+                                    [word](std::u32string_view stem) { return word.substr(0, stem.size()) == stem; })) {
+                        sink.push(u.end, w - 1, 2, [&] {
+                            return cardinal_tag(false,
+                                                spell_number(n.value, false) + " " + spell_number(u.value, false));
+                        });
+                    }
+                    std::string ending;
+                    for (size_t k = 1; k <= LONGEST_ENDING && common::char_at(chars, u.end) == '-' &&
+                                       u.end + k < chars.size() && is_hungarian_letter(chars[u.end + k]);
+                         ++k) {
+                        common::append_chars(ending, chars.substr(u.end + k, 1));
+                        if (accepted_ending(ending) && !is_hungarian_letter(common::char_at(chars, u.end + k + 1))) {
+                            sink.push(u.end + k + 1, w - 1, 2, [&, ending] {
+                                return cardinal_tag(false, spell_number(n.value, false) + " " +
+                                                               with_ending(spell_number(u.value, false), ending));
+                            });
+                        }
+                    }
+                }
                 // «2024–2028-ig» kettőezer-huszonnégytől kettőezer-huszonnyolcig: the ending of the range's
                 // end asks the start's -tól.
                 if (!negative && !second_negative && chars.substr(u.end, 3) == U"-ig" &&

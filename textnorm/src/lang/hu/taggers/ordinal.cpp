@@ -269,7 +269,11 @@ void Ordinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
             // Before a comma or semicolon the period can only be the ordinal's: "1., 2." is "első, második".
             const char32_t after = common::char_at(chars, n.end + 1);
             const int64_t  listed = after == ',' || after == ';' ? 1 : 0;
-            const bool house = house_number(chars, start, n.end);
+            // A publication's year before its pages: 'Budapest: Akadémiai, 2010. 245 o.' is "kettőezer-tíz".
+            const bool house =
+                house_number(chars, start, n.end) || (n.end - start == 4 && common::char_at(chars, n.end + 1) == ' ' &&
+                                                      common::is_ascii_digit(common::char_at(chars, n.end + 2)) &&
+                                                      common::publication_year_before(chars, n.end + 2));
             sink.push(n.end + 1, 1100000 + cardinal::large_number_bonus(n.value) - listed, 0, [&] {
                 const std::string words = cardinal::spell_number(n.value, false);
                 // A house number stands alone: 12 is tizenkettő, not tizenkét.

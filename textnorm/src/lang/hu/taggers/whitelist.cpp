@@ -312,6 +312,24 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
             });
         }
     }
+    // A page after its ordinal: '45–67. o.' is "negyvenötödik-hatvanhetedik oldal"; its point at the
+    // end of a sentence is also the full stop.
+    // So are the pages of a book after its year: 'Budapest: Osiris, 2005. 322 o.'.
+    size_t count = start >= 2 && chars[start - 1] == ' ' ? start - 1 : 0;
+    while (count > 0 && start - count <= 5 && common::is_ascii_digit(chars[count - 1])) {
+        --count;
+    }
+    const bool pages = count > 0 && count + 1 < start && common::publication_year_before(chars, count);
+    if (start >= 3 && chars.substr(start, 2) == U"o." && chars[start - 1] == ' ' &&
+        ((chars[start - 2] == '.' && common::is_ascii_digit(chars[start - 3])) || pages) &&
+        !common::is_alphanumeric(common::char_at(chars, start + 2))) {
+        const bool stop = start + 2 == chars.size() || common::sentence_ends(chars, start + 2);
+        sink.push(start + 2, WEIGHT, 9, [stop] {
+            std::string text;
+            common::field(text, "name", stop ? "oldal." : "oldal");
+            return text;
+        });
+    }
     // A rating in stars: '★★★★☆' is "ötből négy csillag", '★★★' "három csillag".
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         sink.push(stars->end, WEIGHT, 2, [&] {
