@@ -521,6 +521,17 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Fe³⁺, Cl⁻ y SO₄²⁻, MP3 y B12", "Fe tres más, Cl menos y S O cuatro dos menos, MP tres y B doce"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| y a|b|c", "valor absoluto de x menor que tres, valor absoluto de menos cinco y a|b|c"},
+        {"CAS 7647-14-5 y n.º CAS 64-17-5.",
+         "CAS siete seis cuatro siete, uno cuatro, cinco y número CAS seis cuatro, uno siete, cinco."},
+        {"Sesión S3-02 en la sala B12-105; COVID-19.",
+         "Sesión S tres cero dos en la sala B doce ciento cinco; COVID diecinueve."},
+        {"Potencia 1800 W, 230 V~ 50 Hz; 220-240V~.",
+         "Potencia mil ochocientos vatios, doscientos treinta voltios cincuenta hercios; doscientos veinte a "
+         "doscientos cuarenta voltios."},
+        {"Sala de 4 m x 3 m y placas de 60 cm × 60 cm.",
+         "Sala de cuatro metros por tres metros y placas de sesenta centímetros por sesenta centímetros."},
+        {"Nota media 3,7/4,0 en el aula B2.14; V1.2.",
+         "Nota media tres coma siete sobre cuatro coma cero en el aula B dos punto catorce; versión uno punto dos."},
         {"Error 0x80070005 o 0xFF.", "Error cero x ocho cero cero siete cero cero cero cinco o cero x F F."},
         {"Azúcar <0,5 g, valor >200 mg.",
          "Azúcar menor que cero coma cinco gramos, valor mayor que doscientos miligramos."},
