@@ -532,6 +532,8 @@ TEST(SpanishText, WhitelistAndWords) {
          "Sala de cuatro metros por tres metros y placas de sesenta centímetros por sesenta centímetros."},
         {"Nota media 3,7/4,0 en el aula B2.14; V1.2.",
          "Nota media tres coma siete sobre cuatro coma cero en el aula B dos punto catorce; versión uno punto dos."},
+        {"Abierto de L a V de 9:00 a 14:00; horario: L-V.",
+         "Abierto de lunes a viernes de nueve a catorce; horario: lunes a viernes."},
         {"Error 0x80070005 o 0xFF.", "Error cero x ocho cero cero siete cero cero cero cinco o cero x F F."},
         {"Azúcar <0,5 g, valor >200 mg.",
          "Azúcar menor que cero coma cinco gramos, valor mayor que doscientos miligramos."},

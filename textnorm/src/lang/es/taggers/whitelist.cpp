@@ -726,6 +726,15 @@ void day_range(std::u32string_view chars, size_t pos, Sink & sink) {
     if (const std::optional<common::DayRangeWords> days = common::day_range_at(chars, pos, DAYS, "a", LONGEST)) {
         sink.push(days->end, WEIGHT, 8,
                   [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(days->words)); });
+    }  // Monday to Friday by their letters on a sign, "L-V", "L a V": lunes a viernes (V is no Roman five).
+    if (chars[pos] == 'L' && (pos == 0 || !common::is_alphanumeric(chars[pos - 1]))) {
+        for (const std::u32string_view form : {U"L-V", U"L\u2013V", U"L a V"}) {
+            const size_t end = pos + form.size();
+            if (common::starts_with(chars, pos, form) && !common::is_alphanumeric(common::char_at(chars, end))) {
+                sink.push(end, WEIGHT, 8,
+                          [&](std::string & out) { out += name_tag(common::nbsp_for_blanks("lunes a viernes")); });
+            }
+        }
     }
 }
 
