@@ -411,6 +411,16 @@ TEST(ItalianSentences, Measures) {
          "Milano, quarantacinque virgola quarantasei gradi nord, nove virgola diciannove gradi est; Bordighera sette "
          "gradi quaranta primi ovest."},
         // A number in hex, an error's code, digit by digit; a size keeps its x.
+        {"CAS 7647-14-5 e n. CAS 64-17-5.",
+         "CAS sette sei quattro sette, uno quattro, cinque e numero CAS sei quattro, uno sette, cinque."},
+        {"Sessione S3-02 in aula B12-105.", "Sessione S tre zero due in aula B dodici cento cinque."},
+        {"Potenza 1800 W, 230 V~ 50 Hz; 220-240V~.",
+         "Potenza mille ottocento watt, duecento trenta volt cinquanta hertz; da duecento venti a duecento quaranta "
+         "volt."},
+        {"Stanza di 4 m x 3 m e piastrelle di 60 cm × 60 cm.",
+         "Stanza di quattro metri per tre metri e piastrelle di sessanta centimetri per sessanta centimetri."},
+        {"Media 3,7/4,0 nell'aula B2.14.",
+         "Media tre virgola sette su quattro virgola zero nell'aula B due punto quattordici."},
         {"Errore 0x80070005 o 0xC000021a su 10x20.",
          "Errore zero x otto zero zero sette zero zero zero cinque o zero x C zero zero zero zero due uno A su dieci "
          "per venti."},

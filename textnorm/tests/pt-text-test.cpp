@@ -784,6 +784,17 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe três mais, Cl menos e S O quatro dois menos, MP três e B doze"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| e a|b|c", "módulo de x menor que três, módulo de menos cinco e a|b|c"},
+        {"CAS 7647-14-5 e n.º CAS 64-17-5.",
+         "CAS sete seis quatro sete, um quatro, cinco e número CAS seis quatro, um sete, cinco."},
+        {"Sessão S3-02 na sala B12-105.", "Sessão S três zero dois na sala B doze cento e cinco."},
+        {"Potência 1800 W, 230 V~ 50 Hz; 220-240V~.",
+         "Potência mil e oitocentos watts, duzentos e trinta volts cinquenta hertz; duzentos e vinte a duzentos e "
+         "quarenta volts."},
+        {"Sala de 4 m x 3 m e placas de 60 cm × 60 cm.",
+         "Sala de quatro metros por três metros e placas de sessenta centímetros por sessenta centímetros."},
+        {"Aula na sala B2.14.", "Aula na sala B dois ponto catorze."},
+        {"Aberto seg.–sex. das 9h às 18h; Seg.-Sex. e sáb.",
+         "Aberto segunda a sexta das nove horas às dezoito horas; segunda a sexta e sábado."},
         {"Erro 0x80070005 ou 0xFF.", "Erro zero x oito zero zero sete zero zero zero cinco ou zero x F F."},
         {"Açúcar <0,5 g (normal <200).", "Açúcar menor que zero vírgula cinco gramas (normal menor que duzentos)."},
         // A quarter of a year, as its letter and number read apart.

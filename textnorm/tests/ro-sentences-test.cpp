@@ -433,6 +433,16 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Vânzări B2B și P2P.", "Vânzări B2B și P2P."},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| și a|b|c", "modulul lui x mai mic decât trei, modulul lui minus cinci și a|b|c"},
+        {"CAS 7647-14-5 și nr. CAS 64-17-5.",
+         "CAS șapte șase patru șapte, unu patru, cinci și numărul CAS șase patru, unu șapte, cinci."},
+        {"Sesiunea S3-02 în sala B12-105.", "Sesiunea S trei zero doi în sala B doisprezece o sută cinci."},
+        {"Putere 1800 W, 230 V~ 50 Hz; 220-240V~.",
+         "Putere o mie opt sute de wați, două sute treizeci de volți cincizeci de hertz; două sute douăzeci până la "
+         "două sute patruzeci de volți."},
+        {"Camera are 4 m x 3 m, plăci de 60 cm × 60 cm.",
+         "Camera are patru metri pe trei metri, plăci de șaizeci de centimetri pe șaizeci de centimetri."},
+        {"Media 3,7/4,0 în sala B2.14.",
+         "Media trei virgulă șapte din patru virgulă zero în sala B doi punct paisprezece."},
         {"Cod 0x80070005 sau 0xFF.", "Cod zero x opt zero zero șapte zero zero zero cinci sau zero x F F."},
         {"Zahăr <0,5 g, valori ≥5 mg.",
          "Zahăr mai mic decât zero virgulă cinci grame, valori mai mare sau egal cu cinci miligrame."},

@@ -8601,4 +8601,154 @@ bool publication_year_before(std::u32string_view chars, size_t start) {
     return before.find(U": ") != std::u32string_view::npos;
 }
 
+std::optional<DashedCode> dashed_code_at(std::u32string_view chars, size_t start) {
+    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    size_t p = start;
+    while (p < chars.size() && p - start < 3 && chars[p] >= 'A' && chars[p] <= 'Z') {
+        ++p;
+    }
+    if (p == start || p - start > 2) {
+        return std::nullopt;
+    }
+    const size_t first_end = digit_run_end(chars, p);
+    const char32_t mark = char_at(chars, first_end);
+    // A point parts a room's numbers after one capital, not after a version's V ("V1.2").
+    if (first_end == p || first_end - p > 3 || (mark != '-' && mark != '.') ||
+        (mark == '.' && (p - start > 1 || chars[start] == 'V'))) {
+        return std::nullopt;
+    }
+    const size_t second_end = digit_run_end(chars, first_end + 1);
+    if (second_end == first_end + 1 || second_end - first_end - 1 > 3) {
+        return std::nullopt;
+    }
+    const char32_t after = char_at(chars, second_end);
+    if (is_alphanumeric(after) || after == '-' || after == '/' ||
+        ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, second_end + 1)))) {
+        return std::nullopt;
+    }
+    return DashedCode{chars.substr(start, p - start), chars.substr(p, first_end - p),
+                      chars.substr(first_end + 1, second_end - first_end - 1), mark == '.', second_end};
+}
+
+std::optional<std::string> dashed_code_words(const DashedCode & code,
+                                             const std::function<std::optional<std::string>(std::string_view)> & number,
+                                             std::string_view point) {
+    std::string words = text::encode_utf8(code.letters);
+    for (const std::u32string_view digits : {code.first, code.second}) {
+        if (code.point && digits.data() == code.second.data()) {
+            words.append(" ").append(point);
+        }
+        const std::string ascii = text::encode_utf8(digits);
+        for (size_t i = 0; i < ascii.size(); ++i) {
+            const std::optional<std::string> said = number(ascii[0] == '0' ? ascii.substr(i, 1) : ascii);
+            if (!said) {
+                return std::nullopt;
+            }
+            words.append(" ").append(*said);
+            if (ascii[0] != '0') {
+                break;
+            }
+        }
+    }
+    return words;
+}
+
+std::optional<std::u32string> alternating_volts(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U"V~"); p != std::u32string_view::npos; p = chars.find(U"V~", p + 2)) {
+        const size_t digit = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
+        if (digit == 0 || !is_ascii_digit(chars[digit - 1]) || is_alphanumeric(char_at(chars, p + 2))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p + 1 - copied));
+        copied = p + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> unit_sizes_by(std::u32string_view chars, std::u32string_view by) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 2; p + 2 < chars.size(); ++p) {
+        if ((chars[p] != 'x' && chars[p] != U'×') || chars[p - 1] != ' ' || chars[p + 1] != ' ' ||
+            !is_ascii_digit(chars[p + 2])) {
+            continue;
+        }
+        size_t unit = p - 1;
+        while (unit > 0 && p - 1 - unit < 6 && is_alphabetic(chars[unit - 1])) {
+            --unit;
+        }
+        const size_t number_end = unit > 0 && chars[unit - 1] == ' ' ? unit - 1 : unit;
+        if (unit == p - 1 || p - 1 - unit > 5 || number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
+            continue;
+        }
+        size_t second = p + 2;
+        while (second < chars.size() && second < p + 16 &&
+               (is_ascii_digit(chars[second]) ||
+                (text::among(U",.", chars[second]) && is_ascii_digit(char_at(chars, second + 1))))) {
+            ++second;
+        }
+        const std::u32string_view first_unit = chars.substr(unit, p - 1 - unit);
+        const size_t second_unit = char_at(chars, second) == ' ' ? second + 1 : second;
+        if (!starts_with(chars, second_unit, first_unit) ||
+            is_alphabetic(char_at(chars, second_unit + first_unit.size()))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(by);
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> decimal_slash_by(std::u32string_view chars, std::u32string_view by) {
+    // The end of one or two digits, a comma and one or two digits at `p`; `p` for none.
+    const auto decimal_end = [&](size_t p) {
+        const size_t comma = digit_run_end(chars, p);
+        const size_t end = char_at(chars, comma) == ',' ? digit_run_end(chars, comma + 1) : comma;
+        return comma == p || comma - p > 2 || end == comma + 1 || end == comma || end - comma > 3 ? p : end;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'/'); p != std::u32string_view::npos; p = chars.find(U'/', p + 1)) {
+        size_t start = p;
+        while (start > 0 && p - start < 6 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ',')) {
+            --start;
+        }
+        if (start == p || decimal_end(start) != p ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U"/,.", chars[start - 1])))) {
+            continue;
+        }
+        const size_t end = decimal_end(p + 1);
+        const char32_t after = char_at(chars, end);
+        if (end == p + 1 || is_alphanumeric(after) || after == '/' ||
+            ((after == ',' || after == '.') && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(U" ").append(by).append(U" ");
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

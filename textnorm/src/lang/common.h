@@ -3323,4 +3323,37 @@ std::optional<std::u32string> measures_by(std::u32string_view chars, std::u32str
 // characters before.
 bool publication_year_before(std::u32string_view chars, size_t start);
 
+// A session's or a room's code at `start`, "S3-02", "A3-12", "B2.14": one or two capitals, one to
+// three ASCII digits, a hyphen (or a point after one capital but V) and one to three digits; no
+// letter or digit before it, no letter, digit, hyphen or slash after it, nor a point or a comma
+// and a digit. Its letters, the two numbers' digits, whether a point parts them, and its end.
+struct DashedCode {
+    std::u32string_view letters, first, second;
+    bool point = false;
+    size_t end = 0;
+};
+std::optional<DashedCode> dashed_code_at(std::u32string_view chars, size_t start);
+// Its words: the letters as written, then each number read by `number` (a number led by zero
+// digit by digit), the hyphen unsaid and the point said `point` ("S tres cero dos", "B dos punto
+// catorce"); nothing where `number` refuses.
+std::optional<std::string> dashed_code_words(const DashedCode & code,
+                                             const std::function<std::optional<std::string>(std::string_view)> & number,
+                                             std::string_view point);
+
+// The text with the alternating current's "~" after a voltage dropped, unsaid ("230 V~ 50 Hz" as
+// "230 V 50 Hz"): a "V" after a number and a blank if any, "~" glued after it and no letter or
+// digit after that. Nothing when the text holds none.
+std::optional<std::u32string> alternating_volts(std::u32string_view chars);
+
+// The text with `by` for the spaced x or "×" between two measures of one unit, a size ("4 m x
+// 3 m", "60 cm × 60 cm" as "4 m por 3 m"): a number, a blank if any and a unit of one to five
+// letters before the sign, a number and the same unit after it, no letter after the unit.
+// Nothing when the text holds none.
+std::optional<std::u32string> unit_sizes_by(std::u32string_view chars, std::u32string_view by);
+
+// The text with `by` for the slash between two numbers with a decimal comma, a grade over the
+// most it may be ("3,7/4,0" as "3,7 sobre 4,0"): one or two digits, a comma and one or two each,
+// no letter, digit, slash or comma and digit around them. Nothing when the text holds none.
+std::optional<std::u32string> decimal_slash_by(std::u32string_view chars, std::u32string_view by);
+
 }  // namespace talvex_textnorm::lang::common

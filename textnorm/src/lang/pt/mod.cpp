@@ -353,19 +353,28 @@ std::optional<std::u32string> edition_after_ordinal(std::u32string_view chars) {
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
+        {common::alternating_volts,
+         [](std::u32string_view c) { return common::unit_sizes_by(c, U"por"); },
+         [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
          [](std::u32string_view c) { return common::race_gaps(c, U"mais", U"min", U"min", U"s", U"s"); },
-         common::glue_spaced_scores, common::glue_degree_scale, common::spaced_comparison_signs,
+         common::glue_spaced_scores,
+         common::glue_degree_scale,
+         common::spaced_comparison_signs,
          [](std::u32string_view c) {
              return common::hex_literal_words(
                  c, {U"zero", U"um", U"dois", U"três", U"quatro", U"cinco", U"seis", U"sete", U"oito", U"nove"});
          },
          [](std::u32string_view c) { return common::decimal_range_after(c, U"entre", U"e"); },
-         [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); }, decimal_ranges,
-         unit_point_dropped, minute_point_dropped, edition_after_ordinal, unit_marks_apart,
+         [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); },
+         decimal_ranges,
+         unit_point_dropped,
+         minute_point_dropped,
+         edition_after_ordinal,
+         unit_marks_apart,
          [](std::u32string_view c) { return common::times_after_unit(c, U"vezes"); },
          [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); },
-         [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); }, degree_sides,
+         [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); },
+         degree_sides,
          [](std::u32string_view c) {
              return common::units_after_scale(
                  c, {U"mil milhões de ", U"milhões de ", U"milhão de ", U"bilhões de ", U"biliões de ", U"mil "},

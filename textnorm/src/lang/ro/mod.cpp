@@ -897,6 +897,18 @@ std::optional<std::pair<size_t, std::string>> personal_code(std::u32string_view 
             graph_utils::DIGIT_WORDS)) {
         return std::make_pair(flight->end, flight->words);
     }
+    // So a chemical's CAS number: CAS 7647-14-5 șapte șase patru șapte, unu patru, cinci.
+    if (const std::optional<common::DigitWords> cas = common::cas_number(chars, start, graph_utils::DIGIT_WORDS)) {
+        return std::make_pair(cas->end, cas->words);
+    }
+    // A session's or a room's code, «S3-02»: S trei zero doi, the hyphen unsaid.
+    if (const std::optional<common::DashedCode> code = common::dashed_code_at(chars, start)) {
+        if (const std::optional<std::string> words = common::dashed_code_words(
+                *code, [](std::string_view digits) { return graph_utils::number(digits, graph_utils::MASCULINE); },
+                "punct")) {
+            return std::make_pair(code->end, *words);
+        }
+    }
     static constexpr std::array<std::u32string_view, 6> NAMES = {U"CNP", U"CNP:", U"CUI", U"CUI:", U"CIF", U"CIF:"};
     const bool country = chars.substr(start, 2) == U"RO";
     const size_t digits = country ? start + 2 : start;
@@ -1521,7 +1533,10 @@ std::optional<std::u32string> units_after_per(std::u32string_view chars) {
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
+        {common::alternating_volts,
+         [](std::u32string_view c) { return common::decimal_slash_by(c, U"din"); },
+         [](std::u32string_view c) { return common::unit_sizes_by(c, U"pe"); },
+         [](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
          version_words,
          [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
          common::glue_spaced_scores,

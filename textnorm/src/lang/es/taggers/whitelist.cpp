@@ -313,6 +313,35 @@ void flight(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// A chemical's CAS number, "CAS 7647-14-5": siete seis cuatro siete, uno cuatro, cinco.
+void cas(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"cero",  "uno",  "dos",   "tres", "cuatro",
+                                                                "cinco", "seis", "siete", "ocho", "nueve"};
+    if (const std::optional<common::DigitWords> found = common::cas_number(chars, pos, DIGITS)) {
+        sink.push(found->end, WEIGHT, 3,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(found->words)); });
+    }
+}
+
+// A session's or a room's code, "S3-02": S tres cero dos, the hyphen unsaid; a number led by
+// zero digit by digit.
+void dashed_code(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::DashedCode> code = common::dashed_code_at(chars, pos);
+    if (!code) {
+        return;
+    }
+    const std::optional<std::string> words = common::dashed_code_words(
+        *code,
+        [](std::string_view digits) {
+            return std::optional(graph_utils::strip_cardinal_apocope(cardinal::number(std::string(digits))->words));
+        },
+        "punto");
+    if (!words) {
+        return;
+    }
+    sink.push(code->end, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(*words)); });
+}
+
 // A quarter or a half of a year, "Q1/2026": Q uno dos mil veintiséis, as "Q1 2026" reads.
 void quarter(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, pos);
@@ -697,6 +726,15 @@ void day_range(std::u32string_view chars, size_t pos, Sink & sink) {
     if (const std::optional<common::DayRangeWords> days = common::day_range_at(chars, pos, DAYS, "a", LONGEST)) {
         sink.push(days->end, WEIGHT, 8,
                   [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(days->words)); });
+    }  // Monday to Friday by their letters on a sign, "L-V", "L a V": lunes a viernes (V is no Roman five).
+    if (chars[pos] == 'L' && (pos == 0 || !common::is_alphanumeric(chars[pos - 1]))) {
+        for (const std::u32string_view form : {U"L-V", U"L\u2013V", U"L a V"}) {
+            const size_t end = pos + form.size();
+            if (common::starts_with(chars, pos, form) && !common::is_alphanumeric(common::char_at(chars, end))) {
+                sink.push(end, WEIGHT, 8,
+                          [&](std::string & out) { out += name_tag(common::nbsp_for_blanks("lunes a viernes")); });
+            }
+        }
     }
 }
 
@@ -971,6 +1009,8 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     month_year(chars, pos, sink);
     id_number(chars, pos, sink);
     flight(chars, pos, sink);
+    cas(chars, pos, sink);
+    dashed_code(chars, pos, sink);
     quarter(chars, pos, sink);
     absolute_value(chars, pos, sink);
     formula(chars, pos, sink);

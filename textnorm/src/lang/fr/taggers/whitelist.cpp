@@ -536,6 +536,40 @@ void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candid
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+// A chemical's CAS number, "CAS 7647-14-5": sept six quatre sept, un quatre, cinq.
+void cas(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"zéro", "un",  "deux", "trois", "quatre",
+                                                                "cinq", "six", "sept", "huit",  "neuf"};
+    if (const std::optional<common::DigitWords> found = common::cas_number(chars, pos, DIGITS)) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(found->words));
+        out.push_back({std::move(tag), found->end, 1010000, 0});
+    }
+}
+
+// A session's or a room's code, "S3-02": S trois zéro deux, the hyphen unsaid.
+void dashed_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::DashedCode> code = common::dashed_code_at(chars, pos);
+    const std::optional<std::string> words =
+        code ? common::dashed_code_words(
+                   *code,
+                   [](std::string_view digits) -> std::optional<std::string> {
+                       std::string said;
+                       lazy::Text writer(said);
+                       if (cardinal::reading_into(text::decode_utf8(digits), writer) == cardinal::NONE) {
+                           return std::nullopt;
+                       }
+                       return said;
+                   },
+                   "point")
+             : std::nullopt;
+    if (words) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(*words));
+        out.push_back({std::move(tag), code->end, 1010000, 0});
+    }
+}
+
 // A telephone number of ten digits from 0 in pairs apart by points or dashes, or all
 // together, "06.12.34.56.78", "0612345678": zéro six douze trente-quatre cinquante-six
 // soixante-dix-huit, as the pairs apart by blanks read; with "le" before it, which a date
@@ -1576,6 +1610,8 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     number_word(chars, pos, out);
     case_number(chars, pos, out);
     bar_code(chars, pos, out);
+    cas(chars, pos, out);
+    dashed_code(chars, pos, out);
     telephone(chars, pos, out);
     euros_and_cents(chars, pos, out);
     price_per_unit(chars, pos, out);

@@ -313,6 +313,32 @@ void hex_number(std::u32string_view chars, size_t pos, int64_t base, std::vector
     }
 }
 
+// A chemical's CAS number, "CAS 7647-14-5": sette sei quattro sette, uno quattro, cinque.
+void cas(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::array<std::string_view, 10> DIGITS = {"zero",   "uno", "due",   "tre",  "quattro",
+                                                                "cinque", "sei", "sette", "otto", "nove"};
+    if (const std::optional<common::DigitWords> found = common::cas_number(chars, pos, DIGITS)) {
+        push_name(found->end, base, found->words, out);
+    }
+}
+
+// A session's or a room's code, "S3-02": S tre zero due, the hyphen unsaid.
+void dashed_code(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::DashedCode> code = common::dashed_code_at(chars, pos);
+    const std::optional<std::string> words =
+        code ? common::dashed_code_words(
+                   *code,
+                   [](std::string_view digits) {
+                       std::string said;
+                       return cardinal::words_into(digits, said) ? std::optional(said) : std::nullopt;
+                   },
+                   "punto")
+             : std::nullopt;
+    if (words) {
+        push_name(code->end, base, *words, out);
+    }
+}
+
 // The side of a coordinate after its degree sign, "45,46° N", "9,19° E": nord, est.
 void degree_side(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ovest"};
@@ -1122,6 +1148,8 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     coordinate(chars, pos, base_, out);
     degree_side(chars, pos, base_, out);
     hex_number(chars, pos, base_, out);
+    cas(chars, pos, base_, out);
+    dashed_code(chars, pos, base_, out);
     e_notation(chars, pos, base_, out);
     thousands(chars, pos, base_, out);
     version(chars, pos, base_, out);

@@ -345,6 +345,41 @@ std::optional<std::string> bar_code(std::u32string_view span) {
     return words;
 }
 
+// A chemical's CAS number, "CAS 7647-14-5": CAS sete seis quatro sete, um quatro, cinco (a final
+// mark kept).
+constexpr std::array<std::u32string_view, 1> CAS = {U"CAS"};
+std::optional<std::string> cas(std::u32string_view span) {
+    if (!begins_with_word(CAS, span, 0)) {
+        return std::nullopt;
+    }
+    std::array<std::string_view, 10> digits;
+    for (size_t d = 0; d < 10; ++d) {
+        digits[d] = cardinal::digit_words()[d];
+    }
+    const std::optional<common::DigitWords> found = common::cas_number(span, 4, digits);
+    if (!found || found->end + 1 < span.size() ||
+        (found->end < span.size() && !text::among(U".,;:", span[found->end]))) {
+        return std::nullopt;
+    }
+    return "CAS " + found->words + text::encode_utf8(span.substr(found->end));
+}
+
+// A session's or a room's code, "S3-02": S três zero dois, the hyphen unsaid (a final mark kept).
+std::optional<std::string> dashed_code(std::u32string_view span) {
+    const std::optional<common::DashedCode> code = common::dashed_code_at(span, 0);
+    if (!code || code->end + 1 < span.size() || (code->end < span.size() && !text::among(U".,;:", span.back()))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = common::dashed_code_words(
+        *code,
+        [](std::string_view digits) {
+            const std::optional<cardinal::Words> number = cardinal::graph(text::decode_utf8(digits));
+            return number ? std::optional(number->words) : std::nullopt;
+        },
+        "ponto");
+    return words ? std::optional(*words + text::encode_utf8(span.substr(code->end))) : std::nullopt;
+}
+
 // A postal code, after its name or alone, "CEP 01305-000", "01305-000 São Paulo": CEP zero um
 // três zero cinco zero zero zero, digit by digit (a final mark kept); one of Portugal before
 // its place, "1000-001 Lisboa", by its two numbers.
@@ -608,7 +643,8 @@ std::string lower_ascii(std::u32string_view span) {
 // sexta, terça a domingo.
 std::optional<std::string> day_range(std::u32string_view span) {
     std::string lower = lower_ascii(span);
-    const size_t dash = lower.find('-');
+    const size_t en_dash = lower.find("\u2013");
+    const size_t dash = en_dash != std::string::npos ? en_dash : lower.find('-');
     if (dash != std::string::npos && dash > 0 && lower[dash - 1] == '.') {
         if (lower.back() == '.') {
             lower.pop_back();
@@ -712,9 +748,10 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
                    : 0;
     }
     if (word_start && (begins_with_word(SEATS, chars, start) || begins_with_word(CODES, chars, start) ||
-                       begins_with_word(POSTAL, chars, start) || begins_with_word(SIZES, chars, start) ||
-                       begins_with_word(LOTTERIES, chars, start) || begins_with_word(MILESTONE, chars, start) ||
-                       begins_with_word(BEFORE_BARE_UNIT, chars, start) || begins_with_word(AT_MINUTE, chars, start))) {
+                       begins_with_word(CAS, chars, start) || begins_with_word(POSTAL, chars, start) ||
+                       begins_with_word(SIZES, chars, start) || begins_with_word(LOTTERIES, chars, start) ||
+                       begins_with_word(MILESTONE, chars, start) || begins_with_word(BEFORE_BARE_UNIT, chars, start) ||
+                       begins_with_word(AT_MINUTE, chars, start))) {
         return 2;
     }
     if (word_start && (short_day_and_a(chars, start) || before_interval(chars, start))) {
@@ -780,6 +817,12 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     if (const std::optional<std::string> words = bar_code(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
+    if (const std::optional<std::string> words = dashed_code(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = cas(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
     if (const std::optional<std::string> words = tax_number(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
@@ -828,9 +871,12 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     if (const std::optional<std::string> days = short_days(span)) {
         return graph_utils::Tagged{name_tag(*days), 0};
     }
-    // A range of weekdays, a final mark kept too.
+    // A range of weekdays, a final mark kept too but the point of a day written short: "seg.-sex."
+    // segunda a sexta.
     if (const std::optional<std::string> days = day_range(per)) {
-        return graph_utils::Tagged{name_tag(*days + text::encode_utf8(span.substr(per.size()))), 0};
+        const bool short_point = span.back() == '.' && per.find('.') != std::u32string_view::npos;
+        return graph_utils::Tagged{
+            name_tag(*days + (short_point ? std::string() : text::encode_utf8(span.substr(per.size())))), 0};
     }
     // A rank, "#1": número um.
     if (span.size() >= 2 && span.size() <= 4 && span[0] == '#') {
