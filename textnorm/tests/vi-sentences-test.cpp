@@ -464,6 +464,11 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
          "Tỷ số ba không, thua không ba, Hòa một một, thắng hai mươi mốt mười bảy."},
         {"thắng lúc 10:30", "thắng lúc mười giờ ba mươi phút"},
         {"10-20 km", "mười đến hai mươi ki lô mét"},
+        // A CAS number, an ISSN and a code glued to a letter are no range.
+        {"Natri clorua có số CAS 7647-14-5, tạp chí ISSN 0866-7055.",
+         "Natri clorua có số CAS bảy sáu bốn bảy, một bốn, năm, tạp chí ISSN không tám sáu sáu bảy không năm năm."},
+        {"Họp tại phòng B2-204, khu S2-14, trẻ 2-3 tuổi.",
+         "Họp tại phòng B hai hai trăm linh bốn, khu S hai mười bốn, trẻ hai đến ba tuổi."},
         {"năm 2020-2024", "năm hai nghìn hai mươi đến hai nghìn hai mươi tư"},
         // A quarter and its year.
         {"Quý 3/2023 tăng trưởng", "Quý ba năm hai nghìn hai mươi ba tăng trưởng"},
