@@ -188,6 +188,10 @@ TEST(IdSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Pada 12 Januari 2020 itu.", "Pada dua belas Januari dua ribu dua puluh itu."},
         {"Pada 17 Agustus itu.", "Pada tujuh belas Agustus itu."},
+        // A dash between two dates reads sampai.
+        {"Pameran 28 Februari–3 Maret, libur 5 Maret - 7 April 2024.",
+         "Pameran dua puluh delapan Februari sampai tiga Maret, libur lima Maret sampai tujuh April dua ribu dua puluh "
+         "empat."},
         {"Sejak Mei 2021 ramai.", "Sejak Mei dua ribu dua puluh satu ramai."},
         {"Pada 12/05/2024 itu.", "Pada dua belas Mei dua ribu dua puluh empat itu."},
         {"Pada 2024-05-06 itu.", "Pada enam Mei dua ribu dua puluh empat itu."},

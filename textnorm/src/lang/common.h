@@ -3311,4 +3311,12 @@ struct TwoPartVersion {
 std::optional<TwoPartVersion> php_version_at(std::u32string_view chars, size_t start,
                                              std::initializer_list<std::u32string_view> words);
 
+// The text with each dash between two dates of a day and a month's name said as `to` ("5 Maret–7
+// April" as "5 Maret sampai 7 April"; "Marso 5 - Abril 7"): a day of one or two ASCII digits, a
+// blank and one of `months`, or the month first, on each side of a "-", "–" or "—" with or
+// without a blank on each side; no letter or digit about the pair. Nothing when it holds none.
+std::optional<std::u32string> day_month_dash_ranges(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> months,
+                                                    std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

@@ -497,6 +497,14 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                                                                            U" sampai ", U"")) {
         out = std::move(months);
     }
+    // "5 Maret–7 April": a dash between two dates reads sampai.
+    if (std::optional<std::u32string> dates =
+            common::day_month_dash_ranges(out ? *out : chars,
+                                          {U"Januari", U"Februari", U"Maret", U"April", U"Mei", U"Juni", U"Juli",
+                                           U"Agustus", U"September", U"Oktober", U"November", U"Desember"},
+                                          U" sampai ")) {
+        out = std::move(dates);
+    }
     // 0x80070005: a hex literal digit by digit.
     if (std::optional<std::u32string> hex = common::hex_literal_words(
             out ? *out : chars,

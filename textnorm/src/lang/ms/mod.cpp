@@ -444,6 +444,14 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                                                                            U" hingga ", U"")) {
         hex = std::move(months);
     }
+    // "5 Mac–7 April": a dash between two dates reads hingga.
+    if (std::optional<std::u32string> dates =
+            common::day_month_dash_ranges(hex ? std::u32string_view(*hex) : text,
+                                          {U"Januari", U"Februari", U"Mac", U"April", U"Mei", U"Jun", U"Julai", U"Ogos",
+                                           U"September", U"Oktober", U"November", U"Disember"},
+                                          U" hingga ")) {
+        hex = std::move(dates);
+    }
     std::optional<std::u32string> out = rewrites(hex ? std::u32string_view(*hex) : text);
     return out ? out : hex;
 }

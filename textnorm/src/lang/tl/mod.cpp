@@ -93,6 +93,14 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
                                                                            U" hanggang ", U"")) {
         first = std::move(months);
     }
+    // "Marso 5–Abril 7": a dash between two dates reads hanggang.
+    if (std::optional<std::u32string> dates =
+            common::day_month_dash_ranges(first ? std::u32string_view(*first) : text,
+                                          {U"Enero", U"Pebrero", U"Marso", U"Abril", U"Mayo", U"Hunyo", U"Hulyo",
+                                           U"Agosto", U"Setyembre", U"Oktubre", U"Nobyembre", U"Disyembre"},
+                                          U" hanggang ")) {
+        first = std::move(dates);
+    }
     std::optional<std::u32string> out = rewrites(first ? std::u32string_view(*first) : text);
     return out ? out : first;
 }
