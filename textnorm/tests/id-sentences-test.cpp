@@ -252,6 +252,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
     const std::pair<const char *, const char *> cases[] = {
         {"Jaraknya 5 km dari sini.", "Jaraknya lima kilometer dari sini."},
         {"Jaraknya 5km dari sini.", "Jaraknya lima kilometer dari sini."},
+        // The ~ after a volt is alternating current; a slash between decimals reads per.
+        {"Tegangan 220 V~ 50 Hz, IPK saya 3,75/4,00.",
+         "Tegangan dua ratus dua puluh volt AC lima puluh hertz, IPK saya tiga koma tujuh lima per empat koma nol "
+         "nol."},
         {"Jaraknya 5 km. lalu kami pulang.", "Jaraknya lima kilometer lalu kami pulang."},
         {"Tunggu 5 mnt. lalu masuk.", "Tunggu lima menit lalu masuk."},
         {"Kontrol tanggal 12/1, lalu pada 5/2 dan pada 1/2 harga.",

@@ -164,6 +164,9 @@ TEST(MsSentences, DayAndMonthOverASlash) {
 TEST(MsSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"Harga RM5 sahaja.", "Harga lima ringgit sahaja."},
+        // The ~ after a volt is alternating current.
+        {"Cerek 1800 W, 230 V~ 50 Hz.",
+         "Cerek seribu lapan ratus watt, dua ratus tiga puluh volt AC lima puluh hertz."},
         {"Harga RM 5.50 sahaja.", "Harga lima ringgit lima puluh sen sahaja."},
         {"Harga RM0.50 sahaja.", "Harga lima puluh sen sahaja."},
         {"Harga 5 MYR sahaja.", "Harga lima ringgit sahaja."},

@@ -290,6 +290,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Ang presyo ay ₱100.", "Ang presyo ay isang daang piso."},
         // A kilometre post on a road.
         {"Trapik na 3 km sa NLEX km 45.", "Trapik na tatlong kilometro sa NLEX kilometro apatnapu't lima."},
+        {"Boltahe 220 V~ 60 Hz, GPA 3.75/4.00.",
+         "Boltahe dalawang daan at dalawampung volt AC animnapung hertz, GPA tatlo punto pito lima sa apat punto wala "
+         "wala."},
         // A dose over a weight and a day; horsepower.
         {"Dosis 10 mg/kg/araw, May 5 HP na motor.",
          "Dosis sampung miligramo kada kilo kada araw, May limang horsepower na motor."},

@@ -124,6 +124,10 @@ TEST(ViSentences, Dates) {
         {"Ngày 15/08/2024 trời đẹp.", "Ngày mười lăm tháng tám năm hai nghìn hai mươi tư trời đẹp."},
         {"Hạn chót 2024-08-15 nhé.", "Hạn chót ngày mười lăm tháng tám năm hai nghìn hai mươi tư nhé."},
         {"Họp vào ngày 5/3 tới.", "Họp vào ngày năm tháng ba tới."},
+        // A day and a month after a word of holidays.
+        {"Nghỉ lễ 30/4 - 1/5, dịp 2/9 và Giáng sinh nghỉ 24/12.",
+         "Nghỉ lễ ngày ba mươi tháng tư đến ngày một tháng năm, dịp ngày hai tháng chín và Giáng sinh nghỉ ngày hai "
+         "mươi bốn tháng mười hai."},
         {"Sinh ngày 12 tháng 4 năm 1999 ở Huế.",
          "Sinh ngày mười hai tháng tư năm một nghìn chín trăm chín mươi chín ở Huế."},
         {"Từ tháng 5/2021 đến nay.", "Từ tháng năm năm hai nghìn hai mươi mốt đến nay."},

@@ -8622,4 +8622,69 @@ std::optional<std::u32string> day_month_dash_ranges(std::u32string_view chars,
     return out;
 }
 
+std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 2; i < chars.size(); ++i) {
+        if (chars[i] != '~' || chars[i - 1] != 'V' || is_alphanumeric(char_at(chars, i + 1))) {
+            continue;
+        }
+        const size_t before = chars[i - 2] == ' ' ? i - 2 : i - 1;
+        if (before == 0 || !is_ascii_digit(chars[before - 1])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(U" ").append(word);
+        copied = i + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32_t mark, std::u32string_view word) {
+    // The end of a decimal at `pos`, or `pos`.
+    const auto decimal_end = [&](size_t pos) {
+        const size_t whole = digit_run_end(chars, pos);
+        if (whole == pos || whole > pos + 3 || char_at(chars, whole) != mark) {
+            return pos;
+        }
+        const size_t end = digit_run_end(chars, whole + 1);
+        return end > whole + 1 && end <= whole + 4 ? end : pos;
+    };
+    const auto apart = [&](char32_t c) { return !is_alphanumeric(c) && c != mark && c != '.' && c != ',' && c != '/'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || (i > 0 && !apart(chars[i - 1]))) {
+            continue;
+        }
+        const size_t slash = decimal_end(i);
+        if (slash == i || char_at(chars, slash) != '/') {
+            i = slash;
+            continue;
+        }
+        const size_t end = decimal_end(slash + 1);
+        const char32_t after = char_at(chars, end);
+        const bool closes = !apart(after) && (after == '.' || after == ',') && !is_ascii_digit(char_at(chars, end + 1));
+        if (end == slash + 1 || (end < chars.size() && !apart(after) && !closes)) {
+            i = slash;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(word);
+        copied = slash + 1;
+        i = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

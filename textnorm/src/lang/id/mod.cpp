@@ -476,6 +476,13 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = magnitudes(chars);
+    // "220 V~" is alternating current; "3,75/4,00" reads per.
+    if (std::optional<std::u32string> current = common::rewrite_in_turn(
+            out ? *out : chars, std::nullopt,
+            {[](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
+             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }})) {
+        out = std::move(current);
+    }
     // "7-6(5)": a tie-break's points apart from the set's score.
     if (std::optional<std::u32string> tie_breaks = common::tie_breaks_apart(out ? *out : chars)) {
         out = std::move(tie_breaks);

@@ -426,7 +426,9 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
              return common::hex_literal_words(
                  c, {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
          },
-         magnitudes, common::tie_breaks_apart});
+         magnitudes, common::tie_breaks_apart,
+         // "230 V~" is alternating current.
+         [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); }});
     // "Mac–April": a dash between two months reads hingga.
     if (std::optional<std::u32string> months = common::weekday_dash_ranges(hex ? std::u32string_view(*hex) : text,
                                                                            {{U"Januari", U"Januari"},

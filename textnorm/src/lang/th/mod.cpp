@@ -2898,7 +2898,11 @@ std::optional<std::u32string> slashes_and_times_said(std::u32string_view chars) 
 }  // namespace
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
-    const std::optional<std::u32string> said = slashes_and_times_said(chars);
+    // "220 V~" is alternating current; "3.75/4.00" reads ทับ.
+    const std::optional<std::u32string> said = common::rewrite_in_turn(
+        chars, std::nullopt,
+        {slashes_and_times_said, [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }});
     if (said) {
         chars = *said;
     }

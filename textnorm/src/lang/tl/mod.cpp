@@ -75,7 +75,10 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
              return common::hex_literal_words(
                  c, {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
          },
-         magnitudes, common::tie_breaks_apart});
+         magnitudes, common::tie_breaks_apart,
+         // "220 V~" is alternating current; "3.75/4.00" reads sa.
+         [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" sa "); }});
     // "Marso–Abril": a dash between two months reads hanggang.
     if (std::optional<std::u32string> months = common::weekday_dash_ranges(first ? std::u32string_view(*first) : text,
                                                                            {{U"Enero", U"Enero"},

@@ -329,14 +329,16 @@ std::optional<std::u32string> sides_glued(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
-    // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N".
+    // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N"; "230 V~" is
+    // alternating current; "3,7/4,0" reads trên.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) {
              return common::hex_literal_words(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
-         sides_glued});
+         sides_glued, [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }});
     std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
     return out ? out : sides;
 }
