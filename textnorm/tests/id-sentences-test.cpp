@@ -188,6 +188,10 @@ TEST(IdSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Pada 12 Januari 2020 itu.", "Pada dua belas Januari dua ribu dua puluh itu."},
         {"Pada 17 Agustus itu.", "Pada tujuh belas Agustus itu."},
+        // A law numbered within its year; a month over its year stays one.
+        {"Pasal 5 ayat (2) UU 11/2020 dan PP Nomor 35/2021 berlaku sejak 11/2020.",
+         "Pasal lima ayat (dua) UU sebelas tahun dua ribu dua puluh dan PP Nomor tiga puluh lima tahun dua ribu dua "
+         "puluh satu berlaku sejak November dua ribu dua puluh."},
         // A dash between two dates reads sampai.
         {"Pameran 28 Februari–3 Maret, libur 5 Maret - 7 April 2024.",
          "Pameran dua puluh delapan Februari sampai tiga Maret, libur lima Maret sampai tujuh April dua ribu dua puluh "
