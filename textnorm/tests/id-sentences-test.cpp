@@ -188,6 +188,14 @@ TEST(IdSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Pada 12 Januari 2020 itu.", "Pada dua belas Januari dua ribu dua puluh itu."},
         {"Pada 17 Agustus itu.", "Pada tujuh belas Agustus itu."},
+        // A law numbered within its year; a month over its year stays one.
+        {"Pasal 5 ayat (2) UU 11/2020 dan PP Nomor 35/2021 berlaku sejak 11/2020.",
+         "Pasal lima ayat (dua) UU sebelas tahun dua ribu dua puluh dan PP Nomor tiga puluh lima tahun dua ribu dua "
+         "puluh satu berlaku sejak November dua ribu dua puluh."},
+        // A dash between two dates reads sampai.
+        {"Pameran 28 Februari–3 Maret, libur 5 Maret - 7 April 2024.",
+         "Pameran dua puluh delapan Februari sampai tiga Maret, libur lima Maret sampai tujuh April dua ribu dua puluh "
+         "empat."},
         {"Sejak Mei 2021 ramai.", "Sejak Mei dua ribu dua puluh satu ramai."},
         {"Pada 12/05/2024 itu.", "Pada dua belas Mei dua ribu dua puluh empat itu."},
         {"Pada 2024-05-06 itu.", "Pada enam Mei dua ribu dua puluh empat itu."},
@@ -248,6 +256,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
     const std::pair<const char *, const char *> cases[] = {
         {"Jaraknya 5 km dari sini.", "Jaraknya lima kilometer dari sini."},
         {"Jaraknya 5km dari sini.", "Jaraknya lima kilometer dari sini."},
+        // The ~ after a volt is alternating current; a slash between decimals reads per.
+        {"Tegangan 220 V~ 50 Hz, IPK saya 3,75/4,00.",
+         "Tegangan dua ratus dua puluh volt AC lima puluh hertz, IPK saya tiga koma tujuh lima per empat koma nol "
+         "nol."},
         {"Jaraknya 5 km. lalu kami pulang.", "Jaraknya lima kilometer lalu kami pulang."},
         {"Tunggu 5 mnt. lalu masuk.", "Tunggu lima menit lalu masuk."},
         {"Kontrol tanggal 12/1, lalu pada 5/2 dan pada 1/2 harga.",

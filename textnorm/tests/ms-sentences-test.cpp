@@ -98,6 +98,8 @@ TEST(MsSentences, DatesAndTimes) {
         {"Pada 12/05/2020 dia tiba.", "Pada dua belas Mei dua ribu dua puluh dia tiba."},
         {"Pada 2020-05-12 dia tiba.", "Pada dua belas Mei dua ribu dua puluh dia tiba."},
         {"Pada 12 Mei 2020 dia tiba.", "Pada dua belas Mei dua ribu dua puluh dia tiba."},
+        {"Pameran 5 Mac–7 April dan 30 Jun - 2 Julai.",
+         "Pameran lima Mac hingga tujuh April dan tiga puluh Jun hingga dua Julai."},
         {"Pada 12 Sept. 2020 dia tiba.", "Pada dua belas September dua ribu dua puluh dia tiba."},
         // A day with hb, haribulan.
         {"Pada 15hb Ogos 1957, 1hb Januari.",
@@ -162,6 +164,9 @@ TEST(MsSentences, DayAndMonthOverASlash) {
 TEST(MsSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"Harga RM5 sahaja.", "Harga lima ringgit sahaja."},
+        // The ~ after a volt is alternating current.
+        {"Cerek 1800 W, 230 V~ 50 Hz.",
+         "Cerek seribu lapan ratus watt, dua ratus tiga puluh volt AC lima puluh hertz."},
         {"Harga RM 5.50 sahaja.", "Harga lima ringgit lima puluh sen sahaja."},
         {"Harga RM0.50 sahaja.", "Harga lima puluh sen sahaja."},
         {"Harga 5 MYR sahaja.", "Harga lima ringgit sahaja."},

@@ -218,6 +218,7 @@ TEST(TlSentences, DatesAndTimes) {
         {"Noong 05/06/2020 umulan.", "Noong anim ng Mayo dalawang libo dalawampu umulan."},
         {"Ang 2024-06-12 ay Miyerkules.", "Ang labindalawa ng Hunyo dalawang libo dalawampu't apat ay Miyerkules."},
         {"Noong 12 Hunyo 2023 umulan.", "Noong labindalawa ng Hunyo dalawang libo dalawampu't tatlo umulan."},
+        {"Bukas ang perya Marso 5–Abril 7.", "Bukas ang perya lima ng Marso hanggang pito ng Abril."},
         {"Noong Disyembre 2020 umulan.", "Noong Disyembre dalawang libo dalawampu umulan."},
         // A spaced dash before a month's name joins two dates.
         {"Si Rizal (Hunyo 19, 1861 – Disyembre 30, 1896), Enero 5 - Pebrero 10.",
@@ -287,6 +288,11 @@ TEST(TlSentences, DatesAndTimes) {
 TEST(TlSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ang presyo ay ₱100.", "Ang presyo ay isang daang piso."},
+        // A kilometre post on a road.
+        {"Trapik na 3 km sa NLEX km 45.", "Trapik na tatlong kilometro sa NLEX kilometro apatnapu't lima."},
+        {"Boltahe 220 V~ 60 Hz, GPA 3.75/4.00.",
+         "Boltahe dalawang daan at dalawampung volt AC animnapung hertz, GPA tatlo punto pito lima sa apat punto wala "
+         "wala."},
         // A dose over a weight and a day; horsepower.
         {"Dosis 10 mg/kg/araw, May 5 HP na motor.",
          "Dosis sampung miligramo kada kilo kada araw, May limang horsepower na motor."},

@@ -123,6 +123,13 @@ TEST(ViMeasureSentences, PhysicsPlansAndLabels) {
         {"Mạng 1 Gbit/s, 100 Mbit/s, 1 eV.",
          "Mạng một gi ga bit trên giây, một trăm mê ga bit trên giây, một ê lếch trôn vôn."},
         {"Liều 10 mg/kg/ngày.", "Liều mười mi li gam trên ki lô gam trên ngày."},
+        // A blood pressure without its unit is no fraction.
+        {"Huyết áp 120/80, hôm qua huyết áp 14/9, uống 1/2 viên.",
+         "Huyết áp một trăm hai mươi trên tám mươi, hôm qua huyết áp mười bốn trên chín, uống một phần hai viên."},
+        // The ~ after a volt is alternating current; a slash between decimals reads trên.
+        {"Công suất 1800 W, 220 V~ 50 Hz, điểm trung bình 3,7/4,0.",
+         "Công suất một nghìn tám trăm oát, hai trăm hai mươi vôn xoay chiều năm mươi hẹc, điểm trung bình ba phẩy "
+         "bảy trên bốn phẩy không."},
         // A dose of three digits; a range and a score stay.
         {"Uống 1-0-1, thắng 3-0, từ 1-2 viên.", "Uống một không một, thắng ba không, từ một đến hai viên."},
         // One star before a rating; a row of them counts.

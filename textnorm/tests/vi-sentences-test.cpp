@@ -124,6 +124,10 @@ TEST(ViSentences, Dates) {
         {"Ngày 15/08/2024 trời đẹp.", "Ngày mười lăm tháng tám năm hai nghìn hai mươi tư trời đẹp."},
         {"Hạn chót 2024-08-15 nhé.", "Hạn chót ngày mười lăm tháng tám năm hai nghìn hai mươi tư nhé."},
         {"Họp vào ngày 5/3 tới.", "Họp vào ngày năm tháng ba tới."},
+        // A day and a month after a word of holidays.
+        {"Nghỉ lễ 30/4 - 1/5, dịp 2/9 và Giáng sinh nghỉ 24/12.",
+         "Nghỉ lễ ngày ba mươi tháng tư đến ngày một tháng năm, dịp ngày hai tháng chín và Giáng sinh nghỉ ngày hai "
+         "mươi bốn tháng mười hai."},
         {"Sinh ngày 12 tháng 4 năm 1999 ở Huế.",
          "Sinh ngày mười hai tháng tư năm một nghìn chín trăm chín mươi chín ở Huế."},
         {"Từ tháng 5/2021 đến nay.", "Từ tháng năm năm hai nghìn hai mươi mốt đến nay."},
@@ -464,6 +468,11 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
          "Tỷ số ba không, thua không ba, Hòa một một, thắng hai mươi mốt mười bảy."},
         {"thắng lúc 10:30", "thắng lúc mười giờ ba mươi phút"},
         {"10-20 km", "mười đến hai mươi ki lô mét"},
+        // A CAS number, an ISSN and a code glued to a letter are no range.
+        {"Natri clorua có số CAS 7647-14-5, tạp chí ISSN 0866-7055.",
+         "Natri clorua có số CAS bảy sáu bốn bảy, một bốn, năm, tạp chí ISSN không tám sáu sáu bảy không năm năm."},
+        {"Họp tại phòng B2-204, khu S2-14, trẻ 2-3 tuổi.",
+         "Họp tại phòng B hai hai trăm linh bốn, khu S hai mười bốn, trẻ hai đến ba tuổi."},
         {"năm 2020-2024", "năm hai nghìn hai mươi đến hai nghìn hai mươi tư"},
         // A quarter and its year.
         {"Quý 3/2023 tăng trưởng", "Quý ba năm hai nghìn hai mươi ba tăng trưởng"},

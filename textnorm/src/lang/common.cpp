@@ -8751,4 +8751,155 @@ std::optional<std::u32string> decimal_slash_by(std::u32string_view chars, std::u
     return out;
 }
 
+namespace {
+
+// The end of a day of one or two ASCII digits at `pos` that no digit follows, or `pos`.
+size_t short_day_end(std::u32string_view chars, size_t pos) {
+    const size_t end = digit_run_end(chars, std::min(pos, chars.size()));
+    return end > pos && end <= pos + 2 ? end : pos;
+}
+
+// The length of the one of `months` that ends at `end` with no letter before it, or 0.
+size_t month_before(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> months) {
+    for (const std::u32string_view month : months) {
+        if (end >= month.size() && chars.substr(end - month.size(), month.size()) == month &&
+            (end == month.size() || !is_alphanumeric(chars[end - month.size() - 1]))) {
+            return month.size();
+        }
+    }
+    return 0;
+}
+
+// The length of the one of `months` that starts at `pos` with no letter after it, or 0.
+size_t month_after(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> months) {
+    for (const std::u32string_view month : months) {
+        if (starts_with(chars, pos, month) && !is_alphanumeric(char_at(chars, pos + month.size()))) {
+            return month.size();
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<std::u32string> day_month_dash_ranges(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> months,
+                                                    std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 1; dash + 1 < chars.size(); ++dash) {
+        if (chars[dash] != '-' && chars[dash] != U'\u2013' && chars[dash] != U'\u2014') {
+            continue;
+        }
+        const size_t from = chars[dash - 1] == ' ' ? dash - 1 : dash;
+        const size_t next = chars[dash + 1] == ' ' ? dash + 2 : dash + 1;
+        // The date before: a day and a month, or a month and a day. The day's digits end at `end`,
+        // with no letter or digit before them.
+        const auto day_ends = [&](size_t end) {
+            size_t day = end;
+            while (day > 0 && day + 2 > end && is_ascii_digit(chars[day - 1])) {
+                --day;
+            }
+            return day < end && (day == 0 || !is_alphanumeric(chars[day - 1]));
+        };
+        bool before = false;
+        if (const size_t month = month_before(chars, from, months); month > 0) {
+            const size_t blank = from - month;
+            before = blank >= 2 && chars[blank - 1] == ' ' && day_ends(blank - 1);
+        } else if (from >= 1 && is_ascii_digit(chars[from - 1])) {
+            const size_t day = from >= 2 && is_ascii_digit(chars[from - 2]) ? from - 2 : from - 1;
+            before = day_ends(from) && day >= 1 && chars[day - 1] == ' ' && month_before(chars, day - 1, months) > 0;
+        }
+        if (!before || next >= chars.size()) {
+            continue;
+        }
+        // The date after, in either order.
+        bool after = false;
+        if (const size_t day = short_day_end(chars, next); day > next) {
+            after = char_at(chars, day) == ' ' && month_after(chars, day + 1, months) > 0;
+        } else if (const size_t month = month_after(chars, next, months); month > 0) {
+            const size_t day_end = short_day_end(chars, next + month + 1);
+            after = char_at(chars, next + month) == ' ' && day_end > next + month + 1 &&
+                    !is_alphanumeric(char_at(chars, day_end));
+        }
+        if (!after) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, from - copied)).append(to);
+        copied = next;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 2; i < chars.size(); ++i) {
+        if (chars[i] != '~' || chars[i - 1] != 'V' || is_alphanumeric(char_at(chars, i + 1))) {
+            continue;
+        }
+        const size_t before = chars[i - 2] == ' ' ? i - 2 : i - 1;
+        if (before == 0 || !is_ascii_digit(chars[before - 1])) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied)).append(U" ").append(word);
+        copied = i + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32_t mark, std::u32string_view word) {
+    // The end of a decimal at `pos`, or `pos`.
+    const auto decimal_end = [&](size_t pos) {
+        const size_t whole = digit_run_end(chars, pos);
+        if (whole == pos || whole > pos + 3 || char_at(chars, whole) != mark) {
+            return pos;
+        }
+        const size_t end = digit_run_end(chars, whole + 1);
+        return end > whole + 1 && end <= whole + 4 ? end : pos;
+    };
+    const auto apart = [&](char32_t c) { return !is_alphanumeric(c) && c != mark && c != '.' && c != ',' && c != '/'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || (i > 0 && !apart(chars[i - 1]))) {
+            continue;
+        }
+        const size_t slash = decimal_end(i);
+        if (slash == i || char_at(chars, slash) != '/') {
+            i = slash;
+            continue;
+        }
+        const size_t end = decimal_end(slash + 1);
+        const char32_t after = char_at(chars, end);
+        const bool closes = !apart(after) && (after == '.' || after == ',') && !is_ascii_digit(char_at(chars, end + 1));
+        if (end == slash + 1 || (end < chars.size() && !apart(after) && !closes)) {
+            i = slash;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(word);
+        copied = slash + 1;
+        i = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

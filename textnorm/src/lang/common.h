@@ -3356,4 +3356,23 @@ std::optional<std::u32string> unit_sizes_by(std::u32string_view chars, std::u32s
 // no letter, digit, slash or comma and digit around them. Nothing when the text holds none.
 std::optional<std::u32string> decimal_slash_by(std::u32string_view chars, std::u32string_view by);
 
+// The text with each dash between two dates of a day and a month's name said as `to` ("5 Maret–7
+// April" as "5 Maret sampai 7 April"; "Marso 5 - Abril 7"): a day of one or two ASCII digits, a
+// blank and one of `months`, or the month first, on each side of a "-", "–" or "—" with or
+// without a blank on each side; no letter or digit about the pair. Nothing when it holds none.
+std::optional<std::u32string> day_month_dash_ranges(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> months,
+                                                    std::u32string_view to);
+
+// The text with the "~" of alternating current after a volt's V that a number and perhaps a blank
+// lead ("230 V~ 50 Hz", "220V~") written as a blank and `word`; no letter or digit after the
+// "~". Nothing when it holds none.
+std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::u32string_view word);
+
+// The text with the slash between two decimals written with `mark` ("3,75/4,00", a grade over its
+// scale) as `word`: one to three ASCII digits, the mark and one to three digits on each side, no
+// letter, digit, mark, point or slash before the first or after the second. Nothing when it
+// holds none.
+std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32_t mark, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -380,6 +380,40 @@ namespace {
 
 // The magnitude of an earthquake after its word, "Gempa M 5,8" or "gempa berkekuatan M5,8": the
 // M is "magnitudo".
+// The text with the slash of a law or a decree numbered within its year after its word said
+// tahun ("UU 11/2020" UU sebelas tahun dua ribu dua puluh, "PP Nomor 35/2021"): a number of one
+// to four digits, the slash and a year from 1900 to 2099 that no letter, digit or slash follows.
+// Nothing when the text holds none.
+std::optional<std::u32string> numbered_laws(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"UU",     U"PP",    U"Perpres", U"Perppu", U"Perda", U"Keppres",
+                                                    U"Inpres", U"Nomor", U"nomor",   U"No",     U"No.",   U"no."};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!common::is_ascii_digit(chars[i]) || chars[i] == '0' || (i > 0 && chars[i - 1] != ' ')) {
+            continue;
+        }
+        const size_t slash = common::digit_run_end(chars, i);
+        const size_t end = slash + 5;
+        const bool year = slash <= i + 4 && common::char_at(chars, slash) == '/' &&
+                          common::digit_run_end(chars, slash + 1) == end &&
+                          (chars.substr(slash + 1, 2) == U"19" || chars.substr(slash + 1, 2) == U"20") &&
+                          !common::is_alphanumeric(common::char_at(chars, end)) && common::char_at(chars, end) != '/';
+        if (year && common::any_word_before(chars, i, WORDS)) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, slash - copied)).append(U" tahun ");
+            copied = slash + 1;
+        }
+        i = slash;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> magnitudes(std::u32string_view chars) {
     static constexpr std::u32string_view QUAKE[] = {U"gempa", U"Gempa", U"berkekuatan", U"susulan"};
     std::optional<std::u32string> out;
@@ -475,7 +509,14 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out = magnitudes(chars);
+    std::optional<std::u32string> out = common::rewrite_in_turn(chars, std::nullopt, {magnitudes, numbered_laws});
+    // "220 V~" is alternating current; "3,75/4,00" reads per.
+    if (std::optional<std::u32string> current = common::rewrite_in_turn(
+            out ? *out : chars, std::nullopt,
+            {[](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
+             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }})) {
+        out = std::move(current);
+    }
     // "7-6(5)": a tie-break's points apart from the set's score.
     if (std::optional<std::u32string> tie_breaks = common::tie_breaks_apart(out ? *out : chars)) {
         out = std::move(tie_breaks);
@@ -496,6 +537,14 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
                                                                             {U"Desember", U"Desember"}},
                                                                            U" sampai ", U"")) {
         out = std::move(months);
+    }
+    // "5 Maret–7 April": a dash between two dates reads sampai.
+    if (std::optional<std::u32string> dates =
+            common::day_month_dash_ranges(out ? *out : chars,
+                                          {U"Januari", U"Februari", U"Maret", U"April", U"Mei", U"Juni", U"Juli",
+                                           U"Agustus", U"September", U"Oktober", U"November", U"Desember"},
+                                          U" sampai ")) {
+        out = std::move(dates);
     }
     // 0x80070005: a hex literal digit by digit.
     if (std::optional<std::u32string> hex = common::hex_literal_words(

@@ -426,7 +426,9 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
              return common::hex_literal_words(
                  c, {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"});
          },
-         magnitudes, common::tie_breaks_apart});
+         magnitudes, common::tie_breaks_apart,
+         // "230 V~" is alternating current.
+         [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); }});
     // "Mac–April": a dash between two months reads hingga.
     if (std::optional<std::u32string> months = common::weekday_dash_ranges(hex ? std::u32string_view(*hex) : text,
                                                                            {{U"Januari", U"Januari"},
@@ -443,6 +445,14 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
                                                                             {U"Disember", U"Disember"}},
                                                                            U" hingga ", U"")) {
         hex = std::move(months);
+    }
+    // "5 Mac–7 April": a dash between two dates reads hingga.
+    if (std::optional<std::u32string> dates =
+            common::day_month_dash_ranges(hex ? std::u32string_view(*hex) : text,
+                                          {U"Januari", U"Februari", U"Mac", U"April", U"Mei", U"Jun", U"Julai", U"Ogos",
+                                           U"September", U"Oktober", U"November", U"Disember"},
+                                          U" hingga ")) {
+        hex = std::move(dates);
     }
     std::optional<std::u32string> out = rewrites(hex ? std::u32string_view(*hex) : text);
     return out ? out : hex;

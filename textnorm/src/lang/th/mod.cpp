@@ -2845,7 +2845,67 @@ std::string said_gap(const common::RaceDuration & gap) {
     return gap.seconds == 0 ? words : words + *number::cardinal(std::to_string(gap.seconds)) + "วินาที";
 }
 
+namespace {
+
+// The text with the slash between a currency's name after a number and a unit it is paid for said
+// ต่อ ("200,000 ปอนด์/สัปดาห์" as "200,000 ปอนด์ต่อสัปดาห์"), and a "×" between blanks before a
+// digit said คูณ ("2.4 ม. × 1.2 ม."). Nothing when the text holds neither.
+std::optional<std::u32string> slashes_and_times_said(std::u32string_view chars) {
+    static constexpr std::u32string_view NAMES[] = {U"ดอลลาร์", U"ปอนด์", U"ยูโร", U"เยน", U"หยวน", U"วอน", U"ริงกิต"};
+    static constexpr std::u32string_view UNITS[] = {U"สัปดาห์", U"เดือน", U"ปี",   U"วัน", U"คืน",  U"คน",
+                                                    U"ชั่วโมง", U"ชม.",  U"ครั้ง", U"ชิ้น", U"ลิตร", U"กิโลกรัม"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto replace = [&](size_t at, std::u32string_view word) {
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(word);
+        copied = at + 1;
+    };
+    for (size_t i = 1; i + 1 < chars.size(); ++i) {
+        if (chars[i] == U'×' && chars[i - 1] == U' ' && chars[i + 1] == U' ' && i + 2 < chars.size() &&
+            is_digit(chars[i + 2])) {
+            replace(i, U"คูณ");
+            continue;
+        }
+        if (chars[i] != U'/') {
+            continue;
+        }
+        const std::u32string_view before = chars.substr(0, i);
+        const auto name = std::find_if(std::begin(NAMES), std::end(NAMES), [&](std::u32string_view n) {
+            if (before.size() < n.size() + 1 || before.substr(before.size() - n.size()) != n) {
+                return false;
+            }
+            size_t k = before.size() - n.size();
+            k -= chars[k - 1] == U' ' && k >= 2 ? 1 : 0;
+            return is_digit(chars[k - 1]);
+        });
+        const bool unit = std::any_of(std::begin(UNITS), std::end(UNITS), [&](std::u32string_view u) {
+            return common::starts_with(chars, i + 1, u) &&
+                   (i + 1 + u.size() == chars.size() || u.back() == U'.' || !is_thai_letter(chars[i + 1 + u.size()]));
+        });
+        if (name != std::end(NAMES) && unit) {
+            replace(i, U"ต่อ");
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
+    // "220 V~" is alternating current; "3.75/4.00" reads ทับ.
+    const std::optional<std::u32string> said = common::rewrite_in_turn(
+        chars, std::nullopt,
+        {slashes_and_times_said, [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }});
+    if (said) {
+        chars = *said;
+    }
     // 0x80070005: a hex literal digit by digit.
     const std::optional<std::u32string> hex =
         common::hex_literal_words(chars, {U"ศูนย์", U"หนึ่ง", U"สอง", U"สาม", U"สี่", U"ห้า", U"หก", U"เจ็ด", U"แปด", U"เก้า"});
@@ -2857,7 +2917,7 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
     }
     std::optional<std::u32string> out =
         common::minus_for_equation_dashes(apertures ? std::u32string_view(*apertures) : text, U"เท่ากับ", U"\u2212");
-    return out ? out : apertures;
+    return out ? out : apertures ? apertures : said;
 }
 
 std::optional<std::string> Thai::verbalize(const tag::FieldList & fields) const {

@@ -75,7 +75,10 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
              return common::hex_literal_words(
                  c, {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"});
          },
-         magnitudes, common::tie_breaks_apart});
+         magnitudes, common::tie_breaks_apart,
+         // "220 V~" is alternating current; "3.75/4.00" reads sa.
+         [](std::u32string_view c) { return common::alternating_volts(c, U"AC"); },
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" sa "); }});
     // "Marso–Abril": a dash between two months reads hanggang.
     if (std::optional<std::u32string> months = common::weekday_dash_ranges(first ? std::u32string_view(*first) : text,
                                                                            {{U"Enero", U"Enero"},
@@ -92,6 +95,14 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
                                                                             {U"Disyembre", U"Disyembre"}},
                                                                            U" hanggang ", U"")) {
         first = std::move(months);
+    }
+    // "Marso 5–Abril 7": a dash between two dates reads hanggang.
+    if (std::optional<std::u32string> dates =
+            common::day_month_dash_ranges(first ? std::u32string_view(*first) : text,
+                                          {U"Enero", U"Pebrero", U"Marso", U"Abril", U"Mayo", U"Hunyo", U"Hulyo",
+                                           U"Agosto", U"Setyembre", U"Oktubre", U"Nobyembre", U"Disyembre"},
+                                          U" hanggang ")) {
+        first = std::move(dates);
     }
     std::optional<std::u32string> out = rewrites(first ? std::u32string_view(*first) : text);
     return out ? out : first;

@@ -94,9 +94,10 @@ bool word_at(std::u32string_view chars, size_t p, std::u32string_view word) {
     return first == word[0] && chars.substr(p + 1, word.size() - 1) == word.substr(1);
 }
 
-// Words after which a day and month stand alone: "từ 1/1", "vào 15/8", "trước 30/4".
-constexpr std::array<std::u32string_view, 5> DAY_MONTH_LEADS = {
-    U"từ", U"vào", U"hôm", U"trước", U"sau",
+// Words after which a day and month stand alone: "từ 1/1", "vào 15/8", "trước 30/4", "nghỉ lễ 2/9",
+// "dịp 30/4", "mừng 8/3".
+constexpr std::array<std::u32string_view, 9> DAY_MONTH_LEADS = {
+    U"từ", U"vào", U"hôm", U"trước", U"sau", U"nghỉ", U"lễ", U"dịp", U"mừng",
 };
 
 // Parts of the day, after which a day and month may also be written with a dash: "sáng 15-8".

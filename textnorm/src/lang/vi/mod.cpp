@@ -326,17 +326,48 @@ std::optional<std::u32string> sides_glued(std::u32string_view chars) {
     return out;
 }
 
+// The text with the slash of a blood pressure after "huyết áp" said trên ("huyết áp 120/80"
+// huyết áp một trăm hai mươi trên tám mươi, "12/8" mười hai trên tám; no fraction). Nothing when it
+// holds none.
+std::optional<std::u32string> pressures(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"áp "); at != std::u32string_view::npos; at = chars.find(U"áp ", at + 1)) {
+        const size_t start = at + 3;
+        if (at < 6 || (chars.substr(at - 6, 5) != U"huyết" && chars.substr(at - 6, 5) != U"Huyết") ||
+            chars[at - 1] != U' ') {
+            continue;
+        }
+        const size_t slash = common::digit_run_end(chars, start);
+        const size_t end = common::digit_run_end(chars, slash + 1);
+        if (slash >= start + 2 && slash <= start + 3 && common::char_at(chars, slash) == U'/' && end >= slash + 2 &&
+            end <= slash + 4 && common::char_at(chars, end) != U'/') {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, slash - copied)).append(U" trên ");
+            copied = slash + 1;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
-    // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N".
+    // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N"; "230 V~" is
+    // alternating current; "3,7/4,0" reads trên.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) {
              return common::hex_literal_words(
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
-         sides_glued});
+         sides_glued, pressures, [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }});
     std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
     return out ? out : sides;
 }

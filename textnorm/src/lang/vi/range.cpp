@@ -321,6 +321,22 @@ void oil_grade(std::u32string_view chars, size_t position, std::vector<lattice::
     out.push_back({std::move(text), oil->end, static_cast<int64_t>(BASE_WEIGHT), 0});
 }
 
+constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"không", "một", "hai", "ba",  "bốn",
+                                                          "năm",   "sáu", "bảy", "tám", "chín"};
+
+// A CAS number ("7647-14-5") or an ISSN ("ISSN 1234-5678") is read digit by digit, no range.
+void digit_code(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    std::optional<common::DigitWords> code = common::cas_number(chars, position, DIGIT_WORDS);
+    if (!code) {
+        code = common::identifier_digits(chars, position, {U"ISSN", U"ISSN:"}, DIGIT_WORDS);
+    }
+    if (code) {
+        std::string text;
+        common::field(text, "name", code->words);
+        out.push_back({std::move(text), code->end, static_cast<int64_t>(BASE_WEIGHT), 0});
+    }
+}
+
 }  // namespace
 
 void Range::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -330,6 +346,34 @@ void Range::candidates(std::u32string_view chars, size_t position, std::vector<l
     dosing(chars, position, out);
     colon_score(chars, position, out);
     oil_grade(chars, position, out);
+    digit_code(chars, position, out);
+    // A number glued to a letter before a hyphen and digits is a code, its parts read in turn
+    // ("S2-14" S hai mười bốn, "phòng B2-204"), no range.
+    if (position > 0 && common::is_ascii_letter(chars[position - 1])) {
+        const size_t hyphen = common::digit_run_end(chars, position);
+        const size_t end = common::digit_run_end(chars, hyphen + 1);
+        if (hyphen == position || !char_at(chars, hyphen, U'-') || end == hyphen + 1) {
+            return;
+        }
+        std::string words;
+        for (const auto & [from, to] : {std::pair{position, hyphen}, std::pair{hyphen + 1, end}}) {
+            std::string digits;
+            for (size_t i = from; i < to; ++i) {
+                digits.push_back(static_cast<char>(chars[i]));
+            }
+            words += words.empty() ? "" : " ";
+            if (to - from > 4 || !graph_utils::spell_cardinal_digits(digits.data(), digits.size(), words)) {
+                return;
+            }
+        }
+        if (end < chars.size() && common::is_alphanumeric(chars[end])) {
+            return;
+        }
+        std::string text;
+        common::field(text, "name", words);
+        out.push_back({std::move(text), end, static_cast<int64_t>(BASE_WEIGHT), 0});
+        return;
+    }
     // A dash can only stand after an endpoint and one space.
     const size_t window = std::min(chars.size(), position + MAX_ENDPOINT + 2);
     if (std::none_of(chars.begin() + position, chars.begin() + window, is_dash)) {
