@@ -8655,26 +8655,6 @@ std::optional<std::string> dashed_code_words(const DashedCode & code,
     return words;
 }
 
-std::optional<std::u32string> alternating_volts(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find(U"V~"); p != std::u32string_view::npos; p = chars.find(U"V~", p + 2)) {
-        const size_t digit = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
-        if (digit == 0 || !is_ascii_digit(chars[digit - 1]) || is_alphanumeric(char_at(chars, p + 2))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p + 1 - copied));
-        copied = p + 2;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 std::optional<std::u32string> unit_sizes_by(std::u32string_view chars, std::u32string_view by) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -8707,42 +8687,6 @@ std::optional<std::u32string> unit_sizes_by(std::u32string_view chars, std::u32s
             out.emplace();
         }
         out->append(chars.substr(copied, p - copied)).append(by);
-        copied = p + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
-std::optional<std::u32string> decimal_slash_by(std::u32string_view chars, std::u32string_view by) {
-    // The end of one or two digits, a comma and one or two digits at `p`; `p` for none.
-    const auto decimal_end = [&](size_t p) {
-        const size_t comma = digit_run_end(chars, p);
-        const size_t end = char_at(chars, comma) == ',' ? digit_run_end(chars, comma + 1) : comma;
-        return comma == p || comma - p > 2 || end == comma + 1 || end == comma || end - comma > 3 ? p : end;
-    };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find(U'/'); p != std::u32string_view::npos; p = chars.find(U'/', p + 1)) {
-        size_t start = p;
-        while (start > 0 && p - start < 6 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ',')) {
-            --start;
-        }
-        if (start == p || decimal_end(start) != p ||
-            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U"/,.", chars[start - 1])))) {
-            continue;
-        }
-        const size_t end = decimal_end(p + 1);
-        const char32_t after = char_at(chars, end);
-        if (end == p + 1 || is_alphanumeric(after) || after == '/' ||
-            ((after == ',' || after == '.') && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(U" ").append(by).append(U" ");
         copied = p + 1;
     }
     if (out) {
@@ -8851,7 +8795,10 @@ std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::
         if (!out) {
             out.emplace();
         }
-        out->append(chars.substr(copied, i - copied)).append(U" ").append(word);
+        out->append(chars.substr(copied, i - copied));
+        if (!word.empty()) {
+            out->append(U" ").append(word);
+        }
         copied = i + 1;
     }
     if (out) {

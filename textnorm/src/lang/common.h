@@ -3340,21 +3340,11 @@ std::optional<std::string> dashed_code_words(const DashedCode & code,
                                              const std::function<std::optional<std::string>(std::string_view)> & number,
                                              std::string_view point);
 
-// The text with the alternating current's "~" after a voltage dropped, unsaid ("230 V~ 50 Hz" as
-// "230 V 50 Hz"): a "V" after a number and a blank if any, "~" glued after it and no letter or
-// digit after that. Nothing when the text holds none.
-std::optional<std::u32string> alternating_volts(std::u32string_view chars);
-
 // The text with `by` for the spaced x or "×" between two measures of one unit, a size ("4 m x
 // 3 m", "60 cm × 60 cm" as "4 m por 3 m"): a number, a blank if any and a unit of one to five
 // letters before the sign, a number and the same unit after it, no letter after the unit.
 // Nothing when the text holds none.
 std::optional<std::u32string> unit_sizes_by(std::u32string_view chars, std::u32string_view by);
-
-// The text with `by` for the slash between two numbers with a decimal comma, a grade over the
-// most it may be ("3,7/4,0" as "3,7 sobre 4,0"): one or two digits, a comma and one or two each,
-// no letter, digit, slash or comma and digit around them. Nothing when the text holds none.
-std::optional<std::u32string> decimal_slash_by(std::u32string_view chars, std::u32string_view by);
 
 // The text with each dash between two dates of a day and a month's name said as `to` ("5 Maret–7
 // April" as "5 Maret sampai 7 April"; "Marso 5 - Abril 7"): a day of one or two ASCII digits, a
@@ -3365,8 +3355,8 @@ std::optional<std::u32string> day_month_dash_ranges(std::u32string_view chars,
                                                     std::u32string_view to);
 
 // The text with the "~" of alternating current after a volt's V that a number and perhaps a blank
-// lead ("230 V~ 50 Hz", "220V~") written as a blank and `word`; no letter or digit after the
-// "~". Nothing when it holds none.
+// lead ("230 V~ 50 Hz", "220V~") written as a blank and `word`, or dropped, unsaid, for no word;
+// no letter or digit after the "~". Nothing when it holds none.
 std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::u32string_view word);
 
 // The text with the slash between two decimals written with `mark` ("3,75/4,00", a grade over its
