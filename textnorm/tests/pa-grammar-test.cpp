@@ -161,7 +161,7 @@ TEST(PaContext, TagTextsOfTheWorkedExamples) {
     EXPECT_EQ(lang::pa::context::electronic_read("a.pdf")->weight, 1100000);
     EXPECT_EQ(lang::pa::context::serial_read("5^2", nullptr), -1000000);
     EXPECT_EQ(lang::pa::context::roman_read("IIਜਾ", nullptr), -100000);
-    EXPECT_EQ(lang::pa::context::whitelist_starts().size(), 22u);
+    EXPECT_EQ(lang::pa::context::whitelist_starts().size(), 23u);
 }
 
 }  // namespace

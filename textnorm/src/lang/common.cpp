@@ -3381,11 +3381,17 @@ std::optional<AbsoluteValue> absolute_value(std::u32string_view chars, size_t po
 
 namespace {
 
+// A letter of a word, or the virama that joins an Indic script's letters ("प्रमाण").
+bool word_letter(char32_t c) {
+    return is_alphabetic(c) || (c >= 0x0900 && c < 0x0D80 && (c & 0x7F) == 0x4D);
+}
+
 // The lower-case letters of the word that ends at `end`, at most 32 of them, and where it
 // starts; empty when a letter or digit would stand before it.
+
 std::pair<std::u32string, size_t> lower_word_before(std::u32string_view chars, size_t end) {
     size_t b = end;
-    while (b > 0 && end - b < 32 && is_alphabetic(chars[b - 1])) {
+    while (b > 0 && end - b < 32 && word_letter(chars[b - 1])) {
         --b;
     }
     if (b == end || (b > 0 && is_alphanumeric(chars[b - 1]))) {
@@ -3409,7 +3415,7 @@ std::u32string lower_word_after(std::u32string_view chars, size_t end) {
     if (!blank_at(chars, end)) {
         return word;
     }
-    for (size_t i = end + 1; i < chars.size() && i - end <= 32 && is_alphabetic(chars[i]); ++i) {
+    for (size_t i = end + 1; i < chars.size() && i - end <= 32 && word_letter(chars[i]); ++i) {
         word += text::lower_mapping(chars[i]);
     }
     return word;
@@ -8847,6 +8853,104 @@ std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32
         out->append(chars.substr(copied));
     }
     return out;
+}
+
+namespace {
+
+// The set's score of one digit each side of a hyphen or an en dash at `pos`, no letter, digit
+// or point beside it.
+std::optional<ColonScore> lone_set_score(std::u32string_view chars, size_t pos, char32_t zero) {
+    const auto digit = [&](size_t k) { return digit_value(char_at(chars, k), zero); };
+    const auto apart = [&](size_t k) {
+        const char32_t c = char_at(chars, k);
+        return !is_alphanumeric(c) && !text::among(U".-\u2013/:", c);
+    };
+    if (pos >= chars.size() || (pos > 0 && !apart(pos - 1)) || !text::among(U"-\u2013", char_at(chars, pos + 1))) {
+        return std::nullopt;
+    }
+    const int a = digit(pos), b = digit(pos + 2);
+    if (a < 0 || b < 0 || !apart(pos + 3)) {
+        return std::nullopt;
+    }
+    const int high = std::max(a, b), low = std::min(a, b);
+    if (!((high == 6 && low <= 4) || (high == 7 && (low == 5 || low == 6)))) {
+        return std::nullopt;
+    }
+    return ColonScore{uint64_t(a), uint64_t(b), pos + 3};
+}
+
+}  // namespace
+
+std::optional<ColonScore> set_score_at(std::u32string_view chars, size_t start, char32_t zero) {
+    const std::optional<ColonScore> set = lone_set_score(chars, start, zero);
+    if (!set) {
+        return std::nullopt;
+    }
+    if (char_at(chars, set->end) == '(') {
+        return digit_value(char_at(chars, set->end + 1), zero) >= 0 ? set : std::nullopt;
+    }
+    // The comma may stand apart, as the text's marks are before classifying ("6–4 , 3–6").
+    const auto comma = [&](size_t k) { return char_at(chars, k) == ',' || char_at(chars, k) == U'\u060C'; };
+    size_t after = set->end;
+    if (char_at(chars, after) == ' ' && comma(after + 1)) {
+        ++after;
+    }
+    after += comma(after) ? 1 : 0;
+    if (char_at(chars, after) == ' ' && lone_set_score(chars, after + 1, zero)) {
+        return set;
+    }
+    // Before: a set's score, perhaps with its tie-break's points, then ", " or a blank.
+    if (start < 4 || chars[start - 1] != ' ') {
+        return std::nullopt;
+    }
+    size_t before = start - 1;
+    if (comma(before - 1)) {
+        before -= before > 1 && chars[before - 2] == ' ' ? 2 : 1;
+    }
+    if (before > 0 && chars[before - 1] == ')') {
+        size_t open = before - 1;
+        while (open > 0 && before - open < 4 && chars[open - 1] != '(') {
+            --open;
+        }
+        if (open == 0 || chars[open - 1] != '(') {
+            return std::nullopt;
+        }
+        before = open - 1;
+    }
+    if (before < 3 || !lone_set_score(chars, before - 3, zero)) {
+        return std::nullopt;
+    }
+    return set;
+}
+
+std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_t start, char32_t zero) {
+    const auto hour_end = [&](size_t k) {
+        size_t e = k;
+        while (e < chars.size() && e - k < 3 && digit_value(chars[e], zero) >= 0) {
+            ++e;
+        }
+        return e > k && e - k <= 2 ? e : k;
+    };
+    const auto hour = [&](size_t from, size_t to) {
+        return to - from == 1 ? digit_value(chars[from], zero)
+                              : digit_value(chars[from], zero) * 10 + digit_value(chars[from + 1], zero);
+    };
+    const size_t dash = hour_end(start);
+    const size_t end = dash > start && text::among(U"-\u2013", char_at(chars, dash)) ? hour_end(dash + 1) : dash;
+    if (end <= dash + 1 || hour(start, dash) > 24 || hour(dash + 1, end) > 24 || is_alphanumeric(char_at(chars, end)) ||
+        (char_at(chars, end) == '.' && digit_value(char_at(chars, end + 1), zero) >= 0) || start < 4 ||
+        chars[start - 1] != ' ') {
+        return std::nullopt;
+    }
+    // Back over the second day, the dash and the first day.
+    size_t k = start - 1;
+    while (k > 0 && start - k < 32 && word_letter(chars[k - 1])) {
+        --k;
+    }
+    if (k == start - 1 || k < 2 || !text::among(U"-\u2013", chars[k - 1]) || !word_letter(chars[k - 2])) {
+        return std::nullopt;
+    }
+    return ColonScore{uint64_t(hour(start, dash)), uint64_t(hour(dash + 1, end)), end};
 }
 
 }  // namespace talvex_textnorm::lang::common

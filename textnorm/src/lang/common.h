@@ -3365,4 +3365,16 @@ std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::
 // holds none.
 std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32_t mark, std::u32string_view word);
 
+// A tennis set's score at `start` ("6–4", "3-6", "7–6", digits ASCII or from `zero`) that stands
+// in a list of sets: a set's score before or after it beyond a blank, perhaps with a comma ("," or
+// "،"), or a tie-break's "(" and a digit after it. A rising pair counts, since a set is lost as
+// well as won. The two numbers and where the pair ends.
+std::optional<ColonScore> set_score_at(std::u32string_view chars, size_t start, char32_t zero = U'0');
+
+// A range of hours at `start` after a range of days written in words and a blank ("सोम–शुक्र
+// 9–6", "Mon-Fri 8-18"): two numbers of one or two digits, ASCII or from `zero`, none above 24,
+// joined by a hyphen or an en dash, no letter, digit or point after them. The two hours and
+// where they end; a falling pair is no score there.
+std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_t start, char32_t zero = U'0');
+
 }  // namespace talvex_textnorm::lang::common

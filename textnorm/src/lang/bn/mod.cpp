@@ -731,6 +731,11 @@ void push_score_or_hours(std::u32string_view chars, size_t start, std::vector<la
         push_words(out, from + score->end,
                    [&] { return cardinal_words(score->first) + "-" + cardinal_words(score->second); });
     }
+    // A set in a list of sets, or before its tie-break, rising as well ("6–4, 3–6", "6–7(3)"): তিন-ছয়.
+    if (const std::optional<common::ColonScore> set = common::set_score_at(near, start - from, 0x09E6)) {
+        push_words(out, from + set->end,
+                   [&] { return cardinal_words(set->first) + "-" + cardinal_words(set->second); });
+    }
     const std::optional<std::pair<size_t, std::string>> times =
         common::dotted_clock_text(near, start - from, DAY_PARTS);
     std::vector<lattice::Candidate> readings;

@@ -299,6 +299,23 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " આયત " + cardinal_words(sura->verse); });
     }
+    // A set in a list of sets, or before its tie-break, rising as well ("6–4, 3–6", "6–7(3)"): ત્રણ-છ.
+    if (const std::optional<common::ColonScore> set = common::set_score_at(chars, start, 0x0AE6)) {
+        push_words(out, set->end, [&] { return cardinal_words(set->first) + "-" + cardinal_words(set->second); });
+    }
+    // A ratio beside its word ("1:10 ના પ્રમાણમાં") and a map's scale ("1:50,000"), no clock time:
+    // એક ગુણોત્તર દસ. Beyond a link a falling pair or a share of a hundred stays a score ("70:30 ના").
+    if (const std::optional<common::ColonRatio> ratio =
+            common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર"}, {U"ના", U"નું", U"ની"})) {
+        const uint64_t left = std::stoull(text::encode_utf8(ratio->left));
+        const uint64_t right = std::stoull(text::encode_utf8(ratio->right));
+        if ((right > left && left + right != 100) || common::named_ratio(chars, start, {U"પ્રમાણ", U"ગુણોત્તર"})) {
+            push_words(out, ratio->end, [&] { return cardinal_words(left) + " ગુણોત્તર " + cardinal_words(right); });
+        }
+    }
+    if (const std::optional<common::MapScale> scale = common::map_scale(chars, start)) {
+        push_words(out, scale->end, [&] { return "એક ગુણોત્તર " + cardinal_words(std::stoull(scale->denominator)); });
+    }
     // A score, not a verse: બે-એક, as a score with a dash, then a postposition written onto it
     // (2:1થી).
     const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, start);

@@ -295,6 +295,19 @@ void century_and_decade(std::string_view t, size_t end, std::vector<lattice::Can
 }
 
 // The value of a day number of one or two digits, or 0.
+// The value of one to three digits, or -1.
+int small_value(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    int v = 0;
+    for (const char32_t c : chars) {
+        if (!is_digit(c)) {
+            return -1;
+        }
+        v = 10 * v + digit_value(c);
+    }
+    return !chars.empty() && chars.size() <= 3 ? v : -1;
+}
+
 int day_value(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);
     int v = 0;
@@ -380,10 +393,10 @@ void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & ou
             }
             continue;
         }
-        // After an en dash a one-digit start is a range when the end is larger ("5–10", "3–7"),
-        // no score ("3–1"); "5-7" keeps its hyphen, as said.
-        const bool rising = separator != "-" && char_count(from) == 1 && day_value(from) > 0 &&
-                            day_value(r) > day_value(from);
+        // After an en dash a one-digit start is a range when the end is larger ("5–10", "3–7",
+        // "0–60"), no score ("3–1"); "5-7" keeps its hyphen, as said.
+        const bool rising =
+            separator != "-" && char_count(from) == 1 && small_value(from) >= 0 && small_value(r) > small_value(from);
         const numbers::Readings left = rising ? numbers::readings(from) : date_number(from);
         if (left.empty()) {
             continue;

@@ -777,11 +777,27 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     };
     const std::u32string_view won = chars.substr(start, dash - start);
     const std::u32string_view lost = dash_end > dash ? chars.substr(dash + 1, dash_end - dash - 1) : U"";
-    if (!lost.empty() && (start == 0 || apart(start - 1)) && apart(dash_end) && common::is_score(won, lost)) {
+    // Hours after a range of days ("सोम–शुक्र 9–6") are a range: नौ से छह.
+    const std::optional<common::ColonScore> hours = common::hours_after_day_range(chars, start, 0x0966);
+    if (hours) {
+        push_words(out, hours->end,
+                   [&] { return cardinal_words(hours->first) + " से " + cardinal_words(hours->second); });
+    }
+    if (!hours && !lost.empty() && (start == 0 || apart(start - 1)) && apart(dash_end) && common::is_score(won, lost)) {
         push_words(out, dash_end, [&] {
             return cardinal_words(common::small_digits_value(won, 3)) + "-" +
                    cardinal_words(common::small_digits_value(lost, 3));
         });
+    }
+    // A set in a list of sets, or before its tie-break, rising as well ("6–4, 3–6", "6–7(3)"): तीन-छह.
+    if (const std::optional<common::ColonScore> set = common::set_score_at(chars, start, 0x0966)) {
+        push_words(out, set->end, [&] { return cardinal_words(set->first) + "-" + cardinal_words(set->second); });
+    }
+    // A chemical's CAS number, digit by digit in its groups: "CAS 7647-14-5" सात छह चार सात, एक चार, पाँच.
+    static constexpr std::array<std::string_view, 10> DIGITS = {"शून्य", "एक", "दो",  "तीन", "चार",
+                                                                "पाँच", "छह", "सात", "आठ",  "नौ"};
+    if (const std::optional<common::DigitWords> cas = common::cas_number(chars, start, DIGITS)) {
+        push_words(out, cas->end, [&] { return cas->words; });
     }
     // A range of large numbers, 10,000-15,000: the two joined by से.
     if (const std::optional<common::LargeRange> range = common::large_range(chars, start, 0x0966)) {

@@ -585,6 +585,22 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " आयत " + cardinal_words(sura->verse); });
     }
+    // A set in a list of sets, or before its tie-break, rising as well ("6–4, 3–6", "6–7(3)"): तीन-सहा.
+    if (const std::optional<common::ColonScore> set = common::set_score_at(chars, start, 0x0966)) {
+        push_words(out, set->end, [&] { return cardinal_words(set->first) + "-" + cardinal_words(set->second); });
+    }
+    // Hours after a range of days ("सोम–शुक्र 9–6") are a range, no score: नऊ ते सहा.
+    if (const std::optional<common::ColonScore> hours = common::hours_after_day_range(chars, start, 0x0966)) {
+        push_words(out, hours->end,
+                   [&] { return cardinal_words(hours->first) + " ते " + cardinal_words(hours->second); });
+    }
+    // A ratio of one to a number beside its word ("1:10 प्रमाणात"), no clock time: एकास दहा.
+    if (const std::optional<common::ColonRatio> ratio =
+            common::named_ratio(chars, start, {U"प्रमाण", U"गुणोत्तर"}, {U"च्या"});
+        ratio && ratio->left == U"1") {
+        push_words(out, ratio->end,
+                   [&] { return "एकास " + cardinal_words(std::stoull(text::encode_utf8(ratio->right))); });
+    }
     // A score, not a verse: दोन-एक, as a score with a dash.
     const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, start);
     if (score) {

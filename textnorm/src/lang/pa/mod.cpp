@@ -813,6 +813,10 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
             out.out.push_back({std::move(tag), range->first, CONTEXT_WEIGHT, CONTEXT_ID});
         }
     }
+    // A set in a list of sets, or before its tie-break, rising as well ("6–4, 3–6", "6–7(3)"): ਤਿੰਨ-ਛੇ.
+    if (const std::optional<common::ColonScore> set = common::set_score_at(chars, pos, 0x0A66)) {
+        out.push(set->end, [&] { return cardinal_words(set->first) + "-" + cardinal_words(set->second); });
+    }
     // A score, not a verse: ਦੋ-ਇੱਕ, as a score with a dash.
     const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, pos);
     if (score) {

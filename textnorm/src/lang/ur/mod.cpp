@@ -408,6 +408,15 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " آیت " + cardinal_words(sura->verse); });
     }
+    // Hours after a range of days ("پیر–جمعہ 9–5") are a range, no score: نو سے پانچ.
+    if (const std::optional<common::ColonScore> hours = common::hours_after_day_range(chars, pos, 0x06F0)) {
+        push_words(out, hours->end,
+                   [&] { return cardinal_words(hours->first) + " سے " + cardinal_words(hours->second); });
+    }
+    // A set in a list of sets, or before its tie-break, rising as well ("6–4, 3–6", "6–7(3)"): تین-چھ.
+    if (const std::optional<common::ColonScore> set = common::set_score_at(chars, pos, 0x06F0)) {
+        push_words(out, set->end, [&] { return cardinal_words(set->first) + "-" + cardinal_words(set->second); });
+    }
     // A score, not a verse: دو-ایک, as a score with a dash.
     const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, pos);
     if (score) {

@@ -93,14 +93,15 @@ size_t year_separator(std::u32string_view rest, size_t at) {
     return 0;
 }
 
-// Every number reading at `pos`: one to four digits (not from "0"), then the unit words. A
-// single digit counts too, so that "5-7" is a range and no day and month.
+// Every number reading at `pos`: one to four digits (not from "0", but a lone "0" as in
+// "0–60"), then the unit words. A single digit counts too, so that "5-7" is a range and no day
+// and month.
 void range_numbers(std::u32string_view chars, size_t pos,
                    const std::function<void(size_t, const std::string &, int64_t)> & on_number) {
     if (pos >= chars.size()) {
         return;
     }
-    if (common::is_ascii_digit(chars[pos]) && chars[pos] != '0') {
+    if (common::is_ascii_digit(chars[pos]) && (chars[pos] != '0' || common::digit_run_end(chars, pos) == pos + 1)) {
         const size_t run = std::min<size_t>(common::digit_run_end(chars, pos) - pos, 4);
         for (size_t length = 1; length <= run; ++length) {
             enumerate_year(chars.substr(pos, length), [&](const Reading & r) {
