@@ -850,6 +850,16 @@ TEST(DaSentences, ForecastsSchoolsShopsAndLetters) {
         {"Anlægget giver 9.000 kWh/år.", "Anlægget giver ni tusind kilowatt-timer om året."},
         {"Vinen koster 65 kr./glas og 349 kr./flaske.",
          "Vinen koster femogtres kroner per glas og trehundrede og niogfyrre kroner per flaske."},
+        {"Hun tabte første sæt 6–7 (3).", "Hun tabte første sæt seks syv (tre)."},
+        {"Elkedlen: 230 V~ 50 Hz.", "Elkedlen: tohundrede og tredive volt halvtreds hertz."},
+        {"Skælvet målte M4,5, og zoomen er 1,5×.", "Skælvet målte M fire komma fem, og zoomen er en komma fem gange."},
+        {"Odds 5/2 på hjemmesejr.", "Odds fem til to på hjemmesejr."},
+        {"Brug 1:10-fortynding.", "Brug en til ti fortynding."},
+        {"Jf. s. 12 f. om reglerne.", "jævnfør side tolv og følgende om reglerne."},
+        {"Kø ved km 123 på E45.", "Kø ved kilometer hundrede og treogtyve på e femogfyrre."},
+        {"Karaktersnittet er 3,7/4,0, anmeldelsen 4,5/5.",
+         "Karaktersnittet er tre komma syv ud af fire komma nul, anmeldelsen fire komma fem ud af fem."},
+        {"Kø ved km 123, mens km og m står.", "Kø ved kilometer hundrede og treogtyve, mens km og m står."},
     };
     textnorm_test::check(cases, "da");
 }

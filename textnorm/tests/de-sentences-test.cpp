@@ -1411,6 +1411,9 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
          "dreißig euro fünfzig cent."},
         {"Der Anteil der 15- bis 64-Jährigen beträgt 64 %.",
          "Der Anteil der fünfzehn bis vier und sechzig Jährigen beträgt vier und sechzig prozent."},
+        {"Wasserkocher: 230 V~ 50 Hz.", "Wasserkocher: zwei hundert dreißig volt fünfzig hertz."},
+        {"Quote 5/2 auf einen Heimsieg.", "Quote fünf zu zwei auf einen Heimsieg."},
+        {"Sie verlor den ersten Satz 6–7 (3).", "Sie verlor den ersten Satz sechs zu sieben (drei)."},
     };
     check(cases, "de");
 }

@@ -984,6 +984,12 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Väestöntiheys kahdeksantoista pilkku viisi asukasta neliökilometrillä, tuotto yhdeksäntuhattaviisisataa "
          "kilowattituntia vuodessa."},
         {"Järjestelmä 5 kWp, 1 kWp.", "Järjestelmä viisi kilowattipiikkiä, yksi kilowattipiikki."},
+        {"Hän hävisi ensimmäisen erän 6–7 (3).", "Hän hävisi ensimmäisen erän kuusi seitsemän (kolme)."},
+        {"Vedenkeitin: 230 V~ 50 Hz.", "Vedenkeitin: kaksisataakolmekymmentä volttia viisikymmentä hertsiä."},
+        {"Maanjäristys oli M4,5, ja zoom on 1,5×.",
+         "Maanjäristys oli M neljä pilkku viisi, ja zoom on yksi pilkku viisi kertaa."},
+        {"Kurssin laajuus on 5 op ja se alkaa syksyllä.",
+         "Kurssin laajuus on viisi opintopistettä ja se alkaa syksyllä."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -803,6 +803,16 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Saldo minus tusen to hundre og trettifire kroner og femti øre etter trekk."},
         {"Vinen koster kr 95/glass og kr 349/flaske.",
          "Vinen koster nittifem kroner per glass og tre hundre og førtini kroner per flaske."},
+        {"Hun tapte første sett 6–7 (3), men vant det andre 7–6 (5).",
+         "Hun tapte første sett seks sju (tre), men vant det andre sju seks (fem)."},
+        {"Vannkokeren: 230 V~ 50 Hz, 1800 W, rommer 1,7 l.",
+         "Vannkokeren: to hundre og tretti volt femti hertz, tusen åtte hundre watt, rommer en komma sju liter."},
+        {"Skjelvet målte M4,5, og kameraet har 1,5× zoom.",
+         "Skjelvet målte M fire komma fem, og kameraet har en komma fem ganger zoom."},
+        {"Odds 5/2 på hjemmeseier.", "Odds fem mot to på hjemmeseier."},
+        {"Bruk 1:10-fortynning i bøtta.", "Bruk en til ti fortynning i bøtta."},
+        {"Karaktersnittet er 3,7/4,0, vurderingen 4,5/5.",
+         "Karaktersnittet er tre komma sju av fire komma null, vurderingen fire komma fem av fem."},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -755,6 +755,15 @@ TEST(NlNormalize, HousingForecastsSchoolsAndLetters) {
         {"Af EUR -1.234,50, saldo € -45,99.",
          "Af min twaalfhonderdvierendertig euro en vijftig cent, saldo min vijfenveertig euro en negenennegentig "
          "cent."},
+        {"Zij verloor de eerste set 6–7 (3).", "Zij verloor de eerste set zes zeven (drie)."},
+        {"Waterkoker: 230 V~ 50 Hz.", "Waterkoker: tweehonderddertig volt vijftig hertz."},
+        {"De beving was M4,5 en de zoom 1,5×.", "De beving was M vier komma vijf en de zoom een komma vijf keer."},
+        {"Odds 5/2 op een thuiszege.", "Odds vijf tegen twee op een thuiszege."},
+        {"Verdun 1:10 met water.", "Verdun een op tien met water."},
+        {"File bij km 123 op de A2.", "File bij kilometer honderddrieëntwintig op de A twee."},
+        {"Bloeddruk 120/80 mmHg, eerder 135/85 mmHg.",
+         "Bloeddruk honderdtwintig over tachtig millimeter kwik, eerder honderdvijfendertig over vijfentachtig "
+         "millimeter kwik."},
     };
     textnorm_test::check(cases, "nl");
 }

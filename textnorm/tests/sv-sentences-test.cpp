@@ -885,6 +885,14 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Vinet kostar nittiofem kronor per glas och trehundrafyrtionio kronor per flaska."},
         {"Solceller på 10 kWp ger 9 500 kWh/år.",
          "Solceller på tio kilowatt peak ger niotusen femhundra kilowattimmar per år."},
+        {"Hon förlorade första set 6–7 (3).", "Hon förlorade första set sex sju (tre)."},
+        {"Vattenkokaren: 230 V~ 50 Hz.", "Vattenkokaren: tvåhundratrettio volt femtio hertz."},
+        {"Kameran har 1,5× zoom.", "Kameran har ett komma fem gånger zoom."},
+        {"Odds 5/2 på hemmaseger.", "Odds fem mot två på hemmaseger."},
+        {"Späd 1:10 med vatten.", "Späd ett till tio med vatten."},
+        {"Kursen ger 7,5 hp.", "Kursen ger sju komma fem högskolepoäng."},
+        {"Betygssnittet är 3,7/4,0, betyget 4,5/5.",
+         "Betygssnittet är tre komma sju av fyra komma noll, betyget fyra komma fem av fem."},
     };
     check(cases, "sv");
 }

@@ -8953,4 +8953,143 @@ std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_
     return ColonScore{uint64_t(hour(start, dash)), uint64_t(hour(dash + 1, end)), end};
 }
 
+std::optional<std::u32string> alternating_volts(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U"V~"); p != std::u32string_view::npos; p = chars.find(U"V~", p + 2)) {
+        const size_t before = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
+        if (before == 0 || !is_ascii_digit(chars[before - 1]) || is_alphanumeric(char_at(chars, p + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p + 1, U"");
+        copied = p + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+std::optional<std::u32string> losing_tiebreaks_joined(std::u32string_view chars, std::u32string_view joint) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('6'); p != std::u32string_view::npos; p = chars.find('6', p + 1)) {
+        const char32_t dash = char_at(chars, p + 1);
+        if ((p > 0 && (is_alphanumeric(chars[p - 1]) || chars[p - 1] == '.' || chars[p - 1] == ',')) ||
+            (dash != '-' && dash != U'\u2013') || char_at(chars, p + 2) != '7') {
+            continue;
+        }
+        const size_t open = p + 3 + (char_at(chars, p + 3) == ' ' ? 1 : 0);
+        const size_t digits = digit_run_end(chars, open + 1);
+        if (char_at(chars, open) != '(' || digits == open + 1 || digits - open > 3 || char_at(chars, digits) != ')') {
+            continue;
+        }
+        insert_at(out, chars, copied, p + 1, joint);
+        out->append(U"7 ");
+        copied = open;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace
+
+std::optional<std::u32string> losing_tiebreaks_apart(std::u32string_view chars) {
+    return losing_tiebreaks_joined(chars, U" ");
+}
+
+std::optional<std::u32string> losing_tiebreaks_as_colons(std::u32string_view chars) {
+    return losing_tiebreaks_joined(chars, U":");
+}
+
+std::optional<std::u32string> odds_slashes_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> words,
+                                              std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
+        size_t start = p;
+        while (start > 0 && p - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, p + 1);
+        if (start == p || p - start > 3 || start < copied || end == p + 1 || end - p > 4 || start < 2 ||
+            !blank_at(chars, start - 1) || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/' ||
+            (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        const std::u32string before = lower_word_before(chars, start - 1).first;
+        if (std::find(words.begin(), words.end(), before) == words.end()) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        out->append(word).append(U" ");
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> hyphened_ratios_apart(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> stems) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(':'); p != std::u32string_view::npos; p = chars.find(':', p + 1)) {
+        size_t start = p;
+        while (start > 0 && p - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const size_t end = digit_run_end(chars, p + 1);
+        if (start == p || p - start > 3 || end == p + 1 || end - p > 5 ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')) ||
+            char_at(chars, end) != '-') {
+            continue;
+        }
+        std::u32string after;
+        for (size_t i = end + 1; i < chars.size() && i - end <= 32 && is_alphabetic(chars[i]); ++i) {
+            after += text::lower_mapping(chars[i]);
+        }
+        if (after.empty() || !starts_with_any(after, stems)) {
+            continue;
+        }
+        insert_at(out, chars, copied, end, U" ");
+        copied = end + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> magnitudes_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('M'); p != std::u32string_view::npos; p = chars.find('M', p + 1)) {
+        if ((p > 0 && (is_alphanumeric(chars[p - 1]) || chars[p - 1] == '.')) ||
+            !is_ascii_digit(char_at(chars, p + 1)) || char_at(chars, p + 2) != ',') {
+            continue;
+        }
+        const size_t end = digit_run_end(chars, p + 3);
+        if (end == p + 3 || end - p > 5 || is_alphanumeric(char_at(chars, end)) ||
+            (text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p + 1, U" ");
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> times_after_decimal(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U'\u00D7'); p != std::u32string_view::npos; p = chars.find(U'\u00D7', p + 1)) {
+        size_t start = p;
+        while (start > 0 && p - start < 8 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == p || start < 2 || chars[start - 1] != ',' || !is_ascii_digit(chars[start - 2]) ||
+            is_alphanumeric(char_at(chars, p + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        out->append(word);
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

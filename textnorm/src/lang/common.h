@@ -3377,4 +3377,42 @@ std::optional<ColonScore> set_score_at(std::u32string_view chars, size_t start, 
 // where they end; a falling pair is no score there.
 std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_t start, char32_t zero = U'0');
 
+// The text with the tilde of an alternating current's volts after a number dropped ("230 V~"
+// as "230 V"): "V~" after a digit, glued or after a blank, before no letter or digit. Nothing
+// when it holds none.
+std::optional<std::u32string> alternating_volts(std::u32string_view chars);
+
+// The text with the dash of a set lost in a tie-break written as a blank ("6–7 (3)", "6-7(3)" as
+// "6 7 (3)"), so that it reads as the score of "7–6 (5)" does and not as a range: "6", a hyphen
+// or an en dash and "7" after no letter, digit or point, a blank or none, then "(", one or two
+// digits and ")". Nothing when it holds none. losing_tiebreaks_as_colons writes the dash as a
+// colon ("6:7 (3)").
+std::optional<std::u32string> losing_tiebreaks_apart(std::u32string_view chars);
+std::optional<std::u32string> losing_tiebreaks_as_colons(std::u32string_view chars);
+
+// The text with the slash of odds after one of `words` (lower case) and a blank written as `word`
+// between blanks ("Odds 5/2" as "Odds 5 til 2"): one to three digits each side, no letter, digit,
+// slash or point and digit after. Nothing when it holds none.
+std::optional<std::u32string> odds_slashes_as(std::u32string_view chars,
+                                              std::initializer_list<std::u32string_view> words,
+                                              std::u32string_view word);
+
+// The text with the hyphen between a ratio and a word that starts with one of `stems` (lower
+// case) written as a blank ("1:10-fortynning" as "1:10 fortynning"), so that ratio_colons_as
+// finds it: one to three digits, a colon and one to four after no letter, digit or colon.
+// Nothing when it holds none.
+std::optional<std::u32string> hyphened_ratios_apart(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> stems);
+
+// The text with a blank between a magnitude's "M" and a decimal with a comma glued to it
+// ("M4,5" as "M 4,5"): one digit, a comma and one or two digits, no letter, digit or point
+// before the M, no letter or digit after, nor a comma or point and a digit. Nothing when it
+// holds none.
+std::optional<std::u32string> magnitudes_apart(std::u32string_view chars);
+
+// The text with a times sign glued after a decimal with a comma written as `word` after a blank
+// ("1,5×" as "1,5 ganger"): digits, a comma and digits, then "×" before no letter or digit.
+// Nothing when it holds none.
+std::optional<std::u32string> times_after_decimal(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -528,6 +528,31 @@ bool is_list_end(std::string_view t) {
     return std::find(std::begin(WORDS), std::end(WORDS), t) != std::end(WORDS);
 }
 
+// f. after a page's number: s. 12 f. is side tolv og følgende, as ff. is.
+constexpr int32_t PAGE_FOLLOWING = WHITELIST * 1000 + 907;
+constexpr int64_t PAGE_FOLLOWING_WEIGHT = 1010000;
+
+bool page_following_at(std::u32string_view chars, size_t start) {
+    if (chars.substr(start, 2) != U"f." || common::is_alphanumeric(common::char_at(chars, start + 2)) || start < 2 ||
+        chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t digits = start - 1;
+    while (digits > 0 && start - 1 - digits < 4 && common::is_ascii_digit(chars[digits - 1])) {
+        --digits;
+    }
+    return digits < start - 1 && common::any_word_before(chars, digits, std::array{U"s.", U"side"});
+}
+
+// km before a number is a place on a road: ved km 123 is ved kilometer hundrede og treogtyve.
+constexpr int32_t KILOMETRE_MARK = WHITELIST * 1000 + 908;
+constexpr int64_t KILOMETRE_MARK_WEIGHT = 1010000;
+
+bool kilometre_mark_at(std::u32string_view chars, size_t start) {
+    return chars.substr(start, 3) == U"km " && common::is_ascii_digit(common::char_at(chars, start + 3)) &&
+           !(start > 0 && (common::is_alphanumeric(chars[start - 1]) || common::is_ascii_digit(chars[start - 1])));
+}
+
 // A floor and a side in an address: 2. tv. is anden til venstre, 3. th. tredje til højre. A
 // point that also closes the sentence stays the sentence's.
 constexpr int32_t FLOOR_SIDE = ORDINAL * 1000 + 900;
@@ -573,8 +598,8 @@ bool one_before_common_noun(std::u32string_view chars, size_t p) {
            std::find(std::begin(NOUNS), std::end(NOUNS), common::word_after(chars, p + 1)) != std::end(NOUNS);
 }
 
-// A ratio after the word that names it, though it looks like a clock time: fortynding 1:10 is
-// fortynding en til ti.
+// A ratio after the word that names it or before it, though it looks like a clock time:
+// fortynding 1:10 is fortynding en til ti, 1:10 fortynding en til ti fortynding.
 constexpr int32_t NAMED_RATIO = CARDINAL * 1000 + 901;
 constexpr int64_t NAMED_RATIO_WEIGHT = 1010000;
 
@@ -584,11 +609,11 @@ size_t named_ratio_end(std::u32string_view chars, size_t p) {
         return p >= word.size() && chars.substr(p - word.size(), word.size()) == word &&
                (p == word.size() || !common::is_alphabetic(chars[p - word.size() - 1]));
     });
-    if (!named) {
-        return 0;
-    }
     const size_t colon = common::digit_run_end(chars, p);
     const size_t end = common::char_at(chars, colon) == ':' ? common::digit_run_end(chars, colon + 1) : colon;
+    if (!named && !common::starts_with(chars, end, U" fortynd") && !common::starts_with(chars, end, U" Fortynd")) {
+        return 0;
+    }
     return colon > p && colon - p <= 3 && end > colon + 1 && end - colon <= 5 &&
                    !common::is_alphanumeric(common::char_at(chars, end))
                ? end
@@ -944,6 +969,12 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (den_before_day(chars, pos)) {
         out.push_back(lazy(pos + 2, DEN_BEFORE_DAY_WEIGHT, DEN_BEFORE_DAY));
     }
+    if (page_following_at(chars, pos)) {
+        out.push_back(lazy(pos + 2, PAGE_FOLLOWING_WEIGHT, PAGE_FOLLOWING));
+    }
+    if (kilometre_mark_at(chars, pos)) {
+        out.push_back(lazy(pos + 2, KILOMETRE_MARK_WEIGHT, KILOMETRE_MARK));
+    }
     if (const std::optional<FloorSide> floor = common::is_ascii_digit(c0) ? floor_side_at(chars, pos) : std::nullopt) {
         out.push_back(lazy(floor->end, FLOOR_SIDE_WEIGHT, FLOOR_SIDE));
     }
@@ -1077,6 +1108,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (d == FLOOR_SIDE && w == FLOOR_SIDE_WEIGHT) {
         const std::optional<FloorSide> floor = floor_side_at(chars, start);
         candidate.text = spoken_tag(*numeric::ordinal(t.substr(0, t.find('.'))) + " " + std::string(floor->side));
+        return;
+    }
+    if (d == KILOMETRE_MARK && w == KILOMETRE_MARK_WEIGHT) {
+        candidate.text = spoken_tag("kilometer");
+        return;
+    }
+    if (d == PAGE_FOLLOWING && w == PAGE_FOLLOWING_WEIGHT) {
+        candidate.text = spoken_tag("og følgende");
         return;
     }
     if (d == LIST_END && w == LIST_END_WEIGHT) {

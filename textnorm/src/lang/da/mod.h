@@ -61,7 +61,24 @@ public:
         }
         // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
         std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars);
-        return apart ? apart : out;
+        if (apart) {
+            out = std::move(apart);
+        }
+        // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
+        out = common::rewrite_in_turn(
+            chars, std::move(out),
+            {common::losing_tiebreaks_apart, common::alternating_volts, common::magnitudes_apart,
+             [](std::u32string_view c) { return common::times_after_decimal(c, U"gange"); }});
+        // Odds 5/2; 1:10-fortynding, a dilution.
+        if (std::optional<std::u32string> odds =
+                common::odds_slashes_as(out ? *out : chars, {U"odds", U"oddsen"}, U"til")) {
+            out = std::move(odds);
+        }
+        if (std::optional<std::u32string> glued =
+                common::hyphened_ratios_apart(out ? *out : chars, {U"fortynd", U"blandingsforhold"})) {
+            out = std::move(glued);
+        }
+        return out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::string_view token_join() const override { return " "; }

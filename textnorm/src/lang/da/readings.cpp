@@ -713,12 +713,22 @@ std::vector<Reading> readings(std::string_view text) {
     if (std::optional<std::string> part = quarter(text)) {
         out.push_back({std::move(*part), 1.01, WHITELIST});
     }
-    // A rating, a decimal out of a whole number: 4,5/5 is fire komma fem ud af fem.
+    // A rating, a decimal out of a whole number: 4,5/5 is fire komma fem ud af fem; a scale may
+    // keep one decimal (3,7/4,0).
     const size_t slash = text.find('/');
-    if (slash != std::string_view::npos && text.find(',') < slash && slash + 4 >= text.size() &&
-        common::only_ascii_digits(text.substr(slash + 1))) {
+    const std::string_view scale_text = slash != std::string_view::npos ? text.substr(slash + 1) : std::string_view();
+    const size_t scale_comma = scale_text.find(',');
+    const bool decimal_scale = scale_comma != std::string_view::npos && scale_comma > 0 && scale_comma <= 3 &&
+                               scale_comma + 2 == scale_text.size() &&
+                               common::only_ascii_digits(scale_text.substr(0, scale_comma)) &&
+                               common::is_ascii_digit(static_cast<unsigned char>(scale_text.back()));
+    if (slash != std::string_view::npos && text.find(',') < slash &&
+        ((slash + 4 >= text.size() && common::only_ascii_digits(scale_text)) || decimal_scale)) {
         const std::optional<Scored> score = numeric::decimal(text.substr(0, slash));
-        const std::optional<std::string> scale = numeric::number(text.substr(slash + 1), true);
+        const std::optional<Scored> decimal = decimal_scale ? numeric::decimal(scale_text) : std::nullopt;
+        const std::optional<std::string> scale =
+            decimal_scale ? (decimal ? std::optional<std::string>(decimal->words) : std::nullopt)
+                          : numeric::number(scale_text, true);
         if (score && scale) {
             out.push_back({score->words + " ud af " + *scale, 1.1 + score->cost, CARDINAL});
         }

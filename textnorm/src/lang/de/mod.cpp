@@ -278,6 +278,19 @@ public:
                 common::debits_after_currency(out ? *out : text, {U"EUR", U"€", U"CHF", U"USD", U"$", U"£"})) {
             out = std::move(debits);
         }
+        // 6-7 (3), a set lost in a tie-break, is a score.
+        if (std::optional<std::u32string> sets = common::losing_tiebreaks_as_colons(out ? *out : text)) {
+            out = std::move(sets);
+        }
+        // 230 V~: the tilde of an alternating current, no "ungefähr".
+        if (std::optional<std::u32string> volts = common::alternating_volts(out ? *out : text)) {
+            out = std::move(volts);
+        }
+        // Quote 5/2: odds, no fraction.
+        if (std::optional<std::u32string> odds =
+                common::odds_slashes_as(out ? *out : text, {U"quote", U"quoten", U"odds"}, U"zu")) {
+            out = std::move(odds);
+        }
         return out;
     }
 

@@ -50,7 +50,14 @@ public:
         }
         // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
         std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars);
-        return apart ? apart : out;
+        if (apart) {
+            out = std::move(apart);
+        }
+        // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
+        return common::rewrite_in_turn(
+            chars, std::move(out),
+            {common::losing_tiebreaks_apart, common::alternating_volts, common::magnitudes_apart,
+             [](std::u32string_view c) { return common::times_after_decimal(c, U"kertaa"); }});
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 

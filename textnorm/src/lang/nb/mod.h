@@ -103,7 +103,28 @@ class Norwegian : public pipeline::Grammar {
         }
         // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
         std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars);
-        return apart ? apart : out;
+        if (apart) {
+            out = std::move(apart);
+        }
+        // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
+        out = common::rewrite_in_turn(
+            chars, std::move(out),
+            {common::losing_tiebreaks_apart, common::alternating_volts, common::magnitudes_apart,
+             [](std::u32string_view c) { return common::times_after_decimal(c, U"ganger"); }});
+        // Odds 5/2; 1:10-fortynning, a dilution.
+        if (std::optional<std::u32string> odds =
+                common::odds_slashes_as(out ? *out : chars, {U"odds", U"oddsen"}, U"mot")) {
+            out = std::move(odds);
+        }
+        if (std::optional<std::u32string> glued =
+                common::hyphened_ratios_apart(out ? *out : chars, {U"fortynn", U"blandingsforhold"})) {
+            out = std::move(glued);
+        }
+        if (std::optional<std::u32string> ratios =
+                common::ratio_colons_as(out ? *out : chars, {U"fortynn", U"blandingsforhold"}, {}, U"til")) {
+            out = std::move(ratios);
+        }
+        return out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;

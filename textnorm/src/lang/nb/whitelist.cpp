@@ -461,12 +461,23 @@ Readings whitelist(std::string_view span) {
             out.push_back({d + " " + std::string(span.substr(dash + 1)), 0.0});
         }
     }
-    // A rating, a decimal out of a whole number: «4,5/5» is «fire komma fem av fem».
+    // A rating, a decimal out of a whole number: «4,5/5» is «fire komma fem av fem»; a scale may
+    // keep one decimal («3,7/4,0»).
     const size_t slash = span.find('/');
-    if (slash != std::string_view::npos && span.find(',') < slash && slash + 4 >= span.size() &&
-        common::only_ascii_digits(span.substr(slash + 1))) {
+    const std::string_view scale_text = slash != std::string_view::npos ? span.substr(slash + 1) : std::string_view();
+    const size_t scale_comma = scale_text.find(',');
+    const bool decimal_scale = scale_comma != std::string_view::npos && scale_comma > 0 && scale_comma <= 3 &&
+                               scale_comma + 2 == scale_text.size() &&
+                               common::only_ascii_digits(scale_text.substr(0, scale_comma)) &&
+                               common::is_ascii_digit(static_cast<unsigned char>(scale_text.back()));
+    if (slash != std::string_view::npos && span.find(',') < slash &&
+        ((slash + 4 >= span.size() && common::only_ascii_digits(scale_text)) || decimal_scale)) {
         const std::vector<std::string> score = decimal_number(span.substr(0, slash));
-        const std::optional<std::string> scale = number::cardinal(span.substr(slash + 1), false);
+        const std::vector<std::string> decimal_words =
+            decimal_scale ? decimal_number(scale_text) : std::vector<std::string>();
+        const std::optional<std::string> scale =
+            decimal_scale ? (decimal_words.empty() ? std::nullopt : std::optional<std::string>(decimal_words.front()))
+                          : number::cardinal(scale_text, false);
         if (!score.empty() && scale) {
             out.push_back({score.front() + " av " + *scale, 0.0});
         }

@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 105> ABBREVIATIONS = {{
+constexpr std::array<Pair, 106> ABBREVIATIONS = {{
     {"HbA1c", "H b A een c"},
     {"slpk.", "slaapkamers"},
     {"woonopp.", "woonoppervlakte"},
@@ -96,6 +96,7 @@ constexpr std::array<Pair, 105> ABBREVIATIONS = {{
     {"nl.", "namelijk"},
     {"resp.", "respectievelijk"},
     {"e.v.", "en verder"},
+    {"km", "kilometer"},
     {"mln", "miljoen"},
     {"mld", "miljard"},
     {"pct", "procent"},

@@ -6,6 +6,7 @@
 #include "cardinal.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace talvex_textnorm::lang::nl::measure {
@@ -23,5 +24,9 @@ Readings numbers(std::string_view number);
 Readings base(std::string_view text);
 // Plain, approximate and range readings.
 Readings parse(std::string_view text);
+
+// The text with the slash of a blood pressure before mmHg written as "over" ("120/80 mmHg" as
+// "120 over 80 mmHg"); nothing when it holds none.
+std::optional<std::u32string> pressures_over(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::nl::measure

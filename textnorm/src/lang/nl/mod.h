@@ -5,6 +5,7 @@
 // words, the punctuation classifier, and the verbalizer that only undoes the space encoding.
 
 #include "../common.h"
+#include "measure.h"
 #include "time.h"
 
 #include "../../pipeline.h"
@@ -117,6 +118,24 @@ class Dutch : public pipeline::Grammar {
         // 7–6(5), 12(3): a bracketed count glued to a number, read apart.
         if (std::optional<std::u32string> apart = common::bracketed_count_apart(out ? *out : chars)) {
             out = std::move(apart);
+        }
+        // 6–7 (3), a set lost in a tie-break; 230 V~; M4,5, a magnitude; 1,5×.
+        out = common::rewrite_in_turn(
+            chars, std::move(out),
+            {common::losing_tiebreaks_apart, common::alternating_volts, common::magnitudes_apart,
+             [](std::u32string_view c) { return common::times_after_decimal(c, U"keer"); }});
+        // 120/80 mmHg: a blood pressure, 120 over 80.
+        if (std::optional<std::u32string> pressures = measure::pressures_over(out ? *out : chars)) {
+            out = std::move(pressures);
+        }
+        // Odds 5/2; verdun 1:10, a dilution.
+        if (std::optional<std::u32string> odds =
+                common::odds_slashes_as(out ? *out : chars, {U"odds", U"quotering", U"quotum"}, U"tegen")) {
+            out = std::move(odds);
+        }
+        if (std::optional<std::u32string> ratios =
+                common::ratio_colons_as(out ? *out : chars, {U"verdun", U"meng"}, {U"van", U"in"}, U"op")) {
+            out = std::move(ratios);
         }
         return out;
     }

@@ -241,7 +241,8 @@ size_t digits_end(std::u32string_view chars, size_t p, size_t most) {
     return e;
 }
 
-// The words of a rating, a decimal out of a whole number: 4,5/5 is fyra komma fem av fem.
+// The words of a rating, a decimal out of a whole number: 4,5/5 is fyra komma fem av fem; a
+// scale may keep one decimal (3,7/4,0).
 std::optional<std::string> rating(std::u32string_view chars, size_t start, size_t & end) {
     const size_t comma = digits_end(chars, start, 2);
     if (comma == start || common::char_at(chars, comma) != ',') {
@@ -252,18 +253,25 @@ std::optional<std::string> rating(std::u32string_view chars, size_t start, size_
         return std::nullopt;
     }
     end = digits_end(chars, slash + 1, 3);
+    const size_t scale_comma = end;
+    const bool decimal_scale = end > slash + 1 && common::char_at(chars, end) == ',' &&
+                               common::is_ascii_digit(common::char_at(chars, end + 1)) &&
+                               !common::is_ascii_digit(common::char_at(chars, end + 2));
+    if (decimal_scale) {
+        end += 2;
+    }
     if (end == slash + 1 ||
         (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/' || chars[end] == ','))) {
         return std::nullopt;
     }
     const auto digits = [chars](size_t from, size_t to) { return text::encode_utf8(chars.substr(from, to - from)); };
     const std::optional<std::string> whole = number::cardinal(digits(start, comma));
-    const std::optional<std::string> scale = number::cardinal(digits(slash + 1, end));
+    const std::optional<std::string> scale = number::cardinal(digits(slash + 1, scale_comma));
     if (!whole || !scale) {
         return std::nullopt;
     }
     return *whole + " komma " + decimal::FractionalRecipe::render(chars.substr(comma + 1, slash - comma - 1)) + " av " +
-           *scale;
+           *scale + (decimal_scale ? " komma " + decimal::FractionalRecipe::render(chars.substr(end - 1, 1)) : "");
 }
 
 void classify(std::u32string_view chars, size_t start, Sink & sink) {

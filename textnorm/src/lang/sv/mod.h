@@ -75,7 +75,24 @@ public:
         }
         // 1/8000s: a shutter speed's second.
         std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars);
-        return shutter ? shutter : out;
+        if (shutter) {
+            out = std::move(shutter);
+        }
+        // 6–7 (3), a set lost in a tie-break; 230 V~; 1,5×.
+        out =
+            common::rewrite_in_turn(chars, std::move(out),
+                                    {common::losing_tiebreaks_apart, common::alternating_volts,
+                                     [](std::u32string_view c) { return common::times_after_decimal(c, U"gånger"); }});
+        // Odds 5/2; späd 1:10, a dilution.
+        if (std::optional<std::u32string> odds =
+                common::odds_slashes_as(out ? *out : chars, {U"odds", U"oddset"}, U"mot")) {
+            out = std::move(odds);
+        }
+        if (std::optional<std::u32string> ratios = common::ratio_colons_as(
+                out ? *out : chars, {U"späd", U"utspädning", U"blandning", U"blandas", U"blanda"}, {}, U"till")) {
+            out = std::move(ratios);
+        }
+        return out;
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
