@@ -141,6 +141,7 @@ TEST(OrSentences, GroupedNumbersBeforeAScaleWord) {
 TEST(OrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"ସୋମବାର-ଶୁକ୍ରବାର ଖୋଲା ରହିବ", "ସୋମବାରରୁ ଶୁକ୍ରବାର ପର୍ଯ୍ୟନ୍ତ ଖୋଲା ରହିବ"},
+        {"ଫେବୃଆରୀ–ମାର୍ଚ୍ଚରେ ପରୀକ୍ଷା", "ଫେବୃଆରୀ ମାର୍ଚ୍ଚରେ ପରୀକ୍ଷା"},
         {"ସୋମ - ଶନି ଛୁଟି ନାହିଁ।", "ସୋମ - ଶନି ଛୁଟି ନାହିଁ।"},
         {"10:30", "ଦଶଟା ତିରିଶ"},
         {"7:00", "ସାତଟା"},

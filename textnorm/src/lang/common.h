@@ -3311,4 +3311,21 @@ struct TwoPartVersion {
 std::optional<TwoPartVersion> php_version_at(std::u32string_view chars, size_t start,
                                              std::initializer_list<std::u32string_view> words);
 
+// Two or three numbers of one to four ASCII digits joined by colons at `start` ("3:25",
+// "1:2:3"), no letter, digit or colon before or after them, with one of `words` whole and a
+// blank before them, or a blank and a word starting with one of `words` after them: a ratio
+// beside its word where a word scan stops short (a virama ends "விகிதம்", "నిష్పత్తి").
+struct RatioParts {
+    std::vector<uint64_t> parts;
+    size_t end = 0;
+};
+std::optional<RatioParts> ratio_beside_word(std::u32string_view chars, size_t start,
+                                            std::initializer_list<std::u32string_view> words);
+
+// The text with each dash ("-" or "–") between two of `names` a blank ("ఫిబ్రవరి–మార్చిలో" as
+// "ఫిబ్రవరి మార్చిలో"): the first whole after a blank, a mark or the text's edge, the second at
+// the start of the word after it, which may go on with an ending; nothing when it holds none.
+std::optional<std::u32string> dash_between_names_apart(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> names);
+
 }  // namespace talvex_textnorm::lang::common

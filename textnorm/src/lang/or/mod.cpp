@@ -1128,6 +1128,12 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                                                             {U"ଶନିବାର", U"ଶନିବାର"},
                                                                             {U"ରବିବାର", U"ରବିବାର"}},
                                                                            U"ରୁ ", U" ପର୍ଯ୍ୟନ୍ତ");
+                                    },
+                                    // A dash between two months is a pause (ଫେବୃଆରୀ–ମାର୍ଚ୍ଚରେ).
+                                    [](std::u32string_view c) {
+                                        return common::dash_between_names_apart(
+                                            c, {U"ଜାନୁଆରୀ", U"ଫେବୃଆରୀ", U"ମାର୍ଚ୍ଚ", U"ଅପ୍ରେଲ", U"ମଇ", U"ଜୁନ", U"ଜୁଲାଇ",
+                                                U"ଅଗଷ୍ଟ", U"ସେପ୍ଟେମ୍ବର", U"ଅକ୍ଟୋବର", U"ନଭେମ୍ବର", U"ଡିସେମ୍ବର"});
                                     }});
 }
 
