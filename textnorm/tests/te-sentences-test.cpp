@@ -1255,6 +1255,8 @@ TEST(TeSentences, TimetableHoursLandlinesAndSizes) {
         // Three numbers with an x between each two are a size, but no product before an equals
         // sign.
         {"పరిమాణం 120 x 60 x 75 సెం.మీ.", "పరిమాణం నూట ఇరవై బై అరవై బై డెబ్బై ఐదు సెంటీమీటర్లు."},
+        {"గది 2.4 m × 1.2 m", "గది రెండు దశాంశం నాలుగు మీటర్లు బై ఒకటి దశాంశం రెండు మీటర్లు"},
+        {"2m x 3m", "రెండు మీటర్లు బై మూడు మీటర్లు"},
         {"2 x 3 x 4 = 24", "రెండు గుణకారం మూడు గుణకారం నాలుగు సమానం ఇరవై నాలుగు"},
         {"10 x 20 అడుగుల గది", "పది బై ఇరవై అడుగుల గది"},
         // Glued before a length's symbol or a Telugu unit of length, or by a plot, they are a size, read

@@ -8602,4 +8602,45 @@ std::optional<std::u32string> dash_between_names_apart(std::u32string_view chars
     return out;
 }
 
+std::optional<std::u32string> sign_between_measures(std::u32string_view chars, std::u32string_view word) {
+    constexpr size_t MOST = 12;
+    const auto digit = [&](size_t i) { return is_ascii_digit(char_at(chars, i)); };
+    const auto word_char = [&](size_t i) {
+        const char32_t c = char_at(chars, i);
+        return is_alphanumeric(c) || (c >= 0x0900 && c <= 0x0DFF);
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 3; p + 3 < chars.size(); ++p) {
+        if ((chars[p] != 'x' && chars[p] != U'×') || chars[p - 1] != ' ' || chars[p + 1] != ' ' || !digit(p + 2)) {
+            continue;
+        }
+        size_t u = p - 1;
+        while (u > 0 && p - 1 - u < MOST && chars[u - 1] != ' ' && !digit(u - 1)) {
+            --u;
+        }
+        const std::u32string_view unit = chars.substr(u, p - 1 - u);
+        if (unit.empty() || u == 0 || !(digit(u - 1) || (chars[u - 1] == ' ' && u >= 2 && digit(u - 2)))) {
+            continue;
+        }
+        size_t q = p + 2;
+        while (digit(q) || ((char_at(chars, q) == '.' || char_at(chars, q) == ',') && digit(q + 1))) {
+            ++q;
+        }
+        q += char_at(chars, q) == ' ' ? 1 : 0;
+        if (chars.substr(q, unit.size()) != unit || word_char(q + unit.size())) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(word);
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3328,4 +3328,10 @@ std::optional<RatioParts> ratio_beside_word(std::u32string_view chars, size_t st
 std::optional<std::u32string> dash_between_names_apart(std::u32string_view chars,
                                                        std::initializer_list<std::u32string_view> names);
 
+// The text with each spaced "x" or "×" between two measures of one unit said as `word` ("2.4 m ×
+// 1.2 m" as "2.4 m బై 1.2 m"): a number and its unit of at most 12 characters before the sign,
+// glued or after a blank, and a number and the same unit after it, no letter of a word going on;
+// nothing when it holds none.
+std::optional<std::u32string> sign_between_measures(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1398,7 +1398,8 @@ std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
 // A postal code in an address stands apart from its place, ವಿಳಾಸ: ಬೆಂಗಳೂರು-560001; a part of the
 // day is said once, ಸಂಜೆ 5 PM as ಸಂಜೆ 5:00; ₹5 crore is read as ₹5 ಕೋಟಿ and 500/- as ₹500; a size
 // of three numbers is read with ಬೈ (120 x 60 x 75 ಸೆಂ.ಮೀ.); a dash between two months is a pause
-// (ಫೆಬ್ರವರಿ–ಮಾರ್ಚ್‌ನಲ್ಲಿ).
+// (ಫೆಬ್ರವರಿ–ಮಾರ್ಚ್‌ನಲ್ಲಿ); a spaced times sign between two measures is ಬೈ (2.4 m × 1.2
+// m).
 std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
@@ -1407,6 +1408,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return common::sign_between_measures(c, U"ಬೈ"); },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ಕೋಲನ್"); },
             common::zone_offsets_glued,

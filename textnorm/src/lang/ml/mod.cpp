@@ -1302,7 +1302,7 @@ Ml::Ml()
 // a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011; a part of the
 // day is said once, വൈകിട്ട് 5 PM as വൈകിട്ട് 5:00; ₹5 crore is read as ₹5 കോടി and 500/- as ₹500;
 // a size of three numbers is read with ബൈ (120 x 60 x 75 സെ.മീ.); a dash between two months is a
-// pause (ഫെബ്രുവരി–മാർച്ചിൽ).
+// pause (ഫെബ്രുവരി–മാർച്ചിൽ); a spaced times sign between two measures is ബൈ (2.4 m × 1.2 m).
 std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
@@ -1311,6 +1311,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"കോളൻ"); },
             common::unit_slash_number_apart,

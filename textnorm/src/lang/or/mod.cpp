@@ -1103,9 +1103,11 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     static const text::Table UNITS = common::embedded_table("or-units.tsv");
     std::optional<std::u32string> equations = common::letter_equals_number(
         chars, common::equation_minus_and_spaced_powers(chars, U"ସମାନ", U"\u2212"), U"ସମାନ", letter_words);
-    // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹.
+    // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
+    // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
-                                   {common::spaced_x_as_times,
+                                   {[](std::u32string_view c) { return common::sign_between_measures(c, U"ବାଇ"); },
+                                    common::spaced_x_as_times,
                                     [](std::u32string_view c) { return common::ip_ports_apart(c, U"କୋଲନ୍"); },
                                     common::unit_slash_number_apart,
                                     [](std::u32string_view c) {

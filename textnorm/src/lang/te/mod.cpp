@@ -1571,7 +1571,8 @@ Te::Te()
 // a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001; a part of
 // the day is said once, ఉదయం 10:30 AM as ఉదయం 10:30; ₹5 crore is read as ₹5 కోట్లు and 500/- as
 // ₹500; a size of three numbers is read with బై (120 x 60 x 75 సెం.మీ.); a dash between two
-// months is a pause (ఫిబ్రవరి–మార్చిలో).
+// months is a pause (ఫిబ్రవరి–మార్చిలో); a spaced times sign between two measures is బై
+// (2.4 m × 1.2 m).
 std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
@@ -1580,6 +1581,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"కోలన్"); },
             common::zone_offsets_glued,
