@@ -9092,4 +9092,111 @@ std::optional<std::u32string> times_after_decimal(std::u32string_view chars, std
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<RatioParts> ratio_beside_word(std::u32string_view chars, size_t start,
+                                            std::initializer_list<std::u32string_view> words) {
+    const auto apart = [&](size_t i) { return !is_alphanumeric(char_at(chars, i)) && char_at(chars, i) != ':'; };
+    if (start > 0 && !apart(start - 1)) {
+        return std::nullopt;
+    }
+    RatioParts ratio;
+    size_t p = start;
+    while (ratio.parts.size() < 3) {
+        const auto part = number_at(chars, p, 4);
+        if (!part) {
+            return std::nullopt;
+        }
+        ratio.parts.push_back(part->first);
+        p = part->second;
+        if (char_at(chars, p) != ':' || ratio.parts.size() == 3) {
+            break;
+        }
+        ++p;
+    }
+    if (ratio.parts.size() < 2 || !apart(p)) {
+        return std::nullopt;
+    }
+    ratio.end = p;
+    const auto before = [&](std::u32string_view word) {
+        if (start < word.size() + 1 || chars[start - 1] != ' ' ||
+            chars.substr(start - 1 - word.size(), word.size()) != word) {
+            return false;
+        }
+        const size_t b = start - 1 - word.size();
+        // No letter or mark of a word before it.
+        return b == 0 || (!is_alphanumeric(chars[b - 1]) && (chars[b - 1] < 0x0900 || chars[b - 1] > 0x0DFF));
+    };
+    const bool after = char_at(chars, p) == ' ';
+    if (std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+            return before(word) || (after && starts_with(chars, p + 1, word));
+        })) {
+        return ratio;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::u32string> dash_between_names_apart(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> names) {
+    const auto word_edge = [&](size_t b) {
+        return b == 0 || (!is_alphanumeric(chars[b - 1]) && (chars[b - 1] < 0x0900 || chars[b - 1] > 0x0DFF));
+    };
+    std::optional<std::u32string> out;
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        if (chars[p] != '-' && chars[p] != U'–') {
+            continue;
+        }
+        const bool first = std::any_of(names.begin(), names.end(), [&](std::u32string_view name) {
+            return p >= name.size() && chars.substr(p - name.size(), name.size()) == name && word_edge(p - name.size());
+        });
+        if (first && std::any_of(names.begin(), names.end(),
+                                 [&](std::u32string_view name) { return starts_with(chars, p + 1, name); })) {
+            if (!out) {
+                out.emplace(chars);
+            }
+            (*out)[p] = ' ';
+        }
+    }
+    return out;
+}
+
+std::optional<std::u32string> sign_between_measures(std::u32string_view chars, std::u32string_view word) {
+    constexpr size_t MOST = 12;
+    const auto digit = [&](size_t i) { return is_ascii_digit(char_at(chars, i)); };
+    const auto word_char = [&](size_t i) {
+        const char32_t c = char_at(chars, i);
+        return is_alphanumeric(c) || (c >= 0x0900 && c <= 0x0DFF);
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 3; p + 3 < chars.size(); ++p) {
+        if ((chars[p] != 'x' && chars[p] != U'×') || chars[p - 1] != ' ' || chars[p + 1] != ' ' || !digit(p + 2)) {
+            continue;
+        }
+        size_t u = p - 1;
+        while (u > 0 && p - 1 - u < MOST && chars[u - 1] != ' ' && !digit(u - 1)) {
+            --u;
+        }
+        const std::u32string_view unit = chars.substr(u, p - 1 - u);
+        if (unit.empty() || u == 0 || !(digit(u - 1) || (chars[u - 1] == ' ' && u >= 2 && digit(u - 2)))) {
+            continue;
+        }
+        size_t q = p + 2;
+        while (digit(q) || ((char_at(chars, q) == '.' || char_at(chars, q) == ',') && digit(q + 1))) {
+            ++q;
+        }
+        q += char_at(chars, q) == ' ' ? 1 : 0;
+        if (chars.substr(q, unit.size()) != unit || word_char(q + unit.size())) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).append(word);
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3415,4 +3415,27 @@ std::optional<std::u32string> magnitudes_apart(std::u32string_view chars);
 // Nothing when it holds none.
 std::optional<std::u32string> times_after_decimal(std::u32string_view chars, std::u32string_view word);
 
+// Two or three numbers of one to four ASCII digits joined by colons at `start` ("3:25",
+// "1:2:3"), no letter, digit or colon before or after them, with one of `words` whole and a
+// blank before them, or a blank and a word starting with one of `words` after them: a ratio
+// beside its word where a word scan stops short (a virama ends "விகிதம்", "నిష్పత్తి").
+struct RatioParts {
+    std::vector<uint64_t> parts;
+    size_t end = 0;
+};
+std::optional<RatioParts> ratio_beside_word(std::u32string_view chars, size_t start,
+                                            std::initializer_list<std::u32string_view> words);
+
+// The text with each dash ("-" or "–") between two of `names` a blank ("ఫిబ్రవరి–మార్చిలో" as
+// "ఫిబ్రవరి మార్చిలో"): the first whole after a blank, a mark or the text's edge, the second at
+// the start of the word after it, which may go on with an ending; nothing when it holds none.
+std::optional<std::u32string> dash_between_names_apart(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> names);
+
+// The text with each spaced "x" or "×" between two measures of one unit said as `word` ("2.4 m ×
+// 1.2 m" as "2.4 m బై 1.2 m"): a number and its unit of at most 12 characters before the sign,
+// glued or after a blank, and a number and the same unit after it, no letter of a word going on;
+// nothing when it holds none.
+std::optional<std::u32string> sign_between_measures(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -569,16 +569,51 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
     return std::make_pair(end, tag);
 }
 
+// Hours and minutes written short in Kannada, "3 ಗಂ 30 ನಿ": one or two digits, ಗಂ (or ಗಂ.),
+// a blank, minutes below 60 and ನಿ (or ನಿ.), no letter after it; or the minutes' whole word
+// after them ("2 ಗಂ 15 ನಿಮಿಷ"), which stays. Whether that word follows, in `worded`.
+std::optional<common::NumberPair> kannada_hours_minutes(std::u32string_view chars, size_t start, bool & worded) {
+    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    const auto hours = common::number_at(chars, start, 2);
+    size_t p = hours ? hours->second : start;
+    p += common::char_at(chars, p) == ' ' ? 1 : 0;
+    if (!hours || chars.substr(p, 2) != U"ಗಂ") {
+        return std::nullopt;
+    }
+    p += common::char_at(chars, p + 2) == '.' ? 3 : 2;
+    const auto minutes = common::char_at(chars, p) == ' ' ? common::number_at(chars, p + 1, 2) : std::nullopt;
+    if (!minutes || minutes->first >= 60) {
+        return std::nullopt;
+    }
+    worded = common::char_at(chars, minutes->second) == ' ' && common::starts_with(chars, minutes->second + 1, U"ನಿಮಿಷ");
+    if (worded) {
+        return common::NumberPair{std::to_string(hours->first), std::to_string(minutes->first), minutes->second};
+    }
+    p = minutes->second;
+    p += common::char_at(chars, p) == ' ' ? 1 : 0;
+    const char32_t after = common::char_at(chars, p + 2);
+    if (chars.substr(p, 2) != U"ನಿ" || common::is_alphanumeric(after) || (after >= 0x0C80 && after <= 0x0CFF)) {
+        return std::nullopt;
+    }
+    return common::NumberPair{std::to_string(hours->first), std::to_string(minutes->first), p + (after == '.' ? 3 : 2)};
+}
+
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 // Where they end and their tag.
 std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    bool worded = false;
+    std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    if (!shape) {
+        shape = kannada_hours_minutes(chars, start, worded);
+    }
     const std::optional<std::string> hours = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
     const std::optional<std::string> minutes = hours ? graph_utils::cardinal(shape->second) : std::nullopt;
     if (!minutes) {
         return std::nullopt;
     }
-    return std::make_pair(shape->end, other::name(*hours + " ಗಂಟೆ " + *minutes + " ನಿಮಿಷ"));
+    return std::make_pair(shape->end, other::name(*hours + " ಗಂಟೆ " + *minutes + (worded ? "" : " ನಿಮಿಷ")));
 }
 
 // A count with a decimal in millions or billions, 1.2M: ಒಂದು ದಶಮಾಂಶ ಎರಡು ಮಿಲಿಯನ್, no
@@ -662,18 +697,27 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
 
 // After a number's or a law's word, or the address's word and a colon, a slash parts a house's
 // or a case's numbers: ನಂ. 12/3 is ಹನ್ನೆರಡು ಸ್ಲ್ಯಾಶ್ ಮೂರು, no fraction; after a blood pressure's word it parts two readings,
-// ನೂರ ಇಪ್ಪತ್ತು ಬೈ ಎಂಬತ್ತು.
+// ನೂರ ಇಪ್ಪತ್ತು ಬೈ ಎಂಬತ್ತು, and so do they before mmHg.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view WORDS[] = {U"ನಂ.",   U"ನಂಬರ್", U"ಸಂಖ್ಯೆ", U"ಕಾಯ್ದೆ",  U"ಕಾನೂನು",
                                                     U"ಅಧಿನಿಯಮ", U"ಆದೇಶ", U"ನಿಯಮ",  U"ಪ್ರಕರಣ", U"ಕೇಸ್"};
     static constexpr std::u32string_view PRESSURE_WORDS[] = {U"ರಕ್ತದೊತ್ತಡ", U"ಬಿಪಿ", U"BP"};
-    const bool pressure = common::any_word_before(chars, start, PRESSURE_WORDS);
+    // Before mmHg the two readings take the unit along: ... ಬೈ ಎಂಬತ್ತು ಮಿಲಿಮೀಟರ್ ಪಾದರಸ.
+    constexpr std::u32string_view UNIT = U" mmHg";
+    const std::optional<common::SlashNumbers> slashed = common::slash_numbers(chars, start);
+    const bool unit = slashed && chars.substr(slashed->end, UNIT.size()) == UNIT &&
+                      !common::is_alphanumeric(common::char_at(chars, slashed->end + UNIT.size())) &&
+                      std::stoull(slashed->first) > std::stoull(slashed->second);
+    const bool pressure = unit || common::any_word_before(chars, start, PRESSURE_WORDS);
     const std::optional<common::SlashNumbers> numbers =
-        pressure ? common::slash_numbers(chars, start) : common::labelled_slash(chars, start, WORDS, {U"ವಿಳಾಸ"});
+        pressure ? slashed : common::labelled_slash(chars, start, WORDS, {U"ವಿಳಾಸ"});
     const std::optional<std::string> a = numbers ? graph_utils::cardinal(numbers->first) : std::nullopt;
     const std::optional<std::string> b = numbers ? graph_utils::cardinal(numbers->second) : std::nullopt;
     if (!a || !b) {
         return std::nullopt;
+    }
+    if (unit) {
+        return std::make_pair(numbers->end + UNIT.size(), other::name(*a + " ಬೈ " + *b + " ಮಿಲಿಮೀಟರ್ ಪಾದರಸ"));
     }
     return std::make_pair(numbers->end, other::name(*a + (pressure ? " ಬೈ " : " ಸ್ಲ್ಯಾಶ್ ") + *b));
 }
@@ -1353,7 +1397,9 @@ std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
 
 // A postal code in an address stands apart from its place, ವಿಳಾಸ: ಬೆಂಗಳೂರು-560001; a part of the
 // day is said once, ಸಂಜೆ 5 PM as ಸಂಜೆ 5:00; ₹5 crore is read as ₹5 ಕೋಟಿ and 500/- as ₹500; a size
-// of three numbers is read with ಬೈ (120 x 60 x 75 ಸೆಂ.ಮೀ.).
+// of three numbers is read with ಬೈ (120 x 60 x 75 ಸೆಂ.ಮೀ.); a dash between two months is a pause
+// (ಫೆಬ್ರವರಿ–ಮಾರ್ಚ್‌ನಲ್ಲಿ); a spaced times sign between two measures is ಬೈ (2.4 m × 1.2
+// m).
 std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
@@ -1362,6 +1408,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return common::sign_between_measures(c, U"ಬೈ"); },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ಕೋಲನ್"); },
             common::zone_offsets_glued,
@@ -1394,6 +1441,10 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
                                                     {U"ಭಾನುವಾರ", U"ಭಾನುವಾರ"},
                                                     {U"ರವಿವಾರ", U"ರವಿವಾರ"}},
                                                    U"ದಿಂದ ", U"ದವರೆಗೆ");
+            },
+            [](std::u32string_view c) {
+                return common::dash_between_names_apart(c, {U"ಜನವರಿ", U"ಫೆಬ್ರವರಿ", U"ಮಾರ್ಚ್", U"ಏಪ್ರಿಲ್", U"ಮೇ", U"ಜೂನ್", U"ಜುಲೈ",
+                                                            U"ಆಗಸ್ಟ್", U"ಸೆಪ್ಟೆಂಬರ್", U"ಅಕ್ಟೋಬರ್", U"ನವೆಂಬರ್", U"ಡಿಸೆಂಬರ್"});
             },
         });
 }

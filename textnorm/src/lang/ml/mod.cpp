@@ -1301,7 +1301,8 @@ Ml::Ml()
 // "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011; a part of the
 // day is said once, വൈകിട്ട് 5 PM as വൈകിട്ട് 5:00; ₹5 crore is read as ₹5 കോടി and 500/- as ₹500;
-// a size of three numbers is read with ബൈ (120 x 60 x 75 സെ.മീ.).
+// a size of three numbers is read with ബൈ (120 x 60 x 75 സെ.മീ.); a dash between two months is a
+// pause (ഫെബ്രുവരി–മാർച്ചിൽ); a spaced times sign between two measures is ബൈ (2.4 m × 1.2 m).
 std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
@@ -1310,6 +1311,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"കോളൻ"); },
             common::unit_slash_number_apart,
@@ -1344,6 +1346,13 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                                                     {U"ശനിയാഴ്ച", U"ശനിയാഴ്ച"},
                                                     {U"ഞായറാഴ്ച", U"ഞായറാഴ്ച"}},
                                                    U" മുതൽ ", U" വരെ");
+            },
+            // A month with an ending loses its last mark (മാർച്ചിൽ, ജൂണിൽ), so its stem is listed too.
+            [](std::u32string_view c) {
+                return common::dash_between_names_apart(
+                    c, {U"ജനുവരി",    U"ഫെബ്രുവരി", U"മാർച്ച്",  U"മാർച്ച", U"ഏപ്രിൽ", U"ഏപ്രില",  U"മേയ്",
+                        U"മേയ",      U"ജൂൺ",      U"ജൂണ",     U"ജൂലൈ",   U"ഓഗസ്റ്റ്", U"ഓഗസ്റ്റ",  U"സെപ്റ്റംബർ",
+                        U"സെപ്റ്റംബറ", U"ഒക്ടോബർ",  U"ഒക്ടോബറ", U"നവംബർ", U"നവംബറ", U"ഡിസംബർ", U"ഡിസംബറ"});
             },
         });
 }

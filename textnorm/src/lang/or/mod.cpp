@@ -1103,9 +1103,11 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     static const text::Table UNITS = common::embedded_table("or-units.tsv");
     std::optional<std::u32string> equations = common::letter_equals_number(
         chars, common::equation_minus_and_spaced_powers(chars, U"ସମାନ", U"\u2212"), U"ସମାନ", letter_words);
-    // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹.
+    // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
+    // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
-                                   {common::spaced_x_as_times,
+                                   {[](std::u32string_view c) { return common::sign_between_measures(c, U"ବାଇ"); },
+                                    common::spaced_x_as_times,
                                     [](std::u32string_view c) { return common::ip_ports_apart(c, U"କୋଲନ୍"); },
                                     common::unit_slash_number_apart,
                                     [](std::u32string_view c) {
@@ -1128,6 +1130,12 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                                                             {U"ଶନିବାର", U"ଶନିବାର"},
                                                                             {U"ରବିବାର", U"ରବିବାର"}},
                                                                            U"ରୁ ", U" ପର୍ଯ୍ୟନ୍ତ");
+                                    },
+                                    // A dash between two months is a pause (ଫେବୃଆରୀ–ମାର୍ଚ୍ଚରେ).
+                                    [](std::u32string_view c) {
+                                        return common::dash_between_names_apart(
+                                            c, {U"ଜାନୁଆରୀ", U"ଫେବୃଆରୀ", U"ମାର୍ଚ୍ଚ", U"ଅପ୍ରେଲ", U"ମଇ", U"ଜୁନ", U"ଜୁଲାଇ",
+                                                U"ଅଗଷ୍ଟ", U"ସେପ୍ଟେମ୍ବର", U"ଅକ୍ଟୋବର", U"ନଭେମ୍ବର", U"ଡିସେମ୍ବର"});
                                     }});
 }
 

@@ -333,7 +333,8 @@ Tamil::Tamil()
 // a postal code in an address stands apart from its place, முகவரி: சென்னை-600017; a part of the
 // day is said once, மாலை 5 PM as மாலை 5:00; ₹5 crore is read as ₹5 கோடி and 500/- as ₹500; a
 // spaced "=" before money is its word; an inch's double quote is written ″; the sides of a size of
-// three numbers take க்கு (120 x 60 x 75 செ.மீ.).
+// three numbers take க்கு (120 x 60 x 75 செ.மீ.); a dash between two months is a pause
+// (பிப்ரவரி–மார்ச்சில்).
 std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"},
@@ -378,6 +379,11 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
                                                     {U"சனிக்கிழமை", U"சனிக்கிழமை"},
                                                     {U"ஞாயிற்றுக்கிழமை", U"ஞாயிற்றுக்கிழமை"}},
                                                    U" முதல் ", U" வரை");
+            },
+            [](std::u32string_view c) {
+                return common::dash_between_names_apart(
+                    c, {U"ஜனவரி", U"பிப்ரவரி", U"மார்ச்", U"ஏப்ரல்", U"மே", U"ஜூன்", U"ஜூலை", U"ஆகஸ்ட்", U"செப்டம்பர்", U"அக்டோபர்",
+                        U"நவம்பர்", U"டிசம்பர்"});
             },
         });
 }

@@ -1829,6 +1829,33 @@ std::optional<std::pair<size_t, std::string>> hex_literal(std::u32string_view ch
     return std::make_pair(hex->end, name_field(hex->words));
 }
 
+// A blood pressure, two readings parted by a slash after its word or before mmHg, the upper one
+// larger: இரத்த அழுத்தம் 120/80 is நூற்று இருபது பை எண்பது, no fraction; the unit after it is
+// read with it.
+std::optional<std::pair<size_t, std::string>> blood_pressure(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view UNIT = U" mmHg";
+    constexpr std::u32string_view WORDS[] = {U"இரத்த அழுத்தம்", U"ரத்த அழுத்தம்", U"பிபி", U"BP"};
+    const std::optional<common::SlashNumbers> pair = common::slash_numbers(chars, start);
+    if (!pair || pair->first.size() < 2 || pair->first.size() > 3 || pair->second.size() < 2 ||
+        pair->second.size() > 3 || std::stoull(pair->first) <= std::stoull(pair->second)) {
+        return std::nullopt;
+    }
+    const bool unit = chars.substr(pair->end, UNIT.size()) == UNIT &&
+                      !common::is_alphanumeric(common::char_at(chars, pair->end + UNIT.size()));
+    // A word's scan stops at the virama that ends அழுத்தம், so the words are looked for whole.
+    const bool named = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+        return start > w.size() && chars[start - 1] == ' ' && chars.substr(start - 1 - w.size(), w.size()) == w &&
+               (start - 1 - w.size() == 0 || chars[start - 2 - w.size()] == ' ');
+    });
+    const auto first = unit || named ? number::cardinal(pair->first) : std::nullopt;
+    const auto second = first ? number::cardinal(pair->second) : std::nullopt;
+    if (!second) {
+        return std::nullopt;
+    }
+    return std::make_pair(unit ? pair->end + UNIT.size() : pair->end,
+                          name_field(first->words + " பை " + second->words + (unit ? " மில்லிமீட்டர் பாதரசம்" : "")));
+}
+
 // A score written with a colon, 2:1, or with a hyphen before என்ற or என, 2-1 என்ற
 // கணக்கில்: இரண்டுக்கு ஒன்று, the first in the dative.
 std::optional<std::pair<size_t, std::string>> score_reading(std::u32string_view chars, size_t start) {
@@ -1836,19 +1863,28 @@ std::optional<std::pair<size_t, std::string>> score_reading(std::u32string_view 
     if (!score) {
         score = common::hyphen_score(chars, start, {U"என்ற", U"என"});
     }
-    // A ratio beside its word, 1:10 விகிதத்தில்: read the same way, no clock time.
+    // A ratio beside its word, 1:10 விகிதத்தில், விகிதம் 1:2:3: read the same way, each but
+    // the last in the dative, no clock time.
+    std::optional<uint64_t> third;
     if (!score) {
         if (const auto r = common::named_ratio(chars, start, {U"விகித", U"ரேஷியோ"})) {
             score = common::ColonScore{std::stoull(text::encode_utf8(r->left)),
                                        std::stoull(text::encode_utf8(r->right)), r->end};
+        } else if (const auto n = common::ratio_beside_word(chars, start, {U"விகிதம்", U"விகித"})) {
+            score = common::ColonScore{n->parts[0], n->parts[1], n->end};
+            if (n->parts.size() > 2) {
+                third = n->parts[2];
+            }
         }
     }
     const auto first = score ? number::cardinal(std::to_string(score->first)) : std::nullopt;
     const auto second = first ? number::cardinal(std::to_string(score->second)) : std::nullopt;
-    if (!second) {
+    const auto last = second && third ? number::cardinal(std::to_string(*third)) : std::nullopt;
+    if (!second || (third && !last)) {
         return std::nullopt;
     }
-    return std::make_pair(score->end, name_field(number::dative_before(first->words, second->words)));
+    const std::string rest = last ? number::dative_before(second->words, last->words) : second->words;
+    return std::make_pair(score->end, name_field(number::dative_before(first->words, rest)));
 }
 
 // A count in thousands written short before a word that counts, 10K பின்தொடர்பவர்கள்:
@@ -1938,6 +1974,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         if (auto s = score_reading(chars, start)) {
             out.push_back({std::move(s->second), s->first, 950000, NAME_ID});
+        }
+        if (auto b = blood_pressure(chars, start)) {
+            out.push_back({std::move(b->second), b->first, 900000, NAME_ID});
         }
         if (auto h = hex_literal(chars, start)) {
             out.push_back({std::move(h->second), h->first, 900000, NAME_ID});

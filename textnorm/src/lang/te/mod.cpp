@@ -185,6 +185,9 @@ void verse_after_book(std::u32string_view chars, size_t start, std::vector<latti
     out.push_back({std::move(tag), to ? last->second : found->end, VERSE_WEIGHT, PLAIN_WORD_ID});
 }
 
+// The words of a blood pressure before its two readings.
+constexpr std::u32string_view PRESSURE_WORDS[] = {U"రక్తపోటు", U"బీపీ", U"బిపి", U"BP"};
+
 // The weight of a short form read at once, below the readings of its pieces.
 constexpr int64_t SHORT_FORM_WEIGHT = 900000;
 
@@ -461,6 +464,33 @@ void php_version(std::u32string_view chars, size_t start, std::vector<lattice::C
     out.push_back({std::move(tag), version->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A blood pressure, two readings parted by a slash after its word or before mmHg, the upper one
+// larger: రక్తపోటు 120/80 is నూట ఇరవై బై ఎనభై, no fraction; the unit after it is read with it.
+void blood_pressure(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view UNIT = U" mmHg";
+    const std::optional<common::SlashNumbers> pair = common::slash_numbers(chars, start);
+    if (!pair || pair->first.size() < 2 || pair->first.size() > 3 || pair->second.size() < 2 ||
+        pair->second.size() > 3 || std::stoull(pair->first) <= std::stoull(pair->second)) {
+        return;
+    }
+    const bool unit = chars.substr(pair->end, UNIT.size()) == UNIT &&
+                      !common::is_alphanumeric(common::char_at(chars, pair->end + UNIT.size()));
+    // A word's scan stops at the vowel sign that ends రక్తపోటు, so the words are looked for whole.
+    const bool named = std::any_of(std::begin(PRESSURE_WORDS), std::end(PRESSURE_WORDS), [&](std::u32string_view w) {
+        return start > w.size() && chars[start - 1] == ' ' && chars.substr(start - 1 - w.size(), w.size()) == w &&
+               (start - 1 - w.size() == 0 || chars[start - 2 - w.size()] == ' ');
+    });
+    if (!unit && !named) {
+        return;
+    }
+    std::string tag;
+    common::field(
+        tag, "name",
+        common::nbsp_for_blanks(numbers::spell_cardinal(std::stoull(pair->first)) + " బై " +
+                                numbers::spell_cardinal(std::stoull(pair->second)) + (unit ? " మిల్లీమీటర్ల పాదరసం" : "")));
+    out.push_back({std::move(tag), unit ? pair->end + UNIT.size() : pair->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // After a number's word, or the address's word and a colon, a slash parts a house's or a case's
 // numbers: నం. 12/3 is పన్నెండు స్లాష్ మూడు, no fraction.
 void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -581,39 +611,28 @@ void colon_score(std::u32string_view chars, size_t start, std::vector<lattice::C
     if (!score) {
         score = common::hyphen_score(chars, start, {U"తేడాతో", U"తేడా"});
     }
-    // A ratio beside its word, 1:10 నిష్పత్తిలో: the two numbers, no clock time.
-    bool ratio = false;
-    if (!score) {
-        // A word's scan stops at a virama, so నిష్పత్తి is looked for whole beside the numbers.
-        constexpr std::u32string_view RATIO = U"నిష్పత్తి";
-        const auto apart = [&](size_t i) {
-            return !common::is_alphanumeric(common::char_at(chars, i)) && common::char_at(chars, i) != ':';
-        };
-        const auto left = start == 0 || apart(start - 1) ? common::number_at(chars, start, 3) : std::nullopt;
-        const auto right = left && common::char_at(chars, left->second) == ':'
-                               ? common::number_at(chars, left->second + 1, 4)
-                               : std::nullopt;
-        const auto named = [&](size_t end) {
-            const std::u32string_view before = chars.substr(0, start > 0 ? start - 1 : 0);
-            return (start > 0 && chars[start - 1] == ' ' && before.size() >= RATIO.size() &&
-                    before.substr(before.size() - RATIO.size()) == RATIO) ||
-                   (common::char_at(chars, end) == ' ' && chars.substr(end + 1, RATIO.size()) == RATIO);
-        };
-        const auto r = common::named_ratio(chars, start, {U"రేషియో", U"పలుచన"});
-        if (r || (right && apart(right->second) && named(right->second))) {
-            score = r ? common::ColonScore{std::stoull(text::encode_utf8(r->left)),
-                                           std::stoull(text::encode_utf8(r->right)), r->end}
-                      : common::ColonScore{left->first, right->first, right->second};
-            ratio = true;
-        }
+    // A ratio beside its word, 1:10 నిష్పత్తిలో, 1:2:3: the numbers one after the other, no
+    // clock time.
+    std::vector<uint64_t> parts;
+    const bool ratio = !score;
+    if (score) {
+        parts = {score->first, score->second};
+    } else if (const auto r = common::named_ratio(chars, start, {U"రేషియో", U"పలుచన"})) {
+        parts = {std::stoull(text::encode_utf8(r->left)), std::stoull(text::encode_utf8(r->right))};
+        score = common::ColonScore{parts[0], parts[1], r->end};
+    } else if (auto named = common::ratio_beside_word(chars, start, {U"నిష్పత్తి"})) {
+        parts = std::move(named->parts);
+        score = common::ColonScore{parts[0], parts[1], named->end};
     }
     if (!score) {
         return;
     }
+    std::string words;
+    for (const uint64_t part : parts) {
+        words += (words.empty() ? "" : " ") + numbers::spell_cardinal(part);
+    }
     std::string tag;
-    common::field(
-        tag, "name",
-        common::nbsp_for_blanks(numbers::spell_cardinal(score->first) + " " + numbers::spell_cardinal(score->second)));
+    common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), score->end, SHORT_FORM_WEIGHT + (ratio ? -100000 : 50000), PLAIN_WORD_ID});
 }
 
@@ -1072,6 +1091,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         feet_inches(chars, start, out);
         numbered_letter(chars, start, out);
         numbered_slash(chars, start, out);
+        blood_pressure(chars, start, out);
         number_and_plus(chars, start, out);
     }
     if (numbers::is_digit(c0)) {
@@ -1550,7 +1570,9 @@ Te::Te()
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001; a part of
 // the day is said once, ఉదయం 10:30 AM as ఉదయం 10:30; ₹5 crore is read as ₹5 కోట్లు and 500/- as
-// ₹500; a size of three numbers is read with బై (120 x 60 x 75 సెం.మీ.).
+// ₹500; a size of three numbers is read with బై (120 x 60 x 75 సెం.మీ.); a dash between two
+// months is a pause (ఫిబ్రవరి–మార్చిలో); a spaced times sign between two measures is బై
+// (2.4 m × 1.2 m).
 std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const {
     std::optional<std::u32string> out = common::day_part_for_marker(
         chars, {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
@@ -1559,6 +1581,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"కోలన్"); },
             common::zone_offsets_glued,
@@ -1590,6 +1613,10 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                                                     {U"శనివారం", U"శనివారం"},
                                                     {U"ఆదివారం", U"ఆదివారం"}},
                                                    U" నుండి ", U" వరకు");
+            },
+            [](std::u32string_view c) {
+                return common::dash_between_names_apart(c, {U"జనవరి", U"ఫిబ్రవరి", U"మార్చి", U"ఏప్రిల్", U"మే", U"జూన్", U"జూలై",
+                                                            U"ఆగస్టు", U"సెప్టెంబర్", U"అక్టోబర్", U"నవంబర్", U"డిసెంబర్"});
             },
         });
 }

@@ -41,10 +41,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 30> PER_UNIT
 
 // Telugu words of time or weight after the slash of a price ("₹499/నెల", "₹40/కిలో"); their
 // letters would otherwise let an amount run on into the words after it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> PER_WORD = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> PER_WORD = {{
     {"నెల", "నెలకు"},
     {"రోజు", "రోజుకు"},
     {"గంట", "గంటకు"},
+    {"గం", "గంటకు"},
     {"వారం", "వారానికి"},
     {"సంవత్సరం", "సంవత్సరానికి"},
     {"ఏడాది", "ఏడాదికి"},

@@ -39,8 +39,10 @@ bool valid_code_num(std::u32string_view chars) {
     return chars.size() == 1 || chars.size() >= 4 || !numbers::is_zero(chars[0]);
 }
 
-bool valid_segment(std::u32string_view chars) {
-    if (valid_code_num(chars)) {
+// After a dash or a slash a number led by zero may follow once Latin letters came before it:
+// A-03, S3-07 (`loose`); glued to them it may not, AB07.
+bool valid_segment(std::u32string_view chars, bool loose) {
+    if (valid_code_num(chars) || (loose && numbers::all_digits(chars) && !chars.empty())) {
         return true;
     }
     if (!chars.empty() && std::all_of(chars.begin(), chars.end(), common::is_ascii_letter)) {
@@ -57,7 +59,8 @@ void append_segment_words(std::string & out, std::u32string_view segment, char32
     std::string text;
     common::append_chars(text, segment);
     if (numbers::all_digits(segment)) {
-        out += *numbers::code_num(text);
+        // A number led by zero, as after letters, is read digit by digit.
+        out += numbers::code_num(text) ? *numbers::code_num(text) : *numbers::digitwise(text);
     } else if (std::all_of(segment.begin(), segment.end(), common::is_ascii_letter)) {
         out += common::spelled_latin_run(segment) ? *spell_latin_letters(text) : text;
     } else if (segment.size() >= 2) {
@@ -402,9 +405,15 @@ void code(std::string_view text, std::u32string_view chars, size_t end, std::vec
         previous = c;
     }
     segments.emplace_back(all.substr(from), 0);
-    if (segments.size() < 2 ||
-        !std::all_of(segments.begin(), segments.end(), [](const auto & s) { return valid_segment(s.first); }) ||
-        is_excluded(text, chars)) {
+    bool after_letters = false;
+    char32_t before = 0;
+    const auto valid = [&after_letters, &before](const auto & s) {
+        const bool ok = valid_segment(s.first, after_letters && (before == '-' || before == '/'));
+        after_letters = after_letters || std::all_of(s.first.begin(), s.first.end(), common::is_ascii_letter);
+        before = s.second;
+        return ok;
+    };
+    if (segments.size() < 2 || !std::all_of(segments.begin(), segments.end(), valid) || is_excluded(text, chars)) {
         return;
     }
     push(out, end, CODE_WEIGHT, [&] {
@@ -432,14 +441,19 @@ void code_checked(std::string_view text, std::u32string_view chars, size_t end, 
         const bool     kind_change = !joiner && scan.previous != 0 &&
                                  ((is_letter(scan.previous) && numbers::is_digit(c)) || (numbers::is_digit(scan.previous) && is_letter(c)));
         if (joiner || kind_change) {
-            scan.valid = valid_segment(chars.substr(scan.from, scan.at - scan.from));
+            const std::u32string_view segment = chars.substr(scan.from, scan.at - scan.from);
+            scan.valid = valid_segment(segment, scan.after_letters && scan.after_joiner);
+            scan.after_letters =
+                scan.after_letters || std::all_of(segment.begin(), segment.end(), common::is_ascii_letter);
+            scan.after_joiner = joiner;
             ++scan.cut;
             scan.from = joiner ? scan.at + 1 : scan.at;
         }
         scan.previous = joiner ? 0 : c;
     }
     // A segment cut as no code's stays in every longer span.
-    if (!scan.valid || scan.cut == 0 || !valid_segment(chars.substr(scan.from)) || is_excluded(text, chars)) {
+    if (!scan.valid || scan.cut == 0 ||
+        !valid_segment(chars.substr(scan.from), scan.after_letters && scan.after_joiner) || is_excluded(text, chars)) {
         return;
     }
     out.push_back({std::string(), end, CODE_WEIGHT, SERIAL_ID});

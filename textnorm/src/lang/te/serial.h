@@ -34,6 +34,8 @@ struct CodeScan {
     char32_t previous = 0;
     size_t   cut = 0;
     bool     valid = true;  // every cut segment is one a code may hold
+    bool after_letters = false;  // a cut segment was of Latin letters
+    bool after_joiner = false;   // the open segment follows a dash or a slash
 };
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
