@@ -133,6 +133,8 @@ TEST(TrText, MendedReadings) {
         {"Fırını 180 °C'ye ısıtın, dışarısı -5 °C'de.",
          "Fırını yüz seksen dereceye ısıtın, dışarısı eksi beş derecede."},
         {"16 GB'lık bellek ve 10-20 cm'lik boru", "on altı gigabaytlık bellek ve on ila yirmi santimetrelik boru"},
+        {"Motor 3000 rpm'de çalışır, 2,4 m × 1,2 m levha.",
+         "Motor üç bin devir bölü dakikada çalışır, iki virgül dört metre çarpı bir virgül iki metre levha."},
         // A sign before a number is said before it; a telephone number keeps its plus.
         {"Sabah +5 °C, sonuç ≈ 3, yaş ≥ 18 ve en çok ≤ 5 kişi.",
          "Sabah artı beş derece, sonuç yaklaşık üç, yaş en az on sekiz ve en çok en fazla beş kişi."},
@@ -487,6 +489,8 @@ TEST(TrText, ShoppingCarsAndRatings) {
          "CAS No. yedi altı dört yedi, bir dört, beş, etanol CAS altı dört, bir yedi, beş."},
         {"Kod 0x1F, adres 0x80070005.",
          "Kod sıfır iks bir fe, adres sıfır iks sekiz sıfır sıfır yedi sıfır sıfır sıfır beş."},
+        {"Değer 0x1F'e eşit, 0xFF'i okur.", "Değer sıfır iks bir fe'ye eşit, sıfır iks fe fe'yi okur."},
+        {"Ege'de M4,5 büyüklüğünde deprem.", "Ege'de M dört virgül beş büyüklüğünde deprem."},
         {"Örneklem n=250, p<0,05 ve p≤0,01.",
          "Örneklem n eşittir iki yüz elli, p sıfır virgül sıfır beşten küçük ve p en fazla sıfır virgül sıfır bir."},
         {"Şirket 1,2 mn TL kâr, 5 mlr TL ciro açıkladı.",

@@ -103,6 +103,10 @@ class IdentifierDigits : public lattice::Classifier {
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };
 
+// The text with the case suffix after a hex literal that ends in a letter ("0x1F'e") in the
+// harmony of the letter's spoken name ("0x1F'ye", said "fe'ye"); nothing when none is.
+std::optional<std::u32string> hex_suffixes(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -130,7 +134,8 @@ class Turkish : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {[](std::u32string_view c) {
+            {hex_suffixes,
+             [](std::u32string_view c) {
                  return common::named_hex_literal_words(
                      c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"},
                      U"iks", {U"a", U"be", U"ce", U"de", U"e", U"fe"});
