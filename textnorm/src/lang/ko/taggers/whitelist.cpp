@@ -403,8 +403,55 @@ size_t quarter_of_four_end(Chars chars, size_t start) {
     return quarter ? start + 5 : start;
 }
 
+// A DOI, its number and marks said one by one ("doi:10.1000/182" 디오아이 일영 점 일영영영
+// 슬래시 일팔이); a mark of the sentence after it stays.
+void doi(Chars chars, size_t start, Spans & result) {
+    if (!(starts_with(chars, start, U"doi:") || starts_with(chars, start, U"DOI:") ||
+          starts_with(chars, start, U"DOI ")) ||
+        (start > 0 && is_ascii_alnum(chars[start - 1]))) {
+        return;
+    }
+    const size_t from = start + 4 + (char_at(chars, start + 4) == ' ' ? 1 : 0);
+    if (!starts_with(chars, from, U"10.")) {
+        return;
+    }
+    size_t end = from;
+    while (end < chars.size() && (is_ascii_alnum(chars[end]) || text::among(U"./-", chars[end]))) {
+        ++end;
+    }
+    while (end > from && chars[end - 1] == '.') {
+        --end;
+    }
+    std::string words = "디오아이";
+    int run = 0;  // 1 after a letter, 2 after a digit
+    for (size_t k = from; k < end; ++k) {
+        const char32_t c = chars[k];
+        const bool letter = common::is_ascii_letter(c);
+        const int kind = letter ? 1 : is_ascii_digit(c) ? 2 : 0;
+        if (kind == 0 || kind != run) {
+            words += "\u00A0";
+        }
+        if (is_ascii_digit(c)) {
+            words += number::SINO_DIGITS[c - '0'];
+        } else if (letter) {
+            text::append_utf8(words, c);
+        } else if (c == '.') {
+            words += "점";
+        } else if (c == '/') {
+            words += "슬래시";
+        } else {
+            words += "하이픈";
+        }
+        run = kind;
+    }
+    std::string text;
+    graph_utils::name_field(text, words);
+    graph_utils::add(result, end, std::move(text), -100000);
+}
+
 Spans tag(Chars chars, size_t start) {
     Spans result;
+    doi(chars, start, result);
     stars(chars, start, result);
     letter_power(chars, start, result);
     bundle(chars, start, result);
