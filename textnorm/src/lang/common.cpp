@@ -8536,4 +8536,47 @@ std::optional<TwoPartVersion> php_version_at(std::u32string_view chars, size_t s
     return TwoPartVersion{major->first, minor->first, minor->second};
 }
 
+std::optional<std::u32string> dashed_number_row(std::u32string_view chars) {
+    const auto digits_end = [&](size_t at) {
+        const size_t e = digit_run_end(chars, at);
+        return e > at && e - at <= 2 ? e : at;
+    };
+    const auto dash_at = [&](size_t at) {
+        return at + 2 < chars.size() && chars[at] == ' ' && (chars[at + 1] == '-' || chars[at + 1] == U'\u2013') &&
+               chars[at + 2] == ' ';
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U"-\u2212+.,/:", chars[i - 1])))) {
+            continue;
+        }
+        std::vector<size_t> dashes;
+        size_t end = digits_end(i);
+        while (end > i && dash_at(end) && digits_end(end + 3) > end + 3) {
+            dashes.push_back(end);
+            end = digits_end(end + 3);
+        }
+        const char32_t next = char_at(chars, end);
+        const size_t after = next == ' ' ? end + 1 : end;
+        const bool closed = end > i && !is_alphanumeric(next) && next != '=' && char_at(chars, after) != '=' &&
+                            !((next == '.' || next == ',') && is_ascii_digit(char_at(chars, end + 1)));
+        if (dashes.size() >= 2 && closed) {
+            if (!out) {
+                out.emplace();
+            }
+            for (const size_t d : dashes) {
+                out->append(chars.substr(copied, d - copied)).append(U", ");
+                copied = d + 3;
+            }
+        }
+        i = std::max(i, end > i ? end - 1 : i);
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

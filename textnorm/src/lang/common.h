@@ -3311,4 +3311,10 @@ struct TwoPartVersion {
 std::optional<TwoPartVersion> php_version_at(std::u32string_view chars, size_t start,
                                              std::initializer_list<std::u32string_view> words);
 
+// The text with ", " for each spaced hyphen or en dash of a row of three whole numbers or more
+// of one or two digits ("5 - 12 - 23 - 31 - 34", a draw's numbers, as "5, 12, 23, 31, 34"):
+// no letter, digit or mark of a number before the first, none after the last, nor an equals
+// sign after it ("9 - 3 - 2 = 4" stays). Nothing when the text holds none.
+std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

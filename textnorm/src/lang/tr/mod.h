@@ -141,7 +141,8 @@ class Turkish : public pipeline::Grammar {
                      U"iks", {U"a", U"be", U"ce", U"de", U"e", U"fe"});
              },
              [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); }});
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); },
+             common::dashed_number_row});
     }
 
   private:
