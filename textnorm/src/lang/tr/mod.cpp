@@ -804,4 +804,41 @@ std::optional<std::u32string> hex_suffixes(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> kilometre_posts(std::u32string_view chars) {
+    static constexpr std::u32string_view MARK = U". km";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(MARK); at != std::u32string_view::npos; at = chars.find(MARK, at + 1)) {
+        size_t end = at + MARK.size();
+        const char32_t next = end < chars.size() ? chars[end] : U' ';
+        if (at == 0 || !common::is_ascii_digit(chars[at - 1]) || next == '/' || common::is_alphanumeric(next) ||
+            (next == '.' && end + 1 < chars.size() && common::is_alphanumeric(chars[end + 1])) || next == U'²' ||
+            next == U'³') {
+            continue;
+        }
+        std::string words = "kilometre";
+        if (cardinal::is_apostrophe(next)) {
+            size_t k = end + 1;
+            while (k < chars.size() && graph_utils::is_turkish_letter(chars[k])) {
+                ++k;
+            }
+            const std::string suffix = text::encode_utf8(chars.substr(end + 1, k - end - 1));
+            if (!cardinal::suffix_ok(suffix)) {
+                continue;
+            }
+            words = graph_utils::harmonized(words, suffix);
+            end = k;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 2 - copied)).append(text::decode_utf8(words));
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::tr

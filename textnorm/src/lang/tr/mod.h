@@ -107,6 +107,10 @@ class IdentifierDigits : public lattice::Classifier {
 // harmony of the letter's spoken name ("0x1F'ye", said "fe'ye"); nothing when none is.
 std::optional<std::u32string> hex_suffixes(std::u32string_view chars);
 
+// The text with the kilometre written out after an ordinal number ("23. km", a road's post, as
+// "23. kilometre", "23. km'de" as "23. kilometrede"); nothing when it holds none.
+std::optional<std::u32string> kilometre_posts(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -142,7 +146,7 @@ class Turkish : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::apertures(c, U',', U""); },
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); },
-             common::dashed_number_row});
+             common::dashed_number_row, kilometre_posts});
     }
 
   private:
