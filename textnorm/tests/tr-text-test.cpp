@@ -494,6 +494,9 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"Çekilen sayılar: 5 - 12 - 23 - 31 - 34, ama 9 - 3 - 2 = 4.",
          "Çekilen sayılar: beş, on iki, yirmi üç, otuz bir, otuz dört, ama dokuz eksi üç eksi iki eşittir dört."},
         {"TCK Md. 5/2 uyarınca", "TCK madde beş bölü iki uyarınca"},
+        {"Kettle 1800 W, 230 V~ 50 Hz; not ortalaması 3,7/4,0.",
+         "Kettle bin sekiz yüz vat, iki yüz otuz volt elli hertz; not ortalaması üç virgül yedi bölü dört virgül "
+         "sıfır."},
         {"TEM'in 23. km'sinde kaza, 120. km'de 3 km kuyruk.",
          "TEM'in yirmi üçüncü kilometresinde kaza, yüz yirminci kilometrede üç kilometre kuyruk."},
         {"Örneklem n=250, p<0,05 ve p≤0,01.",

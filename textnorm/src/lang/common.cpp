@@ -8579,4 +8579,24 @@ std::optional<std::u32string> dashed_number_row(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> alternating_volts(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"V~"); at != std::u32string_view::npos; at = chars.find(U"V~", at + 2)) {
+        const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) || is_alphanumeric(char_at(chars, at + 2))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 1 - copied));
+        copied = at + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

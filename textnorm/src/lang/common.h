@@ -3317,4 +3317,9 @@ std::optional<TwoPartVersion> php_version_at(std::u32string_view chars, size_t s
 // sign after it ("9 - 3 - 2 = 4" stays). Nothing when the text holds none.
 std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 
+// The text without the tilde of alternating current after a voltage ("230 V~ 50 Hz", "230V~"
+// as "230 V 50 Hz"): "V~" after a digit and perhaps a blank, no letter or digit after the tilde.
+// Nothing when the text holds none.
+std::optional<std::u32string> alternating_volts(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

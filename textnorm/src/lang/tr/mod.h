@@ -146,7 +146,7 @@ class Turkish : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::apertures(c, U',', U""); },
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); },
-             common::dashed_number_row, kilometre_posts});
+             common::dashed_number_row, kilometre_posts, common::alternating_volts});
     }
 
   private:
