@@ -450,6 +450,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"ヘモグロビン13.5g/dL、クレアチニン80µmol/L",
          "ヘモグロビン十三点五グラム毎デシリットル、クレアチニン八十マイクロモル毎リットル"},
         {"HbA1c 6.2%", "ヘモグロビンエーワンシー六点二パーセント"},
+        {"SpO2は98%、脈拍72 bpm", "エスピーオーツーは九十八パーセント、脈拍七十二ビーピーエム"},
         {"受付2024/7/1-2024/7/15", "受付二千二十四年七月一日から二千二十四年七月十五日"},
         {"体温は38.5°Cでした。", "体温は三十八点五度でした。"},
         // Degrees Fahrenheit say 華氏 before the number.
@@ -467,6 +468,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"血圧は120/80です。血圧の薬を1/2錠", "血圧は百二十の八十です。血圧の薬を二分の一錠"},
         {"20cm²の紙", "二十平方センチメートルの紙"},
         {"最高100km/hで走る", "最高時速百キロで走る"},
+        {"0〜100km/h加速は5秒、時速30～40 km/h", "時速零から百キロ加速は五秒、時速三十から四十キロ"},
         {"時速 120 km/h、1.5km/h", "時速百二十キロ、一点五キロメートル毎時"},
         {"心拍数150-160bpm、回転数3000rpm", "心拍数百五十から百六十ビーピーエム、回転数三千アールピーエム"},
         {"平均時速42.5km/h、最高時速 61.3 km/h", "平均時速四十二点五キロ、最高時速六十一点三キロ"},
@@ -525,6 +527,8 @@ TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
         {"12 ÷ 4 = 3", "十二わる四イコール三"},
         // A times sign or a slash between blanks; glued the slash is a fraction's.
         {"3 × 4 = 12、10 × 20 cm", "三かける四イコール十二、十かける二十センチメートル"},
+        {"板は2.4 m × 1.2 m、箱は120 x 60 cm",
+         "板は二点四メートルかける一点二メートル、箱は百二十かける六十センチメートル"},
         {"10 / 2 = 5、2.5 / 0.5 = 5、1/2", "十わる二イコール五、二点五わる零点五イコール五、二分の一"},
         // A dash before the last term of an equation subtracts; elsewhere it stays.
         {"10-3=7、10 − 3 = 7、2.5-1.5=1",

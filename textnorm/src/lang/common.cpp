@@ -9199,4 +9199,67 @@ std::optional<std::u32string> sign_between_measures(std::u32string_view chars, s
     return out;
 }
 
+std::optional<std::u32string> dashed_number_row(std::u32string_view chars) {
+    const auto digits_end = [&](size_t at) {
+        const size_t e = digit_run_end(chars, at);
+        return e > at && e - at <= 2 ? e : at;
+    };
+    const auto dash_at = [&](size_t at) {
+        return at + 2 < chars.size() && chars[at] == ' ' && (chars[at + 1] == '-' || chars[at + 1] == U'\u2013') &&
+               chars[at + 2] == ' ';
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U"-\u2212+.,/:", chars[i - 1])))) {
+            continue;
+        }
+        std::vector<size_t> dashes;
+        size_t end = digits_end(i);
+        while (end > i && dash_at(end) && digits_end(end + 3) > end + 3) {
+            dashes.push_back(end);
+            end = digits_end(end + 3);
+        }
+        const char32_t next = char_at(chars, end);
+        const size_t after = next == ' ' ? end + 1 : end;
+        const bool closed = end > i && !is_alphanumeric(next) && next != '=' && char_at(chars, after) != '=' &&
+                            !((next == '.' || next == ',') && is_ascii_digit(char_at(chars, end + 1)));
+        if (dashes.size() >= 2 && closed) {
+            if (!out) {
+                out.emplace();
+            }
+            for (const size_t d : dashes) {
+                out->append(chars.substr(copied, d - copied)).append(U", ");
+                copied = d + 3;
+            }
+        }
+        i = std::max(i, end > i ? end - 1 : i);
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> alternating_volts(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"V~"); at != std::u32string_view::npos; at = chars.find(U"V~", at + 2)) {
+        const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
+        if (number == 0 || !is_ascii_digit(chars[number - 1]) || is_alphanumeric(char_at(chars, at + 2))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 1 - copied));
+        copied = at + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

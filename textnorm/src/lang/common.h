@@ -3438,4 +3438,15 @@ std::optional<std::u32string> dash_between_names_apart(std::u32string_view chars
 // nothing when it holds none.
 std::optional<std::u32string> sign_between_measures(std::u32string_view chars, std::u32string_view word);
 
+// The text with ", " for each spaced hyphen or en dash of a row of three whole numbers or more
+// of one or two digits ("5 - 12 - 23 - 31 - 34", a draw's numbers, as "5, 12, 23, 31, 34"):
+// no letter, digit or mark of a number before the first, none after the last, nor an equals
+// sign after it ("9 - 3 - 2 = 4" stays). Nothing when the text holds none.
+std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
+
+// The text without the tilde of alternating current after a voltage ("230 V~ 50 Hz", "230V~"
+// as "230 V 50 Hz"): "V~" after a digit and perhaps a blank, no letter or digit after the tilde.
+// Nothing when the text holds none.
+std::optional<std::u32string> alternating_volts(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

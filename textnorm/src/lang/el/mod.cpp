@@ -100,7 +100,8 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
                  U"ιξ", {U"έι", U"μπι", U"σι", U"ντι", U"ι", U"εφ"});
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); }, alcohol_by_volume});
+         [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); }, alcohol_by_volume,
+         common::dashed_number_row, common::alternating_volts});
 }
 
 Greek::Greek()

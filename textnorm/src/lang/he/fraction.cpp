@@ -80,10 +80,18 @@ Readings readings(std::string_view text) {
         if (d) {
             out.push_back({sign + *n + " חלקי " + *d, OVER_WEIGHT});
         }
-        // A rating with a decimal score: "4.5/5" is ארבע נקודה חמש מתוך חמש.
+        // A rating with a decimal score: "4.5/5" is ארבע נקודה חמש מתוך חמש; a grade over a
+        // decimal scale too: "3.7/4.0" שלוש נקודה שבע מתוך ארבע נקודה אפס.
         const std::optional<std::string> scale = n ? std::nullopt : cardinal::base_num(r.substr(slash + 1), false);
         for (const Reading & score : scale ? decimal::decimal_num(r.substr(0, slash)) : Readings()) {
             out.push_back({sign + score.words + " מתוך " + *scale, OVER_WEIGHT + score.weight});
+        }
+        if (!n && !scale && r.find('/', slash + 1) == std::string_view::npos) {
+            for (const Reading & score : decimal::decimal_num(r.substr(0, slash))) {
+                for (const Reading & top : decimal::decimal_num(r.substr(slash + 1))) {
+                    out.push_back({sign + score.words + " מתוך " + top.words, OVER_WEIGHT + score.weight + top.weight});
+                }
+            }
         }
     }
     for_each_mixed(r, [&](std::string_view whole, std::string_view name) {

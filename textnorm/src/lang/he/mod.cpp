@@ -1730,10 +1730,17 @@ std::optional<std::u32string> product_times(std::u32string_view chars) {
 
 }  // namespace
 
-std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view text) const {
-    // An aperture's number stands apart from its "f/" ("f/2.8" f שתיים נקודה שמונה), a shutter
-    // speed from its "s", a statistic's sign from its letter and number ("n=250").
+std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) const {
+    // A voltage drops its tilde ("230V~"); a bracket glued to a number stands apart from it
+    // ("סעיף 12(3)"); an aperture's number from
+    // its "f/" ("f/2.8" f שתיים נקודה שמונה), a shutter speed from its "s", a statistic's sign
+    // from its letter and number ("n=250").
+    const std::optional<std::u32string> volts = common::alternating_volts(input);
+    const std::optional<std::u32string> brackets =
+        common::rewrite_in_turn(input, volts, {common::bracketed_count_apart});
+    const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
+    speeds = speeds ? speeds : brackets;
     if (std::optional<std::u32string> signs =
             common::statistic_sign_blanks(speeds ? std::u32string_view(*speeds) : text, U"שווה")) {
         speeds = std::move(signs);

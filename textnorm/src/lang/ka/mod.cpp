@@ -961,6 +961,33 @@ Georgian::Georgian()
 
 namespace {
 
+// The text with the kilometre written out after an ordinal number ("23-ე კმ", a road's post, as
+// "23-ე კილომეტრი", "23-ე კმ-ზე" as "23-ე კილომეტრზე"), or nothing when it holds none.
+std::optional<std::u32string> kilometre_posts(std::u32string_view chars) {
+    static constexpr std::u32string_view MARK = U"-ე კმ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(MARK); at != std::u32string_view::npos; at = chars.find(MARK, at + 1)) {
+        const size_t end = at + MARK.size();
+        if (at == 0 || !common::is_ascii_digit(chars[at - 1]) ||
+            (end < chars.size() &&
+             (numeric::is_georgian_letter(chars[end]) || chars[end] == '/' || common::is_alphanumeric(chars[end])))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        // A case ending after a hyphen joins the stem ("23-ე კმ-ზე" 23-ე კილომეტრზე).
+        const bool ending = end + 1 < chars.size() && chars[end] == '-' && numeric::is_georgian_letter(chars[end + 1]);
+        out->append(chars.substr(copied, end - 2 - copied)).append(ending ? U"კილომეტრ" : U"კილომეტრი");
+        copied = ending ? end + 1 : end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // The text with each power of numbers the sign words wrote out ("10 ხარისხში 6" of "10^6")
 // written with its caret, which the serial reads as an ordinal power (ათი მეექვსე ხარისხში),
 // or nothing when it holds none.
@@ -1126,7 +1153,7 @@ std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
 std::optional<std::u32string> Georgian::pre_classify(std::u32string_view original) const {
     // A hex literal reads digit by digit ("0x1F" ნული იქს ერთი ეფ); an aperture's number stands
     // apart from its "f/" ("f/2.8" f ორი მთელი რვა), a statistic's sign from its letter and number
-    // ("n=250").
+    // ("n=250"); a bracketed count glued to a number stands apart ("მუხლი 12(3)").
     return common::rewrite_in_turn(
         original, std::nullopt,
         {[](std::u32string_view c) {
@@ -1140,7 +1167,8 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
          [](std::u32string_view c) {
              return common::glue_spaced_ranges(c,
                                                {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
-         }});
+         },
+         common::bracketed_count_apart, kilometre_posts, common::alternating_volts});
 }
 
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {

@@ -544,6 +544,21 @@ std::vector<Reading> fraction_tags(std::string_view text) {
                        ? std::vector<Reading>{Reading{tag("cardinal", field("integer", *pair)), 0}}
                        : std::vector<Reading>{};
         }
+        // A grade over a decimal scale: '3,7/4,0' ოთხი მთელი ნულიდან სამი მთელი შვიდი.
+        const std::optional<Front> grade = sign == 0 && s.suffix.empty() ? decimal_front(nn) : std::nullopt;
+        const std::optional<Front> scale = grade ? decimal_front(dd) : std::nullopt;
+        if (grade && scale && grade->separator && scale->separator && grade->quantity.empty() &&
+            scale->quantity.empty() && !grade->negative && !scale->negative) {
+            const auto top = graph_utils::all_number(scale->integer);
+            const std::optional<std::string> top_part = graph_utils::cardinal(scale->fraction);
+            const auto whole = graph_utils::all_number(grade->integer);
+            const std::optional<std::string> part = graph_utils::cardinal(grade->fraction);
+            if (top && top_part && whole && part && scale->fraction.size() == 1 && grade->fraction.size() == 1) {
+                const std::string words = top->first + " მთელი " + graph_utils::glue_suffix(*top_part, "დან") + " " +
+                                          whole->first + " მთელი " + *part;
+                return {Reading{field("name", common::nbsp_for_blanks(words)), whole->second}};
+            }
+        }
         const std::optional<std::string> d1 = denominator_word(dd);
         if (!d1) {
             return {};

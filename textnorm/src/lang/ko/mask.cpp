@@ -87,7 +87,7 @@ const Lead & lead() {
         t.add_first(bit(ELECTRONIC), taggers::electronic::cc_cues());
         t.add_first(bit(WHITELIST), taggers::whitelist::table());
         t.add_first(bit(WHITELIST), taggers::measure::unit_table());
-        t.add(bit(WHITELIST), U"\u2605Q|\u2212\u00BD\u00BC\u00BE\u2264\u2265#\u2116\u00A7~\u25B2\u25BC");
+        t.add(bit(WHITELIST), U"\u2605Q|\u2212\u00BD\u00BC\u00BE\u2264\u2265<>#\u2116\u00A7~\u25B2\u25BCdD");
         return t;
     }();
     return table;
@@ -134,6 +134,17 @@ void fill_flags(Chars chars, std::vector<uint8_t> & flags) {
     }
 }
 
+// Whether a range mark and a number that a unit follows come after the digits ending at
+// `run_end` ("0–100 km/h").
+bool range_before_unit(Chars chars, size_t run_end) {
+    const size_t m = skip_space(chars, run_end);
+    if (!taggers::punctuation::range_mark(char_at(chars, m))) {
+        return false;
+    }
+    const size_t q = skip_space(chars, m + 1);
+    return is_ascii_digit(char_at(chars, q)) && taggers::measure::unit_follows(chars, digit_run_end(chars, q));
+}
+
 uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotted, bool unit_after_groups) {
     const char32_t f = char_at(chars, run_end);
     uint16_t m = bit(CARDINAL);
@@ -178,7 +189,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
                       (point && taggers::measure::unit_follows(chars, digit_run_end(chars, groups_end + 1))) ||
                       (point && text::among(U"만억조", char_at(chars, digit_run_end(chars, groups_end + 1))) &&
                        taggers::measure::unit_follows(chars, digit_run_end(chars, groups_end + 1) + 1)) ||
-                      (f != '.' && frac);
+                      (f != '.' && frac) ||
+                      ((k == 0 || !is_ascii_digit(chars[k - 1])) && range_before_unit(chars, run_end));
     if (unit) {
         m |= bit(MEASURE);
     }

@@ -47,6 +47,35 @@ namespace {
 
 constexpr int64_t PENALTY = 1000000000;
 
+// A particle written onto a token takes the form its spoken last syllable wants ("$1.5bn을"
+// 십오억 달러를, "3km이" 삼 킬로미터가): `out` from `at` holds the particle alone.
+void agree_particle(std::string & out, size_t at) {
+    static constexpr std::string_view FORMS[][2] = {
+        {"을", "를"}, {"이", "가"}, {"은", "는"}, {"과", "와"}, {"으로", "로"},
+    };
+    if (at == 0) {
+        return;
+    }
+    size_t b = at - 1;
+    while (b > 0 && (static_cast<unsigned char>(out[b]) & 0xC0) == 0x80) {
+        --b;
+    }
+    const std::u32string last = text::decode_utf8(std::string_view(out).substr(b, at - b));
+    if (last.size() != 1 || last[0] < 0xAC00 || last[0] > 0xD7A3) {
+        return;
+    }
+    const unsigned final_consonant = (last[0] - 0xAC00) % 28;
+    const std::string_view particle = std::string_view(out).substr(at);
+    for (const auto & pair : FORMS) {
+        if (particle != pair[0] && particle != pair[1]) {
+            continue;
+        }
+        const bool closed = pair[0] == "으로" ? final_consonant != 0 && final_consonant != 8 : final_consonant != 0;
+        out.replace(at, std::string::npos, pair[closed ? 0 : 1]);
+        return;
+    }
+}
+
 // The length past which a word running to the end of the text leaves out the ends that
 // cannot be chosen (shorter ones report every end, at little cost).
 constexpr size_t LONG_WORD_CHARS = 32;
@@ -389,6 +418,7 @@ class Ko : public pipeline::Grammar {
                 out.erase(from, WRITTEN_ONTO.size());
                 if (i > 0) {
                     out.erase(from - 1, 1);
+                    agree_particle(out, from - 1);
                 }
             }
         }

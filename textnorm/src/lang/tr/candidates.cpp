@@ -633,7 +633,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
                        whitelist::letter_code(t) || whitelist::class_label(t) || whitelist::is_abbreviation(t) ||
                        common::e_notation(t, '0', ',');
             }
-            return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
+            return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" || t == "\u00D7" ||
                    whitelist::abbreviation_count(t) != 0 || whitelist::day_span(t) || whitelist::formula(t);
         case ELECTRONIC:
             return f.separator_seen || electronic::starts_with_web_scheme(t) || electronic::tag_words(t);

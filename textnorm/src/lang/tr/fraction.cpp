@@ -95,6 +95,16 @@ void walk(std::string_view written, Emit && say) {
                        *graph_utils::cardinal(denominator);
             });
         }
+        // A grade over a decimal scale: "3,7/4,0" üç virgül yedi bölü dört virgül sıfır.
+        if (!graph_utils::is_positive(denominator) && !graph_utils::is_positive(numerator) &&
+            decimal::bare_count(denominator) > 0) {
+            const size_t readings = decimal::bare_count(numerator);
+            for (size_t k = 0; k < readings; ++k) {
+                emit([sign, numerator, denominator, k] {
+                    return std::string(sign) + decimal::bare(numerator)[k] + " bölü " + decimal::bare(denominator)[0];
+                });
+            }
+        }
         // A rating with a decimal score: "4,5/5" is dört virgül beş bölü beş.
         if (graph_utils::is_positive(denominator) && !graph_utils::is_positive(numerator)) {
             const size_t readings = decimal::bare_count(numerator);

@@ -144,7 +144,7 @@ void rows(std::string_view text, Emit && emit) {
 }
 
 // A case suffix after an apostrophe that follows a unit ("100 m'de", "180 °C'ye"): the text
-// before the apostrophe and the suffix, which joins the unit's reading as written.
+// before the apostrophe and the suffix, which joins the unit's reading in its harmony.
 struct Suffixed {
     std::string_view body;
     std::string_view suffix;
@@ -262,7 +262,7 @@ std::vector<std::string> readings(std::string_view text) {
     if (const std::optional<Suffixed> s = case_suffix(text)) {
         std::vector<std::string> out = unit_readings(s->body);
         for (std::string & r : out) {
-            r.append(s->suffix);
+            r = graph_utils::harmonized(r, s->suffix);
         }
         return out;
     }

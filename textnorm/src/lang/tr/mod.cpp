@@ -760,4 +760,85 @@ const pipeline::Grammar & grammar() {
     return GRAMMAR;
 }
 
+std::optional<std::u32string> hex_suffixes(std::u32string_view chars) {
+    static constexpr std::string_view NAMES[] = {"a", "be", "ce", "de", "e", "fe"};
+    const auto alnum = [](char32_t c) { return common::is_ascii_digit(c) || common::is_ascii_letter(c); };
+    const auto hex = [](char32_t c) { return common::is_ascii_digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 2 < chars.size(); ++i) {
+        if (chars[i] != '0' || chars[i + 1] != 'x' || (i > 0 && alnum(chars[i - 1]))) {
+            continue;
+        }
+        size_t j = i + 2;
+        while (j < chars.size() && hex(chars[j])) {
+            ++j;
+        }
+        const char32_t last = chars[j - 1] | 0x20;
+        size_t k = j + 1;
+        while (k < chars.size() && graph_utils::is_turkish_letter(chars[k])) {
+            ++k;
+        }
+        if (j == i + 2 || last < 'a' || last > 'f' || j >= chars.size() || !cardinal::is_apostrophe(chars[j]) ||
+            (k < chars.size() && alnum(chars[k]))) {
+            i = j - 1;
+            continue;
+        }
+        const std::string suffix = text::encode_utf8(chars.substr(j + 1, k - j - 1));
+        if (!cardinal::suffix_ok(suffix)) {
+            i = j - 1;
+            continue;
+        }
+        const std::string_view name = NAMES[last - 'a'];
+        const std::string spoken = graph_utils::harmonized(std::string(name), suffix).substr(name.size());
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, j + 1 - copied)).append(text::decode_utf8(spoken));
+        copied = k;
+        i = k - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<std::u32string> kilometre_posts(std::u32string_view chars) {
+    static constexpr std::u32string_view MARK = U". km";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(MARK); at != std::u32string_view::npos; at = chars.find(MARK, at + 1)) {
+        size_t end = at + MARK.size();
+        const char32_t next = end < chars.size() ? chars[end] : U' ';
+        if (at == 0 || !common::is_ascii_digit(chars[at - 1]) || next == '/' || common::is_alphanumeric(next) ||
+            (next == '.' && end + 1 < chars.size() && common::is_alphanumeric(chars[end + 1])) || next == U'²' ||
+            next == U'³') {
+            continue;
+        }
+        std::string words = "kilometre";
+        if (cardinal::is_apostrophe(next)) {
+            size_t k = end + 1;
+            while (k < chars.size() && graph_utils::is_turkish_letter(chars[k])) {
+                ++k;
+            }
+            const std::string suffix = text::encode_utf8(chars.substr(end + 1, k - end - 1));
+            if (!cardinal::suffix_ok(suffix)) {
+                continue;
+            }
+            words = graph_utils::harmonized(words, suffix);
+            end = k;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at + 2 - copied)).append(text::decode_utf8(words));
+        copied = end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::tr

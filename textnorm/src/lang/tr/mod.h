@@ -103,6 +103,14 @@ class IdentifierDigits : public lattice::Classifier {
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };
 
+// The text with the case suffix after a hex literal that ends in a letter ("0x1F'e") in the
+// harmony of the letter's spoken name ("0x1F'ye", said "fe'ye"); nothing when none is.
+std::optional<std::u32string> hex_suffixes(std::u32string_view chars);
+
+// The text with the kilometre written out after an ordinal number ("23. km", a road's post, as
+// "23. kilometre", "23. km'de" as "23. kilometrede"); nothing when it holds none.
+std::optional<std::u32string> kilometre_posts(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -130,13 +138,15 @@ class Turkish : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
-            {[](std::u32string_view c) {
+            {hex_suffixes,
+             [](std::u32string_view c) {
                  return common::named_hex_literal_words(
                      c, {U"sıfır", U"bir", U"iki", U"üç", U"dört", U"beş", U"altı", U"yedi", U"sekiz", U"dokuz"},
                      U"iks", {U"a", U"be", U"ce", U"de", U"e", U"fe"});
              },
              [](std::u32string_view c) { return common::apertures(c, U',', U""); },
-             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); }});
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); },
+             common::dashed_number_row, kilometre_posts, common::alternating_volts});
     }
 
   private:

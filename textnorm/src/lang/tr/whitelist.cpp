@@ -19,8 +19,8 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr Pair SYMBOLS[] = {{"&", "ve"},        {"\u00A9", "telif hakkı"}, {"\u00A7", "madde"}, {"CO2", "C O iki"},
-                            {"H2O", "H iki O"}, {"O2", "O iki"},           {"N2", "N iki"}};
+constexpr Pair SYMBOLS[] = {{"&", "ve"},         {"\u00A9", "telif hakkı"}, {"\u00A7", "madde"}, {"CO2", "C O iki"},
+                            {"\u00D7", "çarpı"}, {"H2O", "H iki O"},        {"O2", "O iki"},     {"N2", "N iki"}};
 
 constexpr std::string_view NUMBER_PREFIXES[] = {"No. ", "No ", "No: ", "No:", "no. ", "no ", "no: ", "#", "№ ", "№"};
 
@@ -624,6 +624,11 @@ std::optional<std::string> letter_code(std::string_view text) {
         return words ? std::optional<std::string>(graph_utils::harmonized(*words, suffix)) : std::nullopt;
     }
     const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    // An earthquake's magnitude: "M4,5" M dört virgül beş.
+    if (text.size() == 4 && text[0] == 'M' && common::is_ascii_digit(text[1]) && text[2] == ',' &&
+        common::is_ascii_digit(text[3])) {
+        return "M " + *graph_utils::cardinal(text.substr(1, 1)) + " virgül " + *graph_utils::cardinal(text.substr(3));
+    }
     // A time zone keeps its signed offset (GMT-5), a formula its own reading.
     const auto formula = [text](const Pair & symbol) { return text == symbol.first; };
     if (text.empty() || !capital(text[0]) || zone_offset(text) ||

@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::el::taggers::cardinal {
 
 namespace {
@@ -72,6 +74,12 @@ number::Words cardinal_words(std::string_view text) {
         if (text.find(sep) == std::string_view::npos) {
             continue;
         }
+        // Three single digits apart or more are read in a row, a code's group ("ISBN 978-…" as
+        // "9 7 8, …").
+        const bool single = sep == " " && text.size() % 2 == 1 && text.size() >= 5 &&
+                            text.find_first_not_of("0123456789 ") == std::string_view::npos &&
+                            std::adjacent_find(text.begin(), text.end(),
+                                               [](char a, char b) { return (a == ' ') == (b == ' '); }) == text.end();
         std::string out;
         for (size_t at = 0;;) {
             const size_t next = text.find(sep, at);
@@ -81,7 +89,7 @@ number::Words cardinal_words(std::string_view text) {
                 return std::nullopt;
             }
             if (at > 0) {
-                out.append(", ");
+                out.append(single ? " " : ", ");
             }
             out.append(*piece);
             if (next == std::string_view::npos) {

@@ -176,7 +176,11 @@ number::Words fallback(std::string_view text) {
     const size_t slash = text.find('/');
     if (slash != std::string_view::npos && text.substr(0, slash).find_first_of(".,") != std::string_view::npos) {
         const number::Words score = decimal::decimal(text.substr(0, slash));
-        const number::Words scale = score ? number::cardinal(text.substr(slash + 1)) : std::nullopt;
+        // Over a decimal scale too: "3,7/4,0" τρία κόμμα επτά στα τέσσερα κόμμα μηδέν.
+        number::Words scale = score ? number::cardinal(text.substr(slash + 1)) : std::nullopt;
+        if (score && !scale && text.substr(slash + 1).find('/') == std::string_view::npos) {
+            scale = decimal::decimal(text.substr(slash + 1));
+        }
         if (scale) {
             return *score + " στα " + *scale;
         }

@@ -384,6 +384,12 @@ bool is_times_sign(std::u32string_view chars, size_t p) {
     if (c == U'×' && common::sign_between_numbers(chars, p)) {
         return true;
     }
+    // Between blanks before a number, after a unit or a number ("2.4 m × 1.2 m", "120 x 60 cm").
+    const bool spaced =
+        p >= 2 && chars[p - 1] == ' ' && cardinal::char_at(chars, p + 1) == ' ' && digit_at(chars, p + 2);
+    if (spaced && (c == U'×' || (c == 'x' && digit_at(chars, p - 2)))) {
+        return true;
+    }
     if ((c != 'x' && c != U'×') || p == 0 || !(digit_at(chars, p + 1) || price)) {
         return false;
     }

@@ -259,6 +259,25 @@ void speed(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
         cardinal::char_at(chars, whole) == '.' && cardinal::is_ascii_digit(cardinal::char_at(chars, whole + 1))
             ? cardinal::digit_run_end(chars, whole + 1)
             : whole;
+    // A range of speeds says 時速 once: "0–100km/h" 時速零から百キロ.
+    const size_t mark = cardinal::char_at(chars, whole) == ' ' ? whole + 1 : whole;
+    const size_t second = text::among(U"-–~〜～", cardinal::char_at(chars, mark))
+                              ? (cardinal::char_at(chars, mark + 1) == ' ' ? mark + 2 : mark + 1)
+                              : p;
+    const size_t second_end = second > p ? cardinal::digit_run_end(chars, second) : p;
+    const size_t range_unit = cardinal::char_at(chars, second_end) == ' ' ? second_end + 1 : second_end;
+    if (whole > p && whole - p <= 3 && second_end > second && second_end - second <= 3 &&
+        (p == 0 || !cardinal::is_ascii_digit(chars[p - 1])) && cardinal::starts_with(chars, range_unit, U"km/h") &&
+        !common::is_ascii_letter(cardinal::char_at(chars, range_unit + 4))) {
+        const bool said = common::word_shortly_before(chars, p, U"時速", 1);
+        sink.push(range_unit + 4, weight, 0, [&](std::string & out) {
+            std::string name = said ? "" : "時速";
+            cardinal::spell_into(chars.substr(p, whole - p), name);
+            name += "から";
+            cardinal::spell_into(chars.substr(second, second_end - second), name);
+            common::field(out, "name", name + "キロ");
+        });
+    }
     const size_t unit = cardinal::char_at(chars, number) == ' ' ? number + 1 : number;
     if (whole == p || whole - p > 3 || (p > 0 && cardinal::is_ascii_digit(chars[p - 1])) ||
         (p > 0 && (chars[p - 1] == '.' || chars[p - 1] == ',')) || !cardinal::starts_with(chars, unit, U"km/h") ||

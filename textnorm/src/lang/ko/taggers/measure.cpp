@@ -197,6 +197,33 @@ bool after_currency(Chars chars, size_t start) {
     return false;
 }
 
+// A range of speeds says 시속 once, before its first number ("0–100 km/h" 시속 영에서 백
+// 킬로미터); the whole range is one measure.
+void speed_range(Chars chars, size_t start, PerHour speed, Spans & result) {
+    const size_t r = digit_run_end(chars, start);
+    const size_t m = skip_space(chars, r);
+    if (speed == PerHour::Written || r == start || (r > start + 1 && chars[start] == '0') ||
+        !punctuation::range_mark(char_at(chars, m))) {
+        return;
+    }
+    const size_t q = skip_space(chars, m + 1);
+    if (!is_ascii_digit(char_at(chars, q))) {
+        return;
+    }
+    const std::string first = cardinal::read(chars, start, r);
+    for (const TaggedSpan & s :
+         with_unit(chars, numbers_before_unit(chars, q), "cardinal { integer: \"", "\" } ", speed)) {
+        static constexpr std::string_view OPEN = "cardinal { integer: \"";
+        const size_t at = s.text.find(OPEN);
+        if (at == std::string::npos || (speed == PerHour::Speed && s.text.rfind("speed: ", 0) != 0)) {
+            continue;
+        }
+        std::string text = s.text;
+        text.insert(at + OPEN.size(), first + "에서 ");
+        graph_utils::add(result, s.end, text, s.weight);
+    }
+}
+
 }  // namespace
 
 Spans tag(Chars chars, size_t start) {
@@ -217,6 +244,7 @@ Spans tag(Chars chars, size_t start) {
                           : range_end                                           ? PerHour::Written
                                                                                 : PerHour::Speed;
     Spans result = with_unit(chars, numbers_before_unit(chars, start), "cardinal { integer: \"", "\" } ", speed);
+    speed_range(chars, start, speed, result);
     native_hours(chars, start, result);
     minutes_after_hours(chars, start, result);
     before_particle(chars, result, CARDINAL);

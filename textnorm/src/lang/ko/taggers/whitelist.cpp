@@ -126,21 +126,38 @@ void vulgar(Chars chars, size_t start, Spans & result) {
 
 // A bound before a whole number, said after it as Korean does ("x ≤ 5" x 오 이하, "≥ 18"
 // 십팔 이상, "≥18세" 십팔 세 이상); a number with another unit or a decimal after it is left
-// to the sign's own reading.
+// to the sign's own reading. After a letter of one character, a strict bound and a decimal
+// too ("p < 0.05" p 영점영오 미만, "n > 30" n 삼십 초과).
 void bound(Chars chars, size_t start, Spans & result) {
     const char32_t c = chars[start];
     const size_t from = start + 1 + (char_at(chars, start + 1) == ' ' ? 1 : 0);
     const size_t run = digit_run_end(chars, from);
     const bool age = char_at(chars, run) == U'세' && !is_hangul_syllable(char_at(chars, run + 1));
-    const size_t end = age ? run + 1 : run;
+    const size_t letter = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    const bool variable =
+        letter > 0 && common::is_ascii_letter(chars[letter - 1]) && (letter == 1 || !is_ascii_alnum(chars[letter - 2]));
+    const size_t point = variable && !age && char_at(chars, run) == '.' ? digit_run_end(chars, run + 1) : run;
+    const size_t end = age ? run + 1 : point > run + 1 ? point : run;
     const char32_t next = char_at(chars, end);
-    if ((c != U'≤' && c != U'≥') || run == from || run - from > 17 || is_ascii_alnum(next) ||
-        is_hangul_syllable(next) || ((next == '.' || next == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
+    const bool strict = c == '<' || c == '>';
+    if ((c != U'≤' && c != U'≥' && !(strict && variable)) || run == from || run - from > 17 || is_ascii_alnum(next) ||
+        ((next == '.' || next == ',') && is_ascii_digit(char_at(chars, end + 1)))) {
         return;
     }
+    if (is_hangul_syllable(next) && !(end > run && !age)) {
+        return;
+    }
+    std::string words = cardinal::read(chars, from, run);
+    if (end > run && !age) {
+        words += "점";
+        for (size_t k = run + 1; k < end; ++k) {
+            words += number::SINO_DIGITS[chars[k] - '0'];
+        }
+    }
+    static constexpr std::string_view WORDS[] = {"\u00A0이하", "\u00A0이상", "\u00A0미만", "\u00A0초과"};
+    const size_t which = c == U'≤' ? 0 : c == U'≥' ? 1 : c == '<' ? 2 : 3;
     std::string text;
-    graph_utils::name_field(
-        text, cardinal::read(chars, from, run) + (age ? "\u00A0세" : "") + (c == U'≤' ? "\u00A0이하" : "\u00A0이상"));
+    graph_utils::name_field(text, words + (age ? "\u00A0세" : "") + std::string(WORDS[which]));
     graph_utils::add(result, end, std::move(text), 0);
 }
 
@@ -386,8 +403,55 @@ size_t quarter_of_four_end(Chars chars, size_t start) {
     return quarter ? start + 5 : start;
 }
 
+// A DOI, its number and marks said one by one ("doi:10.1000/182" 디오아이 일영 점 일영영영
+// 슬래시 일팔이); a mark of the sentence after it stays.
+void doi(Chars chars, size_t start, Spans & result) {
+    if (!(starts_with(chars, start, U"doi:") || starts_with(chars, start, U"DOI:") ||
+          starts_with(chars, start, U"DOI ")) ||
+        (start > 0 && is_ascii_alnum(chars[start - 1]))) {
+        return;
+    }
+    const size_t from = start + 4 + (char_at(chars, start + 4) == ' ' ? 1 : 0);
+    if (!starts_with(chars, from, U"10.")) {
+        return;
+    }
+    size_t end = from;
+    while (end < chars.size() && (is_ascii_alnum(chars[end]) || text::among(U"./-", chars[end]))) {
+        ++end;
+    }
+    while (end > from && chars[end - 1] == '.') {
+        --end;
+    }
+    std::string words = "디오아이";
+    int run = 0;  // 1 after a letter, 2 after a digit
+    for (size_t k = from; k < end; ++k) {
+        const char32_t c = chars[k];
+        const bool letter = common::is_ascii_letter(c);
+        const int kind = letter ? 1 : is_ascii_digit(c) ? 2 : 0;
+        if (kind == 0 || kind != run) {
+            words += "\u00A0";
+        }
+        if (is_ascii_digit(c)) {
+            words += number::SINO_DIGITS[c - '0'];
+        } else if (letter) {
+            text::append_utf8(words, c);
+        } else if (c == '.') {
+            words += "점";
+        } else if (c == '/') {
+            words += "슬래시";
+        } else {
+            words += "하이픈";
+        }
+        run = kind;
+    }
+    std::string text;
+    graph_utils::name_field(text, words);
+    graph_utils::add(result, end, std::move(text), -100000);
+}
+
 Spans tag(Chars chars, size_t start) {
     Spans result;
+    doi(chars, start, result);
     stars(chars, start, result);
     letter_power(chars, start, result);
     bundle(chars, start, result);

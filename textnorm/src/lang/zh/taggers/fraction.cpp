@@ -317,10 +317,14 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 piece(g, {{"numerator", whole}, {"denominator", digits(r + 1, g)}});
             }
         } else if (chars[r] == U'.' && signs == 0) {
-            // A decimal over a whole number, a rating ("4.5/5"): 五分之四点五.
+            // A decimal over a whole number or a decimal, a rating ("4.5/5"): 五分之四点五;
+            // a grade ("3.7/4.0"): 四点零分之三点七.
             const size_t f = digit_run_end(chars, r + 1);
-            const size_t e = f < n && chars[f] == U'/' ? integer_part(chars, f + 1) : f;
-            if (f > r + 1 && e > f + 1 && (e == n || !text::among(U"./0123456789", chars[e]))) {
+            const size_t w = f < n && chars[f] == U'/' ? integer_part(chars, f + 1) : f;
+            const size_t e = w > f + 1 && w + 1 < n && chars[w] == U'.' && is_ascii_digit(chars[w + 1])
+                                 ? digit_run_end(chars, w + 1)
+                                 : w;
+            if (f > r + 1 && w > f + 1 && (e == n || !text::among(U"./0123456789", chars[e]))) {
                 sink.offer(e, -3000000, [&](std::string & t) {
                     open(t, 0);
                     t.append("numerator: \"");
@@ -328,7 +332,11 @@ void spans(Chars chars, size_t p, Sink & sink) {
                     t.append("点");
                     digit_names(chars.substr(r + 1, f - r - 1), t);
                     t.append("\" denominator: \"");
-                    cardinal::just_cardinal(chars.substr(f + 1, e - f - 1), t);
+                    cardinal::just_cardinal(chars.substr(f + 1, w - f - 1), t);
+                    if (e > w) {
+                        t.append("点");
+                        digit_names(chars.substr(w + 1, e - w - 1), t);
+                    }
                     t.append("\" }");
                 });
             }

@@ -353,6 +353,19 @@ void sided_angle(Chars chars, size_t p, Sink & sink) {
         });
         return;
     }
+    // Its side written before a decimal comma ("东经127,03°" 东经一百二十七点零三度).
+    const size_t run = digit_run_end(chars, p);
+    const size_t f = run < chars.size() && chars[run] == U',' ? digit_run_end(chars, run + 1) : run;
+    if (p >= 2 && run - p <= 3 && f > run + 1 && f - run <= 7 && common::char_at(chars, f) == U'°' &&
+        std::find(std::begin(SIDES), std::end(SIDES), chars.substr(p - 2, 2)) != std::end(SIDES)) {
+        sink.offer(f + 1, 0, [&](std::string & t) {
+            std::string words;
+            cardinal::just_cardinal(chars.substr(p, run - p), words);
+            words += "点";
+            digit_names(chars.substr(run + 1, f - run - 1), words);
+            field(t, "name", words + "度");
+        });
+    }
     const std::optional<common::SidedAngle> angle = common::sided_angle_at(chars.substr(p), 0);
     static constexpr std::string_view PARTS[] = {"度", "分", "秒"};
     const bool named = angle && p >= 2 && chars.substr(p - 2, 2) == SIDES[angle->side];
@@ -725,6 +738,15 @@ bool match_up(Chars chars, size_t u, size_t end) {
 
 void spans(Chars chars, size_t p, Sink & sink) {
     const size_t n = chars.size();
+    // A unit alone after 每 ("每m²" 每平方米, "每kg").
+    if (p > 0 && chars[p - 1] == U'每' && !is_ascii_digit(chars[p])) {
+        for (const text::PrefixMatch & m : all_units().prefix_matches(chars, p)) {
+            if (m.end - p >= 1 && (m.end == n || !common::is_ascii_letter(chars[m.end])) &&
+                common::is_ascii_letter(chars[p])) {
+                sink.offer(m.end, 0, [&](std::string & t) { field(t, "name", m.row->value); });
+            }
+        }
+    }
     size_t d = p;
     if (chars[d] == U'负' || chars[d] == U'負') {
         ++d;

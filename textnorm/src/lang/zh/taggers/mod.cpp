@@ -101,7 +101,8 @@ uint32_t selection(Chars chars, size_t pos) {
                (grouped > pos ? follower_branches(chars, grouped) : 0) |
                (measure::counted_pair_end(chars, pos) > pos ||
                         measure::unit_after_magnitude(chars, digit_run_end(chars, pos)) ||
-                        common::e_notation_parts(chars, pos) || common::decimal_sided_angle_at(chars, pos)
+                        common::e_notation_parts(chars, pos) || common::decimal_sided_angle_at(chars, pos) ||
+                        (pos > 0 && text::among(U"经纬", chars[pos - 1]))
                     ? 1u << 3
                     : 0);
     }
