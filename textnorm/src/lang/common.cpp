@@ -8661,46 +8661,6 @@ std::optional<std::string> dashed_code_words(const DashedCode & code,
     return words;
 }
 
-std::optional<std::u32string> unit_sizes_by(std::u32string_view chars, std::u32string_view by) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = 2; p + 2 < chars.size(); ++p) {
-        if ((chars[p] != 'x' && chars[p] != U'×') || chars[p - 1] != ' ' || chars[p + 1] != ' ' ||
-            !is_ascii_digit(chars[p + 2])) {
-            continue;
-        }
-        size_t unit = p - 1;
-        while (unit > 0 && p - 1 - unit < 6 && is_alphabetic(chars[unit - 1])) {
-            --unit;
-        }
-        const size_t number_end = unit > 0 && chars[unit - 1] == ' ' ? unit - 1 : unit;
-        if (unit == p - 1 || p - 1 - unit > 5 || number_end == 0 || !is_ascii_digit(chars[number_end - 1])) {
-            continue;
-        }
-        size_t second = p + 2;
-        while (second < chars.size() && second < p + 16 &&
-               (is_ascii_digit(chars[second]) ||
-                (text::among(U",.", chars[second]) && is_ascii_digit(char_at(chars, second + 1))))) {
-            ++second;
-        }
-        const std::u32string_view first_unit = chars.substr(unit, p - 1 - unit);
-        const size_t second_unit = char_at(chars, second) == ' ' ? second + 1 : second;
-        if (!starts_with(chars, second_unit, first_unit) ||
-            is_alphabetic(char_at(chars, second_unit + first_unit.size()))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(by);
-        copied = p + 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 namespace {
 
 // The end of a day of one or two ASCII digits at `pos` that no digit follows, or `pos`.
@@ -8811,6 +8771,10 @@ std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::
         out->append(chars.substr(copied));
     }
     return out;
+}
+
+std::optional<std::u32string> alternating_volts(std::u32string_view chars) {
+    return alternating_volts(chars, U"");
 }
 
 std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32_t mark, std::u32string_view word) {
@@ -8951,20 +8915,6 @@ std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_
         return std::nullopt;
     }
     return ColonScore{uint64_t(hour(start, dash)), uint64_t(hour(dash + 1, end)), end};
-}
-
-std::optional<std::u32string> alternating_volts(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t p = chars.find(U"V~"); p != std::u32string_view::npos; p = chars.find(U"V~", p + 2)) {
-        const size_t before = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
-        if (before == 0 || !is_ascii_digit(chars[before - 1]) || is_alphanumeric(char_at(chars, p + 2))) {
-            continue;
-        }
-        insert_at(out, chars, copied, p + 1, U"");
-        copied = p + 2;
-    }
-    return with_rest(std::move(out), chars, copied);
 }
 
 namespace {
@@ -9235,26 +9185,6 @@ std::optional<std::u32string> dashed_number_row(std::u32string_view chars) {
             }
         }
         i = std::max(i, end > i ? end - 1 : i);
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
-std::optional<std::u32string> alternating_volts(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"V~"); at != std::u32string_view::npos; at = chars.find(U"V~", at + 2)) {
-        const size_t number = at > 0 && chars[at - 1] == ' ' ? at - 1 : at;
-        if (number == 0 || !is_ascii_digit(chars[number - 1]) || is_alphanumeric(char_at(chars, at + 2))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, at + 1 - copied));
-        copied = at + 2;
     }
     if (out) {
         out->append(chars.substr(copied));

@@ -3340,12 +3340,6 @@ std::optional<std::string> dashed_code_words(const DashedCode & code,
                                              const std::function<std::optional<std::string>(std::string_view)> & number,
                                              std::string_view point);
 
-// The text with `by` for the spaced x or "×" between two measures of one unit, a size ("4 m x
-// 3 m", "60 cm × 60 cm" as "4 m por 3 m"): a number, a blank if any and a unit of one to five
-// letters before the sign, a number and the same unit after it, no letter after the unit.
-// Nothing when the text holds none.
-std::optional<std::u32string> unit_sizes_by(std::u32string_view chars, std::u32string_view by);
-
 // The text with each dash between two dates of a day and a month's name said as `to` ("5 Maret–7
 // April" as "5 Maret sampai 7 April"; "Marso 5 - Abril 7"): a day of one or two ASCII digits, a
 // blank and one of `months`, or the month first, on each side of a "-", "–" or "—" with or
@@ -3358,6 +3352,7 @@ std::optional<std::u32string> day_month_dash_ranges(std::u32string_view chars,
 // lead ("230 V~ 50 Hz", "220V~") written as a blank and `word`, or dropped, unsaid, for no word;
 // no letter or digit after the "~". Nothing when it holds none.
 std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::u32string_view word);
+std::optional<std::u32string> alternating_volts(std::u32string_view chars);  // the tilde dropped
 
 // The text with the slash between two decimals written with `mark` ("3,75/4,00", a grade over its
 // scale) as `word`: one to three ASCII digits, the mark and one to three digits on each side, no
@@ -3376,11 +3371,6 @@ std::optional<ColonScore> set_score_at(std::u32string_view chars, size_t start, 
 // joined by a hyphen or an en dash, no letter, digit or point after them. The two hours and
 // where they end; a falling pair is no score there.
 std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_t start, char32_t zero = U'0');
-
-// The text with the tilde of an alternating current's volts after a number dropped ("230 V~"
-// as "230 V"): "V~" after a digit, glued or after a blank, before no letter or digit. Nothing
-// when it holds none.
-std::optional<std::u32string> alternating_volts(std::u32string_view chars);
 
 // The text with the dash of a set lost in a tie-break written as a blank ("6–7 (3)", "6-7(3)" as
 // "6 7 (3)"), so that it reads as the score of "7–6 (5)" does and not as a range: "6", a hyphen
@@ -3443,10 +3433,5 @@ std::optional<std::u32string> sign_between_measures(std::u32string_view chars, s
 // no letter, digit or mark of a number before the first, none after the last, nor an equals
 // sign after it ("9 - 3 - 2 = 4" stays). Nothing when the text holds none.
 std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
-
-// The text without the tilde of alternating current after a voltage ("230 V~ 50 Hz", "230V~"
-// as "230 V 50 Hz"): "V~" after a digit and perhaps a blank, no letter or digit after the tilde.
-// Nothing when the text holds none.
-std::optional<std::u32string> alternating_volts(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

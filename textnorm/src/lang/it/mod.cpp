@@ -261,9 +261,9 @@ class It : public pipeline::Grammar {
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
-            {[](std::u32string_view c) { return common::alternating_volts(c, U""); },
+            {common::alternating_volts,
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" su "); },
-             [](std::u32string_view c) { return common::unit_sizes_by(c, U"per"); },
+             [](std::u32string_view c) { return common::sign_between_measures(c, U"per"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"più", U"min", U"min", U"s", U"s"); },
              common::glue_spaced_scores, common::glue_degree_scale,

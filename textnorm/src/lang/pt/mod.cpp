@@ -353,8 +353,8 @@ std::optional<std::u32string> edition_after_ordinal(std::u32string_view chars) {
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::alternating_volts(c, U""); },
-         [](std::u32string_view c) { return common::unit_sizes_by(c, U"por"); },
+        {common::alternating_volts,
+         [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
          [](std::u32string_view c) { return common::race_gaps(c, U"mais", U"min", U"min", U"s", U"s"); },
          common::glue_spaced_scores,

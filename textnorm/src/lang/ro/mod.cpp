@@ -1533,9 +1533,9 @@ std::optional<std::u32string> units_after_per(std::u32string_view chars) {
 std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
-        {[](std::u32string_view c) { return common::alternating_volts(c, U""); },
+        {common::alternating_volts,
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" din "); },
-         [](std::u32string_view c) { return common::unit_sizes_by(c, U"pe"); },
+         [](std::u32string_view c) { return common::sign_between_measures(c, U"pe"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
          version_words,
          [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
