@@ -1412,7 +1412,8 @@ TEST(GermanSentences, ForecastsSchoolsShopsAndLetters) {
         {"Der Anteil der 15- bis 64-Jährigen beträgt 64 %.",
          "Der Anteil der fünfzehn bis vier und sechzig Jährigen beträgt vier und sechzig prozent."},
         {"Wasserkocher: 230 V~ 50 Hz.", "Wasserkocher: zwei hundert dreißig volt fünfzig hertz."},
-        {"Quote 5/2 auf einen Heimsieg.", "Quote fünf zu zwei auf einen Heimsieg."},
+        {"Odds 5/2 auf einen Heimsieg; die Quote 1/3 wurde erreicht.",
+         "Odds fünf zu zwei auf einen Heimsieg; die Quote ein drittel wurde erreicht."},
         {"Sie verlor den ersten Satz 6–7 (3).", "Sie verlor den ersten Satz sechs zu sieben (drei)."},
     };
     check(cases, "de");

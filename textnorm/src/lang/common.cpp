@@ -8860,7 +8860,11 @@ std::optional<ColonScore> set_score_at(std::u32string_view chars, size_t start, 
         ++after;
     }
     after += comma(after) ? 1 : 0;
-    if (char_at(chars, after) == ' ' && lone_set_score(chars, after + 1, zero)) {
+    // (Of two sets in a row one falls: "4–6, 5–7 साल" are ages.)
+    const auto one_falls = [&](const std::optional<ColonScore> & other) {
+        return other && (set->first > set->second || other->first > other->second);
+    };
+    if (char_at(chars, after) == ' ' && one_falls(lone_set_score(chars, after + 1, zero))) {
         return set;
     }
     // Before: a set's score, perhaps with its tie-break's points, then ", " or a blank.
@@ -8881,13 +8885,14 @@ std::optional<ColonScore> set_score_at(std::u32string_view chars, size_t start, 
         }
         before = open - 1;
     }
-    if (before < 3 || !lone_set_score(chars, before - 3, zero)) {
+    if (before < 3 || !one_falls(lone_set_score(chars, before - 3, zero))) {
         return std::nullopt;
     }
     return set;
 }
 
-std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_t start, char32_t zero) {
+std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_t start, const Weekday (&days)[7],
+                                                char32_t zero) {
     const auto hour_end = [&](size_t k) {
         size_t e = k;
         while (e < chars.size() && e - k < 3 && digit_value(chars[e], zero) >= 0) {
@@ -8914,6 +8919,17 @@ std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_
     if (k == start - 1 || k < 2 || !text::among(U"-\u2013", chars[k - 1]) || !word_letter(chars[k - 2])) {
         return std::nullopt;
     }
+    size_t first = k - 1;
+    while (first > 0 && k - first < 32 && word_letter(chars[first - 1])) {
+        --first;
+    }
+    const auto day_at = [&](size_t from) {
+        return std::any_of(std::begin(days), std::end(days),
+                           [&](const Weekday & day) { return starts_with(chars, from, day.written); });
+    };
+    if (!day_at(first) || !day_at(k)) {
+        return std::nullopt;
+    }
     return ColonScore{uint64_t(hour(start, dash)), uint64_t(hour(dash + 1, end)), end};
 }
 
@@ -8931,6 +8947,16 @@ std::optional<std::u32string> losing_tiebreaks_joined(std::u32string_view chars,
         const size_t open = p + 3 + (char_at(chars, p + 3) == ' ' ? 1 : 0);
         const size_t digits = digit_run_end(chars, open + 1);
         if (char_at(chars, open) != '(' || digits == open + 1 || digits - open > 3 || char_at(chars, digits) != ')') {
+            continue;
+        }
+        // (Set apart from its bracket, only after a set's word or beside another set: "side 6-7 (2)"
+        // are pages.)
+        static constexpr std::u32string_view SET_WORDS[] = {U"set", U"sæt", U"erä", U"satz"};
+        const std::u32string before = p > 1 ? lower_word_before(chars, p - 1).first : std::u32string();
+        const bool set_word = std::any_of(std::begin(SET_WORDS), std::end(SET_WORDS), [&](std::u32string_view stem) {
+            return before.compare(0, stem.size(), stem) == 0;
+        });
+        if (open > p + 3 && !set_word && !set_score_at(chars, p)) {
             continue;
         }
         insert_at(out, chars, copied, p + 1, joint);
@@ -9175,7 +9201,7 @@ std::optional<std::u32string> dashed_number_row(std::u32string_view chars) {
         const size_t after = next == ' ' ? end + 1 : end;
         const bool closed = end > i && !is_alphanumeric(next) && next != '=' && char_at(chars, after) != '=' &&
                             !((next == '.' || next == ',') && is_ascii_digit(char_at(chars, end + 1)));
-        if (dashes.size() >= 2 && closed) {
+        if (dashes.size() >= 3 && closed) {
             if (!out) {
                 out.emplace();
             }

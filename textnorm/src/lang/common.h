@@ -3362,21 +3362,23 @@ std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32
 
 // A tennis set's score at `start` ("6–4", "3-6", "7–6", digits ASCII or from `zero`) that stands
 // in a list of sets: a set's score before or after it beyond a blank, perhaps with a comma ("," or
-// "،"), or a tie-break's "(" and a digit after it. A rising pair counts, since a set is lost as
-// well as won. The two numbers and where the pair ends.
+// "،") where one of the two falls, or a tie-break's "(" and a digit after it. A rising pair
+// counts, since a set is lost as well as won ("6–4, 3–6"; "4–6, 5–7 साल" are ages). The two
+// numbers and where the pair ends.
 std::optional<ColonScore> set_score_at(std::u32string_view chars, size_t start, char32_t zero = U'0');
 
-// A range of hours at `start` after a range of days written in words and a blank ("सोम–शुक्र
-// 9–6", "Mon-Fri 8-18"): two numbers of one or two digits, ASCII or from `zero`, none above 24,
-// joined by a hyphen or an en dash, no letter, digit or point after them. The two hours and
-// where they end; a falling pair is no score there.
-std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_t start, char32_t zero = U'0');
+// A range of hours at `start` after a range of `days` and a blank ("सोम–शुक्र 9–6", each day
+// begun by a day's short form): two numbers of one or two digits, ASCII or from `zero`, none
+// above 24, joined by a hyphen or an en dash, no letter, digit or point after them. The two hours
+// and where they end; a falling pair is no score there ("भारत–पाकिस्तान 2–1" is one).
+std::optional<ColonScore> hours_after_day_range(std::u32string_view chars, size_t start, const Weekday (&days)[7],
+                                                char32_t zero = U'0');
 
 // The text with the dash of a set lost in a tie-break written as a blank ("6–7 (3)", "6-7(3)" as
 // "6 7 (3)"), so that it reads as the score of "7–6 (5)" does and not as a range: "6", a hyphen
-// or an en dash and "7" after no letter, digit or point, a blank or none, then "(", one or two
-// digits and ")". Nothing when it holds none. losing_tiebreaks_as_colons writes the dash as a
-// colon ("6:7 (3)").
+// or an en dash and "7" after no letter, digit or point, a blank or none (a blank only after a
+// set's word, "sett", "sæt", "erän", "Satz", or beside another set, as set_score_at finds), then
+// "(", one or two digits and ")". Nothing when it holds none. losing_tiebreaks_as_colons writes the dash as a colon ("6:7 (3)").
 std::optional<std::u32string> losing_tiebreaks_apart(std::u32string_view chars);
 std::optional<std::u32string> losing_tiebreaks_as_colons(std::u32string_view chars);
 
@@ -3428,10 +3430,10 @@ std::optional<std::u32string> dash_between_names_apart(std::u32string_view chars
 // nothing when it holds none.
 std::optional<std::u32string> sign_between_measures(std::u32string_view chars, std::u32string_view word);
 
-// The text with ", " for each spaced hyphen or en dash of a row of three whole numbers or more
+// The text with ", " for each spaced hyphen or en dash of a row of four whole numbers or more
 // of one or two digits ("5 - 12 - 23 - 31 - 34", a draw's numbers, as "5, 12, 23, 31, 34"):
 // no letter, digit or mark of a number before the first, none after the last, nor an equals
-// sign after it ("9 - 3 - 2 = 4" stays). Nothing when the text holds none.
+// sign after it ("9 - 3 - 2 - 1 = 3" stays, as do three: "10 - 3 - 2"). Nothing when the text holds none.
 std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

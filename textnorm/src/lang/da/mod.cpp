@@ -550,7 +550,7 @@ constexpr int64_t KILOMETRE_MARK_WEIGHT = 1010000;
 
 bool kilometre_mark_at(std::u32string_view chars, size_t start) {
     return chars.substr(start, 3) == U"km " && common::is_ascii_digit(common::char_at(chars, start + 3)) &&
-           !(start > 0 && (common::is_alphanumeric(chars[start - 1]) || common::is_ascii_digit(chars[start - 1])));
+           !(start > 0 && common::is_alphanumeric(chars[start - 1]));
 }
 
 // A floor and a side in an address: 2. tv. is anden til venstre, 3. th. tredje til højre. A

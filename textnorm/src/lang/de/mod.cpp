@@ -286,9 +286,8 @@ public:
         if (std::optional<std::u32string> volts = common::alternating_volts(out ? *out : text)) {
             out = std::move(volts);
         }
-        // Quote 5/2: odds, no fraction.
-        if (std::optional<std::u32string> odds =
-                common::odds_slashes_as(out ? *out : text, {U"quote", U"quoten", U"odds"}, U"zu")) {
+        // Odds 5/2: odds, no fraction ("Die Quote 1/3" is a share).
+        if (std::optional<std::u32string> odds = common::odds_slashes_as(out ? *out : text, {U"odds"}, U"zu")) {
             out = std::move(odds);
         }
         return out;

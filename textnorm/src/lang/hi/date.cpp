@@ -294,10 +294,12 @@ void century_and_decade(std::string_view t, size_t end, std::vector<lattice::Can
     }
 }
 
-// The value of a day number of one or two digits, or 0.
 // The value of one to three digits, or -1.
 int small_value(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);
+    if (chars.empty() || chars.size() > 3) {
+        return -1;
+    }
     int v = 0;
     for (const char32_t c : chars) {
         if (!is_digit(c)) {
@@ -305,19 +307,13 @@ int small_value(std::string_view text) {
         }
         v = 10 * v + digit_value(c);
     }
-    return !chars.empty() && chars.size() <= 3 ? v : -1;
+    return v;
 }
 
+// The value of a day number of one or two digits, or 0.
 int day_value(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
-    int v = 0;
-    for (const char32_t c : chars) {
-        if (!is_digit(c)) {
-            return 0;
-        }
-        v = 10 * v + digit_value(c);
-    }
-    return chars.size() <= 2 && v <= 31 ? v : 0;
+    const int v = char_count(text) <= 2 ? small_value(text) : -1;
+    return v >= 0 && v <= 31 ? v : 0;
 }
 
 // Whether `tail` is nothing or a postposition, after a fiscal word if `fiscal`.

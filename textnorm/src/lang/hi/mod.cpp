@@ -778,7 +778,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     const std::u32string_view won = chars.substr(start, dash - start);
     const std::u32string_view lost = dash_end > dash ? chars.substr(dash + 1, dash_end - dash - 1) : U"";
     // Hours after a range of days ("सोम–शुक्र 9–6") are a range: नौ से छह.
-    const std::optional<common::ColonScore> hours = common::hours_after_day_range(chars, start, 0x0966);
+    const std::optional<common::ColonScore> hours = common::hours_after_day_range(chars, start, DAYS, 0x0966);
     if (hours) {
         push_words(out, hours->end,
                    [&] { return cardinal_words(hours->first) + " से " + cardinal_words(hours->second); });

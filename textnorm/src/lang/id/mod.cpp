@@ -378,8 +378,6 @@ const lattice::Classifier * Indonesian::punct() const {
 
 namespace {
 
-// The magnitude of an earthquake after its word, "Gempa M 5,8" or "gempa berkekuatan M5,8": the
-// M is "magnitudo".
 // The text with the slash of a law or a decree numbered within its year after its word said
 // tahun ("UU 11/2020" UU sebelas tahun dua ribu dua puluh, "PP Nomor 35/2021"): a number of one
 // to four digits, the slash and a year from 1900 to 2099 that no letter, digit or slash follows.
@@ -414,6 +412,8 @@ std::optional<std::u32string> numbered_laws(std::u32string_view chars) {
     return out;
 }
 
+// The magnitude of an earthquake after its word, "Gempa M 5,8" or "gempa berkekuatan M5,8": the
+// M is "magnitudo".
 std::optional<std::u32string> magnitudes(std::u32string_view chars) {
     static constexpr std::u32string_view QUAKE[] = {U"gempa", U"Gempa", U"berkekuatan", U"susulan"};
     std::optional<std::u32string> out;

@@ -590,7 +590,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, set->end, [&] { return cardinal_words(set->first) + "-" + cardinal_words(set->second); });
     }
     // Hours after a range of days ("सोम–शुक्र 9–6") are a range, no score: नऊ ते सहा.
-    if (const std::optional<common::ColonScore> hours = common::hours_after_day_range(chars, start, 0x0966)) {
+    if (const std::optional<common::ColonScore> hours = common::hours_after_day_range(chars, start, DAYS, 0x0966)) {
         push_words(out, hours->end,
                    [&] { return cardinal_words(hours->first) + " ते " + cardinal_words(hours->second); });
     }

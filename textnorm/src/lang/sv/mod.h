@@ -89,7 +89,7 @@ public:
             out = std::move(odds);
         }
         if (std::optional<std::u32string> ratios = common::ratio_colons_as(
-                out ? *out : chars, {U"späd", U"utspädning", U"blandning", U"blandas", U"blanda"}, {}, U"till")) {
+                out ? *out : chars, {U"späd", U"utspädning", U"blandning"}, {}, U"till")) {
             out = std::move(ratios);
         }
         return out;

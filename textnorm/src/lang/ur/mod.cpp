@@ -409,7 +409,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
                    [&] { return cardinal_words(sura->chapter) + " آیت " + cardinal_words(sura->verse); });
     }
     // Hours after a range of days ("پیر–جمعہ 9–5") are a range, no score: نو سے پانچ.
-    if (const std::optional<common::ColonScore> hours = common::hours_after_day_range(chars, pos, 0x06F0)) {
+    if (const std::optional<common::ColonScore> hours = common::hours_after_day_range(chars, pos, DAYS, 0x06F0)) {
         push_words(out, hours->end,
                    [&] { return cardinal_words(hours->first) + " سے " + cardinal_words(hours->second); });
     }

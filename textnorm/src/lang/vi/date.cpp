@@ -94,11 +94,13 @@ bool word_at(std::u32string_view chars, size_t p, std::u32string_view word) {
     return first == word[0] && chars.substr(p + 1, word.size() - 1) == word.substr(1);
 }
 
-// Words after which a day and month stand alone: "từ 1/1", "vào 15/8", "trước 30/4", "nghỉ lễ 2/9",
-// "dịp 30/4", "mừng 8/3".
-constexpr std::array<std::u32string_view, 9> DAY_MONTH_LEADS = {
-    U"từ", U"vào", U"hôm", U"trước", U"sau", U"nghỉ", U"lễ", U"dịp", U"mừng",
+// Words after which a day and month stand alone: "từ 1/1", "vào 15/8", "trước 30/4", "dịp 30/4",
+// "mừng 8/3".
+constexpr std::array<std::u32string_view, 7> DAY_MONTH_LEADS = {
+    U"từ", U"vào", U"hôm", U"trước", U"sau", U"dịp", U"mừng",
 };
+// And after which a half, a third or a quarter stays a share: "nghỉ lễ 2/9", but "nghỉ 1/2 ngày".
+constexpr std::array<std::u32string_view, 2> HOLIDAY_LEADS = {U"nghỉ", U"lễ"};
 
 // Parts of the day, after which a day and month may also be written with a dash: "sáng 15-8".
 constexpr std::array<std::u32string_view, 5> PARTS_OF_DAY = {
@@ -122,9 +124,13 @@ bool after_part_of_day(std::u32string_view chars, size_t p) {
 }
 
 bool after_day_month_lead(std::u32string_view chars, size_t p) {
-    return after_part_of_day(chars, p) ||
-           std::any_of(DAY_MONTH_LEADS.begin(), DAY_MONTH_LEADS.end(),
-                       [&](std::u32string_view word) { return after_word(chars, p, word); });
+    const auto after_any = [&](const auto & words) {
+        return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) { return after_word(chars, p, word); });
+    };
+    // (A share: one digit, a slash and a greater 2, 3 or 4.)
+    const bool share = p + 2 < chars.size() && chars[p + 1] == '/' && text::among(U"234", chars[p + 2]) &&
+                       chars[p] >= '1' && chars[p] < chars[p + 2] && !common::is_ascii_digit(common::char_at(chars, p + 3));
+    return after_part_of_day(chars, p) || after_any(DAY_MONTH_LEADS) || (!share && after_any(HOLIDAY_LEADS));
 }
 
 // A dash after a day and month ends them after a part of the day, unless a clock follows
