@@ -948,11 +948,17 @@ Rewrite en_month_day(std::string_view text) {
             c[i] < denominator[0] && first_end == i + 1;
         const bool time_after = slashed_end > first_end + 1 && clock_follows(c, slashed_end) &&
                                 (!fraction_like || c.compare(slashed_end, 3, U" @ ") == 0);
-        // "Closed 24/12", "on 24/12 and 25/12": after "closed" or in a list of dates (not a half or
-        // a quarter: "On 3/4, 1/2 of them").
-        const bool closed = free && !fraction_like && i > 1 && c[i - 1] == ' ' &&
+        // "Closed 24/12", "on 24/12 and 25/12": after "closed" or in a list of dates, a day above
+        // twelve and a month ("closed 10/12 hours", "7/10 of people" stay).
+        const unsigned lead = first_end == i + 2 ? two_digit_value(c, i) : 0;
+        const unsigned month_number =
+            denominator.size() == 2 ? two_digit_value(c, first_end + 1)
+            : denominator.size() == 1 ? digit_value(denominator[0])
+                                      : 0;
+        const bool day_then_month = lead > 12 && lead <= 31 && month_number >= 1 && month_number <= 12;
+        const bool closed = free && day_then_month && i > 1 && c[i - 1] == ' ' &&
                             (word_ending_at(c, i - 1) == U"closed" || word_ending_at(c, i - 1) == U"Closed");
-        const bool listed_date = free && !fraction_like && last_date_end > 0 &&
+        const bool listed_date = free && day_then_month && last_date_end > 0 &&
                                  (c.compare(last_date_end, i - last_date_end, U", ") == 0 ||
                                   c.compare(last_date_end, i - last_date_end, U" , ") == 0 ||
                                   c.compare(last_date_end, i - last_date_end, U" and ") == 0 ||
@@ -2953,13 +2959,16 @@ Rewrite en_reference_words(std::string_view text) {
         }
         const std::u32string_view word = starts_word(c, i) ? word_starting_at(c, i) : std::u32string_view();
         const size_t end = i + word.size();
-        // "Rev. C", "Rev. 2", "Rev. A1": a drawing's revision ("Rev. Smith", "Rev. J. Smith" are reverends).
+        // "Rev. C", "Rev. 2", "Rev. A1": a drawing's revision ("Rev. Smith", "Rev. J. Smith", "Rev. W
+        // Awdry" are reverends, "The Rev. I think" one and a pronoun).
         if (word == U"Rev" && end + 2 < c.size() && c.compare(end, 2, U". ") == 0) {
             const size_t mark = end + 2;
             const char32_t next = mark + 1 < c.size() ? c[mark + 1] : U' ';
-            const bool initial =
-                next == '.' && mark + 3 < c.size() && c[mark + 2] == ' ' && is_ascii_capital(c[mark + 3]);
-            if (ascii_digit_at(c, mark) || (is_ascii_capital(c[mark]) && !is_ascii_letter(next) && !initial)) {
+            const size_t name = next == '.' ? mark + 3 : mark + 2;  // after an initial and its blank
+            const bool initial = text::among(U". ", next) && name < c.size() && c[name - 1] == ' ' &&
+                                 is_ascii_capital(c[name]);
+            if (ascii_digit_at(c, mark) ||
+                (is_ascii_capital(c[mark]) && c[mark] != 'I' && !is_ascii_letter(next) && !initial)) {
                 out += "revision";
                 return end + 1;
             }
@@ -4413,26 +4422,25 @@ Rewrite en_drawn_numbers(std::string_view text) {
     if (text.find('-') == std::string_view::npos) {
         return std::nullopt;
     }
-    // Five numbers or more of one or two digits, or four with two of two digits: no date, no
-    // telephone, no team's formation ("4-2-3-1").
+    // Five numbers or more of one or two digits, the first led by no zero: no date, no team's
+    // formation ("4-2-3-1"), no telephone in pairs ("06-12-34-56-78").
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!ascii_digit_at(c, i) || !starts_free_number(c, i) || (i > 0 && text::among(U"-+#", c[i - 1]))) {
             return i;
         }
-        size_t groups = 0, wide = 0, end = i;
+        size_t groups = 0, end = i;
         for (size_t at = i;; at = end + 1) {
             const size_t group_end = short_run_end(c, at, 2);
             if (group_end == at) {
                 break;
             }
             ++groups;
-            wide += group_end - at == 2 ? 1 : 0;
             end = group_end;
             if (end + 1 >= c.size() || c[end] != '-' || !ascii_digit_at(c, end + 1)) {
                 break;
             }
         }
-        if (!(groups >= 5 || (groups == 4 && wide >= 2)) || !ends_free_number(c, end) ||
+        if (groups < 5 || c[i] == '0' || !ends_free_number(c, end) ||
             (end < c.size() && c[end] == '-')) {
             return i;
         }

@@ -944,6 +944,7 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Regulation (EU) twenty sixteen slash six hundred and seventy nine, Regulation (EC) No nineteen oh seven "
          "slash two thousand six and Directive two thousand nine slash forty eight slash EC apply."},
         {"See doi:10.1000/182.", "See D O I one zero dot one thousand slash one eight two."},
+        {"Install version 3.10.12 now; the Rev. I think so; Rev. W Awdry wrote it.", "Install version three point ten point twelve now; the Reverend I think so; Reverend W Awdry wrote it."},
         {"Drawing A-101 Rev. C, Rev. 2 and Rev. A1; Rev. Smith and Rev. J. Smith spoke; see Rev. 21:4.",
          "Drawing A one oh one revision C, revision two and revision A one; Reverend Smith and Reverend J. Smith "
          "spoke; "
@@ -1355,14 +1356,15 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "watts per meter kelvin. M twenty five junction ten to junction eleven: three kilometers queue; the A one M "
          "junction five to "
          "junction six."},
-        {"Closed 24/12 and 26/12; on 24/12, 25/12 and 1/1; on 3/4, 1/2 of them left; shares closed 1/2 higher.",
+        {"Closed 24/12 and 26/12; on 24/12, 25/12 and 7/10 of people; on 3/4, 1/2 of them left; shares closed 1/2 "
+         "higher; closed 10/12 hours.",
          "Closed the twenty fourth of december and the twenty sixth of december; on the twenty fourth of december, the "
-         "twenty fifth of december and january first; on march fourth, one half of them left; shares closed one half "
-         "higher."},
-        {"Powerball 12-24-36-48-60 PB 7; numbers 3-7-11-19; a 4-2-3-1 formation. Steps: 8,432 / "
+         "twenty fifth of december and seven tenths of people; on march fourth, one half of them left; shares closed "
+         "one half higher; closed ten over twelve hours."},
+        {"Powerball 12-24-36-48-60 PB 7; draw 5-12-23-34-45; a 4-2-3-1 formation. Steps: 8,432 / "
          "10,000; only 1/1,000 of it.",
-         "Powerball twelve, twenty four, thirty six, forty eight, sixty PB seven; numbers three, seven, eleven, "
-         "nineteen; a four-two-three-one formation. Steps: eight thousand four hundred and thirty two over ten "
+         "Powerball twelve, twenty four, thirty six, forty eight, sixty PB seven; draw five, twelve, twenty three, "
+         "thirty four, forty five; a four-two-three-one formation. Steps: eight thousand four hundred and thirty two over ten "
          "thousand; only one thousandth of it."},
         {"Oven: 180\u00B0C / 160\u00B0C fan / gas mark 4. Bowl 4.8 L (5 qt). Noise 44 dB(A); 152 kWh/annum; "
          "\u00A330k/annum. Parking "

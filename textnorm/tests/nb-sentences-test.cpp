@@ -803,6 +803,7 @@ TEST(NbSentences, HousingForecastsSchoolsAndLetters) {
          "Saldo minus tusen to hundre og trettifire kroner og femti øre etter trekk."},
         {"Vinen koster kr 95/glass og kr 349/flaske.",
          "Vinen koster nittifem kroner per glass og tre hundre og førtini kroner per flaske."},
+        {"Les side 6-7 (2) i boka.", "Les side seks til sju (to) i boka."},
         {"Hun tapte første sett 6–7 (3), men vant det andre 7–6 (5).",
          "Hun tapte første sett seks sju (tre), men vant det andre sju seks (fem)."},
         {"Vannkokeren: 230 V~ 50 Hz, 1800 W, rommer 1,7 l.",

@@ -198,6 +198,7 @@ TEST(PolishSentences, MoneyTexts) {
          "czterdzieści pięć łamane przez dwadzieścia jeden."},
         {"Kraków 2005, s. 45–67; zob. s. 12.",
          "Kraków dwa tysiące pięć, strony czterdzieści pięć do sześćdziesięciu siedmiu; zobacz stronę dwanaście."},
+        {"Na s. 12 jest rysunek.", "Na stronie dwanaście jest rysunek."},
         {"Stawka 30–35 zł/h brutto.", "Stawka trzydzieści do trzydziestu pięciu złotych za godzinę brutto."},
         {"Gole w 15. i 78. min., od 20. min. grał słabiej.",
          "Gole w piętnastej i siedemdziesiątej ósmej minucie, od dwudziestej minuty grał słabiej."},

@@ -246,6 +246,7 @@ TEST(SkSentences, AddressesNumbersAndWords) {
         {"Bratislava: Veda, 2010, s. 123–145; pozri s. 12. Podržte 5 s.",
          "Bratislava: Veda, dvetisíc desať, strany sto dvadsaťtri až sto štyridsaťpäť; pozri stranu dvanásť. Podržte "
          "päť sekúnd."},
+        {"Na s. 12 je obrázok.", "Na strane dvanásť je obrázok."},
         // Without a context word the letters IV stay as written.
         {"Trieda IV je tu.", "Trieda IV je tu."},
         {"pes", "pes"},

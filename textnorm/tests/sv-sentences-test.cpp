@@ -889,6 +889,7 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Vattenkokaren: 230 V~ 50 Hz.", "Vattenkokaren: tvåhundratrettio volt femtio hertz."},
         {"Kameran har 1,5× zoom.", "Kameran har ett komma fem gånger zoom."},
         {"Odds 5/2 på hemmaseger.", "Odds fem mot två på hemmaseger."},
+        {"Kl 1:10 blandas degen.", "Kl ett tio blandas degen."},
         {"Späd 1:10 med vatten.", "Späd ett till tio med vatten."},
         {"Kursen ger 7,5 hp.", "Kursen ger sju komma fem högskolepoäng."},
         {"Betygssnittet är 3,7/4,0, betyget 4,5/5.",

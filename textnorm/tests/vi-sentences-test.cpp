@@ -141,6 +141,7 @@ TEST(ViSentences, Dates) {
         // So is a part of the day at the start of a sentence.
         {"Sáng 15/3, tại Hà Nội. Chiều 2/9 mưa. Đêm 30/4 vui.",
          "Sáng ngày mười lăm tháng ba, tại Hà Nội. Chiều ngày hai tháng chín mưa. Đêm ngày ba mươi tháng tư vui."},
+        {"Tôi xin nghỉ 1/2 ngày.", "Tôi xin nghỉ một phần hai ngày."},
         {"Nộp trước 30/4, sau 1/5 thì muộn.", "Nộp trước ngày ba mươi tháng tư, sau ngày một tháng năm thì muộn."},
         // After a part of the day a dash parts the day and month too; hours stay a range.
         {"Sáng 15-8, đoàn đến. Đêm 24-12 vui.",

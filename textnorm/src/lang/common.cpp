@@ -3386,9 +3386,8 @@ bool word_letter(char32_t c) {
     return is_alphabetic(c) || (c >= 0x0900 && c < 0x0D80 && (c & 0x7F) == 0x4D);
 }
 
-// The lower-case letters of the word that ends at `end`, at most 32 of them, and where it
-// starts; empty when a letter or digit would stand before it.
-
+// The lower-case letters of the word that ends at `end`, at most 32 of them (a virama's sign
+// among them), and where it starts; empty when a letter or digit would stand before it.
 std::pair<std::u32string, size_t> lower_word_before(std::u32string_view chars, size_t end) {
     size_t b = end;
     while (b > 0 && end - b < 32 && word_letter(chars[b - 1])) {
@@ -8602,7 +8601,13 @@ bool publication_year_before(std::u32string_view chars, size_t start) {
     if (!from_1500 || (year > 0 && is_alphanumeric(chars[year - 1]))) {
         return false;
     }
-    // The place's colon before its publisher: "Praha: Academia".
+    // The publisher and its comma before the year ("Academia, 2010"; the comma may stand apart),
+    // then the place's colon before the publisher: "Praha: Academia".
+    const size_t comma = year >= 4 && chars[year - 1] == ' ' && chars[year - 2] == ',' ? year - 2 : 0;
+    const size_t publisher_end = comma > 0 && chars[comma - 1] == ' ' ? comma - 1 : comma;
+    if (comma == 0 || !is_alphabetic(chars[publisher_end - 1])) {
+        return false;
+    }
     const std::u32string_view before = chars.substr(year > 80 ? year - 80 : 0, year > 80 ? 80 : year);
     return before.find(U": ") != std::u32string_view::npos;
 }

@@ -3319,8 +3319,8 @@ std::optional<std::u32string> measures_by(std::u32string_view chars, std::u32str
 
 // Whether a year of a publication and a point or a comma (perhaps spaced) stand before `start`
 // and a blank ("Praha: Academia, 2010. 245 s.", "Warszawa: PWN, 2010, 245 s."): four ASCII
-// digits from 1500 to 2099, no letter or digit before them, with a colon and a blank at most 80
-// characters before.
+// digits from 1500 to 2099 after a publisher's word and a comma, with a colon and a blank at most
+// 80 characters before ("Výsledek: v roce 2010. 245 s" is none).
 bool publication_year_before(std::u32string_view chars, size_t start);
 
 // A session's or a room's code at `start`, "S3-02", "A3-12", "B2.14": one or two capitals, one to

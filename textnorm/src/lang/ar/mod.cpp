@@ -1101,8 +1101,9 @@ std::optional<std::u32string> ratio_chains(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
-// "5 - 12 - 23 - 34 - 45", "12-24-36-48": numbers drawn in a lottery, five or more of one or two
-// digits joined by dashes (four with two of two digits), as a list.
+// "5 - 12 - 23 - 34 - 45", "12-24-36-48-60": numbers drawn in a lottery, five or more of one or
+// two digits joined by dashes, the first led by no zero (no telephone in pairs, "12-34-56-78"), as
+// a list.
 std::optional<std::u32string> drawn_numbers(std::u32string_view chars) {
     std::u32string out;
     bool changed = false;
@@ -1110,7 +1111,6 @@ std::optional<std::u32string> drawn_numbers(std::u32string_view chars) {
         const bool free = common::is_ascii_digit(chars[i]) &&
                           (i == 0 || (!common::is_alphanumeric(chars[i - 1]) && !text::among(U"-+.,:", chars[i - 1])));
         size_t end = free ? short_digits_end(chars, i, 2) : i, groups = 1;
-        size_t wide = end == i + 2 ? 1 : 0;
         std::u32string_view joint;
         while (end > i) {
             const std::u32string_view next_joint = common::starts_with(chars, end, U" - ") ? U" - "
@@ -1121,12 +1121,11 @@ std::optional<std::u32string> drawn_numbers(std::u32string_view chars) {
             if (next_joint.empty() || (!joint.empty() && next_joint != joint) || group_end == group) {
                 break;
             }
-            wide += group_end - group == 2 ? 1 : 0;
             joint = next_joint;
             end = group_end;
             ++groups;
         }
-        if (!(groups >= 5 || (groups == 4 && wide >= 2)) || common::is_alphanumeric(common::char_at(chars, end)) ||
+        if (groups < 5 || chars[i] == '0' || common::is_alphanumeric(common::char_at(chars, end)) ||
             text::among(U"-.,:", common::char_at(chars, end))) {
             // (A chain that is no draw is copied whole: no number inside it starts one.)
             const size_t copied = groups > 1 ? end : i + 1;

@@ -898,15 +898,16 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             }
         }
     }
-    // Seconds after a fraction of one: «1/250 с» една двеста и петдесета от секундата.
+    // Seconds after a fraction of one with a denominator of two digits or more: «1/250 с» една
+    // двеста и петдесета от секундата («3/4 с вода» is with water).
     if (chars[start] == U'с' && start >= 4 && chars[start - 1] == ' ' &&
         (start + 1 == chars.size() || !common::is_alphanumeric(chars[start + 1]))) {
         size_t slash = start - 1;
         while (slash > 0 && start - slash < 6 && common::is_ascii_digit(chars[slash - 1])) {
             --slash;
         }
-        if (slash < start - 1 && slash >= 2 && chars[slash - 1] == '/' && common::is_ascii_digit(chars[slash - 2]) &&
-            chars.substr(slash, start - 1 - slash) != U"2") {
+        if (start - 1 - slash >= 2 && slash >= 2 && chars[slash - 1] == '/' && chars[slash - 2] == '1' &&
+            (slash == 2 || !common::is_alphanumeric(chars[slash - 3]))) {
             out.push_back({name_owned("от секундата"), start + 1, 1010000, SYMBOL_CLASS});
         }
     }

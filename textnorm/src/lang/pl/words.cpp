@@ -187,10 +187,13 @@ void page(const Call & call) {
     const char32_t after = common::char_at(call.chars, digits);
     const bool range =
         (after == '-' || after == U'–') && common::is_ascii_digit(common::char_at(call.chars, digits + 1));
-    // «zob. s. 12» zobacz stronę dwanaście: the accusative after a word that points to it.
+    // «zob. s. 12» zobacz stronę dwanaście: the accusative after a word that points to it; «na s.
+    // 12» na stronie dwanaście, the locative.
     static constexpr std::array<std::u32string_view, 4> SEE = {U"zob.", U"Zob.", U"por.", U"Por."};
+    static constexpr std::array<std::u32string_view, 2> ON = {U"na", U"Na"};
     const bool pointed = word_before(call.chars, pos, SEE) != std::u32string_view::npos;
-    call.propose(range ? "strony" : pointed ? "stronę" : "strona", pos + 2, call.base, 0);
+    const bool on = word_before(call.chars, pos, ON) != std::u32string_view::npos;
+    call.propose(range ? "strony" : on ? "stronie" : pointed ? "stronę" : "strona", pos + 2, call.base, 0);
 }
 
 // «w 15. min.» w piętnastej minucie: "min." after an ordinal in the case of the preposition

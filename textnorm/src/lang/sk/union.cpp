@@ -734,10 +734,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const char32_t after = common::char_at(chars, digits);
         const bool range =
             (after == '-' || after == U'–') && common::is_ascii_digit(common::char_at(chars, digits + 1));
-        // «pozri s. 12» pozri stranu dvanásť: the accusative after a word that points to it.
+        // «pozri s. 12» pozri stranu dvanásť: the accusative after a word that points to it; «na s.
+        // 12» na strane dvanásť, the locative.
         static constexpr std::array<std::u32string_view, 4> SEE = {U"pozri", U"Pozri", U"viď", U"Viď"};
+        static constexpr std::array<std::u32string_view, 2> ON = {U"na", U"Na"};
         const bool pointed = common::any_word_before(chars, start, SEE);
-        candidate.text = name_tag(!page ? text : range ? "strany" : pointed ? "stranu" : "strana");
+        const bool on = common::any_word_before(chars, start, ON);
+        candidate.text = name_tag(!page       ? text
+                                  : range     ? "strany"
+                                  : on        ? "strane"
+                                  : pointed   ? "stranu"
+                                              : "strana");
         return;
     }
     // «max. 28 °C» maximálne: a bound before a number; elsewhere «min.» and «max.» stay as written.

@@ -600,12 +600,16 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
                     [&](size_t, const std::string & w, uint8_t v) {
                         for (const MonthMatch & mm : month_numbers(chars, pos + day_len + 1, c)) {
                             const std::string x = join({q("day", w), " ", q("month", mm.name), " "});
+                            // (A day of one digit takes a year of four: "version 3.10.12" is none.)
                             for (const YearReading & r : year(chars, mm.end + 1, keep)) {
+                                if (one_digit && r.end != mm.end + 5) {
+                                    continue;
+                                }
                                 add(r.end, join({x, q("year", r.words), P}),
                                     DateR{mm.name, y32(mm.end + 1, r.end, false), 3, 0, false, v});
                             }
                             if (const std::optional<std::string> w2 = two_digit_year(chars, mm.end + 1);
-                                w2 && keep(mm.end + 3)) {
+                                w2 && keep(mm.end + 3) && !one_digit) {
                                 add(mm.end + 3, join({x, q("year", *w2), P}),
                                     DateR{mm.name, y32(mm.end + 1, mm.end + 3, true), 3, 0, false, v});
                             }

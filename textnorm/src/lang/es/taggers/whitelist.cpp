@@ -332,8 +332,9 @@ void dashed_code(std::u32string_view chars, size_t pos, Sink & sink) {
     }
     const std::optional<std::string> words = common::dashed_code_words(
         *code,
-        [](std::string_view digits) {
-            return std::optional(graph_utils::strip_cardinal_apocope(cardinal::number(std::string(digits))->words));
+        [](std::string_view digits) -> std::optional<std::string> {
+            const auto number = cardinal::number(std::string(digits));
+            return number ? std::optional(graph_utils::strip_cardinal_apocope(number->words)) : std::nullopt;
         },
         "punto");
     if (!words) {
@@ -726,7 +727,8 @@ void day_range(std::u32string_view chars, size_t pos, Sink & sink) {
     if (const std::optional<common::DayRangeWords> days = common::day_range_at(chars, pos, DAYS, "a", LONGEST)) {
         sink.push(days->end, WEIGHT, 8,
                   [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(days->words)); });
-    }  // Monday to Friday by their letters on a sign, "L-V", "L a V": lunes a viernes (V is no Roman five).
+    }
+    // Monday to Friday by their letters on a sign, "L-V", "L a V": lunes a viernes (V is no Roman five).
     if (chars[pos] == 'L' && (pos == 0 || !common::is_alphanumeric(chars[pos - 1]))) {
         for (const std::u32string_view form : {U"L-V", U"L\u2013V", U"L a V"}) {
             const size_t end = pos + form.size();
