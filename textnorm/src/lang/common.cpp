@@ -5924,13 +5924,6 @@ std::optional<DigitWords> identifier_digits(std::u32string_view chars, size_t po
 }
 
 bool mark_between_full_dates(std::u32string_view chars, size_t pos) {
-    const auto run_back = [&](size_t e) {
-        size_t b = e;
-        while (b > 0 && e - b < 5 && is_ascii_digit(chars[b - 1])) {
-            --b;
-        }
-        return b;
-    };
     const auto run_on = [&](size_t b) {
         size_t e = b;
         while (e < chars.size() && e - b < 5 && is_ascii_digit(chars[e])) {
@@ -5940,16 +5933,16 @@ bool mark_between_full_dates(std::u32string_view chars, size_t pos) {
     };
     const auto short_run = [](size_t b, size_t e) { return e > b && e - b <= 2; };
     // Back over the day, its mark, the month, the same mark and the year.
-    const size_t day = run_back(pos);
+    const size_t day = digit_run_start(chars, pos, 5);
     const char32_t mark = day > 0 ? chars[day - 1] : 0;
     if (!short_run(day, pos) || (mark != '/' && mark != '.')) {
         return false;
     }
-    const size_t month = run_back(day - 1);
+    const size_t month = digit_run_start(chars, day - 1, 5);
     if (!short_run(month, day - 1) || month == 0 || chars[month - 1] != mark) {
         return false;
     }
-    const size_t year = run_back(month - 1);
+    const size_t year = digit_run_start(chars, month - 1, 5);
     if (month - 1 - year != 4 || (year > 0 && (is_ascii_digit(chars[year - 1]) || chars[year - 1] == mark))) {
         return false;
     }
@@ -7802,10 +7795,7 @@ std::optional<std::u32string> school_classes(std::u32string_view chars,
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t point = chars.find('.'); point != std::u32string_view::npos; point = chars.find('.', point + 1)) {
-        size_t start = point;
-        while (start > 0 && point - start < 3 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
+        const size_t start = digit_run_start(chars, point, 3);
         const char32_t letter = char_at(chars, point + 1);
         if (start == point || point - start > 2 || (start > 0 && is_alphanumeric(chars[start - 1])) ||
             chars[start] == '0' || letter < 'A' || letter > 'F' || is_alphanumeric(char_at(chars, point + 2)) ||
@@ -8236,10 +8226,7 @@ std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32
         size_t start = p;
         bool address = true;
         for (int group = 0; group < 4 && address; ++group) {
-            size_t digits = start;
-            while (digits > 0 && start - digits < 4 && is_ascii_digit(chars[digits - 1])) {
-                --digits;
-            }
+            const size_t digits = digit_run_start(chars, start, 4);
             const size_t length = start - digits;
             address = length >= 1 && length <= 3 && std::stoi(text::encode_utf8(chars.substr(digits, length))) <= 255;
             start = digits;
@@ -8283,22 +8270,14 @@ std::optional<std::u32string> unit_slash_number_apart(std::u32string_view chars)
 namespace {
 
 std::optional<std::u32string> tie_breaks_after(std::u32string_view chars, std::u32string_view joints) {
-    // The start of the one or two digits that end at `end`.
-    const auto digits_before = [&](size_t end) {
-        size_t begin = end;
-        while (begin > 0 && end - begin < 2 && is_ascii_digit(chars[begin - 1])) {
-            --begin;
-        }
-        return begin;
-    };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t open = chars.find(U'('); open != std::u32string_view::npos; open = chars.find(U'(', open + 1)) {
-        const size_t second = digits_before(open);
+        const size_t second = digit_run_start(chars, open, 2);
         if (second == open || second < 2 || !text::among(joints, chars[second - 1])) {
             continue;
         }
-        const size_t first = digits_before(second - 1);
+        const size_t first = digit_run_start(chars, second - 1, 2);
         const size_t close = digit_run_end(chars, open + 1);
         if (first == second - 1 || (first > 0 && (is_alphanumeric(chars[first - 1]) || chars[first - 1] == '.')) ||
             close == open + 1 || close - open > 3 || char_at(chars, close) != U')') {
@@ -8326,10 +8305,7 @@ std::optional<std::u32string> ratio_colons_as(std::u32string_view chars,
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = chars.find(':'); p != std::u32string_view::npos; p = chars.find(':', p + 1)) {
-        size_t start = p;
-        while (start > 0 && p - start < 4 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
+        const size_t start = digit_run_start(chars, p, 4);
         if (start == p || start < copied) {
             continue;
         }
@@ -8354,10 +8330,7 @@ std::optional<std::u32string> caret_power_minus(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = chars.find(U" - "); p != std::u32string_view::npos; p = chars.find(U" - ", p + 1)) {
-        size_t digits = p;
-        while (digits > 0 && p - digits < 3 && is_ascii_digit(chars[digits - 1])) {
-            --digits;
-        }
+        const size_t digits = digit_run_start(chars, p, 3);
         if (digits == p || digits == 0 || chars[digits - 1] != '^' || !is_ascii_digit(char_at(chars, p + 3))) {
             continue;
         }
@@ -8568,21 +8541,17 @@ std::optional<std::u32string> measures_by(std::u32string_view chars, std::u32str
             return rest.substr(0, u.size()) == u && (rest.size() == u.size() || !is_alphanumeric(rest[u.size()]));
         });
     };
-    std::u32string out;
+    std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t i = 2; i + 2 < chars.size(); ++i) {
         const char32_t c = chars[i];
         if ((c == U'×' || c == 'x' || c == U'х') && chars[i - 1] == ' ' && chars[i + 1] == ' ' && unit_before(i - 1) &&
             measure_at(i + 2)) {
-            out.append(chars.substr(copied, i - copied)).append(by);
+            insert_at(out, chars, copied, i, by);
             copied = i + 1;
         }
     }
-    if (copied == 0) {
-        return std::nullopt;
-    }
-    out.append(chars.substr(copied));
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 bool publication_year_before(std::u32string_view chars, size_t start) {
@@ -8740,16 +8709,10 @@ std::optional<std::u32string> day_month_dash_ranges(std::u32string_view chars,
         if (!after) {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, from - copied)).append(to);
+        insert_at(out, chars, copied, from, to);
         copied = next;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::u32string_view word) {
@@ -8763,19 +8726,13 @@ std::optional<std::u32string> alternating_volts(std::u32string_view chars, std::
         if (before == 0 || !is_ascii_digit(chars[before - 1])) {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, i - copied));
+        insert_at(out, chars, copied, i, U"");
         if (!word.empty()) {
             out->append(U" ").append(word);
         }
         copied = i + 1;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> alternating_volts(std::u32string_view chars) {
@@ -8811,17 +8768,11 @@ std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32
             i = slash;
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, slash - copied)).append(word);
+        insert_at(out, chars, copied, slash, word);
         copied = slash + 1;
         i = end;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 namespace {
@@ -8987,10 +8938,7 @@ std::optional<std::u32string> odds_slashes_as(std::u32string_view chars,
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = chars.find('/'); p != std::u32string_view::npos; p = chars.find('/', p + 1)) {
-        size_t start = p;
-        while (start > 0 && p - start < 4 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
+        const size_t start = digit_run_start(chars, p, 4);
         const size_t end = digit_run_end(chars, p + 1);
         if (start == p || p - start > 3 || start < copied || end == p + 1 || end - p > 4 || start < 2 ||
             !blank_at(chars, start - 1) || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/' ||
@@ -9013,10 +8961,7 @@ std::optional<std::u32string> hyphened_ratios_apart(std::u32string_view chars,
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = chars.find(':'); p != std::u32string_view::npos; p = chars.find(':', p + 1)) {
-        size_t start = p;
-        while (start > 0 && p - start < 4 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
+        const size_t start = digit_run_start(chars, p, 4);
         const size_t end = digit_run_end(chars, p + 1);
         if (start == p || p - start > 3 || end == p + 1 || end - p > 5 ||
             (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':')) ||
@@ -9058,10 +9003,7 @@ std::optional<std::u32string> times_after_decimal(std::u32string_view chars, std
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = chars.find(U'\u00D7'); p != std::u32string_view::npos; p = chars.find(U'\u00D7', p + 1)) {
-        size_t start = p;
-        while (start > 0 && p - start < 8 && is_ascii_digit(chars[start - 1])) {
-            --start;
-        }
+        const size_t start = digit_run_start(chars, p, 8);
         if (start == p || start < 2 || chars[start - 1] != ',' || !is_ascii_digit(chars[start - 2]) ||
             is_alphanumeric(char_at(chars, p + 1))) {
             continue;
@@ -9168,16 +9110,10 @@ std::optional<std::u32string> sign_between_measures(std::u32string_view chars, s
         if (chars.substr(q, unit.size()) != unit || word_char(q + unit.size())) {
             continue;
         }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, p - copied)).append(word);
+        insert_at(out, chars, copied, p, word);
         copied = p + 1;
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> dashed_number_row(std::u32string_view chars) {
@@ -9207,20 +9143,14 @@ std::optional<std::u32string> dashed_number_row(std::u32string_view chars) {
         const bool closed = end > i && !is_alphanumeric(next) && next != '=' && char_at(chars, after) != '=' &&
                             !((next == '.' || next == ',') && is_ascii_digit(char_at(chars, end + 1)));
         if (dashes.size() >= 3 && closed) {
-            if (!out) {
-                out.emplace();
-            }
             for (const size_t d : dashes) {
-                out->append(chars.substr(copied, d - copied)).append(U", ");
+                insert_at(out, chars, copied, d, U", ");
                 copied = d + 3;
             }
         }
         i = std::max(i, end > i ? end - 1 : i);
     }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return with_rest(std::move(out), chars, copied);
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -546,6 +546,15 @@ inline size_t digit_run_end(std::u32string_view chars, size_t pos) {
     }
     return pos;
 }
+// The start of the ASCII digits that end at `end`, at most `most` of them (`end` itself when none
+// stands there).
+inline size_t digit_run_start(std::u32string_view chars, size_t end, size_t most) {
+    size_t start = end;
+    while (start > 0 && end - start < most && is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    return start;
+}
 // Grouped thousands ("1.200", "6.669.784", "1,872"): a first group of one to three digits
 // that does not start with 0, then one or more groups of exactly three digits, each after
 // `mark`. A grammar calls these wherever it reads a cardinal from digits (counts, money,

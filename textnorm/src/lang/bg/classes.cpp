@@ -902,10 +902,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     // двеста и петдесета от секундата («3/4 с вода» is with water).
     if (chars[start] == U'с' && start >= 4 && chars[start - 1] == ' ' &&
         (start + 1 == chars.size() || !common::is_alphanumeric(chars[start + 1]))) {
-        size_t slash = start - 1;
-        while (slash > 0 && start - slash < 6 && common::is_ascii_digit(chars[slash - 1])) {
-            --slash;
-        }
+        const size_t slash = common::digit_run_start(chars, start - 1, 5);
         if (start - 1 - slash >= 2 && slash >= 2 && chars[slash - 1] == '/' && chars[slash - 2] == '1' &&
             (slash == 2 || !common::is_alphanumeric(chars[slash - 3]))) {
             out.push_back({name_owned("от секундата"), start + 1, 1010000, SYMBOL_CLASS});

@@ -412,18 +412,12 @@ std::optional<std::u32string> pressures_over(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = chars.find(U" mmHg"); p != std::u32string_view::npos; p = chars.find(U" mmHg", p + 1)) {
-        size_t lower = p;
-        while (lower > 0 && p - lower < 4 && common::is_ascii_digit(chars[lower - 1])) {
-            --lower;
-        }
+        const size_t lower = common::digit_run_start(chars, p, 4);
         if (p - lower < 2 || p - lower > 3 || lower < 3 || chars[lower - 1] != '/') {
             continue;
         }
         const size_t slash = lower - 1;
-        size_t upper = slash;
-        while (upper > 0 && slash - upper < 4 && common::is_ascii_digit(chars[upper - 1])) {
-            --upper;
-        }
+        const size_t upper = common::digit_run_start(chars, slash, 4);
         if (slash - upper < 2 || slash - upper > 3 || upper < copied ||
             (upper > 0 && (common::is_alphanumeric(chars[upper - 1]) || chars[upper - 1] == '/'))) {
             continue;

@@ -2139,13 +2139,6 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {
     static constexpr std::array<std::u32string_view, 18> PREPOSITIONS = {
         U"на", U"На", U"за", U"За", U"до", U"До",    U"від",     U"Від",   U"з",
         U"З",  U"по", U"По", U"у",  U"в",  U"понад", U"близько", U"через", U"при"};
-    const auto digits_before = [&](size_t end) {
-        size_t k = end;
-        while (k > 0 && end - k < 3 && common::is_ascii_digit(chars[k - 1])) {
-            --k;
-        }
-        return k;
-    };
     std::u32string out;
     size_t copied = 0;
     for (size_t i = 1; i < chars.size(); ++i) {
@@ -2154,7 +2147,7 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {
                          [&](std::u32string_view s) { return chars.substr(i, s.size()) == s; })) {
             continue;
         }
-        const size_t high = digits_before(i);
+        const size_t high = common::digit_run_start(chars, i, 3);
         // One and a half as the first count, the dash spaced or not: «1,5–2 тис. грн» від півтора до
         // двох тисяч гривень.
         const size_t spaced = high >= 7 && chars.substr(high - 3, 3) == U" – " ? 2 : 0;
@@ -2163,7 +2156,7 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {
         if (high == i || (!half && !dash)) {
             continue;
         }
-        const size_t low = half ? high - 4 - spaced : digits_before(high - 1);
+        const size_t low = half ? high - 4 - spaced : common::digit_run_start(chars, high - 1, 3);
         // A whole count after a blank, no group of a longer number nor a range's preposition before it.
         if (low == high - 1 || (low > 0 && chars[low - 1] != ' ') ||
             (low >= 2 && common::is_ascii_digit(chars[low - 2])) ||
