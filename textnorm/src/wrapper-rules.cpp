@@ -2434,7 +2434,9 @@ bool scored_before(const std::u32string & c, size_t k) {
     if (more && (word == U"of" || word == U"was" || word == U"is")) {  // "a GPA of 3.8/4.0", "the score was 8/10"
         return listed(LABELS, word_ending_at(c, before));
     }
-    return listed_in_either_case(VERBS, std::u32string(word)) || listed(LABELS, word);
+    // ("Give 1/2 tablet": a dose; "give it 4/5" is a mark.)
+    const bool bidding = word == U"give" || word == U"Give";
+    return (listed_in_either_case(VERBS, std::u32string(word)) && !bidding) || listed(LABELS, word);
 }
 
 // Whether the word at k is one a share of ten counts: "9/10 dentists".
@@ -2544,7 +2546,10 @@ Rewrite en_scores(std::string_view text) {
         // "4.5/5", "10/10", "5/5 stars", "a 7/10.": a mark on a scale, never a fraction of it.
         static constexpr std::string_view SCALES[] = {"4", "4.0", "5", "10", "20", "100"};
         const bool on_scale = listed(SCALES, scale);
-        const bool stars = end + 1 < c.size() && c[end] == ' ' && word_starting_at(c, end + 1).substr(0, 4) == U"star";
+        // "5/5 stars", "6.5/9 points": a mark on its own scale.
+        static constexpr std::u32string_view MARKED_BY[] = {U"points", U"pts"};
+        const std::u32string_view next = end + 1 < c.size() && c[end] == ' ' ? word_starting_at(c, end + 1) : U"";
+        const bool stars = next.substr(0, 4) == U"star" || listed(MARKED_BY, next);
         // ("20/20 vision" is twenty twenty, "a 50/50 split" fifty fifty.)
         const bool marked = (on_scale && score.find('.') != std::string::npos) ||
                             (score == scale && scale != "20" && scale != "50") || stars;
@@ -2555,7 +2560,6 @@ Rewrite en_scores(std::string_view text) {
         const bool odds = i > 1 && c[i - 1] == ' ' && listed(ODDS, word_ending_at(c, odds_end));
         // "3/1 to win", "the 11/4 favourite", "the favourite is 11/4": a bookmaker's price.
         static constexpr std::u32string_view PRICED[] = {U"favourite", U"favorite", U"shot", U"outsider"};
-        const std::u32string_view next = end + 1 < c.size() && c[end] == ' ' ? word_starting_at(c, end + 1) : U"";
         const bool priced = listed(PRICED, next) || (next == U"to" && word_starting_at(c, end + 4) == U"win") ||
                             (i > 5 && word_before_is(c, i - 1, U"is") && listed(PRICED, word_ending_at(c, i - 4)));
         if ((odds || priced) && score.find('.') == std::string::npos && scale.find('.') == std::string::npos) {
@@ -2977,6 +2981,15 @@ Rewrite en_reference_words(std::string_view text) {
         if ((word == U"doi" || word == U"DOI") && c.compare(end, 1, U":") == 0 && ascii_digit_at(c, end + 1)) {
             out += "D O I ";
             return end + 1;
+        }
+        // "MSKU 123456-7": a freight container's owner, its serial and its check digit.
+        const size_t serial = end < c.size() && c[end] == ' ' ? end + 1 : end;
+        if (word.size() == 4 && std::all_of(word.begin(), word.end(), is_ascii_capital) &&
+            text::among(U"UJZ", word[3]) && short_run_end(c, serial, 6) == serial + 6 &&
+            c.compare(serial + 6, 1, U"-") == 0 && short_run_end(c, serial + 7, 1) == serial + 8 &&
+            ends_free_number(c, serial + 8)) {
+            out += text::encode_utf8(c.substr(i, serial + 6 - i)) + " " + static_cast<char>(c[serial + 7]);
+            return serial + 8;
         }
         const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
         // "Main St. near", "Baker St.", "5th Ave. NW", "Mulholland Dr.": a street after its name

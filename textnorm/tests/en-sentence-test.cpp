@@ -1364,7 +1364,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
         {"Powerball 12-24-36-48-60 PB 7; draw 5-12-23-34-45; a 4-2-3-1 formation. Steps: 8,432 / "
          "10,000; only 1/1,000 of it.",
          "Powerball twelve, twenty four, thirty six, forty eight, sixty PB seven; draw five, twelve, twenty three, "
-         "thirty four, forty five; a four-two-three-one formation. Steps: eight thousand four hundred and thirty two over ten "
+         "thirty four, forty five; a four-two-three-one formation. Steps: eight thousand four hundred and thirty two "
+         "over ten "
          "thousand; only one thousandth of it."},
         {"Oven: 180\u00B0C / 160\u00B0C fan / gas mark 4. Bowl 4.8 L (5 qt). Noise 44 dB(A); 152 kWh/annum; "
          "\u00A330k/annum. Parking "
@@ -1393,6 +1394,11 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "About four thousand to five thousand people; rooms three thousand and twelve to three thousand and twenty; "
          "pages six thousand five hundred and forty three to six thousand five hundred and fifty; four thousand five "
          "hundred to five thousand two hundred dollars; in nineteen ninety to nineteen ninety five."},
+        {"Give 1/2 tablet; they gave it 4/5. She finished on 6.5/9 points. Fuel \u00A31.45/litre, steel $450/t. "
+         "Container MSKU 123456-7.",
+         "Give one half tablet; they gave it four out of five. She finished on six point five out of nine points. Fuel "
+         "one pound forty five pence per liter, steel four hundred and fifty dollars per tonne. Container MSKU one two "
+         "three four five six seven."},
     });
 }
 
