@@ -5832,8 +5832,9 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " hours";
         return i + hours_word;
     }
-    // "34.5p/kWh", "53.35p": pence with a decimal, per a unit; "59p/lb": whole pence per a unit.
-    const bool after_digit = x == 'p' && i > 0 && ascii_digit_at(c, i - 1);
+    // "34.5p/kWh", "53.35p": pence with a decimal, per a unit; "59p/lb", "5c/L": whole pence or
+    // cents per a unit.
+    const bool after_digit = (x == 'p' || x == 'c') && i > 0 && ascii_digit_at(c, i - 1);
     size_t pence = after_digit ? i - 1 : i;
     while (after_digit && pence > 0 && ascii_digit_at(c, pence - 1)) {
         --pence;
@@ -5843,11 +5844,16 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     while (pounds > 0 && ascii_digit_at(c, pounds - 1)) {
         --pounds;
     }
-    const bool decimal_pence = point && pounds + 1 < pence && starts_free_number(c, pounds) && !word_at(c, i + 1);
+    const bool decimal_pence =
+        x == 'p' && point && pounds + 1 < pence && starts_free_number(c, pounds) && !word_at(c, i + 1);
     const bool per = i + 2 < c.size() && c[i + 1] == '/' && is_ascii_letter(c[i + 2]);
     const bool whole_pence = after_digit && per && starts_free_number(c, pence);
     if (decimal_pence && !per && pounds > 0 && c[pounds - 1] == U'\u00A3') {
         return i + 1;  // "£3.50p": the pence said once
+    }
+    if (whole_pence && x == 'c') {
+        out += i == pence + 1 && c[pence] == '1' ? " cent per " : " cents per ";
+        return i + 2;
     }
     if (decimal_pence || whole_pence) {
         out += per ? " pence per " : " pence";

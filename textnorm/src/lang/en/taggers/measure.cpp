@@ -110,10 +110,10 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
     // Things in the plural that a size names, "82 mm filters", "Ten 420 W panels", and a charger's
     // rating, "45W charging", after any word.
     static constexpr std::u32string_view SIZED[] = {
-        U"panels", U"filters",   U"lenses", U"bags",     U"sacks",   U"bottles", U"tins",   U"cans",
-        U"jars",   U"boxes",     U"tiles",  U"boards",   U"pipes",   U"screws",  U"bolts",  U"nails",
-        U"cables", U"tyres",     U"tires",  U"wheels",   U"bricks",  U"blocks",  U"sheets", U"planks",
-        U"slabs",  U"batteries", U"bulbs",  U"charging", U"tablets", U"capsules"};
+        U"panels", U"filters",   U"lenses", U"bags",     U"sacks",   U"bottles",  U"tins",      U"cans",
+        U"jars",   U"boxes",     U"tiles",  U"boards",   U"pipes",   U"screws",   U"bolts",     U"nails",
+        U"cables", U"tyres",     U"tires",  U"wheels",   U"bricks",  U"blocks",   U"sheets",    U"planks",
+        U"slabs",  U"batteries", U"bulbs",  U"charging", U"tablets", U"capsules", U"containers"};
     static constexpr std::u32string_view JOINING[] = {U"of", U"and", U"or", U"to"};
     size_t word_end = end + 1;
     while (word_end < chars.size() && is_letter(chars[word_end])) {
