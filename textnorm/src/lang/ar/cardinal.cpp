@@ -177,9 +177,10 @@ constexpr std::u32string_view ACCUSATIVE_VERBS[] = {
     U"تناهز", U"ناهز",   U"يقارب",   U"تقارب",  U"قارب",   U"يتقاضى",  U"تتقاضى", U"تقاضى"};
 
 // The nouns after which a number is its rank: القرن 20, الطابق 3.
-constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن",  U"الدقيقة", U"المركز", U"الطابق", U"المرتبة", U"الجولة",
-                                                U"الطبعة", U"الصف",    U"الموسم", U"الحلقة", U"الدورة",  U"الفصل",
-                                                U"الجزء",  U"المجلد",  U"المادة", U"الفقرة", U"البند",   U"المرحلة"};
+constexpr std::u32string_view RANKED_NOUNS[] = {U"القرن",   U"الدقيقة",  U"المركز", U"الطابق", U"المرتبة", U"الجولة",
+                                                U"الطبعة",  U"الصف",     U"الموسم", U"الحلقة", U"الدورة",  U"الفصل",
+                                                U"الجزء",   U"المجلد",   U"المادة", U"الفقرة", U"البند",   U"المرحلة",
+                                                U"الأسبوع", U"المباراة", U"الحركة"};
 
 // The chapter and verse at `pos` after a book of the Bible ("يوحنا 3:16") or after the
 // name of a sura that follows سورة ("سورة البقرة 2:255").
@@ -973,7 +974,11 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         };
         return ends_in(noun) || ends_in(after_li);
     };
-    if (!negative && std::any_of(std::begin(RANKED_NOUNS), std::end(RANKED_NOUNS), ranks)) {
+    // ("في الأسبوع 3 مرات", "في الفصل 25 طالبا": a plural or an accusative after it counts; "سجل في
+    // الدقيقة 90 هدفا" is a match's minute all the same.)
+    const bool counted_after = counts && !ranks(U"الدقيقة") &&
+                               (after.back() == U'ا' || (after.size() > 2 && after.substr(after.size() - 2) == U"ات"));
+    if (!negative && !counted_after && std::any_of(std::begin(RANKED_NOUNS), std::end(RANKED_NOUNS), ranks)) {
         std::string key;
         char_util::append_folded(key, chars, f, candidate.end);
         const text::RowRange rows = ordinal::ordinals().exact(key);

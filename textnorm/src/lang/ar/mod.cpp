@@ -386,7 +386,8 @@ std::optional<std::u32string> minutes_and_seconds(std::u32string_view chars) {
 // "بفارق +0:42", "بفارق 1:12": a gap behind the leader in minutes and seconds; "بزمن 4:32:15":
 // a time taken in hours, minutes and seconds. Written with the units' words ("42 ثانية").
 std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
-    static constexpr std::u32string_view GAP[] = {U"بفارق", U"فارق", U"وبفارق"};
+    // ("مدته 4:32": a track's or a clip's length, the same way.)
+    static constexpr std::u32string_view GAP[] = {U"بفارق", U"فارق", U"وبفارق", U"مدته", U"مدتها", U"ومدته", U"ومدتها"};
     static constexpr std::u32string_view TAKEN[] = {U"بزمن", U"زمن", U"الزمن", U"مدة", U"لمدة", U"خلال"};
     const auto word_before = [&](size_t k, const auto & words) {
         return std::any_of(std::begin(words), std::end(words), [&](std::u32string_view word) {
@@ -577,7 +578,7 @@ std::optional<std::u32string> unit_after_magnitude(std::u32string_view chars) {
 }
 
 // "145 نبضة/دقيقة", "3000 ريال/شهر": a count per a span of time, "نبضة في الدقيقة"; "16 نسمة/كم²",
-// "35 ميكروغرام/م³": per a square kilometre or a cubic metre, "نسمة لكل كيلومتر مربع".
+// "35 ميكروغرام/م³", "2.33 ريال/لتر": per a measure, "نسمة لكل كيلومتر مربع", "ريال لكل لتر".
 std::optional<std::u32string> per_time_span(std::u32string_view chars) {
     static constexpr std::u32string_view SPANS[] = {U"ثانية", U"دقيقة", U"ساعة", U"يوم", U"ليلة",
                                                     U"أسبوع", U"شهر",   U"سنة",  U"عام"};
@@ -585,6 +586,13 @@ std::optional<std::u32string> per_time_span(std::u32string_view chars) {
                                                                                      {U"km²", U" لكل كيلومتر مربع"},
                                                                                      {U"م³", U" لكل متر مكعب"},
                                                                                      {U"m³", U" لكل متر مكعب"}};
+    // (A price, after its currency's name: "ريال/لتر".)
+    static constexpr std::u32string_view CURRENCIES[] = {U"ريال", U"ريالات", U"درهم",  U"دراهم", U"دينار", U"دنانير",
+                                                         U"جنيه", U"ليرة",   U"دولار", U"يورو",  U"هللة",  U"فلس"};
+    static constexpr std::pair<std::u32string_view, std::u32string_view> PRICED[] = {
+        {U"لتر", U" لكل لتر"}, {U"كغ", U" لكل كيلوغرام"}, {U"كجم", U" لكل كيلوغرام"},
+        {U"غ", U" لكل غرام"},  {U"كم", U" لكل كيلومتر"},  {U"م²", U" لكل متر مربع"},
+        {U"م", U" لكل متر"},   {U"طن", U" لكل طن"},       {U"كيلوواط", U" لكل كيلوواط"}};
     std::u32string out;
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -593,9 +601,19 @@ std::optional<std::u32string> per_time_span(std::u32string_view chars) {
             return slash && common::starts_with(chars, i + 1, a.first) &&
                    char_util::right_edge(chars, i + 1 + a.first.size());
         });
-        if (space != std::end(SPACES)) {
-            out.append(space->second);
-            i += space->first.size();
+        const bool priced =
+            slash && std::any_of(std::begin(CURRENCIES), std::end(CURRENCIES), [&](std::u32string_view w) {
+                return i >= w.size() && chars.substr(i - w.size(), w.size()) == w &&
+                       char_util::left_edge(chars, i - w.size());
+            });
+        const auto price = std::find_if(std::begin(PRICED), std::end(PRICED), [&](const auto & a) {
+            return priced && common::starts_with(chars, i + 1, a.first) &&
+                   char_util::right_edge(chars, i + 1 + a.first.size());
+        });
+        const auto * per = space != std::end(SPACES) ? space : price != std::end(PRICED) ? price : nullptr;
+        if (per != nullptr) {
+            out.append(per->second);
+            i += per->first.size();
             changed = true;
             continue;
         }
