@@ -890,6 +890,41 @@ std::optional<std::u32string> signs_after_words(std::u32string_view chars) {
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
 }
 
+// "المادة 3(أ)", "12(3)(ب)": a clause's letter in brackets glued to its article's number, set apart
+// from it.
+std::optional<std::u32string> lettered_clauses_apart(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const bool glued = chars[i] == '(' && i > 0 && (common::is_ascii_digit(chars[i - 1]) || chars[i - 1] == ')') &&
+                           i + 2 < chars.size() && char_util::is_arabic_letter(chars[i + 1]) && chars[i + 2] == ')';
+        if (glued) {
+            out.push_back(' ');
+            changed = true;
+        }
+        out.push_back(chars[i]);
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "230 فولت~", "230 V~ 50 Hz": the sign of alternating current after a number's volts, unsaid.
+std::optional<std::u32string> alternating_current(std::u32string_view chars) {
+    static constexpr std::u32string_view VOLT = U" فولت";
+    std::optional<std::u32string> latin = common::alternating_volts(chars);
+    const std::u32string_view text = latin ? std::u32string_view(*latin) : chars;
+    std::u32string out;
+    bool changed = latin.has_value();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool sign = text[i] == '~' && i > VOLT.size() && text.substr(i - VOLT.size(), VOLT.size()) == VOLT &&
+                          common::is_ascii_digit(text[i - VOLT.size() - 1]) && char_util::right_edge(text, i + 1);
+        if (!sign) {
+            out.push_back(text[i]);
+        }
+        changed = changed || sign;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
 // "7.5 لتر/100 كم", "15 kWh/100km", "2.50 ريال/100 غ": a unit per an amount of another, "لتر لكل
 // 100 كم".
 std::optional<std::u32string> per_amounts(std::u32string_view chars) {
@@ -1233,6 +1268,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
         {western_digits,
          with_year_word,
          dashed_reference_numbers,
+         lettered_clauses_apart,
          common::bracketed_count_apart,
          drawn_numbers,
          ratio_chains,
@@ -1256,6 +1292,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          weekday_ranges,
          hours_and_minutes,
          per_amounts,
+         alternating_current,
          [](std::u32string_view c) { return common::decimal_ranges(c, std::nullopt, U"إلى", '0'); }});
 }
 
