@@ -77,7 +77,9 @@ TEST(EnglishReadingSentences, Times) {
         {"A pace of 5:20/km, then 4:01 min/km.",
          "A pace of five minutes twenty seconds per kilometer, then four minutes one second per kilometer."},
         // A whole hour that the 12-hour clock does not have is said in hundreds.
-        {"Open 9:00-17:00, closed at 00:00.", "Open nine AM to five PM, closed at zero hundred."},
+        {"Open 9:00-17:00, closed at 00:00.", "Open nine AM to five PM, closed at twelve AM."},
+        {"Trams run until 00:30, the last at 00:15 and 00:45.",
+         "Trams run until twelve thirty AM, the last at twelve fifteen AM and twelve forty five AM."},
         {"It costs ~$50 and weighs ~3.5 kg.",
          "It costs approximately fifty dollars and weighs approximately three point "
          "five kilograms."},

@@ -1,5 +1,6 @@
 #include "time.h"
 
+#include "../../common.h"
 #include "../labels.h"
 #include "../nbsp.h"
 #include "../lazy.h"
@@ -210,7 +211,14 @@ void time_spans(std::u32string_view chars, size_t start, const EndTest & keep_en
 
 std::string fields(std::u32string_view chars, const TimeR & reading) {
     std::string out;
-    const std::optional<std::string> hours = cardinal::graph(std::to_string(reading.hour));
+    // "until 00:30", "at 00:00": past midnight, twelve thirty AM ("finished in 00:45" is a span).
+    static constexpr std::u32string_view CLOCK_WORDS[] = {U"at",     U"until", U"till",  U"from",   U"to", U"by",
+                                                          U"before", U"after", U"since", U"around", U"and"};
+    const size_t hour_start = reading.position >= 2 ? reading.position - 2 : 0;
+    const bool after_midnight = reading.hour == 0 && !reading.has_suffix && reading.seconds == NO_PART &&
+                                reading.position >= 2 && chars.substr(hour_start, 2) == U"00" &&
+                                common::any_word_before(chars, hour_start, CLOCK_WORDS);
+    const std::optional<std::string> hours = cardinal::graph(std::to_string(after_midnight ? 12 : reading.hour));
     field(out, "hours", hours ? *hours : std::string());
     if (reading.minutes != NO_PART) {
         field(out, "minutes", part_words(chars, reading.minutes, reading.position + 1));
@@ -220,6 +228,8 @@ std::string fields(std::u32string_view chars, const TimeR & reading) {
     }
     if (reading.has_suffix) {
         field(out, "suffix", nbsp_for_blanks(SUFFIX().rows[reading.suffix_row].value));
+    } else if (after_midnight) {
+        field(out, "suffix", "AM");
     }
     if (reading.has_zone) {
         field(out, "zone", nbsp_for_blanks(ZONE().rows[reading.zone_row].value));
