@@ -4618,6 +4618,18 @@ Rewrite en_serial_codes(std::string_view text) {
             }
             return groups_end;
         }
+        // "Case C-131/12", "case T-201/04": a court's case, its number and its year apart.
+        const bool court = i > 5 && (word_before_is(c, i - 1, U"Case") || word_before_is(c, i - 1, U"case")) &&
+                           is_ascii_capital(c[i]) && c.compare(i + 1, 1, U"-") == 0;
+        const size_t case_number = court ? short_run_end(c, i + 2, 4) : i;
+        const size_t case_year = case_number > i + 2 && c.compare(case_number, 1, U"/") == 0
+                                     ? short_run_end(c, case_number + 1, 4)
+                                     : case_number;
+        if ((case_year == case_number + 3 || case_year == case_number + 5) && ends_free_number(c, case_year) &&
+            c.compare(case_year, 1, U"/") != 0) {
+            out += text::encode_utf8(c.substr(i, case_number - i)) + " slash ";
+            return case_number + 1;
+        }
         // "INV-2024-0012", "ABC/2024/0012": capitals and two groups or more after dashes or slashes,
         // spelled as after "#".
         // (Only from the code's start: a group inside it is no new code.)
