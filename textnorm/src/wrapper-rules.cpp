@@ -1142,7 +1142,8 @@ bool dialed_number_ends(const std::u32string & c, size_t k) {
 }
 
 // The end of two groups or more of two to four digits apart by blanks at k, one of three or
-// more, six digits in all, after "number" or "No." and up to three capitals ("No. GB 123 4567 89"),
+// more, six digits in all, after "number", "No.", a microchip or an IMEI and up to three capitals
+// ("No. GB 123 4567 89"),
 // the end or a mark after them; or 0.
 size_t digit_groups_after_number(const std::u32string & c, size_t k) {
     if (k < 2 || c[k - 1] != ' ' || !ascii_digit_at(c, k)) {
@@ -1154,7 +1155,9 @@ size_t digit_groups_after_number(const std::u32string & c, size_t k) {
     const size_t number_end = capitals && k > before.size() + 2 ? k - before.size() - 2 : k - 1;
     const bool dotted = number_end > 2 && c[number_end - 1] == '.';  // "No. 123 4567 89"
     const std::u32string_view number = word_ending_at(c, dotted ? number_end - 1 : number_end);
-    if ((capitals && c[number_end] != ' ') || !(dotted ? number == U"No" || number == U"no" : number == U"number")) {
+    // ("Microchip 985 112 003 456 789", "IMEI 356 938 035 643 809".)
+    static constexpr std::u32string_view LABELS[] = {U"number", U"Microchip", U"microchip", U"IMEI"};
+    if ((capitals && c[number_end] != ' ') || !(dotted ? number == U"No" || number == U"no" : listed(LABELS, number))) {
         return 0;
     }
     size_t groups = 0, digits = 0, longest = 0, end = k;
@@ -1170,7 +1173,8 @@ size_t digit_groups_after_number(const std::u32string & c, size_t k) {
             break;
         }
     }
-    return groups >= 2 && longest >= 3 && digits >= 6 && dialed_number_ends(c, end) ? end : 0;
+    const bool device = !dotted && number != U"number";  // a word may follow its code
+    return groups >= 2 && longest >= 3 && digits >= 6 && (device || dialed_number_ends(c, end)) ? end : 0;
 }
 
 }  // namespace
