@@ -84,8 +84,11 @@ void wo_negative(std::u32string_view chars, size_t start, bool abbreviations, En
         for (size_t e = r + 2; e <= k && !any_end; ++e) {
             any_end = may_end(e);
         }
+        // ("04567.8 m³": a meter's reading, its zeros read.)
+        const bool zero_led = r > start + 1 && chars[start] == U'0' &&
+                              std::all_of(chars.begin() + start, chars.begin() + r, is_ascii_digit);
         std::optional<int64_t> weight;
-        if (any_end && r == start) {
+        if (any_end && (r == start || zero_led)) {
             weight = 0;
         } else if (any_end) {
             if (const auto reading = cardinal::graph_with_and_best(slice(chars, start, r))) {
@@ -132,7 +135,11 @@ void wo_negative(std::u32string_view chars, size_t start, bool abbreviations, En
 void write_into(std::string & out, std::u32string_view chars, const DecR & record) {
     const std::string integer = slice(chars, record.integer_start, record.integer_end);
     if (record.fraction_end > record.fraction_start) {
-        if (!integer.empty()) {
+        if (integer.size() > 1 && integer[0] == '0') {
+            const auto digits = cardinal::single_digits(integer);
+            common::field(out, "integer_part", digits ? *digits : std::string());
+            out.push_back(' ');
+        } else if (!integer.empty()) {
             const auto reading = cardinal::graph_with_and_best(integer);
             common::field(out, "integer_part", reading ? reading->first : std::string());
             out.push_back(' ');
