@@ -2426,7 +2426,7 @@ bool scored_before(const std::u32string & c, size_t k) {
     // ("Mood 4/5, stress 2/10, pain 3/10": a health log's marks.)
     static constexpr std::u32string_view LABELS[] = {U"Score",  U"score",  U"Marks",  U"marks",   U"Rating", U"Grade",
                                                      U"grade",  U"GPA",    U"Result", U"average", U"Mood",   U"mood",
-                                                     U"Stress", U"stress", U"Pain",   U"pain"};
+                                                     U"Stress", U"stress", U"Pain",   U"pain",    U"Apgar"};
     static constexpr std::u32string_view OBJECTS[] = {U"it", U"them", U"this", U"us", U"me", U"him", U"her"};
     const bool colon = k > 0 && c[k - 1] == ':';  // "Score: 8.5/10"
     const std::u32string_view word = word_ending_at(c, colon ? k - 1 : k);
@@ -5762,7 +5762,10 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     // "-b ± √(b² - 4ac)": plus or minus a term.
     const bool term_after =
         x == U'\u00B1' && operand < c.size() && (word_at(c, operand) || text::among(U"(\u221A", c[operand]));
-    if (word != std::end(WORDS) && free_before && (ascii_digit_at(c, operand) || term_after)) {
+    // ("≈ £850/yr", "< $10": before a price.)
+    const bool priced =
+        operand + 1 < c.size() && text::among(U"\u00A3$\u20AC", c[operand]) && ascii_digit_at(c, operand + 1);
+    if (word != std::end(WORDS) && free_before && (ascii_digit_at(c, operand) || term_after || priced)) {
         out += word->second;
         out.push_back(' ');
         return operand;
@@ -5874,6 +5877,18 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     if (decimal_pence || whole_pence) {
         out += per ? " pence per " : " pence";
         return per ? i + 2 : i + 1;
+    }
+    // "setback −3 K", "ΔT 20 K": a difference of temperature in kelvins ("20 K" alone may be thousands).
+    size_t kelvins = x == 'K' && i > 2 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && !word_at(c, i + 1) ? i - 2 : 0;
+    while (kelvins > 0 && (ascii_digit_at(c, kelvins - 1) || c[kelvins - 1] == '.')) {
+        --kelvins;
+    }
+    const bool signed_kelvins =
+        kelvins > 0 && text::among(U"+-\u2212\u00B1", c[kelvins - 1]) && (kelvins == 1 || !word_at(c, kelvins - 2));
+    const bool delta_kelvins = kelvins > 3 && c.compare(kelvins - 3, 3, U"\u0394T ") == 0;
+    if (signed_kelvins || delta_kelvins) {
+        out += "kelvin";
+        return i + 1;
     }
     // "230V~", "5V ⎓ 2A": alternating and direct current; "1.5A": amperes after a decimal
     // ("23A" stays a seat's or a flat's).
