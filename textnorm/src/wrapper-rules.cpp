@@ -5878,6 +5878,16 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += per ? " pence per " : " pence";
         return per ? i + 2 : i + 1;
     }
+    // "2½–3 hours", "2-3½", "½–1": a range with a fraction at either end.
+    static constexpr std::u32string_view VULGAR = U"\u00BC\u00BD\u00BE\u2153\u2154";
+    const bool fraction_before = i > 0 && text::among(VULGAR, c[i - 1]);
+    const size_t upper_end = i > 0 && ascii_digit_at(c, i - 1) ? plain_number_end(c, i + 1) : i;
+    const bool fraction_after = upper_end > i + 1 && upper_end < c.size() && text::among(VULGAR, c[upper_end]);
+    if (text::among(U"-\u2013", x) && (fraction_before || fraction_after) &&
+        (ascii_digit_at(c, i + 1) || (i + 1 < c.size() && text::among(VULGAR, c[i + 1])))) {
+        out += " to ";
+        return i + 1;
+    }
     // "setback −3 K", "ΔT 20 K": a difference of temperature in kelvins ("20 K" alone may be thousands).
     size_t kelvins = x == 'K' && i > 2 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && !word_at(c, i + 1) ? i - 2 : 0;
     while (kelvins > 0 && (ascii_digit_at(c, kelvins - 1) || c[kelvins - 1] == '.')) {
