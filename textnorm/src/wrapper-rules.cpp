@@ -3232,12 +3232,21 @@ Rewrite en_reference_words(std::string_view text) {
         }
         // "Tracking no.: JD0146…", "Order No.: 12": the number's word before a colon; "Policy no. HX-2024-…"
         // before a code of capitals.
-        static constexpr std::u32string_view CODED[] = {U"policy", U"claim", U"booking", U"order", U"account"};
-        // (The code holds a digit or a dash: "an order no. The shop" ends its sentence.)
+        static constexpr std::u32string_view CODED[] = {U"policy", U"claim", U"booking", U"order", U"account",
+                                                        U"model",  U"part",  U"serial",  U"item",  U"container"};
+        // (The code holds a digit or a dash: "an order no. The shop" ends its sentence; a blank may part
+        // its groups, "MSKU 123456 7", or its letters spelled out.)
         size_t code_end = end + 2;
         bool code_mark = false;
-        while (code_end < c.size() && code_end < end + 24 &&
-               (is_ascii_capital(c[code_end]) || ascii_digit_at(c, code_end) || c[code_end] == '-')) {
+        const auto in_code = [&](size_t k) {
+            return k < c.size() && (is_ascii_capital(c[k]) || ascii_digit_at(c, k) || c[k] == '-');
+        };
+        // (After a blank a digit, or a lone capital: "The" after the code is the next sentence's.)
+        const auto blank_in_code = [&](size_t k) {
+            return k < c.size() && c[k] == ' ' && in_code(k - 1) &&
+                   (ascii_digit_at(c, k + 1) || (in_code(k + 1) && !word_at(c, k + 2)));
+        };
+        while (code_end < end + 24 && (in_code(code_end) || blank_in_code(code_end))) {
             code_mark = code_mark || c[code_end] == '-' || ascii_digit_at(c, code_end);
             ++code_end;
         }
