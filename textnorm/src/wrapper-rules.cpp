@@ -628,6 +628,18 @@ Rewrite en_race_times(std::string_view text) {
         const bool hours = lead_end + 3 < c.size() && c[lead_end + 3] == ':' && sixty_part(c, lead_end + 4);
         const size_t seconds = hours ? lead_end + 4 : lead_end + 1;
         const size_t fraction_end = seconds + 2 < c.size() && c[seconds + 2] == '.' ? short_run_end(c, seconds + 3, 3) : 0;
+        // "a PB by 0:32", "in 0:45": seconds alone, after what a margin or a time taken follows.
+        static constexpr std::u32string_view TAKEN[] = {U"by", U"in", U"within", U"under"};
+        const bool seconds_alone = !hours && fraction_end == 0 && lead_end == i + 1 && c[i] == '0' && i > 1 &&
+                                   c[i - 1] == ' ' && listed(TAKEN, word_ending_at(c, i - 1)) &&
+                                   ends_free_number(c, seconds + 2);
+        if (seconds_alone) {
+            append_count(out, c, seconds, seconds + 2);
+            out += " s";
+            i = seconds + 1;
+            changed = true;
+            continue;
+        }
         if (fraction_end <= seconds + 3 || !ends_free_number(c, fraction_end)) {
             text::append_utf8(out, c[i]);
             continue;
