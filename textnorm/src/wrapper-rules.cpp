@@ -970,6 +970,29 @@ Rewrite en_month_day(std::string_view text) {
         const bool day_then_month = lead > 12 && lead <= 31 && month_number >= 1 && month_number <= 12;
         const bool closed = free && day_then_month && i > 1 && c[i - 1] == ' ' &&
                             (word_ending_at(c, i - 1) == U"closed" || word_ending_at(c, i - 1) == U"Closed");
+        // "runs 26/12–2/1": two dates at a dash, the first a day above twelve; the second read the same way.
+        const size_t after_pair =
+            slashed_end > first_end + 1 && slashed_end + 1 < c.size() && text::among(U"-\u2013", c[slashed_end])
+                ? short_run_end(c, slashed_end + 1, 2)
+                : slashed_end;
+        const size_t range_end = after_pair > slashed_end + 1 && c.compare(after_pair, 1, U"/") == 0
+                                     ? short_run_end(c, after_pair + 1, 2)
+                                     : after_pair;
+        const auto small = [&](size_t from, size_t to) {
+            return to == from + 2 ? two_digit_value(c, from) : digit_value(c[from]);
+        };
+        const unsigned range_day = range_end > after_pair + 1 ? small(slashed_end + 1, after_pair) : 0;
+        const unsigned range_month = range_end > after_pair + 1 ? small(after_pair + 1, range_end) : 0;
+        if (free && day_then_month && range_day >= 1 && range_day <= 31 && range_month >= 1 && range_month <= 12 &&
+            ends_free_number(c, range_end) && c.compare(range_end, 1, U"/") != 0) {
+            append_count(out, c, i, first_end);
+            out.append(" ").append(EN_MONTHS[month_number - 1]).append(" to ");
+            append_count(out, c, slashed_end + 1, after_pair);
+            out.append(" ").append(EN_MONTHS[range_month - 1]);
+            i = range_end - 1;
+            changed = true;
+            continue;
+        }
         const bool listed_date = free && day_then_month && last_date_end > 0 &&
                                  (c.compare(last_date_end, i - last_date_end, U", ") == 0 ||
                                   c.compare(last_date_end, i - last_date_end, U" , ") == 0 ||
