@@ -970,7 +970,8 @@ Rewrite en_month_day(std::string_view text) {
         const bool day_then_month = lead > 12 && lead <= 31 && month_number >= 1 && month_number <= 12;
         const bool closed = free && day_then_month && i > 1 && c[i - 1] == ' ' &&
                             (word_ending_at(c, i - 1) == U"closed" || word_ending_at(c, i - 1) == U"Closed");
-        // "runs 26/12–2/1": two dates at a dash, the first a day above twelve; the second read the same way.
+        // "runs 26/12–2/1", "on 12/25-12/31": two dates at a dash, read in one order; a day above twelve
+        // first makes them dates after any word.
         const size_t after_pair =
             slashed_end > first_end + 1 && slashed_end + 1 < c.size() && text::among(U"-\u2013", c[slashed_end])
                 ? short_run_end(c, slashed_end + 1, 2)
@@ -981,28 +982,22 @@ Rewrite en_month_day(std::string_view text) {
         const auto small = [&](size_t from, size_t to) {
             return to == from + 2 ? two_digit_value(c, from) : digit_value(c[from]);
         };
-        const unsigned range_day = range_end > after_pair + 1 ? small(slashed_end + 1, after_pair) : 0;
-        const unsigned range_month = range_end > after_pair + 1 ? small(after_pair + 1, range_end) : 0;
-        if (free && day_then_month && range_day >= 1 && range_day <= 31 && range_month >= 1 && range_month <= 12 &&
-            ends_free_number(c, range_end) && c.compare(range_end, 1, U"/") != 0) {
-            append_count(out, c, i, first_end);
-            out.append(" ").append(EN_MONTHS[month_number - 1]).append(" to ");
-            append_count(out, c, slashed_end + 1, after_pair);
-            out.append(" ").append(EN_MONTHS[range_month - 1]);
-            i = range_end - 1;
-            changed = true;
-            continue;
-        }
+        const bool second_pair =
+            range_end > after_pair + 1 && ends_free_number(c, range_end) && c.compare(range_end, 1, U"/") != 0;
+        const unsigned second_first = second_pair ? small(slashed_end + 1, after_pair) : 0;
+        const unsigned second_last = second_pair ? small(after_pair + 1, range_end) : 0;
+        const bool ranged =
+            free && day_then_month && second_first >= 1 && second_first <= 31 && second_last >= 1 && second_last <= 12;
         const bool listed_date = free && day_then_month && last_date_end > 0 &&
                                  (c.compare(last_date_end, i - last_date_end, U", ") == 0 ||
                                   c.compare(last_date_end, i - last_date_end, U" , ") == 0 ||
                                   c.compare(last_date_end, i - last_date_end, U" and ") == 0 ||
                                   c.compare(last_date_end, i - last_date_end, U" or ") == 0);
         // ("runs on 12/24 V": two settings.)
-        const size_t month_end =
-            (after_word || zero_led || time_after || closed || listed_date) && !setting_unit_at(c, slashed_end)
-                ? first_end
-                : i;
+        const size_t month_end = (after_word || zero_led || time_after || closed || listed_date || ranged) &&
+                                         !setting_unit_at(c, slashed_end)
+                                     ? first_end
+                                     : i;
         const size_t day_end = month_end > i && month_end < c.size() && c[month_end] == '/'
                                    ? short_run_end(c, month_end + 1, 2)
                                    : 0;
@@ -1028,15 +1023,26 @@ Rewrite en_month_day(std::string_view text) {
         if (const std::string_view day_name = words_for(EN_DAYS, before); !day_name.empty()) {
             out.replace(out.size() - before.size() - point - comma - 1, before.size() + point, day_name);
         }
-        if (day_first) {
-            append_count(out, c, i, month_end);
-            out.append(" ").append(EN_MONTHS[month - 1]);
-        } else {
-            out.append(EN_MONTHS[month - 1]).push_back(' ');
-            append_count(out, c, month_end + 1, day_end);
+        const auto append_date = [&](size_t first_from, size_t first_to, size_t last_from, size_t last_to) {
+            if (day_first) {
+                append_count(out, c, first_from, first_to);
+                out.append(" ").append(EN_MONTHS[small(last_from, last_to) - 1]);
+            } else {
+                out.append(EN_MONTHS[small(first_from, first_to) - 1]).push_back(' ');
+                append_count(out, c, last_from, last_to);
+            }
+        };
+        append_date(i, month_end, month_end + 1, day_end);
+        const unsigned second_day = day_first ? second_first : second_last;
+        const unsigned second_month = day_first ? second_last : second_first;
+        const bool spans = second_pair && day_end == slashed_end && second_day >= 1 && second_day <= 31 &&
+                           second_month >= 1 && second_month <= 12;
+        if (spans) {
+            out += " to ";
+            append_date(slashed_end + 1, after_pair, after_pair + 1, range_end);
         }
-        i = day_end - 1;
-        last_date_end = day_end;
+        i = (spans ? range_end : day_end) - 1;
+        last_date_end = spans ? range_end : day_end;
         changed = true;
     }
     return rewritten(changed, std::move(out));

@@ -1399,7 +1399,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "900 164 001 234 567 implanted. Gas 04567.8 m³. SpO\u2082 97%, SpO2 and O\u2082. Apgar 9/10; "
          "3,100 kWh \u2248 \u00A3850/yr; flow at \u0394T 20 K, setback \u22123 K; he earns 20 K. Feeds every "
          "2\u00BD\u20133 hours or 2-3\u00BD. Model no. XR-500/B, container no. MSKU 123456-7; an order no. The "
-         "shop. A PB by 0:32, in 0:05 flat. The sale runs 26/12\u20132/1. It fell in Apr., from a high in Mar.",
+         "shop. A PB by 0:32, in 0:05 flat. The sale runs 26/12\u20132/1, on 12/25-12/31. It fell in Apr., from a high "
+         "in Mar.",
          "Give one half tablet; they gave it four out of five. She finished on six point five out of nine points. Fuel "
          "one pound forty five pence per liter, steel four hundred and fifty dollars per tonne. Container MSKU one two "
          "three four five six seven. Up five cents per liter, one cent per gram; the forty foot containers. See Case C "
@@ -1412,7 +1413,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "half. Model number X R five zero zero B, container number MSKU one two three four five six seven; an order "
          "no. The shop. A PB by thirty two seconds, in five seconds flat. The sale runs the twenty sixth of december "
          "to "
-         "the second of january. It fell in April, from a high in March."},
+         "the second of january, on december twenty fifth to december thirty first. It fell in April, from a high in "
+         "March."},
     });
 }
 
