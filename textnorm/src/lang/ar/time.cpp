@@ -28,6 +28,10 @@ constexpr std::string_view NIGHT_WORD = "ليلًا";
 constexpr std::array<std::string_view, 1> NOON = {"ظ"};
 constexpr std::array<std::string_view, 3> NOON_WORDS = {"ظهرا", "ظهرًا", "ظهراً"};
 constexpr std::string_view NOON_WORD = "ظهرًا";
+// The afternoon and the night, written out ("4 عصرًا", "11 ليلًا").
+constexpr std::array<std::string_view, 3> AFTERNOON_WORDS = {"عصرا", "عصرًا", "عصراً"};
+constexpr std::string_view AFTERNOON_WORD = "عصرًا";
+constexpr std::array<std::string_view, 3> NIGHT_WORDS = {"ليلا", "ليلًا", "ليلاً"};
 
 struct Zone {
     std::string_view abbreviation;
@@ -188,7 +192,9 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
         };
         return std::any_of(MORNING_WORDS.begin(), MORNING_WORDS.end(), spelled) ||
                std::any_of(EVENING_WORDS.begin(), EVENING_WORDS.end(), spelled) ||
-               std::any_of(NOON_WORDS.begin(), NOON_WORDS.end(), spelled);
+               std::any_of(NOON_WORDS.begin(), NOON_WORDS.end(), spelled) ||
+               std::any_of(AFTERNOON_WORDS.begin(), AFTERNOON_WORDS.end(), spelled) ||
+               std::any_of(NIGHT_WORDS.begin(), NIGHT_WORDS.end(), spelled);
     };
     const bool day_part = after == ' ' && day_part_at(i + 1);
     // The first hour of a range whose second has its day part ("من 9 إلى 5 مساءً").
@@ -252,6 +258,12 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
         for (const std::string_view period : NOON_WORDS) {
             with_period(period);
         }
+        for (const std::string_view period : AFTERNOON_WORDS) {
+            with_period(period);
+        }
+        for (const std::string_view period : NIGHT_WORDS) {
+            with_period(period);
+        }
     }
     if (hour > 12 && !day_end) {
         with_period("م");
@@ -294,7 +306,9 @@ void TimeClassifier::materialize(std::u32string_view chars, size_t start, lattic
         suffix = EVENING_WORD;
     } else if (starts_any(rest, NOON)) {
         suffix = NOON_WORD;
-    } else if (hour == 0 || hour == 24) {
+    } else if (starts_any(rest, AFTERNOON_WORDS)) {
+        suffix = AFTERNOON_WORD;
+    } else if (hour == 0 || hour == 24 || starts_any(rest, NIGHT_WORDS)) {
         suffix = NIGHT_WORD;
     } else if (hour > 12) {
         suffix = EVENING_WORD;
