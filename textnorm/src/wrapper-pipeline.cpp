@@ -281,7 +281,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         return then(then_times(std::move(r), text, code), text, pt_lead_bracket);
     }
     if (code == "en") {
-        Rewrite r = space_digit_punct(text, ".!?,;:", 6);
+        Rewrite r =
+            then(en_chess_moves(text), text, [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); });
         r = then(std::move(r), text, [](std::string_view t) {
             return unit_point_in_sentence(
                 t, {U"lb",   U"lbs", U"oz",   U"tsp", U"tbsp", U"ft",  U"yd", U"yds", U"hr", U"hrs", U"min",

@@ -4518,6 +4518,101 @@ Rewrite en_drawn_numbers(std::string_view text) {
     });
 }
 
+namespace {
+
+// The end of a chess move in algebraic notation at k ("e4", "Nf3", "exd5", "Rxf7+", "e8=Q",
+// "O-O-O"), no letter or digit after it, or k; its words go to `words` ("knight f 3").
+size_t chess_move_end(const std::u32string & c, size_t k, std::string & words) {
+    static constexpr std::pair<char32_t, std::string_view> PIECES[] = {
+        {'K', "king"}, {'Q', "queen"}, {'R', "rook"}, {'B', "bishop"}, {'N', "knight"}};
+    const auto piece = [&](size_t at) {
+        const auto found = std::find_if(std::begin(PIECES), std::end(PIECES),
+                                        [&](const auto & p) { return at < c.size() && c[at] == p.first; });
+        return found == std::end(PIECES) ? std::string_view() : found->second;
+    };
+    const auto file = [&](size_t at) { return at < c.size() && c[at] >= 'a' && c[at] <= 'h'; };
+    const auto rank = [&](size_t at) { return at < c.size() && c[at] >= '1' && c[at] <= '8'; };
+    std::string said;
+    size_t at = k;
+    if (c.compare(k, 5, U"O-O-O") == 0 || c.compare(k, 3, U"O-O") == 0) {
+        const bool long_side = c.compare(k, 5, U"O-O-O") == 0;
+        said = long_side ? "castles queenside" : "castles kingside";
+        at = k + (long_side ? 5 : 3);
+    } else {
+        const std::string_view moved = piece(at);
+        if (!moved.empty()) {
+            said = std::string(moved) + " ";
+            ++at;
+        }
+        // A file or a rank that tells two pieces apart, then perhaps a capture.
+        const size_t square = file(at) && rank(at + 1) && !(c.compare(at + 2, 1, U"x") == 0 || file(at + 2)) ? at
+                              : (file(at) || rank(at)) && (c.compare(at + 1, 1, U"x") == 0 || file(at + 1))  ? at + 1
+                                                                                                             : at;
+        if (square > at) {
+            said += std::string(1, static_cast<char>(c[at])) + " ";
+        }
+        const bool takes = c.compare(square, 1, U"x") == 0;
+        const size_t to = takes ? square + 1 : square;
+        if (!file(to) || !rank(to + 1)) {
+            return k;
+        }
+        said += std::string(takes ? "takes " : "") + static_cast<char>(c[to]) + " " + static_cast<char>(c[to + 1]);
+        at = to + 2;
+        if (c.compare(at, 1, U"=") == 0 && !piece(at + 1).empty() && c[at + 1] != 'K') {
+            said += " promotes to " + std::string(piece(at + 1));
+            at += 2;
+        }
+    }
+    if (at < c.size() && (c[at] == '+' || c[at] == '#')) {
+        said += c[at] == '+' ? " check" : " mate";
+        ++at;
+    }
+    if (word_at(c, at)) {
+        return k;
+    }
+    words = said;
+    return at;
+}
+
+}  // namespace
+
+Rewrite en_chess_moves(std::string_view text) {
+    if (text.find('.') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "1. e4 e5 2. Nf3 Nc6", "1.d4 Nf6", "32...Qh7#": a game's moves after their numbers, each number
+    // and move apart, each pair of moves a clause.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t number_end = ascii_digit_at(c, i) && starts_free_number(c, i) ? short_run_end(c, i, 3) : i;
+        const size_t dots = c.compare(number_end, 3, U"...") == 0 ? 3 : c.compare(number_end, 1, U".") == 0 ? 1 : 0;
+        if (number_end == i || dots == 0) {
+            return i;
+        }
+        const size_t first = c.compare(number_end + dots, 1, U" ") == 0 ? number_end + dots + 1 : number_end + dots;
+        std::string white;
+        const size_t white_end = chess_move_end(c, first, white);
+        if (white_end == first) {
+            return i;
+        }
+        std::string black;
+        const size_t black_end =
+            dots == 1 && c.compare(white_end, 1, U" ") == 0 ? chess_move_end(c, white_end + 1, black) : white_end;
+        const size_t end = black_end > white_end + 1 ? black_end : white_end;
+        // ("section 2.a4": glued to its number, a pawn's move needs its answer.)
+        if (dots == 1 && first == number_end + 1 && end == white_end && !is_ascii_capital(c[first])) {
+            return i;
+        }
+        out += text::encode_utf8(c.substr(i, number_end - i)) + ", " + white;
+        if (end > white_end) {
+            out += ", " + black;
+        }
+        if (c.compare(end, 1, U" ") == 0 && ascii_digit_at(c, end + 1)) {
+            out += ";";  // the next move's number
+        }
+        return end;
+    });
+}
+
 Rewrite en_tax_codes(std::string_view text) {
     if (text.find("ax code") == std::string_view::npos) {
         return std::nullopt;

@@ -101,6 +101,8 @@ Rewrite en_tax_codes(std::string_view text);
 
 // "12-24-36-48-60": numbers drawn in a lottery, joined by dashes, as a list.
 Rewrite en_drawn_numbers(std::string_view text);
+// A chess game's moves after their numbers, "1. e4 e5 2. Nf3", the pieces named.
+Rewrite en_chess_moves(std::string_view text);
 // A price hyphened to its span, "£300,000-a-week", with blanks instead.
 Rewrite en_rate_hyphens(std::string_view text);
 // A map's grid reference after its words, "Grid ref. SD 123 456", letter by letter and figure by figure.

@@ -1415,6 +1415,12 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "to "
          "the second of january, on december twenty fifth to december thirty first. It fell in April, from a high in "
          "March."},
+        {"1. e4 e5 2. Nf3 Nc6; 1.d4 Nf6 2.c4 e6; 41. Rxf7+ Kxf7 42. Qh7#; after 32...Qh7# or 32.Qh7#. 10. O-O O-O-O "
+         "11. exd5 Nbd7 12. e8=Q. See section 2.a4.",
+         "one, e four, e five; two, knight f three, knight c six; one, d four, knight f six; two, c four, e six; forty "
+         "one, rook takes f seven check, king takes f seven; forty two, queen h seven mate; after thirty two, queen h "
+         "seven mate or thirty two, queen h seven mate. ten, castles kingside, castles queenside; eleven, e takes d "
+         "five, knight b d seven; twelve, e eight promotes to queen. See section two dot a four."},
     });
 }
 
