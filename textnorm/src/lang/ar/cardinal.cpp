@@ -43,7 +43,9 @@ constexpr std::string_view JOIN = " و";
 // (leading zeros included), so that a scan over a long digit run stays bounded.
 constexpr size_t MAX_DIGITS = 12;
 constexpr size_t MAX_SCANNED_DIGITS = 24;
-constexpr size_t MAX_GROUPS = 3;
+// Group marks a number may hold: a trillion's groups ("1,234,567,890,123"), where a plain run that
+// long is a code.
+constexpr size_t MAX_GROUPS = 4;
 // The ids of a two read with its noun in the dual and of a chapter and verse.
 constexpr int32_t DUAL = 2;
 constexpr int32_t CHAPTER_VERSE = 3;
@@ -284,8 +286,11 @@ std::string cardinal_words(uint64_t n, bool feminine) {
         return "صفر";
     }
     std::string out;
-    if (n >= 1000000000) {
-        join(out, spell_magnitude(n / 1000000000, "مليار", "ملياران", "مليارات"));
+    if (n >= 1000000000000) {
+        join(out, spell_magnitude(n / 1000000000000, "تريليون", "تريليونان", "تريليونات"));
+    }
+    if ((n / 1000000000) % 1000 != 0) {
+        join(out, spell_magnitude((n / 1000000000) % 1000, "مليار", "ملياران", "مليارات"));
     }
     if ((n / 1000000) % 1000 != 0) {
         join(out, spell_magnitude((n / 1000000) % 1000, "مليون", "مليونان", "ملايين"));
@@ -1111,9 +1116,12 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     if (!negative &&
         ((candidate.end - f >= 7 && (named || after_number_word(chars, word_before(chars, label_end).start))) ||
          grouped_number_group(chars, f, candidate.end) || card_ending(chars, f, candidate.end))) {
+        // (The blanks between groups, "رقم الشريحة 985 112 003", are no digits.)
         std::string digits;
         for (size_t k = f; k < candidate.end; ++k) {
-            digits += (k > f ? " " : "") + spell_cardinal(char_util::digit_value(chars[k]));
+            if (char_util::is_digit(chars[k])) {
+                digits += (digits.empty() ? "" : " ") + spell_cardinal(char_util::digit_value(chars[k]));
+            }
         }
         writer.field("integer", digits);
         writer.close();

@@ -5,6 +5,7 @@
 #include "char_util.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::ar::decimal {
@@ -168,6 +169,10 @@ void DecimalClassifier::candidates(std::u32string_view chars, size_t pos, std::v
             return;
         }
         const size_t s = i;
+        // (A mark that groups the integer's thousands marks no fraction: "1,234,567,890,123".)
+        if (std::find(chars.begin() + a, chars.begin() + s, chars[s]) != chars.begin() + s) {
+            continue;
+        }
         double c_int = 0.0;
         if (s > a) {
             const std::optional<cardinal::Number> integer = cardinal::parse_cardinal_span(chars, a, s, false);
