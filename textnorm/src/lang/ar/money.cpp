@@ -248,7 +248,10 @@ void amount_readings(std::u32string_view chars, size_t a0, size_t e, Reading bas
         }
         emit(chars, r, sink);
     }
-    if (p == e) {
+    // ("COP 4.1", a heat pump's coefficient: a code's amount has no single digit of cents.)
+    const bool code =
+        key.size() == 3 && std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (p == e || (code && e == p + 2)) {
         return;
     }
     const std::optional<uint64_t> f = fraction(chars, p + 1, e);
