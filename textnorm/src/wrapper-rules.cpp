@@ -6287,13 +6287,33 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " plus";
         return i + 1;
     }
-    // "a 45 y/o man", "45y/o": years old.
+    // "a 45 y/o man", "45y/o", "Dog, 7 yo", "a 7-yo boy", "45 y.o.": years old, "year old" before
+    // the noun it tells.
+    const auto years_old = [&](size_t end, size_t last_digit) {
+        const bool one = c[last_digit] == '1' && (last_digit == 0 || !ascii_digit_at(c, last_digit - 1));
+        return one || (c.compare(end, 1, U" ") == 0 && end + 1 < c.size() && text::is_lowercase(c[end + 1]))
+                   ? "year old"
+                   : "years old";
+    };
     if (x == '/' && i > 1 && c[i - 1] == 'y' && c.compare(i + 1, 1, U"o") == 0 && !word_at(c, i + 2) &&
         (ascii_digit_at(c, i - 2) || (c[i - 2] == ' ' && i > 2 && ascii_digit_at(c, i - 3))) &&
         (ascii_digit_at(c, i - 2) || starts_word(c, i - 1))) {
         out.pop_back();
-        out += ascii_digit_at(c, i - 2) ? " year old" : "year old";
+        out += ascii_digit_at(c, i - 2) ? " " : "";
+        out += years_old(i + 2, ascii_digit_at(c, i - 2) ? i - 2 : i - 3);
         return i + 2;
+    }
+    // (The point of "y.o." ends a sentence unless a word in small letters follows it.)
+    const bool pointed = c.compare(i, 4, U"y.o.") == 0;
+    const bool word_follows =
+        pointed && c.compare(i + 4, 1, U" ") == 0 && i + 5 < c.size() && text::is_lowercase(c[i + 5]);
+    const size_t aged_end = pointed ? (word_follows ? i + 4 : i + 3) : c.compare(i, 2, U"yo") == 0 ? i + 2 : i;
+    if (aged_end > i && i > 1 && text::among(U" -", c[i - 1]) && ascii_digit_at(c, i - 2) &&
+        !word_at(c, pointed ? i + 4 : aged_end)) {
+        out.pop_back();
+        out += " ";
+        out += years_old(pointed ? i + 4 : aged_end, i - 2);
+        return aged_end;
     }
     // "Unit 3/45 George St": a flat's number, then the street's; "Flat 2/1, 15 Main Road": a floor's
     // and a flat's.

@@ -1344,7 +1344,8 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "Meet in Room two oh four, Building three; open port eighty eighty and Port four forty three; the bill, H.R. "
          "thirty six eighty four, passed."},
         {"The patient, 45 y/o, lives at Unit 3/45 George St; a 7y/o boy; 3/4 of the units.",
-         "The patient, forty five year old, lives at Unit three, forty five George Street; a seven year old boy; three "
+         "The patient, forty five years old, lives at Unit three, forty five George Street; a seven year old boy; "
+         "three "
          "quarters of the units."},
         {"A fall of 1:80; slope 1:12; meet at 1:20. Per BS 7671:2018+A2:2022 and BS EN 1992-1-1:2004; IEC 60364-4-41; "
          "ISO 9001:2015. U-value 0.18 W/m\u00B2K, \u03BB = 0.022 W/mK. M25 J10\u2013J11: 3 km queue; the A1(M) "
@@ -1416,11 +1417,15 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "the second of january, on december twenty fifth to december thirty first. It fell in April, from a high in "
          "March."},
         {"1. e4 e5 2. Nf3 Nc6; 1.d4 Nf6 2.c4 e6; 41. Rxf7+ Kxf7 42. Qh7#; after 32...Qh7# or 32.Qh7#. 10. O-O O-O-O "
-         "11. exd5 Nbd7 12. e8=Q. See section 2.a4.",
+         "11. exd5 Nbd7 12. e8=Q. See section 2.a4. Dog, 7 yo, a 7-yo boy, 1 yo; a 45 y.o. male; he is 45 y/o. She is "
+         "45 y.o.",
          "one, e four, e five; two, knight f three, knight c six; one, d four, knight f six; two, c four, e six; forty "
          "one, rook takes f seven check, king takes f seven; forty two, queen h seven mate; after thirty two, queen h "
          "seven mate or thirty two, queen h seven mate. ten, castles kingside, castles queenside; eleven, e takes d "
-         "five, knight b d seven; twelve, e eight promotes to queen. See section two dot a four."},
+         "five, knight b d seven; twelve, e eight promotes to queen. See section two dot a four. Dog, seven years old, "
+         "a "
+         "seven year old boy, one year old; a forty five year old male; he is forty five years old. She is forty five "
+         "years old."},
     });
 }
 
