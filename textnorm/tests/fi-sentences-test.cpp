@@ -453,6 +453,9 @@ TEST(FiSentences, NumbersBeforeAGenitive) {
         {"2 maalia ja 3 pistettä", "kaksi maalia ja kolme pistettä"},
         {"5 km:n päässä 2 l:n pullo ja 25 °C:n lämpö",
          "viiden kilometrin päässä kahden litran pullo ja kahdenkymmenenviiden celsiusasteen lämpö"},
+        {"11 kW:n moottori, 2 kWh:n akku ja 10 min:n tauko",
+         "yhdentoista kilowatin moottori, kahden kilowattitunnin akku ja kymmenen minuutin tauko"},
+        {"pH laski 7,4:stä 7,2:een.", "pH laski seitsemästä pilkku neljästä seitsemään pilkku kahteen."},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -990,6 +993,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Maanjäristys oli M neljä pilkku viisi, ja zoom on yksi pilkku viisi kertaa."},
         {"Kurssin laajuus on 5 op ja se alkaa syksyllä.",
          "Kurssin laajuus on viisi opintopistettä ja se alkaa syksyllä."},
+        {"Laajuus 10 op. Sibeliuksen konsertto op. 47.",
+         "Laajuus kymmenen opintopistettä. Sibeliuksen konsertto opus neljäkymmentäseitsemän."},
+        {"Suljinaika 1/250 s ja 1/4 s.",
+         "Suljinaika yksi kahdessadasviideskymmenesosa sekuntia ja yksi neljäsosa sekuntia."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -438,8 +438,8 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         return;
     }
     // After a number s. is no page but seconds (10,5 s.), and mm. is millimetres (5 mm.): the
-    // measure reads them.
-    if (span.after_number && (t == "s." || t == "mm.")) {
+    // measure reads them. So is op. closing a sentence a course's credits, no opus (10 op.).
+    if (span.after_number && (t == "s." || t == "mm." || (t == "op." && span.closes_sentence))) {
         out.push_back(lazy(span.end, 100000000, PLAIN));
         return;
     }

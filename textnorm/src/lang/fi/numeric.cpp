@@ -460,7 +460,10 @@ void genitive_measure(std::string_view text, std::vector<Reading> & out) {
         const Unit & unit = units()[row];
         const bool plain_genitive = common::ends_with(unit.singular, "ri") || common::ends_with(unit.singular, "ma") ||
                                     common::ends_with(unit.singular, "ra") || common::ends_with(unit.singular, "aste");
-        if (!plain_genitive || unit.singular.find(' ') != std::string::npos ||
+        // Watti, voltti and minuutti weaken tt to t, tunti and sekunti nt to nn: kilowatin, tunnin.
+        const bool weak_tt = common::ends_with(unit.singular, "tti");
+        const bool weak_nt = common::ends_with(unit.singular, "nti");
+        if ((!plain_genitive && !weak_tt && !weak_nt) || unit.singular.find(' ') != std::string::npos ||
             !common::ends_with(measure, unit.abbreviation)) {
             continue;
         }
@@ -468,10 +471,15 @@ void genitive_measure(std::string_view text, std::vector<Reading> & out) {
         if (common::ends_with(amount, " ")) {
             amount.remove_suffix(1);
         }
-        const bool front = common::ends_with(unit.singular, "metri") || common::ends_with(unit.singular, "fääri");
+        const bool front = common::ends_with(unit.singular, "metri") || common::ends_with(unit.singular, "fääri") ||
+                           common::ends_with(unit.singular, "sentti");
+        std::string stem = unit.singular;
+        if (weak_tt || weak_nt) {
+            stem.replace(stem.size() - 3, 3, weak_tt ? "ti" : "nni");
+        }
         if (const std::optional<std::string> words = found->number_words(amount)) {
             add(out, 1.1, MEASURE,
-                *words + " " + unit.singular + (common::ends_with(unit.singular, "e") ? "e" : "") +
+                *words + " " + stem + (common::ends_with(unit.singular, "e") ? "e" : "") +
                     std::string(front ? found->front : found->back));
             return;
         }
@@ -525,6 +533,14 @@ void measures(std::string_view text, std::vector<Reading> & out) {
         // A part of a unit takes its partitive: 1/2 dl is puoli desilitraa.
         if (const std::optional<Spoken> part = fraction(amount)) {
             collected.push_back({part->text + " " + unit.partitive, part->penalty});
+        }
+        // A shutter's part of a second: 1/250 s is yksi kahdessadasviideskymmenesosa sekuntia.
+        const std::string_view denominator = common::starts_with(amount, "1/") ? amount.substr(2) : "";
+        if (unit.abbreviation == "s" && denominator.size() >= 2 && denominator.size() <= 4 && denominator[0] != '0' &&
+            common::all_ascii_digits(denominator)) {
+            if (const std::optional<std::string> o = ordinal(denominator)) {
+                collected.push_back({"yksi " + *o + "osa " + unit.partitive, 0.0});
+            }
         }
     }
     for (const Spoken & s : collected) {
