@@ -284,6 +284,8 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Tag 250 g mel og 1/2 l mælk.", "Tag tohundrede og halvtreds gram mel og en halv liter mælk."},
         {"Tilsæt 3/4 l vand.", "Tilsæt tre fjerdedele liter vand."},
         {"Tilsæt 2 3/4 l vand.", "Tilsæt to og tre fjerdedele liter vand."},
+        {"Lukkertid 1/250 s og 1/8000 s.",
+         "Lukkertid en tohundrede og halvtredsindstyvendedel sekund og en otte tusindedel sekund."},
         {"Vent 1/2 time.", "Vent en halv time."},
         // " after a number is inch, but not where it closes a quote.
         {"Et 55\" tv, en 15,6\" bærbar, han sagde \"5\" og gik",

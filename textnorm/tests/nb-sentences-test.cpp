@@ -427,7 +427,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
         {"Jf. Rt. 2005 s. 1234.", "jamfør Retstidende to tusen og fem side tusen to hundre og trettifire."},
         {"Lukkertid 1/250 s, 1/8000 s og 1/4 s.",
-         "Lukkertid en tohundreogfemtiendedel sekund, en åttetusendel sekund og en fjerdedel sekund."},
+         "Lukkertid en to hundre og femtiendedel sekund, en åtte tusendel sekund og en fjerdedel sekund."},
         {"Pulsen var 72 slag/min.", "Pulsen var syttito slag per minutt."},
         {"Blodtrykk 120/80 mmHg og puls 72 bpm.",
          "Blodtrykk hundre og tjue over åtti millimeter kvikksølv og puls syttito slag i minuttet."},

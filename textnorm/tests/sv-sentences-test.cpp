@@ -872,6 +872,9 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Betala till bankgiro ett två tre fyra fem sex sju med OCR-nummer ett två tre fyra fem sex sju åtta nio "
          "noll."},
         {"Mål nr T 1234-22 avgjordes.", "Mål nummer T tusen tvåhundratrettiofyra streck tjugotvå avgjordes."},
+        {"Lag (2005:551) om stiftelser och SFS 1998:204.",
+         "Lag (tjugohundrafem kolon femhundrafemtioett) om stiftelser och SFS nittonnittioåtta kolon tvåhundrafyra."},
+        {"Matchen slutade (2:1) kl. 20:05.", "Matchen slutade (två ett) klockan tjugo noll fem."},
         {"I mål nr. B 567-23 dömdes han.", "I mål nummer B femhundrasextiosju streck tjugotre dömdes han."},
         {"Flyget SK 1234 till Luleå är försenat.", "Flyget SK ett två tre fyra till Luleå är försenat."},
         {"Trea om 3 r.o.k. på 78 kvm. Ring oss.", "Trea om tre rum och kök på sjuttioåtta kvadratmeter. Ring oss."},

@@ -7,7 +7,6 @@
 #include "../../fatal.h"
 #include "../../text.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 namespace talvex_textnorm::lang::nb::measure {
@@ -109,8 +108,8 @@ bool below_one(std::string_view text) {
     return top && bottom && *top < *bottom;
 }
 
-// A shutter's part of a second, «1/250»: «tohundreogfemtiendedel», a round hundred or thousand
-// on its cardinal, «1/8000» «åttetusendel».
+// A shutter's part of a second, «1/250»: «to hundre og femtiendedel», a round hundred or thousand
+// on its cardinal, «1/8000» «åtte tusendel».
 std::optional<std::string> second_part(std::string_view text) {
     const std::string_view bottom = common::starts_with(text, "1/") ? text.substr(2) : "";
     if (bottom.size() < 2 || bottom.size() > 4 || bottom[0] == '0' || !common::all_ascii_digits(bottom)) {
@@ -121,7 +120,6 @@ std::optional<std::string> second_part(std::string_view text) {
     if (!words) {
         return std::nullopt;
     }
-    words->erase(std::remove(words->begin(), words->end(), ' '), words->end());
     return "en " + *words + "del";
 }
 

@@ -211,6 +211,27 @@ void court_case(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A statute's number in the code, its year, a colon and its number, in brackets or after SFS: Lag
+// (2005:551) is "lag tjugohundrafem kolon femhundrafemtioett".
+void statute(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t colon = digits_end(chars, pos, 5);
+    const size_t end = digits_end(chars, colon + 1, 5);
+    const bool bracketed = pos > 0 && chars[pos - 1] == U'(' && common::char_at(chars, end) == U')';
+    if (colon != pos + 4 || (chars[pos] != '1' && chars[pos] != '2') || common::char_at(chars, colon) != U':' ||
+        end == colon + 1 || end - colon > 5 || chars[colon + 1] == '0' ||
+        (!bracketed && !common::word_before(chars, pos, U"SFS")) ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == U':'))) {
+        return;
+    }
+    const std::string year = text::encode_utf8(chars.substr(pos, 4));
+    const std::string words = (common::starts_with(year, "20")
+                                   ? "tjugohundra" + (year.substr(2) == "00" ? "" : *number::cardinal(year.substr(2)))
+                                   : *date::format_year(year)) +
+                              " kolon " +
+                              *number::cardinal(text::encode_utf8(chars.substr(colon + 1, end - colon - 1)));
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // An age and up: 18+ is "arton plus".
 void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t plus = digits_end(chars, pos, 2);
@@ -648,6 +669,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     flight(chars, pos, sink);
     identifier(chars, pos, sink);
     court_case(chars, pos, sink);
+    statute(chars, pos, sink);
     grouped_and_up(chars, pos, sink);
     range_compound(chars, pos, sink);
     // The full stop of an abbreviation that ends a text after other words, or of a word that
