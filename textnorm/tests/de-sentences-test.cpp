@@ -693,15 +693,20 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         // The m after hours written with h counts minutes.
         {"Fahrzeit 2h 15m, sonst 1 h 5 m", "Fahrzeit zwei stunden fünfzehn minuten, sonst eine stunde fünf minuten"},
         {"Noch 15 m bis zum Ziel", "Noch fünfzehn meter bis zum Ziel"},
-        {"Wir sind 24/7 erreichbar, 3/7 der Fälle", "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
+        {"Wir sind 24/7 erreichbar, 3/7 der Fälle",
+         "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
         {"Bewertung 4,5/5, Note 7,5/10", "Bewertung vier komma fünf von fünf, Note sieben komma fünf von zehn"},
         {"In den USA 60 mph, mit 1 mph", "In den USA sechzig meilen pro stunde, mit einer meile pro stunde"},
         {"Geöffnet Mo–Fr 9–17 Uhr, Mo.-Fr. 8 Uhr, Do-So zu, Mofa, So-So",
-         "Geöffnet montag bis freitag neun bis siebzehn uhr, montag bis freitag acht uhr, donnerstag bis sonntag zu, Mofa, So-So"},
-        {"Heute S01E05, morgen s3e10, nicht SE05", "Heute staffel eins folge fünf, morgen staffel drei folge zehn, nicht SE05"},
+         "Geöffnet montag bis freitag neun bis siebzehn uhr, montag bis freitag acht uhr, donnerstag bis sonntag zu, "
+         "Mofa, So-So"},
+        {"Heute S01E05, morgen s3e10, nicht SE05",
+         "Heute staffel eins folge fünf, morgen staffel drei folge zehn, nicht SE05"},
         {"Du bekommst +50 XP, Platz #1, Op. 27 Nr. 2 und C++ 11",
          "Du bekommst plus fünfzig XP, Platz nummer eins, opus sieben und zwanzig nummer zwei und C++ elf"},
         {"Der Film ist ab 18+, nicht 100+ oder C++", "Der Film ist ab achtzehn plus, nicht 100+ oder C++"},
+        {"Bedenkzeit 90+30, SSW 24+3 und 3+4a.",
+         "Bedenkzeit neunzig plus dreißig, SSW vier und zwanzig plus drei und 3+4a."},
         {"Über 10 000+ Fans, 10.000+ und 1 000 000+",
          "Über zehn tausend plus Fans, zehn tausend plus und eine million plus"},
         {"Zimmer № 7, Haus №12", "Zimmer nummer sieben, Haus nummer zwölf"},
@@ -716,8 +721,10 @@ TEST(GermanSentences, TravelAndSocialMedia) {
          "drei Nächte, ein hundert zwanzig euro pro Nacht, fünf euro pro kilogramm, drei euro fünfzig cent pro Stück"},
         // Capitals glued to a number read the letters and the number.
         {"Stau auf der A7, mit dem A320 oder LH441, S1 und MP3, nicht X05",
-         "Stau auf der A sieben, mit dem A drei hundert zwanzig oder LH vier hundert ein und vierzig, S eins und MP drei, nicht X05"},
-        {"Morgen +5 °C, Ruf +49 30 123456 an", "Morgen plus fünf grad celsius, Ruf plus neun und vierzig drei null eins zwei drei vier fünf sechs an"},
+         "Stau auf der A sieben, mit dem A drei hundert zwanzig oder LH vier hundert ein und vierzig, S eins und MP "
+         "drei, nicht X05"},
+        {"Morgen +5 °C, Ruf +49 30 123456 an",
+         "Morgen plus fünf grad celsius, Ruf plus neun und vierzig drei null eins zwei drei vier fünf sechs an"},
     };
     check(cases, "de");
 }

@@ -90,6 +90,9 @@ TEST(NlNormalize, WholeTexts) {
         {"Het kost \xE2\x82\xAC"
          "5 per dag.",
          "Het kost vijf euro per dag."},
+        {"Euro 95 kost \xE2\x82\xAC 1,899 per liter, diesel 1,729 \xE2\x82\xAC/l en \xE2\x82\xAC 1.899.",
+         "Euro vijfennegentig kost een komma acht negen negen euro per liter, diesel een komma zeven twee negen euro "
+         "per liter en achttienhonderdnegenennegentig euro."},
         {"\xC2\xAB"
          "Ja\xC2\xBB, zei hij.",
          "\xC2\xAB"
