@@ -520,6 +520,10 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Best før desember to tusen og tjuesju eller mars to tusen og tjuesju, tre fjerdedeler og en halv"},
         {"Strømmen koster 0,32 kr/kWh, bensin 20 kr/l.",
          "Strømmen koster trettito øre per kilowattime, bensin tjue kroner per liter."},
+        {"Diesel 20,89 kr/liter, chipnummer 578077000123456.",
+         "Diesel tjue kroner og åttini øre per liter, chipnummer fem sju åtte null sju sju null null null en to tre "
+         "fire "
+         "fem seks."},
         {"Per 100 g: 1046 kJ, 40 µg/m³, 5 mg/l",
          "Per hundre gram: tusen og førtiseks kilojoule, førti mikrogram per kubikkmeter, fem milligram per liter"},
         {"Solceller på 4,5 kWp", "Solceller på fire komma fem kilowatt peak"},

@@ -621,6 +621,10 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
     const std::pair<const char *, const char *> cases[] = {
         // Öre alone where the kronor are none.
         {"Elen kostar 0,32 kr/kWh, 0,50 kr styck.", "Elen kostar trettiotvå öre per kilowattimme, femtio öre styck."},
+        {"Diesel 20,89 kr/liter, chipnummer 752098100123456.",
+         "Diesel tjugo kronor åttionio öre per liter, chipnummer sju fem två noll nio åtta ett noll noll ett två tre "
+         "fyra "
+         "fem sex."},
         {"Vid 23.40-tiden larmades polisen.", "Vid tjugotre fyrtio tiden larmades polisen."},
         // A day and a month with a slash need no den before a year.
         {"Tillträde 1/3 2027, en tredjedel av 2027",

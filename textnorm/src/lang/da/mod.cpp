@@ -404,12 +404,13 @@ constexpr int64_t IDENTIFIER_WEIGHT = 1010000;
 std::optional<common::DigitWords> identifier_at(std::u32string_view chars, size_t p) {
     return common::identifier_digits(
         chars, p,
-        {U"CPR-nr.",      U"CPR-nr",        U"CPR-nummer",    U"CPR:",          U"CPR-nr.:",       U"CVR-nr.",
-         U"CVR-nr",       U"CVR-nummer",    U"CVR:",          U"Kontonr.",      U"kontonr.",       U"Kontonr.:",
-         U"Kontonummer",  U"kontonummer",   U"Kontonummer:",  U"Reg.nr.",       U"reg.nr.",        U"Kundenummer",
-         U"kundenummer",  U"Kundenummer:",  U"Ordrenummer",   U"ordrenummer",   U"Ordrenummer:",   U"Policenummer",
-         U"policenummer", U"Policenummer:", U"Fakturanummer", U"fakturanummer", U"Fakturanummer:", U"kundenummer:",
-         U"ordrenummer:", U"policenummer:", U"fakturanummer:"},
+        {U"CPR-nr.",      U"CPR-nr",        U"CPR-nummer",     U"CPR:",          U"CPR-nr.:",       U"CVR-nr.",
+         U"CVR-nr",       U"CVR-nummer",    U"CVR:",           U"Kontonr.",      U"kontonr.",       U"Kontonr.:",
+         U"Kontonummer",  U"kontonummer",   U"Kontonummer:",   U"Reg.nr.",       U"reg.nr.",        U"Kundenummer",
+         U"kundenummer",  U"Kundenummer:",  U"Ordrenummer",    U"ordrenummer",   U"Ordrenummer:",   U"Policenummer",
+         U"policenummer", U"Policenummer:", U"Fakturanummer",  U"fakturanummer", U"Fakturanummer:", U"kundenummer:",
+         U"ordrenummer:", U"policenummer:", U"fakturanummer:", U"Chipnummer",    U"chipnummer",     U"Chipnummer:",
+         U"Chipnr.",      U"chipnr.",       U"Chipnr.:"},
         NEUTER_DIGITS);
 }
 

@@ -653,7 +653,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         out.push_back({name_tag(flight->words), flight->end, 1010000, WHITELIST});
     }
     // So is an identifier after its name: «Org.nr. 123 456 789» is «Org.nr. en to tre fire fem seks sju åtte ni»,
-    // and a customer's, an order's or a policy's number.
+    // and a customer's, an order's, a policy's or a pet's chip's number.
     if (const std::optional<common::DigitWords> id = common::identifier_digits(chars, start,
                                                                                {U"Org.nr.",
                                                                                 U"org.nr.",
@@ -690,7 +690,14 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
                                                                                 U"Fakturanummer",
                                                                                 U"fakturanummer",
                                                                                 U"Fakturanummer:",
-                                                                                U"fakturanummer:"},
+                                                                                U"fakturanummer:",
+                                                                                U"Chipnummer",
+                                                                                U"chipnummer",
+                                                                                U"Chipnummer:",
+                                                                                U"chipnummer:",
+                                                                                U"Chipnr.",
+                                                                                U"chipnr.",
+                                                                                U"Chipnr.:"},
                                                                                DIGITS)) {
         out.push_back({name_tag(id->words), id->end, 1010000, WHITELIST});
     }

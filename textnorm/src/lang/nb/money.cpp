@@ -43,12 +43,13 @@ constexpr std::array<ScaleWord, 6> SCALE_WORDS = {{{" mill.", "million", "millio
                                                    {" mrd.", "milliard", "milliarder"},
                                                    {" mrd", "milliard", "milliarder"}}};
 
-constexpr std::array<Pair, 14> PER_UNITS = {{{"/h", "per time"},
+constexpr std::array<Pair, 15> PER_UNITS = {{{"/h", "per time"},
                                              {"/t", "per time"},
                                              {"/min", "per minutt"},
                                              {"/km", "per kilometer"},
                                              {"/kg", "per kilogram"},
                                              {"/l", "per liter"},
+                                             {"/liter", "per liter"},
                                              {"/kWh", "per kilowattime"},
                                              {"/kilo", "per kilo"},
                                              {"/natt", "per natt"},
