@@ -128,6 +128,8 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"10-12", "ti til tolv"},
         {"kl. 8-16", "klokken otte til seksten"},
         {"kl. 10.00-12.00", "klokken ti nul nul til tolv nul nul"},
+        {"Fra kl. 6.30 til 8.00 og kl. 6.30 til 9.15.",
+         "Fra klokken seks tredive til otte nul nul og klokken seks tredive til ni femten."},
         {"åbent 10.00-12.00", "åbent ti nul nul til tolv nul nul"},
         // A range of days before the month.
         {"Messen er 12.-15. marts.", "Messen er tolvte til femtende marts."},
