@@ -455,8 +455,9 @@ TEST(FiSentences, NumbersBeforeAGenitive) {
         {"2 maalia ja 3 pistettä", "kaksi maalia ja kolme pistettä"},
         {"5 km:n päässä 2 l:n pullo ja 25 °C:n lämpö",
          "viiden kilometrin päässä kahden litran pullo ja kahdenkymmenenviiden celsiusasteen lämpö"},
-        {"11 kW:n moottori, 2 kWh:n akku ja 10 min:n tauko",
-         "yhdentoista kilowatin moottori, kahden kilowattitunnin akku ja kymmenen minuutin tauko"},
+        {"11 kW:n moottori, 2 kWh:n akku, 10 min:n tauko ja 2 kk:n ikäinen",
+         "yhdentoista kilowatin moottori, kahden kilowattitunnin akku, kymmenen minuutin tauko ja kahden kuukauden "
+         "ikäinen"},
         {"pH laski 7,4:stä 7,2:een.", "pH laski seitsemästä pilkku neljästä seitsemään pilkku kahteen."},
     };
     textnorm_test::check(cases, "fi");
@@ -596,6 +597,11 @@ TEST(FiSentences, PricesPerUnitAndLimits) {
         {"Sähkö maksaa 0,32 €/kWh ja bensiini 1,89 €/l.",
          "Sähkö maksaa kolmekymmentäkaksi senttiä kilowattitunnilta ja bensiini yksi euro kahdeksankymmentäyhdeksän "
          "senttiä litralta."},
+        {"Bensiini 95E10 maksaa 1,899 €/l, diesel 1,729 €/litra ja auto 12 345 €.",
+         "Bensiini yhdeksänkymmentäviisi E kymmenen maksaa yksi pilkku kahdeksan yhdeksän yhdeksän euroa litralta, "
+         "diesel yksi pilkku seitsemän kaksi yhdeksän euroa litralta ja auto "
+         "kaksitoistatuhattakolmesataaneljäkymmentäviisi "
+         "euroa."},
         {"NO₂:n raja-arvo on 40 µg/m³, nitraatin 5 mg/l.",
          "NO₂:n raja-arvo on neljäkymmentä mikrogrammaa kuutiometrissä, nitraatin viisi milligrammaa litrassa."},
         {"Pienhiukkaset (PM2,5) ja PM10 nousivat.", "Pienhiukkaset (PM kaksi pilkku viisi) ja PM kymmenen nousivat."},

@@ -460,10 +460,12 @@ void genitive_measure(std::string_view text, std::vector<Reading> & out) {
         const Unit & unit = units()[row];
         const bool plain_genitive = common::ends_with(unit.singular, "ri") || common::ends_with(unit.singular, "ma") ||
                                     common::ends_with(unit.singular, "ra") || common::ends_with(unit.singular, "aste");
-        // Watti, voltti and minuutti weaken tt to t, tunti and sekunti nt to nn: kilowatin, tunnin.
+        // Watti, voltti and minuutti weaken tt to t, tunti and sekunti nt to nn, kuukausi takes its
+        // stem in de: kilowatin, tunnin, kuukauden.
         const bool weak_tt = common::ends_with(unit.singular, "tti");
         const bool weak_nt = common::ends_with(unit.singular, "nti");
-        if ((!plain_genitive && !weak_tt && !weak_nt) || unit.singular.find(' ') != std::string::npos ||
+        const bool season = common::ends_with(unit.singular, "kausi");
+        if ((!plain_genitive && !weak_tt && !weak_nt && !season) || unit.singular.find(' ') != std::string::npos ||
             !common::ends_with(measure, unit.abbreviation)) {
             continue;
         }
@@ -476,6 +478,8 @@ void genitive_measure(std::string_view text, std::vector<Reading> & out) {
         std::string stem = unit.singular;
         if (weak_tt || weak_nt) {
             stem.replace(stem.size() - 3, 3, weak_tt ? "ti" : "nni");
+        } else if (season) {
+            stem.replace(stem.size() - 2, 2, "de");
         }
         if (const std::optional<std::string> words = found->number_words(amount)) {
             add(out, 1.1, MEASURE,
@@ -1004,7 +1008,13 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
             e->fraction.empty() ? number(e->whole)
                                 : decimal_weighted(std::string(e->whole) + "," + std::string(e->fraction));
         const std::optional<Spoken> exponent = number(e->exponent);
-        if (mantissa && exponent) {
+        // A petrol's octanes and its share of ethanol are no power of ten: 95E10 is
+        // yhdeksänkymmentäviisi E kymmenen.
+        const bool petrol = (e->whole == "95" || e->whole == "98") && e->fraction.empty() && !e->minus &&
+                            (e->exponent == "5" || e->exponent == "10") && text.find('E') != std::string_view::npos;
+        if (mantissa && exponent && petrol) {
+            add(out, 1.01, CARDINAL, mantissa->text + " E " + exponent->text);
+        } else if (mantissa && exponent) {
             add(out, 1.01, CARDINAL,
                 mantissa->text + " kertaa kymmenen potenssiin " + (e->minus ? "miinus " : "") + exponent->text);
         }
