@@ -520,6 +520,8 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Best før desember to tusen og tjuesju eller mars to tusen og tjuesju, tre fjerdedeler og en halv"},
         {"Strømmen koster 0,32 kr/kWh, bensin 20 kr/l.",
          "Strømmen koster trettito øre per kilowattime, bensin tjue kroner per liter."},
+        {"Bensin 18,499 kr/l, i Tyskland 1,899 €/l.",
+         "Bensin atten komma fire ni ni kroner per liter, i Tyskland en komma åtte ni ni euro per liter."},
         {"Diesel 20,89 kr/liter, chipnummer 578077000123456.",
          "Diesel tjue kroner og åttini øre per liter, chipnummer fem sju åtte null sju sju null null null en to tre "
          "fire "

@@ -621,6 +621,8 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
     const std::pair<const char *, const char *> cases[] = {
         // Öre alone where the kronor are none.
         {"Elen kostar 0,32 kr/kWh, 0,50 kr styck.", "Elen kostar trettiotvå öre per kilowattimme, femtio öre styck."},
+        {"Bensin 18,499 kr/l, i Tyskland 1,899 €.",
+         "Bensin arton komma fyrahundranittionio kronor per liter, i Tyskland ett komma åttahundranittionio euro."},
         {"Diesel 20,89 kr/liter, chipnummer 752098100123456.",
          "Diesel tjugo kronor åttionio öre per liter, chipnummer sju fem två noll nio åtta ett noll noll ett två tre "
          "fyra "

@@ -320,6 +320,42 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A fuel price with three digits after its comma: 18,499 kr/l is "arton komma fyrahundranittionio
+// kronor per liter", 1,899 € "ett komma åttahundranittionio euro".
+void fuel_price(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t comma = digits_end(chars, pos, 3);
+    const size_t decimals = comma + 4;
+    if (comma == pos || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ',')) ||
+        (chars[pos] == '0' && comma > pos + 1) || common::char_at(chars, comma) != ',' ||
+        digits_end(chars, comma + 1, 4) != decimals) {
+        return;
+    }
+    static constexpr std::pair<std::u32string_view, std::string_view> CURRENCIES[] = {
+        {U"kr", "kronor"}, {U"€", "euro"}, {U"EUR", "euro"}, {U"SEK", "kronor"}};
+    size_t at = decimals + (common::char_at(chars, decimals) == ' ' ? 1 : 0);
+    std::string_view name;
+    for (const auto & [symbol, word] : CURRENCIES) {
+        if (common::starts_with(chars, at, symbol)) {
+            name = word;
+            at += symbol.size();
+            break;
+        }
+    }
+    if (name.empty() || (at < chars.size() && common::is_alphanumeric(chars[at]))) {
+        return;
+    }
+    std::string words = *number::cardinal(text::encode_utf8(chars.substr(pos, comma - pos))) + " komma " +
+                        decimal::FractionalRecipe::render(chars.substr(comma + 1, 3)) + " " + std::string(name);
+    for (const text::PrefixMatch & match : money::per_unit().prefix_matches(chars, at)) {
+        if (match.end == chars.size() || !common::is_alphanumeric(chars[match.end])) {
+            words += " " + std::string(match.row->value);
+            at = match.end;
+            break;
+        }
+    }
+    sink.push(at, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are "fem tjugo per
 // kilometer", 5:05/km "fem noll fem per kilometer".
 void pace(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -662,6 +698,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     pace(chars, pos, sink);
+    fuel_price(chars, pos, sink);
     race(chars, pos, sink);
     minutes_seconds(chars, pos, sink);
     scale(chars, pos, sink);
