@@ -61,6 +61,10 @@ TEST(GermanSentences, Dates) {
          "Die Sitzung findet am fünften oktober um vierzehn uhr dreißig statt."},
         {"Der Turm ist 368 m hoch und wurde 1969 gebaut.",
          "Der Turm ist drei hundert acht und sechzig meter hoch und wurde neunzehn hundert neun und sechzig gebaut."},
+        {"Das Album erschien 1998, die Platte wurde 2005 veröffentlicht; 2 × tgl. füttern.",
+         "Das Album erschien neunzehn hundert acht und neunzig, die Platte wurde zwei tausend fünf veröffentlicht; "
+         "zwei mal "
+         "täglich füttern."},
         {"Die Miete beträgt 850 €/Monat.", "Die Miete beträgt acht hundert fünfzig euro pro Monat."},
         {"Er feiert am 3. Mai seinen 50. Geburtstag.", "Er feiert am dritten mai seinen fünfzigsten Geburtstag."},
         {"Bitte antworten Sie bis zum 15.04.2024.",

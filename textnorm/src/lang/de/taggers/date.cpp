@@ -355,8 +355,9 @@ std::u32string_view small_word_at(std::u32string_view chars, size_t w) {
 // and its subject (1989 fiel die Mauer, 2015 kam er), or a participle of a life, a founding or a
 // building follows (Er wurde 1975 geboren, Der Turm wurde 1969 gebaut).
 bool year_before_verb(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view PARTICIPLES[] = {U"geboren", U"gestorben", U"gegründet",  U"gebaut",
-                                                          U"erbaut",  U"eröffnet",  U"eingeweiht", U"errichtet"};
+    static constexpr std::u32string_view PARTICIPLES[] = {U"geboren",    U"gestorben",     U"gegründet",  U"gebaut",
+                                                          U"erbaut",     U"eröffnet",      U"eingeweiht", U"errichtet",
+                                                          U"erschienen", U"veröffentlicht"};
     static constexpr std::u32string_view SUBJECTS[] = {U"der", U"die", U"das", U"ein", U"eine",
                                                        U"er",  U"sie", U"ich", U"wir", U"man"};
     if (pos + 4 >= chars.size() || chars[pos + 4] != ' ' || amount_follows(chars, pos + 4)) {
