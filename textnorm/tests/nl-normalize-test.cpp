@@ -237,6 +237,10 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Klantnummer 123456789, polisnummer: 1234-5678",
          "Klantnummer een twee drie vier vijf zes zeven acht negen, polisnummer: een twee drie vier vijf zes zeven "
          "acht"},
+        {"Klantnr. 12345, factuurnr. 2024/117 en chipnummer 528140000123456.",
+         "klantnummer een twee drie vier vijf, factuurnummer tweeduizend vierentwintig schuine streep honderdzeventien "
+         "en "
+         "chipnummer vijf twee acht een vier nul nul nul nul een twee drie vier vijf zes."},
         {"Mail naar info@example.nl.", "Mail naar info apenstaartje example punt n l."},
         {"Ga naar https://www.example.nl/hulp.",
          "Ga naar h t t p s dubbele punt slash slash www punt example punt nl slash hulp."},
