@@ -366,6 +366,8 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
         {"192.168.1.10", "et hundrede og tooghalvfems punktum et hundrede og otteogtres punktum et punktum ti"},
         {"Fejlkode 0x80070005 og 0x1f", "Fejlkode nul x otte nul nul syv nul nul nul fem og nul x et F"},
         {"Kundenummer 123456789", "Kundenummer et to tre fire fem seks syv otte ni"},
+        {"Fakturanr. 2024/117 og ordrenr. 998877",
+         "fakturanummer to tusind og fireogtyve skråstreg hundrede og sytten og ordrenummer ni ni otte otte syv syv"},
         {"Chipnummer 208098100123456, diesel 12,89 kr/liter",
          "Chipnummer to nul otte nul ni otte et nul nul et to tre fire fem seks, diesel tolv kroner og niogfirs øre "
          "per "

@@ -192,6 +192,10 @@ TEST(NbSentences, ReadingClasses) {
         {"Feilkode 0x80070005 og 0xFF", "Feilkode null x åtte null null sju null null null fem og null x F F"},
         {"Kundenummer 123456789, polisenummer: 1234-5678",
          "Kundenummer en to tre fire fem seks sju åtte ni, polisenummer: en to tre fire fem seks sju åtte"},
+        {"Fakturanr. 2024/117, kundenr. 12345 og kontonr. 12345678901",
+         "fakturanummer to tusen og tjuefire skråstrek hundre og sytten, kundenummer en to tre fire fem og kontonummer "
+         "en "
+         "to tre fire fem seks sju åtte ni null en"},
         {"Einstein skrev E=mc² og E = mc³.", "Einstein skrev E er lik m c i andre og E er lik m c i tredje."},
         // a plus sign or a sign of comparison before a number
         {"I morgen +5 \xC2\xB0"

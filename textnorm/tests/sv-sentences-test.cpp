@@ -878,6 +878,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Betala till bankgiro ett två tre fyra fem sex sju med OCR-nummer ett två tre fyra fem sex sju åtta nio "
          "noll."},
         {"Mål nr T 1234-22 avgjordes.", "Mål nummer T tusen tvåhundratrettiofyra streck tjugotvå avgjordes."},
+        {"Kundnr 12345 och ordernummer 998877.",
+         "kundnummer ett två tre fyra fem och ordernummer nio nio åtta åtta sju sju."},
         {"Lag (2005:551) om stiftelser och SFS 1998:204.",
          "Lag (tjugohundrafem kolon femhundrafemtioett) om stiftelser och SFS nittonnittioåtta kolon tvåhundrafyra."},
         {"Matchen slutade (2:1) kl. 20:05.", "Matchen slutade (två ett) klockan tjugo noll fem."},

@@ -427,7 +427,8 @@ std::optional<common::DigitWords> identifier_at(std::u32string_view chars, size_
          U"kundenummer",  U"Kundenummer:",  U"Ordrenummer",    U"ordrenummer",   U"Ordrenummer:",   U"Policenummer",
          U"policenummer", U"Policenummer:", U"Fakturanummer",  U"fakturanummer", U"Fakturanummer:", U"kundenummer:",
          U"ordrenummer:", U"policenummer:", U"fakturanummer:", U"Chipnummer",    U"chipnummer",     U"Chipnummer:",
-         U"Chipnr.",      U"chipnr.",       U"Chipnr.:"},
+         U"Chipnr.",      U"chipnr.",       U"Chipnr.:",       U"Kundenr.",      U"kundenr.",       U"Ordrenr.",
+         U"ordrenr."},
         NEUTER_DIGITS);
 }
 

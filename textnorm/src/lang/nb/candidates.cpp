@@ -697,7 +697,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
                                                                                 U"chipnummer:",
                                                                                 U"Chipnr.",
                                                                                 U"chipnr.",
-                                                                                U"Chipnr.:"},
+                                                                                U"Chipnr.:",
+                                                                                U"Kundenr.",
+                                                                                U"kundenr.",
+                                                                                U"Ordrenr.",
+                                                                                U"ordrenr."},
                                                                                DIGITS)) {
         out.push_back({name_tag(id->words), id->end, 1010000, WHITELIST});
     }

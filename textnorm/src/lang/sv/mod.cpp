@@ -182,7 +182,15 @@ void identifier(std::u32string_view chars, size_t pos, Sink & sink) {
                                                                                U"Chipnummer:",
                                                                                U"Chipnr",
                                                                                U"chipnr",
-                                                                               U"Chipnr:"},
+                                                                               U"Chipnr:",
+                                                                               U"Kundnr",
+                                                                               U"kundnr",
+                                                                               U"Kundnummer",
+                                                                               U"kundnummer",
+                                                                               U"Ordernr",
+                                                                               U"ordernr",
+                                                                               U"Ordernummer",
+                                                                               U"ordernummer"},
                                                                               DIGITS);
     if (found) {
         push_digit_words(sink, found->end, found->words);
