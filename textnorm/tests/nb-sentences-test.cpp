@@ -433,6 +433,9 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Lukkertid 1/250 s, 1/8000 s og 1/4 s.",
          "Lukkertid en to hundre og femtiendedel sekund, en åtte tusendel sekund og en fjerdedel sekund."},
         {"Pulsen var 72 slag/min.", "Pulsen var syttito slag per minutt."},
+        {"Temp. 38,6 °C, puls 90/min. Gi 1 tbl. nå og 2 tbl. i kveld.",
+         "temperatur trettiåtte komma seks celsiusgrader, puls nitti per minutt. Gi en tablett nå og to tabletter i "
+         "kveld."},
         {"Blodtrykk 120/80 mmHg og puls 72 bpm.",
          "Blodtrykk hundre og tjue over åtti millimeter kvikksølv og puls syttito slag i minuttet."},
         {"Gi 0,5 mg/kg mot COVID-19", "Gi null komma fem milligram per kilo mot covid nitten"},
