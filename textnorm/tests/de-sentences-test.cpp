@@ -95,6 +95,7 @@ TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
         {"Ölwechsel mit 5W-30 oder 0W-20. Zzgl. 19 % MwSt.",
          "Ölwechsel mit fünf W dreißig oder null W zwanzig. zuzüglich neunzehn prozent Mehrwertsteuer."},
         {"HbA1c 6,5 %.", "H b A eins c sechs komma fünf prozent."},
+        {"Temp. 38,6 °C.", "temperatur acht und dreißig komma sechs grad celsius."},
         {"Die SpO2 lag bei 92 %.", "Die S p O zwei lag bei zwei und neunzig prozent."},
         {"Gemäß Art. 7 Abs. 1 Satz 2 DSGVO.", "Gemäß artikel sieben absatz eins Satz zwei DSGVO."},
         {"€1 Million", "eine million euro"},

@@ -880,6 +880,7 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Mål nr T 1234-22 avgjordes.", "Mål nummer T tusen tvåhundratrettiofyra streck tjugotvå avgjordes."},
         {"Kundnr 12345 och ordernummer 998877.",
          "kundnummer ett två tre fyra fem och ordernummer nio nio åtta åtta sju sju."},
+        {"Temp. 38,6 °C, puls 90/min.", "temperatur trettioåtta komma sex celsiusgrader, puls nittio per minut."},
         {"Lag (2005:551) om stiftelser och SFS 1998:204.",
          "Lag (tjugohundrafem kolon femhundrafemtioett) om stiftelser och SFS nittonnittioåtta kolon tvåhundrafyra."},
         {"Matchen slutade (2:1) kl. 20:05.", "Matchen slutade (två ett) klockan tjugo noll fem."},

@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 112> ABBREVIATIONS = {{
+constexpr std::array<Pair, 114> ABBREVIATIONS = {{
     {"HbA1c", "H b A een c"},
     {"slpk.", "slaapkamers"},
     {"woonopp.", "woonoppervlakte"},
@@ -57,6 +57,8 @@ constexpr std::array<Pair, 112> ABBREVIATIONS = {{
     {"Klantnr.", "klantnummer"},
     {"ordernr.", "ordernummer"},
     {"Ordernr.", "ordernummer"},
+    {"Temp.", "temperatuur"},
+    {"temp.", "temperatuur"},
     {"No.", "nummer"},
     {"no.", "nummer"},
     {"\xE2\x84\x96", "nummer"},
