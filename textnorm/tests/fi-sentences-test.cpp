@@ -369,6 +369,7 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         {"Asiakasnumero 123456789, tilausnumero: 1234-5678, asiakasnumero 123.",
          "Asiakasnumero yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän, tilausnumero: yksi kaksi "
          "kolme neljä viisi kuusi seitsemän kahdeksan, asiakasnumero satakaksikymmentäkolme."},
+        {"Kappale 5 (feat. Drake)", "Kappale viisi (featuring Drake)"},
         {"Sirunumero 246098100123456.",
          "Sirunumero kaksi neljä kuusi nolla yhdeksän kahdeksan yksi nolla nolla yksi kaksi kolme neljä viisi kuusi."},
         {"Keskus oli 38,2° N, 142,4° E.",

@@ -430,6 +430,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"jf. §§ 3–7", "jamfør paragrafene tre til sju"},
         {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
         {"Jf. Rt. 2005 s. 1234.", "jamfør Retstidende to tusen og fem side tusen to hundre og trettifire."},
+        {"Spor 5 (feat. Drake)", "Spor fem (featuring Drake)"},
         {"Lukkertid 1/250 s, 1/8000 s og 1/4 s.",
          "Lukkertid en to hundre og femtiendedel sekund, en åtte tusendel sekund og en fjerdedel sekund."},
         {"Pulsen var 72 slag/min.", "Pulsen var syttito slag per minutt."},

@@ -241,6 +241,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "klantnummer een twee drie vier vijf, factuurnummer tweeduizend vierentwintig schuine streep honderdzeventien "
          "en "
          "chipnummer vijf twee acht een vier nul nul nul nul een twee drie vier vijf zes."},
+        {"Nummer 5 (feat. Drake)", "Nummer vijf (featuring Drake)"},
         {"Temp. 38,6 °C, puls 90/min en 5 km/min.",
          "temperatuur achtendertig komma zes graden Celsius, puls negentig per minuut en vijf km/min."},
         {"Mail naar info@example.nl.", "Mail naar info apenstaartje example punt n l."},

@@ -881,6 +881,7 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Kundnr 12345 och ordernummer 998877.",
          "kundnummer ett två tre fyra fem och ordernummer nio nio åtta åtta sju sju."},
         {"Temp. 38,6 °C, puls 90/min.", "temperatur trettioåtta komma sex celsiusgrader, puls nittio per minut."},
+        {"Spår 5 (feat. Drake)", "Spår fem (featuring Drake)"},
         {"Lag (2005:551) om stiftelser och SFS 1998:204.",
          "Lag (tjugohundrafem kolon femhundrafemtioett) om stiftelser och SFS nittonnittioåtta kolon tvåhundrafyra."},
         {"Matchen slutade (2:1) kl. 20:05.", "Matchen slutade (två ett) klockan tjugo noll fem."},

@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 114> ABBREVIATIONS = {{
+constexpr std::array<Pair, 115> ABBREVIATIONS = {{
     {"HbA1c", "H b A een c"},
     {"slpk.", "slaapkamers"},
     {"woonopp.", "woonoppervlakte"},
@@ -59,6 +59,7 @@ constexpr std::array<Pair, 114> ABBREVIATIONS = {{
     {"Ordernr.", "ordernummer"},
     {"Temp.", "temperatuur"},
     {"temp.", "temperatuur"},
+    {"feat.", "featuring"},
     {"No.", "nummer"},
     {"no.", "nummer"},
     {"\xE2\x84\x96", "nummer"},
