@@ -97,6 +97,8 @@ TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
         {"HbA1c 6,5 %.", "H b A eins c sechs komma fünf prozent."},
         {"Temp. 38,6 °C.", "temperatur acht und dreißig komma sechs grad celsius."},
         {"Titel 5 (feat. Drake)", "Titel fünf (featuring Drake)"},
+        {"Mo–Fr 06:00–00:30, Sa/So 8–23 Uhr",
+         "montag bis freitag sechs uhr bis null uhr dreißig, samstag und sonntag acht bis drei und zwanzig uhr"},
         {"Die SpO2 lag bei 92 %.", "Die S p O zwei lag bei zwei und neunzig prozent."},
         {"Gemäß Art. 7 Abs. 1 Satz 2 DSGVO.", "Gemäß artikel sieben absatz eins Satz zwei DSGVO."},
         {"€1 Million", "eine million euro"},

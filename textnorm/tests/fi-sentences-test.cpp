@@ -370,6 +370,9 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
          "Asiakasnumero yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän, tilausnumero: yksi kaksi "
          "kolme neljä viisi kuusi seitsemän kahdeksan, asiakasnumero satakaksikymmentäkolme."},
         {"Kappale 5 (feat. Drake)", "Kappale viisi (featuring Drake)"},
+        {"ma–pe 6.00–0.30, la/su 8–23",
+         "maanantaista perjantaihin kuudesta nollaan kolmeenkymmeneen, lauantai ja sunnuntai kahdeksasta "
+         "kahteenkymmeneenkolmeen"},
         {"Sirunumero 246098100123456.",
          "Sirunumero kaksi neljä kuusi nolla yhdeksän kahdeksan yksi nolla nolla yksi kaksi kolme neljä viisi kuusi."},
         {"Keskus oli 38,2° N, 142,4° E.",

@@ -431,6 +431,8 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
         {"Jf. Rt. 2005 s. 1234.", "jamfør Retstidende to tusen og fem side tusen to hundre og trettifire."},
         {"Spor 5 (feat. Drake)", "Spor fem (featuring Drake)"},
+        {"man–fre 06:00–00:30, lør/søn 08:00–23:00",
+         "mandag til fredag seks til null tretti, lørdag og søndag åtte til tjuetre"},
         {"Lukkertid 1/250 s, 1/8000 s og 1/4 s.",
          "Lukkertid en to hundre og femtiendedel sekund, en åtte tusendel sekund og en fjerdedel sekund."},
         {"Pulsen var 72 slag/min.", "Pulsen var syttito slag per minutt."},

@@ -242,6 +242,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "en "
          "chipnummer vijf twee acht een vier nul nul nul nul een twee drie vier vijf zes."},
         {"Nummer 5 (feat. Drake)", "Nummer vijf (featuring Drake)"},
+        {"za/zo 08:00-23:00", "zaterdag en zondag acht uur tot drieëntwintig uur"},
         {"Temp. 38,6 °C, puls 90/min en 5 km/min.",
          "temperatuur achtendertig komma zes graden Celsius, puls negentig per minuut en vijf km/min."},
         {"Mail naar info@example.nl.", "Mail naar info apenstaartje example punt n l."},

@@ -882,6 +882,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "kundnummer ett två tre fyra fem och ordernummer nio nio åtta åtta sju sju."},
         {"Temp. 38,6 °C, puls 90/min.", "temperatur trettioåtta komma sex celsiusgrader, puls nittio per minut."},
         {"Spår 5 (feat. Drake)", "Spår fem (featuring Drake)"},
+        {"mån–fre 06:00–00:30, lör/sön 08:00–23:00",
+         "måndag till fredag sex till noll trettio, lördag och söndag åtta till tjugotre"},
         {"Lag (2005:551) om stiftelser och SFS 1998:204.",
          "Lag (tjugohundrafem kolon femhundrafemtioett) om stiftelser och SFS nittonnittioåtta kolon tvåhundrafyra."},
         {"Matchen slutade (2:1) kl. 20:05.", "Matchen slutade (två ett) klockan tjugo noll fem."},

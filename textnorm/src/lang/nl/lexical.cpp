@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 115> ABBREVIATIONS = {{
+constexpr std::array<Pair, 117> ABBREVIATIONS = {{
     {"HbA1c", "H b A een c"},
     {"slpk.", "slaapkamers"},
     {"woonopp.", "woonoppervlakte"},
@@ -60,6 +60,8 @@ constexpr std::array<Pair, 115> ABBREVIATIONS = {{
     {"Temp.", "temperatuur"},
     {"temp.", "temperatuur"},
     {"feat.", "featuring"},
+    {"za/zo", "zaterdag en zondag"},
+    {"Za/zo", "zaterdag en zondag"},
     {"No.", "nummer"},
     {"no.", "nummer"},
     {"\xE2\x84\x96", "nummer"},
