@@ -97,6 +97,10 @@ TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
         {"HbA1c 6,5 %.", "H b A eins c sechs komma fünf prozent."},
         {"Temp. 38,6 °C.", "temperatur acht und dreißig komma sechs grad celsius."},
         {"Titel 5 (feat. Drake)", "Titel fünf (featuring Drake)"},
+        {"Geimpft am 14.03.24 und am 05.01.07, Version 3.10.12.",
+         "Geimpft am vierzehnten märz vier und zwanzig und am fünften januar null sieben, Version drei punkt zehn "
+         "punkt "
+         "zwölf."},
         {"Mo–Fr 06:00–00:30, Sa/So 8–23 Uhr",
          "montag bis freitag sechs uhr bis null uhr dreißig, samstag und sonntag acht bis drei und zwanzig uhr"},
         {"Die SpO2 lag bei 92 %.", "Die S p O zwei lag bei zwei und neunzig prozent."},

@@ -431,6 +431,10 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
         {"Jf. Rt. 2005 s. 1234.", "jamfør Retstidende to tusen og fem side tusen to hundre og trettifire."},
         {"Spor 5 (feat. Drake)", "Spor fem (featuring Drake)"},
+        {"Vaksinert 14.03.24 og 05.01.07, kl. 14.03.24, versjon 3.10.12",
+         "Vaksinert fjortende mars tjuefire og femte januar null sju, klokken fjorten null tre tjuefire, versjon tre "
+         "ti "
+         "tolv"},
         {"man–fre 06:00–00:30, lør/søn 08:00–23:00",
          "mandag til fredag seks til null tretti, lørdag og søndag åtte til tjuetre"},
         {"Lukkertid 1/250 s, 1/8000 s og 1/4 s.",

@@ -346,6 +346,11 @@ bool Boundary::clock_shaped() const {
         (after_.size() == 2 || after_[2] != U'.')) {
         return false;
     }
+    // Without a clock word a day, a month and a year of two digits each are a date: 14.03.24.
+    if (start_.digit && !start_.after_clock && !start_.after_version && span_.size() == 8 && span_[2] == '.' &&
+        span_[5] == '.' && !date::parse(span_).empty()) {
+        return false;
+    }
     return is_digit(back()) || ends_with_any(span_, TIME_ENDINGS) || ends_with_any(span_, TIME_ENDINGS_MORE);
 }
 
@@ -360,7 +365,11 @@ bool Boundary::date_shaped() const {
     // A day and a month with their points: den 14.6. om morgenen.
     const bool dotted =
         n >= 2 && span_[n - 1] == '.' && is_digit(span_[n - 2]) && !start_.after_clock && !start_.after_version;
-    return four_digits || digit_s || slash_date || dotted || common::ends_with(span_, "-tallet") ||
+    // A day, a month and a year of two digits each: 14.03.24.
+    const bool short_year = n == 8 && span_[2] == '.' && span_[5] == '.' && !start_.after_version &&
+                            common::all_ascii_digits(std::string(span_.substr(0, 2)) + std::string(span_.substr(3, 2)) +
+                                                     std::string(span_.substr(6)));
+    return four_digits || digit_s || slash_date || dotted || short_year || common::ends_with(span_, "-tallet") ||
            common::ends_with(span_, "-årene") || ends_with_any(span_, date::MONTHS) ||
            ends_with_any(span_, DATE_ABBREVIATIONS) || ends_with_any(span_, ERA_MARKS);
 }

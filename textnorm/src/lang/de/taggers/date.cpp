@@ -272,6 +272,23 @@ void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::stri
         }
         push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, from,
                        sink);
+        // A year of two digits after a day and a month of two digits each: 14.03.24 is vierzehnter
+        // märz vier und zwanzig; 3.10.12 stays a version.
+        const size_t y = m.end + 1;
+        const bool two_digit_day = at >= 3 && is_digit(chars[at - 2]) && is_digit(chars[at - 3]) &&
+                                   (at == 3 || !common::is_alphanumeric(chars[at - 4]));
+        if (dotted && m.end - at == 2 && two_digit_day && y + 2 <= chars.size() && is_digit(chars[y]) &&
+            is_digit(chars[y + 1]) &&
+            (y + 2 == chars.size() ||
+             !(common::is_alphanumeric(chars[y + 2]) ||
+               (text::among(U".,:", chars[y + 2]) && is_digit(common::char_at(chars, y + 3)))))) {
+            const unsigned yy = static_cast<unsigned>((chars[y] - '0') * 10 + (chars[y + 1] - '0'));
+            const std::string year = (yy < 10 ? "null " : "") + words(yy);
+            sink.push(y + 2, 1100000, [&](std::string & out) {
+                const std::string d = words(day);
+                write_tag(out, &d, month_name(m.value), &year, false, ending, from);
+            });
+        }
         if (dotted && goes_on(chars, m.end)) {
             sink.push(m.end + 1, 1099900, [&](std::string & out) {
                 const std::string d = words(day);
