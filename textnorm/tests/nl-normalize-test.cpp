@@ -243,6 +243,8 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "chipnummer vijf twee acht een vier nul nul nul nul een twee drie vier vijf zes."},
         {"Nummer 5 (feat. Drake)", "Nummer vijf (featuring Drake)"},
         {"za/zo 08:00-23:00", "zaterdag en zondag acht uur tot drieëntwintig uur"},
+        {"Gevaccineerd op 14-03-24 en 05.01.07, score 10-12-14.",
+         "Gevaccineerd op veertien maart vierentwintig en vijf januari nul zeven, score tien twaalf veertien."},
         {"Temp. 38,6 °C, puls 90/min en 5 km/min.",
          "temperatuur achtendertig komma zes graden Celsius, puls negentig per minuut en vijf km/min."},
         {"Mail naar info@example.nl.", "Mail naar info apenstaartje example punt n l."},
