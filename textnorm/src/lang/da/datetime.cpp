@@ -180,12 +180,21 @@ void append_numeric_dates(std::string_view text, std::vector<Scored> & out) {
              parts[2].size() == 2 || parts[2].size() == 4 ? years(parts[2]) : std::vector<std::string>()) {
             out.push_back({*first_day + " " + std::string(MONTHS[*month - 1].name) + " " + y, 0.0});
         }
+        // A year of two digits led by a zero: 05.01.07 is femte januar nul syv.
+        if (text[parts[0].size()] == '.' && parts[2].size() == 2 && parts[2][0] == '0' && parts[2][1] != '0' &&
+            common::all_ascii_digits(parts[2])) {
+            out.push_back({*first_day + " " + std::string(MONTHS[*month - 1].name) + " nul " +
+                               *numeric::number(parts[2].substr(1), false),
+                           0.0});
+        }
         // A day and a month with their points and no year: den 14.6. om morgenen.
         if (parts[2].empty() && text[parts[0].size()] == '.' && text.back() == '.') {
             out.push_back({*first_day + " " + std::string(MONTHS[*month - 1].name), 0.0});
         }
     }
-    if (parts[1].size() == 2 && parts[2].size() == 2 && common::only_ascii_digits(parts[1])) {
+    // A year first takes no points; with points the day comes first (15.01.07 is femtende januar).
+    if (parts[1].size() == 2 && parts[2].size() == 2 && common::only_ascii_digits(parts[1]) &&
+        text[parts[0].size()] != '.') {
         const std::optional<std::string> last_day = day(parts[2]);
         const std::optional<uint64_t> m = last_day ? month_of(parts[1]) : std::nullopt;
         if (m) {
