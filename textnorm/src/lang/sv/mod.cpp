@@ -695,7 +695,40 @@ void range_compound(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A day and a month with a slash and a year's two digits after a dash: 14/3 -24 is "fjortonde
+// mars tjugofyra", no minus and no fraction.
+void date_with_short_year(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::string_view MONTHS[] = {"januari",   "februari", "mars",     "april",
+                                                  "maj",       "juni",     "juli",     "augusti",
+                                                  "september", "oktober",  "november", "december"};
+    const size_t slash = digits_end(chars, pos, 3);
+    const size_t month_end = digits_end(chars, slash + 1, 3);
+    const size_t dash = month_end + 1;
+    const size_t end = dash + 3;
+    if ((pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/')) || slash == pos ||
+        slash - pos > 2 || common::char_at(chars, slash) != '/' || month_end == slash + 1 || month_end - slash > 3 ||
+        common::char_at(chars, month_end) != ' ' || common::char_at(chars, dash) != '-' || end > chars.size() ||
+        digits_end(chars, dash + 1, 3) != end ||
+        (end < chars.size() &&
+         (common::is_alphanumeric(chars[end]) || chars[end] == ':' ||
+          ((chars[end] == ',' || chars[end] == '.') && common::is_ascii_digit(common::char_at(chars, end + 1)))))) {
+        return;
+    }
+    const std::string day = text::encode_utf8(chars.substr(pos, slash - pos));
+    const unsigned month =
+        static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(slash + 1, month_end - slash - 1))));
+    const unsigned day_value = static_cast<unsigned>(std::stoul(day));
+    if (month < 1 || month > 12 || day_value < 1 || day_value > 31) {
+        return;
+    }
+    const std::string year = text::encode_utf8(chars.substr(dash + 1, 2));
+    const std::string words = *number::ordinal(std::to_string(day_value)) + " " + std::string(MONTHS[month - 1]) + " " +
+                              (year[0] == '0' ? "noll " + *number::cardinal(year.substr(1)) : *number::cardinal(year));
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
+    date_with_short_year(chars, pos, sink);
     weekday_range(chars, pos, sink);
     weekday_before_date(chars, pos, sink);
     score(chars, pos, sink);
