@@ -431,6 +431,8 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
         {"Jf. Rt. 2005 s. 1234.", "jamfør Retstidende to tusen og fem side tusen to hundre og trettifire."},
         {"Spor 5 (feat. Drake)", "Spor fem (featuring Drake)"},
+        {"Gyldig til 03/25, neste 09/27, stengt 05/06",
+         "Gyldig til mars tjuefem, neste september tjuesju, stengt 05/06"},
         {"Vaksinert 14.03.24 og 05.01.07, kl. 14.03.24, versjon 3.10.12",
          "Vaksinert fjortende mars tjuefire og femte januar null sju, klokken fjorten null tre tjuefire, versjon tre "
          "ti "

@@ -369,9 +369,12 @@ bool Boundary::date_shaped() const {
     const bool short_year = n == 8 && span_[2] == '.' && span_[5] == '.' && !start_.after_version &&
                             common::all_ascii_digits(std::string(span_.substr(0, 2)) + std::string(span_.substr(3, 2)) +
                                                      std::string(span_.substr(6)));
-    return four_digits || digit_s || slash_date || dotted || short_year || common::ends_with(span_, "-tallet") ||
-           common::ends_with(span_, "-årene") || ends_with_any(span_, date::MONTHS) ||
-           ends_with_any(span_, DATE_ABBREVIATIONS) || ends_with_any(span_, ERA_MARKS);
+    // A month led by its zero and a year of two digits: 03/25.
+    const bool month_year = n == 5 && span_[0] == '0' && span_[2] == '/';
+    return four_digits || digit_s || slash_date || dotted || short_year || month_year ||
+           common::ends_with(span_, "-tallet") || common::ends_with(span_, "-årene") ||
+           ends_with_any(span_, date::MONTHS) || ends_with_any(span_, DATE_ABBREVIATIONS) ||
+           ends_with_any(span_, ERA_MARKS);
 }
 
 // Whether «og» or «eller» and a decade with its ending follow: « og 30-tallet».

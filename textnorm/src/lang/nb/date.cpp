@@ -262,6 +262,14 @@ Readings parse(std::string_view text) {
             }
         }
     }
+    // A month led by its zero and a year of two digits past twelve, as a card or a vaccine's
+    // expiry: gyldig til 03/25 is gyldig til mars tjuefem.
+    if (text.size() == 5 && text[2] == '/' && text[0] == '0' && common::all_ascii_digits(text.substr(3)) &&
+        text.substr(3) > "12") {
+        if (const std::optional<std::string_view> name = month(text.substr(0, 2))) {
+            out.push_back({std::string(*name) + " " + *number::cardinal(text.substr(3), false), 0.0});
+        }
+    }
     for (const DashSplit & sides : dash_splits(text)) {
         const Readings left = year(sides.left);
         if (left.empty()) {

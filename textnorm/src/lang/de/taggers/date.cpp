@@ -578,9 +578,24 @@ void month_year(std::u32string_view chars, size_t pos, Sink & sink) {
     }
     for (const Alternative & m : alternatives(chars, pos, 12)) {
         const size_t k = m.end;
-        if (k + 5 > chars.size() || (chars[k] != '/' && chars[k] != '.') ||
+        if (k + 3 > chars.size() || (chars[k] != '/' && chars[k] != '.') ||
             (m.end - pos < 2 && (chars[k] == '.' || m.value == 1))) {
             continue;
+        }
+        // A month led by its zero and a year of two digits past twelve, as a card's expiry: 03/25 is
+        // märz fünf und zwanzig.
+        const size_t short_end = k + 3;
+        if (chars[k] == '/' && chars[pos] == '0' && m.end - pos == 2 && short_end <= chars.size() &&
+            is_digit(chars[k + 1]) && is_digit(chars[k + 2]) &&
+            (chars[k + 1] > '1' || (chars[k + 1] == '1' && chars[k + 2] > '2')) &&
+            (short_end == chars.size() || !(common::is_alphanumeric(chars[short_end]) || chars[short_end] == '/' ||
+                                            ((chars[short_end] == '.' || chars[short_end] == ',') &&
+                                             is_digit(common::char_at(chars, short_end + 1)))))) {
+            const unsigned yy = static_cast<unsigned>((chars[k + 1] - '0') * 10 + (chars[k + 2] - '0'));
+            sink.push(short_end, 1090000, [&](std::string & out) {
+                const std::string year = words(yy);
+                write_tag(out, nullptr, month_name(m.value), &year, true, "");
+            });
         }
         const std::optional<YearReading> y = year_reading(chars, k + 1);
         const size_t end = k + 5;
