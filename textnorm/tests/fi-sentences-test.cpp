@@ -370,6 +370,8 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
          "Asiakasnumero yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän, tilausnumero: yksi kaksi "
          "kolme neljä viisi kuusi seitsemän kahdeksan, asiakasnumero satakaksikymmentäkolme."},
         {"Kappale 5 (feat. Drake)", "Kappale viisi (featuring Drake)"},
+        {"Kortti 03/25, seuraava 09/27.",
+         "Kortti maaliskuu kaksikymmentäviisi, seuraava syyskuu kaksikymmentäseitsemän."},
         {"ma–pe 6.00–0.30, la/su 8–23",
          "maanantaista perjantaihin kuudesta nollaan kolmeenkymmeneen, lauantai ja sunnuntai kahdeksasta "
          "kahteenkymmeneenkolmeen"},

@@ -242,6 +242,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "en "
          "chipnummer vijf twee acht een vier nul nul nul nul een twee drie vier vijf zes."},
         {"Nummer 5 (feat. Drake)", "Nummer vijf (featuring Drake)"},
+        {"Geldig tot 03/25, volgende 09/27.", "Geldig tot maart vijfentwintig, volgende september zevenentwintig."},
         {"za/zo 08:00-23:00", "zaterdag en zondag acht uur tot drieëntwintig uur"},
         {"Gevaccineerd op 14-03-24 en 05.01.07, score 10-12-14.",
          "Gevaccineerd op veertien maart vierentwintig en vijf januari nul zeven, score tien twaalf veertien."},

@@ -147,6 +147,13 @@ void append_day_slash_month(std::string_view text, std::vector<Scored> & out) {
 // A month and a year, as a pack dates its contents: bedst før 12/2027 is bedst før december
 // to tusind og syvogtyve. A lone 1 before a slash is left to a shutter's 1/2000.
 void append_month_year(std::string_view text, std::vector<Scored> & out) {
+    // A month led by its zero and a year of two digits past twelve, as a card's expiry: 03/25 is
+    // marts femogtyve.
+    if (text.size() == 5 && text[0] == '0' && text[1] != '0' && text[2] == '/' &&
+        common::only_ascii_digits(text.substr(3)) && text.substr(3) > "12") {
+        out.push_back({std::string(MONTHS[text[1] - '1'].name) + " " + *numeric::number(text.substr(3), false), 0.0});
+        return;
+    }
     const size_t mark = text.find_first_of("/.-");
     if (mark == std::string_view::npos || mark == 0 || mark > 2 || text.size() != mark + 5 ||
         (mark == 1 && (text[mark] != '/' || text[0] == '1'))) {

@@ -727,8 +727,30 @@ void date_with_short_year(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A month led by its zero and a year of two digits past twelve, as a card's expiry: 03/25 is
+// "mars tjugofem".
+void expiry(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::string_view MONTHS[] = {"januari", "februari", "mars",    "april",    "maj",
+                                                  "juni",    "juli",     "augusti", "september"};
+    const size_t end = pos + 5;
+    if (chars[pos] != '0' || end > chars.size() ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/')) ||
+        digits_end(chars, pos, 3) != pos + 2 || chars[pos + 1] == '0' || chars[pos + 2] != '/' ||
+        digits_end(chars, pos + 3, 3) != end ||
+        (chars[pos + 3] == '0' || (chars[pos + 3] == '1' && chars[pos + 4] <= '2')) ||
+        (end < chars.size() &&
+         (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
+          ((chars[end] == '.' || chars[end] == ',') && common::is_ascii_digit(common::char_at(chars, end + 1)))))) {
+        return;
+    }
+    const std::string words = std::string(MONTHS[chars[pos + 1] - '1']) + " " +
+                              *number::cardinal(text::encode_utf8(chars.substr(pos + 3, 2)));
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     date_with_short_year(chars, pos, sink);
+    expiry(chars, pos, sink);
     weekday_range(chars, pos, sink);
     weekday_before_date(chars, pos, sink);
     score(chars, pos, sink);
