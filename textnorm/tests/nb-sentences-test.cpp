@@ -430,6 +430,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"jf. §§ 3–7", "jamfør paragrafene tre til sju"},
         {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
         {"Jf. Rt. 2005 s. 1234.", "jamfør Retstidende to tusen og fem side tusen to hundre og trettifire."},
+        {"Se dr. 1995 og HR-2005-1234-A.", "Se doktor tusen ni hundre og nittifem og HR-2005-1234-A."},
         {"Spor 5 (feat. Drake)", "Spor fem (featuring Drake)"},
         {"Gyldig til 03/25, neste 09/27, stengt 05/06",
          "Gyldig til mars tjuefem, neste september tjuesju, stengt 05/06"},

@@ -585,6 +585,13 @@ void Boundary::evaluate() {
         push_lazy(1, LITERAL_WEIGHT, LITERAL);
     } else if (min_ >= WORD_LITERAL_WEIGHT && flags_.no_white_space && (flags_.no_mark || flags_.no_digit_or_sign)) {
         push_lazy(1, flags_.no_digit_or_sign ? WORD_LITERAL_WEIGHT : LITERAL_WEIGHT, LITERAL);
+    } else if (min_ >= LITERAL_WEIGHT && flags_.no_white_space &&
+               (after_.empty() || text::is_lattice_space(after_[0]) ||
+                (after_.size() >= 1 && text::among(U".,;:!?)", after_[0]) &&
+                 (after_.size() == 1 || text::is_lattice_space(after_[1]))))) {
+        // A whole code of letters, digits and marks with no reading stays as written, so that its
+        // sentence keeps its other readings: Se s. 5 og XQ-12-3-ZZ.
+        push_lazy(1, LITERAL_WEIGHT, LITERAL);
     }
 }
 
