@@ -97,6 +97,7 @@ TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
         {"HbA1c 6,5 %.", "H b A eins c sechs komma fünf prozent."},
         {"Temp. 38,6 °C.", "temperatur acht und dreißig komma sechs grad celsius."},
         {"Titel 5 (feat. Drake)", "Titel fünf (featuring Drake)"},
+        {"Welpe, 2 Mon., ab 6 Mon. und 1 Wo. alt", "Welpe, zwei monate, ab sechs monaten und eine woche alt"},
         {"Gültig bis 03/25, nächste 09/27.", "Gültig bis märz fünf und zwanzig, nächste september sieben und zwanzig."},
         {"Geimpft am 14.03.24 und am 05.01.07, Version 3.10.12.",
          "Geimpft am vierzehnten märz vier und zwanzig und am fünften januar null sieben, Version drei punkt zehn "
