@@ -372,6 +372,8 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         {"Kappale 5 (feat. Drake)", "Kappale viisi (featuring Drake)"},
         {"Kortti 03/25, seuraava 09/27.",
          "Kortti maaliskuu kaksikymmentäviisi, seuraava syyskuu kaksikymmentäseitsemän."},
+        {"Loma 5 pv, noin 2 vko, 3 pv:n ajan ja 2 vko:n päästä.",
+         "Loma viisi päivää, noin kaksi viikkoa, kolmen päivän ajan ja kahden viikon päästä."},
         {"ma–pe 6.00–0.30, la/su 8–23",
          "maanantaista perjantaihin kuudesta nollaan kolmeenkymmeneen, lauantai ja sunnuntai kahdeksasta "
          "kahteenkymmeneenkolmeen"},

@@ -460,13 +460,15 @@ void genitive_measure(std::string_view text, std::vector<Reading> & out) {
         const Unit & unit = units()[row];
         const bool plain_genitive = common::ends_with(unit.singular, "ri") || common::ends_with(unit.singular, "ma") ||
                                     common::ends_with(unit.singular, "ra") || common::ends_with(unit.singular, "aste");
-        // Watti, voltti and minuutti weaken tt to t, tunti and sekunti nt to nn, kuukausi takes its
-        // stem in de: kilowatin, tunnin, kuukauden.
+        // Watti, voltti and minuutti weaken tt to t, tunti and sekunti nt to nn, viikko kk to k,
+        // kuukausi takes its stem in de: kilowatin, tunnin, viikon, kuukauden.
         const bool weak_tt = common::ends_with(unit.singular, "tti");
         const bool weak_nt = common::ends_with(unit.singular, "nti");
         const bool season = common::ends_with(unit.singular, "kausi");
-        if ((!plain_genitive && !weak_tt && !weak_nt && !season) || unit.singular.find(' ') != std::string::npos ||
-            !common::ends_with(measure, unit.abbreviation)) {
+        const bool week = common::ends_with(unit.singular, "viikko");
+        const bool day = common::ends_with(unit.singular, "päivä");
+        if ((!plain_genitive && !weak_tt && !weak_nt && !season && !week && !day) ||
+            unit.singular.find(' ') != std::string::npos || !common::ends_with(measure, unit.abbreviation)) {
             continue;
         }
         std::string_view amount = measure.substr(0, measure.size() - unit.abbreviation.size());
@@ -474,12 +476,14 @@ void genitive_measure(std::string_view text, std::vector<Reading> & out) {
             amount.remove_suffix(1);
         }
         const bool front = common::ends_with(unit.singular, "metri") || common::ends_with(unit.singular, "fääri") ||
-                           common::ends_with(unit.singular, "sentti");
+                           common::ends_with(unit.singular, "sentti") || day;
         std::string stem = unit.singular;
         if (weak_tt || weak_nt) {
             stem.replace(stem.size() - 3, 3, weak_tt ? "ti" : "nni");
         } else if (season) {
             stem.replace(stem.size() - 2, 2, "de");
+        } else if (week) {
+            stem.replace(stem.size() - 3, 3, "ko");
         }
         if (const std::optional<std::string> words = found->number_words(amount)) {
             add(out, 1.1, MEASURE,
