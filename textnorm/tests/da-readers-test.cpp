@@ -73,6 +73,7 @@ TEST(DaReaders, Dates) {
         {"24.12.2025", {"fireogtyvende december to tusind og femogtyve"}},
         {"2025-12-24", {"fireogtyvende december to tusind og femogtyve"}},
         {"24/12/25", {"fireogtyvende december femogtyve", "femogtyvende december fireogtyve"}},
+        {"15.01.07", {"femtende januar nul syv"}},
         {"31.02.2025", {"enogtredivte februar to tusind og femogtyve"}},
         {"05-06-07", {}},
         {"24/12", {"fireogtyvende december"}},

@@ -128,6 +128,8 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"10-12", "ti til tolv"},
         {"kl. 8-16", "klokken otte til seksten"},
         {"kl. 10.00-12.00", "klokken ti nul nul til tolv nul nul"},
+        {"Fra kl. 6.30 til 8.00 og kl. 6.30 til 9.15.",
+         "Fra klokken seks tredive til otte nul nul og klokken seks tredive til ni femten."},
         {"åbent 10.00-12.00", "åbent ti nul nul til tolv nul nul"},
         // A range of days before the month.
         {"Messen er 12.-15. marts.", "Messen er tolvte til femtende marts."},
@@ -284,6 +286,8 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Tag 250 g mel og 1/2 l mælk.", "Tag tohundrede og halvtreds gram mel og en halv liter mælk."},
         {"Tilsæt 3/4 l vand.", "Tilsæt tre fjerdedele liter vand."},
         {"Tilsæt 2 3/4 l vand.", "Tilsæt to og tre fjerdedele liter vand."},
+        {"Lukkertid 1/250 s og 1/8000 s.",
+         "Lukkertid en tohundrede og halvtredsindstyvendedel sekund og en otte tusindedel sekund."},
         {"Vent 1/2 time.", "Vent en halv time."},
         // " after a number is inch, but not where it closes a quote.
         {"Et 55\" tv, en 15,6\" bærbar, han sagde \"5\" og gik",
@@ -362,6 +366,12 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
         {"192.168.1.10", "et hundrede og tooghalvfems punktum et hundrede og otteogtres punktum et punktum ti"},
         {"Fejlkode 0x80070005 og 0x1f", "Fejlkode nul x otte nul nul syv nul nul nul fem og nul x et F"},
         {"Kundenummer 123456789", "Kundenummer et to tre fire fem seks syv otte ni"},
+        {"Fakturanr. 2024/117 og ordrenr. 998877",
+         "fakturanummer to tusind og fireogtyve skråstreg hundrede og sytten og ordrenummer ni ni otte otte syv syv"},
+        {"Chipnummer 208098100123456, diesel 12,89 kr/liter",
+         "Chipnummer to nul otte nul ni otte et nul nul et to tre fire fem seks, diesel tolv kroner og niogfirs øre "
+         "per "
+         "liter"},
         {"Toppen ligger 1.883 m.o.h., byen 50 moh.",
          "Toppen ligger et tusind ottehundrede og treogfirs meter over havet, byen halvtreds meter over havet."},
         // A version is no date, after Version or with a one-digit last part.
@@ -491,6 +501,11 @@ TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
          "Blodtryk hundrede og tyve over firs millimeter kviksølv og puls tooghalvfjerds slag i minuttet."},
         {"Blodtrykket var 140/90. Jf. § 5.", "Blodtrykket var hundrede og fyrre over halvfems. jævnfør paragraf fem."},
         {"Pulsen var 72 slag/min.", "Pulsen var tooghalvfjerds slag i minuttet."},
+        {"Puls 90/min, respiration 24/min.", "Puls halvfems i minuttet, respiration fireogtyve i minuttet."},
+        {"Temp. 38,6 °C.", "temperatur otteogtredive komma seks grader celsius."},
+        {"Nummer 5 (feat. Drake)", "Nummer fem (featuring Drake)"},
+        {"Gyldig til 03/25, næste 09/27.", "Gyldig til marts femogtyve, næste september syvogtyve."},
+        {"lør./søn. 8–23 og lør/søn 10-14", "lørdag og søndag otte til treogtyve og lørdag og søndag ti til fjorten"},
         {"Giv 0,5 mg/kg mod COVID-19", "Giv nul komma fem milligram per kilogram mod covid nitten"},
         {"Tag 1-0-1 tablet, 1-1-1-1 dråber", "Tag en nul en tablet, en en en en dråber"},
         {"2 x dagligt og 1 x om natten, 2 x 500 mg",

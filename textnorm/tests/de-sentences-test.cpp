@@ -61,6 +61,10 @@ TEST(GermanSentences, Dates) {
          "Die Sitzung findet am fünften oktober um vierzehn uhr dreißig statt."},
         {"Der Turm ist 368 m hoch und wurde 1969 gebaut.",
          "Der Turm ist drei hundert acht und sechzig meter hoch und wurde neunzehn hundert neun und sechzig gebaut."},
+        {"Das Album erschien 1998, die Platte wurde 2005 veröffentlicht; 2 × tgl. füttern.",
+         "Das Album erschien neunzehn hundert acht und neunzig, die Platte wurde zwei tausend fünf veröffentlicht; "
+         "zwei mal "
+         "täglich füttern."},
         {"Die Miete beträgt 850 €/Monat.", "Die Miete beträgt acht hundert fünfzig euro pro Monat."},
         {"Er feiert am 3. Mai seinen 50. Geburtstag.", "Er feiert am dritten mai seinen fünfzigsten Geburtstag."},
         {"Bitte antworten Sie bis zum 15.04.2024.",
@@ -91,6 +95,17 @@ TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
         {"Ölwechsel mit 5W-30 oder 0W-20. Zzgl. 19 % MwSt.",
          "Ölwechsel mit fünf W dreißig oder null W zwanzig. zuzüglich neunzehn prozent Mehrwertsteuer."},
         {"HbA1c 6,5 %.", "H b A eins c sechs komma fünf prozent."},
+        {"Temp. 38,6 °C.", "temperatur acht und dreißig komma sechs grad celsius."},
+        {"Titel 5 (feat. Drake)", "Titel fünf (featuring Drake)"},
+        {"Welpe, 2 Mon., ab 6 Mon. und 1 Wo. alt", "Welpe, zwei monate, ab sechs monaten und eine woche alt"},
+        {"Gültig bis 03/25, nächste 09/27.", "Gültig bis märz fünf und zwanzig, nächste september sieben und zwanzig."},
+        {"Geimpft am 14.03.24 und am 05.01.07, Version 3.10.12.",
+         "Geimpft am vierzehnten märz vier und zwanzig und am fünften januar null sieben, Version drei punkt zehn "
+         "punkt "
+         "zwölf."},
+        {"Mo–Fr 06:00–00:30, Sa/So 8–23 Uhr",
+         "montag bis freitag sechs uhr bis null uhr dreißig, samstag und sonntag acht bis drei und zwanzig uhr"},
+        {"Die SpO2 lag bei 92 %.", "Die S p O zwei lag bei zwei und neunzig prozent."},
         {"Gemäß Art. 7 Abs. 1 Satz 2 DSGVO.", "Gemäß artikel sieben absatz eins Satz zwei DSGVO."},
         {"€1 Million", "eine million euro"},
         {"Das kostet 1,5 Mio. €.", "Das kostet eins komma fünf millionen euro."},
@@ -692,15 +707,20 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         // The m after hours written with h counts minutes.
         {"Fahrzeit 2h 15m, sonst 1 h 5 m", "Fahrzeit zwei stunden fünfzehn minuten, sonst eine stunde fünf minuten"},
         {"Noch 15 m bis zum Ziel", "Noch fünfzehn meter bis zum Ziel"},
-        {"Wir sind 24/7 erreichbar, 3/7 der Fälle", "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
+        {"Wir sind 24/7 erreichbar, 3/7 der Fälle",
+         "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
         {"Bewertung 4,5/5, Note 7,5/10", "Bewertung vier komma fünf von fünf, Note sieben komma fünf von zehn"},
         {"In den USA 60 mph, mit 1 mph", "In den USA sechzig meilen pro stunde, mit einer meile pro stunde"},
         {"Geöffnet Mo–Fr 9–17 Uhr, Mo.-Fr. 8 Uhr, Do-So zu, Mofa, So-So",
-         "Geöffnet montag bis freitag neun bis siebzehn uhr, montag bis freitag acht uhr, donnerstag bis sonntag zu, Mofa, So-So"},
-        {"Heute S01E05, morgen s3e10, nicht SE05", "Heute staffel eins folge fünf, morgen staffel drei folge zehn, nicht SE05"},
+         "Geöffnet montag bis freitag neun bis siebzehn uhr, montag bis freitag acht uhr, donnerstag bis sonntag zu, "
+         "Mofa, So-So"},
+        {"Heute S01E05, morgen s3e10, nicht SE05",
+         "Heute staffel eins folge fünf, morgen staffel drei folge zehn, nicht SE05"},
         {"Du bekommst +50 XP, Platz #1, Op. 27 Nr. 2 und C++ 11",
          "Du bekommst plus fünfzig XP, Platz nummer eins, opus sieben und zwanzig nummer zwei und C++ elf"},
         {"Der Film ist ab 18+, nicht 100+ oder C++", "Der Film ist ab achtzehn plus, nicht 100+ oder C++"},
+        {"Bedenkzeit 90+30, SSW 24+3 und 3+4a.",
+         "Bedenkzeit neunzig plus dreißig, SSW vier und zwanzig plus drei und 3+4a."},
         {"Über 10 000+ Fans, 10.000+ und 1 000 000+",
          "Über zehn tausend plus Fans, zehn tausend plus und eine million plus"},
         {"Zimmer № 7, Haus №12", "Zimmer nummer sieben, Haus nummer zwölf"},
@@ -715,8 +735,10 @@ TEST(GermanSentences, TravelAndSocialMedia) {
          "drei Nächte, ein hundert zwanzig euro pro Nacht, fünf euro pro kilogramm, drei euro fünfzig cent pro Stück"},
         // Capitals glued to a number read the letters and the number.
         {"Stau auf der A7, mit dem A320 oder LH441, S1 und MP3, nicht X05",
-         "Stau auf der A sieben, mit dem A drei hundert zwanzig oder LH vier hundert ein und vierzig, S eins und MP drei, nicht X05"},
-        {"Morgen +5 °C, Ruf +49 30 123456 an", "Morgen plus fünf grad celsius, Ruf plus neun und vierzig drei null eins zwei drei vier fünf sechs an"},
+         "Stau auf der A sieben, mit dem A drei hundert zwanzig oder LH vier hundert ein und vierzig, S eins und MP "
+         "drei, nicht X05"},
+        {"Morgen +5 °C, Ruf +49 30 123456 an",
+         "Morgen plus fünf grad celsius, Ruf plus neun und vierzig drei null eins zwei drei vier fünf sechs an"},
     };
     check(cases, "de");
 }

@@ -62,7 +62,8 @@ TEST(FiMoney, Readings) {
         {"0,50 €", {"viisikymmentä senttiä"}},
         {"1,50 €", {"yksi euro viisikymmentä senttiä"}},
         {"5,0 €", {}},
-        {"5,505 €", {"viisituhattaviisisataaviisi euroa"}},
+        {"5,505 €", {"viisi pilkku viisi nolla viisi euroa"}},
+        {"5.505 €", {"viisituhattaviisisataaviisi euroa"}},
         {"1.000 €", {"tuhat euroa"}},
         {"1,000.50 $", {"tuhat dollaria viisikymmentä senttiä"}},
         {"Rs. 500", {"viisisataa rupiaa"}},
@@ -80,7 +81,7 @@ TEST(FiMoney, Readings) {
         EXPECT_EQ(texts(fi::money_variants(amount, true)), expected) << amount;
     }
     EXPECT_TRUE(fi::money_variants("(5 €)", false).empty());
-    const std::vector<fi::Spoken> grouped = fi::money_variants("5,505 €", true);
+    const std::vector<fi::Spoken> grouped = fi::money_variants("5.505 €", true);
     ASSERT_EQ(grouped.size(), 1u);
     EXPECT_DOUBLE_EQ(grouped[0].penalty, 0.01);
 }

@@ -369,6 +369,16 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         {"Asiakasnumero 123456789, tilausnumero: 1234-5678, asiakasnumero 123.",
          "Asiakasnumero yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän, tilausnumero: yksi kaksi "
          "kolme neljä viisi kuusi seitsemän kahdeksan, asiakasnumero satakaksikymmentäkolme."},
+        {"Kappale 5 (feat. Drake)", "Kappale viisi (featuring Drake)"},
+        {"Kortti 03/25, seuraava 09/27.",
+         "Kortti maaliskuu kaksikymmentäviisi, seuraava syyskuu kaksikymmentäseitsemän."},
+        {"Loma 5 pv, noin 2 vko, 3 pv:n ajan ja 2 vko:n päästä.",
+         "Loma viisi päivää, noin kaksi viikkoa, kolmen päivän ajan ja kahden viikon päästä."},
+        {"ma–pe 6.00–0.30, la/su 8–23",
+         "maanantaista perjantaihin kuudesta nollaan kolmeenkymmeneen, lauantai ja sunnuntai kahdeksasta "
+         "kahteenkymmeneenkolmeen"},
+        {"Sirunumero 246098100123456.",
+         "Sirunumero kaksi neljä kuusi nolla yhdeksän kahdeksan yksi nolla nolla yksi kaksi kolme neljä viisi kuusi."},
         {"Keskus oli 38,2° N, 142,4° E.",
          "Keskus oli kolmekymmentäkahdeksan pilkku kaksi astetta pohjoista leveyttä, sataneljäkymmentäkaksi pilkku "
          "neljä astetta itäistä pituutta."},
@@ -453,6 +463,10 @@ TEST(FiSentences, NumbersBeforeAGenitive) {
         {"2 maalia ja 3 pistettä", "kaksi maalia ja kolme pistettä"},
         {"5 km:n päässä 2 l:n pullo ja 25 °C:n lämpö",
          "viiden kilometrin päässä kahden litran pullo ja kahdenkymmenenviiden celsiusasteen lämpö"},
+        {"11 kW:n moottori, 2 kWh:n akku, 10 min:n tauko ja 2 kk:n ikäinen",
+         "yhdentoista kilowatin moottori, kahden kilowattitunnin akku, kymmenen minuutin tauko ja kahden kuukauden "
+         "ikäinen"},
+        {"pH laski 7,4:stä 7,2:een.", "pH laski seitsemästä pilkku neljästä seitsemään pilkku kahteen."},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -497,11 +511,14 @@ TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
         {"Verenpaine 120/80 mmHg ja syke 72 bpm.",
          "Verenpaine satakaksikymmentä per kahdeksankymmentä elohopeamillimetriä ja syke seitsemänkymmentäkaksi "
          "lyöntiä minuutissa."},
+        {"Syke 90/min, hengitys 24/min ja 10 €/min.",
+         "Syke yhdeksänkymmentä minuutissa, hengitys kaksikymmentäneljä minuutissa ja kymmenen euroa minuutilta."},
         {"Annos 0,5 mg/kg", "Annos nolla pilkku viisi milligrammaa kiloa kohden"},
         {"Ota 1-0-1 tabletti, 1-1-1-1 tippaa", "Ota yksi nolla yksi tabletti, yksi yksi yksi yksi tippaa"},
         {"Päivystys on auki 24/7.", "Päivystys on auki kaksikymmentäneljä seitsemän."},
         {"USA:ssa 60 mph", "USA:ssa kuusikymmentä mailia tunnissa"},
-        {"Huone 3 yötä, 120 €/yö tai 45 €/vrk", "Huone kolme yötä, satakaksikymmentä euroa yöltä tai neljäkymmentäviisi euroa vuorokaudelta"},
+        {"Huone 3 yötä, 120 €/yö tai 45 €/vrk",
+         "Huone kolme yötä, satakaksikymmentä euroa yöltä tai neljäkymmentäviisi euroa vuorokaudelta"},
         {"2 x päivässä, 1x illalla, 2 x 500 mg",
          "kaksi kertaa päivässä, kerran illalla, kaksi kertaa viisisataa milligrammaa"},
         {"Ks. ss. 12 ja §§ 3, ts. lopussa", "katso sivut kaksitoista ja pykälät kolme, toisin sanoen lopussa"},
@@ -591,6 +608,11 @@ TEST(FiSentences, PricesPerUnitAndLimits) {
         {"Sähkö maksaa 0,32 €/kWh ja bensiini 1,89 €/l.",
          "Sähkö maksaa kolmekymmentäkaksi senttiä kilowattitunnilta ja bensiini yksi euro kahdeksankymmentäyhdeksän "
          "senttiä litralta."},
+        {"Bensiini 95E10 maksaa 1,899 €/l, diesel 1,729 €/litra ja auto 12 345 €.",
+         "Bensiini yhdeksänkymmentäviisi E kymmenen maksaa yksi pilkku kahdeksan yhdeksän yhdeksän euroa litralta, "
+         "diesel yksi pilkku seitsemän kaksi yhdeksän euroa litralta ja auto "
+         "kaksitoistatuhattakolmesataaneljäkymmentäviisi "
+         "euroa."},
         {"NO₂:n raja-arvo on 40 µg/m³, nitraatin 5 mg/l.",
          "NO₂:n raja-arvo on neljäkymmentä mikrogrammaa kuutiometrissä, nitraatin viisi milligrammaa litrassa."},
         {"Pienhiukkaset (PM2,5) ja PM10 nousivat.", "Pienhiukkaset (PM kaksi pilkku viisi) ja PM kymmenen nousivat."},
@@ -990,6 +1012,10 @@ TEST(FiSentences, HousingForecastsSchoolsAndLetters) {
          "Maanjäristys oli M neljä pilkku viisi, ja zoom on yksi pilkku viisi kertaa."},
         {"Kurssin laajuus on 5 op ja se alkaa syksyllä.",
          "Kurssin laajuus on viisi opintopistettä ja se alkaa syksyllä."},
+        {"Laajuus 10 op. Sibeliuksen konsertto op. 47.",
+         "Laajuus kymmenen opintopistettä. Sibeliuksen konsertto opus neljäkymmentäseitsemän."},
+        {"Suljinaika 1/250 s ja 1/4 s.",
+         "Suljinaika yksi kahdessadasviideskymmenesosa sekuntia ja yksi neljäsosa sekuntia."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -192,6 +192,10 @@ TEST(NbSentences, ReadingClasses) {
         {"Feilkode 0x80070005 og 0xFF", "Feilkode null x åtte null null sju null null null fem og null x F F"},
         {"Kundenummer 123456789, polisenummer: 1234-5678",
          "Kundenummer en to tre fire fem seks sju åtte ni, polisenummer: en to tre fire fem seks sju åtte"},
+        {"Fakturanr. 2024/117, kundenr. 12345 og kontonr. 12345678901",
+         "fakturanummer to tusen og tjuefire skråstrek hundre og sytten, kundenummer en to tre fire fem og kontonummer "
+         "en "
+         "to tre fire fem seks sju åtte ni null en"},
         {"Einstein skrev E=mc² og E = mc³.", "Einstein skrev E er lik m c i andre og E er lik m c i tredje."},
         // a plus sign or a sign of comparison before a number
         {"I morgen +5 \xC2\xB0"
@@ -425,7 +429,23 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Hamsun (f. 1859, d. 1952)", "Hamsun (f. atten femtini, d. nitten femtito)"},
         {"jf. §§ 3–7", "jamfør paragrafene tre til sju"},
         {"Jf. § 5 og blodtrykket 140/90.", "jamfør paragraf fem og blodtrykket hundre og førti over nitti."},
+        {"Jf. Rt. 2005 s. 1234.", "jamfør Retstidende to tusen og fem side tusen to hundre og trettifire."},
+        {"Se dr. 1995 og HR-2005-1234-A.", "Se doktor tusen ni hundre og nittifem og HR-2005-1234-A."},
+        {"Spor 5 (feat. Drake)", "Spor fem (featuring Drake)"},
+        {"Gyldig til 03/25, neste 09/27, stengt 05/06",
+         "Gyldig til mars tjuefem, neste september tjuesju, stengt 05/06"},
+        {"Vaksinert 14.03.24 og 05.01.07, kl. 14.03.24, versjon 3.10.12",
+         "Vaksinert fjortende mars tjuefire og femte januar null sju, klokken fjorten null tre tjuefire, versjon tre "
+         "ti "
+         "tolv"},
+        {"man–fre 06:00–00:30, lør/søn 08:00–23:00",
+         "mandag til fredag seks til null tretti, lørdag og søndag åtte til tjuetre"},
+        {"Lukkertid 1/250 s, 1/8000 s og 1/4 s.",
+         "Lukkertid en to hundre og femtiendedel sekund, en åtte tusendel sekund og en fjerdedel sekund."},
         {"Pulsen var 72 slag/min.", "Pulsen var syttito slag per minutt."},
+        {"Temp. 38,6 °C, puls 90/min. Gi 1 tbl. nå og 2 tbl. i kveld.",
+         "temperatur trettiåtte komma seks celsiusgrader, puls nitti per minutt. Gi en tablett nå og to tabletter i "
+         "kveld."},
         {"Blodtrykk 120/80 mmHg og puls 72 bpm.",
          "Blodtrykk hundre og tjue over åtti millimeter kvikksølv og puls syttito slag i minuttet."},
         {"Gi 0,5 mg/kg mot COVID-19", "Gi null komma fem milligram per kilo mot covid nitten"},
@@ -517,6 +537,12 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Best før desember to tusen og tjuesju eller mars to tusen og tjuesju, tre fjerdedeler og en halv"},
         {"Strømmen koster 0,32 kr/kWh, bensin 20 kr/l.",
          "Strømmen koster trettito øre per kilowattime, bensin tjue kroner per liter."},
+        {"Bensin 18,499 kr/l, i Tyskland 1,899 €/l.",
+         "Bensin atten komma fire ni ni kroner per liter, i Tyskland en komma åtte ni ni euro per liter."},
+        {"Diesel 20,89 kr/liter, chipnummer 578077000123456.",
+         "Diesel tjue kroner og åttini øre per liter, chipnummer fem sju åtte null sju sju null null null en to tre "
+         "fire "
+         "fem seks."},
         {"Per 100 g: 1046 kJ, 40 µg/m³, 5 mg/l",
          "Per hundre gram: tusen og førtiseks kilojoule, førti mikrogram per kubikkmeter, fem milligram per liter"},
         {"Solceller på 4,5 kWp", "Solceller på fire komma fem kilowatt peak"},

@@ -90,6 +90,9 @@ TEST(NlNormalize, WholeTexts) {
         {"Het kost \xE2\x82\xAC"
          "5 per dag.",
          "Het kost vijf euro per dag."},
+        {"Euro 95 kost \xE2\x82\xAC 1,899 per liter, diesel 1,729 \xE2\x82\xAC/l en \xE2\x82\xAC 1.899.",
+         "Euro vijfennegentig kost een komma acht negen negen euro per liter, diesel een komma zeven twee negen euro "
+         "per liter en achttienhonderdnegenennegentig euro."},
         {"\xC2\xAB"
          "Ja\xC2\xBB, zei hij.",
          "\xC2\xAB"
@@ -234,6 +237,17 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Klantnummer 123456789, polisnummer: 1234-5678",
          "Klantnummer een twee drie vier vijf zes zeven acht negen, polisnummer: een twee drie vier vijf zes zeven "
          "acht"},
+        {"Klantnr. 12345, factuurnr. 2024/117 en chipnummer 528140000123456.",
+         "klantnummer een twee drie vier vijf, factuurnummer tweeduizend vierentwintig schuine streep honderdzeventien "
+         "en "
+         "chipnummer vijf twee acht een vier nul nul nul nul een twee drie vier vijf zes."},
+        {"Nummer 5 (feat. Drake)", "Nummer vijf (featuring Drake)"},
+        {"Geldig tot 03/25, volgende 09/27.", "Geldig tot maart vijfentwintig, volgende september zevenentwintig."},
+        {"za/zo 08:00-23:00", "zaterdag en zondag acht uur tot drieëntwintig uur"},
+        {"Gevaccineerd op 14-03-24 en 05.01.07, score 10-12-14.",
+         "Gevaccineerd op veertien maart vierentwintig en vijf januari nul zeven, score tien twaalf veertien."},
+        {"Temp. 38,6 °C, puls 90/min en 5 km/min.",
+         "temperatuur achtendertig komma zes graden Celsius, puls negentig per minuut en vijf km/min."},
         {"Mail naar info@example.nl.", "Mail naar info apenstaartje example punt n l."},
         {"Ga naar https://www.example.nl/hulp.",
          "Ga naar h t t p s dubbele punt slash slash www punt example punt nl slash hulp."},

@@ -621,6 +621,12 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
     const std::pair<const char *, const char *> cases[] = {
         // Öre alone where the kronor are none.
         {"Elen kostar 0,32 kr/kWh, 0,50 kr styck.", "Elen kostar trettiotvå öre per kilowattimme, femtio öre styck."},
+        {"Bensin 18,499 kr/l, i Tyskland 1,899 €.",
+         "Bensin arton komma fyrahundranittionio kronor per liter, i Tyskland ett komma åttahundranittionio euro."},
+        {"Diesel 20,89 kr/liter, chipnummer 752098100123456.",
+         "Diesel tjugo kronor åttionio öre per liter, chipnummer sju fem två noll nio åtta ett noll noll ett två tre "
+         "fyra "
+         "fem sex."},
         {"Vid 23.40-tiden larmades polisen.", "Vid tjugotre fyrtio tiden larmades polisen."},
         // A day and a month with a slash need no den before a year.
         {"Tillträde 1/3 2027, en tredjedel av 2027",
@@ -872,6 +878,18 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
          "Betala till bankgiro ett två tre fyra fem sex sju med OCR-nummer ett två tre fyra fem sex sju åtta nio "
          "noll."},
         {"Mål nr T 1234-22 avgjordes.", "Mål nummer T tusen tvåhundratrettiofyra streck tjugotvå avgjordes."},
+        {"Kundnr 12345 och ordernummer 998877.",
+         "kundnummer ett två tre fyra fem och ordernummer nio nio åtta åtta sju sju."},
+        {"Temp. 38,6 °C, puls 90/min.", "temperatur trettioåtta komma sex celsiusgrader, puls nittio per minut."},
+        {"Spår 5 (feat. Drake)", "Spår fem (featuring Drake)"},
+        {"Giltigt till 03/25, nästa 09/27.", "Giltigt till mars tjugofem, nästa september tjugosju."},
+        {"Vaccinerad 14/3 -24, född 5/11 -07, temperatur 3 -24 grader.",
+         "Vaccinerad fjortonde mars tjugofyra, född femte november noll sju, temperatur tre minus tjugofyra grader."},
+        {"mån–fre 06:00–00:30, lör/sön 08:00–23:00",
+         "måndag till fredag sex till noll trettio, lördag och söndag åtta till tjugotre"},
+        {"Lag (2005:551) om stiftelser och SFS 1998:204.",
+         "Lag (tjugohundrafem kolon femhundrafemtioett) om stiftelser och SFS nittonnittioåtta kolon tvåhundrafyra."},
+        {"Matchen slutade (2:1) kl. 20:05.", "Matchen slutade (två ett) klockan tjugo noll fem."},
         {"I mål nr. B 567-23 dömdes han.", "I mål nummer B femhundrasextiosju streck tjugotre dömdes han."},
         {"Flyget SK 1234 till Luleå är försenat.", "Flyget SK ett två tre fyra till Luleå är försenat."},
         {"Trea om 3 r.o.k. på 78 kvm. Ring oss.", "Trea om tre rum och kök på sjuttioåtta kvadratmeter. Ring oss."},

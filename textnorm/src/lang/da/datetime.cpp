@@ -147,6 +147,13 @@ void append_day_slash_month(std::string_view text, std::vector<Scored> & out) {
 // A month and a year, as a pack dates its contents: bedst før 12/2027 is bedst før december
 // to tusind og syvogtyve. A lone 1 before a slash is left to a shutter's 1/2000.
 void append_month_year(std::string_view text, std::vector<Scored> & out) {
+    // A month led by its zero and a year of two digits past twelve, as a card's expiry: 03/25 is
+    // marts femogtyve.
+    if (text.size() == 5 && text[0] == '0' && text[1] != '0' && text[2] == '/' &&
+        common::only_ascii_digits(text.substr(3)) && text.substr(3) > "12") {
+        out.push_back({std::string(MONTHS[text[1] - '1'].name) + " " + *numeric::number(text.substr(3), false), 0.0});
+        return;
+    }
     const size_t mark = text.find_first_of("/.-");
     if (mark == std::string_view::npos || mark == 0 || mark > 2 || text.size() != mark + 5 ||
         (mark == 1 && (text[mark] != '/' || text[0] == '1'))) {
@@ -180,12 +187,21 @@ void append_numeric_dates(std::string_view text, std::vector<Scored> & out) {
              parts[2].size() == 2 || parts[2].size() == 4 ? years(parts[2]) : std::vector<std::string>()) {
             out.push_back({*first_day + " " + std::string(MONTHS[*month - 1].name) + " " + y, 0.0});
         }
+        // A year of two digits led by a zero: 05.01.07 is femte januar nul syv.
+        if (text[parts[0].size()] == '.' && parts[2].size() == 2 && parts[2][0] == '0' && parts[2][1] != '0' &&
+            common::all_ascii_digits(parts[2])) {
+            out.push_back({*first_day + " " + std::string(MONTHS[*month - 1].name) + " nul " +
+                               *numeric::number(parts[2].substr(1), false),
+                           0.0});
+        }
         // A day and a month with their points and no year: den 14.6. om morgenen.
         if (parts[2].empty() && text[parts[0].size()] == '.' && text.back() == '.') {
             out.push_back({*first_day + " " + std::string(MONTHS[*month - 1].name), 0.0});
         }
     }
-    if (parts[1].size() == 2 && parts[2].size() == 2 && common::only_ascii_digits(parts[1])) {
+    // A year first takes no points; with points the day comes first (15.01.07 is femtende januar).
+    if (parts[1].size() == 2 && parts[2].size() == 2 && common::only_ascii_digits(parts[1]) &&
+        text[parts[0].size()] != '.') {
         const std::optional<std::string> last_day = day(parts[2]);
         const std::optional<uint64_t> m = last_day ? month_of(parts[1]) : std::nullopt;
         if (m) {

@@ -176,6 +176,23 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
     return common::clock_word_before(chars, p, CLOCK_WORDS, VERBS);
 }
 
+size_t dotted_clock_end(std::u32string_view chars, size_t p);
+
+// Whether til follows a time after an hour word before p: in kl. 6.30 til 8.00 the 8.00 is a
+// time too.
+bool after_clock_and_til(std::u32string_view chars, size_t p) {
+    constexpr std::u32string_view TIL = U" til ";
+    if (p < TIL.size() + 4 || chars.substr(p - TIL.size(), TIL.size()) != TIL) {
+        return false;
+    }
+    const size_t end = p - TIL.size();
+    size_t start = end;
+    while (start > 0 && end - start < 5 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+        --start;
+    }
+    return dotted_clock_end(chars, start) == end && after_hour_word(chars, start);
+}
+
 // The end of a time written H.MM at p (hour up to 23, minutes up to 59), or 0.
 size_t dotted_clock_end(std::u32string_view chars, size_t p) {
     const size_t n = chars.size();
@@ -404,12 +421,14 @@ constexpr int64_t IDENTIFIER_WEIGHT = 1010000;
 std::optional<common::DigitWords> identifier_at(std::u32string_view chars, size_t p) {
     return common::identifier_digits(
         chars, p,
-        {U"CPR-nr.",      U"CPR-nr",        U"CPR-nummer",    U"CPR:",          U"CPR-nr.:",       U"CVR-nr.",
-         U"CVR-nr",       U"CVR-nummer",    U"CVR:",          U"Kontonr.",      U"kontonr.",       U"Kontonr.:",
-         U"Kontonummer",  U"kontonummer",   U"Kontonummer:",  U"Reg.nr.",       U"reg.nr.",        U"Kundenummer",
-         U"kundenummer",  U"Kundenummer:",  U"Ordrenummer",   U"ordrenummer",   U"Ordrenummer:",   U"Policenummer",
-         U"policenummer", U"Policenummer:", U"Fakturanummer", U"fakturanummer", U"Fakturanummer:", U"kundenummer:",
-         U"ordrenummer:", U"policenummer:", U"fakturanummer:"},
+        {U"CPR-nr.",      U"CPR-nr",        U"CPR-nummer",     U"CPR:",          U"CPR-nr.:",       U"CVR-nr.",
+         U"CVR-nr",       U"CVR-nummer",    U"CVR:",           U"Kontonr.",      U"kontonr.",       U"Kontonr.:",
+         U"Kontonummer",  U"kontonummer",   U"Kontonummer:",   U"Reg.nr.",       U"reg.nr.",        U"Kundenummer",
+         U"kundenummer",  U"Kundenummer:",  U"Ordrenummer",    U"ordrenummer",   U"Ordrenummer:",   U"Policenummer",
+         U"policenummer", U"Policenummer:", U"Fakturanummer",  U"fakturanummer", U"Fakturanummer:", U"kundenummer:",
+         U"ordrenummer:", U"policenummer:", U"fakturanummer:", U"Chipnummer",    U"chipnummer",     U"Chipnummer:",
+         U"Chipnr.",      U"chipnr.",       U"Chipnr.:",       U"Kundenr.",      U"kundenr.",       U"Ordrenr.",
+         U"ordrenr."},
         NEUTER_DIGITS);
 }
 
@@ -937,7 +956,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         // Two points after it and no hour word make a day and a month: vi kommer 10.12..
         const bool date_points = end != 0 && end + 1 < n && chars[end] == '.' && chars[end + 1] == '.' &&
                                  (end + 2 == n || chars[end + 2] != '.');
-        const bool hour_word = end != 0 && after_hour_word(chars, pos);
+        const bool hour_word = end != 0 && (after_hour_word(chars, pos) || after_clock_and_til(chars, pos));
         if (end != 0 && (hour_word || (end == pos + 5 && !date_points))) {
             out.push_back(lazy(end, DOTTED_CLOCK_WEIGHT, DOTTED_CLOCK));
         }

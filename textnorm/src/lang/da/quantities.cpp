@@ -486,6 +486,14 @@ std::optional<Scored> measure_of(std::string_view text, bool pointed) {
             if (const std::optional<std::string> e = numeric::scientific(num)) {
                 return Scored{*e + " " + row->plural, 0.0};
             }
+            // A shutter's part of a second: 1/250 s is en tohundrede og halvtredsindstyvendedel sekund.
+            const std::string_view bottom = common::starts_with(num, "1/") ? num.substr(2) : "";
+            if (row->singular == "sekund" && bottom.size() >= 2 && bottom.size() <= 4 && bottom[0] != '0' &&
+                !fraction_core(num)) {
+                if (const std::optional<std::string> o = numeric::ordinal(bottom)) {
+                    return Scored{"en " + *o + "del sekund", 0.0};
+                }
+            }
             // A part of one unit takes its singular: ½ l is en halv liter, ½ år et halvt år.
             if (const std::optional<std::string> f = below_one(num) ? fraction_core(num) : std::nullopt) {
                 return Scored{agreeing_part(*f, *row) + " " + row->singular, 0.0};

@@ -26,13 +26,14 @@ constexpr std::array<Pair, 10> MEASURE_SIGNS = {{
     {"-", "minus "}, {"\u2212", "minus "}, {"~", "cirka "}, {"\u00B1", "plus-minus "}, {"+", "plus "},
     {"\u2248", "cirka "}, {"<", "under "}, {">", "over "}, {"\u2264", "højst "}, {"\u2265", "mindst "}}};
 
-constexpr std::array<Pair, 13> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
+constexpr std::array<Pair, 14> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
                                                     {"/time", " i timen"},
                                                     {"/t", " i timen"},
                                                     {"/min", " i minuttet"},
                                                     {"/kg", " per kilogram"},
                                                     {"/km", " per kilometer"},
                                                     {"/l", " per liter"},
+                                                    {"/liter", " per liter"},
                                                     {"/kWh", " per kilowatt-time"},
                                                     {"/nat", " per nat"},
                                                     {"/stk", " per styk"},

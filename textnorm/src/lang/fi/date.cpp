@@ -135,6 +135,20 @@ std::optional<std::string> numeric_date(std::string_view text, char separator) {
     return out + " " + *year_words;
 }
 
+// A month led by its zero and a year of two digits past twelve, as a card's expiry: 03/25 is
+// maaliskuu kaksikymmentäviisi.
+std::optional<std::string> expiry(std::string_view text) {
+    if (text.size() != 5 || text[0] != '0' || text[2] != '/' || !common::all_ascii_digits(text.substr(3)) ||
+        text.substr(3) <= "12") {
+        return std::nullopt;
+    }
+    const unsigned month = small_value(text.substr(0, 2));
+    if (month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    return std::string(MONTH_STEMS[month - 1]) + "kuu " + *number_words(text.substr(3));
+}
+
 // A month and a year after its point, as on a package: 12.2025 is joulukuu
 // kaksituhattakaksikymmentäviisi.
 std::optional<std::string> month_and_year(std::string_view text) {
@@ -302,6 +316,9 @@ std::optional<std::string> date(std::string_view text) {
         }
     }
     if (std::optional<std::string> words = day_and_month(text)) {
+        return words;
+    }
+    if (std::optional<std::string> words = expiry(text)) {
         return words;
     }
     if (std::optional<std::string> words = month_and_year(text)) {

@@ -438,8 +438,8 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         return;
     }
     // After a number s. is no page but seconds (10,5 s.), and mm. is millimetres (5 mm.): the
-    // measure reads them.
-    if (span.after_number && (t == "s." || t == "mm.")) {
+    // measure reads them. So is op. closing a sentence a course's credits, no opus (10 op.).
+    if (span.after_number && (t == "s." || t == "mm." || (t == "op." && span.closes_sentence))) {
         out.push_back(lazy(span.end, 100000000, PLAIN));
         return;
     }
@@ -718,15 +718,16 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                                   DIGITS)) {
         out.push_back({tag(flight->words), flight->end, 1010000, WHITELIST});
     }
-    // So is a customer's, an order's or a policy's number after its name: Asiakasnumero 123456789.
+    // So is a customer's, an order's, a policy's or a pet's chip's number after its name: Asiakasnumero 123456789.
     if (const std::optional<common::DigitWords> id = common::identifier_digits(
             chars, start,
-            {U"asiakasnumero",  U"Asiakasnumero",  U"asiakasnumero:", U"Asiakasnumero:",  U"asiakasnro",
-             U"Asiakasnro",     U"asiakasnro:",    U"Asiakasnro:",    U"tilausnumero",    U"Tilausnumero",
-             U"tilausnumero:",  U"Tilausnumero:",  U"sopimusnumero",  U"Sopimusnumero",   U"sopimusnumero:",
-             U"Sopimusnumero:", U"vakuutusnumero", U"Vakuutusnumero", U"vakuutusnumero:", U"Vakuutusnumero:",
-             U"viitenumero",    U"Viitenumero",    U"viitenumero:",   U"Viitenumero:",    U"tilinumero",
-             U"Tilinumero",     U"tilinumero:",    U"Tilinumero:"},
+            {U"asiakasnumero",  U"Asiakasnumero",  U"asiakasnumero:",  U"Asiakasnumero:",  U"asiakasnro",
+             U"Asiakasnro",     U"asiakasnro:",    U"Asiakasnro:",     U"tilausnumero",    U"Tilausnumero",
+             U"tilausnumero:",  U"Tilausnumero:",  U"sopimusnumero",   U"Sopimusnumero",   U"sopimusnumero:",
+             U"Sopimusnumero:", U"vakuutusnumero", U"Vakuutusnumero",  U"vakuutusnumero:", U"Vakuutusnumero:",
+             U"viitenumero",    U"Viitenumero",    U"viitenumero:",    U"Viitenumero:",    U"tilinumero",
+             U"Tilinumero",     U"tilinumero:",    U"Tilinumero:",     U"sirunumero",      U"Sirunumero",
+             U"sirunumero:",    U"Sirunumero:",    U"mikrosirunumero", U"Mikrosirunumero"},
             DIGITS)) {
         out.push_back({tag(id->words), id->end, 1010000, WHITELIST});
     }

@@ -1,5 +1,6 @@
 #include "money.h"
 
+#include "decimal.h"
 #include "readings.h"
 
 #include "../common.h"
@@ -16,28 +17,13 @@ struct Rate {
     std::string_view word;
 };
 
-constexpr std::array<Rate, 21> RATES = {{
-    {"/h", "tunnissa"},
-    {"/min", "minuutilta"},
-    {"/kuukausi", "kuukaudessa"},
-    {"/kWh", "kilowattitunnilta"},
-    {"/l", "litralta"},
-    {"/t", "tunnissa"},
-    {"/kk", "kuukaudessa"},
-    {"/v", "vuodessa"},
-    {"/kg", "kilogrammalta"},
-    {"/kilo", "kilolta"},
-    {"/km", "kilometriltä"},
-    {"/m", "metriltä"},
-    {"/kpl", "kappaleelta"},
-    {"/hlö", "henkilöltä"},
-    {"/yö", "yöltä"},
-    {"/vrk", "vuorokaudelta"},
-    {"/vko", "viikossa"},
-    {"/pullo", "pullolta"},
-    {"/lasi", "lasilta"},
-    {"/m²", "neliömetriltä"},
-    {"/m2", "neliömetriltä"},
+constexpr std::array<Rate, 22> RATES = {{
+    {"/h", "tunnissa"},        {"/min", "minuutilta"},   {"/kuukausi", "kuukaudessa"}, {"/kWh", "kilowattitunnilta"},
+    {"/l", "litralta"},        {"/litra", "litralta"},   {"/t", "tunnissa"},           {"/kk", "kuukaudessa"},
+    {"/v", "vuodessa"},        {"/kg", "kilogrammalta"}, {"/kilo", "kilolta"},         {"/km", "kilometriltä"},
+    {"/m", "metriltä"},        {"/kpl", "kappaleelta"},  {"/hlö", "henkilöltä"},       {"/yö", "yöltä"},
+    {"/vrk", "vuorokaudelta"}, {"/vko", "viikossa"},     {"/pullo", "pullolta"},       {"/lasi", "lasilta"},
+    {"/m²", "neliömetriltä"},  {"/m2", "neliömetriltä"},
 }};
 
 struct RangeCurrency {
@@ -101,6 +87,16 @@ void add_amounts(std::string_view sign, std::string_view amount, const Currency 
         if (common::ends_with(amount, mark)) {
             amount.remove_suffix(mark.size());
         }
+    }
+    // A comma before three digits is a decimal's, a fuel price's: 1,899 € is yksi pilkku kahdeksan
+    // yhdeksän yhdeksän euroa.
+    const size_t comma = amount.find(',');
+    if (comma != std::string_view::npos && amount.size() - comma == 4 &&
+        common::all_ascii_digits(amount.substr(comma + 1))) {
+        if (const std::optional<Spoken> d = decimal_weighted(amount)) {
+            out.push_back({std::string(sign) + d->text + " " + row.partitive, d->penalty});
+        }
+        return;
     }
     if (const std::optional<Spoken> whole = number(amount)) {
         out.push_back({std::string(sign) + whole->text + " " + (amount == "1" ? row.singular : row.partitive),

@@ -239,14 +239,21 @@ std::optional<Spoken> case_form(std::string_view text) {
             return Spoken{std::string(row.word), 0.0};
         }
     }
-    if (!colon || digits.size() > LONGEST_COLON_CASE_NUMBER || digits[0] == '0' || !common::all_ascii_digits(digits)) {
+    // A decimal takes the ending too: pH 7,4:ään is seitsemään pilkku neljään.
+    const size_t comma = digits.find(',');
+    const std::string_view whole = digits.substr(0, comma);
+    const bool decimal = comma != std::string_view::npos && comma + 1 < digits.size() &&
+                         common::all_ascii_digits(digits.substr(comma + 1));
+    if (!colon || whole.empty() || whole.size() > LONGEST_COLON_CASE_NUMBER || (whole[0] == '0' && whole.size() > 1) ||
+        (whole == "0" && !decimal) || !common::all_ascii_digits(whole) ||
+        (comma != std::string_view::npos && !decimal)) {
         return std::nullopt;
     }
     // The words hold the ending as written, in their vowel harmony: 3:llä is no kolmella.
     for (const ColonCase & row : COLON_CASES) {
         if (row.ending == ending) {
             const std::optional<std::string> words = row.words(digits);
-            if (words && words->find(ending) != std::string::npos) {
+            if (words && (decimal ? common::ends_with(*words, ending) : words->find(ending) != std::string::npos)) {
                 return Spoken{*words, 0.0};
             }
         }

@@ -460,18 +460,34 @@ void genitive_measure(std::string_view text, std::vector<Reading> & out) {
         const Unit & unit = units()[row];
         const bool plain_genitive = common::ends_with(unit.singular, "ri") || common::ends_with(unit.singular, "ma") ||
                                     common::ends_with(unit.singular, "ra") || common::ends_with(unit.singular, "aste");
-        if (!plain_genitive || unit.singular.find(' ') != std::string::npos ||
-            !common::ends_with(measure, unit.abbreviation)) {
+        // Watti, voltti and minuutti weaken tt to t, tunti and sekunti nt to nn, viikko kk to k,
+        // kuukausi takes its stem in de: kilowatin, tunnin, viikon, kuukauden.
+        const bool weak_tt = common::ends_with(unit.singular, "tti");
+        const bool weak_nt = common::ends_with(unit.singular, "nti");
+        const bool season = common::ends_with(unit.singular, "kausi");
+        const bool week = common::ends_with(unit.singular, "viikko");
+        const bool day = common::ends_with(unit.singular, "päivä");
+        if ((!plain_genitive && !weak_tt && !weak_nt && !season && !week && !day) ||
+            unit.singular.find(' ') != std::string::npos || !common::ends_with(measure, unit.abbreviation)) {
             continue;
         }
         std::string_view amount = measure.substr(0, measure.size() - unit.abbreviation.size());
         if (common::ends_with(amount, " ")) {
             amount.remove_suffix(1);
         }
-        const bool front = common::ends_with(unit.singular, "metri") || common::ends_with(unit.singular, "fääri");
+        const bool front = common::ends_with(unit.singular, "metri") || common::ends_with(unit.singular, "fääri") ||
+                           common::ends_with(unit.singular, "sentti") || day;
+        std::string stem = unit.singular;
+        if (weak_tt || weak_nt) {
+            stem.replace(stem.size() - 3, 3, weak_tt ? "ti" : "nni");
+        } else if (season) {
+            stem.replace(stem.size() - 2, 2, "de");
+        } else if (week) {
+            stem.replace(stem.size() - 3, 3, "ko");
+        }
         if (const std::optional<std::string> words = found->number_words(amount)) {
             add(out, 1.1, MEASURE,
-                *words + " " + unit.singular + (common::ends_with(unit.singular, "e") ? "e" : "") +
+                *words + " " + stem + (common::ends_with(unit.singular, "e") ? "e" : "") +
                     std::string(front ? found->front : found->back));
             return;
         }
@@ -525,6 +541,14 @@ void measures(std::string_view text, std::vector<Reading> & out) {
         // A part of a unit takes its partitive: 1/2 dl is puoli desilitraa.
         if (const std::optional<Spoken> part = fraction(amount)) {
             collected.push_back({part->text + " " + unit.partitive, part->penalty});
+        }
+        // A shutter's part of a second: 1/250 s is yksi kahdessadasviideskymmenesosa sekuntia.
+        const std::string_view denominator = common::starts_with(amount, "1/") ? amount.substr(2) : "";
+        if (unit.abbreviation == "s" && denominator.size() >= 2 && denominator.size() <= 4 && denominator[0] != '0' &&
+            common::all_ascii_digits(denominator)) {
+            if (const std::optional<std::string> o = ordinal(denominator)) {
+                collected.push_back({"yksi " + *o + "osa " + unit.partitive, 0.0});
+            }
         }
     }
     for (const Spoken & s : collected) {
@@ -988,7 +1012,13 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
             e->fraction.empty() ? number(e->whole)
                                 : decimal_weighted(std::string(e->whole) + "," + std::string(e->fraction));
         const std::optional<Spoken> exponent = number(e->exponent);
-        if (mantissa && exponent) {
+        // A petrol's octanes and its share of ethanol are no power of ten: 95E10 is
+        // yhdeksänkymmentäviisi E kymmenen.
+        const bool petrol = (e->whole == "95" || e->whole == "98") && e->fraction.empty() && !e->minus &&
+                            (e->exponent == "5" || e->exponent == "10") && text.find('E') != std::string_view::npos;
+        if (mantissa && exponent && petrol) {
+            add(out, 1.01, CARDINAL, mantissa->text + " E " + exponent->text);
+        } else if (mantissa && exponent) {
             add(out, 1.01, CARDINAL,
                 mantissa->text + " kertaa kymmenen potenssiin " + (e->minus ? "miinus " : "") + exponent->text);
         }

@@ -346,6 +346,11 @@ bool Boundary::clock_shaped() const {
         (after_.size() == 2 || after_[2] != U'.')) {
         return false;
     }
+    // Without a clock word a day, a month and a year of two digits each are a date: 14.03.24.
+    if (start_.digit && !start_.after_clock && !start_.after_version && span_.size() == 8 && span_[2] == '.' &&
+        span_[5] == '.' && !date::parse(span_).empty()) {
+        return false;
+    }
     return is_digit(back()) || ends_with_any(span_, TIME_ENDINGS) || ends_with_any(span_, TIME_ENDINGS_MORE);
 }
 
@@ -360,9 +365,16 @@ bool Boundary::date_shaped() const {
     // A day and a month with their points: den 14.6. om morgenen.
     const bool dotted =
         n >= 2 && span_[n - 1] == '.' && is_digit(span_[n - 2]) && !start_.after_clock && !start_.after_version;
-    return four_digits || digit_s || slash_date || dotted || common::ends_with(span_, "-tallet") ||
-           common::ends_with(span_, "-årene") || ends_with_any(span_, date::MONTHS) ||
-           ends_with_any(span_, DATE_ABBREVIATIONS) || ends_with_any(span_, ERA_MARKS);
+    // A day, a month and a year of two digits each: 14.03.24.
+    const bool short_year = n == 8 && span_[2] == '.' && span_[5] == '.' && !start_.after_version &&
+                            common::all_ascii_digits(std::string(span_.substr(0, 2)) + std::string(span_.substr(3, 2)) +
+                                                     std::string(span_.substr(6)));
+    // A month led by its zero and a year of two digits: 03/25.
+    const bool month_year = n == 5 && span_[0] == '0' && span_[2] == '/';
+    return four_digits || digit_s || slash_date || dotted || short_year || month_year ||
+           common::ends_with(span_, "-tallet") || common::ends_with(span_, "-årene") ||
+           ends_with_any(span_, date::MONTHS) || ends_with_any(span_, DATE_ABBREVIATIONS) ||
+           ends_with_any(span_, ERA_MARKS);
 }
 
 // Whether «og» or «eller» and a decade with its ending follow: « og 30-tallet».
@@ -573,6 +585,13 @@ void Boundary::evaluate() {
         push_lazy(1, LITERAL_WEIGHT, LITERAL);
     } else if (min_ >= WORD_LITERAL_WEIGHT && flags_.no_white_space && (flags_.no_mark || flags_.no_digit_or_sign)) {
         push_lazy(1, flags_.no_digit_or_sign ? WORD_LITERAL_WEIGHT : LITERAL_WEIGHT, LITERAL);
+    } else if (min_ >= LITERAL_WEIGHT && flags_.no_white_space &&
+               (after_.empty() || text::is_lattice_space(after_[0]) ||
+                (after_.size() >= 1 && text::among(U".,;:!?)", after_[0]) &&
+                 (after_.size() == 1 || text::is_lattice_space(after_[1]))))) {
+        // A whole code of letters, digits and marks with no reading stays as written, so that its
+        // sentence keeps its other readings: Se s. 5 og XQ-12-3-ZZ.
+        push_lazy(1, LITERAL_WEIGHT, LITERAL);
     }
 }
 
@@ -653,7 +672,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         out.push_back({name_tag(flight->words), flight->end, 1010000, WHITELIST});
     }
     // So is an identifier after its name: «Org.nr. 123 456 789» is «Org.nr. en to tre fire fem seks sju åtte ni»,
-    // and a customer's, an order's or a policy's number.
+    // and a customer's, an order's, a policy's or a pet's chip's number.
     if (const std::optional<common::DigitWords> id = common::identifier_digits(chars, start,
                                                                                {U"Org.nr.",
                                                                                 U"org.nr.",
@@ -690,7 +709,18 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
                                                                                 U"Fakturanummer",
                                                                                 U"fakturanummer",
                                                                                 U"Fakturanummer:",
-                                                                                U"fakturanummer:"},
+                                                                                U"fakturanummer:",
+                                                                                U"Chipnummer",
+                                                                                U"chipnummer",
+                                                                                U"Chipnummer:",
+                                                                                U"chipnummer:",
+                                                                                U"Chipnr.",
+                                                                                U"chipnr.",
+                                                                                U"Chipnr.:",
+                                                                                U"Kundenr.",
+                                                                                U"kundenr.",
+                                                                                U"Ordrenr.",
+                                                                                U"ordrenr."},
                                                                                DIGITS)) {
         out.push_back({name_tag(id->words), id->end, 1010000, WHITELIST});
     }

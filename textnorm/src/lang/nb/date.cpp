@@ -230,6 +230,17 @@ Readings parse(std::string_view text) {
             const bool far_year = year_piece.size() == 4 && year_piece[0] > '2';
             if (const std::optional<std::string_view> name = far_year ? std::nullopt : month(month_piece)) {
                 add_day_month_year(out, day_piece, *name, year_piece);
+                // A year of two digits after a day and a month of two digits each: 14.03.24 is
+                // fjortende mars tjuefire; 3.10.12 stays a version.
+                if (text[first] == '.' && text[second] == '.' && day_piece.size() == 2 && month_piece.size() == 2 &&
+                    year_piece.size() == 2 && common::all_ascii_digits(year_piece)) {
+                    const std::string short_year =
+                        (year_piece[0] == '0' ? "null " : "") +
+                        *number::cardinal(year_piece.substr(year_piece[0] == '0' ? 1 : 0), false);
+                    for (const Reading & d : days_before_month(day_piece)) {
+                        out.push_back({d.text + " " + std::string(*name) + " " + short_year, d.weight});
+                    }
+                }
                 // A day and a month with their points and no year: den 14.6. om morgenen.
                 if (second + 1 == text.size() && text[first] == '.' && text[second] == '.') {
                     for (const Reading & d : days_before_month(day_piece)) {
@@ -249,6 +260,14 @@ Readings parse(std::string_view text) {
             for (const Reading & y : year(text.substr(mark + 1))) {
                 out.push_back({std::string(*name) + " " + y.text, y.weight});
             }
+        }
+    }
+    // A month led by its zero and a year of two digits past twelve, as a card or a vaccine's
+    // expiry: gyldig til 03/25 is gyldig til mars tjuefem.
+    if (text.size() == 5 && text[2] == '/' && text[0] == '0' && common::all_ascii_digits(text.substr(3)) &&
+        text.substr(3) > "12") {
+        if (const std::optional<std::string_view> name = month(text.substr(0, 2))) {
+            out.push_back({std::string(*name) + " " + *number::cardinal(text.substr(3), false), 0.0});
         }
     }
     for (const DashSplit & sides : dash_splits(text)) {

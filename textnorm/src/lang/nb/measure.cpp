@@ -108,6 +108,21 @@ bool below_one(std::string_view text) {
     return top && bottom && *top < *bottom;
 }
 
+// A shutter's part of a second, «1/250»: «to hundre og femtiendedel», a round hundred or thousand
+// on its cardinal, «1/8000» «åtte tusendel».
+std::optional<std::string> second_part(std::string_view text) {
+    const std::string_view bottom = common::starts_with(text, "1/") ? text.substr(2) : "";
+    if (bottom.size() < 2 || bottom.size() > 4 || bottom[0] == '0' || !common::all_ascii_digits(bottom)) {
+        return std::nullopt;
+    }
+    const bool round = common::ends_with(bottom, "00");
+    std::optional<std::string> words = round ? number::cardinal(bottom, false) : number::ordinal(bottom);
+    if (!words) {
+        return std::nullopt;
+    }
+    return "en " + *words + "del";
+}
+
 }  // namespace
 
 Readings halves(std::string_view text) {
@@ -190,6 +205,10 @@ Readings single(std::string_view text) {
             continue;
         }
         const std::string_view number = number_before(text, unit.symbol);
+        if (std::optional<std::string> part = unit.symbol == "s" ? second_part(number) : std::nullopt) {
+            out.push_back({*part + " " + unit.singular, 0.0});
+            continue;
+        }
         if (number == "1") {
             out.push_back({std::string(is_neuter(unit) ? "ett " : "en ") + unit.singular, 0.0});
             continue;

@@ -43,12 +43,13 @@ constexpr std::array<ScaleWord, 6> SCALE_WORDS = {{{" mill.", "million", "millio
                                                    {" mrd.", "milliard", "milliarder"},
                                                    {" mrd", "milliard", "milliarder"}}};
 
-constexpr std::array<Pair, 14> PER_UNITS = {{{"/h", "per time"},
+constexpr std::array<Pair, 15> PER_UNITS = {{{"/h", "per time"},
                                              {"/t", "per time"},
                                              {"/min", "per minutt"},
                                              {"/km", "per kilometer"},
                                              {"/kg", "per kilogram"},
                                              {"/l", "per liter"},
+                                             {"/liter", "per liter"},
                                              {"/kWh", "per kilowattime"},
                                              {"/kilo", "per kilo"},
                                              {"/natt", "per natt"},
@@ -422,6 +423,14 @@ std::optional<std::string> amount(std::string_view text, const Currency & curren
     }
     if (text.size() >= 3 && (common::ends_with(text, ",00") || common::ends_with(text, ".00"))) {
         return whole_amount(text.substr(0, text.size() - 3), currency);
+    }
+    // Three digits after a comma keep a fuel price's tenths of an øre: «18,499 kr» is «atten komma
+    // fire ni ni kroner».
+    const size_t comma = text.find(',');
+    if (comma != std::string_view::npos && text.size() - comma == 4 &&
+        common::all_ascii_digits(text.substr(comma + 1))) {
+        const std::vector<std::string> decimal = basic::decimal_number(text);
+        return decimal.empty() ? std::nullopt : std::optional<std::string>(decimal.front() + " " + std::string(name));
     }
     std::optional<size_t> split = minor_split(text, ',');
     if (!split) {

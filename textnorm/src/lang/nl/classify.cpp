@@ -287,6 +287,29 @@ void date_step(std::string_view text, Sink & sink) {
             }
         }
     }
+    // A year of two digits after a day and a month of two digits each, one mark between them and a
+    // zero leading one of them: 14-03-24 is veertien maart vierentwintig.
+    if (pieces.count == 3 && text.size() == 8 && text[2] == text[5] && (text[2] == '-' || text[2] == '.') &&
+        pieces[0].size() == 2 && pieces[1].size() == 2 && pieces[2].size() == 2 &&
+        common::only_ascii_digits(pieces[0]) && common::only_ascii_digits(pieces[1]) &&
+        common::only_ascii_digits(pieces[2]) && digits_value(pieces[0]) >= 1 && digits_value(pieces[0]) <= 31 &&
+        (pieces[0][0] == '0' || pieces[1][0] == '0')) {
+        const std::optional<std::string> d = day_words(pieces[0]);
+        const std::optional<std::string_view> m = date::month(pieces[1]);
+        const std::string year = (pieces[2][0] == '0' ? "nul " : "") +
+                                 numeric::integer(pieces[2].substr(pieces[2][0] == '0' ? 1 : 0)).front().text;
+        if (d && m) {
+            found.push_back({name(*d + " " + std::string(*m) + " " + year), 0.95});
+        }
+    }
+    // A month led by its zero and a year of two digits past twelve, as a card's expiry: 03/25 is
+    // maart vijfentwintig.
+    if (pieces.count == 2 && text.size() == 5 && text[2] == '/' && text[0] == '0' && text[1] != '0' &&
+        common::only_ascii_digits(pieces[0]) && common::only_ascii_digits(pieces[1]) && pieces[1] > "12") {
+        if (const std::optional<std::string_view> m = date::month(pieces[0])) {
+            found.push_back({name(std::string(*m) + " " + numeric::integer(pieces[1]).front().text), 0.95});
+        }
+    }
     // A day and a month led by its zero, which no score or range writes: 12-06 is twaalf juni.
     if (pieces.count == 2 && pieces[0].size() <= 2 && pieces[1].size() == 2 && pieces[1][0] == '0' &&
         text[pieces[0].size()] == '-' && common::only_ascii_digits(pieces[0])) {

@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 106> ABBREVIATIONS = {{
+constexpr std::array<Pair, 117> ABBREVIATIONS = {{
     {"HbA1c", "H b A een c"},
     {"slpk.", "slaapkamers"},
     {"woonopp.", "woonoppervlakte"},
@@ -51,6 +51,17 @@ constexpr std::array<Pair, 106> ABBREVIATIONS = {{
     {"drs.", "doctorandus"},
     {"Nr.", "nummer"},
     {"nr.", "nummer"},
+    {"factuurnr.", "factuurnummer"},
+    {"Factuurnr.", "factuurnummer"},
+    {"klantnr.", "klantnummer"},
+    {"Klantnr.", "klantnummer"},
+    {"ordernr.", "ordernummer"},
+    {"Ordernr.", "ordernummer"},
+    {"Temp.", "temperatuur"},
+    {"temp.", "temperatuur"},
+    {"feat.", "featuring"},
+    {"za/zo", "zaterdag en zondag"},
+    {"Za/zo", "zaterdag en zondag"},
     {"No.", "nummer"},
     {"no.", "nummer"},
     {"\xE2\x84\x96", "nummer"},

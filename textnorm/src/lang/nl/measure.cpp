@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 147> UNITS = {{
+constexpr std::array<Pair, 148> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -156,6 +156,7 @@ constexpr std::array<Pair, 147> UNITS = {{
     {"s", "seconden"},
     {"ms", "milliseconden"},
     {"min", "minuten"},
+    {"/min", "per minuut"},
     {"h", "uur"},
     {"u", "uur"},
     {"uur", "uur"},

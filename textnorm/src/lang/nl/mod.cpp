@@ -461,16 +461,18 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         common::any_word_before(chars, start, EMERGENCY_CALLS)) {
         out.push_back({name("een een twee"), start + 3, 1010000, ABBREVIATION});
     }
-    // A customer's, an order's or a policy's number after its word is read digit by digit:
+    // A customer's, an order's, a policy's or a pet's chip's number after its word is read digit by digit:
     // klantnummer 123456789 is klantnummer een twee drie vier vijf zes zeven acht negen.
     if (const std::optional<common::DigitWords> id = common::identifier_digits(
             chars, start,
-            {U"klantnummer",      U"Klantnummer",       U"klantnummer:",     U"Klantnummer:",   U"ordernummer",
-             U"Ordernummer",      U"ordernummer:",      U"Ordernummer:",     U"bestelnummer",   U"Bestelnummer",
-             U"bestelnummer:",    U"Bestelnummer:",     U"polisnummer",      U"Polisnummer",    U"polisnummer:",
-             U"Polisnummer:",     U"dossiernummer",     U"Dossiernummer",    U"dossiernummer:", U"Dossiernummer:",
-             U"factuurnummer",    U"Factuurnummer",     U"factuurnummer:",   U"Factuurnummer:", U"referentienummer",
-             U"Referentienummer", U"referentienummer:", U"Referentienummer:"},
+            {U"klantnummer",      U"Klantnummer",       U"klantnummer:",      U"Klantnummer:",   U"ordernummer",
+             U"Ordernummer",      U"ordernummer:",      U"Ordernummer:",      U"bestelnummer",   U"Bestelnummer",
+             U"bestelnummer:",    U"Bestelnummer:",     U"polisnummer",       U"Polisnummer",    U"polisnummer:",
+             U"Polisnummer:",     U"dossiernummer",     U"Dossiernummer",     U"dossiernummer:", U"Dossiernummer:",
+             U"factuurnummer",    U"Factuurnummer",     U"factuurnummer:",    U"Factuurnummer:", U"referentienummer",
+             U"Referentienummer", U"referentienummer:", U"Referentienummer:", U"klantnr.",       U"Klantnr.",
+             U"ordernr.",         U"Ordernr.",          U"chipnummer",        U"Chipnummer",     U"chipnummer:",
+             U"Chipnummer:"},
             {"nul", "een", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen"})) {
         out.push_back({name(id->words), id->end, 1010000, ABBREVIATION});
     }

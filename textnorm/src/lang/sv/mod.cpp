@@ -152,32 +152,46 @@ void identifier(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"noll", "ett", "två", "tre",  "fyra",
                                                                 "fem",  "sex", "sju", "åtta", "nio"};
     const std::optional<common::DigitWords> found = common::identifier_digits(chars, pos,
-                                                                                    {U"Personnummer",
-                                                                                     U"personnummer",
-                                                                                     U"Personnummer:",
-                                                                                     U"Personnr",
-                                                                                     U"personnr",
-                                                                                     U"Personnr:",
-                                                                                     U"Bankgiro",
-                                                                                     U"bankgiro",
-                                                                                     U"Bankgiro:",
-                                                                                     U"Plusgiro",
-                                                                                     U"plusgiro",
-                                                                                     U"Plusgiro:",
-                                                                                     U"OCR",
-                                                                                     U"OCR:",
-                                                                                     U"OCR-nummer",
-                                                                                     U"OCR-nummer:",
-                                                                                     U"Kontonummer",
-                                                                                     U"kontonummer",
-                                                                                     U"Kontonummer:",
-                                                                                     U"Organisationsnummer",
-                                                                                     U"organisationsnummer",
-                                                                                     U"Organisationsnummer:",
-                                                                                     U"Org.nr",
-                                                                                     U"org.nr",
-                                                                                     U"Org.nr:"},
-                                                                                    DIGITS);
+                                                                              {U"Personnummer",
+                                                                               U"personnummer",
+                                                                               U"Personnummer:",
+                                                                               U"Personnr",
+                                                                               U"personnr",
+                                                                               U"Personnr:",
+                                                                               U"Bankgiro",
+                                                                               U"bankgiro",
+                                                                               U"Bankgiro:",
+                                                                               U"Plusgiro",
+                                                                               U"plusgiro",
+                                                                               U"Plusgiro:",
+                                                                               U"OCR",
+                                                                               U"OCR:",
+                                                                               U"OCR-nummer",
+                                                                               U"OCR-nummer:",
+                                                                               U"Kontonummer",
+                                                                               U"kontonummer",
+                                                                               U"Kontonummer:",
+                                                                               U"Organisationsnummer",
+                                                                               U"organisationsnummer",
+                                                                               U"Organisationsnummer:",
+                                                                               U"Org.nr",
+                                                                               U"org.nr",
+                                                                               U"Org.nr:",
+                                                                               U"Chipnummer",
+                                                                               U"chipnummer",
+                                                                               U"Chipnummer:",
+                                                                               U"Chipnr",
+                                                                               U"chipnr",
+                                                                               U"Chipnr:",
+                                                                               U"Kundnr",
+                                                                               U"kundnr",
+                                                                               U"Kundnummer",
+                                                                               U"kundnummer",
+                                                                               U"Ordernr",
+                                                                               U"ordernr",
+                                                                               U"Ordernummer",
+                                                                               U"ordernummer"},
+                                                                              DIGITS);
     if (found) {
         push_digit_words(sink, found->end, found->words);
     }
@@ -208,6 +222,27 @@ void court_case(std::u32string_view chars, size_t pos, Sink & sink) {
     }
     const std::string words = *number::cardinal(text::encode_utf8(chars.substr(pos, dash - pos))) + " streck " +
                               *number::cardinal(text::encode_utf8(chars.substr(dash + 1, 2)));
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// A statute's number in the code, its year, a colon and its number, in brackets or after SFS: Lag
+// (2005:551) is "lag tjugohundrafem kolon femhundrafemtioett".
+void statute(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t colon = digits_end(chars, pos, 5);
+    const size_t end = digits_end(chars, colon + 1, 5);
+    const bool bracketed = pos > 0 && chars[pos - 1] == U'(' && common::char_at(chars, end) == U')';
+    if (colon != pos + 4 || (chars[pos] != '1' && chars[pos] != '2') || common::char_at(chars, colon) != U':' ||
+        end == colon + 1 || end - colon > 5 || chars[colon + 1] == '0' ||
+        (!bracketed && !common::word_before(chars, pos, U"SFS")) ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == U':'))) {
+        return;
+    }
+    const std::string year = text::encode_utf8(chars.substr(pos, 4));
+    const std::string words = (common::starts_with(year, "20")
+                                   ? "tjugohundra" + (year.substr(2) == "00" ? "" : *number::cardinal(year.substr(2)))
+                                   : *date::format_year(year)) +
+                              " kolon " +
+                              *number::cardinal(text::encode_utf8(chars.substr(colon + 1, end - colon - 1)));
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
@@ -291,6 +326,42 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::string words =
         number(pos, slash) + " " + number(slash + 1, ratio_end) + (zr ? " ZR " : " R ") + number(rim, end);
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// A fuel price with three digits after its comma: 18,499 kr/l is "arton komma fyrahundranittionio
+// kronor per liter", 1,899 € "ett komma åttahundranittionio euro".
+void fuel_price(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t comma = digits_end(chars, pos, 3);
+    const size_t decimals = comma + 4;
+    if (comma == pos || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ',')) ||
+        (chars[pos] == '0' && comma > pos + 1) || common::char_at(chars, comma) != ',' ||
+        digits_end(chars, comma + 1, 4) != decimals) {
+        return;
+    }
+    static constexpr std::pair<std::u32string_view, std::string_view> CURRENCIES[] = {
+        {U"kr", "kronor"}, {U"€", "euro"}, {U"EUR", "euro"}, {U"SEK", "kronor"}};
+    size_t at = decimals + (common::char_at(chars, decimals) == ' ' ? 1 : 0);
+    std::string_view name;
+    for (const auto & [symbol, word] : CURRENCIES) {
+        if (common::starts_with(chars, at, symbol)) {
+            name = word;
+            at += symbol.size();
+            break;
+        }
+    }
+    if (name.empty() || (at < chars.size() && common::is_alphanumeric(chars[at]))) {
+        return;
+    }
+    std::string words = *number::cardinal(text::encode_utf8(chars.substr(pos, comma - pos))) + " komma " +
+                        decimal::FractionalRecipe::render(chars.substr(comma + 1, 3)) + " " + std::string(name);
+    for (const text::PrefixMatch & match : money::per_unit().prefix_matches(chars, at)) {
+        if (match.end == chars.size() || !common::is_alphanumeric(chars[match.end])) {
+            words += " " + std::string(match.row->value);
+            at = match.end;
+            break;
+        }
+    }
+    sink.push(at, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
 // A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are "fem tjugo per
@@ -624,7 +695,62 @@ void range_compound(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A day and a month with a slash and a year's two digits after a dash: 14/3 -24 is "fjortonde
+// mars tjugofyra", no minus and no fraction.
+void date_with_short_year(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::string_view MONTHS[] = {"januari",   "februari", "mars",     "april",
+                                                  "maj",       "juni",     "juli",     "augusti",
+                                                  "september", "oktober",  "november", "december"};
+    const size_t slash = digits_end(chars, pos, 3);
+    const size_t month_end = digits_end(chars, slash + 1, 3);
+    const size_t dash = month_end + 1;
+    const size_t end = dash + 3;
+    if ((pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/')) || slash == pos ||
+        slash - pos > 2 || common::char_at(chars, slash) != '/' || month_end == slash + 1 || month_end - slash > 3 ||
+        common::char_at(chars, month_end) != ' ' || common::char_at(chars, dash) != '-' || end > chars.size() ||
+        digits_end(chars, dash + 1, 3) != end ||
+        (end < chars.size() &&
+         (common::is_alphanumeric(chars[end]) || chars[end] == ':' ||
+          ((chars[end] == ',' || chars[end] == '.') && common::is_ascii_digit(common::char_at(chars, end + 1)))))) {
+        return;
+    }
+    const std::string day = text::encode_utf8(chars.substr(pos, slash - pos));
+    const unsigned month =
+        static_cast<unsigned>(std::stoul(text::encode_utf8(chars.substr(slash + 1, month_end - slash - 1))));
+    const unsigned day_value = static_cast<unsigned>(std::stoul(day));
+    if (month < 1 || month > 12 || day_value < 1 || day_value > 31) {
+        return;
+    }
+    const std::string year = text::encode_utf8(chars.substr(dash + 1, 2));
+    const std::string words = *number::ordinal(std::to_string(day_value)) + " " + std::string(MONTHS[month - 1]) + " " +
+                              (year[0] == '0' ? "noll " + *number::cardinal(year.substr(1)) : *number::cardinal(year));
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// A month led by its zero and a year of two digits past twelve, as a card's expiry: 03/25 is
+// "mars tjugofem".
+void expiry(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::string_view MONTHS[] = {"januari", "februari", "mars",    "april",    "maj",
+                                                  "juni",    "juli",     "augusti", "september"};
+    const size_t end = pos + 5;
+    if (chars[pos] != '0' || end > chars.size() ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '/')) ||
+        digits_end(chars, pos, 3) != pos + 2 || chars[pos + 1] == '0' || chars[pos + 2] != '/' ||
+        digits_end(chars, pos + 3, 3) != end ||
+        (chars[pos + 3] == '0' || (chars[pos + 3] == '1' && chars[pos + 4] <= '2')) ||
+        (end < chars.size() &&
+         (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
+          ((chars[end] == '.' || chars[end] == ',') && common::is_ascii_digit(common::char_at(chars, end + 1)))))) {
+        return;
+    }
+    const std::string words = std::string(MONTHS[chars[pos + 1] - '1']) + " " +
+                              *number::cardinal(text::encode_utf8(chars.substr(pos + 3, 2)));
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
+    date_with_short_year(chars, pos, sink);
+    expiry(chars, pos, sink);
     weekday_range(chars, pos, sink);
     weekday_before_date(chars, pos, sink);
     score(chars, pos, sink);
@@ -635,6 +761,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     pace(chars, pos, sink);
+    fuel_price(chars, pos, sink);
     race(chars, pos, sink);
     minutes_seconds(chars, pos, sink);
     scale(chars, pos, sink);
@@ -648,6 +775,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     flight(chars, pos, sink);
     identifier(chars, pos, sink);
     court_case(chars, pos, sink);
+    statute(chars, pos, sink);
     grouped_and_up(chars, pos, sink);
     range_compound(chars, pos, sink);
     // The full stop of an abbreviation that ends a text after other words, or of a word that

@@ -272,6 +272,23 @@ void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::stri
         }
         push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, from,
                        sink);
+        // A year of two digits after a day and a month of two digits each: 14.03.24 is vierzehnter
+        // märz vier und zwanzig; 3.10.12 stays a version.
+        const size_t y = m.end + 1;
+        const bool two_digit_day = at >= 3 && is_digit(chars[at - 2]) && is_digit(chars[at - 3]) &&
+                                   (at == 3 || !common::is_alphanumeric(chars[at - 4]));
+        if (dotted && m.end - at == 2 && two_digit_day && y + 2 <= chars.size() && is_digit(chars[y]) &&
+            is_digit(chars[y + 1]) &&
+            (y + 2 == chars.size() ||
+             !(common::is_alphanumeric(chars[y + 2]) ||
+               (text::among(U".,:", chars[y + 2]) && is_digit(common::char_at(chars, y + 3)))))) {
+            const unsigned yy = static_cast<unsigned>((chars[y] - '0') * 10 + (chars[y + 1] - '0'));
+            const std::string year = (yy < 10 ? "null " : "") + words(yy);
+            sink.push(y + 2, 1100000, [&](std::string & out) {
+                const std::string d = words(day);
+                write_tag(out, &d, month_name(m.value), &year, false, ending, from);
+            });
+        }
         if (dotted && goes_on(chars, m.end)) {
             sink.push(m.end + 1, 1099900, [&](std::string & out) {
                 const std::string d = words(day);
@@ -355,8 +372,9 @@ std::u32string_view small_word_at(std::u32string_view chars, size_t w) {
 // and its subject (1989 fiel die Mauer, 2015 kam er), or a participle of a life, a founding or a
 // building follows (Er wurde 1975 geboren, Der Turm wurde 1969 gebaut).
 bool year_before_verb(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view PARTICIPLES[] = {U"geboren", U"gestorben", U"gegründet",  U"gebaut",
-                                                          U"erbaut",  U"eröffnet",  U"eingeweiht", U"errichtet"};
+    static constexpr std::u32string_view PARTICIPLES[] = {U"geboren",    U"gestorben",     U"gegründet",  U"gebaut",
+                                                          U"erbaut",     U"eröffnet",      U"eingeweiht", U"errichtet",
+                                                          U"erschienen", U"veröffentlicht"};
     static constexpr std::u32string_view SUBJECTS[] = {U"der", U"die", U"das", U"ein", U"eine",
                                                        U"er",  U"sie", U"ich", U"wir", U"man"};
     if (pos + 4 >= chars.size() || chars[pos + 4] != ' ' || amount_follows(chars, pos + 4)) {
@@ -560,9 +578,24 @@ void month_year(std::u32string_view chars, size_t pos, Sink & sink) {
     }
     for (const Alternative & m : alternatives(chars, pos, 12)) {
         const size_t k = m.end;
-        if (k + 5 > chars.size() || (chars[k] != '/' && chars[k] != '.') ||
+        if (k + 3 > chars.size() || (chars[k] != '/' && chars[k] != '.') ||
             (m.end - pos < 2 && (chars[k] == '.' || m.value == 1))) {
             continue;
+        }
+        // A month led by its zero and a year of two digits past twelve, as a card's expiry: 03/25 is
+        // märz fünf und zwanzig.
+        const size_t short_end = k + 3;
+        if (chars[k] == '/' && chars[pos] == '0' && m.end - pos == 2 && short_end <= chars.size() &&
+            is_digit(chars[k + 1]) && is_digit(chars[k + 2]) &&
+            (chars[k + 1] > '1' || (chars[k + 1] == '1' && chars[k + 2] > '2')) &&
+            (short_end == chars.size() || !(common::is_alphanumeric(chars[short_end]) || chars[short_end] == '/' ||
+                                            ((chars[short_end] == '.' || chars[short_end] == ',') &&
+                                             is_digit(common::char_at(chars, short_end + 1)))))) {
+            const unsigned yy = static_cast<unsigned>((chars[k + 1] - '0') * 10 + (chars[k + 2] - '0'));
+            sink.push(short_end, 1090000, [&](std::string & out) {
+                const std::string year = words(yy);
+                write_tag(out, nullptr, month_name(m.value), &year, true, "");
+            });
         }
         const std::optional<YearReading> y = year_reading(chars, k + 1);
         const size_t end = k + 5;

@@ -355,6 +355,29 @@ void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// Two numbers joined by a plus, as a time control or a week of pregnancy and its days: 90+30 is
+// neunzig plus dreißig, SSW 24+3 vier und zwanzig plus drei.
+void number_plus_number(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::u32string_view left = small_number(chars, pos);
+    const size_t plus = pos + left.size();
+    const std::u32string_view right =
+        left.empty() || common::char_at(chars, plus) != '+' ? std::u32string_view() : small_number(chars, plus + 1);
+    const size_t end = plus + 1 + right.size();
+    const char32_t next = common::char_at(chars, end);
+    const char32_t after = common::char_at(chars, end + 1);
+    if (right.empty() ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"+-.,", chars[pos - 1]))) ||
+        common::is_alphanumeric(next) || text::among(U"+-=", next) ||
+        ((next == '.' || next == ',') && cardinal::is_digit(after))) {
+        return;
+    }
+    std::string words;
+    cardinal::write_graph(left, words);
+    words += " plus ";
+    cardinal::write_graph(right, words);
+    sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+}
+
 // The digits and capitals of a code spelled one by one, a hyphen as strich: 12345-67 is eins zwei
 // drei vier fünf strich sechs sieben.
 std::string spelled(std::u32string_view code) {
@@ -1124,6 +1147,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         identifier(chars, pos, sink);
         batch_code(chars, pos, sink);
         age_and_up(chars, pos, sink);
+        number_plus_number(chars, pos, sink);
         grouped_and_up(chars, pos, sink);
         versus(chars, pos, sink);
         part_of_whole(chars, pos, sink);
