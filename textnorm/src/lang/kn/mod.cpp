@@ -1409,6 +1409,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ಬೈ"); },
+            common::alternating_volts,
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ಕೋಲನ್"); },
             common::zone_offsets_glued,

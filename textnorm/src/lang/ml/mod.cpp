@@ -1312,6 +1312,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
+            common::alternating_volts,
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"കോളൻ"); },
             common::unit_slash_number_apart,

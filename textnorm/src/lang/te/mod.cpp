@@ -1582,6 +1582,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },
+            common::alternating_volts,
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"కోలన్"); },
             common::zone_offsets_glued,
