@@ -411,7 +411,7 @@ std::vector<Part> amount_parts(std::string_view amount, std::string_view major, 
                     common::field(f, "currency_min", *minor);
                     parts.push_back({f, -1000});
                 }
-            } else if (digits->size() >= 3 && front) {
+            } else if (digits->size() >= 3) {
                 if (const std::optional<std::string> d = graph_utils::digitwise(amount.substr(point + 1))) {
                     std::string f;
                     common::field(f, "integer_part", i->first);
