@@ -125,7 +125,7 @@ struct Word {
     std::string_view word;
 };
 
-constexpr std::array<Word, 28> PER_WORDS = {{
+constexpr std::array<Word, 29> PER_WORDS = {{
     {"d", "ದಿನಕ್ಕೆ"},
     {"day", "ದಿನಕ್ಕೆ"},
     {"h", "ಗಂಟೆಗೆ"},
@@ -153,6 +153,7 @@ constexpr std::array<Word, 28> PER_WORDS = {{
     {"ಕೆಜಿ", "ಕೆಜಿಗೆ"},
     {"ಕಿಲೋ", "ಕಿಲೋಗೆ"},
     {"ಲೀಟರ್", "ಲೀಟರ್‌ಗೆ"},
+    {"ಲೀ", "ಲೀಟರ್‌ಗೆ"},
     {"ಗಂ", "ಗಂಟೆಗೆ"},
 }};
 
