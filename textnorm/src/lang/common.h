@@ -3445,4 +3445,12 @@ std::optional<std::u32string> sign_between_measures(std::u32string_view chars, s
 // sign after it ("9 - 3 - 2 - 1 = 3" stays, as do three: "10 - 3 - 2"). Nothing when the text holds none.
 std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 
+// The text with a clause's letter in brackets glued after a section's number or its bracketed
+// clause ("19(1)(a)", "66(A)") set apart by a blank, the letter written as `name` gives it
+// ("19(1) (ఎ)"); a letter `name` gives nothing for stays. The number is one to four ASCII
+// digits, a bracketed clause one to three, no letter before them and no letter or digit after
+// the letter's ")". Nothing when it holds none.
+std::optional<std::u32string> clause_letters_apart(std::u32string_view chars,
+                                                   const std::function<std::string(char)> & name);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1410,6 +1410,10 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
         {
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ಬೈ"); },
             common::alternating_volts,
+            [](std::u32string_view c) {
+                return common::clause_letters_apart(
+                    c, [](char l) { return other::letters(std::string(1, l)).value_or(""); });
+            },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ಕೋಲನ್"); },
             common::zone_offsets_glued,

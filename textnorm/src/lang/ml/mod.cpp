@@ -1313,6 +1313,10 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         {
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
             common::alternating_volts,
+            [](std::u32string_view c) {
+                return common::clause_letters_apart(
+                    c, [](char l) { return composite::letter_names(std::string(1, l)).value_or(""); });
+            },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"കോളൻ"); },
             common::unit_slash_number_apart,

@@ -392,6 +392,9 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
         {
             size_unit_once,
             common::alternating_volts,
+            [](std::u32string_view c) {
+                return common::clause_letters_apart(c, [](char l) { return std::string(identifiers::letter_name(l)); });
+            },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"கோலன்"); },
             common::zone_offsets_glued,

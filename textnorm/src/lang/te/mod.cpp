@@ -1583,6 +1583,10 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
         {
             [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },
             common::alternating_volts,
+            [](std::u32string_view c) {
+                return common::clause_letters_apart(
+                    c, [](char l) { return std::string(serial::LETTER_NAMES[static_cast<size_t>(l - 'a')]); });
+            },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"కోలన్"); },
             common::zone_offsets_glued,
