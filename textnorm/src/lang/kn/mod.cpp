@@ -699,7 +699,7 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
 // or a case's numbers: ನಂ. 12/3 is ಹನ್ನೆರಡು ಸ್ಲ್ಯಾಶ್ ಮೂರು, no fraction; after a blood pressure's word it parts two readings,
 // ನೂರ ಇಪ್ಪತ್ತು ಬೈ ಎಂಬತ್ತು, and so do they before mmHg.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ನಂ.",   U"ನಂಬರ್", U"ಸಂಖ್ಯೆ", U"ಕಾಯ್ದೆ",  U"ಕಾನೂನು",
+    static constexpr std::u32string_view WORDS[] = {U"ನಂ.",   U"No.",  U"ನಂಬರ್", U"ಸಂಖ್ಯೆ",  U"ಕಾಯ್ದೆ", U"ಕಾನೂನು",
                                                     U"ಅಧಿನಿಯಮ", U"ಆದೇಶ", U"ನಿಯಮ",  U"ಪ್ರಕರಣ", U"ಕೇಸ್"};
     static constexpr std::u32string_view PRESSURE_WORDS[] = {U"ರಕ್ತದೊತ್ತಡ", U"ಬಿಪಿ", U"BP"};
     // Before mmHg the two readings take the unit along: ... ಬೈ ಎಂಬತ್ತು ಮಿಲಿಮೀಟರ್ ಪಾದರಸ.
