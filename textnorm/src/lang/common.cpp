@@ -9193,4 +9193,21 @@ std::optional<std::u32string> clause_letters_apart(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> fraction_dashes_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        if ((chars[p] != '-' && chars[p] != U'\u2013') || !is_vulgar_fraction(chars[p - 1]) ||
+            !is_vulgar_fraction(chars[p + 1]) || (p >= 2 && is_alphanumeric(chars[p - 2])) ||
+            is_alphanumeric(char_at(chars, p + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        out->push_back(chars[p]);
+        out->push_back(' ');
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3453,4 +3453,9 @@ std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 std::optional<std::u32string> clause_letters_apart(std::u32string_view chars,
                                                    const std::function<std::string(char)> & name);
 
+// The text with a blank on each side of a hyphen or an en dash glued between two vulgar
+// fractions ("½–½", a drawn game's score, as "½ – ½"), no letter or digit beside the pair.
+// Nothing when it holds none.
+std::optional<std::u32string> fraction_dashes_spaced(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

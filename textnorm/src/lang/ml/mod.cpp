@@ -1313,6 +1313,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         {
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
             common::alternating_volts,
+            common::fraction_dashes_spaced,
             [](std::u32string_view c) {
                 return common::clause_letters_apart(
                     c, [](char l) { return composite::letter_names(std::string(1, l)).value_or(""); });
