@@ -9210,4 +9210,42 @@ std::optional<std::u32string> fraction_dashes_spaced(std::u32string_view chars) 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> short_day_ranges_before_hours(std::u32string_view chars,
+                                                            std::initializer_list<RangeDay> days,
+                                                            std::u32string_view from, std::u32string_view to) {
+    const auto ending_at = [&](size_t end) -> const RangeDay * {
+        for (const RangeDay & d : days) {
+            const size_t n = d.written.size();
+            if (end >= n && chars.substr(end - n, n) == d.written &&
+                (end == n || text::is_lattice_space(chars[end - n - 1]) || text::is_punct(chars[end - n - 1]))) {
+                return &d;
+            }
+        }
+        return nullptr;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        if (chars[p] != '-' && chars[p] != U'\u2013') {
+            continue;
+        }
+        const RangeDay * first = ending_at(p);
+        const RangeDay * second = nullptr;
+        for (const RangeDay & d : days) {
+            const size_t e = p + 1 + d.written.size();
+            if (first && starts_with(chars, p + 1, d.written) && char_at(chars, e) == ' ' &&
+                is_ascii_digit(char_at(chars, e + 1))) {
+                second = &d;
+            }
+        }
+        if (!second || second == first || p - first->written.size() < copied) {
+            continue;
+        }
+        insert_at(out, chars, copied, p - first->written.size(), first->said);
+        out->append(from).append(second->said).append(to);
+        copied = p + 1 + second->written.size();
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

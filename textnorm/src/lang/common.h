@@ -3458,4 +3458,12 @@ std::optional<std::u32string> clause_letters_apart(std::u32string_view chars,
 // Nothing when it holds none.
 std::optional<std::u32string> fraction_dashes_spaced(std::u32string_view chars);
 
+// The text with each range of two days' short forms glued to a dash ("-" or "–") before a blank
+// and a number of hours ("ಸೋಮ–ಶುಕ್ರ 8–18") said as weekday_dash_ranges says a range of days:
+// each day whole as one of `days`, a blank, a mark or the text's edge before the first. A short
+// form alone may be a word (ಗುರು, வெள்ளி), so the hours must follow. Nothing when it holds none.
+std::optional<std::u32string> short_day_ranges_before_hours(std::u32string_view chars,
+                                                            std::initializer_list<RangeDay> days,
+                                                            std::u32string_view from, std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

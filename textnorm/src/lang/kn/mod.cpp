@@ -1520,6 +1520,18 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ಪ್ಲಸ್", U"ನಿಮಿಷ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್", U"ಸೆಕೆಂಡ್"); },
             [](std::u32string_view c) {
+                return common::short_day_ranges_before_hours(c,
+                                                             {{U"ಸೋಮ", U"ಸೋಮವಾರ"},
+                                                              {U"ಮಂಗಳ", U"ಮಂಗಳವಾರ"},
+                                                              {U"ಬುಧ", U"ಬುಧವಾರ"},
+                                                              {U"ಗುರು", U"ಗುರುವಾರ"},
+                                                              {U"ಶುಕ್ರ", U"ಶುಕ್ರವಾರ"},
+                                                              {U"ಶನಿ", U"ಶನಿವಾರ"},
+                                                              {U"ಭಾನು", U"ಭಾನುವಾರ"},
+                                                              {U"ರವಿ", U"ರವಿವಾರ"}},
+                                                             U"ದಿಂದ ", U"ದವರೆಗೆ");
+            },
+            [](std::u32string_view c) {
                 return common::weekday_dash_ranges(c,
                                                    {{U"ಸೋಮವಾರ", U"ಸೋಮವಾರ"},
                                                     {U"ಮಂಗಳವಾರ", U"ಮಂಗಳವಾರ"},

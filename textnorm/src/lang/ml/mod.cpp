@@ -1343,6 +1343,17 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                 return common::race_gaps(c, U"പ്ലസ്", U"മിനിറ്റ്", U"മിനിറ്റ്", U"സെക്കൻഡ്", U"സെക്കൻഡ്");
             },
             [](std::u32string_view c) {
+                return common::short_day_ranges_before_hours(c,
+                                                             {{U"തിങ്കൾ", U"തിങ്കളാഴ്ച"},
+                                                              {U"ചൊവ്വ", U"ചൊവ്വാഴ്ച"},
+                                                              {U"ബുധൻ", U"ബുധനാഴ്ച"},
+                                                              {U"വ്യാഴം", U"വ്യാഴാഴ്ച"},
+                                                              {U"വെള്ളി", U"വെള്ളിയാഴ്ച"},
+                                                              {U"ശനി", U"ശനിയാഴ്ച"},
+                                                              {U"ഞായർ", U"ഞായറാഴ്ച"}},
+                                                             U" മുതൽ ", U" വരെ");
+            },
+            [](std::u32string_view c) {
                 return common::weekday_dash_ranges(c,
                                                    {{U"തിങ്കളാഴ്ച", U"തിങ്കളാഴ്ച"},
                                                     {U"ചൊവ്വാഴ്ച", U"ചൊവ്വാഴ്ച"},

@@ -422,6 +422,17 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
                 return common::race_gaps(c, U"பிளஸ்", U"நிமிடம்", U"நிமிடம்", U"விநாடி", U"விநாடி");
             },
             [](std::u32string_view c) {
+                return common::short_day_ranges_before_hours(c,
+                                                             {{U"திங்கள்", U"திங்கட்கிழமை"},
+                                                              {U"செவ்வாய்", U"செவ்வாய்க்கிழமை"},
+                                                              {U"புதன்", U"புதன்கிழமை"},
+                                                              {U"வியாழன்", U"வியாழக்கிழமை"},
+                                                              {U"வெள்ளி", U"வெள்ளிக்கிழமை"},
+                                                              {U"சனி", U"சனிக்கிழமை"},
+                                                              {U"ஞாயிறு", U"ஞாயிற்றுக்கிழமை"}},
+                                                             U" முதல் ", U" வரை");
+            },
+            [](std::u32string_view c) {
                 return common::weekday_dash_ranges(c,
                                                    {{U"திங்கட்கிழமை", U"திங்கட்கிழமை"},
                                                     {U"செவ்வாய்க்கிழமை", U"செவ்வாய்க்கிழமை"},

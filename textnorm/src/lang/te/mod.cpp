@@ -1684,6 +1684,17 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ప్లస్", U"నిమిషం", U"నిమిషాల", U"సెకను", U"సెకన్లు"); },
             [](std::u32string_view c) {
+                return common::short_day_ranges_before_hours(c,
+                                                             {{U"సోమ", U"సోమవారం"},
+                                                              {U"మంగళ", U"మంగళవారం"},
+                                                              {U"బుధ", U"బుధవారం"},
+                                                              {U"గురు", U"గురువారం"},
+                                                              {U"శుక్ర", U"శుక్రవారం"},
+                                                              {U"శని", U"శనివారం"},
+                                                              {U"ఆది", U"ఆదివారం"}},
+                                                             U" నుండి ", U" వరకు");
+            },
+            [](std::u32string_view c) {
                 return common::weekday_dash_ranges(c,
                                                    {{U"సోమవారం", U"సోమవారం"},
                                                     {U"మంగళవారం", U"మంగళవారం"},
