@@ -9153,4 +9153,99 @@ std::optional<std::u32string> dashed_number_row(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> clause_letters_apart(std::u32string_view chars,
+                                                   const std::function<std::string(char)> & name) {
+    // Where the digits of a number or a clause that end at `end` start, or npos.
+    const auto digits_before = [&](size_t end, size_t most) {
+        size_t s = end;
+        while (s > 0 && end - s < most && is_ascii_digit(chars[s - 1])) {
+            --s;
+        }
+        return s == end || (s > 0 && is_ascii_digit(chars[s - 1])) ? std::u32string_view::npos : s;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 2 < chars.size(); ++p) {
+        const char32_t letter = chars[p + 1];
+        if (chars[p] != '(' || chars[p + 2] != ')' ||
+            !((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z')) ||
+            is_alphanumeric(char_at(chars, p + 3))) {
+            continue;
+        }
+        size_t number_end = p;
+        if (chars[p - 1] == ')') {
+            const size_t clause = digits_before(p - 1, 3);
+            number_end = clause != std::u32string_view::npos && clause > 0 && chars[clause - 1] == '(' ? clause - 1 : 0;
+        }
+        const size_t number = number_end > 0 ? digits_before(number_end, 4) : std::u32string_view::npos;
+        if (number == std::u32string_view::npos || (number > 0 && is_alphanumeric(chars[number - 1]))) {
+            continue;
+        }
+        const std::string said = name(static_cast<char>(letter | 0x20));
+        insert_at(out, chars, copied, p, U" (");
+        if (!said.empty()) {
+            out->append(text::decode_utf8(said)).append(U")");
+            copied = p + 3;
+        } else {
+            copied = p + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> fraction_dashes_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        if ((chars[p] != '-' && chars[p] != U'\u2013') || !is_vulgar_fraction(chars[p - 1]) ||
+            !is_vulgar_fraction(chars[p + 1]) || (p >= 2 && is_alphanumeric(chars[p - 2])) ||
+            is_alphanumeric(char_at(chars, p + 2))) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U" ");
+        out->push_back(chars[p]);
+        out->push_back(' ');
+        copied = p + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> short_day_ranges_before_hours(std::u32string_view chars,
+                                                            std::initializer_list<RangeDay> days,
+                                                            std::u32string_view from, std::u32string_view to) {
+    const auto ending_at = [&](size_t end) -> const RangeDay * {
+        for (const RangeDay & d : days) {
+            const size_t n = d.written.size();
+            if (end >= n && chars.substr(end - n, n) == d.written &&
+                (end == n || text::is_lattice_space(chars[end - n - 1]) || text::is_punct(chars[end - n - 1]))) {
+                return &d;
+            }
+        }
+        return nullptr;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        if (chars[p] != '-' && chars[p] != U'\u2013') {
+            continue;
+        }
+        const RangeDay * first = ending_at(p);
+        const RangeDay * second = nullptr;
+        for (const RangeDay & d : days) {
+            const size_t e = p + 1 + d.written.size();
+            if (first && starts_with(chars, p + 1, d.written) && char_at(chars, e) == ' ' &&
+                is_ascii_digit(char_at(chars, e + 1))) {
+                second = &d;
+            }
+        }
+        if (!second || second == first || p - first->written.size() < copied) {
+            continue;
+        }
+        insert_at(out, chars, copied, p - first->written.size(), first->said);
+        out->append(from).append(second->said).append(to);
+        copied = p + 1 + second->written.size();
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

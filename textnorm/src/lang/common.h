@@ -3445,4 +3445,25 @@ std::optional<std::u32string> sign_between_measures(std::u32string_view chars, s
 // sign after it ("9 - 3 - 2 - 1 = 3" stays, as do three: "10 - 3 - 2"). Nothing when the text holds none.
 std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 
+// The text with a clause's letter in brackets glued after a section's number or its bracketed
+// clause ("19(1)(a)", "66(A)") set apart by a blank, the letter written as `name` gives it
+// ("19(1) (ఎ)"); a letter `name` gives nothing for stays. The number is one to four ASCII
+// digits, a bracketed clause one to three, no letter before them and no letter or digit after
+// the letter's ")". Nothing when it holds none.
+std::optional<std::u32string> clause_letters_apart(std::u32string_view chars,
+                                                   const std::function<std::string(char)> & name);
+
+// The text with a blank on each side of a hyphen or an en dash glued between two vulgar
+// fractions ("½–½", a drawn game's score, as "½ – ½"), no letter or digit beside the pair.
+// Nothing when it holds none.
+std::optional<std::u32string> fraction_dashes_spaced(std::u32string_view chars);
+
+// The text with each range of two days' short forms glued to a dash ("-" or "–") before a blank
+// and a number of hours ("ಸೋಮ–ಶುಕ್ರ 8–18") said as weekday_dash_ranges says a range of days:
+// each day whole as one of `days`, a blank, a mark or the text's edge before the first. A short
+// form alone may be a word (ಗುರು, வெள்ளி), so the hours must follow. Nothing when it holds none.
+std::optional<std::u32string> short_day_ranges_before_hours(std::u32string_view chars,
+                                                            std::initializer_list<RangeDay> days,
+                                                            std::u32string_view from, std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

@@ -125,7 +125,7 @@ struct Word {
     std::string_view word;
 };
 
-constexpr std::array<Word, 28> PER_WORDS = {{
+constexpr std::array<Word, 29> PER_WORDS = {{
     {"d", "ದಿನಕ್ಕೆ"},
     {"day", "ದಿನಕ್ಕೆ"},
     {"h", "ಗಂಟೆಗೆ"},
@@ -153,6 +153,7 @@ constexpr std::array<Word, 28> PER_WORDS = {{
     {"ಕೆಜಿ", "ಕೆಜಿಗೆ"},
     {"ಕಿಲೋ", "ಕಿಲೋಗೆ"},
     {"ಲೀಟರ್", "ಲೀಟರ್‌ಗೆ"},
+    {"ಲೀ", "ಲೀಟರ್‌ಗೆ"},
     {"ಗಂ", "ಗಂಟೆಗೆ"},
 }};
 
@@ -411,7 +412,7 @@ std::vector<Part> amount_parts(std::string_view amount, std::string_view major, 
                     common::field(f, "currency_min", *minor);
                     parts.push_back({f, -1000});
                 }
-            } else if (digits->size() >= 3 && front) {
+            } else if (digits->size() >= 3) {
                 if (const std::optional<std::string> d = graph_utils::digitwise(amount.substr(point + 1))) {
                     std::string f;
                     common::field(f, "integer_part", i->first);

@@ -699,7 +699,7 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
 // or a case's numbers: ನಂ. 12/3 is ಹನ್ನೆರಡು ಸ್ಲ್ಯಾಶ್ ಮೂರು, no fraction; after a blood pressure's word it parts two readings,
 // ನೂರ ಇಪ್ಪತ್ತು ಬೈ ಎಂಬತ್ತು, and so do they before mmHg.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ನಂ.",   U"ನಂಬರ್", U"ಸಂಖ್ಯೆ", U"ಕಾಯ್ದೆ",  U"ಕಾನೂನು",
+    static constexpr std::u32string_view WORDS[] = {U"ನಂ.",   U"No.",  U"ನಂಬರ್", U"ಸಂಖ್ಯೆ",  U"ಕಾಯ್ದೆ", U"ಕಾನೂನು",
                                                     U"ಅಧಿನಿಯಮ", U"ಆದೇಶ", U"ನಿಯಮ",  U"ಪ್ರಕರಣ", U"ಕೇಸ್"};
     static constexpr std::u32string_view PRESSURE_WORDS[] = {U"ರಕ್ತದೊತ್ತಡ", U"ಬಿಪಿ", U"BP"};
     // Before mmHg the two readings take the unit along: ... ಬೈ ಎಂಬತ್ತು ಮಿಲಿಮೀಟರ್ ಪಾದರಸ.
@@ -1380,6 +1380,89 @@ std::optional<std::u32string> temperature_endings_glued(std::u32string_view char
     return out;
 }
 
+// A rate's unit after a power of ten ("3.0 × 10⁸ m/s", "10^8 ಮೀ/ಸೆ"): its per word goes before
+// the product and its unit's name after it (ಸೆಕೆಂಡಿಗೆ 3.0 × 10⁸ ಮೀಟರ್), and a spaced "x" before
+// the ten is a times sign.
+std::optional<std::u32string> rates_after_powers(std::u32string_view chars) {
+    static const auto RATES = [] {
+        std::vector<std::pair<std::u32string, std::pair<std::u32string, std::u32string>>> rows;
+        for (const std::vector<std::string> & row : common::tab_rows("kn-rate-units.tsv")) {
+            if (row.size() >= 3) {
+                rows.push_back({text::decode_utf8(row[0]), {text::decode_utf8(row[1]), text::decode_utf8(row[2])}});
+            }
+        }
+        return rows;
+    }();
+    constexpr size_t MOST = 12;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 3 < chars.size(); ++pos) {
+        if (chars[pos] != '1' || chars[pos + 1] != '0' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        // The power raised, or said as the text's words for a caret write it ("10 ಘಾತ 8").
+        const std::optional<common::RaisedExponent> raised = common::raised_exponent(chars, pos + 2);
+        size_t power_end = raised ? raised->end : pos;
+        if (!raised && common::starts_with(chars, pos + 2, U" ಘಾತ ")) {
+            const size_t digits = pos + 7 + (common::char_at(chars, pos + 7) == '-' ? 1 : 0);
+            const size_t digits_end = common::digit_run_end(chars, digits);
+            power_end = digits_end > digits && digits_end - digits <= 3 ? digits_end : pos;
+        }
+        if (power_end == pos || common::char_at(chars, power_end) != ' ') {
+            continue;
+        }
+        const size_t unit = power_end + 1;
+        size_t end = unit;
+        while (end < chars.size() && end - unit < MOST && chars[end] != ' ') {
+            ++end;
+        }
+        const std::u32string_view key = chars.substr(unit, end - unit);
+        const auto rate = std::find_if(RATES.begin(), RATES.end(), [&](const auto & r) { return r.first == key; });
+        if (rate == RATES.end()) {
+            continue;
+        }
+        size_t start = pos;
+        size_t sign = pos;
+        if (pos >= 4 && chars[pos - 1] == ' ' && (chars[pos - 2] == 'x' || chars[pos - 2] == U'×') &&
+            chars[pos - 3] == ' ') {
+            sign = pos - 2;
+        } else if (pos >= 2 && chars[pos - 1] == U'×') {
+            sign = pos - 1;
+        }
+        if (sign < pos) {
+            size_t n = chars[sign - 1] == ' ' ? sign - 1 : sign;
+            const size_t number_end = n;
+            while (n > 0 && number_end - n < MOST &&
+                   (common::is_ascii_digit(chars[n - 1]) ||
+                    (chars[n - 1] == '.' && n >= 2 && common::is_ascii_digit(chars[n - 2])))) {
+                --n;
+            }
+            if (n < number_end && (n == 0 || !common::is_alphanumeric(chars[n - 1])) && n >= copied) {
+                start = n;
+            } else {
+                sign = pos;
+            }
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(rate->second.second).append(U" ");
+        if (sign < pos) {
+            out->append(chars.substr(start, sign - start)).append(U"×");
+            out->append(chars.substr(sign + 1, unit - sign - 1));
+        } else {
+            out->append(chars.substr(pos, unit - pos));
+        }
+        out->append(rate->second.first);
+        copied = end;
+        pos = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 Kn::Kn()
@@ -1408,7 +1491,13 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            rates_after_powers,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ಬೈ"); },
+            common::alternating_volts,
+            [](std::u32string_view c) {
+                return common::clause_letters_apart(
+                    c, [](char l) { return other::letters(std::string(1, l)).value_or(""); });
+            },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ಕೋಲನ್"); },
             common::zone_offsets_glued,
@@ -1430,6 +1519,18 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ವಾಲ್ಯೂಮ್"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ಪ್ಲಸ್", U"ನಿಮಿಷ", U"ನಿಮಿಷ", U"ಸೆಕೆಂಡ್", U"ಸೆಕೆಂಡ್"); },
+            [](std::u32string_view c) {
+                return common::short_day_ranges_before_hours(c,
+                                                             {{U"ಸೋಮ", U"ಸೋಮವಾರ"},
+                                                              {U"ಮಂಗಳ", U"ಮಂಗಳವಾರ"},
+                                                              {U"ಬುಧ", U"ಬುಧವಾರ"},
+                                                              {U"ಗುರು", U"ಗುರುವಾರ"},
+                                                              {U"ಶುಕ್ರ", U"ಶುಕ್ರವಾರ"},
+                                                              {U"ಶನಿ", U"ಶನಿವಾರ"},
+                                                              {U"ಭಾನು", U"ಭಾನುವಾರ"},
+                                                              {U"ರವಿ", U"ರವಿವಾರ"}},
+                                                             U"ದಿಂದ ", U"ದವರೆಗೆ");
+            },
             [](std::u32string_view c) {
                 return common::weekday_dash_ranges(c,
                                                    {{U"ಸೋಮವಾರ", U"ಸೋಮವಾರ"},

@@ -881,7 +881,8 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
 }
 
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"നം.", U"നമ്പർ", U"നിയമം", U"ഉത്തരവ്", U"ചട്ടം", U"ടി.സി.", U"കേസ്"};
+    static constexpr std::u32string_view WORDS[] = {U"നം.",   U"No.",  U"നമ്പർ",   U"നിയമം",
+                                                    U"ഉത്തരവ്", U"ചട്ടം", U"ടി.സി.", U"കേസ്"};
     static constexpr std::u32string_view PRESSURE_WORDS[] = {U"രക്തസമ്മർദ്ദം", U"ബിപി", U"BP"};
     const bool pressure = common::any_word_before(chars, start, PRESSURE_WORDS);
     std::optional<common::SlashNumbers> numbers =

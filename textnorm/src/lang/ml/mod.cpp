@@ -1312,6 +1312,12 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
+            common::alternating_volts,
+            common::fraction_dashes_spaced,
+            [](std::u32string_view c) {
+                return common::clause_letters_apart(
+                    c, [](char l) { return composite::letter_names(std::string(1, l)).value_or(""); });
+            },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"കോളൻ"); },
             common::unit_slash_number_apart,
@@ -1335,6 +1341,17 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {
                 return common::race_gaps(c, U"പ്ലസ്", U"മിനിറ്റ്", U"മിനിറ്റ്", U"സെക്കൻഡ്", U"സെക്കൻഡ്");
+            },
+            [](std::u32string_view c) {
+                return common::short_day_ranges_before_hours(c,
+                                                             {{U"തിങ്കൾ", U"തിങ്കളാഴ്ച"},
+                                                              {U"ചൊവ്വ", U"ചൊവ്വാഴ്ച"},
+                                                              {U"ബുധൻ", U"ബുധനാഴ്ച"},
+                                                              {U"വ്യാഴം", U"വ്യാഴാഴ്ച"},
+                                                              {U"വെള്ളി", U"വെള്ളിയാഴ്ച"},
+                                                              {U"ശനി", U"ശനിയാഴ്ച"},
+                                                              {U"ഞായർ", U"ഞായറാഴ്ച"}},
+                                                             U" മുതൽ ", U" വരെ");
             },
             [](std::u32string_view c) {
                 return common::weekday_dash_ranges(c,

@@ -1107,7 +1107,11 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
                                    {[](std::u32string_view c) { return common::sign_between_measures(c, U"ବାଇ"); },
+                                    common::alternating_volts, common::fraction_dashes_spaced,
                                     common::spaced_x_as_times,
+                                    [](std::u32string_view c) {
+                                        return common::clause_letters_apart(c, [](char) { return std::string(); });
+                                    },
                                     [](std::u32string_view c) { return common::ip_ports_apart(c, U"କୋଲନ୍"); },
                                     common::unit_slash_number_apart,
                                     [](std::u32string_view c) {

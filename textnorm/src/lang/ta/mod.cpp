@@ -317,6 +317,53 @@ std::optional<std::u32string> inch_marks_and_memory_slashes(std::u32string_view 
     return out;
 }
 
+// A size of two whole measures of one unit (2 m x 3 m) as the size with its unit once
+// (2 x 3 m), so that it reads with the dative: இரண்டுக்கு மூன்று மீட்டர்.
+std::optional<std::u32string> size_unit_once(std::u32string_view chars) {
+    constexpr size_t MOST = 12;
+    const auto digit = [&](size_t i) { return common::is_ascii_digit(common::char_at(chars, i)); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 3; p + 3 < chars.size(); ++p) {
+        if ((chars[p] != 'x' && chars[p] != U'×') || chars[p - 1] != ' ' || chars[p + 1] != ' ' || !digit(p + 2)) {
+            continue;
+        }
+        size_t u = p - 1;
+        while (u > 0 && p - 1 - u < MOST && chars[u - 1] != ' ' && !digit(u - 1)) {
+            --u;
+        }
+        const std::u32string_view unit = chars.substr(u, p - 1 - u);
+        const size_t blank = u >= 2 && chars[u - 1] == ' ' ? u - 1 : u;
+        if (unit.empty() || blank == 0 || !digit(blank - 1)) {
+            continue;
+        }
+        const size_t q = common::digit_run_end(chars, p + 2);
+        const size_t r = q + (common::char_at(chars, q) == ' ' ? 1 : 0);
+        const char32_t next = common::char_at(chars, r + unit.size());
+        if (common::char_at(chars, q) == '.' || common::char_at(chars, q) == ',' ||
+            chars.substr(r, unit.size()) != unit || common::is_alphanumeric(next) ||
+            (next >= 0x0B80 && next <= 0x0BFF)) {
+            continue;
+        }
+        size_t n = blank;
+        while (n > 0 && digit(n - 1)) {
+            --n;
+        }
+        if (n > 0 && (chars[n - 1] == '.' || chars[n - 1] == ',' || common::is_alphanumeric(chars[n - 1]))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, blank - copied));
+        copied = p - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 Tamil::Tamil()
@@ -343,6 +390,11 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            size_unit_once,
+            common::alternating_volts,
+            [](std::u32string_view c) {
+                return common::clause_letters_apart(c, [](char l) { return std::string(identifiers::letter_name(l)); });
+            },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"கோலன்"); },
             common::zone_offsets_glued,
@@ -368,6 +420,17 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) {
                 return common::race_gaps(c, U"பிளஸ்", U"நிமிடம்", U"நிமிடம்", U"விநாடி", U"விநாடி");
+            },
+            [](std::u32string_view c) {
+                return common::short_day_ranges_before_hours(c,
+                                                             {{U"திங்கள்", U"திங்கட்கிழமை"},
+                                                              {U"செவ்வாய்", U"செவ்வாய்க்கிழமை"},
+                                                              {U"புதன்", U"புதன்கிழமை"},
+                                                              {U"வியாழன்", U"வியாழக்கிழமை"},
+                                                              {U"வெள்ளி", U"வெள்ளிக்கிழமை"},
+                                                              {U"சனி", U"சனிக்கிழமை"},
+                                                              {U"ஞாயிறு", U"ஞாயிற்றுக்கிழமை"}},
+                                                             U" முதல் ", U" வரை");
             },
             [](std::u32string_view c) {
                 return common::weekday_dash_ranges(c,

@@ -19,6 +19,7 @@
 #include "whitelist.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace talvex_textnorm::lang::te {
 
@@ -389,6 +390,7 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"గేటు",
                                                 U"గది",
                                                 U"నం.",
+                                                U"No.",
                                                 U"నంబర్",
                                                 U"సంఖ్య",
                                                 U"వరుస",
@@ -1554,6 +1556,78 @@ std::string race_words(const common::TimedRace & race) {
            " సెకన్లు";
 }
 
+// A unit's symbol with a case ending glued (100 kmకి, m²కి ₹5000) as the unit's Telugu word with
+// the ending: after a number the plural's oblique (వంద కిలోమీటర్లకి), after one ఒక and the
+// singular, alone the singular (చదరపు మీటరుకి); alone only a square or a cube, since a bare
+// symbol may be a name.
+std::optional<std::u32string> unit_endings_as_words(std::u32string_view chars) {
+    struct Unit {
+        std::u32string one;
+        std::u32string many;  // the plural's oblique, or empty
+    };
+    static const auto UNITS = [] {
+        std::unordered_map<std::u32string, Unit> units;
+        for (const std::vector<std::string> & row : common::tab_rows("te-units.tsv")) {
+            if (row.size() < 3 || !common::ends_with(row[1], "ు")) {
+                continue;
+            }
+            std::u32string many = text::decode_utf8(row[2]);
+            many = common::ends_with(row[2], "లు") ? many.substr(0, many.size() - 1) : std::u32string();
+            units.emplace(text::decode_utf8(row[0]), Unit{text::decode_utf8(row[1]), many});
+        }
+        return units;
+    }();
+    constexpr size_t MOST = 12;
+    constexpr std::u32string_view ENDINGS[] = {U"కు", U"కి", U"లో"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i + 1 < chars.size(); ++i) {
+        const char32_t before = chars[i - 1];
+        const auto ending = std::find_if(std::begin(ENDINGS), std::end(ENDINGS),
+                                         [&](std::u32string_view e) { return common::starts_with(chars, i, e); });
+        if (ending == std::end(ENDINGS) || before == ' ' || serial::telugu_char(before) ||
+            common::is_ascii_digit(before) || serial::telugu_char(common::char_at(chars, i + ending->size())) ||
+            common::is_alphanumeric(common::char_at(chars, i + ending->size()))) {
+            continue;
+        }
+        size_t u = i;
+        while (u > copied && i - u < MOST && chars[u - 1] != ' ' && !common::is_ascii_digit(chars[u - 1])) {
+            --u;
+        }
+        const auto unit = UNITS.find(std::u32string(chars.substr(u, i - u)));
+        if (unit == UNITS.end()) {
+            continue;
+        }
+        const size_t number_end = u > 0 && chars[u - 1] == ' ' ? u - 1 : u;
+        size_t number = number_end;
+        while (number > 0 && common::is_ascii_digit(chars[number - 1])) {
+            --number;
+        }
+        const bool counted = number < number_end;
+        const bool one = counted && chars.substr(number, number_end - number) == U"1" &&
+                         (number == 0 || !text::among(U".,", chars[number - 1]));
+        const bool alone = !counted && (u == 0 || chars[u - 1] == ' ') &&
+                           chars.substr(u, i - u).find_first_of(U"²³") != std::u32string_view::npos;
+        const std::u32string & word = one || alone ? unit->second.one : unit->second.many;
+        if ((!counted && !alone) || word.empty()) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        if (one) {
+            out->append(chars.substr(copied, number - copied)).append(U"ఒక ").append(word);
+        } else {
+            out->append(chars.substr(copied, u - copied)).append(word);
+        }
+        copied = i;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 Te::Te()
@@ -1582,6 +1656,12 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },
+            unit_endings_as_words,
+            common::alternating_volts,
+            [](std::u32string_view c) {
+                return common::clause_letters_apart(
+                    c, [](char l) { return std::string(serial::LETTER_NAMES[static_cast<size_t>(l - 'a')]); });
+            },
             common::spaced_x_as_times,
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"కోలన్"); },
             common::zone_offsets_glued,
@@ -1603,6 +1683,17 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::volume_after_percent(c, U"వాల్యూమ్"); },
             [](std::u32string_view c) { return common::apertures(c, U'.', U""); },
             [](std::u32string_view c) { return common::race_gaps(c, U"ప్లస్", U"నిమిషం", U"నిమిషాల", U"సెకను", U"సెకన్లు"); },
+            [](std::u32string_view c) {
+                return common::short_day_ranges_before_hours(c,
+                                                             {{U"సోమ", U"సోమవారం"},
+                                                              {U"మంగళ", U"మంగళవారం"},
+                                                              {U"బుధ", U"బుధవారం"},
+                                                              {U"గురు", U"గురువారం"},
+                                                              {U"శుక్ర", U"శుక్రవారం"},
+                                                              {U"శని", U"శనివారం"},
+                                                              {U"ఆది", U"ఆదివారం"}},
+                                                             U" నుండి ", U" వరకు");
+            },
             [](std::u32string_view c) {
                 return common::weekday_dash_ranges(c,
                                                    {{U"సోమవారం", U"సోమవారం"},

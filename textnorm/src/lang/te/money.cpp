@@ -41,7 +41,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 30> PER_UNIT
 
 // Telugu words of time or weight after the slash of a price ("₹499/నెల", "₹40/కిలో"); their
 // letters would otherwise let an amount run on into the words after it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> PER_WORD = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> PER_WORD = {{
     {"నెల", "నెలకు"},
     {"రోజు", "రోజుకు"},
     {"గంట", "గంటకు"},
@@ -51,6 +51,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> PER_WORD 
     {"ఏడాది", "ఏడాదికి"},
     {"నిమిషం", "నిమిషానికి"},
     {"కిలో", "కిలోకు"},
+    {"లీటరు", "లీటరుకు"},
+    {"లీటర్", "లీటరుకు"},
 }};
 
 constexpr std::array<std::string_view, 4> RANGE_SEPARATORS = {" - ", " – ", "–", "-"};
