@@ -635,6 +635,7 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"Wi-Fi 2.4GHz/5GHz", "Wi-Fi 이점사 기가헤르츠/오 기가헤르츠"},
         // Units of the laboratory and of physics.
         {"101.3kPa, 1 atm, 5mmol/L, 0.1mol/L", "백일점삼 킬로파스칼, 일 기압, 오 밀리몰 퍼 리터, 영점일 몰 퍼 리터"},
+        {"보일러 압력 2.5bar, 기압 1013mbar", "보일러 압력 이점오 바, 기압 천십삼 밀리바"},
         {"혈당 95 mg/dL, 크레아티닌 80 µmol/L", "혈당 구십오 밀리그램 퍼 데시리터, 크레아티닌 팔십 마이크로몰 퍼 리터"},
         {"50µL, 4.7kΩ, 100µF, 5J, 1eV", "오십 마이크로리터, 사점칠 킬로옴, 백 마이크로패럿, 오 줄, 일 전자볼트"},
         // A unit after a power of ten.
