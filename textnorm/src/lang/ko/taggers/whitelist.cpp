@@ -158,7 +158,8 @@ void bound(Chars chars, size_t start, Spans & result) {
     const size_t which = c == U'≤' ? 0 : c == U'≥' ? 1 : c == '<' ? 2 : 3;
     std::string text;
     graph_utils::name_field(text, words + (age ? "\u00A0세" : "") + std::string(WORDS[which]));
-    graph_utils::add(result, end, std::move(text), 0);
+    // A decimal glued to the sign is cheaper than the decimal alone ("p<0.05").
+    graph_utils::add(result, end, std::move(text), end > run && !age && from == start + 1 ? -100000 : 0);
 }
 
 // A number after a sign said with it: "#1" and "№ 7" 번호 일, "§ 5" 제오절, and an open tilde
