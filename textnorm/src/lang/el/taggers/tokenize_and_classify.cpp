@@ -416,7 +416,7 @@ number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view 
     return in_phase(added.empty() ? *minute : *minute + " συν " + *extra);
 }
 
-// An order's, a booking's, a parcel's, a contract's or an account's number of six digits or
+// An order's, a booking's, a parcel's, a contract's, an account's or a pet's chip number of six digits or
 // more after its word, digit by digit, ending at `e`: "Αριθμός αποστολής: 1234567890" ένα δύο τρία ...
 number::Words order_number(std::u32string_view chars, size_t p, size_t e) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"μηδέν", "ένα", "δύο",  "τρία", "τέσσερα",
@@ -437,7 +437,8 @@ number::Words order_number(std::u32string_view chars, size_t p, size_t e) {
     const std::optional<common::DigitWords> id = common::identifier_digits(
         chars, p,
         {U"αποστολής:", U"κράτησης:", U"κράτησης", U"παραγγελίας:", U"παρακολούθησης:", U"παρακολούθησης", U"πελάτη:",
-         U"συμβολαίου", U"συμβολαίου:", U"λογαριασμού", U"λογαριασμού:", U"ΑΦΜ", U"ΑΦΜ:", U"ΑΜΚΑ", U"ΑΜΚΑ:"},
+         U"συμβολαίου", U"συμβολαίου:", U"λογαριασμού", U"λογαριασμού:", U"ΑΦΜ", U"ΑΦΜ:", U"ΑΜΚΑ", U"ΑΜΚΑ:",
+         U"μικροτσίπ", U"μικροτσίπ:", U"Μικροτσίπ", U"Μικροτσίπ:"},
         DIGITS);
     return id && id->end == e && e - p >= 6 ? number::Words(id->words) : std::nullopt;
 }
