@@ -615,6 +615,7 @@ TEST(JapaneseNormalize, ReadsLabelsPlansAndFormulasOfScienceAsSaid) {
         {"1:10に希釈、1:20で薄める、1:10に集合", "一対十に希釈、一対二十で薄める、一時十分に集合"},
         // A vulgar fraction, after a whole number with と.
         {"½チキン、1½カップ、¾", "二分の一チキン、一と二分の一カップ、四分の三"},
+        {"LPは33⅓回転、⅔カップ", "LPは三十三と三分の一回転、三分の二カップ"},
         // A unit after a power of ten.
         {"光速は3×10⁸m/s", "光速は三かける十の八乗メートル毎秒"},
         // A number in e-notation.

@@ -661,6 +661,7 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"1:10으로 희석, 1:20 비율, 1:10에 만나", "일 대 십으로 희석, 일 대 이십 비율, 한시 십분에 만나"},
         // A vulgar fraction, after a whole number with 과 or 와.
         {"치킨 ½마리, 1½컵, 2½, ¼", "치킨 이분의 일 마리, 일 과 이분의 일 컵, 이 와 이분의 일, 사분의 일"},
+        {"LP 33⅓회전, ⅔컵", "LP 삼십삼 과 삼분의 일 회전, 삼분의 이 컵"},
         // One star before a rating; a row of them counts.
         {"평점 ★4.5, ★★★★☆", "평점 별 사점오, 별 네 개"},
         // Infinity, a factorial and an absolute value.

@@ -394,6 +394,7 @@ TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
         {"x³，面积25m²，9.8m/s²", "x的立方，面积二十五平方米，九点八米每二次方秒"},
         // Vulgar fractions, subscript digits and a diameter.
         {"旋转½圈，用时1½小时", "旋转二分之一圈，用时一又二分之一小时"},
+        {"唱片33⅓转，⅔杯", "唱片三十三又三分之一转，三分之二杯"},
         {"CO₂和NO₂排放", "CO二和NO二排放"},
         {"Ø 8 mm", "直径八毫米"},
         // A time zone's offset.

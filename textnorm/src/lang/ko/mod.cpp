@@ -138,7 +138,7 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             // A run of stars is a word of its own, as a rating reads it ("★★★★☆,"); so is a
             // vulgar fraction ("½마리").
             const bool stars = chars[start] == U'★';
-            const auto vulgar = [](char32_t c) { return c == U'½' || c == U'¼' || c == U'¾'; };
+            const auto vulgar = [](char32_t c) { return text::among(U"½¼¾⅓⅔", c); };
             // A tilde between a word and a number is a range's, not the word's ("4,500만~5,500만");
             // so is one that opens a range after a number or a counter, a word of its own before
             // marks ("1,299원~,"), and so are the arrow of a route ("서울→부산"), a tilde between

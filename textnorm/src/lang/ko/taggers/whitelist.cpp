@@ -108,8 +108,11 @@ void per_unit(Chars chars, size_t start, Spans & result) {
 // A vulgar fraction ("½" 이분의 일), after a whole number with 과 or 와 as its last digit
 // takes ("1½" 일 과 이분의 일, "2½" 이 와 이분의 일).
 void vulgar(Chars chars, size_t start, Spans & result) {
-    static constexpr std::pair<char32_t, std::string_view> FRACTIONS[] = {
-        {U'½', "이분의\u00A0일"}, {U'¼', "사분의\u00A0일"}, {U'¾', "사분의\u00A0삼"}};
+    static constexpr std::pair<char32_t, std::string_view> FRACTIONS[] = {{U'½', "이분의\u00A0일"},
+                                                                          {U'¼', "사분의\u00A0일"},
+                                                                          {U'¾', "사분의\u00A0삼"},
+                                                                          {U'⅓', "삼분의\u00A0일"},
+                                                                          {U'⅔', "삼분의\u00A0이"}};
     for (const auto & fraction : FRACTIONS) {
         if (chars[start] != fraction.first) {
             continue;

@@ -379,7 +379,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
     }
     // A vulgar fraction, after a whole number with 又: "½" 二分之一, "1½" 一又二分之一.
     static constexpr std::pair<char32_t, std::u32string_view> VULGAR[] = {
-        {U'½', U"二分之一"}, {U'¼', U"四分之一"}, {U'¾', U"四分之三"}};
+        {U'½', U"二分之一"}, {U'¼', U"四分之一"}, {U'¾', U"四分之三"}, {U'⅓', U"三分之一"}, {U'⅔', U"三分之二"}};
     for (const auto & vulgar : VULGAR) {
         if (c == vulgar.first) {
             sink.offer(p + 1, 0, [&](std::string & t) {
