@@ -637,6 +637,8 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         // Units of the laboratory and of physics.
         {"101.3kPa, 1 atm, 5mmol/L, 0.1mol/L", "백일점삼 킬로파스칼, 일 기압, 오 밀리몰 퍼 리터, 영점일 몰 퍼 리터"},
         {"보일러 압력 2.5bar, 기압 1013mbar", "보일러 압력 이점오 바, 기압 천십삼 밀리바"},
+        {"경유 1,589원/L, 주차 3,000원/시간, 전기 150원/kWh로",
+         "경유 리터당 천오백팔십구원, 주차 시간당 삼천원, 전기 킬로와트시당 백오십원으로"},
         {"혈당 95 mg/dL, 크레아티닌 80 µmol/L", "혈당 구십오 밀리그램 퍼 데시리터, 크레아티닌 팔십 마이크로몰 퍼 리터"},
         {"50µL, 4.7kΩ, 100µF, 5J, 1eV", "오십 마이크로리터, 사점칠 킬로옴, 백 마이크로패럿, 오 줄, 일 전자볼트"},
         // A unit after a power of ten.
