@@ -15,18 +15,42 @@ namespace talvex_textnorm::lang::zh::taggers::measure {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 30> FURTHER_UNITS = {{
-    {"ms", "毫秒"},  {"m²", "平方米"},      {"m2", "平方米"},    {"m³", "立方米"},    {"mbps", "兆比特每秒"},
-    {"mg", "毫克"},  {"mhz", "兆赫兹"},     {"mi2", "平方英里"}, {"mi²", "平方英里"}, {"mi", "英里"},
-    {"min", "分钟"}, {"ml", "毫升"},        {"mm2", "平方毫米"}, {"mm²", "平方毫米"}, {"mol", "摩尔"},
-    {"mpa", "兆帕"}, {"mph", "英里每小时"}, {"mm", "毫米"},      {"mv", "毫伏"},      {"mw", "毫瓦"},
+constexpr std::array<std::pair<std::string_view, std::string_view>, 31> FURTHER_UNITS = {{
+    {"ms", "毫秒"},
+    {"m²", "平方米"},
+    {"m2", "平方米"},
+    {"m³", "立方米"},
+    {"mbps", "兆比特每秒"},
+    {"mg", "毫克"},
+    {"mhz", "兆赫兹"},
+    {"mi2", "平方英里"},
+    {"mi²", "平方英里"},
+    {"mi", "英里"},
+    {"min", "分钟"},
+    {"ml", "毫升"},
+    {"mm2", "平方毫米"},
+    {"mm²", "平方毫米"},
+    {"mol", "摩尔"},
+    {"mpa", "兆帕"},
+    {"mph", "英里每小时"},
+    {"mpg", "英里每加仑"},
+    {"mm", "毫米"},
+    {"mv", "毫伏"},
+    {"mw", "毫瓦"},
     // A battery's charge and clock and refresh rates as they are written ("4500mAh", "3.2GHz",
     // "120Hz").
-    {"mAh", "毫安时"}, {"GHz", "吉赫兹"},   {"MHz", "兆赫兹"},   {"kHz", "千赫兹"}, {"Hz", "赫兹"},
+    {"mAh", "毫安时"},
+    {"GHz", "吉赫兹"},
+    {"MHz", "兆赫兹"},
+    {"kHz", "千赫兹"},
+    {"Hz", "赫兹"},
     // The second squared of an acceleration ("9.8m/s²").
     {"s²", "二次方秒"},
     // Litres ("1.5L", "500mL", "5mg/L").
-    {"L", "升"}, {"l", "升"}, {"mL", "毫升"}, {"dL", "分升"},
+    {"L", "升"},
+    {"l", "升"},
+    {"mL", "毫升"},
+    {"dL", "分升"},
 }};
 
 // Counted words after which two rising numbers joined by "-" or "~" are a range ("3-5个",
