@@ -354,6 +354,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (common::division_slash(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "除以"); });
     }
+    // A number's sign after it before a word is 号: "92#汽油" 九十二号汽油, "3#楼" 三号楼.
+    if (c == U'#' && p > 0 && is_ascii_digit(chars[p - 1]) && is_ideograph(common::char_at(chars, p + 1))) {
+        sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "号"); });
+    }
     // The sign of a hashtag or a mention: "#TTS" 井号TTS, "@user" 艾特user.
     if (common::tag_sign_at(chars, p)) {
         sink.offer(p + 1, -200000, [c](std::string & t) { field(t, "name", c == U'#' ? "井号" : "艾特"); });
