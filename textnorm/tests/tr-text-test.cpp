@@ -525,6 +525,7 @@ TEST(TrText, SeatsInchesAndConcerts) {
     const std::pair<const char *, const char *> cases[] = {
         {"23A koltuk, koltuk 12C, Pist 27L ve 16A sigorta.",
          "yirmi üç A koltuk, koltuk on iki C, Pist yirmi yedi L ve on altı amper sigorta."},
+        {"Daire 12A, Blok 2C ve Peron 3L.", "Daire on iki A, Blok iki C ve Peron üç L."},
         {"Kapı B12, koltuk 14C, 3B sınıfı; 5 A ve 2 L.",
          "Kapı B on iki, koltuk on dört C, üç B sınıfı; beş amper ve iki litre."},
         {"Uçak 35.000 ft irtifada, sonra 30.000 feet, şişe 2L.",
