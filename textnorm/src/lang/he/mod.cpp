@@ -1001,10 +1001,12 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                 end, "תעודת זהות " + cardinal::digit_by_digit(text::encode_utf8(chars.substr(digits, end - digits))));
         }
     }
-    // A file's number and its year over a slash with the word before it, "מס׳ 1234/24" מספר אלף
+    // A file's or an invoice's number and its year over a slash with the word before it, "מס׳ 1234/24" מספר אלף
     // מאתיים ושלושים וארבע לוכסן עשרים וארבע: no fraction.
     static constexpr std::pair<std::u32string_view, std::string_view> FILE_WORDS[] = {
-        {U"מס'", "מספר"}, {U"מס׳", "מספר"}, {U"מס.", "מספר"}, {U"מספר", "מספר"}, {U"תיק", "תיק"}};
+        {U"מס'", "מספר"},       {U"מס׳", "מספר"}, {U"מס.", "מספר"},
+        {U"מספר", "מספר"},      {U"תיק", "תיק"},  {U"חשבונית מס", "חשבונית מס"},
+        {U"חשבונית", "חשבונית"}};
     // A letter may be glued before the word: "ותיק 5678/2022".
     for (size_t word = start; word <= start + (text::among(U"ובלמשכ", chars[start]) ? 1 : 0); ++word) {
         for (const auto & [written, spoken] : FILE_WORDS) {
