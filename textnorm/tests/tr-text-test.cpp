@@ -346,6 +346,8 @@ TEST(TrText, ReferencesAndPrescriptions) {
         // After a number they are no abbreviations.
         {"Frekans 50 Hz. Süre 5 s.", "Frekans elli hertz. Süre beş saniye."},
         {"0,5 mg/kg, nabız 72 bpm", "sıfır virgül beş miligram bölü kilogram, nabız yetmiş iki atım bölü dakika"},
+        {"Doz 10 mg/kg/gün, en çok 400 mg/gün.",
+         "Doz günde on miligram bölü kilogram, en çok günde dört yüz miligram."},
         {"Tansiyon 120/80 mmHg.", "Tansiyon yüz yirmi bölü seksen milimetre cıva."},
         {"Atatürk Cad. No: 12/A.", "Atatürk caddesi numara on iki bölü A."},
         {"Cumhuriyet Mah. No:7/2 Çankaya", "Cumhuriyet mahallesi numara yedi bölü iki Çankaya"},
