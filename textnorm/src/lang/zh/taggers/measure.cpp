@@ -584,9 +584,24 @@ void per_units(Chars chars, size_t at, Found && found) {
     if (chars[at + 1] == U'h' && (at + 2 == chars.size() || !common::is_ascii_letter(chars[at + 2]))) {
         found("小时", at + 2);
     }
+    // A dose per day or per time ("5mg/日", "5mg/次"), also after a unit ("5mg/kg/日" 五毫克每千克每日,
+    // "5mg/kg/d").
+    const auto day_at = [&](size_t p) -> std::string {
+        const char32_t c = common::char_at(chars, p);
+        if (text::among(U"日天次", c)) {
+            return text::encode_utf8(chars.substr(p, 1));
+        }
+        return c == U'd' && !common::is_ascii_letter(common::char_at(chars, p + 1)) ? "日" : "";
+    };
+    if (const std::string day = day_at(at + 1); !day.empty() && chars[at + 1] != U'd') {
+        found(day, at + 2);
+    }
     for (const text::PrefixMatch & m : all_units().prefix_matches(chars, at + 1)) {
         if (m.end > at + 1 && (m.end == chars.size() || !common::is_ascii_letter(chars[m.end]))) {
             found(m.row->value, m.end);
+            if (const std::string day = common::char_at(chars, m.end) == U'/' ? day_at(m.end + 1) : ""; !day.empty()) {
+                found(m.row->value + "每" + day, m.end + 2);
+            }
         }
     }
 }
