@@ -886,7 +886,11 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 const size_t u = unit_start(chars, x);
                 for (const text::PrefixMatch & m : all_units().prefix_matches(chars, u)) {
                     // A unit after a blank is a word of its own: "3 LG" holds no litre.
-                    if (m.end == x || (u > x && m.end < chars.size() && common::is_ascii_letter(chars[m.end])) ||
+                    // A capital alone before a room's or a building's counter is a letter: "12A室" has no ampere.
+                    const bool lettered = m.end == u + 1 && chars[u] >= U'A' && chars[u] <= U'Z' &&
+                                          text::among(U"号室栋座楼层排", common::char_at(chars, m.end));
+                    if (lettered || m.end == x ||
+                        (u > x && m.end < chars.size() && common::is_ascii_letter(chars[m.end])) ||
                         match_up(chars, u, m.end) || (m.end == u + 1 && chars[u] == U'L' && after_runway(chars, q))) {
                         continue;
                     }
