@@ -95,7 +95,7 @@ struct PerUnit {
     std::string_view suffix;
     std::string_view phrase;
 };
-constexpr std::array<PerUnit, 22> PER_UNIT = {{{"/h", "την ώρα"},
+constexpr std::array<PerUnit, 24> PER_UNIT = {{{"/h", "την ώρα"},
                                                {"/hr", "την ώρα"},
                                                {"/ώρα", "την ώρα"},
                                                {"/ημέρα", "την ημέρα"},
@@ -103,6 +103,8 @@ constexpr std::array<PerUnit, 22> PER_UNIT = {{{"/h", "την ώρα"},
                                                {"/night", "τη νύχτα"},
                                                {"/kWh", "ανά κιλοβατώρα"},
                                                {"/l", "το λίτρο"},
+                                               {"/lt", "το λίτρο"},
+                                               {"/λτ", "το λίτρο"},
                                                {"/λίτρο", "το λίτρο"},
                                                {"/kg", "ανά κιλό"},
                                                {"/κιλό", "ανά κιλό"},
