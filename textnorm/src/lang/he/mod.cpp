@@ -804,6 +804,23 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     if (std::optional<std::pair<size_t, std::string>> date = weekday_date(chars, start)) {
         return date;
     }
+    // A house's, a flat's or a platform's number with its letter: "הרצל 4ב" ארבע בית.
+    static constexpr std::pair<char32_t, std::string_view> LETTERS[] = {
+        {U'א', "אלף"}, {U'ב', "בית"}, {U'ג', "גימל"}, {U'ד', "דלת"}, {U'ה', "הא"}};
+    if (const size_t end = common::digit_run_end(chars, start);
+        end > start && end - start <= 4 && chars[start] != '0' &&
+        (start == 0 || !(common::is_alphanumeric(chars[start - 1]) || text::among(U".,/:-", chars[start - 1])))) {
+        const char32_t next = common::char_at(chars, end + 1);
+        for (const auto & [letter, name] : LETTERS) {
+            if (common::char_at(chars, end) == letter && !common::is_alphanumeric(next) &&
+                !text::among(U"'\"׳״", next)) {
+                if (const std::optional<std::string> n =
+                        cardinal::cardinal(text::encode_utf8(chars.substr(start, end - start)), false)) {
+                    return std::make_pair(end + 1, *n + " " + std::string(name));
+                }
+            }
+        }
+    }
     if (std::optional<std::pair<size_t, std::string>> day = weekday_letter(chars, start)) {
         return day;
     }
