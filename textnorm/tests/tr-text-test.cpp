@@ -78,6 +78,7 @@ TEST(TrText, WholeTexts) {
         {"TEM'de km 123'te kaza, 5 km 200 m trafik.",
          "TEM'de kilometre yüz yirmi üçte kaza, beş kilometre iki yüz metre trafik."},
         {"Ø12 ve Ø 110 mm boru", "fi on iki ve fi yüz on milimetre boru"},
+        {"4b peronu ve Daire 12a'da", "dört b peronu ve Daire on iki a'da"},
         {"1-3. sınıflar ve 5.–8. haftalar, skor 3-1. Sonra",
          "birinci ila üçüncü sınıflar ve beşinci ila sekizinci haftalar, skor üç bir. Sonra"},
         {"Yarışı 2 saat 05 dakika 09 saniyede bitirdi.", "Yarışı iki saat beş dakika dokuz saniyede bitirdi."},

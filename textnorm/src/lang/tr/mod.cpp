@@ -881,6 +881,13 @@ std::optional<std::u32string> written_marks(std::u32string_view chars) {
             continue;
         }
         const size_t first_end = common::digit_run_end(chars, i);
+        // A flat's or a platform's letter written onto its number stands apart: "4b peronu".
+        if (first_end - i <= 4 && text::among(U"abcd", common::char_at(chars, first_end)) &&
+            !common::is_alphanumeric(common::char_at(chars, first_end + 1))) {
+            put(first_end, first_end, U" ");
+            i = first_end;
+            continue;
+        }
         size_t dash = first_end + (common::char_at(chars, first_end) == '.' ? 1 : 0);
         const char32_t mark = common::char_at(chars, dash);
         const size_t second_end = mark == '-' || mark == U'\u2013' ? common::digit_run_end(chars, dash + 1) : dash + 1;
