@@ -608,6 +608,7 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         // A race's time or gap after its word is no clock time.
         {"用时4:32:15夺冠，成绩2:05:37，落后+0:42，10:30开始",
          "用时四小时三十二分十五秒夺冠，成绩两小时五分三十七秒，落后四十二秒，十点三十分开始"},
+        {"第3首时长4:32，10:30开播", "第三首时长四分三十二秒，十点三十分开播"},
         {"波音747和空客A320", "波音七四七和空客A三二零"},
         // A sharp or flat note before a key; elsewhere the mark stays.
         {"C#小调和B♭大调，C#语言", "升C小调和降B大调，C#语言"},

@@ -176,14 +176,14 @@ bool rise_sign_at(Chars chars, size_t p) {
 }
 
 bool after_race_word(Chars chars, size_t p) {
-    static constexpr std::u32string_view WORDS[] = {U"用时", U"耗时", U"成绩", U"落后", U"领先"};
+    static constexpr std::u32string_view WORDS[] = {U"用时", U"耗时", U"成绩", U"落后", U"领先", U"时长"};
     return p >= 2 && std::find(std::begin(WORDS), std::end(WORDS), chars.substr(p - 2, 2)) != std::end(WORDS);
 }
 
 namespace {
 
-// A race's time or gap after its word, no clock time: "用时4:32:15" 四小时三十二分十五秒, "用时5:30"
-// 五分三十秒, "落后+0:42" 四十二秒 (the plus unsaid). Its end and its words, or none.
+// A race's time or gap or a track's length after its word, no clock time: "用时4:32:15" 四小时三十二分十五秒,
+// "用时5:30" 五分三十秒, "落后+0:42" 四十二秒 (the plus unsaid). Its end and its words, or none.
 std::optional<std::pair<size_t, std::string>> race_after_word(Chars chars, size_t p) {
     if (!after_race_word(chars, p)) {
         return std::nullopt;
