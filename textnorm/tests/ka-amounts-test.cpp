@@ -77,7 +77,7 @@ TEST(KaMeasure, Units) {
     EXPECT_EQ(amount::units("მ²", false), Words({"კვადრატული მეტრი"}));
     EXPECT_EQ(amount::units("kWh", false), Words({"კილოვატ-საათი"}));
     EXPECT_EQ(amount::units("კვტ.სთ", false), Words({"კილოვატ-საათი"}));
-    EXPECT_EQ(amount::max_unit_bytes(), 16u);
+    EXPECT_EQ(amount::max_unit_bytes(), 23u);
 }
 
 TEST(KaTelephone, DigitsGroupsAndShapes) {

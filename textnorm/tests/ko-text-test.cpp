@@ -302,6 +302,7 @@ TEST(KoText, MoneyAndMeasures) {
         // An age after a bound takes it after 세; a century or a particle after 세 leaves the sign.
         {"≥18세 관람가, (≤12세).", "십팔 세 이상 관람가, (십이 세 이하)."},
         {"p < 0.05로 유의했고, n > 30, p ≤ 0.01", "p 영점영오 미만으로 유의했고, n 삼십 초과, p 영점영일 이하"},
+        {"(p<0.001), p<0.05로 유의", "(p 영점영영일 미만), p 영점영오 미만으로 유의"},
         {"vol. 3, pp. 123–145", "볼륨 삼, 페이지 백이십삼부터 백사십오"},
         {"출처: doi:10.1000/182.", "출처: 디오아이 일영 점 일영영영 슬래시 일팔이."},
         {"산소포화도(SpO2)는 98%", "산소포화도(에스피오투)는 구십팔 퍼센트"},
@@ -635,6 +636,12 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"Wi-Fi 2.4GHz/5GHz", "Wi-Fi 이점사 기가헤르츠/오 기가헤르츠"},
         // Units of the laboratory and of physics.
         {"101.3kPa, 1 atm, 5mmol/L, 0.1mol/L", "백일점삼 킬로파스칼, 일 기압, 오 밀리몰 퍼 리터, 영점일 몰 퍼 리터"},
+        {"보일러 압력 2.5bar, 기압 1013mbar", "보일러 압력 이점오 바, 기압 천십삼 밀리바"},
+        {"20ft 컨테이너, 연비 42mpg", "이십 피트 컨테이너, 연비 사십이 마일 퍼 갤런"},
+        {"101동 12A호, 10A를 쓴다", "백일 동 십이 A호, 십 암페어를 쓴다"},
+        {"3번 트랙 재생 시간 4:32, 오후 4:32 공개", "삼 번 트랙 재생 시간 사분 삼십이초, 오후 네시 삼십이분 공개"},
+        {"경유 1,589원/L, 주차 3,000원/시간, 전기 150원/kWh로",
+         "경유 리터당 천오백팔십구원, 주차 시간당 삼천원, 전기 킬로와트시당 백오십원으로"},
         {"혈당 95 mg/dL, 크레아티닌 80 µmol/L", "혈당 구십오 밀리그램 퍼 데시리터, 크레아티닌 팔십 마이크로몰 퍼 리터"},
         {"50µL, 4.7kΩ, 100µF, 5J, 1eV", "오십 마이크로리터, 사점칠 킬로옴, 백 마이크로패럿, 오 줄, 일 전자볼트"},
         // A unit after a power of ten.
@@ -659,6 +666,7 @@ TEST(KoText, PlansLaboratoryLabelsAndLotteries) {
         {"1:10으로 희석, 1:20 비율, 1:10에 만나", "일 대 십으로 희석, 일 대 이십 비율, 한시 십분에 만나"},
         // A vulgar fraction, after a whole number with 과 or 와.
         {"치킨 ½마리, 1½컵, 2½, ¼", "치킨 이분의 일 마리, 일 과 이분의 일 컵, 이 와 이분의 일, 사분의 일"},
+        {"LP 33⅓회전, ⅔컵", "LP 삼십삼 과 삼분의 일 회전, 삼분의 이 컵"},
         // One star before a rating; a row of them counts.
         {"평점 ★4.5, ★★★★☆", "평점 별 사점오, 별 네 개"},
         // Infinity, a factorial and an absolute value.

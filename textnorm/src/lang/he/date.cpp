@@ -252,7 +252,9 @@ void decades(Readings & out, std::string_view text) {
 
 void iso(Readings & out, std::string_view text) {
     const std::vector<std::string_view> parts = split_dashes(text);
-    if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() != 2 || parts[2].size() != 2) {
+    // A year before 1800 is a case's running number ("ת"א 1234-05-19").
+    if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() != 2 || parts[2].size() != 2 ||
+        parts[0] < "1800") {
         return;
     }
     const std::optional<std::string> y = year(parts[0]);

@@ -804,6 +804,23 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     if (std::optional<std::pair<size_t, std::string>> date = weekday_date(chars, start)) {
         return date;
     }
+    // A house's, a flat's or a platform's number with its letter: "הרצל 4ב" ארבע בית.
+    static constexpr std::pair<char32_t, std::string_view> LETTERS[] = {
+        {U'א', "אלף"}, {U'ב', "בית"}, {U'ג', "גימל"}, {U'ד', "דלת"}, {U'ה', "הא"}};
+    if (const size_t end = common::digit_run_end(chars, start);
+        end > start && end - start <= 4 && chars[start] != '0' &&
+        (start == 0 || !(common::is_alphanumeric(chars[start - 1]) || text::among(U".,/:-", chars[start - 1])))) {
+        const char32_t next = common::char_at(chars, end + 1);
+        for (const auto & [letter, name] : LETTERS) {
+            if (common::char_at(chars, end) == letter && !common::is_alphanumeric(next) &&
+                !text::among(U"'\"׳״", next)) {
+                if (const std::optional<std::string> n =
+                        cardinal::cardinal(text::encode_utf8(chars.substr(start, end - start)), false)) {
+                    return std::make_pair(end + 1, *n + " " + std::string(name));
+                }
+            }
+        }
+    }
     if (std::optional<std::pair<size_t, std::string>> day = weekday_letter(chars, start)) {
         return day;
     }
@@ -1001,10 +1018,12 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                 end, "תעודת זהות " + cardinal::digit_by_digit(text::encode_utf8(chars.substr(digits, end - digits))));
         }
     }
-    // A file's number and its year over a slash with the word before it, "מס׳ 1234/24" מספר אלף
+    // A file's or an invoice's number and its year over a slash with the word before it, "מס׳ 1234/24" מספר אלף
     // מאתיים ושלושים וארבע לוכסן עשרים וארבע: no fraction.
     static constexpr std::pair<std::u32string_view, std::string_view> FILE_WORDS[] = {
-        {U"מס'", "מספר"}, {U"מס׳", "מספר"}, {U"מס.", "מספר"}, {U"מספר", "מספר"}, {U"תיק", "תיק"}};
+        {U"מס'", "מספר"},       {U"מס׳", "מספר"}, {U"מס.", "מספר"},
+        {U"מספר", "מספר"},      {U"תיק", "תיק"},  {U"חשבונית מס", "חשבונית מס"},
+        {U"חשבונית", "חשבונית"}};
     // A letter may be glued before the word: "ותיק 5678/2022".
     for (size_t word = start; word <= start + (text::among(U"ובלמשכ", chars[start]) ? 1 : 0); ++word) {
         for (const auto & [written, spoken] : FILE_WORDS) {

@@ -413,6 +413,19 @@ void Dispatch::phrase() {
         if (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
         }
+        // A file's number with a slash is said as its two numbers: "№ 123/45" ნომერი ას ოცდასამი
+        // ორმოცდახუთი.
+        if (const size_t slash = rest.find('/'); a.words == "ნომერი" && slash != std::string_view::npos && slash >= 1 &&
+                                                 slash <= 6 && rest.size() - slash >= 2 && rest.size() - slash <= 7 &&
+                                                 common::all_ascii_digits(rest.substr(0, slash)) &&
+                                                 common::all_ascii_digits(rest.substr(slash + 1))) {
+            const std::optional<std::string> first = graph_utils::cardinal(rest.substr(0, slash));
+            const std::optional<std::string> second = graph_utils::cardinal(rest.substr(slash + 1));
+            if (first && second) {
+                readings.emplace_back(phrase_name(std::string(a.words) + " " + *first + " " + *second), 0);
+                continue;
+            }
+        }
         std::string words;
         const graph_utils::Accepted n = graph_utils::number_into(rest, words);
         // A policy's or a file's number of seven digits or more is said digit by digit: "№ 12345678"

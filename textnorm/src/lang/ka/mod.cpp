@@ -1168,7 +1168,8 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
              return common::glue_spaced_ranges(c,
                                                {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
          },
-         common::bracketed_count_apart, kilometre_posts, common::alternating_volts});
+         common::bracketed_count_apart, kilometre_posts, common::alternating_volts,
+         [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }});
 }
 
 std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {

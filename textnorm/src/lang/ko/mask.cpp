@@ -87,7 +87,8 @@ const Lead & lead() {
         t.add_first(bit(ELECTRONIC), taggers::electronic::cc_cues());
         t.add_first(bit(WHITELIST), taggers::whitelist::table());
         t.add_first(bit(WHITELIST), taggers::measure::unit_table());
-        t.add(bit(WHITELIST), U"\u2605Q|\u2212\u00BD\u00BC\u00BE\u2264\u2265<>#\u2116\u00A7~\u25B2\u25BCdD");
+        t.add(bit(WHITELIST),
+              U"\u2605Q|\u2212\u00BD\u00BC\u00BE\u2153\u2154\u2264\u2265<>#\u2116\u00A7~\u25B2\u25BCdD");
         return t;
     }();
     return table;

@@ -138,7 +138,7 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             // A run of stars is a word of its own, as a rating reads it ("★★★★☆,"); so is a
             // vulgar fraction ("½마리").
             const bool stars = chars[start] == U'★';
-            const auto vulgar = [](char32_t c) { return c == U'½' || c == U'¼' || c == U'¾'; };
+            const auto vulgar = [](char32_t c) { return text::among(U"½¼¾⅓⅔", c); };
             // A tilde between a word and a number is a range's, not the word's ("4,500만~5,500만");
             // so is one that opens a range after a number or a counter, a word of its own before
             // marks ("1,299원~,"), and so are the arrow of a route ("서울→부산"), a tilde between
@@ -367,8 +367,57 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
            (said_closed(second) ? "과" : "와") + " 같지 않다";
 }
 
+// The text with a price in won per unit said with the unit first ("1,589원/L" as
+// "리터당 1,589원"); nothing when it holds none.
+std::optional<std::u32string> per_unit_prices(std::u32string_view chars) {
+    static constexpr std::pair<std::u32string_view, std::u32string_view> UNITS[] = {
+        {U"kWh", U"킬로와트시"}, {U"kg", U"킬로그램"}, {U"km", U"킬로미터"}, {U"m²", U"제곱미터"}, {U"㎡", U"제곱미터"},
+        {U"㎏", U"킬로그램"},    {U"L", U"리터"},      {U"l", U"리터"},      {U"ℓ", U"리터"},      {U"g", U"그램"},
+        {U"m", U"미터"},         {U"h", U"시간"},      {U"시간", U"시간"},   {U"개", U"개"},       {U"명", U"명"},
+        {U"박", U"박"},          {U"일", U"일"},       {U"월", U"월"},       {U"회", U"회"},       {U"인", U"인"}};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"원/"); at != std::u32string_view::npos; at = chars.find(U"원/", at + 2)) {
+        size_t start = at;
+        while (start > copied && (is_ascii_digit(chars[start - 1]) || text::among(U",.만천억", chars[start - 1]))) {
+            --start;
+        }
+        if (start == at || !is_ascii_digit(chars[start]) || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+            continue;
+        }
+        for (const auto & [written, spoken] : UNITS) {
+            const size_t end = at + 2 + written.size();
+            if (chars.substr(at + 2, written.size()) != written ||
+                (end < chars.size() && (common::is_ascii_letter(chars[end]) || is_ascii_digit(chars[end])))) {
+                continue;
+            }
+            // A word of Hangul after the slash ends there, a particle aside ("원/개에").
+            if (is_hangul_syllable(written[0]) && end < chars.size() && is_hangul_syllable(chars[end]) &&
+                !text::among(U"에이로은는을의", chars[end])) {
+                continue;
+            }
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, start - copied))
+                .append(spoken)
+                .append(U"당 ")
+                .append(chars.substr(start, at + 1 - start));
+            copied = end;
+            break;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 class Ko : public pipeline::Grammar {
   public:
+    std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
+        return per_unit_prices(text);
+    }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
           formula_({"이퀄", "제곱", "세제곱", nullptr, false, true}, NOT_EQUAL_WEIGHT),

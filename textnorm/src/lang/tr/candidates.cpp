@@ -102,11 +102,13 @@ bool starts_with_at(std::u32string_view chars, size_t at, std::u32string_view pr
     return chars.substr(at, prefix.size()) == prefix;
 }
 
-// Where a number with one capital written onto it ends when it stands at s beside a seat,
-// gate, row or runway word ("23A koltuk", "Pist 27L"), else 0: the letter is no amper or litre.
+// Where a number with one capital written onto it ends when it stands at s beside a seat, gate,
+// row, runway, flat, platform or block word ("23A koltuk", "Pist 27L", "Daire 12A"), else 0: the
+// letter is no amper or litre.
 size_t seat_end(std::u32string_view chars, size_t s) {
-    static constexpr std::u32string_view WORDS[] = {U"koltuk", U"Koltuk", U"pist", U"Pist", U"kapı", U"Kapı", U"sıra",
-                                                    U"Sıra"};
+    static constexpr std::u32string_view WORDS[] = {U"koltuk", U"Koltuk", U"pist", U"Pist",  U"kapı",
+                                                    U"Kapı",   U"sıra",   U"Sıra", U"daire", U"Daire",
+                                                    U"peron",  U"Peron",  U"blok", U"Blok"};
     if (s > 0 && is_digit(chars[s - 1])) {
         return 0;
     }

@@ -197,7 +197,8 @@ std::vector<std::string> numbers(std::string_view text) {
 
 namespace {
 
-constexpr std::string_view PER_HOUR = " bölü saat";
+// A rate per hour or per day and the word said before its number.
+constexpr std::pair<std::string_view, std::string_view> PER_TIME[] = {{" bölü saat", "saatte"}, {" bölü gün", "günde"}};
 
 std::vector<std::string> unit_readings(std::string_view text) {
     std::vector<std::string> out;
@@ -266,11 +267,14 @@ std::vector<std::string> readings(std::string_view text) {
         }
         return out;
     }
-    // A speed per hour is said per hour first: "120 km/sa" saatte yüz yirmi kilometre.
+    // A speed per hour is said per hour first: "120 km/sa" saatte yüz yirmi kilometre; so is a
+    // dose per day ("5 mg/gün" günde beş miligram).
     std::vector<std::string> out = unit_readings(text);
     for (std::string & r : out) {
-        if (common::ends_with(r, PER_HOUR)) {
-            r = "saatte " + r.substr(0, r.size() - PER_HOUR.size());
+        for (const auto & [per, word] : PER_TIME) {
+            if (common::ends_with(r, per)) {
+                r = std::string(word) + " " + r.substr(0, r.size() - per.size());
+            }
         }
     }
     return out;
@@ -320,9 +324,11 @@ std::optional<std::string> simple_tag(std::string_view text) {
         if (graph_utils::is_positive(digits)) {
             std::string out = "name: \"";
             std::string_view reading = unit.reading;
-            if (common::ends_with(reading, PER_HOUR)) {
-                out.append("saatte").append(common::NBSP);
-                reading.remove_suffix(PER_HOUR.size());
+            for (const auto & [per, word] : PER_TIME) {
+                if (common::ends_with(reading, per)) {
+                    out.append(word).append(common::NBSP);
+                    reading.remove_suffix(per.size());
+                }
             }
             if (!sign.empty()) {
                 out.append("eksi").append(common::NBSP);

@@ -842,3 +842,74 @@ std::optional<std::u32string> kilometre_posts(std::u32string_view chars) {
 }
 
 }  // namespace talvex_textnorm::lang::tr
+
+namespace talvex_textnorm::lang::tr {
+
+std::optional<std::u32string> written_marks(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto put = [&](size_t at, size_t end, std::u32string_view words) {
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(words);
+        copied = end;
+    };
+    const auto word_before = [&](size_t at) { return at > 0 && common::is_alphanumeric(chars[at - 1]); };
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        // A diameter's sign before its number: "Ø12" fi on iki.
+        if ((c == U'Ø' || c == U'⌀') && !word_before(i)) {
+            const size_t d = common::char_at(chars, i + 1) == ' ' ? i + 2 : i + 1;
+            if (common::is_ascii_digit(common::char_at(chars, d))) {
+                put(i, d, U"fi ");
+            }
+            continue;
+        }
+        // A kilometre post written before its number ("km 123'te"), after no amount.
+        if ((c == 'k' || c == 'K') && common::char_at(chars, i + 1) == 'm' && common::char_at(chars, i + 2) == ' ' &&
+            common::is_ascii_digit(common::char_at(chars, i + 3)) && !word_before(i) &&
+            !(i >= 2 && chars[i - 1] == ' ' && common::is_ascii_digit(chars[i - 2]))) {
+            put(i, i + 2, U"kilometre");
+            i += 2;
+            continue;
+        }
+        // A rising range of ordinals before a word ("1-3. sınıflar", "1.-3. sınıflar") as two
+        // ordinals joined by ila.
+        if (!common::is_ascii_digit(c) ||
+            (i > 0 && (common::is_alphanumeric(chars[i - 1]) || text::among(U".,:/-\u2013", chars[i - 1])))) {
+            continue;
+        }
+        const size_t first_end = common::digit_run_end(chars, i);
+        // A flat's or a platform's letter written onto its number stands apart: "4b peronu".
+        if (first_end - i <= 4 && text::among(U"abcd", common::char_at(chars, first_end)) &&
+            !common::is_alphanumeric(common::char_at(chars, first_end + 1))) {
+            put(first_end, first_end, U" ");
+            i = first_end;
+            continue;
+        }
+        size_t dash = first_end + (common::char_at(chars, first_end) == '.' ? 1 : 0);
+        const char32_t mark = common::char_at(chars, dash);
+        const size_t second_end = mark == '-' || mark == U'\u2013' ? common::digit_run_end(chars, dash + 1) : dash + 1;
+        if (first_end - i > 3 || second_end == dash + 1 || second_end - dash - 1 > 3 ||
+            common::char_at(chars, second_end) != '.' || common::char_at(chars, second_end + 1) != ' ' ||
+            !text::is_lowercase(common::char_at(chars, second_end + 2))) {
+            i = first_end - 1;
+            continue;
+        }
+        const std::u32string_view first = chars.substr(i, first_end - i);
+        const std::u32string_view second = chars.substr(dash + 1, second_end - dash - 1);
+        if (first.size() > second.size() || (first.size() == second.size() && first >= second)) {
+            i = second_end;
+            continue;
+        }
+        put(i, second_end, std::u32string(first) + U". ila " + std::u32string(second));
+        i = second_end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::tr

@@ -111,6 +111,12 @@ std::optional<std::u32string> hex_suffixes(std::u32string_view chars);
 // "23. kilometre", "23. km'de" as "23. kilometrede"); nothing when it holds none.
 std::optional<std::u32string> kilometre_posts(std::u32string_view chars);
 
+// The text with a diameter's sign before a number as "fi" ("Ø12"), a kilometre post's "km"
+// before its number written out ("km 123"), a letter after a number apart from it ("4b"), and
+// a rising range of ordinals before a word as two ordinals ("1-3. sınıflar" as "1. ila 3.
+// sınıflar"); nothing when it holds none.
+std::optional<std::u32string> written_marks(std::u32string_view chars);
+
 class Turkish : public pipeline::Grammar {
   public:
     Turkish();
@@ -146,7 +152,7 @@ class Turkish : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::apertures(c, U',', U""); },
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); },
-             common::dashed_number_row, kilometre_posts, common::alternating_volts});
+             common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts});
     }
 
   private:

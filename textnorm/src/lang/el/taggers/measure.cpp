@@ -53,6 +53,12 @@ number::Words counted_number(std::string_view number, Gender gender) {
     if (const number::Words words = decimal::whole_number(number)) {
         return inflect(*words, gender);
     }
+    // Grouped thousands before the decimal comma: 1 234,5 kWh, 1.234,5 kg.
+    const size_t mark = number.rfind(',');
+    if (mark != std::string_view::npos && number.find_first_of(". ") < mark &&
+        common::only_ascii_digits(number.substr(mark + 1)) && decimal::grouped(number.substr(0, mark))) {
+        return decimal::decimal_unmodified(number);
+    }
     return decimal::decimal_core(number);
 }
 

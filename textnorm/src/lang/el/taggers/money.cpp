@@ -95,7 +95,7 @@ struct PerUnit {
     std::string_view suffix;
     std::string_view phrase;
 };
-constexpr std::array<PerUnit, 22> PER_UNIT = {{{"/h", "την ώρα"},
+constexpr std::array<PerUnit, 24> PER_UNIT = {{{"/h", "την ώρα"},
                                                {"/hr", "την ώρα"},
                                                {"/ώρα", "την ώρα"},
                                                {"/ημέρα", "την ημέρα"},
@@ -103,6 +103,8 @@ constexpr std::array<PerUnit, 22> PER_UNIT = {{{"/h", "την ώρα"},
                                                {"/night", "τη νύχτα"},
                                                {"/kWh", "ανά κιλοβατώρα"},
                                                {"/l", "το λίτρο"},
+                                               {"/lt", "το λίτρο"},
+                                               {"/λτ", "το λίτρο"},
                                                {"/λίτρο", "το λίτρο"},
                                                {"/kg", "ανά κιλό"},
                                                {"/κιλό", "ανά κιλό"},
@@ -364,6 +366,12 @@ number::Words currency_amount(std::string_view amount, Kind kind, std::string_vi
             const std::string_view minor = amount.substr(mark + 1);
             if (!minor.empty() && minor.size() <= 2 && common::all_ascii_digits(minor)) {
                 return minor_amount(amount.substr(0, mark), minor, kind);
+            }
+            // Three decimals are no cents (a fuel price of 1,899 €).
+            if (minor.size() == 3 && amount[mark] == ',' && common::all_ascii_digits(minor)) {
+                if (const number::Words words = decimal::decimal_core(amount)) {
+                    return *words + " " + std::string(plural);
+                }
             }
         }
         if (!amount.empty()) {

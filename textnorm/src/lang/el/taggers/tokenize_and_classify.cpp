@@ -416,11 +416,20 @@ number::Words minute_mark(std::u32string_view chars, size_t p, std::string_view 
     return in_phase(added.empty() ? *minute : *minute + " συν " + *extra);
 }
 
-// An order's, a booking's, a parcel's, a contract's or an account's number of six digits or
+// An order's, a booking's, a parcel's, a contract's, an account's or a pet's chip number of six digits or
 // more after its word, digit by digit, ending at `e`: "Αριθμός αποστολής: 1234567890" ένα δύο τρία ...
 number::Words order_number(std::u32string_view chars, size_t p, size_t e) {
     static constexpr std::array<std::string_view, 10> DIGITS = {"μηδέν", "ένα", "δύο",  "τρία", "τέσσερα",
                                                                 "πέντε", "έξι", "επτά", "οκτώ", "εννέα"};
+    // So is a code's group of two digits after a group of digits set apart, a comma between
+    // them ("ISBN 978-960-16-…" given as "9 7 8, 9 6 0, 1 6, …"): ένα έξι.
+    const size_t before = p >= 3 && chars[p - 3] == ' ' ? p - 3 : p - 2;  // the comma may stand apart
+    const size_t after = common::char_at(chars, e) == ' ' ? e + 1 : e;
+    if (e == p + 3 && p >= 6 && chars.substr(p - 2, 2) == U", " && common::is_ascii_digit(chars[before - 1]) &&
+        chars[before - 2] == ' ' && common::is_ascii_digit(chars[before - 3]) && common::char_at(chars, after) == ',' &&
+        common::is_ascii_digit(chars[p]) && chars[p + 1] == ' ' && common::is_ascii_digit(chars[p + 2])) {
+        return std::string(DIGITS[chars[p] - '0']) + " " + std::string(DIGITS[chars[p + 2] - '0']);
+    }
     // So is a chemical's CAS number: "CAS 7647-14-5" επτά έξι τέσσερα επτά, ένα τέσσερα, πέντε.
     if (const std::optional<common::DigitWords> cas = common::cas_number(chars, p, DIGITS); cas && cas->end == e) {
         return cas->words;
@@ -428,7 +437,8 @@ number::Words order_number(std::u32string_view chars, size_t p, size_t e) {
     const std::optional<common::DigitWords> id = common::identifier_digits(
         chars, p,
         {U"αποστολής:", U"κράτησης:", U"κράτησης", U"παραγγελίας:", U"παρακολούθησης:", U"παρακολούθησης", U"πελάτη:",
-         U"συμβολαίου", U"συμβολαίου:", U"λογαριασμού", U"λογαριασμού:", U"ΑΦΜ", U"ΑΦΜ:", U"ΑΜΚΑ", U"ΑΜΚΑ:"},
+         U"συμβολαίου", U"συμβολαίου:", U"λογαριασμού", U"λογαριασμού:", U"ΑΦΜ", U"ΑΦΜ:", U"ΑΜΚΑ", U"ΑΜΚΑ:",
+         U"μικροτσίπ", U"μικροτσίπ:", U"Μικροτσίπ", U"Μικροτσίπ:"},
         DIGITS);
     return id && id->end == e && e - p >= 6 ? number::Words(id->words) : std::nullopt;
 }
@@ -536,12 +546,13 @@ number::Words game_score(std::u32string_view chars, size_t p, std::string_view t
     return number::cardinal_pair(text, "-", " προς ");
 }
 
-// A seat, gate or runway with its letter after its word ("θέση 23A", "διάδρομος 27L"): the
+// A seat, gate, runway, flat or platform with its letter after its word ("θέση 23A", "διάδρομος 27L"): the
 // number and the letter, which is no unit.
 number::Words seat_number(std::u32string_view chars, size_t p, std::string_view text) {
-    static const std::u32string_view WORDS[] = {U"θέση",  U"Θέση",  U"κάθισμα",   U"Κάθισμα",   U"σειρά",
-                                                U"Σειρά", U"πύλη",  U"Πύλη",      U"διάδρομος", U"Διάδρομος",
-                                                U"διάδρομο", U"Διάδρομο"};
+    static const std::u32string_view WORDS[] = {U"θέση",     U"Θέση",      U"κάθισμα",    U"Κάθισμα",    U"σειρά",
+                                                U"Σειρά",    U"πύλη",      U"Πύλη",       U"διάδρομος",  U"Διάδρομος",
+                                                U"διάδρομο", U"Διάδρομο",  U"διαμέρισμα", U"Διαμέρισμα", U"αποβάθρα",
+                                                U"Αποβάθρα", U"πλατφόρμα", U"Πλατφόρμα"};
     if (text.size() < 2 || text.back() < 'A' || text.back() > 'Z' || !word_before(chars, p, WORDS)) {
         return std::nullopt;
     }
@@ -1345,7 +1356,8 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         }
         const std::string & S = span.text;
         const bool national_phone = digit_start && !span.has_colon && !span.has_hyphen && S.size() >= 10;
-        if (digit_start && span.has_hyphen && common::cas_number(chars, s, {})) {
+        if ((digit_start && span.has_hyphen && common::cas_number(chars, s, {})) ||
+            (digit_start && e == s + 3 && span.blanks == 1)) {
             push_words(out, e, 1.05, ORDER_NUMBER, order_number(chars, s, e));
         }
         if (digit_start && !span.has_non_digit) {

@@ -227,6 +227,26 @@ public:
         push_minutes_seconds(s, s + 2, sec, sec + 2);
     }
 
+    // A track's length after its word, no clock time: "再生時間4:32" 四分三十二秒.
+    bool length(size_t s) {
+        static constexpr std::u32string_view WORDS[] = {U"再生時間", U"演奏時間", U"収録時間"};
+        size_t word_end = s;
+        while (word_end > 0 && text::among(U" :：は", chars_[word_end - 1]) && s - word_end < 2) {
+            --word_end;
+        }
+        const size_t colon = cardinal::digit_run_end(chars_, s);
+        const size_t sec = colon + 1;
+        if (colon - s > 2 || char_at(chars_, sec) > '5' || !is_ascii_digit(char_at(chars_, sec)) ||
+            cardinal::digit_run_end(chars_, sec) != sec + 2 || char_at(chars_, sec + 2) == ':' ||
+            std::none_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+                return word_end >= w.size() && chars_.substr(word_end - w.size(), w.size()) == w;
+            })) {
+            return false;
+        }
+        push_minutes_seconds(s, colon, sec, sec + 2);
+        return true;
+    }
+
     // A gap to another racer after its plus, no clock time: "+0:42" 四十二秒, "+1:05" 一分五秒.
     bool gap(size_t s) {
         const std::optional<common::RaceDuration> found = s > 0 ? common::plus_race_gap(chars_, s - 1) : std::nullopt;
@@ -402,7 +422,7 @@ template <class S> void Time::spans(std::u32string_view chars, size_t p, S & sin
         reader.primes(p);
         return;
     } else if (after == ':') {
-        if (reader.gap(p)) {
+        if (reader.gap(p) || reader.length(p)) {
             return;
         }
         reader.race(p);

@@ -76,11 +76,15 @@ bool after_number(std::u32string_view chars, size_t p) {
            (text::among(U"万億兆", c) && p >= 2 && is_ascii_digit(chars[p - 2]));
 }
 
-// Whether an ASCII letter or digit goes on a symbol that ends in a letter ("5W1H", "4th").
+// Whether an ASCII letter or digit goes on a symbol that ends in a letter ("5W1H", "4th"), or
+// a capital alone stands before a room's, a building's or a seat's counter ("12A号室" has no ampere).
 bool runs_on(std::u32string_view chars, const text::PrefixMatch & m) {
     const char32_t next = cardinal::char_at(chars, m.end);
-    return common::is_ascii_letter(chars[m.end - 1]) &&
-           (common::is_ascii_letter(next) || cardinal::is_ascii_digit(next));
+    const char32_t last = chars[m.end - 1];
+    if (m.row->key.size() == 1 && last >= 'A' && last <= 'Z' && text::among(U"号棟番列席室階", next)) {
+        return true;
+    }
+    return common::is_ascii_letter(last) && (common::is_ascii_letter(next) || cardinal::is_ascii_digit(next));
 }
 
 }  // namespace

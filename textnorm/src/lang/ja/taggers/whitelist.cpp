@@ -17,12 +17,13 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
         sink.push(p + 1, weight, 0, [&](std::string & out) { common::field(out, "name", "マイナス"); });
         return;
     }
-    // Latin and Greek, the signs of infinity, comparison and root, the full-width equals too.
-    if (p >= chars.size() || chars[p] < 33 || (chars[p] > 969 && !text::among(U"∞≈≠≤≥＝√", chars[p]))) {
+    // Latin and Greek, the signs of infinity, comparison and root, the full-width equals and the
+    // thirds too.
+    if (p >= chars.size() || chars[p] < 33 || (chars[p] > 969 && !text::among(U"∞≈≠≤≥＝√⅓⅔", chars[p]))) {
         return;
     }
     // A vulgar fraction after a whole number is joined to it with と ("1½" 一と二分の一).
-    const bool mixed = p > 0 && text::is_digit(chars[p - 1]) && text::among(U"½¼¾", chars[p]);
+    const bool mixed = p > 0 && text::is_digit(chars[p - 1]) && text::among(U"½¼¾⅓⅔", chars[p]);
     for (const text::PrefixMatch & m : WHITELIST().prefix_matches(chars, p)) {
         if (m.end > p) {
             sink.push(m.end, weight + m.row->weight, 0, [&](std::string & out) {

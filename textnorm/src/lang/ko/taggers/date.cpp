@@ -461,7 +461,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     if (!digit && c != U'기') {
         // A weekday's letter written onto a number is a counter: "5화" is an episode, "½일"
         // half a day.
-        if (start == 0 || !(is_ascii_digit(chars[start - 1]) || text::among(U"½¼¾", chars[start - 1]))) {
+        if (start == 0 || !(is_ascii_digit(chars[start - 1]) || text::among(U"½¼¾⅓⅔", chars[start - 1]))) {
             weekdays_alone(chars, start, out);
         }
         return;

@@ -53,6 +53,11 @@ bool minutes_at(Chars chars, size_t at) {
 // A unit symbol that ends in a letter and runs on into a digit is part of a code ("H1N1"
 // has no newton, "5W1H" no watt); hours run on into minutes ("2h15m").
 bool runs_on(Chars chars, const text::PrefixMatch & m) {
+    // A capital before a building's, a flat's or a seat's counter is a letter: "12A동" has no ampere.
+    if (m.row->key.size() == 1 && chars[m.end - 1] >= 'A' && chars[m.end - 1] <= 'Z' &&
+        text::among(U"동호번열층석관", char_at(chars, m.end))) {
+        return true;
+    }
     return common::is_ascii_letter(chars[m.end - 1]) && is_ascii_digit(char_at(chars, m.end)) &&
            !(m.row->key == "h" && minutes_at(chars, m.end));
 }

@@ -386,13 +386,20 @@ void race_time(Chars chars, size_t start, size_t colon, SpanCallback report) {
     const std::optional<common::RaceDuration> plus_gap =
         start > 0 ? common::plus_race_gap(chars, start - 1) : std::nullopt;
     const bool gap = plus_gap && plus_gap->hours == 0;
-    if (!decimal && !pace && !past_hours && !gap) {
+    // A track's or a film's length after its word: "재생 시간 4:32" 사분 삼십이초.
+    static constexpr std::u32string_view LENGTH_WORDS[] = {U"재생 시간", U"재생시간", U"곡 길이"};
+    const size_t word_end = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    const bool length = !is_ascii_digit(char_at(chars, point)) && char_at(chars, point) != ':' &&
+                        std::any_of(std::begin(LENGTH_WORDS), std::end(LENGTH_WORDS), [&](std::u32string_view w) {
+                            return word_end >= w.size() && chars.substr(word_end - w.size(), w.size()) == w;
+                        });
+    if (!decimal && !pace && !past_hours && !gap && !length) {
         return;
     }
     const size_t end = decimal ? digit_run_end(chars, point + 1) : pace ? point + 3 : point;
     const bool whole_minute = !decimal && chars[colon + 1] == '0' && chars[colon + 2] == '0';
     const bool no_minute = gap && !whole_minute && colon - start == 1 && chars[start] == '0';
-    report(end, 0, false, [&](std::string & out) {
+    report(end, length ? -100000 : 0, false, [&](std::string & out) {
         out += "minutes: \"";
         if (!no_minute) {
             cardinal::push_reading(chars, start, colon, out);

@@ -108,8 +108,11 @@ void per_unit(Chars chars, size_t start, Spans & result) {
 // A vulgar fraction ("½" 이분의 일), after a whole number with 과 or 와 as its last digit
 // takes ("1½" 일 과 이분의 일, "2½" 이 와 이분의 일).
 void vulgar(Chars chars, size_t start, Spans & result) {
-    static constexpr std::pair<char32_t, std::string_view> FRACTIONS[] = {
-        {U'½', "이분의\u00A0일"}, {U'¼', "사분의\u00A0일"}, {U'¾', "사분의\u00A0삼"}};
+    static constexpr std::pair<char32_t, std::string_view> FRACTIONS[] = {{U'½', "이분의\u00A0일"},
+                                                                          {U'¼', "사분의\u00A0일"},
+                                                                          {U'¾', "사분의\u00A0삼"},
+                                                                          {U'⅓', "삼분의\u00A0일"},
+                                                                          {U'⅔', "삼분의\u00A0이"}};
     for (const auto & fraction : FRACTIONS) {
         if (chars[start] != fraction.first) {
             continue;
@@ -158,7 +161,8 @@ void bound(Chars chars, size_t start, Spans & result) {
     const size_t which = c == U'≤' ? 0 : c == U'≥' ? 1 : c == '<' ? 2 : 3;
     std::string text;
     graph_utils::name_field(text, words + (age ? "\u00A0세" : "") + std::string(WORDS[which]));
-    graph_utils::add(result, end, std::move(text), 0);
+    // A decimal glued to the sign is cheaper than the decimal alone ("p<0.05").
+    graph_utils::add(result, end, std::move(text), end > run && !age && from == start + 1 ? -100000 : 0);
 }
 
 // A number after a sign said with it: "#1" and "№ 7" 번호 일, "§ 5" 제오절, and an open tilde

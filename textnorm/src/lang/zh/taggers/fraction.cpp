@@ -179,7 +179,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
     quarter(chars, p, sink);
     if (is_ascii_digit(c)) {
         const size_t run = digit_run_end(chars, p);
-        if (run >= n || !text::among(DIGIT_FOLLOWERS, chars[run])) {
+        // A code's digits are no numerator ("发票号2024/117").
+        if (run >= n || !text::among(DIGIT_FOLLOWERS, chars[run]) || cardinal::digit_string_end(chars, p) == run ||
+            (p > 0 && is_ascii_digit(chars[p - 1]))) {
             return;
         }
     } else if (!text::among(STARTS, c)) {

@@ -15,30 +15,54 @@ namespace talvex_textnorm::lang::zh::taggers::measure {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 30> FURTHER_UNITS = {{
-    {"ms", "毫秒"},  {"m²", "平方米"},      {"m2", "平方米"},    {"m³", "立方米"},    {"mbps", "兆比特每秒"},
-    {"mg", "毫克"},  {"mhz", "兆赫兹"},     {"mi2", "平方英里"}, {"mi²", "平方英里"}, {"mi", "英里"},
-    {"min", "分钟"}, {"ml", "毫升"},        {"mm2", "平方毫米"}, {"mm²", "平方毫米"}, {"mol", "摩尔"},
-    {"mpa", "兆帕"}, {"mph", "英里每小时"}, {"mm", "毫米"},      {"mv", "毫伏"},      {"mw", "毫瓦"},
+constexpr std::array<std::pair<std::string_view, std::string_view>, 31> FURTHER_UNITS = {{
+    {"ms", "毫秒"},
+    {"m²", "平方米"},
+    {"m2", "平方米"},
+    {"m³", "立方米"},
+    {"mbps", "兆比特每秒"},
+    {"mg", "毫克"},
+    {"mhz", "兆赫兹"},
+    {"mi2", "平方英里"},
+    {"mi²", "平方英里"},
+    {"mi", "英里"},
+    {"min", "分钟"},
+    {"ml", "毫升"},
+    {"mm2", "平方毫米"},
+    {"mm²", "平方毫米"},
+    {"mol", "摩尔"},
+    {"mpa", "兆帕"},
+    {"mph", "英里每小时"},
+    {"mpg", "英里每加仑"},
+    {"mm", "毫米"},
+    {"mv", "毫伏"},
+    {"mw", "毫瓦"},
     // A battery's charge and clock and refresh rates as they are written ("4500mAh", "3.2GHz",
     // "120Hz").
-    {"mAh", "毫安时"}, {"GHz", "吉赫兹"},   {"MHz", "兆赫兹"},   {"kHz", "千赫兹"}, {"Hz", "赫兹"},
+    {"mAh", "毫安时"},
+    {"GHz", "吉赫兹"},
+    {"MHz", "兆赫兹"},
+    {"kHz", "千赫兹"},
+    {"Hz", "赫兹"},
     // The second squared of an acceleration ("9.8m/s²").
     {"s²", "二次方秒"},
     // Litres ("1.5L", "500mL", "5mg/L").
-    {"L", "升"}, {"l", "升"}, {"mL", "毫升"}, {"dL", "分升"},
+    {"L", "升"},
+    {"l", "升"},
+    {"mL", "毫升"},
+    {"dL", "分升"},
 }};
 
 // Counted words after which two rising numbers joined by "-" or "~" are a range ("3-5个",
 // "30-40岁", "1-5月"), read with 到; a score ("3-1") has none after it.
 // The range takes the word in, as a time or a measure would otherwise take the second number
 // with it ("25-30分钟").
-constexpr std::array<std::u32string_view, 61> COUNTED = {
-    U"个", U"人",   U"名",   U"天",   U"岁",   U"周",   U"次",   U"件",   U"种",     U"家", U"位", U"只", U"条",
-    U"本", U"倍",   U"小时", U"分钟", U"秒",   U"米",   U"公里", U"公斤", U"千克",   U"克", U"吨", U"度", U"层",
-    U"辆", U"台",   U"所",   U"项",   U"场",   U"篇",   U"部",   U"座",   U"张",     U"成", U"届", U"级", U"元",
-    U"块", U"美元", U"欧元", U"点",   U"月",   U"时",   U"页",   U"章",   U"勺",     U"杯", U"碗", U"片", U"颗",
-    U"粒", U"根",   U"瓶",   U"毫米", U"厘米", U"千米", U"毫升", U"升",   U"平方米",
+constexpr std::array<std::u32string_view, 64> COUNTED = {
+    U"个", U"人",   U"名",   U"天",   U"岁",   U"周",   U"次",   U"件",   U"种",     U"家", U"位", U"只",   U"条",
+    U"本", U"倍",   U"小时", U"分钟", U"秒",   U"米",   U"公里", U"公斤", U"千克",   U"克", U"吨", U"度",   U"层",
+    U"辆", U"台",   U"所",   U"项",   U"场",   U"篇",   U"部",   U"座",   U"张",     U"成", U"届", U"级",   U"元",
+    U"块", U"美元", U"欧元", U"点",   U"月",   U"时",   U"页",   U"章",   U"勺",     U"杯", U"碗", U"片",   U"颗",
+    U"粒", U"根",   U"瓶",   U"毫米", U"厘米", U"千米", U"毫升", U"升",   U"平方米", U"区", U"站", U"号线",
 };
 
 // The counted word at `at`, or an empty one.
@@ -560,9 +584,24 @@ void per_units(Chars chars, size_t at, Found && found) {
     if (chars[at + 1] == U'h' && (at + 2 == chars.size() || !common::is_ascii_letter(chars[at + 2]))) {
         found("小时", at + 2);
     }
+    // A dose per day or per time ("5mg/日", "5mg/次"), also after a unit ("5mg/kg/日" 五毫克每千克每日,
+    // "5mg/kg/d").
+    const auto day_at = [&](size_t p) -> std::string {
+        const char32_t c = common::char_at(chars, p);
+        if (text::among(U"日天次", c)) {
+            return text::encode_utf8(chars.substr(p, 1));
+        }
+        return c == U'd' && !common::is_ascii_letter(common::char_at(chars, p + 1)) ? "日" : "";
+    };
+    if (const std::string day = day_at(at + 1); !day.empty() && chars[at + 1] != U'd') {
+        found(day, at + 2);
+    }
     for (const text::PrefixMatch & m : all_units().prefix_matches(chars, at + 1)) {
         if (m.end > at + 1 && (m.end == chars.size() || !common::is_ascii_letter(chars[m.end]))) {
             found(m.row->value, m.end);
+            if (const std::string day = common::char_at(chars, m.end) == U'/' ? day_at(m.end + 1) : ""; !day.empty()) {
+                found(m.row->value + "每" + day, m.end + 2);
+            }
         }
     }
 }
@@ -611,8 +650,10 @@ void readings(Chars chars, size_t q, bool decimals, Reading && reading) {
             dec.minus_count = s - q;
         }
     }
-    const size_t t = digit_run_end(chars, s);
-    if (t >= n || chars[t] != U'.' || !is_integer_part(chars.substr(s, t - s))) {
+    // The integer part may be grouped thousands ("1,234.5kWh").
+    const size_t grouped = cardinal::grouped_end(chars, s);
+    const size_t t = grouped > s ? grouped : digit_run_end(chars, s);
+    if (t >= n || chars[t] != U'.' || (grouped == s && !is_integer_part(chars.substr(s, t - s)))) {
         return;
     }
     dec.integer_start = s;
@@ -845,7 +886,11 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 const size_t u = unit_start(chars, x);
                 for (const text::PrefixMatch & m : all_units().prefix_matches(chars, u)) {
                     // A unit after a blank is a word of its own: "3 LG" holds no litre.
-                    if (m.end == x || (u > x && m.end < chars.size() && common::is_ascii_letter(chars[m.end])) ||
+                    // A capital alone before a room's or a building's counter is a letter: "12A室" has no ampere.
+                    const bool lettered = m.end == u + 1 && chars[u] >= U'A' && chars[u] <= U'Z' &&
+                                          text::among(U"号室栋座楼层排", common::char_at(chars, m.end));
+                    if (lettered || m.end == x ||
+                        (u > x && m.end < chars.size() && common::is_ascii_letter(chars[m.end])) ||
                         match_up(chars, u, m.end) || (m.end == u + 1 && chars[u] == U'L' && after_runway(chars, q))) {
                         continue;
                     }

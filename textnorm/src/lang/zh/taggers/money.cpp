@@ -314,7 +314,7 @@ void per_unit(Chars chars, size_t end, int64_t delta, Sink & sink, Write && mone
             field(t, "name", "每" + word);
         });
     };
-    if (text::among(U"晚天日人位次月年斤件个瓶盒箱袋份张平碗杯", chars[end + 1])) {
+    if (text::among(U"晚天日人位次月年斤件个瓶盒箱袋份张平碗杯升度吨", chars[end + 1])) {
         offer(end + 2, text::encode_utf8(chars.substr(end + 1, 1)));
     }
     for (const std::u32string_view word : {U"公里", U"公斤", U"小时", U"分钟"}) {

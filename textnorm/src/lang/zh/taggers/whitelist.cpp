@@ -176,14 +176,14 @@ bool rise_sign_at(Chars chars, size_t p) {
 }
 
 bool after_race_word(Chars chars, size_t p) {
-    static constexpr std::u32string_view WORDS[] = {U"用时", U"耗时", U"成绩", U"落后", U"领先"};
+    static constexpr std::u32string_view WORDS[] = {U"用时", U"耗时", U"成绩", U"落后", U"领先", U"时长"};
     return p >= 2 && std::find(std::begin(WORDS), std::end(WORDS), chars.substr(p - 2, 2)) != std::end(WORDS);
 }
 
 namespace {
 
-// A race's time or gap after its word, no clock time: "用时4:32:15" 四小时三十二分十五秒, "用时5:30"
-// 五分三十秒, "落后+0:42" 四十二秒 (the plus unsaid). Its end and its words, or none.
+// A race's time or gap or a track's length after its word, no clock time: "用时4:32:15" 四小时三十二分十五秒,
+// "用时5:30" 五分三十秒, "落后+0:42" 四十二秒 (the plus unsaid). Its end and its words, or none.
 std::optional<std::pair<size_t, std::string>> race_after_word(Chars chars, size_t p) {
     if (!after_race_word(chars, p)) {
         return std::nullopt;
@@ -354,6 +354,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (common::division_slash(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "除以"); });
     }
+    // A number's sign after it before a word is 号: "92#汽油" 九十二号汽油, "3#楼" 三号楼.
+    if (c == U'#' && p > 0 && is_ascii_digit(chars[p - 1]) && is_ideograph(common::char_at(chars, p + 1))) {
+        sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "号"); });
+    }
     // The sign of a hashtag or a mention: "#TTS" 井号TTS, "@user" 艾特user.
     if (common::tag_sign_at(chars, p)) {
         sink.offer(p + 1, -200000, [c](std::string & t) { field(t, "name", c == U'#' ? "井号" : "艾特"); });
@@ -379,7 +383,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
     }
     // A vulgar fraction, after a whole number with 又: "½" 二分之一, "1½" 一又二分之一.
     static constexpr std::pair<char32_t, std::u32string_view> VULGAR[] = {
-        {U'½', U"二分之一"}, {U'¼', U"四分之一"}, {U'¾', U"四分之三"}};
+        {U'½', U"二分之一"}, {U'¼', U"四分之一"}, {U'¾', U"四分之三"}, {U'⅓', U"三分之一"}, {U'⅔', U"三分之二"}};
     for (const auto & vulgar : VULGAR) {
         if (c == vulgar.first) {
             sink.offer(p + 1, 0, [&](std::string & t) {
