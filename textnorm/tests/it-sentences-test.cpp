@@ -687,13 +687,16 @@ TEST(ItalianSentences, Fractions) {
          "Servono tre quarti della somma, un terzo dei voti, due e un quarto e uno e due terzi; tre chilogrammi e tre "
          "quarti."},
         // An even split, not a fraction; other halves by a slash stay.
-        {"Le probabilità sono 50/50, si fa a 50/50.", "Le probabilità sono cinquanta e cinquanta, si fa a cinquanta e "
-                                                      "cinquanta."},
+        {"Le probabilità sono 50/50, si fa a 50/50.",
+         "Le probabilità sono cinquanta e cinquanta, si fa a cinquanta e "
+         "cinquanta."},
         // A score: a decimal one, a full one, one out of more than ten.
         {"Voto 4,5/5 e 8,7/10, 10/10 e 5/5 stelle.",
          "Voto quattro virgola cinque su cinque e otto virgola sette su "
          "dieci, dieci su dieci e cinque su cinque stelle."},
         {"15/20, 30/30 e 92/100", "quindici su venti, trenta su trenta e novantadue su cento"},
+        {"Media 3,7/4, al torneo 6,5/9 punti.",
+         "Media tre virgola sette su quattro, al torneo sei virgola cinque su nove punti."},
         // Odds after their name.
         {"Quota 5/2, quote 10/1", "Quota cinque a due, quote dieci a uno"},
         // A blood pressure after its name; a fraction after another word.

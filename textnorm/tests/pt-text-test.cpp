@@ -304,6 +304,8 @@ TEST(PortugueseText, Fractions) {
         {"Avaliação 4,5/5 e 8,7/10, 10/10 e 5/5 estrelas",
          "Avaliação quatro vírgula cinco de cinco e oito vírgula sete "
          "de dez, dez de dez e cinco de cinco estrelas"},
+        {"Média 3,7/4,0 e 6,5/9 pontos.",
+         "Média três vírgula sete de quatro vírgula zero e seis vírgula cinco de nove pontos."},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
         {"2023/25", "dois mil e vinte e três barra vinte e cinco"},

@@ -450,6 +450,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Nota 4,5/5 și 8,7/10, 10/10 și 100/100.",
          "Nota patru virgulă cinci din cinci și opt virgulă șapte din zece, "
          "zece din zece și o sută din o sută."},
+        {"Media 3,7/4, la turneu 6,5/9 puncte.",
+         "Media trei virgulă șapte din patru, la turneu șase virgulă cinci din nouă puncte."},
         // The doses of a day; a year of one digit makes no date.
         {"Schema 1-0-1 sau 1-1-1, de 2 ori pe zi.", "Schema unu, zero, unu sau unu, unu, unu, de două ori pe zi."},
         // A month on a label; without the leading zero the number of an act.
@@ -732,6 +734,9 @@ TEST(RoSentences, PrintedSentences) {
         {"La noapte, -3 °C la Brașov.", "La noapte, minus trei grade celsius la Brașov."},
         {"Chiria este de 850 €/lună.", "Chiria este de opt sute cincizeci de euro pe lună."},
         {"Preț: 3,99 lei/kg.", "Preț: trei lei și nouăzeci și nouă de bani pe kilogram."},
+        {"Benzina costă 1,899 €/l, motorina 7,459 lei/l.",
+         "Benzina costă unu virgulă opt sute nouăzeci și nouă euro pe litru, motorina șapte virgulă patru sute "
+         "cincizeci și nouă lei pe litru."},
         {"Benzina costă 7,45 lei/litru, camera 200 euro/noapte și 10 lei/bucată.",
          "Benzina costă șapte virgulă patruzeci și cinci lei pe litru, camera două sute de euro pe noapte și zece lei "
          "pe bucată."},

@@ -3445,4 +3445,10 @@ std::optional<std::u32string> sign_between_measures(std::u32string_view chars, s
 // sign after it ("9 - 3 - 2 - 1 = 3" stays, as do three: "10 - 3 - 2"). Nothing when the text holds none.
 std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 
+// The text with the slash between a decimal written with `mark` and a whole number ("6,5/9", a
+// grade or points over the scale) as `word`: one to three ASCII digits, the mark and one to three
+// digits, then one to three digits not begun by a zero; no letter, digit, mark, point or slash
+// before the first or after the second. Nothing when it holds none.
+std::optional<std::u32string> decimal_over_whole_as(std::u32string_view chars, char32_t mark, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common
