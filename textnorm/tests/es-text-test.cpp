@@ -203,6 +203,9 @@ TEST(SpanishText, Decimals) {
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.
         {"la versión 2.4.1 y 10.15.7.", "la versión dos punto cuatro punto uno y diez punto quince punto siete."},
+        {"Código HS 8471.30, saldo 1234.56.",
+         "Código HS ocho mil cuatrocientos setenta y uno punto treinta, saldo mil doscientos treinta y cuatro punto "
+         "cincuenta y seis."},
         // A version after its v; after its noun the v is not said.
         {"Instale v2.3.1 o la versión v10.0.4.",
          "Instale versión dos punto tres punto uno o la versión diez punto cero punto cuatro."},

@@ -86,6 +86,9 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
          "Écoutez quatre-vingt-dix-huit point cinq FM, version deux point dix ou "
          "trois point zéro cinq"},
         {"1.500 habitants", "mille cinq cents habitants"},
+        {"Code SH 8471.30, solde 1234.56.",
+         "Code SH huit mille quatre cent soixante et onze point trente, solde mille deux cent trente-quatre point "
+         "cinquante-six."},
         {"0.001 et 0.125", "zéro point zéro zéro un et zéro point cent vingt-cinq"},
         // Counts written short; 4K is a screen.
         {"10k abonnés, 1,2M de vues, 3M de likes et une télé 4K",
