@@ -495,6 +495,10 @@ TEST(PortugueseText, Money) {
         {"Custou 80 M€, com cláusula de 1.000 M€ e 1 M€ de prémio.",
          "Custou oitenta milhões de euros, com cláusula de mil milhões de euros e um milhão de euros de prémio."},
         {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
+        {"A gasolina custa 1,899 €/l; o prémio, 1,5 mil € ou 1,5 M€.",
+         "A gasolina custa um vírgula oitocentos e noventa e nove euros por litro; o prémio, um vírgula cinco mil "
+         "euros "
+         "ou um vírgula cinco milhões de euros."},
         {"Vale 1 £", "Vale uma libra esterlina"},
         // A feminine currency makes its count feminine, not the count of millions.
         {"Custa £200, £2.000, £21 ou £2 milhões.",
