@@ -1023,6 +1023,9 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Vedi rif. 12 a pag. 3; Rif. prot. n. 1234/2026 del 15/03/2026.",
          "Vedi riferimento dodici a pagina tre; Riferimento protocollo numero mille duecento trentaquattro barra "
          "duemila ventisei del quindici marzo duemila ventisei."},
+        {"Fattura n. 2024/117, prot. n. 123/45, via Roma n. 12/3.",
+         "Fattura numero duemila ventiquattro barra cento diciassette, protocollo numero cento ventitré barra "
+         "quarantacinque, via Roma numero dodici barra tre."},
         {"Ai sensi della legge n. 145/2018, il decreto 39/2015 è abrogato; scadenza 12/2020.",
          "Ai sensi della legge numero cento quarantacinque barra duemila diciotto, il decreto trentanove barra "
          "duemila quindici è abrogato; scadenza dicembre duemila venti."},
