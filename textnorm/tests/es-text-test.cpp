@@ -546,6 +546,8 @@ TEST(SpanishText, WhitelistAndWords) {
         {"EAN 4006381333931 y EAN 12",
          "EAN cuatro cero cero seis tres ocho uno tres tres tres nueve tres uno y EAN "
          "doce"},
+        {"Microchip 941000024567890.",
+         "Microchip nueve cuatro uno cero cero cero cero dos cuatro cinco seis siete ocho nueve cero."},
         // Roots glued to their number or spaced, a diameter and a times sign after a code.
         {"√16 = 4, ∛27 y √ 9",
          "raíz cuadrada de dieciséis es igual a cuatro, raíz cúbica de veintisiete y raíz "

@@ -576,6 +576,9 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "EAN quatre zéro zéro six trois huit un trois trois trois neuf "
          "trois un, EAN: quatre zéro zéro six trois huit un trois et EAN "
          "douze"},
+        {"Puce n° 250269604123456, IMEI 356938035643809.",
+         "Puce numéro deux cinq zéro deux six neuf six zéro quatre un deux trois quatre cinq six, IMEI trois cinq six "
+         "neuf trois huit zéro trois cinq six quatre trois huit zéro neuf."},
         // A file or a number sign before a slash: no fraction.
         {"Réf. n° 2024/117, dossier 123/26.",
          "Référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "

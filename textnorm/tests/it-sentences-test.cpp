@@ -452,6 +452,8 @@ TEST(ItalianSentences, Measures) {
         {"Un tasso dello 0,8 ‰.", "Un tasso dello zero virgola otto per mille."},
         // A bar code after its name, digit by digit.
         {"EAN 4006381333931 e EAN 12", "EAN quattro zero zero sei tre otto uno tre tre tre nove tre uno e EAN dodici"},
+        {"Microchip 380260000123456.",
+         "Microchip tre otto zero due sei zero zero zero zero uno due tre quattro cinque sei."},
         // Two sizes after a size word are no fraction.
         {"Abito taglia 38/40, pantaloni Taglia 42/44.",
          "Abito taglia trentotto quaranta, pantaloni Taglia quarantadue "

@@ -839,6 +839,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Código EAN 5601234567890, GTIN: 4006381333931.",
          "Código EAN cinco seis zero um dois três quatro cinco seis sete oito nove zero, GTIN: quatro zero zero seis "
          "três oito um três três três nove três um."},
+        {"Microchip 941000024567890.",
+         "Microchip nove quatro um zero zero zero zero dois quatro cinco seis sete oito nove zero."},
         {"Vestido tamanho 38/40, calça Tamanho 42/44.",
          "Vestido tamanho trinta e oito quarenta, calça Tamanho quarenta "
          "e dois quarenta e quatro."},

@@ -421,6 +421,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"CNP 1850101123456, CIF 12345678, CUI: 12345678.",
          "CNP unu opt cinci zero unu zero unu unu doi trei patru cinci șase, CIF unu doi trei patru cinci șase șapte "
          "opt, CUI: unu doi trei patru cinci șase șapte opt."},
+        {"Microcip 941000024567890, IMEI 356938035643809.",
+         "Microcip nouă patru unu zero zero zero zero doi patru cinci șase șapte opt nouă zero, IMEI trei cinci șase "
+         "nouă trei opt zero trei cinci șase patru trei opt zero nouă."},
         {"CUI: RO12345678, CIF RO1234567.",
          "CUI: R O unu doi trei patru cinci șase șapte opt, CIF R O unu doi trei patru cinci șase șapte."},
         // Chemical formulas and ions; codes keep their reading.

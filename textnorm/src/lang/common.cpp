@@ -9184,4 +9184,15 @@ std::optional<std::u32string> decimal_over_whole_as(std::u32string_view chars, c
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<size_t> chip_number_end(std::u32string_view chars, size_t pos,
+                                      std::initializer_list<std::u32string_view> names) {
+    static constexpr std::u32string_view IMEI[] = {U"IMEI", U"IMEI:"};
+    const size_t end = digit_run_end(chars, pos);
+    if (end != pos + 15 || is_alphanumeric(char_at(chars, end)) ||
+        !(any_word_before(chars, pos, names) || any_word_before(chars, pos, IMEI))) {
+        return std::nullopt;
+    }
+    return end;
+}
+
 }  // namespace talvex_textnorm::lang::common

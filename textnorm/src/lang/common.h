@@ -3451,4 +3451,9 @@ std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 // before the first or after the second. Nothing when it holds none.
 std::optional<std::u32string> decimal_over_whole_as(std::u32string_view chars, char32_t mark, std::u32string_view word);
 
+// The end of an animal's chip number or a phone's IMEI, 15 ASCII digits at `pos` after one of
+// `names` or "IMEI" (perhaps with a colon) and a blank, no letter or digit after them; or nothing.
+std::optional<size_t> chip_number_end(std::u32string_view chars, size_t pos,
+                                      std::initializer_list<std::u32string_view> names);
+
 }  // namespace talvex_textnorm::lang::common

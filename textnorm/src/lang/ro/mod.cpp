@@ -913,8 +913,12 @@ std::optional<std::pair<size_t, std::string>> personal_code(std::u32string_view 
     const bool country = chars.substr(start, 2) == U"RO";
     const size_t digits = country ? start + 2 : start;
     const size_t end = common::digit_run_end(chars, digits);
-    if (end < digits + 6 || end > digits + 13 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        !after_word(chars, start, NAMES)) {
+    // So a pet's chip or a phone's IMEI, fifteen digits.
+    const bool chip = !country && common::chip_number_end(chars, start,
+                                                          {U"microcip", U"Microcip", U"microcip:", U"Microcip:",
+                                                           U"microchip", U"Microchip", U"microchip:", U"Microchip:"});
+    if (!chip && (end < digits + 6 || end > digits + 13 || common::is_alphanumeric(common::char_at(chars, end)) ||
+                  !after_word(chars, start, NAMES))) {
         return std::nullopt;
     }
     std::string words = country ? "R O" : "";

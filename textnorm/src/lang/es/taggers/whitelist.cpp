@@ -136,9 +136,14 @@ void sizes(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(second->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
-// A bar code after its name, "EAN 4006381333931": digit by digit.
+// A bar code after its name, "EAN 4006381333931", and a pet's chip, "microchip 941000024567890":
+// digit by digit.
 void bar_code(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::optional<size_t> end = common::bar_code_end(chars, pos);
+    std::optional<size_t> end = common::bar_code_end(chars, pos);
+    end = end ? end
+              : common::chip_number_end(chars, pos,
+                                        {U"microchip", U"Microchip", U"microchip:", U"Microchip:", U"chip", U"chip:",
+                                         U"Chip:", U"n.º", U"nº"});
     if (!end) {
         return;
     }

@@ -562,9 +562,14 @@ void day_abbreviated_month(std::u32string_view chars, size_t pos, int64_t base, 
     }
 }
 
-// A bar code after its name, "EAN 4006381333931": digit by digit.
+// A bar code after its name, "EAN 4006381333931", and a pet's chip, "microchip 380260000123456":
+// digit by digit.
 void bar_code(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    const std::optional<size_t> end = common::bar_code_end(chars, pos);
+    std::optional<size_t> end = common::bar_code_end(chars, pos);
+    end = end ? end
+              : common::chip_number_end(chars, pos,
+                                        {U"microchip", U"Microchip", U"microchip:", U"Microchip:", U"chip", U"chip:",
+                                         U"Chip:", U"n.", U"n°"});
     if (!end) {
         return;
     }
