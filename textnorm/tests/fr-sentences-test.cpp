@@ -677,6 +677,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Les tomates à 5 € le kg, le trajet à 1,50 € le km, le lait à 1 € le l.",
          "Les tomates à cinq euros le kilo, le trajet à un euro cinquante le kilomètre, le lait à un euro le litre."},
         {"Un t-shirt à 10 € le t-shirt, 5 € le mois.", "Un t-shirt à dix euros le t-shirt, cinq euros le mois."},
+        {"Le gazole à 1,799 €/litre, le gaz à 1,10 €/m³, les pommes 2 €/kilo.",
+         "Le gazole à un virgule sept cent quatre-vingt-dix-neuf euro le litre, le gaz à un euro dix le mètre cube, "
+         "les "
+         "pommes deux euros le kilo."},
         // Dollars, pounds and Swiss francs after the number, and dollars with cents.
         {"Il a payé 1 200 $, 20 $ US, 2 £ et 30 CHF.",
          "Il a payé mille deux cents dollars, vingt dollars américains, deux livres et trente francs "
