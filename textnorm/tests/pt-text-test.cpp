@@ -446,7 +446,8 @@ TEST(PortugueseText, ChapterAndVerse) {
 TEST(PortugueseText, MediaMusicAndGames) {
     expect_normalized({
         // Music and games.
-        {"Sonata em dó# menor, op. 27, em si♭ maior.", "Sonata em dó sustenido menor, opus vinte e sete, em si bemol maior."},
+        {"Sonata em dó# menor, op. 27, em si♭ maior.",
+         "Sonata em dó sustenido menor, opus vinte e sete, em si bemol maior."},
         {"Partida 1v1 ou 5v5.", "Partida um contra um ou cinco contra cinco."},
         {"A Loteria 6/60 ou EuroJackpot 5/50, não 6/49.",
          "A Loteria seis de sessenta ou EuroJackpot cinco de cinquenta, não seis quarenta e nove avos."},
@@ -460,15 +461,19 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"A versão v2.300 e 2.300 usuários.", "A versão dois ponto trezentos e dois mil e trezentos usuários."},
         {"Use #TTS.", "Use hashtag TTS."},
         // A calibre written from its point.
-        {"Uma pistola .40 e um revólver calibre .38.", "Uma pistola ponto quarenta e um revólver calibre ponto trinta e "
-                                                      "oito."},
+        {"Uma pistola .40 e um revólver calibre .38.",
+         "Uma pistola ponto quarenta e um revólver calibre ponto trinta e "
+         "oito."},
         {"Estou no lvl 5.", "Estou no nível cinco."},
         // A price for each night or month.
         {"3 noites a 120 €/noite, 50 €/mês.", "três noites a cento e vinte euros por noite, cinquenta euros por mês."},
+        {"O gás a 1,10 €/m³, a água a 2 €/m³.",
+         "O gás a um euro e dez centavos por metro cúbico, a água a dois euros por metro cúbico."},
         // A rating in stars gives its scale when some are empty.
         {"Avaliação: ★★★★☆, ★★☆☆☆ ou ★", "Avaliação: quatro de cinco estrelas, duas de cinco estrelas ou uma estrela"},
-        {"Veja S01E05 e S1E21, não XS01E05.", "Veja temporada um, episódio cinco e temporada um, episódio vinte e um, não "
-                                             "XS01E05."},
+        {"Veja S01E05 e S1E21, não XS01E05.",
+         "Veja temporada um, episódio cinco e temporada um, episódio vinte e um, não "
+         "XS01E05."},
     });
 }
 

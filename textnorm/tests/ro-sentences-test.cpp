@@ -737,6 +737,9 @@ TEST(RoSentences, PrintedSentences) {
         {"La noapte, -3 °C la Brașov.", "La noapte, minus trei grade celsius la Brașov."},
         {"Chiria este de 850 €/lună.", "Chiria este de opt sute cincizeci de euro pe lună."},
         {"Preț: 3,99 lei/kg.", "Preț: trei lei și nouăzeci și nouă de bani pe kilogram."},
+        {"Gazul costă 1,10 lei/m³, curentul 0,80 lei/kWh, taxiul 3 lei/km.",
+         "Gazul costă un leu și zece bani pe metru cub, curentul optzeci de bani pe kilowatt-oră, taxiul trei lei pe "
+         "kilometru."},
         {"Benzina costă 1,899 €/l, motorina 7,459 lei/l.",
          "Benzina costă unu virgulă opt sute nouăzeci și nouă euro pe litru, motorina șapte virgulă patru sute "
          "cincizeci și nouă lei pe litru."},

@@ -82,7 +82,7 @@ struct Rate {
     std::string_view suffix;
     std::string_view words;
 };
-constexpr std::array<Rate, 14> RATES = {{{"/h", "pe oră"},
+constexpr std::array<Rate, 18> RATES = {{{"/h", "pe oră"},
                                          {"/ oră", "pe oră"},
                                          {"/oră", "pe oră"},
                                          {"/kg", "pe kilogram"},
@@ -95,7 +95,11 @@ constexpr std::array<Rate, 14> RATES = {{{"/h", "pe oră"},
                                          {"/săptămână", "pe săptămână"},
                                          {"/săpt.", "pe săptămână"},
                                          {"/an", "pe an"},
-                                         {"/m²", "pe metru pătrat"}}};
+                                         {"/m²", "pe metru pătrat"},
+                                         {"/m³", "pe metru cub"},
+                                         {"/m3", "pe metru cub"},
+                                         {"/kWh", "pe kilowatt-oră"},
+                                         {"/km", "pe kilometru"}}};
 
 void cents(std::vector<Weighted> & out, const Currency & c, std::string_view part, std::string_view sign) {
     for (size_t i = 0; i < part.size(); ++i) {
