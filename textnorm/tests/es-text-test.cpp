@@ -975,6 +975,8 @@ TEST(SpanishText, Measures) {
          "dos coma cinco millones de euros, un millón de euros y cinco mil millones de dólares"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco coma cinco litros cada cien kilómetros"},
+        {"Consumo: 5,6 l/100km, 6 L/100 km",
+         "Consumo: cinco coma seis litros cada cien kilómetros, seis litros cada cien kilómetros"},
         {"Densidad de 120 hab/km² y 1 hab/km² hoy.",
          "Densidad de ciento veinte habitantes por kilómetro cuadrado y un habitante por kilómetro cuadrado hoy."},
         {"Gasta 16,5 kWh/100 km a 3000 rpm.",

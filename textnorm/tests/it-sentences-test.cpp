@@ -476,6 +476,8 @@ TEST(ItalianSentences, Measures) {
          "cento cinquanta cavalli e duecento cinquanta newton metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinque virgola cinque litri ogni cento chilometri"},
+        {"Consumo: 5,6 l/100km, 6 L/100 km",
+         "Consumo: cinque virgola sei litri ogni cento chilometri, sei litri ogni cento chilometri"},
         {"Densità di 120 ab./km² e 1 ab/km² oggi.",
          "Densità di cento venti abitanti per chilometro quadrato e un abitante per chilometro quadrato oggi."},
         {"Consuma 16,5 kWh/100 km a 3000 rpm.",

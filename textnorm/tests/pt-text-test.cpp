@@ -588,6 +588,8 @@ TEST(PortugueseText, Measures) {
          "newtons-metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco vírgula cinco litros por cem quilômetros"},
+        {"Consumo: 5,6 l/100km, 6 L/100 km",
+         "Consumo: cinco vírgula seis litros por cem quilômetros, seis litros por cem quilômetros"},
         {"Densidade de 120 hab./km² e 1 hab/km² em 2020.",
          "Densidade de cento e vinte habitantes por quilômetro quadrado e um habitante por quilômetro quadrado em dois "
          "mil e vinte."},

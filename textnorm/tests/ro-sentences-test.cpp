@@ -351,6 +351,8 @@ TEST(RoSentences, MoneyAndMeasures) {
          "dolari."},
         // Fuel use.
         {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
+        {"Consum: 5,6 l/100km, 6 L/100 km.",
+         "Consum: cinci virgulă șase litri la sută de kilometri, șase litri la sută de kilometri."},
         {"Se udă cu 5 l pe m², 3 kg pe ha; costă 5 lei pe kg. Pune-l pe m².",
          "Se udă cu cinci litri pe metru pătrat, trei kilograme pe hectar; costă cinci lei pe kilogram. Pune-l pe m²."},
         {"Densitate de 120 loc./km² și 1 loc/km² azi.",
