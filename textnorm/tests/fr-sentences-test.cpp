@@ -704,6 +704,7 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
         {"Consommation : 5,5 l/100 km", "Consommation: cinq virgule cinq litres aux cent kilomètres"},
         {"Consommation : 5,6 l/100km", "Consommation: cinq virgule six litres aux cent kilomètres"},
+        {"Antibiotique pendant 7 j, puis 1 j de pause.", "Antibiotique pendant sept jours, puis un jour de pause."},
         {"Densité de 120 hab/km² et 1 hab./km² hier.",
          "Densité de cent vingt habitants au kilomètre carré et un habitant au kilomètre carré hier."},
         {"Elle consomme 16,5 kWh/100 km à 3000 tr/min.",
