@@ -469,6 +469,9 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"3 noites a 120 €/noite, 50 €/mês.", "três noites a cento e vinte euros por noite, cinquenta euros por mês."},
         {"O gás a 1,10 €/m³, a água a 2 €/m³.",
          "O gás a um euro e dez centavos por metro cúbico, a água a dois euros por metro cúbico."},
+        {"A luz a 0,15 €/kWh, o gasóleo a 1,699 €/L.",
+         "A luz a quinze centavos por quilowatt hora, o gasóleo a um vírgula seiscentos e noventa e nove euros por "
+         "litro."},
         // A rating in stars gives its scale when some are empty.
         {"Avaliação: ★★★★☆, ★★☆☆☆ ou ★", "Avaliação: quatro de cinco estrelas, duas de cinco estrelas ou uma estrela"},
         {"Veja S01E05 e S1E21, não XS01E05.",

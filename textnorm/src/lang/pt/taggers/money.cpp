@@ -323,7 +323,7 @@ std::optional<graph_utils::Tagged> Money::tag(std::u32string_view span) const {
     if (slash != std::u32string_view::npos && slash > 0 && slash + 1 < span.size() &&
         span.substr(0, slash).find('/') == std::u32string_view::npos &&
         std::all_of(span.begin() + static_cast<std::ptrdiff_t>(slash + 1), span.end(),
-                    [](char32_t c) { return is_alphabetic(c) || c == U'²' || c == U'³'; })) {
+                    [](char32_t c) { return is_alphabetic(c) || (c >= 'A' && c <= 'Z') || c == U'²' || c == U'³'; })) {
         std::optional<graph_utils::Tagged> price = tag(span.substr(0, slash));
         if (price) {
             // A shop's «un» is a unit of the goods: por unidade.
