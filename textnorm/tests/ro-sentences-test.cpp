@@ -742,7 +742,7 @@ TEST(RoSentences, PrintedSentences) {
         {"Gazul costă 1,10 lei/m³, curentul 0,80 lei/kWh, taxiul 3 lei/km.",
          "Gazul costă un leu și zece bani pe metru cub, curentul optzeci de bani pe kilowatt-oră, taxiul trei lei pe "
          "kilometru."},
-        {"Benzina costă 1,899 €/l, motorina 7,459 lei/l.",
+        {"Benzina costă 1,899 €/L, motorina 7,459 lei/l.",
          "Benzina costă unu virgulă opt sute nouăzeci și nouă euro pe litru, motorina șapte virgulă patru sute "
          "cincizeci și nouă lei pe litru."},
         {"Benzina costă 7,45 lei/litru, camera 200 euro/noapte și 10 lei/bucată.",

@@ -82,12 +82,13 @@ struct Rate {
     std::string_view suffix;
     std::string_view words;
 };
-constexpr std::array<Rate, 18> RATES = {{{"/h", "pe oră"},
+constexpr std::array<Rate, 19> RATES = {{{"/h", "pe oră"},
                                          {"/ oră", "pe oră"},
                                          {"/oră", "pe oră"},
                                          {"/kg", "pe kilogram"},
                                          {"/ kg", "pe kilogram"},
                                          {"/l", "pe litru"},
+                                         {"/L", "pe litru"},
                                          {"/buc.", "pe bucată"},
                                          {"/zi", "pe zi"},
                                          {"/noapte", "pe noapte"},
