@@ -537,6 +537,9 @@ TEST(SpanishText, WhitelistAndWords) {
          "Nota media tres coma siete sobre cuatro coma cero en el aula B dos punto catorce; versión uno punto dos."},
         {"Abierto de L a V de 9:00 a 14:00; horario: L-V.",
          "Abierto de lunes a viernes de nueve a catorce; horario: lunes a viernes."},
+        {"Horario: L-V 9:00-14:00, S 10:00-13:00; D 11:00-13:00. Rumbo N, S 10 km.",
+         "Horario: lunes a viernes nueve a catorce, sábado diez a trece; domingo once a trece. Rumbo norte, sur diez "
+         "kilómetros."},
         {"Error 0x80070005 o 0xFF.", "Error cero x ocho cero cero siete cero cero cero cinco o cero x F F."},
         {"Azúcar <0,5 g, valor >200 mg.",
          "Azúcar menor que cero coma cinco gramos, valor mayor que doscientos miligramos."},

@@ -743,6 +743,18 @@ void day_range(std::u32string_view chars, size_t pos, Sink & sink) {
             }
         }
     }
+    // Saturday or Sunday by its letter before its hours, shortly after "L-V": "L-V 9:00-14:00, S
+    // 10:00-13:00", sábado.
+    constexpr size_t NEAR = 40;
+    const bool weekend = chars[pos] == 'S' || chars[pos] == 'D';
+    if (weekend && pos >= 2 && text::among(U",;", chars[pos - 2]) && chars[pos - 1] == ' ' &&
+        common::char_at(chars, pos + 1) == ' ' && common::is_ascii_digit(common::char_at(chars, pos + 2))) {
+        const std::u32string_view before = chars.substr(pos > NEAR ? pos - NEAR : 0, pos > NEAR ? NEAR : pos);
+        if (before.find(U"L-V") != std::u32string_view::npos || before.find(U"L\u2013V") != std::u32string_view::npos) {
+            sink.push(pos + 1, WEIGHT - 1, 8,
+                      [&](std::string & out) { out += name_tag(chars[pos] == 'S' ? "sábado" : "domingo"); });
+        }
+    }
 }
 
 // A tyre size, "205/55 R16": doscientos cinco cincuenta y cinco R dieciséis, no fraction.
