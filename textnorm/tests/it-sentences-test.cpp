@@ -618,6 +618,9 @@ TEST(ItalianSentences, Ranges) {
         {"IC 95% 1,2–3,4; pH 6,0-7,0, da 1,5-2,5 kg.",
          "IC novantacinque percento da uno virgola due a tre virgola quattro; pH da sei virgola zero a sette virgola "
          "zero, da uno virgola cinque a due virgola cinque chilogrammi."},
+        {"Prezzo 1,50-2,00 €, da 1,50–2,50€ al kg.",
+         "Prezzo da un euro cinquanta centesimi a due euro, da un euro cinquanta centesimi a due euro cinquanta "
+         "centesimi al chilogrammo."},
         {"10-20-30", "dieci - venti - trenta"},
         {"da -5 a -10", "da meno cinque a meno dieci"},
         // A dash with a blank on each side.
