@@ -203,6 +203,9 @@ TEST(SpanishText, Decimals) {
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.
         {"la versión 2.4.1 y 10.15.7.", "la versión dos punto cuatro punto uno y diez punto quince punto siete."},
+        {"Código HS 8471.30, saldo 1234.56.",
+         "Código HS ocho mil cuatrocientos setenta y uno punto treinta, saldo mil doscientos treinta y cuatro punto "
+         "cincuenta y seis."},
         // A version after its v; after its noun the v is not said.
         {"Instale v2.3.1 o la versión v10.0.4.",
          "Instale versión dos punto tres punto uno o la versión diez punto cero punto cuatro."},
@@ -534,6 +537,9 @@ TEST(SpanishText, WhitelistAndWords) {
          "Nota media tres coma siete sobre cuatro coma cero en el aula B dos punto catorce; versión uno punto dos."},
         {"Abierto de L a V de 9:00 a 14:00; horario: L-V.",
          "Abierto de lunes a viernes de nueve a catorce; horario: lunes a viernes."},
+        {"Horario: L-V 9:00-14:00, S 10:00-13:00; D 11:00-13:00. Rumbo N, S 10 km.",
+         "Horario: lunes a viernes nueve a catorce, sábado diez a trece; domingo once a trece. Rumbo norte, sur diez "
+         "kilómetros."},
         {"Error 0x80070005 o 0xFF.", "Error cero x ocho cero cero siete cero cero cero cinco o cero x F F."},
         {"Azúcar <0,5 g, valor >200 mg.",
          "Azúcar menor que cero coma cinco gramos, valor mayor que doscientos miligramos."},
@@ -543,6 +549,8 @@ TEST(SpanishText, WhitelistAndWords) {
         {"EAN 4006381333931 y EAN 12",
          "EAN cuatro cero cero seis tres ocho uno tres tres tres nueve tres uno y EAN "
          "doce"},
+        {"Microchip 941000024567890.",
+         "Microchip nueve cuatro uno cero cero cero cero dos cuatro cinco seis siete ocho nueve cero."},
         // Roots glued to their number or spaced, a diameter and a times sign after a code.
         {"√16 = 4, ∛27 y √ 9",
          "raíz cuadrada de dieciséis es igual a cuatro, raíz cúbica de veintisiete y raíz "
@@ -970,6 +978,8 @@ TEST(SpanishText, Measures) {
          "dos coma cinco millones de euros, un millón de euros y cinco mil millones de dólares"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco coma cinco litros cada cien kilómetros"},
+        {"Consumo: 5,6 l/100km, 6 L/100 km",
+         "Consumo: cinco coma seis litros cada cien kilómetros, seis litros cada cien kilómetros"},
         {"Densidad de 120 hab/km² y 1 hab/km² hoy.",
          "Densidad de ciento veinte habitantes por kilómetro cuadrado y un habitante por kilómetro cuadrado hoy."},
         {"Gasta 16,5 kWh/100 km a 3000 rpm.",

@@ -86,6 +86,9 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
          "Écoutez quatre-vingt-dix-huit point cinq FM, version deux point dix ou "
          "trois point zéro cinq"},
         {"1.500 habitants", "mille cinq cents habitants"},
+        {"Code SH 8471.30, solde 1234.56.",
+         "Code SH huit mille quatre cent soixante et onze point trente, solde mille deux cent trente-quatre point "
+         "cinquante-six."},
         {"0.001 et 0.125", "zéro point zéro zéro un et zéro point cent vingt-cinq"},
         // Counts written short; 4K is a screen.
         {"10k abonnés, 1,2M de vues, 3M de likes et une télé 4K",
@@ -573,6 +576,9 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
          "EAN quatre zéro zéro six trois huit un trois trois trois neuf "
          "trois un, EAN: quatre zéro zéro six trois huit un trois et EAN "
          "douze"},
+        {"Puce n° 250269604123456, IMEI 356938035643809.",
+         "Puce numéro deux cinq zéro deux six neuf six zéro quatre un deux trois quatre cinq six, IMEI trois cinq six "
+         "neuf trois huit zéro trois cinq six quatre trois huit zéro neuf."},
         // A file or a number sign before a slash: no fraction.
         {"Réf. n° 2024/117, dossier 123/26.",
          "Référence numéro deux mille vingt-quatre barre cent dix-sept, dossier "
@@ -671,6 +677,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Les tomates à 5 € le kg, le trajet à 1,50 € le km, le lait à 1 € le l.",
          "Les tomates à cinq euros le kilo, le trajet à un euro cinquante le kilomètre, le lait à un euro le litre."},
         {"Un t-shirt à 10 € le t-shirt, 5 € le mois.", "Un t-shirt à dix euros le t-shirt, cinq euros le mois."},
+        {"Le gazole à 1,799 €/litre, le gaz à 1,10 €/m³, les pommes 2 €/kilo.",
+         "Le gazole à un virgule sept cent quatre-vingt-dix-neuf euro le litre, le gaz à un euro dix le mètre cube, "
+         "les "
+         "pommes deux euros le kilo."},
         // Dollars, pounds and Swiss francs after the number, and dollars with cents.
         {"Il a payé 1 200 $, 20 $ US, 2 £ et 30 CHF.",
          "Il a payé mille deux cents dollars, vingt dollars américains, deux livres et trente francs "
@@ -693,6 +703,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"110 kW et 250 Nm", "cent dix kilowatts et deux cent cinquante newtons-mètres"},
         {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
         {"Consommation : 5,5 l/100 km", "Consommation: cinq virgule cinq litres aux cent kilomètres"},
+        {"Consommation : 5,6 l/100km", "Consommation: cinq virgule six litres aux cent kilomètres"},
+        {"Antibiotique pendant 7 j, puis 1 j de pause.", "Antibiotique pendant sept jours, puis un jour de pause."},
         {"Densité de 120 hab/km² et 1 hab./km² hier.",
          "Densité de cent vingt habitants au kilomètre carré et un habitant au kilomètre carré hier."},
         {"Elle consomme 16,5 kWh/100 km à 3000 tr/min.",

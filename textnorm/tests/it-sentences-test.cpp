@@ -452,6 +452,8 @@ TEST(ItalianSentences, Measures) {
         {"Un tasso dello 0,8 ‰.", "Un tasso dello zero virgola otto per mille."},
         // A bar code after its name, digit by digit.
         {"EAN 4006381333931 e EAN 12", "EAN quattro zero zero sei tre otto uno tre tre tre nove tre uno e EAN dodici"},
+        {"Microchip 380260000123456.",
+         "Microchip tre otto zero due sei zero zero zero zero uno due tre quattro cinque sei."},
         // Two sizes after a size word are no fraction.
         {"Abito taglia 38/40, pantaloni Taglia 42/44.",
          "Abito taglia trentotto quaranta, pantaloni Taglia quarantadue "
@@ -474,6 +476,8 @@ TEST(ItalianSentences, Measures) {
          "cento cinquanta cavalli e duecento cinquanta newton metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinque virgola cinque litri ogni cento chilometri"},
+        {"Consumo: 5,6 l/100km, 6 L/100 km",
+         "Consumo: cinque virgola sei litri ogni cento chilometri, sei litri ogni cento chilometri"},
         {"Densità di 120 ab./km² e 1 ab/km² oggi.",
          "Densità di cento venti abitanti per chilometro quadrato e un abitante per chilometro quadrato oggi."},
         {"Consuma 16,5 kWh/100 km a 3000 rpm.",
@@ -614,6 +618,9 @@ TEST(ItalianSentences, Ranges) {
         {"IC 95% 1,2–3,4; pH 6,0-7,0, da 1,5-2,5 kg.",
          "IC novantacinque percento da uno virgola due a tre virgola quattro; pH da sei virgola zero a sette virgola "
          "zero, da uno virgola cinque a due virgola cinque chilogrammi."},
+        {"Prezzo 1,50-2,00 €, da 1,50–2,50€ al kg.",
+         "Prezzo da un euro cinquanta centesimi a due euro, da un euro cinquanta centesimi a due euro cinquanta "
+         "centesimi al chilogrammo."},
         {"10-20-30", "dieci - venti - trenta"},
         {"da -5 a -10", "da meno cinque a meno dieci"},
         // A dash with a blank on each side.
@@ -687,13 +694,16 @@ TEST(ItalianSentences, Fractions) {
          "Servono tre quarti della somma, un terzo dei voti, due e un quarto e uno e due terzi; tre chilogrammi e tre "
          "quarti."},
         // An even split, not a fraction; other halves by a slash stay.
-        {"Le probabilità sono 50/50, si fa a 50/50.", "Le probabilità sono cinquanta e cinquanta, si fa a cinquanta e "
-                                                      "cinquanta."},
+        {"Le probabilità sono 50/50, si fa a 50/50.",
+         "Le probabilità sono cinquanta e cinquanta, si fa a cinquanta e "
+         "cinquanta."},
         // A score: a decimal one, a full one, one out of more than ten.
         {"Voto 4,5/5 e 8,7/10, 10/10 e 5/5 stelle.",
          "Voto quattro virgola cinque su cinque e otto virgola sette su "
          "dieci, dieci su dieci e cinque su cinque stelle."},
         {"15/20, 30/30 e 92/100", "quindici su venti, trenta su trenta e novantadue su cento"},
+        {"Media 3,7/4, al torneo 6,5/9 punti.",
+         "Media tre virgola sette su quattro, al torneo sei virgola cinque su nove punti."},
         // Odds after their name.
         {"Quota 5/2, quote 10/1", "Quota cinque a due, quote dieci a uno"},
         // A blood pressure after its name; a fraction after another word.
@@ -1020,6 +1030,9 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Vedi rif. 12 a pag. 3; Rif. prot. n. 1234/2026 del 15/03/2026.",
          "Vedi riferimento dodici a pagina tre; Riferimento protocollo numero mille duecento trentaquattro barra "
          "duemila ventisei del quindici marzo duemila ventisei."},
+        {"Fattura n. 2024/117, prot. n. 123/45, via Roma n. 12/3.",
+         "Fattura numero duemila ventiquattro barra cento diciassette, protocollo numero cento ventitré barra "
+         "quarantacinque, via Roma numero dodici barra tre."},
         {"Ai sensi della legge n. 145/2018, il decreto 39/2015 è abrogato; scadenza 12/2020.",
          "Ai sensi della legge numero cento quarantacinque barra duemila diciotto, il decreto trentanove barra "
          "duemila quindici è abrogato; scadenza dicembre duemila venti."},

@@ -59,7 +59,7 @@ TEST(PortugueseMoney, Tags) {
         // No cents to say after ",00".
         {"R$ 1,00", "integer_part: \"um\" currency_maj: \"real\" preserve_order: true", W - 1000},
         {"€1,505", "currency_maj: \"euros\" integer_part: \"um\" fractional_part: \"quinhentos e cinco\"", W},
-        {"1,505 €", "integer_part: \"um\" fractional_part: \"quinhentos e cinco\" currency_maj: \"euro\"", W},
+        {"1,505 €", "integer_part: \"um\" fractional_part: \"quinhentos e cinco\" currency_maj: \"euros\"", W},
         {"R$ 1.000", "currency_maj: \"reais\" integer_part: \"mil\"", W},
         // Grouped thousands before the cents read as their value.
         {"R$ 1.000,50",

@@ -304,6 +304,8 @@ TEST(PortugueseText, Fractions) {
         {"Avaliação 4,5/5 e 8,7/10, 10/10 e 5/5 estrelas",
          "Avaliação quatro vírgula cinco de cinco e oito vírgula sete "
          "de dez, dez de dez e cinco de cinco estrelas"},
+        {"Média 3,7/4,0 e 6,5/9 pontos.",
+         "Média três vírgula sete de quatro vírgula zero e seis vírgula cinco de nove pontos."},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
         {"2023/25", "dois mil e vinte e três barra vinte e cinco"},
@@ -444,7 +446,8 @@ TEST(PortugueseText, ChapterAndVerse) {
 TEST(PortugueseText, MediaMusicAndGames) {
     expect_normalized({
         // Music and games.
-        {"Sonata em dó# menor, op. 27, em si♭ maior.", "Sonata em dó sustenido menor, opus vinte e sete, em si bemol maior."},
+        {"Sonata em dó# menor, op. 27, em si♭ maior.",
+         "Sonata em dó sustenido menor, opus vinte e sete, em si bemol maior."},
         {"Partida 1v1 ou 5v5.", "Partida um contra um ou cinco contra cinco."},
         {"A Loteria 6/60 ou EuroJackpot 5/50, não 6/49.",
          "A Loteria seis de sessenta ou EuroJackpot cinco de cinquenta, não seis quarenta e nove avos."},
@@ -458,15 +461,22 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"A versão v2.300 e 2.300 usuários.", "A versão dois ponto trezentos e dois mil e trezentos usuários."},
         {"Use #TTS.", "Use hashtag TTS."},
         // A calibre written from its point.
-        {"Uma pistola .40 e um revólver calibre .38.", "Uma pistola ponto quarenta e um revólver calibre ponto trinta e "
-                                                      "oito."},
+        {"Uma pistola .40 e um revólver calibre .38.",
+         "Uma pistola ponto quarenta e um revólver calibre ponto trinta e "
+         "oito."},
         {"Estou no lvl 5.", "Estou no nível cinco."},
         // A price for each night or month.
         {"3 noites a 120 €/noite, 50 €/mês.", "três noites a cento e vinte euros por noite, cinquenta euros por mês."},
+        {"O gás a 1,10 €/m³, a água a 2 €/m³.",
+         "O gás a um euro e dez centavos por metro cúbico, a água a dois euros por metro cúbico."},
+        {"A luz a 0,15 €/kWh, o gasóleo a 1,699 €/L.",
+         "A luz a quinze centavos por quilowatt hora, o gasóleo a um vírgula seiscentos e noventa e nove euros por "
+         "litro."},
         // A rating in stars gives its scale when some are empty.
         {"Avaliação: ★★★★☆, ★★☆☆☆ ou ★", "Avaliação: quatro de cinco estrelas, duas de cinco estrelas ou uma estrela"},
-        {"Veja S01E05 e S1E21, não XS01E05.", "Veja temporada um, episódio cinco e temporada um, episódio vinte e um, não "
-                                             "XS01E05."},
+        {"Veja S01E05 e S1E21, não XS01E05.",
+         "Veja temporada um, episódio cinco e temporada um, episódio vinte e um, não "
+         "XS01E05."},
     });
 }
 
@@ -493,6 +503,10 @@ TEST(PortugueseText, Money) {
         {"Custou 80 M€, com cláusula de 1.000 M€ e 1 M€ de prémio.",
          "Custou oitenta milhões de euros, com cláusula de mil milhões de euros e um milhão de euros de prémio."},
         {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
+        {"A gasolina custa 1,899 €/l; o prémio, 1,5 mil € ou 1,5 M€.",
+         "A gasolina custa um vírgula oitocentos e noventa e nove euros por litro; o prémio, um vírgula cinco mil "
+         "euros "
+         "ou um vírgula cinco milhões de euros."},
         {"Vale 1 £", "Vale uma libra esterlina"},
         // A feminine currency makes its count feminine, not the count of millions.
         {"Custa £200, £2.000, £21 ou £2 milhões.",
@@ -577,6 +591,8 @@ TEST(PortugueseText, Measures) {
          "newtons-metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco vírgula cinco litros por cem quilômetros"},
+        {"Consumo: 5,6 l/100km, 6 L/100 km",
+         "Consumo: cinco vírgula seis litros por cem quilômetros, seis litros por cem quilômetros"},
         {"Densidade de 120 hab./km² e 1 hab/km² em 2020.",
          "Densidade de cento e vinte habitantes por quilômetro quadrado e um habitante por quilômetro quadrado em dois "
          "mil e vinte."},
@@ -833,6 +849,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Código EAN 5601234567890, GTIN: 4006381333931.",
          "Código EAN cinco seis zero um dois três quatro cinco seis sete oito nove zero, GTIN: quatro zero zero seis "
          "três oito um três três três nove três um."},
+        {"Microchip 941000024567890.",
+         "Microchip nove quatro um zero zero zero zero dois quatro cinco seis sete oito nove zero."},
         {"Vestido tamanho 38/40, calça Tamanho 42/44.",
          "Vestido tamanho trinta e oito quarenta, calça Tamanho quarenta "
          "e dois quarenta e quatro."},

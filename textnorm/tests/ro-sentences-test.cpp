@@ -351,6 +351,8 @@ TEST(RoSentences, MoneyAndMeasures) {
          "dolari."},
         // Fuel use.
         {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
+        {"Consum: 5,6 l/100km, 6 L/100 km.",
+         "Consum: cinci virgulă șase litri la sută de kilometri, șase litri la sută de kilometri."},
         {"Se udă cu 5 l pe m², 3 kg pe ha; costă 5 lei pe kg. Pune-l pe m².",
          "Se udă cu cinci litri pe metru pătrat, trei kilograme pe hectar; costă cinci lei pe kilogram. Pune-l pe m²."},
         {"Densitate de 120 loc./km² și 1 loc/km² azi.",
@@ -421,6 +423,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"CNP 1850101123456, CIF 12345678, CUI: 12345678.",
          "CNP unu opt cinci zero unu zero unu unu doi trei patru cinci șase, CIF unu doi trei patru cinci șase șapte "
          "opt, CUI: unu doi trei patru cinci șase șapte opt."},
+        {"Microcip 941000024567890, IMEI 356938035643809.",
+         "Microcip nouă patru unu zero zero zero zero doi patru cinci șase șapte opt nouă zero, IMEI trei cinci șase "
+         "nouă trei opt zero trei cinci șase patru trei opt zero nouă."},
         {"CUI: RO12345678, CIF RO1234567.",
          "CUI: R O unu doi trei patru cinci șase șapte opt, CIF R O unu doi trei patru cinci șase șapte."},
         // Chemical formulas and ions; codes keep their reading.
@@ -450,6 +455,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Nota 4,5/5 și 8,7/10, 10/10 și 100/100.",
          "Nota patru virgulă cinci din cinci și opt virgulă șapte din zece, "
          "zece din zece și o sută din o sută."},
+        {"Media 3,7/4, la turneu 6,5/9 puncte.",
+         "Media trei virgulă șapte din patru, la turneu șase virgulă cinci din nouă puncte."},
         // The doses of a day; a year of one digit makes no date.
         {"Schema 1-0-1 sau 1-1-1, de 2 ori pe zi.", "Schema unu, zero, unu sau unu, unu, unu, de două ori pe zi."},
         // A month on a label; without the leading zero the number of an act.
@@ -732,6 +739,12 @@ TEST(RoSentences, PrintedSentences) {
         {"La noapte, -3 °C la Brașov.", "La noapte, minus trei grade celsius la Brașov."},
         {"Chiria este de 850 €/lună.", "Chiria este de opt sute cincizeci de euro pe lună."},
         {"Preț: 3,99 lei/kg.", "Preț: trei lei și nouăzeci și nouă de bani pe kilogram."},
+        {"Gazul costă 1,10 lei/m³, curentul 0,80 lei/kWh, taxiul 3 lei/km.",
+         "Gazul costă un leu și zece bani pe metru cub, curentul optzeci de bani pe kilowatt-oră, taxiul trei lei pe "
+         "kilometru."},
+        {"Benzina costă 1,899 €/L, motorina 7,459 lei/l.",
+         "Benzina costă unu virgulă opt sute nouăzeci și nouă euro pe litru, motorina șapte virgulă patru sute "
+         "cincizeci și nouă lei pe litru."},
         {"Benzina costă 7,45 lei/litru, camera 200 euro/noapte și 10 lei/bucată.",
          "Benzina costă șapte virgulă patruzeci și cinci lei pe litru, camera două sute de euro pe noapte și zece lei "
          "pe bucată."},

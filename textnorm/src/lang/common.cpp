@@ -9248,4 +9248,46 @@ std::optional<std::u32string> short_day_ranges_before_hours(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> decimal_over_whole_as(std::u32string_view chars, char32_t mark,
+                                                    std::u32string_view word) {
+    const auto apart = [&](char32_t c) { return !is_alphanumeric(c) && c != mark && c != '.' && c != ',' && c != '/'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || (i > 0 && !apart(chars[i - 1]))) {
+            continue;
+        }
+        const size_t whole = digit_run_end(chars, i);
+        const size_t slash = char_at(chars, whole) == mark ? digit_run_end(chars, whole + 1) : whole;
+        if (whole > i + 3 || slash == whole || slash == whole + 1 || slash > whole + 4 ||
+            char_at(chars, slash) != '/') {
+            i = std::max(i, slash - 1);
+            continue;
+        }
+        const size_t end = digit_run_end(chars, slash + 1);
+        const char32_t after = char_at(chars, end);
+        const bool closes = (after == '.' || after == ',') && !is_ascii_digit(char_at(chars, end + 1));
+        if (end == slash + 1 || end > slash + 4 || chars[slash + 1] == '0' ||
+            (end < chars.size() && !apart(after) && !closes)) {
+            i = slash;
+            continue;
+        }
+        insert_at(out, chars, copied, slash, word);
+        copied = slash + 1;
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<size_t> chip_number_end(std::u32string_view chars, size_t pos,
+                                      std::initializer_list<std::u32string_view> names) {
+    static constexpr std::u32string_view IMEI[] = {U"IMEI", U"IMEI:"};
+    const size_t end = digit_run_end(chars, pos);
+    if (end != pos + 15 || is_alphanumeric(char_at(chars, end)) ||
+        !(any_word_before(chars, pos, names) || any_word_before(chars, pos, IMEI))) {
+        return std::nullopt;
+    }
+    return end;
+}
+
 }  // namespace talvex_textnorm::lang::common

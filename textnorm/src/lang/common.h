@@ -3466,4 +3466,15 @@ std::optional<std::u32string> short_day_ranges_before_hours(std::u32string_view 
                                                             std::initializer_list<RangeDay> days,
                                                             std::u32string_view from, std::u32string_view to);
 
+// The text with the slash between a decimal written with `mark` and a whole number ("6,5/9", a
+// grade or points over the scale) as `word`: one to three ASCII digits, the mark and one to three
+// digits, then one to three digits not begun by a zero; no letter, digit, mark, point or slash
+// before the first or after the second. Nothing when it holds none.
+std::optional<std::u32string> decimal_over_whole_as(std::u32string_view chars, char32_t mark, std::u32string_view word);
+
+// The end of an animal's chip number or a phone's IMEI, 15 ASCII digits at `pos` after one of
+// `names` or "IMEI" (perhaps with a colon) and a blank, no letter or digit after them; or nothing.
+std::optional<size_t> chip_number_end(std::u32string_view chars, size_t pos,
+                                      std::initializer_list<std::u32string_view> names);
+
 }  // namespace talvex_textnorm::lang::common

@@ -148,8 +148,13 @@ std::optional<std::u32string> decimal_ranges(std::u32string_view chars) {
         const char32_t after = common::char_at(chars, end);
         if (!right_comma || common::is_alphanumeric(before) || text::among(U".,-\u2013/", before) ||
             common::is_alphanumeric(after) || text::among(U"-\u2013/", after) ||
-            (after == ',' && common::is_ascii_digit(common::char_at(chars, end + 1))) ||
-            text::among(U"€$£", after == ' ' ? common::char_at(chars, end + 1) : after)) {
+            (after == ',' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+            p = dash;
+            continue;
+        }
+        // A price range gives its first amount the sign: "1,50-2,00 €", da 1,50 € a 2,00 €.
+        const char32_t sign = after == ' ' ? common::char_at(chars, end + 1) : after;
+        if (text::among(U"$£", sign)) {
             p = dash;
             continue;
         }
@@ -158,7 +163,7 @@ std::optional<std::u32string> decimal_ranges(std::u32string_view chars) {
         }
         const bool from = common::word_before_either_case(chars, first, U"da");
         out->append(chars.substr(copied, first - copied)).append(from ? U"" : U"da ");
-        out->append(chars.substr(first, dash - first)).append(U" a ");
+        out->append(chars.substr(first, dash - first)).append(sign == U'€' ? U" € a " : U" a ");
         copied = dash + 1;
         p = end;
     }
@@ -263,6 +268,7 @@ class It : public pipeline::Grammar {
             chars, std::nullopt,
             {common::alternating_volts,
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" su "); },
+             [](std::u32string_view c) { return common::decimal_over_whole_as(c, U',', U" su "); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"per"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"più", U"min", U"min", U"s", U"s"); },

@@ -913,8 +913,12 @@ std::optional<std::pair<size_t, std::string>> personal_code(std::u32string_view 
     const bool country = chars.substr(start, 2) == U"RO";
     const size_t digits = country ? start + 2 : start;
     const size_t end = common::digit_run_end(chars, digits);
-    if (end < digits + 6 || end > digits + 13 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        !after_word(chars, start, NAMES)) {
+    // So a pet's chip or a phone's IMEI, fifteen digits.
+    const bool chip = !country && common::chip_number_end(chars, start,
+                                                          {U"microcip", U"Microcip", U"microcip:", U"Microcip:",
+                                                           U"microchip", U"Microchip", U"microchip:", U"Microchip:"});
+    if (!chip && (end < digits + 6 || end > digits + 13 || common::is_alphanumeric(common::char_at(chars, end)) ||
+                  !after_word(chars, start, NAMES))) {
         return std::nullopt;
     }
     std::string words = country ? "R O" : "";
@@ -1535,6 +1539,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
         chars, std::nullopt,
         {common::alternating_volts,
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" din "); },
+         [](std::u32string_view c) { return common::decimal_over_whole_as(c, U',', U" din "); },
          [](std::u32string_view c) { return common::sign_between_measures(c, U"pe"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
          version_words,

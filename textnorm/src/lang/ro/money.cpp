@@ -82,12 +82,13 @@ struct Rate {
     std::string_view suffix;
     std::string_view words;
 };
-constexpr std::array<Rate, 14> RATES = {{{"/h", "pe oră"},
+constexpr std::array<Rate, 19> RATES = {{{"/h", "pe oră"},
                                          {"/ oră", "pe oră"},
                                          {"/oră", "pe oră"},
                                          {"/kg", "pe kilogram"},
                                          {"/ kg", "pe kilogram"},
                                          {"/l", "pe litru"},
+                                         {"/L", "pe litru"},
                                          {"/buc.", "pe bucată"},
                                          {"/zi", "pe zi"},
                                          {"/noapte", "pe noapte"},
@@ -95,7 +96,11 @@ constexpr std::array<Rate, 14> RATES = {{{"/h", "pe oră"},
                                          {"/săptămână", "pe săptămână"},
                                          {"/săpt.", "pe săptămână"},
                                          {"/an", "pe an"},
-                                         {"/m²", "pe metru pătrat"}}};
+                                         {"/m²", "pe metru pătrat"},
+                                         {"/m³", "pe metru cub"},
+                                         {"/m3", "pe metru cub"},
+                                         {"/kWh", "pe kilowatt-oră"},
+                                         {"/km", "pe kilometru"}}};
 
 void cents(std::vector<Weighted> & out, const Currency & c, std::string_view part, std::string_view sign) {
     for (size_t i = 0; i < part.size(); ++i) {
@@ -139,6 +144,29 @@ bool begins_or_ends_with_main_form(std::string_view text) {
         }
     }
     return false;
+}
+
+// A price per unit with three decimals: «1,899 €/l» unu virgulă opt sute nouăzeci și nouă euro.
+std::optional<std::string> unit_price(std::string_view text) {
+    for (size_t index : {LEU, EURO, DOLLAR}) {
+        const Currency & c = currencies().rows[index];
+        for (const std::string & form : c.forms) {
+            if (!common::ends_with(text, form)) {
+                continue;
+            }
+            const std::string_view part = graph_utils::drop_space_end(text.substr(0, text.size() - form.size()));
+            const size_t comma = part.find(',');
+            if (comma == 0 || comma == std::string_view::npos || part.size() != comma + 4 ||
+                !common::all_ascii_digits(part.substr(0, comma)) || !common::all_ascii_digits(part.substr(comma + 1))) {
+                continue;
+            }
+            const std::vector<std::string> words = decimal::readings(part);
+            if (!words.empty()) {
+                return words.front() + " " + c.noun.plural;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void ranges(std::vector<Weighted> & out, std::string_view text) {
@@ -385,6 +413,10 @@ std::vector<Weighted> money(std::string_view text) {
         }
         const std::string_view rest = text.substr(0, text.size() - rate.suffix.size());
         if (!begins_or_ends_with_main_form(rest)) {
+            continue;
+        }
+        if (const std::optional<std::string> w = unit_price(rest)) {
+            out.push_back({*w + " " + std::string(rate.words), 0});
             continue;
         }
         for (Weighted & r : base(rest)) {

@@ -331,24 +331,25 @@ void append_after_point(std::u32string_view chars, size_t b, size_t e, std::stri
 }
 
 // A point before one or two digits, as a frequency or a version is written: 98.5 FM, noventa
-// y ocho punto cinco (three digits after it group thousands).
+// y ocho punto cinco (three digits after it group thousands); four whole digits or more group
+// none: 8471.30, ocho mil cuatrocientos setenta y uno punto treinta.
 void point_reading(std::u32string_view chars, size_t pos, Sink & sink) {
     if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) {
         return;
     }
     size_t point = pos;
-    while (point < chars.size() && point - pos < 4 && cardinal::is_digit(chars[point])) {
+    while (point < chars.size() && point - pos < 7 && cardinal::is_digit(chars[point])) {
         ++point;
     }
     size_t end = point + 1;
     while (end < chars.size() && end - point < 4 && cardinal::is_digit(chars[end])) {
         ++end;
     }
-    if (point == pos || point - pos > 3 || point >= chars.size() || chars[point] != '.' || end == point + 1 ||
+    if (point == pos || point - pos > 6 || point >= chars.size() || chars[point] != '.' || end == point + 1 ||
         end - point > 3 || (chars[pos] == '0' && point > pos + 1) ||
-        (end < chars.size() && (common::is_alphanumeric(chars[end]) ||
-                                ((chars[end] == '.' || chars[end] == ',' || chars[end] == ':') &&
-                                 end + 1 < chars.size() && cardinal::is_digit(chars[end + 1]))))) {
+        (end < chars.size() &&
+         (common::is_alphanumeric(chars[end]) || ((chars[end] == '.' || chars[end] == ',' || chars[end] == ':') &&
+                                                  end + 1 < chars.size() && cardinal::is_digit(chars[end + 1]))))) {
         return;
     }
     std::string words = graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, pos, point)) + " punto ";

@@ -136,9 +136,14 @@ void sizes(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(second->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
-// A bar code after its name, "EAN 4006381333931": digit by digit.
+// A bar code after its name, "EAN 4006381333931", and a pet's chip, "microchip 941000024567890":
+// digit by digit.
 void bar_code(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::optional<size_t> end = common::bar_code_end(chars, pos);
+    std::optional<size_t> end = common::bar_code_end(chars, pos);
+    end = end ? end
+              : common::chip_number_end(chars, pos,
+                                        {U"microchip", U"Microchip", U"microchip:", U"Microchip:", U"chip", U"chip:",
+                                         U"Chip:", U"n.º", U"nº"});
     if (!end) {
         return;
     }
@@ -736,6 +741,18 @@ void day_range(std::u32string_view chars, size_t pos, Sink & sink) {
                 sink.push(end, WEIGHT, 8,
                           [&](std::string & out) { out += name_tag(common::nbsp_for_blanks("lunes a viernes")); });
             }
+        }
+    }
+    // Saturday or Sunday by its letter before its hours, shortly after "L-V": "L-V 9:00-14:00, S
+    // 10:00-13:00", sábado.
+    constexpr size_t NEAR = 40;
+    const bool weekend = chars[pos] == 'S' || chars[pos] == 'D';
+    if (weekend && pos >= 2 && text::among(U",;", chars[pos - 2]) && chars[pos - 1] == ' ' &&
+        common::char_at(chars, pos + 1) == ' ' && common::is_ascii_digit(common::char_at(chars, pos + 2))) {
+        const std::u32string_view before = chars.substr(pos > NEAR ? pos - NEAR : 0, pos > NEAR ? NEAR : pos);
+        if (before.find(U"L-V") != std::u32string_view::npos || before.find(U"L\u2013V") != std::u32string_view::npos) {
+            sink.push(pos + 1, WEIGHT - 1, 8,
+                      [&](std::string & out) { out += name_tag(chars[pos] == 'S' ? "sábado" : "domingo"); });
         }
     }
 }

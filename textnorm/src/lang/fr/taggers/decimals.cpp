@@ -115,7 +115,8 @@ void write_after_point(std::u32string_view digits, lazy::Out & out) {
 }
 
 // A point before one or two digits, as a frequency or a version is written: 98.5 FM,
-// quatre-vingt-dix-huit point cinq (three digits after it group thousands, but after a zero). An article of
+// quatre-vingt-dix-huit point cinq (three digits after it group thousands, but after a zero; four whole
+// digits or more group none: 8471.30). An article of
 // a law reads its parts without the point: l'article 49.3, quarante-neuf trois.
 void point_reading(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const auto after = [&](std::u32string_view word) {
@@ -127,7 +128,7 @@ void point_reading(std::u32string_view chars, size_t pos, std::vector<lattice::C
     }
     const bool law = after(U"article ") || after(U"Article ") || after(U"art. ") || after(U"Art. ");
     size_t point = pos;
-    while (point < chars.size() && point - pos < 4 && cardinal::is_ascii_digit(chars[point])) {
+    while (point < chars.size() && point - pos < 7 && cardinal::is_ascii_digit(chars[point])) {
         ++point;
     }
     // No thousands follow a lone zero: 0.001, zéro point zéro zéro un.
@@ -136,7 +137,7 @@ void point_reading(std::u32string_view chars, size_t pos, std::vector<lattice::C
     while (end < chars.size() && end - point <= most + 1 && cardinal::is_ascii_digit(chars[end])) {
         ++end;
     }
-    if (point == pos || point - pos > 3 || point >= chars.size() || chars[point] != '.' || end == point + 1 ||
+    if (point == pos || point - pos > 6 || point >= chars.size() || chars[point] != '.' || end == point + 1 ||
         end - point > most + 1 || (chars[pos] == '0' && point > pos + 1) ||
         (end < chars.size() &&
          (common::is_alphanumeric(chars[end]) || ((chars[end] == '.' || chars[end] == ',') && end + 1 < chars.size() &&

@@ -516,9 +516,14 @@ void case_number(std::u32string_view chars, size_t pos, std::vector<lattice::Can
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
-// A bar code after its name, "EAN 4006381333931": digit by digit.
+// A bar code after its name, "EAN 4006381333931", and a pet's chip, "puce n° 250269604123456":
+// digit by digit.
 void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    const std::optional<size_t> end = common::bar_code_end(chars, pos);
+    std::optional<size_t> end = common::bar_code_end(chars, pos);
+    end = end ? end
+              : common::chip_number_end(chars, pos,
+                                        {U"puce", U"Puce", U"puce :", U"Puce :", U"n°", U"transpondeur",
+                                         U"Transpondeur", U"électronique", U"électronique :"});
     if (!end) {
         return;
     }

@@ -562,9 +562,14 @@ void day_abbreviated_month(std::u32string_view chars, size_t pos, int64_t base, 
     }
 }
 
-// A bar code after its name, "EAN 4006381333931": digit by digit.
+// A bar code after its name, "EAN 4006381333931", and a pet's chip, "microchip 380260000123456":
+// digit by digit.
 void bar_code(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    const std::optional<size_t> end = common::bar_code_end(chars, pos);
+    std::optional<size_t> end = common::bar_code_end(chars, pos);
+    end = end ? end
+              : common::chip_number_end(chars, pos,
+                                        {U"microchip", U"Microchip", U"microchip:", U"Microchip:", U"chip", U"chip:",
+                                         U"Chip:", U"n.", U"n°"});
     if (!end) {
         return;
     }
@@ -681,18 +686,18 @@ void tyre(std::u32string_view chars, size_t pos, int64_t base, std::vector<latti
 }
 
 // A numbered act and its year after its number's word, "legge n. 7/2009": sette barra duemila
-// nove, no month.
+// nove, no month; so an invoice's number, "fattura n. 2024/117".
 void act_number(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view NUMBERS[] = {U"n.", U"N.", U"nr.", U"n°", U"numero", U"legge", U"Legge"};
     if (chars[pos] == '0' || !common::any_word_before(chars, pos, NUMBERS)) {
         return;
     }
     const auto number = common::number_at(chars, pos, 5);
-    const auto year = number && common::char_at(chars, number->second) == '/'
-                          ? common::number_at(chars, number->second + 1, 4)
-                          : std::nullopt;
-    if (!year || year->second != number->second + 5 || year->first < 1800 || year->first > 2099 ||
-        common::is_alphanumeric(common::char_at(chars, year->second)) ||
+    const auto year =
+        number && common::char_at(chars, number->second) == '/' && common::char_at(chars, number->second + 1) != '0'
+            ? common::number_at(chars, number->second + 1, 5)
+            : std::nullopt;
+    if (!year || common::is_alphanumeric(common::char_at(chars, year->second)) ||
         (text::among(U"/.,-", common::char_at(chars, year->second)) &&
          is_ascii_digit(common::char_at(chars, year->second + 1)))) {
         return;

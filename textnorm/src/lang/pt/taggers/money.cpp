@@ -69,13 +69,13 @@ std::optional<graph_utils::Tagged> currency_then(std::string_view name, std::opt
 
 std::optional<graph_utils::Tagged> symbol_after(std::u32string_view span, const Currency & c) {
     const std::u32string_view number = before_symbol(span, c);
-    if (std::optional<graph_utils::Tagged> one = then_currency(amount(number, true, false), c.major)) {
+    if (std::optional<graph_utils::Tagged> one = then_currency(amount(number, true), c.major)) {
         return one;
     }
     if (!c.major_plural) {
         return std::nullopt;
     }
-    return then_currency(amount(number, false, false), *c.major_plural);
+    return then_currency(amount(number, false), *c.major_plural);
 }
 
 // The reading of a span with this currency's symbol before it; `gave_up` when the span
@@ -93,7 +93,7 @@ std::optional<graph_utils::Tagged> symbol_before(std::u32string_view span, const
         gave_up = true;
         return std::nullopt;
     }
-    if (std::optional<graph_utils::Tagged> a = currency_then(*c.major_plural, amount(rest, false, true))) {
+    if (std::optional<graph_utils::Tagged> a = currency_then(*c.major_plural, amount(rest, false))) {
         return a;
     }
     const char32_t last = span.back();
@@ -255,7 +255,7 @@ std::optional<graph_utils::Tagged> with_minor(std::u32string_view chars, const C
     return out;
 }
 
-std::optional<graph_utils::Tagged> amount(std::u32string_view chars, bool singular, bool symbol_before) {
+std::optional<graph_utils::Tagged> amount(std::u32string_view chars, bool singular) {
     if (chars.empty()) {
         return std::nullopt;
     }
@@ -285,8 +285,8 @@ std::optional<graph_utils::Tagged> amount(std::u32string_view chars, bool singul
         out.adjust = w->adjust;
         return out;
     }
-    const bool one_with_comma = starts_with(chars, U"1,") && !symbol_before;
-    if (singular != one_with_comma) {
+    // A decimal counts in the plural, one or more: «1,899 €» um vírgula oitocentos e noventa e nove euros.
+    if (singular) {
         return std::nullopt;
     }
     return decimal::body_wo_negative(chars);
@@ -323,7 +323,7 @@ std::optional<graph_utils::Tagged> Money::tag(std::u32string_view span) const {
     if (slash != std::u32string_view::npos && slash > 0 && slash + 1 < span.size() &&
         span.substr(0, slash).find('/') == std::u32string_view::npos &&
         std::all_of(span.begin() + static_cast<std::ptrdiff_t>(slash + 1), span.end(),
-                    [](char32_t c) { return is_alphabetic(c) || c == U'²'; })) {
+                    [](char32_t c) { return is_alphabetic(c) || (c >= 'A' && c <= 'Z') || c == U'²' || c == U'³'; })) {
         std::optional<graph_utils::Tagged> price = tag(span.substr(0, slash));
         if (price) {
             // A shop's «un» is a unit of the goods: por unidade.

@@ -28,7 +28,7 @@ bool fractional_plus_min(std::u32string_view chars, const Currency & currency, s
 // An amount with a comma read as major and minor units.
 std::optional<graph_utils::Tagged> with_minor(std::u32string_view chars, const Currency & currency);
 // The amount fields: `integer_part`, or a decimal body.
-std::optional<graph_utils::Tagged> amount(std::u32string_view chars, bool singular, bool symbol_before);
+std::optional<graph_utils::Tagged> amount(std::u32string_view chars, bool singular);
 
 class Money {
   public:

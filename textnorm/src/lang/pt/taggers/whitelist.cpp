@@ -291,8 +291,11 @@ std::optional<std::string> formula(std::u32string_view span) {
                                    : "");
 }
 
-// The name of a bar code, "EAN 5601234567890"; and the word of a size, "tamanho 38/40".
-constexpr std::array<std::u32string_view, 6> CODES = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
+// The name of a bar code, "EAN 5601234567890", or of a pet's chip or a phone's IMEI; and the
+// word of a size, "tamanho 38/40".
+constexpr std::array<std::u32string_view, 12> CODES = {U"EAN",        U"EAN:",       U"GTIN",      U"GTIN:",
+                                                       U"UPC",        U"UPC:",       U"microchip", U"Microchip",
+                                                       U"Microchip:", U"microchip:", U"IMEI",      U"IMEI:"};
 constexpr std::array<std::u32string_view, 2> SIZES = {U"tamanho", U"Tamanho"};
 
 template <size_t N>
@@ -330,11 +333,12 @@ std::optional<std::string> tax_number(std::u32string_view span) {
     return words + text::encode_utf8(span.substr(span.size() - mark));
 }
 
-// A bar code after its name, "EAN 5601234567890": EAN cinco seis zero um ..., digit by digit.
+// A bar code after its name, "EAN 5601234567890": EAN cinco seis zero um ..., digit by digit; so a
+// chip's fifteen digits.
 std::optional<std::string> bar_code(std::u32string_view span) {
     const size_t blank = span.find(' ');
     if (blank == std::u32string_view::npos || !begins_with_word(CODES, span, 0) || span.size() - blank < 9 ||
-        span.size() - blank > 15 ||
+        span.size() - blank > 16 ||
         !std::all_of(span.begin() + static_cast<std::ptrdiff_t>(blank) + 1, span.end(), graph_utils::is_ascii_digit)) {
         return std::nullopt;
     }
