@@ -178,12 +178,8 @@ TEST(BgScan, DigitsAndNumberWordsGoOnPastWhiteSpace) {
 }
 
 TEST(BgScan, NumberWeights) {
-    EXPECT_TRUE(whole("1234567890123").empty() || whole("1234567890123")[0].id != 12000);
     const std::pair<const char *, int64_t> cases[] = {
-        {"0123", 2220000},
-        {"123", 2320000},
-        {"5002000000", 2320000},
-        {"100:200", 2620000},
+        {"0123", 2220000}, {"1234567890123", 2220000}, {"123", 2320000}, {"5002000000", 2320000}, {"100:200", 2620000},
     };
     for (const auto & [text, weight] : cases) {
         bool found = false;

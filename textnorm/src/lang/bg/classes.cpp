@@ -573,10 +573,11 @@ std::optional<double> plain_cardinal(std::string_view text) {
     if (!common::only_ascii_digits(text)) {
         return std::nullopt;
     }
-    if (text.size() >= 2 && text[0] == '0') {
-        return text.size() < 12 ? std::optional<double>(1.1) : std::nullopt;
+    // Led by a zero, or past the hundreds of billions (a chip's number): read digit by digit.
+    if ((text.size() >= 2 && text[0] == '0') || text.size() > 12) {
+        return std::optional<double>(1.1);
     }
-    if (text.size() > 12 || !graph_utils::cardinal(text, NEUTER)) {
+    if (!graph_utils::cardinal(text, NEUTER)) {
         return std::nullopt;
     }
     return 1.2;

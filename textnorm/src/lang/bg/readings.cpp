@@ -1411,7 +1411,7 @@ std::optional<std::string> lazy_number(std::string_view span) {
         }
         return *a + " към " + *b;
     }
-    if (span.size() > 1 && span[0] == '0') {
+    if ((span.size() > 1 && span[0] == '0') || (span.size() > 12 && common::only_ascii_digits(span))) {
         return numeric::digits(span);
     }
     return graph_utils::cardinal(span, NEUTER);
