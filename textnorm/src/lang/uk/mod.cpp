@@ -2118,7 +2118,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 Ukrainian::Ukrainian()
     : formula_({"дорівнює", "квадрат", "куб", cardinal::variable_names}, SIGN_WEIGHT),
-      classifiers_{&union_, &formula_},
+      ibans_(
+          {"нуль", "один", "два", "три", "чотири", "п'ять", "шість", "сім", "вісім", "дев'ять"},
+          [](std::string_view digits) { return cardinal::number(digits, false, false); }, U"UA", 27, SIGN_WEIGHT),
+      classifiers_{&union_, &formula_, &ibans_},
       punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Ukrainian::verbalize(const tag::FieldList & fields) const {

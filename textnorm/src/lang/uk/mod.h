@@ -75,6 +75,7 @@ public:
 private:
     Union                  union_;
     common::GluedFormula   formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers  classifiers_;
     common::Punctuation    punct_;
 };
