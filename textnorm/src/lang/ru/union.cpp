@@ -324,10 +324,11 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     keep(DECIMAL, digit || cyrillic || text::among(U"\t\n\r ,-.\u00A0kM", c));
     const bool amount = cyrillic || common::is_ascii_letter(c) || digit ||
                         text::among(U" ,-./~\u00A0±\u2013\u2026′″", c) || units::grammar_chars().count(c) != 0;
-    // A plus opens the span, follows an approximation word and its blank ("до +3 °C") or the
-    // dash of a range ("-5…+2 °C").
-    const bool plus = c == '+' && (count == 1 || (approximation_lead > 0 && count == approximation_lead + 1) ||
-                                   (!so_far.empty() && text::among(U"-\u2013\u2026", so_far.back())));
+    // A plus opens the span, follows an approximation word or "при" and its blank ("до +3 °C",
+    // "при +20 °C") or the dash of a range ("-5…+2 °C").
+    const bool plus =
+        c == '+' && (count == 1 || (approximation_lead > 0 && count == approximation_lead + 1) || so_far == U"при " ||
+                     so_far == U"При " || (!so_far.empty() && text::among(U"-\u2013\u2026", so_far.back())));
     // The colon of a duration in hours ("1:30 ч").
     keep(MEASURE, amount || plus || c == ':' || (count == 1 && cardinal::is_sign_word(c)));
     if (c == ' ' && !so_far.empty() && cyrillic_only) {
