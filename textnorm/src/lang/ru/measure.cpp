@@ -683,6 +683,12 @@ std::optional<std::string> letter_unit(std::string_view text, After after) {
         if (!grams && after == After::Number) {
             return std::nullopt;
         }
+        // Grouped thousands are no year: «3 200 г» три тысячи двести грамм.
+        const std::optional<std::string> grouped = grams ? common::grouped_digits(n_text, U' ') : std::nullopt;
+        if (grouped && grouped->size() >= 4) {
+            const std::optional<cardinal::Graph> graph = cardinal::number_graph(*grouped, false);
+            return graph ? std::optional<std::string>(money::counted(graph->value, *unit)) : std::nullopt;
+        }
         if ((grams || after == After::Mark) && common::all_ascii_digits(n_text)) {
             const std::optional<cardinal::Graph> graph =
                 n_text.size() < 4 ? cardinal::number_graph(n_text, false) : std::nullopt;
