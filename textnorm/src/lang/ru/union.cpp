@@ -345,6 +345,8 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     const bool plus_after = c == '+' && common::count_before_plus(std::string(so_far_utf8) + "+").has_value();
     keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus || zone_colon || plus || plus_after ||
                        (count == 1 && cardinal::is_sign_word(c)));
+    // A plus set apart is the sign of a sum, read alone: «5 кг + 3 кг» плюс три килограмма.
+    keep(CARDINAL, !(c == ' ' && so_far == U"+"));
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
         if (approximation_lead > 0) {
             keep(CARDINAL, !lettered_after_lead);
