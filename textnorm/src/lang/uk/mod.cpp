@@ -2188,6 +2188,23 @@ const pipeline::Grammar & grammar() {
     return GRAMMAR;
 }
 
+std::optional<std::u32string> spaced_pluses(std::u32string_view chars) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t i = 2; i + 2 < chars.size(); ++i) {
+        if (chars[i] == '+' && chars[i - 1] == ' ' && chars[i + 1] == ' ' && chars[i - 2] >= U'\u0400' &&
+            chars[i - 2] <= U'\u04FF' && common::is_ascii_digit(chars[i + 2])) {
+            out.append(chars.substr(copied, i - copied)).append(U"плюс");
+            copied = i + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {
     static constexpr std::array<std::u32string_view, 3> SCALES = {U" тис.", U" млн", U" млрд"};
     static constexpr std::array<std::u32string_view, 18> PREPOSITIONS = {
