@@ -60,7 +60,7 @@ TEST(BgGrammar, Operations) {
     const pipeline::Grammar & g = lang::bg::grammar();
     EXPECT_EQ(g.code(), "bg");
     EXPECT_EQ(g.shape().kind, 4);
-    EXPECT_EQ(g.classifiers().size(), 2u);
+    EXPECT_EQ(g.classifiers().size(), 3u);
     EXPECT_NE(g.punct(), nullptr);
     EXPECT_FALSE(g.pre_classify(U"abc"));
     EXPECT_EQ(g.token_join(), " ");
