@@ -613,9 +613,10 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
             chars.substr(start, end - start) == U"etc." && k > end && k < chars.size() && is_uppercase(chars[k]);
         return code == "en" && (k == chars.size() || list_end) && cased;
     }
-    return k == chars.size() || (cased && k > end && is_uppercase(chars[k]) &&
-                                 (code != "de" || de_sentence_opener(chars, k)) &&
-                                 !(code == "en" && (before == 'm' || before == 'M') && time_zone_at(chars, k)));
+    return k == chars.size() ||
+           (cased && k > end && is_uppercase(chars[k]) && (code != "de" || de_sentence_opener(chars, k)) &&
+            !(((code == "en" && (before == 'm' || before == 'M')) || (code == "bg" && before == U'ч')) &&
+              time_zone_at(chars, k)));
 }
 
 // Steps 4 to 9: the tag text of the best path over the trimmed text, with the path's

@@ -60,7 +60,7 @@ TEST(BgGrammar, Operations) {
     const pipeline::Grammar & g = lang::bg::grammar();
     EXPECT_EQ(g.code(), "bg");
     EXPECT_EQ(g.shape().kind, 4);
-    EXPECT_EQ(g.classifiers().size(), 2u);
+    EXPECT_EQ(g.classifiers().size(), 3u);
     EXPECT_NE(g.punct(), nullptr);
     EXPECT_FALSE(g.pre_classify(U"abc"));
     EXPECT_EQ(g.token_join(), " ");
@@ -178,12 +178,8 @@ TEST(BgScan, DigitsAndNumberWordsGoOnPastWhiteSpace) {
 }
 
 TEST(BgScan, NumberWeights) {
-    EXPECT_TRUE(whole("1234567890123").empty() || whole("1234567890123")[0].id != 12000);
     const std::pair<const char *, int64_t> cases[] = {
-        {"0123", 2220000},
-        {"123", 2320000},
-        {"5002000000", 2320000},
-        {"100:200", 2620000},
+        {"0123", 2220000}, {"1234567890123", 2220000}, {"123", 2320000}, {"5002000000", 2320000}, {"100:200", 2620000},
     };
     for (const auto & [text, weight] : cases) {
         bool found = false;

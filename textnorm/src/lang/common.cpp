@@ -4743,9 +4743,16 @@ void Ibans::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         !text::among(CAPITALS, chars[pos + 1]) || !is_ascii_digit(chars[pos + 2]) || !is_ascii_digit(chars[pos + 3])) {
         return;
     }
-    // The digits after the check digits, whole or in groups of four, the last of one to four.
+    // The digits after the check digits, whole or in groups of four, the last of one to four; a
+    // bank's four capitals may come first ("BG80 BNBG 9661 …", "GB29NWBK6016…").
     size_t end = digit_run_end(chars, pos + 4);
-    for (bool full = end == pos + 4; full && end - pos < 40 && char_at(chars, end) == ' ';) {
+    const size_t bank = pos + 4 + (char_at(chars, pos + 4) == ' ' ? 1 : 0);
+    if (end == pos + 4 && bank + 4 < chars.size() &&
+        std::all_of(chars.begin() + bank, chars.begin() + bank + 4,
+                    [&](char32_t c) { return text::among(CAPITALS, c); })) {
+        end = is_ascii_digit(chars[bank + 4]) ? digit_run_end(chars, bank + 4) : bank + 4;
+    }
+    for (bool full = end == pos + 4 || end == bank + 4; full && end - pos < 40 && char_at(chars, end) == ' ';) {
         const size_t group = digit_run_end(chars, end + 1);
         if (group == end + 1 || group - end > 5) {
             break;
@@ -4773,10 +4780,13 @@ void Ibans::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 
 void Ibans::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::string check;
+    std::string bank;
     std::string rest;
     for (size_t i = start + 2; i < candidate.end; ++i) {
         if (is_ascii_digit(chars[i])) {
             (check.size() < 2 ? check : rest).push_back(static_cast<char>(chars[i]));
+        } else if (chars[i] != ' ') {
+            bank.append(bank.empty() ? "" : " ").push_back(static_cast<char>(chars[i]));
         }
     }
     const std::optional<std::string> number = check[0] == '0' ? std::nullopt : number_(check);
@@ -4784,7 +4794,8 @@ void Ibans::materialize(std::u32string_view chars, size_t start, lattice::Candid
     append_chars(words, chars.substr(start, 1));
     words += ' ';
     append_chars(words, chars.substr(start + 1, 1));
-    words += ' ' + (number ? *number : digit_words(check, digits_)) + ' ' + digit_words(rest, digits_);
+    words += ' ' + (number ? *number : digit_words(check, digits_)) + (bank.empty() ? "" : ' ' + bank) + ' ' +
+             digit_words(rest, digits_);
     candidate.text.clear();
     field(candidate.text, "name", nbsp_for_blanks(words));
 }

@@ -2237,11 +2237,11 @@ std::optional<std::u32string> letter_equals_number(std::u32string_view chars, st
                                                    std::optional<std::string> (*letter)(std::string_view),
                                                    bool spaced = false);
 
-// Reads an IBAN at `pos`, two capital letters, two check digits and digits whole or in groups
-// of four parted by a blank ("TR33 0006 1005 1978 6457 8413 26"), no letter or digit before or
-// after it, after the word IBAN or, with the letters `country`, of `digits` digits in all: the
-// letters apart, the check digits as a number (as digits with a leading 0) and the rest one by
-// one in `digits_`, the language's words of 0 to 9 («T R otuz üç sıfır sıfır sıfır altı …»).
+// Reads an IBAN at `pos`, two capital letters, two check digits, maybe a bank's four capitals, and
+// digits whole or in groups of four parted by a blank ("TR33 0006 1005 1978 6457 8413 26"), no letter or digit before
+// or after it, after the word IBAN or, with the letters `country`, of `digits` digits in all: the letters apart, the
+// check digits as a number (as digits with a leading 0) and the rest one by one in `digits_`, the language's words of 0
+// to 9 («T R otuz üç sıfır sıfır sıfır altı …»).
 class Ibans : public lattice::Classifier {
   public:
     using Number = std::optional<std::string> (*)(std::string_view digits);

@@ -573,10 +573,11 @@ std::optional<double> plain_cardinal(std::string_view text) {
     if (!common::only_ascii_digits(text)) {
         return std::nullopt;
     }
-    if (text.size() >= 2 && text[0] == '0') {
-        return text.size() < 12 ? std::optional<double>(1.1) : std::nullopt;
+    // Led by a zero, or past the hundreds of billions (a chip's number): read digit by digit.
+    if ((text.size() >= 2 && text[0] == '0') || text.size() > 12) {
+        return std::optional<double>(1.1);
     }
-    if (text.size() > 12 || !graph_utils::cardinal(text, NEUTER)) {
+    if (!graph_utils::cardinal(text, NEUTER)) {
         return std::nullopt;
     }
     return 1.2;
@@ -832,6 +833,29 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
                   : std::nullopt;
             if (b) {
                 out.push_back({name_owned(common::nbsp_for_blanks(*a + " тире " + *b)), end, 1000000, SYMBOL_CLASS});
+            }
+        }
+        // A case's number of the year without "г.": «№ 12-3456/2024» ... тире ... от две хиляди двадесет и
+        // четвърта година.
+        const size_t year_end = common::char_at(chars, end) == '/' ? common::digit_run_end(chars, end + 1) : end;
+        const std::u32string_view year = year_end == end + 5 ? chars.substr(end + 1, 4) : std::u32string_view();
+        const char32_t after = common::char_at(chars, year_end);
+        if (dash > start && end != dash + 1 && year_end == end + 5 &&
+            (year.substr(0, 2) == U"19" || year.substr(0, 2) == U"20") &&
+            (year_end == chars.size() || boundary(chars[year_end])) && !text::among(U"/-", after) &&
+            !(after == '.' && common::is_ascii_digit(common::char_at(chars, year_end + 1))) &&
+            !common::starts_with(chars, year_end, U" г") && chars[start] != '0') {
+            const std::string count = text::encode_utf8(chars.substr(start, dash - start));
+            std::optional<std::string> words = numeric::number(count, NEUTER);
+            if (words && end > dash) {
+                const std::optional<std::string> b =
+                    numeric::number(text::encode_utf8(chars.substr(dash + 1, end - dash - 1)), NEUTER);
+                words = b ? std::optional<std::string>(*words + " тире " + *b) : std::nullopt;
+            }
+            const std::optional<std::string> ordinal = ordinal::ordinal(text::encode_utf8(year), FEMININE);
+            if (words && ordinal) {
+                out.push_back({name_owned(common::nbsp_for_blanks(*words + " от " + *ordinal + " година")), year_end,
+                               1000000, SYMBOL_CLASS});
             }
         }
     }

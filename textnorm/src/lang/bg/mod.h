@@ -23,11 +23,16 @@ public:
 
 class Bulgarian : public pipeline::Grammar {
 public:
-    Bulgarian()
-        : formula_({"е равно на", "на квадрат", "на куб", readings::spelled}, 1010000),
-          classifiers_{&classes_, &formula_} {}
+  Bulgarian()
+      : formula_({"е равно на", "на квадрат", "на куб", readings::spelled}, 1010000),
+        ibans_(
+            {"нула", "едно", "две", "три", "четири", "пет", "шест", "седем", "осем", "девет"},
+            [](std::string_view digits) { return graph_utils::cardinal(digits, NEUTER); }, U"BG", 20, 1010000),
+        classifiers_{&classes_, &formula_, &ibans_} {}
 
-    std::string_view code() const override { return "bg"; }
+  std::string_view code() const override {
+      return "bg";
+  }
     lattice::Shape shape() const override { return lattice::Shape::of(4); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
@@ -59,6 +64,7 @@ private:
     Classes               classes_;
     Punct                 punct_;
     common::GluedFormula  formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -1154,6 +1154,18 @@ void measure(std::string_view span, const Sink & sink, bool from) {
             sink.eager(MEASURE_CLASS, 1.08, out);
         }
     }
+    // A count per unit after a power of ten: "10⁹/л" десет на девета степен на литър.
+    for (const measure::Unit & row : measure::units_ending(span)) {
+        const size_t slash = span.size() - std::min(span.size(), row.written.size() + 1);
+        if (slash > 0 && common::is_ascii_digit(span[0]) && span[slash] == '/' &&
+            common::ends_with(span, row.written)) {
+            std::vector<Reading> out;
+            for (Reading & power : superscript_power(span.substr(0, slash))) {
+                out.push_back({power.text + " на " + row.singular, power.cost});
+            }
+            sink.eager(MEASURE_CLASS, 1.08, out);
+        }
+    }
     std::string_view body = span;
     if (span.size() > 2 && span.front() == '"' && span.back() == '"') {
         body = span.substr(1, span.size() - 2);
@@ -1411,7 +1423,7 @@ std::optional<std::string> lazy_number(std::string_view span) {
         }
         return *a + " към " + *b;
     }
-    if (span.size() > 1 && span[0] == '0') {
+    if ((span.size() > 1 && span[0] == '0') || (span.size() > 12 && common::only_ascii_digits(span))) {
         return numeric::digits(span);
     }
     return graph_utils::cardinal(span, NEUTER);

@@ -629,6 +629,10 @@ std::string serial_words(std::string_view text, int kind) {
         if (sep == std::string_view::npos) {
             break;
         }
+        // «А40-12345/2023» ... дробь ...
+        if (text[sep] == '/') {
+            out.append(" дробь");
+        }
         after_dot = text[sep] == '.';
         from = sep + 1;
     }
@@ -907,13 +911,14 @@ void append_serial_segment(std::string & out, std::string_view segment, bool as_
         piece(segment == "beta" ? "бета" : "альфа");
         return;
     }
-    // Latin letters and one to three digits after them read the digits as one number:
-    // "B12" би двенадцать, "A320" эй триста двадцать.
+    // Latin letters, or one Cyrillic capital, and one to three digits after them read the digits as
+    // one number: "B12" би двенадцать, "A320" эй триста двадцать, «А40» а сорок.
     const size_t digits = segment.find_first_of("0123456789");
+    const bool capital = digits == 2 && common::first_char(segment) >= U'А' && common::first_char(segment) <= U'Я';
     if (digits != std::string_view::npos && digits > 0 && segment.size() - digits <= 3 && segment[digits] != '0' &&
         common::all_ascii_digits(segment.substr(digits)) &&
-        std::all_of(segment.begin(), segment.begin() + static_cast<std::ptrdiff_t>(digits),
-                    [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); })) {
+        (capital || std::all_of(segment.begin(), segment.begin() + static_cast<std::ptrdiff_t>(digits),
+                                [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); }))) {
         // A lone E before its number is a European road or a food additive: "E95" е девяносто пять.
         if (segment.substr(0, digits) == "E") {
             piece("е");

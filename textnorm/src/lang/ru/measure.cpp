@@ -378,8 +378,39 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             continue;
         }
         std::string_view q = text.substr(w.size());
+        // A range of temperatures: «при +18…+20 °C» при плюс восемнадцати-плюс двадцати градусах Цельсия.
+        const std::string_view low_sign = sign_word(q);
+        std::string_view low_text = q.substr(low_sign.empty() ? 0 : 1);
+        const size_t low_end = std::min(low_text.find_first_not_of("0123456789"), low_text.size());
+        std::string_view high_text = low_text.substr(low_end);
+        low_text = low_text.substr(0, low_end);
+        for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013"), std::string_view("\u2026")}) {
+            if (low_text.empty() || !common::starts_with(high_text, dash)) {
+                continue;
+            }
+            std::string_view high = high_text.substr(dash.size());
+            const std::string_view high_sign = sign_word(high);
+            high.remove_prefix(high_sign.empty() ? 0 : 1);
+            for (const units::Noun * unit : units::unit_suffixes().matching(high)) {
+                std::string_view m;
+                uint64_t low = 0, top = 0;
+                const std::string & degree = unit->form(units::Form::One);
+                if (!units::ends_with_key(high, unit->key, m) || !common::starts_with(degree, "градус") ||
+                    !cardinal::short_number(low_text, low) || !cardinal::short_number(m, top) || top >= 1000 ||
+                    low >= 1000) {
+                    continue;
+                }
+                const bool one = top % 10 == 1 && top % 100 != 11;
+                best.offer(1030000, [&]() {
+                    return std::string(w) + std::string(low_sign) + prepositional(low) + "-" + std::string(high_sign) +
+                           prepositional(top) + (one ? " градусе" : " градусах") +
+                           degree.substr(std::string_view("градус").size()) + p;
+                });
+            }
+        }
         const bool minus = common::starts_with(q, "-");
-        if (minus) {
+        const bool plus = common::starts_with(q, "+");
+        if (minus || plus) {
             q.remove_prefix(1);
         }
         for (const units::Noun * unit : units::unit_suffixes().matching(q)) {
@@ -388,12 +419,25 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             if (!units::ends_with_key(q, unit->key, n_text)) {
                 continue;
             }
+            // «при 2,5 бар» при двух целых пяти десятых бара: below two hundred a decimal's
+            // prepositional is its genitive.
+            if (const std::optional<money::Decimal> value = money::decimal(n_text, false);
+                value && value->integer >= 1 && value->integer < 200) {
+                best.offer(1030000, [&]() {
+                    return std::string(w) +
+                           (minus  ? "минус "
+                            : plus ? "плюс "
+                                   : "") +
+                           money::genitive_decimal(*value) + " " + unit->form(units::Form::Genitive) + p;
+                });
+                continue;
+            }
             const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, true);
             if (!graph || graph->value == 0) {
                 continue;
             }
             // A speed of turns: «при 3000 об/мин» при трех тысячах оборотов в минуту.
-            if (degree == "оборот в минуту" && !minus) {
+            if (degree == "оборот в минуту" && !minus && !plus) {
                 const std::optional<std::string> words =
                     prepositional_count(graph->value, "обороте", "оборотах", "оборотов");
                 if (!words) {
@@ -407,8 +451,12 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
             const bool one = graph->value % 10 == 1 && graph->value % 100 != 11;
             best.offer(weight(graph->weight, 1.03), [&]() {
-                return std::string(w) + (minus ? "минус " : "") + prepositional(graph->value) +
-                       (one ? " градусе" : " градусах") + degree.substr(std::string_view("градус").size()) + p;
+                return std::string(w) +
+                       (minus  ? "минус "
+                        : plus ? "плюс "
+                               : "") +
+                       prepositional(graph->value) + (one ? " градусе" : " градусах") +
+                       degree.substr(std::string_view("градус").size()) + p;
             });
         }
     }
@@ -634,6 +682,12 @@ std::optional<std::string> letter_unit(std::string_view text, After after) {
         }
         if (!grams && after == After::Number) {
             return std::nullopt;
+        }
+        // Grouped thousands are no year: «3 200 г» три тысячи двести грамм.
+        const std::optional<std::string> grouped = grams ? common::grouped_digits(n_text, U' ') : std::nullopt;
+        if (grouped && grouped->size() >= 4) {
+            const std::optional<cardinal::Graph> graph = cardinal::number_graph(*grouped, false);
+            return graph ? std::optional<std::string>(money::counted(graph->value, *unit)) : std::nullopt;
         }
         if ((grams || after == After::Mark) && common::all_ascii_digits(n_text)) {
             const std::optional<cardinal::Graph> graph =

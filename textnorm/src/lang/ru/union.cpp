@@ -64,6 +64,7 @@ constexpr int32_t CARD_ID = 13004;
 constexpr int32_t GAP_ID = 13005;
 constexpr int32_t GAP_AFTER_WORD_ID = 13006;
 constexpr int32_t SHUTTER_ID = 13007;
+constexpr int32_t DASHED_ID = 13008;
 constexpr std::array<std::string_view, 10> DIGITS = {"ноль", "один",  "два",  "три",    "четыре",
                                                      "пять", "шесть", "семь", "восемь", "девять"};
 // A rating in stars, far below a word, which would take a mark after the stars too.
@@ -323,10 +324,11 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     keep(DECIMAL, digit || cyrillic || text::among(U"\t\n\r ,-.\u00A0kM", c));
     const bool amount = cyrillic || common::is_ascii_letter(c) || digit ||
                         text::among(U" ,-./~\u00A0±\u2013\u2026′″", c) || units::grammar_chars().count(c) != 0;
-    // A plus opens the span, follows an approximation word and its blank ("до +3 °C") or the
-    // dash of a range ("-5…+2 °C").
-    const bool plus = c == '+' && (count == 1 || (approximation_lead > 0 && count == approximation_lead + 1) ||
-                                   (!so_far.empty() && text::among(U"-\u2013\u2026", so_far.back())));
+    // A plus opens the span, follows an approximation word or "при" and its blank ("до +3 °C",
+    // "при +20 °C") or the dash of a range ("-5…+2 °C").
+    const bool plus =
+        c == '+' && (count == 1 || (approximation_lead > 0 && count == approximation_lead + 1) || so_far == U"при " ||
+                     so_far == U"При " || (!so_far.empty() && text::among(U"-\u2013\u2026", so_far.back())));
     // The colon of a duration in hours ("1:30 ч").
     keep(MEASURE, amount || plus || c == ':' || (count == 1 && cardinal::is_sign_word(c)));
     if (c == ' ' && !so_far.empty() && cyrillic_only) {
@@ -343,6 +345,8 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     const bool plus_after = c == '+' && common::count_before_plus(std::string(so_far_utf8) + "+").has_value();
     keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus || zone_colon || plus || plus_after ||
                        (count == 1 && cardinal::is_sign_word(c)));
+    // A plus set apart is the sign of a sum, read alone: «5 кг + 3 кг» плюс три килограмма.
+    keep(CARDINAL, !(c == ' ' && so_far == U"+"));
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
         if (approximation_lead > 0) {
             keep(CARDINAL, !lettered_after_lead);
@@ -1077,13 +1081,19 @@ std::optional<std::string> section_number(std::u32string_view chars, size_t star
 // joined by dashes or slashes: «№ 2-345/2024» два тире триста сорок пять дробь две тысячи двадцать
 // четыре. A group of more than four digits or led by zero reads digit by digit.
 std::optional<std::string> dashed_number(std::u32string_view chars, size_t start, size_t end) {
-    if (!common::word_before(chars, start, U"№") && !common::word_before(chars, start, U"номер") &&
-        !common::word_before(chars, start, U"Номер")) {
+    static constexpr std::array<std::u32string_view, 4> NUMBER_WORDS = {U"№", U"номер", U"Номер", U"полиса"};
+    if (!common::any_word_before(chars, start, NUMBER_WORDS)) {
         return std::nullopt;
     }
     std::string words;
     size_t groups = 0;
-    for (size_t p = start; p < end;) {
+    size_t p = start;
+    // A court's letter before the first group: «№ А40-12345/2023» а сорок тире ...
+    if (chars[p] >= U'А' && chars[p] <= U'Я' && is_digit(common::char_at(chars, p + 1))) {
+        words = text::encode_utf8(chars.substr(p, 1)) + " ";
+        ++p;
+    }
+    while (p < end) {
         const size_t group = common::digit_run_end(chars, p);
         if (group == p || (group < end && chars[group] != '-' && chars[group] != '/') || group + 1 == end) {
             return std::nullopt;
@@ -1104,6 +1114,19 @@ std::optional<std::string> dashed_number(std::u32string_view chars, size_t start
         p = group + 1;
     }
     return groups >= 2 ? std::optional<std::string>(words) : std::nullopt;
+}
+
+// The end of the groups of digits at `start` that dashed_number reads ("1234-567890"), `start`
+// when none.
+size_t dashed_number_end(std::u32string_view chars, size_t start) {
+    size_t p = start + (chars[start] >= U'А' && chars[start] <= U'Я' ? 1 : 0);
+    size_t end = common::digit_run_end(chars, p);
+    while (end > p && text::among(U"-/", common::char_at(chars, end)) && is_digit(common::char_at(chars, end + 1))) {
+        p = end + 1;
+        end = common::digit_run_end(chars, p);
+    }
+    return end > p && !common::is_alphanumeric(common::char_at(chars, end)) && dashed_number(chars, start, end) ? end
+                                                                                                                : start;
 }
 
 // A school class with its letter before a form of «класс»: «9-А класса», «9А класса» девятого А класса.
@@ -1603,6 +1626,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, pos)) {
         out.push_back({"", gap->end, STARS_WEIGHT / 2, GAP_ID});
     }
+    if (const size_t dashed = dashed_number_end(chars, pos); dashed > pos) {
+        out.push_back({"", dashed, STARS_WEIGHT, DASHED_ID});
+    }
     if (const std::optional<std::pair<uint64_t, size_t>> shutter = shutter_speed(chars, pos)) {
         out.push_back({"", shutter->second, STARS_WEIGHT / 2, SHUTTER_ID});
     }
@@ -1662,6 +1688,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             year = year * 10 + (chars[i] - U'0');
         }
         candidate.text = "name: \"" + common::nbsp_for_blanks(number::ordinal(year, *form)) + "\"";
+        return;
+    }
+    if (id == DASHED_ID) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*dashed_number(chars, start, candidate.end)) + "\"";
         return;
     }
     if (id == RACE_ID) {

@@ -569,6 +569,18 @@ std::optional<std::string> e_notation_words(std::u32string_view span) {
 // The end of a unit key after a power of ten and its blank ("10⁸ м/с"), which the power
 // governs in the genitive plural; `end` when none follows. A mark after the key stays.
 size_t unit_after_power(std::u32string_view chars, size_t end) {
+    // A count per unit, «10⁹/л» на литр, of a unit whose accusative is its nominative.
+    if (common::char_at(chars, end) == '/') {
+        size_t stop = end + 1;
+        while (stop < chars.size() && stop - end <= 6 && common::is_alphabetic(chars[stop])) {
+            ++stop;
+        }
+        const units::Noun * unit =
+            units::find(units::unit_nouns(), text::encode_utf8(chars.substr(end + 1, stop - end - 1)));
+        return stop > end + 1 && ends_word(chars, stop) && unit != nullptr && unit->gender != units::Gender::Feminine
+                   ? stop
+                   : end;
+    }
     if (common::char_at(chars, end) != ' ') {
         return end;
     }
@@ -862,7 +874,11 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         const size_t power = common::superscript_power_end(chars, start);
         const std::u32string_view written = chars.substr(start, power - start);
         std::string words = *power_words(written);
-        if (power < end) {
+        if (power < end && chars[power] == '/') {
+            words +=
+                " на " + units::find(units::unit_nouns(), text::encode_utf8(chars.substr(power + 1, end - power - 1)))
+                             ->form(units::Form::One);
+        } else if (power < end) {
             const units::Form form =
                 common::superscript_power(written)->minus ? units::Form::Genitive : units::Form::Many;
             words += " " + units::find(units::unit_nouns(), text::encode_utf8(chars.substr(power + 1, end - power - 1)))

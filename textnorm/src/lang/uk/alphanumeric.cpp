@@ -223,7 +223,7 @@ void add_segments(std::string_view text, std::vector<Reading> & out) {
                 return;
             }
             by_separator = true;
-            joiner = c == '.' ? " крапка " : " ";
+            joiner = c == '.' ? " крапка " : c == '/' ? " дріб " : " ";
             kind = Kind::NONE;
             start = i;
             continue;

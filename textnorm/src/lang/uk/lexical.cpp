@@ -43,8 +43,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> LATIN_WOR
 
 constexpr std::array<std::string_view, 4> CENTURY_WORDS = {"ст", "ст.", "століття", "век"};
 
+// Thirteen digits and more are a code, an account's: "№ 26007233566001" digit by digit.
 std::optional<std::string> digits_words(std::string_view digits) {
-    return common::only_ascii_digits(digits) ? cardinal::graph(digits, false, false) : std::nullopt;
+    if (!common::only_ascii_digits(digits)) {
+        return std::nullopt;
+    }
+    return digits.size() >= 13 ? cardinal::digit_by_digit(digits) : cardinal::graph(digits, false, false);
 }
 
 // One ASCII letter of either case, alone.

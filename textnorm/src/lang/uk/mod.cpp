@@ -902,6 +902,53 @@ const measure::Unit * whole_measure(std::string_view written) {
     return digits > 0 && digits <= 3 ? measure::find_unit(key) : nullptr;
 }
 
+// The locative after "при" of a signed whole temperature or a range of two: «+20 °C» плюс двадцяти
+// градусах Цельсія, «+18…+20 °C» плюс вісімнадцяти-плюс двадцяти градусах Цельсія.
+std::optional<std::string> signed_temperatures(std::string_view written) {
+    std::string words;
+    std::string_view digits;
+    bool signed_side = false;
+    for (int side = 0; side < 2; ++side) {
+        const std::string_view sign = common::strip_minus(written)        ? "мінус "
+                                      : common::starts_with(written, "+") ? "плюс "
+                                                                          : "";
+        written.remove_prefix(sign == "плюс " ? 1 : 0);
+        signed_side = signed_side || !sign.empty();
+        digits = written.substr(0, std::min(written.find_first_not_of("0123456789"), written.size()));
+        const std::optional<std::string> count =
+            !digits.empty() && digits.size() <= 3 && (digits[0] != '0' || digits.size() == 1)
+                ? cardinal::locative(digits)
+                : std::nullopt;
+        if (!count) {
+            return std::nullopt;
+        }
+        words += std::string(sign) + *count;
+        written.remove_prefix(digits.size());
+        const size_t dash = common::starts_with(written, "-")        ? 1
+                            : common::starts_with(written, "\u2013") ? 3
+                            : common::starts_with(written, "\u2026") ? 3
+                                                                     : 0;
+        if (side == 1 || dash == 0) {
+            break;
+        }
+        words += "-";
+        written.remove_prefix(dash);
+    }
+    if (common::starts_with(written, " ")) {
+        written.remove_prefix(1);
+    }
+    const measure::Unit * unit = measure::find_unit(written);
+    const std::string_view degree = "градус";
+    if (!signed_side && words.find('-') == std::string::npos) {
+        return std::nullopt;
+    }
+    if (unit == nullptr || !common::starts_with(unit->one, degree)) {
+        return std::nullopt;
+    }
+    const bool one = cardinal::count_form(digits) == cardinal::ONE;
+    return words + (one ? " градусі" : " градусах") + unit->one.substr(degree.size());
+}
+
 // The locative of a unit of a noun and at most one adjective before it after "по одній",
 // "по одному", or empty: "чайна ложка" чайній ложці, "кілограм" кілограму.
 std::string dose_locative(const measure::Unit & unit) {
@@ -1748,6 +1795,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     // A whole temperature after "при" is locative: «при 180 °C» при ста вісімдесяти градусах Цельсія.
     if (common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"при", U"При"})) {
+        if (const std::optional<std::string> words = signed_temperatures(t)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
         const std::string_view written(t);
         const measure::Unit * unit = whole_measure(written);
         const std::string_view degree = "градус";
@@ -2118,7 +2169,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 Ukrainian::Ukrainian()
     : formula_({"дорівнює", "квадрат", "куб", cardinal::variable_names}, SIGN_WEIGHT),
-      classifiers_{&union_, &formula_},
+      ibans_(
+          {"нуль", "один", "два", "три", "чотири", "п'ять", "шість", "сім", "вісім", "дев'ять"},
+          [](std::string_view digits) { return cardinal::number(digits, false, false); }, U"UA", 27, SIGN_WEIGHT),
+      classifiers_{&union_, &formula_, &ibans_},
       punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Ukrainian::verbalize(const tag::FieldList & fields) const {
@@ -2132,6 +2186,23 @@ std::optional<std::string> Ukrainian::verbalize(const tag::FieldList & fields) c
 const pipeline::Grammar & grammar() {
     static const Ukrainian GRAMMAR;
     return GRAMMAR;
+}
+
+std::optional<std::u32string> spaced_pluses(std::u32string_view chars) {
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t i = 2; i + 2 < chars.size(); ++i) {
+        if (chars[i] == '+' && chars[i - 1] == ' ' && chars[i + 1] == ' ' && chars[i - 2] >= U'\u0400' &&
+            chars[i - 2] <= U'\u04FF' && common::is_ascii_digit(chars[i + 2])) {
+            out.append(chars.substr(copied, i - copied)).append(U"плюс");
+            copied = i + 1;
+        }
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
 }
 
 std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars) {

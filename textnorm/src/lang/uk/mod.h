@@ -18,6 +18,10 @@ namespace talvex_textnorm::lang::uk {
 // preposition, which reads the range itself. Nothing when the text holds none.
 std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars);
 
+// The text with a plus set apart between a word and a number said "плюс" («90 хв + 30 с» плюс
+// тридцять секунд); nothing when it holds none.
+std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
+
 // The longest span the union grows from one start, the most blanks it crosses (a
 // telephone number of seven groups has six) and the most boundaries it evaluates there,
 // so that a span that could run to the end of the text stays bounded. A run of letters
@@ -60,7 +64,8 @@ public:
         const std::optional<std::u32string> out =
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
         return common::rewrite_in_turn(text, out ? out : years,
-                                       {common::spaced_date_ranges, scaled_ranges_led, common::zone_offsets_glued,
+                                       {common::spaced_date_ranges, scaled_ranges_led, spaced_pluses,
+                                        common::zone_offsets_glued,
                                         [](std::u32string_view c) {
                                             return common::degree_sides(c, {U"північної широти", U"південної широти",
                                                                             U"східної довготи", U"західної довготи"});
@@ -75,6 +80,7 @@ public:
 private:
     Union                  union_;
     common::GluedFormula   formula_;
+    common::Ibans ibans_;
     pipeline::Classifiers  classifiers_;
     common::Punctuation    punct_;
 };

@@ -561,6 +561,12 @@ std::optional<Words> unit_words(std::string_view text, std::string_view n, std::
     if (std::optional<std::string> q = plain_measure(n, unit)) {
         return Words{std::move(*q), 10};
     }
+    // A count per unit after a power of ten: «10⁹/л» *десять в степені дев'ять на літр*.
+    if (n.size() > 1 && n.back() == '/' && !unit.feminine && common::is_ascii_digit(n[0])) {
+        if (const std::optional<std::string> power = cardinal::superscript_power(n.substr(0, n.size() - 1))) {
+            return Words{*power + " на " + unit.one, 10};
+        }
+    }
     // A power of ten governs the unit in the genitive plural, a negative one in the genitive
     // singular: «10⁸ м/с» *десять в степені вісім метрів на секунду*.
     if (const std::optional<std::string> power =
