@@ -59,6 +59,8 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Sisa 3/7 bagian.", "Sisa tiga per tujuh bagian."},
         // A rating with a decimal over a whole number, and round the clock.
         {"Nilai 4,5/5 dan 4.5/5.", "Nilai empat koma lima per lima dan empat titik lima per lima."},
+        {"IPK 3.75/4.00 atau 3,5/4.",
+         "IPK tiga titik tujuh lima per empat titik nol nol atau tiga koma lima per empat."},
         {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat dari lima bintang dan lima bintang."},
         {"Layanan 24/7, sejak 24/12.", "Layanan dua puluh empat tujuh, sejak dua puluh empat Desember."},
         // An age and over.

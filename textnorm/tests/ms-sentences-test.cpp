@@ -55,6 +55,8 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Kedah kalah 2-3 kepada Johor, kanak-kanak 0-3 tahun menang hadiah.",
          "Kedah kalah dua tiga kepada Johor, kanak-kanak kosong sampai tiga tahun menang hadiah."},
         {"Penilaian 4.5/5 dan 8/10.", "Penilaian empat perpuluhan lima per lima dan lapan per sepuluh."},
+        {"PNGK 3.75/4.00, atau 3.5/4.",
+         "PNGK tiga perpuluhan tujuh lima per empat perpuluhan kosong kosong, atau tiga perpuluhan lima per empat."},
         {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat daripada lima bintang dan lima bintang."},
         // An age and over.
         {"Kandungan 18+ sahaja.", "Kandungan lapan belas plus sahaja."},
