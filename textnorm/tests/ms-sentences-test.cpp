@@ -332,6 +332,8 @@ TEST(MsSentences, OtherForms) {
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
         {"Lot 5, Tkt. 3, umur 17 thn.", "Lot lima, tingkat tiga, umur tujuh belas tahun."},
+        {"Tren di platform 4b, Blok 12b; talian 10 Mb.",
+         "Tren di platform empat b, Blok dua belas b; talian sepuluh megabit."},
         {"Gred A+ dan B+.", "Gred A plus dan B plus."},
         // A postcode after its name, digit by digit.
         {"Jalan Ampang, poskod 50450 Kuala Lumpur.",
