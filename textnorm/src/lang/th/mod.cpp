@@ -790,6 +790,28 @@ std::optional<std::pair<size_t, std::string>> race_clock(std::u32string_view cha
             common::pace(chars, start, {U"/กม.", U"/กม", U" นาที/กม.", U" นาที/กม", U"/km", U" min/km"})) {
         return std::make_pair(pace->end, said(pace->minutes, pace->seconds) + "ต่อกิโลเมตร");
     }
+    // A clock's shape before the minutes' word is minutes and seconds too (4:32 นาที).
+    size_t colon = start;
+    while (colon < chars.size() && colon < start + 2 && common::is_ascii_digit(chars[colon])) {
+        ++colon;
+    }
+    const bool minutes_word =
+        colon > start && (start == 0 || (!is_digit(chars[start - 1]) && chars[start - 1] != ':')) &&
+        common::char_at(chars, colon) == ':' && common::is_ascii_digit(common::char_at(chars, colon + 1)) &&
+        common::char_at(chars, colon + 1) <= '5' && common::is_ascii_digit(common::char_at(chars, colon + 2)) &&
+        !is_digit(common::char_at(chars, colon + 3)) && common::char_at(chars, colon + 3) != ':' &&
+        (common::starts_with(chars, colon + 3, U" นาที") || common::starts_with(chars, colon + 3, U"นาที"));
+    if (minutes_word) {
+        const auto plain = [&](size_t from, size_t to) {
+            std::string digits;
+            for (size_t i = from; i < to; ++i) {
+                digits += static_cast<char>(chars[i]);
+            }
+            return std::to_string(std::stoi(digits));
+        };
+        const size_t end = colon + 3 + (chars[colon + 3] == ' ' ? 5 : 4);
+        return std::make_pair(end, said(plain(start, colon), plain(colon + 1, colon + 3)));
+    }
     const std::optional<common::RaceTime> race = common::race_time(chars, start);
     if (!race || race->pace) {
         return std::nullopt;
