@@ -171,6 +171,7 @@ TEST(IdSentences, Money) {
         {"Harga US$10 saja.", "Harga sepuluh dolar Amerika saja."},
         {"Harga -5 USD saja.", "Harga negatif lima dolar Amerika saja."},
         {"Modal Rp5M saja.", "Modal lima miliar rupiah saja."},
+        {"Gaji Rp80m, bonus Rp2,5m.", "Gaji delapan puluh juta rupiah, bonus dua koma lima juta rupiah."},
         // After the rupiah sign a K counts thousands; a screen's 4K stays a letter.
         {"Tiket Rp50K, voucher Rp1,5k, layar 4K.",
          "Tiket lima puluh ribu rupiah, voucher satu koma lima ribu rupiah, layar empat K."},
@@ -249,6 +250,10 @@ TEST(IdSentences, DayAndMonthOverASlash) {
         // After a day of the week any day and month is a date, as news writes it.
         {"Rabu (12/6) lalu, (Jumat, 7/6) dan Senin, 3/6.",
          "Rabu (dua belas Juni) lalu, (Jumat, tujuh Juni) dan Senin, tiga Juni."},
+        // So is a day and month listed after a day past twelve; a half stays one.
+        {"Tutup 24/12, 25/12 dan 1/1; buka 24/12 dan 1/2 hari.",
+         "Tutup dua puluh empat Desember, dua puluh lima Desember dan satu Januari; buka dua puluh empat Desember dan "
+         "setengah hari."},
         {"Makan 1/2 porsi, ukuran 3/4.", "Makan setengah porsi, ukuran tiga perempat."},
     };
     check(cases, "id");
