@@ -540,6 +540,7 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         {"Laba kuartal 3/2024 dan Triwulan 1/2025 naik",
          "Laba kuartal tiga tahun dua ribu dua puluh empat dan Triwulan satu tahun dua ribu dua puluh lima naik"},
         {"Gaji bulan 3/2024", "Gaji bulan Maret dua ribu dua puluh empat"},
+        {"Semester 2 TA 2023/2024", "Semester dua TA dua ribu dua puluh tiga dua ribu dua puluh empat"},
         // Formulas with subscript digits.
         {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
         // A ratio after a word of a ratio is no clock time; a time stays one.

@@ -669,6 +669,7 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
         {"Kadar pengangguran ialah 3.3 peratus.", "Kadar pengangguran ialah tiga perpuluhan tiga peratus."},
         {"Pelajar Tingkatan 5 akan menduduki SPM pada November.",
          "Pelajar Tingkatan lima akan menduduki SPM pada November."},
+        {"Sesi akademik 2023/2024 bermula.", "Sesi akademik dua ribu dua puluh tiga dua ribu dua puluh empat bermula."},
         {"Harga emas ialah RM350 segram.", "Harga emas ialah tiga ratus lima puluh ringgit segram."},
     };
     check(cases, "ms");

@@ -121,7 +121,8 @@ std::optional<Fraction> fraction_of(std::string_view t) {
             break;
         }
     }
-    if (at == std::string_view::npos) {
+    // Two years of a season are no fraction (2023/2024).
+    if (at == std::string_view::npos || common::is_season(t)) {
         return std::nullopt;
     }
     // A decimal over a number is a rating: "4.5/5", "3.75/4.00".

@@ -1345,7 +1345,8 @@ std::optional<std::string> slash_number(std::string_view span, bool numbered) {
     }
     const bool era_year = right.size() == 4 && common::starts_with(right, "25");
     const bool improper = std::stoi(std::string(left)) > std::stoi(std::string(right));
-    if (!numbered && !era_year && !improper) {
+    // Two years of a season are no fraction either (2023/2024).
+    if (!numbered && !era_year && !improper && !common::is_season(span)) {
         return std::nullopt;
     }
     const std::optional<std::string> a = number::cardinal(left);
