@@ -131,6 +131,9 @@ TEST(ViSentences, Dates) {
         {"Sinh ngày 12 tháng 4 năm 1999 ở Huế.",
          "Sinh ngày mười hai tháng tư năm một nghìn chín trăm chín mươi chín ở Huế."},
         {"Từ tháng 5/2021 đến nay.", "Từ tháng năm năm hai nghìn hai mươi mốt đến nay."},
+        {"Nhấn phím F1-F5; bộ số 05 - 12 - 23 - 34 - 41 - 45 trúng.",
+         "Nhấn phím F một đến F năm; bộ số không năm, mười hai, hai mươi ba, ba mươi tư, bốn mươi mốt, bốn mươi lăm "
+         "trúng."},
         {"Vào năm 44 TCN có chiến tranh.", "Vào năm bốn mươi tư trước Công nguyên có chiến tranh."},
         {"Vào năm thứ 3 SCN có lũ.", "Vào năm thứ ba sau Công nguyên có lũ."},
         {"Khoảng 300 BC thôi.", "Khoảng ba trăm trước Công nguyên thôi."},
