@@ -506,6 +506,7 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
          "lima derajat Lintang Utara seratus delapan belas koma sembilan derajat Bujur Barat; kode LS dua belas"},
         {"Semeru 3.676 mdpl", "Semeru tiga ribu enam ratus tujuh puluh enam meter di atas permukaan laut"},
         {"kepadatan 240 jiwa/km²", "kepadatan dua ratus empat puluh jiwa per kilometer persegi"},
+        {"Nilai U 0,18 W/m²K", "Nilai U nol koma satu delapan watt per meter persegi kelvin"},
         // An aircraft's variant after its type is a number, no range.
         {"Boeing 737-800 dan Boeing 737-8",
          "Boeing tujuh tiga tujuh delapan ratus dan Boeing tujuh tiga tujuh delapan"},

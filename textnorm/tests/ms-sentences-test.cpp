@@ -411,6 +411,7 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
          "Pusat gempa lima perpuluhan dua darjah utara seratus perpuluhan tiga darjah timur"},
         {"sudut 45°, suhu 25°C", "sudut empat puluh lima darjah, suhu dua puluh lima darjah Celsius"},
         {"kepadatan 99 orang/km²", "kepadatan sembilan puluh sembilan orang per kilometer persegi"},
+        {"Nilai U 0.18 W/m²K", "Nilai U kosong perpuluhan satu lapan watt per meter persegi kelvin"},
         // An aircraft's variant after its type is a number, no range.
         {"Boeing 737-800", "Boeing tujuh tiga tujuh lapan ratus"},
         {"UTC\u22125", "U T C tolak lima"},

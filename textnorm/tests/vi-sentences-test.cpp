@@ -99,7 +99,8 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
         {"Lấy x^10 đi.", "Lấy x mũ mười đi."},
         // Exponents written in superscripts, after a variable or a whole number.
         {"Giải x² + 2x + 1 = 0.", "Giải x bình phương cộng hai x cộng một bằng không."},
-        {"Công thức E=mc² hay E = mc², còn a=b.", "Công thức E bằng mc bình phương hay E bằng mc bình phương, còn a=b."},
+        {"Công thức E=mc² hay E = mc², còn a=b.",
+         "Công thức E bằng mc bình phương hay E bằng mc bình phương, còn a=b."},
         // The minus sign between numbers, spaced or glued; before a number it is negative.
         {"Lấy 7 − 2 và 10−3=7, nhiệt độ −5 °C.", "Lấy bảy trừ hai và mười trừ ba bằng bảy, nhiệt độ âm năm độ C."},
         // A spaced en dash of an equation is its minus; between years a range.
@@ -113,6 +114,7 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
          "Hằng số sáu phẩy không hai nhân mười mũ hai mươi ba, sai số một nhân mười mũ âm ba và một phẩy năm nhân "
          "mười mũ ba."},
         {"Rộng 50 m², gia tốc 9,8 m/s².", "Rộng năm mươi mét vuông, gia tốc chín phẩy tám mét trên giây bình phương."},
+        {"Hệ số U 0,18 W/m²K.", "Hệ số U không phẩy một tám oát trên mét vuông ken vin."},
     };
     check(cases, "vi");
 }
