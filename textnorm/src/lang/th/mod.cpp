@@ -780,6 +780,35 @@ std::optional<std::pair<size_t, std::string>> dashed_number(std::u32string_view 
     return std::make_pair(at, words);
 }
 
+// A kilometre post with no number before it, กม. 123 or กม.ที่ 123: กิโลเมตรที่หนึ่งร้อยยี่สิบสาม.
+// Where its number ends and its words.
+std::optional<std::pair<size_t, std::string>> kilometre_post(std::u32string_view chars, size_t start) {
+    const size_t before = start > 0 && chars[start - 1] == U' ' ? start - 1 : start;
+    if (!common::starts_with(chars, start, U"กม.") || (before > 0 && is_digit(chars[before - 1]))) {
+        return std::nullopt;
+    }
+    size_t at = start + 3;
+    at += common::char_at(chars, at) == U' ' ? 1 : 0;
+    if (common::starts_with(chars, at, U"ที่")) {
+        at += 3;
+        at += common::char_at(chars, at) == U' ' ? 1 : 0;
+    }
+    size_t end = at;
+    while (end < chars.size() && end - at < 4 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    const char32_t after = common::char_at(chars, end);
+    if (end == at || chars[at] == U'0' || is_digit(after) || common::is_ascii_letter(after) ||
+        ((after == U'.' || after == U',') && is_digit(common::char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    std::string digits;
+    for (size_t i = at; i < end; ++i) {
+        digits += static_cast<char>(chars[i]);
+    }
+    return std::make_pair(end, "กิโลเมตรที่" + *number::cardinal(digits));
+}
+
 // A pace, 5:30/กม. or 5:30 นาที/กม.: ห้านาทีสามสิบวินาทีต่อกิโลเมตร; a race time past the
 // hours of a day, 52:14 or 52:14 นาที: ห้าสิบสองนาทีสิบสี่วินาที. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> race_clock(std::u32string_view chars, size_t start) {
@@ -2445,6 +2474,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     if (const std::optional<std::pair<size_t, std::string>> unit = worded_unit(chars, position)) {
         push(out, unit->first, CLOCK_BASE, MEASURE, unit->second);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> post = kilometre_post(chars, position)) {
+        push(out, post->first, CLOCK_BASE, NUMBER, post->second);
     }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
