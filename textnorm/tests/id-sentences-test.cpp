@@ -218,6 +218,8 @@ TEST(IdSentences, DatesAndTimes) {
         {"Finis 10 km dalam 52:14, rekor 48:05.",
          "Finis sepuluh kilometer dalam lima puluh dua menit empat belas detik, rekor empat puluh delapan menit lima "
          "detik."},
+        {"Lagu 3 berdurasi 4:32, mulai pukul 4:32.",
+         "Lagu tiga berdurasi empat menit tiga puluh dua detik, mulai pukul empat lewat tiga puluh dua menit."},
         {"Buka 09.00-17.00 WIB.", "Buka pukul sembilan sampai pukul tujuh belas W I B."},
         {"Buka 17.00 - 19.00 saja.", "Buka pukul tujuh belas sampai pukul sembilan belas saja."},
         {"Rapat pk. 14.00 WIB", "Rapat pukul empat belas W I B"},

@@ -245,6 +245,8 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Kadar 5:30 min/km, purata 6:05 minit/km.",
          "Kadar lima minit tiga puluh saat per kilometer, purata enam minit lima saat per kilometer."},
         {"Tamat 10 km dalam 52:14.", "Tamat sepuluh kilometer dalam lima puluh dua minit empat belas saat."},
+        {"Lagu ke-3 berdurasi 4:32, durasi 0:45.",
+         "Lagu ketiga berdurasi empat minit tiga puluh dua saat, durasi empat puluh lima saat."},
         {"Campur nisbah 30:20.", "Campur nisbah tiga puluh banding dua puluh."},
         {"Kereta terpakai 30k km, larian 5k.", "Kereta terpakai tiga puluh ribu kilometer, larian lima k."},
         {"Rumah 1,200 sq ft untuk disewa.", "Rumah seribu dua ratus kaki persegi untuk disewa."},

@@ -188,6 +188,7 @@ TEST(ViSentences, Times) {
         {"Dậy lúc 10:30:15 sáng nay.", "Dậy lúc mười giờ ba mươi phút mười lăm giây sáng nay."},
         // Minutes past a day's hours are a time taken.
         {"Chạy 10 km hết 52:14.", "Chạy mười ki lô mét hết năm mươi hai phút mười bốn giây."},
+        {"Bài 3 dài 4:32, phát lúc 4:32.", "Bài ba dài bốn phút ba mươi hai giây, phát lúc bốn giờ ba mươi hai phút."},
         {"Gặp lúc 8:30 AM nhé.", "Gặp lúc tám giờ ba mươi phút sáng nhé."},
         {"Gặp lúc 10:30PM nhé.", "Gặp lúc mười giờ ba mươi phút chiều nhé."},
         {"Đến lúc 10h30 nhé.", "Đến lúc mười giờ ba mươi phút nhé."},

@@ -180,6 +180,20 @@ std::string minute_tag(std::u32string_view digits) {
     return tag;
 }
 
+// Minutes and seconds after the word of a length, "berdurasi 4:32": empat minit tiga puluh dua saat.
+std::optional<common::TimedRace> length_at(std::u32string_view chars, size_t pos) {
+    return common::race_time_after(chars, pos, std::array<std::u32string_view, 2>{U"durasi", U"berdurasi"});
+}
+
+std::string length_tag(const common::TimedRace & race) {
+    const std::string minutes = race.minutes == "0" ? "" : *number::cardinal(race.minutes) + " minit";
+    const std::string seconds = race.seconds == "0" ? "" : *number::cardinal(race.seconds) + " saat";
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(minutes + (minutes.empty() || seconds.empty() ? "" : " ") + seconds));
+    return tag;
+}
+
 }  // namespace
 
 const common::Punctuation & marks() {
@@ -197,6 +211,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     if (const size_t minute = common::is_ascii_digit(chars[position]) ? listed_minute_end(chars, position) : 0) {
         out.push_back({std::string(), minute, common::to_weight(1.0), MINUTE});
+    }
+    if (const std::optional<common::TimedRace> length =
+            common::is_ascii_digit(chars[position]) ? length_at(chars, position) : std::nullopt;
+        length && (length->minutes != "0" || length->seconds != "0")) {
+        out.push_back({std::string(), length->end, common::to_weight(1.0), LENGTH});
     }
     ScanBuffer buffer;
     std::string & span = buffer.text();
@@ -251,6 +270,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (candidate.id == MINUTE) {
         candidate.text = minute_tag(span_chars.substr(0, span_chars.size() - 1));
+        return;
+    }
+    if (candidate.id == LENGTH) {
+        candidate.text = length_tag(*length_at(chars, start));
         return;
     }
     Scan scan;

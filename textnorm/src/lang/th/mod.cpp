@@ -841,6 +841,14 @@ std::optional<std::pair<size_t, std::string>> race_clock(std::u32string_view cha
         const size_t end = colon + 3 + (chars[colon + 3] == ' ' ? 5 : 4);
         return std::make_pair(end, said(plain(start, colon), plain(colon + 1, colon + 3)));
     }
+    // So are they after the word of a length and a blank, glued to the word before (เพลงยาว 4:32).
+    const std::u32string_view head = chars.substr(0, start > 0 && chars[start - 1] == U' ' ? start - 1 : 0);
+    if (const std::optional<common::TimedRace> length = head.size() >= 3 && head.substr(head.size() - 3) == U"ยาว"
+                                                            ? common::minutes_seconds_race(chars, start)
+                                                            : std::nullopt;
+        length && length->minutes != "0") {
+        return std::make_pair(length->end, said(length->minutes, length->seconds));
+    }
     const std::optional<common::RaceTime> race = common::race_time(chars, start);
     if (!race || race->pace) {
         return std::nullopt;

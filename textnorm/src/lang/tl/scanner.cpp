@@ -1261,6 +1261,17 @@ void race_time(std::u32string_view chars, size_t position, std::vector<lattice::
 // minuto at labing-apat na segundo, limang minuto at tatlumpung segundo kada kilometro.
 void race_clock(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const std::optional<common::RaceTime> race = common::race_time(chars, position);
+    // After the word of a length any minutes and seconds: "haba 4:32".
+    const std::optional<common::TimedRace> length =
+        race ? std::nullopt
+             : common::race_time_after(chars, position, std::array<std::u32string_view, 2>{U"haba", U"tagal"});
+    if (length && (length->minutes != "0" || length->seconds != "0")) {
+        std::string words = length->minutes == "0" ? "" : counted(length->minutes, "minuto");
+        if (length->seconds != "0") {
+            words.append(words.empty() ? "" : " at ").append(counted(length->seconds, "segundo"));
+        }
+        out.push_back({name(words), length->end, WHITELIST_WEIGHT, WHITELIST});
+    }
     if (!race || named_ratio(chars, position)) {
         return;
     }
