@@ -632,6 +632,9 @@ TEST(MsSentences, ALeafletATimetableAndANewsReport) {
          "Tiket berharga lima belas ringgit seorang untuk kanak-kanak berumur tujuh sampai dua belas tahun."},
         {"Waktu operasi: Isnin–Jumaat, 9.00 pg – 5.00 ptg.",
          "Waktu operasi: Isnin hingga Jumaat, pukul sembilan pagi hingga pukul lima petang."},
+        {"Pemanas 21.5 °C dari 6.30 hingga 8.00 pagi, kira-kira 6.30 hingga 8.30 kg.",
+         "Pemanas dua puluh satu perpuluhan lima darjah Celsius dari pukul enam tiga puluh minit hingga pukul lapan "
+         "pagi, kira-kira enam perpuluhan tiga kosong hingga lapan perpuluhan tiga kosong kilogram."},
         {"Ramalan cuaca: hujan di sebelah petang, suhu 24–32°C.",
          "Ramalan cuaca: hujan di sebelah petang, suhu dua puluh empat sampai tiga puluh dua darjah Celsius."},
         {"Sukatan: 1 kg ayam, 3 ulas bawang putih, 2 sudu teh garam.",

@@ -353,6 +353,65 @@ std::optional<std::u32string> day_part_ranges(std::u32string_view chars) {
     return out;
 }
 
+// The end of a clock time "6.30" at `at`: an hour up to 24, a point and two digits of minutes;
+// `at` itself when none stands there.
+size_t clock_end(std::u32string_view chars, size_t at) {
+    size_t point = at;
+    while (point < chars.size() && point - at < 2 && common::is_ascii_digit(chars[point])) {
+        ++point;
+    }
+    const bool clock = point > at && common::char_at(chars, point) == U'.' &&
+                       common::char_at(chars, point + 1) >= U'0' && common::char_at(chars, point + 1) <= U'5' &&
+                       common::is_ascii_digit(common::char_at(chars, point + 2)) &&
+                       !common::is_ascii_digit(common::char_at(chars, point + 3)) &&
+                       std::stoi(text::encode_utf8(chars.substr(at, point - at))) <= 24;
+    return clock ? point + 3 : at;
+}
+
+// "pukul" before the first time of a range whose second time is followed by its part of the
+// day ("dari 6.30 hingga 8.00 pagi"), which alone reads the first as a time.
+std::optional<std::u32string> clock_ranges(std::u32string_view chars) {
+    static constexpr std::u32string_view LINKS[] = {U" hingga ", U" sehingga ", U" sampai "};
+    static constexpr std::u32string_view DAY_PARTS[] = {U" pagi", U" petang", U" malam", U" tengah",
+                                                        U" pg",   U" ptg",    U" mlm"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!common::is_ascii_digit(chars[at]) ||
+            (at > 0 && (common::is_alphanumeric(chars[at - 1]) || chars[at - 1] == U'.'))) {
+            continue;
+        }
+        const size_t end = clock_end(chars, at);
+        if (end == at) {
+            continue;
+        }
+        size_t next = end;
+        for (const std::u32string_view link : LINKS) {
+            if (common::starts_with(chars, end, link)) {
+                next = end + link.size();
+            }
+        }
+        const size_t second = next == end ? next : clock_end(chars, next);
+        const bool day_part = second > next && std::any_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](auto part) {
+                                  return common::starts_with(chars, second, part) &&
+                                         !common::is_ascii_letter(common::char_at(chars, second + part.size()));
+                              });
+        const bool said = at >= 6 && chars.substr(at - 6, 6) == U"pukul ";
+        if (day_part && !said) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, at - copied)).append(U"pukul ");
+            copied = at;
+        }
+        at = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 namespace {
@@ -488,6 +547,9 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     std::optional<std::u32string> out = day_part_ranges(chars);
     if (!out && inches) {
         out = inches;
+    }
+    if (std::optional<std::u32string> ranges = clock_ranges(out ? *out : chars)) {
+        out = std::move(ranges);
     }
     // "dengan masa 4:32:15": a time taken, no clock time.
     if (std::optional<std::u32string> taken = common::hours_taken_after(
