@@ -174,6 +174,9 @@ TEST(ViSentences, Dates) {
          "UBND-VP."},
         // A house number after its lane's or house's word reads its slashes as trên.
         {"Nhà ở ngõ 34/5 phố Huế.", "Nhà ở ngõ ba mươi tư trên năm phố Huế."},
+        {"Hóa đơn số 2024/117, Quyết định số 15/2020, tỷ số 2/1, phân số 3/4.",
+         "Hóa đơn số hai nghìn hai mươi tư trên một trăm mười bảy, Quyết định số mười lăm trên hai nghìn hai mươi, tỷ "
+         "số hai phần một, phân số ba phần tư."},
         {"Số nhà 45/2/1, hẻm 12/3B.", "Số nhà bốn mươi lăm trên hai trên một, hẻm mười hai trên ba B."},
         {"Địa chỉ 123/45 Nguyễn Trãi.", "Địa chỉ một trăm hai mươi ba trên bốn mươi lăm Nguyễn Trãi."},
         {"Thêm số 3/4 cốc đường.", "Thêm số ba phần tư cốc đường."},
