@@ -251,6 +251,8 @@ TEST(TlSentences, DatesAndTimes) {
          "Tinakbo ang sampung kilometro sa limampu't dalawang minuto at labing-apat na segundo, pace limang minuto at "
          "tatlumpung segundo kada kilometro."},
         {"Track 3, haba 4:32.", "Track tatlo, haba apat na minuto at tatlumpu't dalawang segundo."},
+        {"Microchip 941000012345678 ng aso.",
+         "Microchip siyam apat isa wala wala wala wala isa dalawa tatlo apat lima anim pito walo ng aso."},
         {"Timpla sa ratio 30:20.", "Timpla sa ratio tatlumpu sa dalawampu."},
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},

@@ -853,7 +853,8 @@ void WordEnd::measure() {
 }
 
 void WordEnd::cardinal() {
-    if (cardinal_input(t_)) {
+    // A run of 13 digits or more is a code's, read digit by digit below.
+    if (cardinal_input(t_) && !(t_.size() >= 13 && common::all_ascii_digits(t_))) {
         direct(NUMBER_WEIGHT, CARDINAL);
     }
     if (s_.has_space) {
@@ -877,7 +878,7 @@ void WordEnd::cardinal() {
     }
     const bool marked = t_.find_first_of("-,:") != std::string_view::npos ||
                         t_.find("\u2013") != std::string_view::npos || t_.find("\u2212") != std::string_view::npos;
-    if (!marked && (t_.size() < 2 || (t_.size() < 16 && t_[0] != '0'))) {
+    if (!marked && (t_.size() < 2 || (t_.size() < 13 && t_[0] != '0'))) {
         return;
     }
     const bool digit_first = common::is_ascii_digit(static_cast<unsigned char>(t_[0]));
@@ -912,7 +913,7 @@ void WordEnd::cardinal() {
         common::only_ascii_digits(t_.substr(colon + 1))) {
         direct(1300000, CARDINAL);
     }
-    if (t_.size() >= 2 && (t_.size() >= 16 || t_[0] == '0') && common::only_ascii_digits(t_)) {
+    if (t_.size() >= 2 && (t_.size() >= 13 || t_[0] == '0') && common::only_ascii_digits(t_)) {
         direct(NUMBER_WEIGHT, CARDINAL);
     }
     if (std::count(t_.begin(), t_.end(), ',') == 2) {
