@@ -172,6 +172,7 @@ TEST(IdSentences, Money) {
         {"Harga -5 USD saja.", "Harga negatif lima dolar Amerika saja."},
         {"Modal Rp5M saja.", "Modal lima miliar rupiah saja."},
         {"Gaji Rp80m, bonus Rp2,5m.", "Gaji delapan puluh juta rupiah, bonus dua koma lima juta rupiah."},
+        {"Bayi usia 2 bln, BB 3,2 kg.", "Bayi usia dua bulan, BB tiga koma dua kilogram."},
         // After the rupiah sign a K counts thousands; a screen's 4K stays a letter.
         {"Tiket Rp50K, voucher Rp1,5k, layar 4K.",
          "Tiket lima puluh ribu rupiah, voucher satu koma lima ribu rupiah, layar empat K."},

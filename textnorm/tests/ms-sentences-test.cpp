@@ -334,6 +334,7 @@ TEST(MsSentences, OtherForms) {
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
         {"Lot 5, Tkt. 3, umur 17 thn.", "Lot lima, tingkat tiga, umur tujuh belas tahun."},
+        {"Bayi 2 bln, berat 3.2 kg.", "Bayi dua bulan, berat tiga perpuluhan dua kilogram."},
         {"Tren di platform 4b, Blok 12b; talian 10 Mb.",
          "Tren di platform empat b, Blok dua belas b; talian sepuluh megabit."},
         {"Gred A+ dan B+.", "Gred A plus dan B plus."},
