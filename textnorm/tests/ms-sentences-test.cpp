@@ -633,6 +633,9 @@ TEST(MsSentences, ALeafletATimetableAndANewsReport) {
          "Tiket berharga lima belas ringgit seorang untuk kanak-kanak berumur tujuh sampai dua belas tahun."},
         {"Waktu operasi: Isnin–Jumaat, 9.00 pg – 5.00 ptg.",
          "Waktu operasi: Isnin hingga Jumaat, pukul sembilan pagi hingga pukul lima petang."},
+        {"Tren 6.00 pg - 12.30 tgh mlm, rehat 12.00 tengah hari.",
+         "Tren pukul enam pagi hingga pukul dua belas tiga puluh minit tengah malam, rehat pukul dua belas tengah "
+         "hari."},
         {"Pemanas 21.5 °C dari 6.30 hingga 8.00 pagi, kira-kira 6.30 hingga 8.30 kg.",
          "Pemanas dua puluh satu perpuluhan lima darjah Celsius dari pukul enam tiga puluh minit hingga pukul lapan "
          "pagi, kira-kira enam perpuluhan tiga kosong hingga lapan perpuluhan tiga kosong kilogram."},
