@@ -510,6 +510,8 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
         {"Semeru 3.676 mdpl", "Semeru tiga ribu enam ratus tujuh puluh enam meter di atas permukaan laut"},
         {"kepadatan 240 jiwa/km²", "kepadatan dua ratus empat puluh jiwa per kilometer persegi"},
         {"Nilai U 0,18 W/m²K", "Nilai U nol koma satu delapan watt per meter persegi kelvin"},
+        {"Konsumsi 5,6 liter/100 km atau 18 km/liter.",
+         "Konsumsi lima koma enam liter per seratus kilometer atau delapan belas kilometer per liter."},
         // An aircraft's variant after its type is a number, no range.
         {"Boeing 737-800 dan Boeing 737-8",
          "Boeing tujuh tiga tujuh delapan ratus dan Boeing tujuh tiga tujuh delapan"},

@@ -415,6 +415,8 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
         {"sudut 45°, suhu 25°C", "sudut empat puluh lima darjah, suhu dua puluh lima darjah Celsius"},
         {"kepadatan 99 orang/km²", "kepadatan sembilan puluh sembilan orang per kilometer persegi"},
         {"Nilai U 0.18 W/m²K", "Nilai U kosong perpuluhan satu lapan watt per meter persegi kelvin"},
+        {"Penggunaan 5.6 liter/100 km atau 18 km/liter.",
+         "Penggunaan lima perpuluhan enam liter per seratus kilometer atau lapan belas kilometer per liter."},
         // An aircraft's variant after its type is a number, no range.
         {"Boeing 737-800", "Boeing tujuh tiga tujuh lapan ratus"},
         {"UTC\u22125", "U T C tolak lima"},

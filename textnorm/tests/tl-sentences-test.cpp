@@ -382,6 +382,7 @@ TEST(TlSentences, MoneyAndMeasures) {
          "Ang presyo ay labing-isang piso at limampung sentimo bawat "
          "kilowatt-oras, apat na daang gramo kada kilowatt-oras."},
         {"U-value na 0.18 W/m²K.", "U-value na wala punto isa walong watt kada parisukat na metro kelvin."},
+        {"Konsumo na 5.6 litro/100 km.", "Konsumo na lima punto anim na litro kada isang daang kilometro."},
         {"Premium na ₱12,000/taon, deductible na ₱3,000/claim.",
          "Premium na labindalawang libong piso bawat taon, deductible na tatlong libong piso bawat claim."},
         // "ng" after a number is the linker word, not nanograms.

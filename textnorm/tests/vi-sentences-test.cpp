@@ -115,6 +115,7 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
          "mười mũ ba."},
         {"Rộng 50 m², gia tốc 9,8 m/s².", "Rộng năm mươi mét vuông, gia tốc chín phẩy tám mét trên giây bình phương."},
         {"Hệ số U 0,18 W/m²K.", "Hệ số U không phẩy một tám oát trên mét vuông ken vin."},
+        {"Xe tiêu thụ 5,6 lít/100 km.", "Xe tiêu thụ năm phẩy sáu lít trên một trăm ki lô mét."},
     };
     check(cases, "vi");
 }
