@@ -383,6 +383,7 @@ TEST(TlSentences, MoneyAndMeasures) {
          "kilowatt-oras, apat na daang gramo kada kilowatt-oras."},
         {"U-value na 0.18 W/m²K.", "U-value na wala punto isa walong watt kada parisukat na metro kelvin."},
         {"Konsumo na 5.6 litro/100 km.", "Konsumo na lima punto anim na litro kada isang daang kilometro."},
+        {"May 2 TEU, 3 PC at 2 TV sa 3 PM.", "May dalawang TEU, tatlong PC at dalawang TV sa ika-tatlo ng hapon."},
         {"Premium na ₱12,000/taon, deductible na ₱3,000/claim.",
          "Premium na labindalawang libong piso bawat taon, deductible na tatlong libong piso bawat claim."},
         // "ng" after a number is the linker word, not nanograms.

@@ -726,7 +726,8 @@ void WordEnd::measure() {
                 // "km" is a unit of its own, not "k" (libo) and "m": the split is only
                 // offered for units that are no symbol as a whole. The "g" after a spelled
                 // quantity is its linker, "milyong tao", "libong tao", no gram.
-                if (!whole_unit && d < 4 && digits != "0") {
+                // After a blank the letters are a thing's, not a count's: "2 TV" dalawang TV.
+                if (!whole_unit && !spaced && d < 4 && digits != "0") {
                     for (const auto & row : QUANTITY_ROWS()) {
                         const std::string_view rest = unit.substr(std::min(unit.size(), row.first.size()));
                         const bool linker = row.first.size() > 1 && (rest == "g" || rest == "ng");
