@@ -116,6 +116,10 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
         {"Rộng 50 m², gia tốc 9,8 m/s².", "Rộng năm mươi mét vuông, gia tốc chín phẩy tám mét trên giây bình phương."},
         {"Hệ số U 0,18 W/m²K.", "Hệ số U không phẩy một tám oát trên mét vuông ken vin."},
         {"Xe tiêu thụ 5,6 lít/100 km.", "Xe tiêu thụ năm phẩy sáu lít trên một trăm ki lô mét."},
+        {"Xăng RON 95-III giá 23.450 đồng/lít, E5 RON 92-II rẻ hơn.",
+         "Xăng RON chín mươi lăm ba giá hai mươi ba nghìn bốn trăm năm mươi đồng một lít, E năm RON chín mươi hai hai "
+         "rẻ "
+         "hơn."},
     };
     check(cases, "vi");
 }

@@ -376,6 +376,37 @@ std::optional<std::u32string> lettered_ranges(std::u32string_view chars) {
     return out;
 }
 
+// A fuel's grade and the Roman number of its emission level: "RON 95-III" RON chín mươi lăm ba.
+std::optional<std::u32string> fuel_grades(std::u32string_view chars) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 5> LEVELS = {
+        {{U"III", U" 3"}, {U"II", U" 2"}, {U"IV", U" 4"}, {U"V", U" 5"}, {U"I", U" 1"}}};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"RON "); at != std::u32string_view::npos; at = chars.find(U"RON ", at + 1)) {
+        const size_t digits = at + 4;
+        const size_t dash = common::digit_run_end(chars, digits);
+        if (dash == digits || dash - digits > 3 || common::char_at(chars, dash) != U'-' ||
+            (at > 0 && common::is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        for (const auto & [roman, number] : LEVELS) {
+            if (common::starts_with(chars, dash + 1, roman) &&
+                !common::is_alphanumeric(common::char_at(chars, dash + 1 + roman.size()))) {
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, dash - copied)).append(number);
+                copied = dash + 1 + roman.size();
+                break;
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> pressures(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -415,7 +446,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          sides_glued, pressures, [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }, common::dashed_number_row,
-         lettered_ranges});
+         lettered_ranges, fuel_grades});
     std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
     return out ? out : sides;
 }
