@@ -335,6 +335,9 @@ TEST(MsSentences, OtherForms) {
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
         {"Lot 5, Tkt. 3, umur 17 thn.", "Lot lima, tingkat tiga, umur tujuh belas tahun."},
         {"Bayi 2 bln, berat 3.2 kg.", "Bayi dua bulan, berat tiga perpuluhan dua kilogram."},
+        {"Tutup 25/12, 26/12 dan 1/1; buka 24/12 dan 1/2 hari.",
+         "Tutup dua puluh lima Disember, dua puluh enam Disember dan satu Januari; buka dua puluh empat Disember dan "
+         "setengah hari."},
         {"Tren di platform 4b, Blok 12b; talian 10 Mb.",
          "Tren di platform empat b, Blok dua belas b; talian sepuluh megabit."},
         {"Gred A+ dan B+.", "Gred A plus dan B plus."},

@@ -138,6 +138,9 @@ TEST(ViSentences, Dates) {
         {"Sinh ngày 12 tháng 4 năm 1999 ở Huế.",
          "Sinh ngày mười hai tháng tư năm một nghìn chín trăm chín mươi chín ở Huế."},
         {"Từ tháng 5/2021 đến nay.", "Từ tháng năm năm hai nghìn hai mươi mốt đến nay."},
+        {"Nghỉ 24/12 và 1/1, nghỉ 24/12 và 1/2 ngày.",
+         "Nghỉ ngày hai mươi bốn tháng mười hai và ngày một tháng một, nghỉ ngày hai mươi bốn tháng mười hai và một "
+         "phần hai ngày."},
         {"Nhấn phím F1-F5; bộ số 05 - 12 - 23 - 34 - 41 - 45 trúng.",
          "Nhấn phím F một đến F năm; bộ số không năm, mười hai, hai mươi ba, ba mươi tư, bốn mươi mốt, bốn mươi lăm "
          "trúng."},

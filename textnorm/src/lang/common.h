@@ -3445,4 +3445,8 @@ std::optional<std::u32string> sign_between_measures(std::u32string_view chars, s
 // sign after it ("9 - 3 - 2 - 1 = 3" stays, as do three: "10 - 3 - 2"). Nothing when the text holds none.
 std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 
+// Whether a day past 12 and its month over a slash ("24/12") stand before `pos` in a list,
+// after a comma and a blank or one of `ands` between blanks ("24/12 dan 1/1", "24/12, 1/1").
+bool after_listed_date(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> ands);
+
 }  // namespace talvex_textnorm::lang::common

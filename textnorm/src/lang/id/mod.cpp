@@ -183,37 +183,6 @@ bool after_ratio_word(std::u32string_view chars, size_t pos) {
                                    {U"perbandingan", U"rasio", U"encerkan", U"pengenceran", U"campuran"});
 }
 
-// Whether a day past 12 and its month over a slash stand before `pos` in a list, after a comma or
-// "dan", "atau" ("24/12 dan 1/1").
-bool after_listed_date(std::u32string_view chars, size_t pos) {
-    size_t k = pos;
-    for (const std::u32string_view word : {U"dan", U"atau"}) {
-        if (common::word_before(chars, pos, word)) {
-            k = pos - word.size() - 1;
-        }
-    }
-    if (k > 0 && chars[k - 1] == ' ') {
-        --k;
-    }
-    if (k > 0 && chars[k - 1] == ',') {
-        --k;
-    }
-    if (k == pos) {
-        return false;
-    }
-    size_t slash = k;
-    while (slash > 0 && k - slash < 2 && common::is_ascii_digit(chars[slash - 1])) {
-        --slash;
-    }
-    const std::u32string_view month = chars.substr(slash, k - slash);
-    if (month.empty() || slash < 4 || chars[slash - 1] != '/' || !common::is_ascii_digit(chars[slash - 2]) ||
-        !common::is_ascii_digit(chars[slash - 3]) || common::is_alphanumeric(chars[slash - 4]) ||
-        chars[slash - 4] == '/' || chars[slash - 3] > U'3' || (chars[slash - 3] == U'1' && chars[slash - 2] <= U'2')) {
-        return false;
-    }
-    return month.size() == 1 ? month[0] != U'0' : month[0] == U'0' || (month[0] == U'1' && month[1] <= U'2');
-}
-
 bool after_weekday(std::u32string_view chars, size_t pos) {
     if (common::weekday_before(chars, pos, {U"senin", U"selasa", U"rabu", U"kamis", U"jumat", U"sabtu", U"minggu"}) ||
         common::word_before_either_case(chars, pos, U"tanggal") ||
@@ -225,7 +194,9 @@ bool after_weekday(std::u32string_view chars, size_t pos) {
     const bool small_fraction = common::char_at(chars, pos + 1) == '/' && common::char_at(chars, pos) >= U'1' &&
                                 common::char_at(chars, pos) < over && over <= U'4' &&
                                 !common::is_ascii_digit(common::char_at(chars, pos + 3));
-    return (common::word_before_either_case(chars, pos, U"pada") || after_listed_date(chars, pos)) && !small_fraction;
+    return (common::word_before_either_case(chars, pos, U"pada") ||
+            common::after_listed_date(chars, pos, {U"dan", U"atau"})) &&
+           !small_fraction;
 }
 
 bool after_result_verb(std::u32string_view chars, size_t start, size_t end) {

@@ -96,7 +96,9 @@ bool after_day_word(std::u32string_view chars, size_t at) {
     const bool small_fraction = common::char_at(chars, at + 1) == '/' && common::char_at(chars, at) >= U'1' &&
                                 common::char_at(chars, at) < over && over <= U'4' &&
                                 !common::is_ascii_digit(common::char_at(chars, at + 3));
-    return common::word_before_either_case(chars, at, U"pada") && !small_fraction;
+    return (common::word_before_either_case(chars, at, U"pada") ||
+            common::after_listed_date(chars, at, {U"dan", U"atau"})) &&
+           !small_fraction;
 }
 
 // Whether "perkara" stands before `at`, or before clauses such as "8(1)" that a comma, "dan",
