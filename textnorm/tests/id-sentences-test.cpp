@@ -59,6 +59,8 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Sisa 3/7 bagian.", "Sisa tiga per tujuh bagian."},
         // A rating with a decimal over a whole number, and round the clock.
         {"Nilai 4,5/5 dan 4.5/5.", "Nilai empat koma lima per lima dan empat titik lima per lima."},
+        {"IPK 3.75/4.00 atau 3,5/4.",
+         "IPK tiga titik tujuh lima per empat titik nol nol atau tiga koma lima per empat."},
         {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat dari lima bintang dan lima bintang."},
         {"Layanan 24/7, sejak 24/12.", "Layanan dua puluh empat tujuh, sejak dua puluh empat Desember."},
         // An age and over.
@@ -169,6 +171,8 @@ TEST(IdSentences, Money) {
         {"Harga US$10 saja.", "Harga sepuluh dolar Amerika saja."},
         {"Harga -5 USD saja.", "Harga negatif lima dolar Amerika saja."},
         {"Modal Rp5M saja.", "Modal lima miliar rupiah saja."},
+        {"Gaji Rp80m, bonus Rp2,5m.", "Gaji delapan puluh juta rupiah, bonus dua koma lima juta rupiah."},
+        {"Bayi usia 2 bln, BB 3,2 kg.", "Bayi usia dua bulan, BB tiga koma dua kilogram."},
         // After the rupiah sign a K counts thousands; a screen's 4K stays a letter.
         {"Tiket Rp50K, voucher Rp1,5k, layar 4K.",
          "Tiket lima puluh ribu rupiah, voucher satu koma lima ribu rupiah, layar empat K."},
@@ -215,6 +219,8 @@ TEST(IdSentences, DatesAndTimes) {
         {"Finis 10 km dalam 52:14, rekor 48:05.",
          "Finis sepuluh kilometer dalam lima puluh dua menit empat belas detik, rekor empat puluh delapan menit lima "
          "detik."},
+        {"Lagu 3 berdurasi 4:32, mulai pukul 4:32.",
+         "Lagu tiga berdurasi empat menit tiga puluh dua detik, mulai pukul empat lewat tiga puluh dua menit."},
         {"Buka 09.00-17.00 WIB.", "Buka pukul sembilan sampai pukul tujuh belas W I B."},
         {"Buka 17.00 - 19.00 saja.", "Buka pukul tujuh belas sampai pukul sembilan belas saja."},
         {"Rapat pk. 14.00 WIB", "Rapat pukul empat belas W I B"},
@@ -247,6 +253,10 @@ TEST(IdSentences, DayAndMonthOverASlash) {
         // After a day of the week any day and month is a date, as news writes it.
         {"Rabu (12/6) lalu, (Jumat, 7/6) dan Senin, 3/6.",
          "Rabu (dua belas Juni) lalu, (Jumat, tujuh Juni) dan Senin, tiga Juni."},
+        // So is a day and month listed after a day past twelve; a half stays one.
+        {"Tutup 24/12, 25/12 dan 1/1; buka 24/12 dan 1/2 hari.",
+         "Tutup dua puluh empat Desember, dua puluh lima Desember dan satu Januari; buka dua puluh empat Desember dan "
+         "setengah hari."},
         {"Makan 1/2 porsi, ukuran 3/4.", "Makan setengah porsi, ukuran tiga perempat."},
     };
     check(cases, "id");
@@ -499,6 +509,9 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
          "lima derajat Lintang Utara seratus delapan belas koma sembilan derajat Bujur Barat; kode LS dua belas"},
         {"Semeru 3.676 mdpl", "Semeru tiga ribu enam ratus tujuh puluh enam meter di atas permukaan laut"},
         {"kepadatan 240 jiwa/km²", "kepadatan dua ratus empat puluh jiwa per kilometer persegi"},
+        {"Nilai U 0,18 W/m²K", "Nilai U nol koma satu delapan watt per meter persegi kelvin"},
+        {"Konsumsi 5,6 liter/100 km atau 18 km/liter.",
+         "Konsumsi lima koma enam liter per seratus kilometer atau delapan belas kilometer per liter."},
         // An aircraft's variant after its type is a number, no range.
         {"Boeing 737-800 dan Boeing 737-8",
          "Boeing tujuh tiga tujuh delapan ratus dan Boeing tujuh tiga tujuh delapan"},
@@ -533,6 +546,7 @@ TEST(IdSentences, PhysicsLabelsAndBills) {
         {"Laba kuartal 3/2024 dan Triwulan 1/2025 naik",
          "Laba kuartal tiga tahun dua ribu dua puluh empat dan Triwulan satu tahun dua ribu dua puluh lima naik"},
         {"Gaji bulan 3/2024", "Gaji bulan Maret dua ribu dua puluh empat"},
+        {"Semester 2 TA 2023/2024", "Semester dua TA dua ribu dua puluh tiga dua ribu dua puluh empat"},
         // Formulas with subscript digits.
         {"Molekul H₂O dan 2 H₂ + O₂", "Molekul H dua O dan dua H dua tambah O dua"},
         // A ratio after a word of a ratio is no clock time; a time stays one.

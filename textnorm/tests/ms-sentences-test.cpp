@@ -55,6 +55,8 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Kedah kalah 2-3 kepada Johor, kanak-kanak 0-3 tahun menang hadiah.",
          "Kedah kalah dua tiga kepada Johor, kanak-kanak kosong sampai tiga tahun menang hadiah."},
         {"Penilaian 4.5/5 dan 8/10.", "Penilaian empat perpuluhan lima per lima dan lapan per sepuluh."},
+        {"PNGK 3.75/4.00, atau 3.5/4.",
+         "PNGK tiga perpuluhan tujuh lima per empat perpuluhan kosong kosong, atau tiga perpuluhan lima per empat."},
         {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat daripada lima bintang dan lima bintang."},
         // An age and over.
         {"Kandungan 18+ sahaja.", "Kandungan lapan belas plus sahaja."},
@@ -243,6 +245,8 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Kadar 5:30 min/km, purata 6:05 minit/km.",
          "Kadar lima minit tiga puluh saat per kilometer, purata enam minit lima saat per kilometer."},
         {"Tamat 10 km dalam 52:14.", "Tamat sepuluh kilometer dalam lima puluh dua minit empat belas saat."},
+        {"Lagu ke-3 berdurasi 4:32, durasi 0:45.",
+         "Lagu ketiga berdurasi empat minit tiga puluh dua saat, durasi empat puluh lima saat."},
         {"Campur nisbah 30:20.", "Campur nisbah tiga puluh banding dua puluh."},
         {"Kereta terpakai 30k km, larian 5k.", "Kereta terpakai tiga puluh ribu kilometer, larian lima k."},
         {"Rumah 1,200 sq ft untuk disewa.", "Rumah seribu dua ratus kaki persegi untuk disewa."},
@@ -330,6 +334,12 @@ TEST(MsSentences, OtherForms) {
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
         {"Lot 5, Tkt. 3, umur 17 thn.", "Lot lima, tingkat tiga, umur tujuh belas tahun."},
+        {"Bayi 2 bln, berat 3.2 kg.", "Bayi dua bulan, berat tiga perpuluhan dua kilogram."},
+        {"Tutup 25/12, 26/12 dan 1/1; buka 24/12 dan 1/2 hari.",
+         "Tutup dua puluh lima Disember, dua puluh enam Disember dan satu Januari; buka dua puluh empat Disember dan "
+         "setengah hari."},
+        {"Tren di platform 4b, Blok 12b; talian 10 Mb.",
+         "Tren di platform empat b, Blok dua belas b; talian sepuluh megabit."},
         {"Gred A+ dan B+.", "Gred A plus dan B plus."},
         // A postcode after its name, digit by digit.
         {"Jalan Ampang, poskod 50450 Kuala Lumpur.",
@@ -407,6 +417,9 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
          "Pusat gempa lima perpuluhan dua darjah utara seratus perpuluhan tiga darjah timur"},
         {"sudut 45°, suhu 25°C", "sudut empat puluh lima darjah, suhu dua puluh lima darjah Celsius"},
         {"kepadatan 99 orang/km²", "kepadatan sembilan puluh sembilan orang per kilometer persegi"},
+        {"Nilai U 0.18 W/m²K", "Nilai U kosong perpuluhan satu lapan watt per meter persegi kelvin"},
+        {"Penggunaan 5.6 liter/100 km atau 18 km/liter.",
+         "Penggunaan lima perpuluhan enam liter per seratus kilometer atau lapan belas kilometer per liter."},
         // An aircraft's variant after its type is a number, no range.
         {"Boeing 737-800", "Boeing tujuh tiga tujuh lapan ratus"},
         {"UTC\u22125", "U T C tolak lima"},
@@ -625,6 +638,12 @@ TEST(MsSentences, ALeafletATimetableAndANewsReport) {
          "Tiket berharga lima belas ringgit seorang untuk kanak-kanak berumur tujuh sampai dua belas tahun."},
         {"Waktu operasi: Isnin–Jumaat, 9.00 pg – 5.00 ptg.",
          "Waktu operasi: Isnin hingga Jumaat, pukul sembilan pagi hingga pukul lima petang."},
+        {"Tren 6.00 pg - 12.30 tgh mlm, rehat 12.00 tengah hari.",
+         "Tren pukul enam pagi hingga pukul dua belas tiga puluh minit tengah malam, rehat pukul dua belas tengah "
+         "hari."},
+        {"Pemanas 21.5 °C dari 6.30 hingga 8.00 pagi, kira-kira 6.30 hingga 8.30 kg.",
+         "Pemanas dua puluh satu perpuluhan lima darjah Celsius dari pukul enam tiga puluh minit hingga pukul lapan "
+         "pagi, kira-kira enam perpuluhan tiga kosong hingga lapan perpuluhan tiga kosong kilogram."},
         {"Ramalan cuaca: hujan di sebelah petang, suhu 24–32°C.",
          "Ramalan cuaca: hujan di sebelah petang, suhu dua puluh empat sampai tiga puluh dua darjah Celsius."},
         {"Sukatan: 1 kg ayam, 3 ulas bawang putih, 2 sudu teh garam.",
@@ -665,6 +684,7 @@ TEST(MsSentences, ASportsPageAndAFinanceReport) {
         {"Kadar pengangguran ialah 3.3 peratus.", "Kadar pengangguran ialah tiga perpuluhan tiga peratus."},
         {"Pelajar Tingkatan 5 akan menduduki SPM pada November.",
          "Pelajar Tingkatan lima akan menduduki SPM pada November."},
+        {"Sesi akademik 2023/2024 bermula.", "Sesi akademik dua ribu dua puluh tiga dua ribu dua puluh empat bermula."},
         {"Harga emas ialah RM350 segram.", "Harga emas ialah tiga ratus lima puluh ringgit segram."},
     };
     check(cases, "ms");

@@ -250,6 +250,9 @@ TEST(TlSentences, DatesAndTimes) {
         {"Tinakbo ang 10 km sa 52:14, pace 5:30/km.",
          "Tinakbo ang sampung kilometro sa limampu't dalawang minuto at labing-apat na segundo, pace limang minuto at "
          "tatlumpung segundo kada kilometro."},
+        {"Track 3, haba 4:32.", "Track tatlo, haba apat na minuto at tatlumpu't dalawang segundo."},
+        {"Microchip 941000012345678 ng aso.",
+         "Microchip siyam apat isa wala wala wala wala isa dalawa tatlo apat lima anim pito walo ng aso."},
         {"Timpla sa ratio 30:20.", "Timpla sa ratio tatlumpu sa dalawampu."},
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},
@@ -378,6 +381,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Ang presyo ay ₱11.50/kWh, 400 g/kWh.",
          "Ang presyo ay labing-isang piso at limampung sentimo bawat "
          "kilowatt-oras, apat na daang gramo kada kilowatt-oras."},
+        {"U-value na 0.18 W/m²K.", "U-value na wala punto isa walong watt kada parisukat na metro kelvin."},
+        {"Konsumo na 5.6 litro/100 km.", "Konsumo na lima punto anim na litro kada isang daang kilometro."},
+        {"May 2 TEU, 3 PC at 2 TV sa 3 PM.", "May dalawang TEU, tatlong PC at dalawang TV sa ika-tatlo ng hapon."},
         {"Premium na ₱12,000/taon, deductible na ₱3,000/claim.",
          "Premium na labindalawang libong piso bawat taon, deductible na tatlong libong piso bawat claim."},
         // "ng" after a number is the linker word, not nanograms.

@@ -99,7 +99,8 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
         {"Lấy x^10 đi.", "Lấy x mũ mười đi."},
         // Exponents written in superscripts, after a variable or a whole number.
         {"Giải x² + 2x + 1 = 0.", "Giải x bình phương cộng hai x cộng một bằng không."},
-        {"Công thức E=mc² hay E = mc², còn a=b.", "Công thức E bằng mc bình phương hay E bằng mc bình phương, còn a=b."},
+        {"Công thức E=mc² hay E = mc², còn a=b.",
+         "Công thức E bằng mc bình phương hay E bằng mc bình phương, còn a=b."},
         // The minus sign between numbers, spaced or glued; before a number it is negative.
         {"Lấy 7 − 2 và 10−3=7, nhiệt độ −5 °C.", "Lấy bảy trừ hai và mười trừ ba bằng bảy, nhiệt độ âm năm độ C."},
         // A spaced en dash of an equation is its minus; between years a range.
@@ -113,6 +114,12 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
          "Hằng số sáu phẩy không hai nhân mười mũ hai mươi ba, sai số một nhân mười mũ âm ba và một phẩy năm nhân "
          "mười mũ ba."},
         {"Rộng 50 m², gia tốc 9,8 m/s².", "Rộng năm mươi mét vuông, gia tốc chín phẩy tám mét trên giây bình phương."},
+        {"Hệ số U 0,18 W/m²K.", "Hệ số U không phẩy một tám oát trên mét vuông ken vin."},
+        {"Xe tiêu thụ 5,6 lít/100 km.", "Xe tiêu thụ năm phẩy sáu lít trên một trăm ki lô mét."},
+        {"Xăng RON 95-III giá 23.450 đồng/lít, E5 RON 92-II rẻ hơn.",
+         "Xăng RON chín mươi lăm ba giá hai mươi ba nghìn bốn trăm năm mươi đồng một lít, E năm RON chín mươi hai hai "
+         "rẻ "
+         "hơn."},
     };
     check(cases, "vi");
 }
@@ -131,6 +138,12 @@ TEST(ViSentences, Dates) {
         {"Sinh ngày 12 tháng 4 năm 1999 ở Huế.",
          "Sinh ngày mười hai tháng tư năm một nghìn chín trăm chín mươi chín ở Huế."},
         {"Từ tháng 5/2021 đến nay.", "Từ tháng năm năm hai nghìn hai mươi mốt đến nay."},
+        {"Nghỉ 24/12 và 1/1, nghỉ 24/12 và 1/2 ngày.",
+         "Nghỉ ngày hai mươi bốn tháng mười hai và ngày một tháng một, nghỉ ngày hai mươi bốn tháng mười hai và một "
+         "phần hai ngày."},
+        {"Nhấn phím F1-F5; bộ số 05 - 12 - 23 - 34 - 41 - 45 trúng.",
+         "Nhấn phím F một đến F năm; bộ số không năm, mười hai, hai mươi ba, ba mươi tư, bốn mươi mốt, bốn mươi lăm "
+         "trúng."},
         {"Vào năm 44 TCN có chiến tranh.", "Vào năm bốn mươi tư trước Công nguyên có chiến tranh."},
         {"Vào năm thứ 3 SCN có lũ.", "Vào năm thứ ba sau Công nguyên có lũ."},
         {"Khoảng 300 BC thôi.", "Khoảng ba trăm trước Công nguyên thôi."},
@@ -169,6 +182,9 @@ TEST(ViSentences, Dates) {
          "UBND-VP."},
         // A house number after its lane's or house's word reads its slashes as trên.
         {"Nhà ở ngõ 34/5 phố Huế.", "Nhà ở ngõ ba mươi tư trên năm phố Huế."},
+        {"Hóa đơn số 2024/117, Quyết định số 15/2020, tỷ số 2/1, phân số 3/4.",
+         "Hóa đơn số hai nghìn hai mươi tư trên một trăm mười bảy, Quyết định số mười lăm trên hai nghìn hai mươi, tỷ "
+         "số hai phần một, phân số ba phần tư."},
         {"Số nhà 45/2/1, hẻm 12/3B.", "Số nhà bốn mươi lăm trên hai trên một, hẻm mười hai trên ba B."},
         {"Địa chỉ 123/45 Nguyễn Trãi.", "Địa chỉ một trăm hai mươi ba trên bốn mươi lăm Nguyễn Trãi."},
         {"Thêm số 3/4 cốc đường.", "Thêm số ba phần tư cốc đường."},
@@ -183,6 +199,7 @@ TEST(ViSentences, Times) {
         {"Dậy lúc 10:30:15 sáng nay.", "Dậy lúc mười giờ ba mươi phút mười lăm giây sáng nay."},
         // Minutes past a day's hours are a time taken.
         {"Chạy 10 km hết 52:14.", "Chạy mười ki lô mét hết năm mươi hai phút mười bốn giây."},
+        {"Bài 3 dài 4:32, phát lúc 4:32.", "Bài ba dài bốn phút ba mươi hai giây, phát lúc bốn giờ ba mươi hai phút."},
         {"Gặp lúc 8:30 AM nhé.", "Gặp lúc tám giờ ba mươi phút sáng nhé."},
         {"Gặp lúc 10:30PM nhé.", "Gặp lúc mười giờ ba mươi phút chiều nhé."},
         {"Đến lúc 10h30 nhé.", "Đến lúc mười giờ ba mươi phút nhé."},

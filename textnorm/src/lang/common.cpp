@@ -9301,4 +9301,33 @@ std::optional<size_t> chip_number_end(std::u32string_view chars, size_t pos,
     return end;
 }
 
+bool after_listed_date(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> ands) {
+    size_t k = pos;
+    for (const std::u32string_view word : ands) {
+        if (word_before(chars, pos, word)) {
+            k = pos - word.size() - 1;
+        }
+    }
+    if (k > 0 && chars[k - 1] == ' ') {
+        --k;
+    }
+    if (k > 0 && chars[k - 1] == ',') {
+        --k;
+    }
+    if (k == pos) {
+        return false;
+    }
+    size_t slash = k;
+    while (slash > 0 && k - slash < 2 && is_ascii_digit(chars[slash - 1])) {
+        --slash;
+    }
+    const std::u32string_view month = chars.substr(slash, k - slash);
+    if (month.empty() || slash < 4 || chars[slash - 1] != '/' || !is_ascii_digit(chars[slash - 2]) ||
+        !is_ascii_digit(chars[slash - 3]) || is_alphanumeric(chars[slash - 4]) || chars[slash - 4] == '/' ||
+        chars[slash - 3] > U'3' || (chars[slash - 3] == U'1' && chars[slash - 2] <= U'2')) {
+        return false;
+    }
+    return month.size() == 1 ? month[0] != U'0' : month[0] == U'0' || (month[0] == U'1' && month[1] <= U'2');
+}
+
 }  // namespace talvex_textnorm::lang::common

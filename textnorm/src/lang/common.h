@@ -3477,4 +3477,8 @@ std::optional<std::u32string> decimal_over_whole_as(std::u32string_view chars, c
 std::optional<size_t> chip_number_end(std::u32string_view chars, size_t pos,
                                       std::initializer_list<std::u32string_view> names);
 
+// Whether a day past 12 and its month over a slash ("24/12") stand before `pos` in a list,
+// after a comma and a blank or one of `ands` between blanks ("24/12 dan 1/1", "24/12, 1/1").
+bool after_listed_date(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> ands);
+
 }  // namespace talvex_textnorm::lang::common

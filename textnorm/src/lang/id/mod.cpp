@@ -194,7 +194,9 @@ bool after_weekday(std::u32string_view chars, size_t pos) {
     const bool small_fraction = common::char_at(chars, pos + 1) == '/' && common::char_at(chars, pos) >= U'1' &&
                                 common::char_at(chars, pos) < over && over <= U'4' &&
                                 !common::is_ascii_digit(common::char_at(chars, pos + 3));
-    return common::word_before_either_case(chars, pos, U"pada") && !small_fraction;
+    return (common::word_before_either_case(chars, pos, U"pada") ||
+            common::after_listed_date(chars, pos, {U"dan", U"atau"})) &&
+           !small_fraction;
 }
 
 bool after_result_verb(std::u32string_view chars, size_t start, size_t end) {
@@ -255,12 +257,28 @@ void listed_minute(std::u32string_view chars, size_t pos, std::vector<lattice::C
     }
 }
 
+// Minutes and seconds after the word of a length, "berdurasi 4:32": empat menit tiga puluh dua detik.
+void duration(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::TimedRace> race =
+        common::race_time_after(chars, pos, std::array<std::u32string_view, 2>{U"durasi", U"berdurasi"});
+    if (!race) {
+        return;
+    }
+    const std::string minutes = race->minutes == "0" ? "" : *number::cardinal(race->minutes) + " menit";
+    const std::string seconds = race->seconds == "0" ? "" : *number::cardinal(race->seconds) + " detik";
+    const std::string words = minutes + (minutes.empty() || seconds.empty() ? "" : " ") + seconds;
+    if (!words.empty()) {
+        emit(out, race->end, "name: \"" + common::nbsp_for_blanks(words) + "\"", 1.0, NAME);
+    }
+}
+
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (pos >= chars.size()) {
         return;
     }
     if (common::is_ascii_digit(chars[pos])) {
         listed_minute(chars, pos, out);
+        duration(chars, pos, out);
     }
     if (pos > 0) {
         const char32_t p = chars[pos - 1];

@@ -179,6 +179,10 @@ std::optional<std::pair<std::string, std::string>> fraction_parts(std::string_vi
     if (const Vulgar * row = vulgar_row(t)) {
         return std::make_pair(std::string(row->numerator), std::string(row->denominator));
     }
+    // Two years of a season are no fraction (2023/2024).
+    if (common::is_season(t)) {
+        return std::nullopt;
+    }
     for (const std::string_view slash : FRACTION_SLASHES) {
         const size_t at = t.find(slash);
         if (at == std::string_view::npos) {
@@ -187,14 +191,25 @@ std::optional<std::pair<std::string, std::string>> fraction_parts(std::string_vi
         std::optional<std::string> n = number::cardinal(t.substr(0, at));
         // A decimal over a whole number is a rating: "4,5/5" empat koma lima per lima.
         const size_t mark = t.substr(0, at).find_first_of(",.");
-        if (!n && mark != std::string_view::npos) {
+        const bool rating = !n && mark != std::string_view::npos;
+        if (rating) {
             const std::optional<std::string> w = number::cardinal(t.substr(0, mark));
             const std::optional<std::string> f = w ? number::digits(t.substr(mark + 1, at - mark - 1)) : std::nullopt;
             if (f) {
                 n = *w + (t[mark] == ',' ? " koma " : " titik ") + *f;
             }
         }
-        std::optional<std::string> d = n ? number::cardinal(t.substr(at + slash.size())) : std::nullopt;
+        const std::string_view bottom = t.substr(at + slash.size());
+        std::optional<std::string> d = n ? number::cardinal(bottom) : std::nullopt;
+        // The scale's top with the top's mark: "3.75/4.00".
+        const size_t low = rating ? bottom.find(t[mark]) : std::string_view::npos;
+        if (n && !d && low != std::string_view::npos && bottom.size() - low <= 3) {
+            const std::optional<std::string> w = number::cardinal(bottom.substr(0, low));
+            const std::optional<std::string> f = w ? number::digits(bottom.substr(low + 1)) : std::nullopt;
+            if (f) {
+                d = *w + (t[mark] == ',' ? " koma " : " titik ") + *f;
+            }
+        }
         if (d) {
             return std::make_pair(std::move(*n), std::move(*d));
         }

@@ -69,10 +69,12 @@ std::optional<std::string> fraction_words(std::string_view n, std::string_view d
             }
         }
     }
-    if (d == "tiga") {
+    // A decimal on top is a rating, read per: "3,75/4" tiga koma tujuh lima per empat.
+    const bool decimal = n.find(" koma ") != std::string_view::npos || n.find(" titik ") != std::string_view::npos;
+    if (d == "tiga" && !decimal) {
         return std::string(n) + " pertiga";
     }
-    if (d == "empat") {
+    if (d == "empat" && !decimal) {
         return std::string(n) + " perempat";
     }
     return std::string(n) + " per " + std::string(d);

@@ -57,6 +57,7 @@ enum Id : int32_t {
     SERIAL = 13000,
     NAME = 14000,
     MINUTE = 15000,
+    LENGTH = 16000,
 };
 
 // Appends the readings of the whole `text` as candidates ending at `end`: every step in

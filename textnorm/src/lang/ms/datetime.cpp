@@ -38,9 +38,18 @@ constexpr std::array<Era, 14> ERAS = {{
 }};
 
 // The periods of the day as written after a time, in full or short ("ptg"), and as said.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> DAY_PERIODS = {{
-    {"pagi", "pagi"}, {"tengahari", "tengahari"}, {"petang", "petang"}, {"malam", "malam"},
-    {"pg", "pagi"},   {"ptg", "petang"},          {"mlm", "malam"},
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> DAY_PERIODS = {{
+    {"pagi", "pagi"},
+    {"tengahari", "tengahari"},
+    {"petang", "petang"},
+    {"malam", "malam"},
+    {"pg", "pagi"},
+    {"ptg", "petang"},
+    {"mlm", "malam"},
+    {"tengah hari", "tengah hari"},
+    {"tengah malam", "tengah malam"},
+    {"tgh hari", "tengah hari"},
+    {"tgh mlm", "tengah malam"},
 }};
 
 // The day period written as `word`, as said; empty when it names none.
@@ -159,7 +168,13 @@ std::vector<std::string> time_tags(std::string_view t) {
     // prefix does; the period is said after the time.
     std::optional<std::string_view> period;
     bool short_period = false;
-    const size_t period_blank = t.rfind(' ');
+    size_t period_blank = t.rfind(' ');
+    // Two words of the middle of the day or the night: "12.30 tengah malam".
+    const size_t middle = period_blank == std::string_view::npos || period_blank == 0 ? std::string_view::npos
+                                                                                      : t.rfind(' ', period_blank - 1);
+    if (middle != std::string_view::npos && !day_period(t.substr(middle + 1)).empty()) {
+        period_blank = middle;
+    }
     if (!zone && period_blank != std::string_view::npos && !day_period(t.substr(period_blank + 1)).empty()) {
         period = day_period(t.substr(period_blank + 1));
         short_period = *period != t.substr(period_blank + 1);
@@ -250,7 +265,7 @@ std::vector<std::string> time_tags(std::string_view t) {
         tag.close();
         if (period) {
             tags.back().append(common::TOKEN_BREAK);
-            common::field(tags.back(), "name", *period);
+            common::field(tags.back(), "name", common::nbsp_for_blanks(*period));
         }
     };
     for (const Clock & clock : clocks) {

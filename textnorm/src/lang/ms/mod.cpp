@@ -96,7 +96,9 @@ bool after_day_word(std::u32string_view chars, size_t at) {
     const bool small_fraction = common::char_at(chars, at + 1) == '/' && common::char_at(chars, at) >= U'1' &&
                                 common::char_at(chars, at) < over && over <= U'4' &&
                                 !common::is_ascii_digit(common::char_at(chars, at + 3));
-    return common::word_before_either_case(chars, at, U"pada") && !small_fraction;
+    return (common::word_before_either_case(chars, at, U"pada") ||
+            common::after_listed_date(chars, at, {U"dan", U"atau"})) &&
+           !small_fraction;
 }
 
 // Whether "perkara" stands before `at`, or before clauses such as "8(1)" that a comma, "dan",
@@ -180,6 +182,20 @@ std::string minute_tag(std::u32string_view digits) {
     return tag;
 }
 
+// Minutes and seconds after the word of a length, "berdurasi 4:32": empat minit tiga puluh dua saat.
+std::optional<common::TimedRace> length_at(std::u32string_view chars, size_t pos) {
+    return common::race_time_after(chars, pos, std::array<std::u32string_view, 2>{U"durasi", U"berdurasi"});
+}
+
+std::string length_tag(const common::TimedRace & race) {
+    const std::string minutes = race.minutes == "0" ? "" : *number::cardinal(race.minutes) + " minit";
+    const std::string seconds = race.seconds == "0" ? "" : *number::cardinal(race.seconds) + " saat";
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(minutes + (minutes.empty() || seconds.empty() ? "" : " ") + seconds));
+    return tag;
+}
+
 }  // namespace
 
 const common::Punctuation & marks() {
@@ -197,6 +213,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     if (const size_t minute = common::is_ascii_digit(chars[position]) ? listed_minute_end(chars, position) : 0) {
         out.push_back({std::string(), minute, common::to_weight(1.0), MINUTE});
+    }
+    if (const std::optional<common::TimedRace> length =
+            common::is_ascii_digit(chars[position]) ? length_at(chars, position) : std::nullopt;
+        length && (length->minutes != "0" || length->seconds != "0")) {
+        out.push_back({std::string(), length->end, common::to_weight(1.0), LENGTH});
     }
     ScanBuffer buffer;
     std::string & span = buffer.text();
@@ -251,6 +272,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (candidate.id == MINUTE) {
         candidate.text = minute_tag(span_chars.substr(0, span_chars.size() - 1));
+        return;
+    }
+    if (candidate.id == LENGTH) {
+        candidate.text = length_tag(*length_at(chars, start));
         return;
     }
     Scan scan;
@@ -323,6 +348,65 @@ std::optional<std::u32string> day_part_ranges(std::u32string_view chars) {
         }
         out->append(chars.substr(copied, dash - 1 - copied)).push_back(U'-');
         copied = dash + 2;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// The end of a clock time "6.30" at `at`: an hour up to 24, a point and two digits of minutes;
+// `at` itself when none stands there.
+size_t clock_end(std::u32string_view chars, size_t at) {
+    size_t point = at;
+    while (point < chars.size() && point - at < 2 && common::is_ascii_digit(chars[point])) {
+        ++point;
+    }
+    const bool clock = point > at && common::char_at(chars, point) == U'.' &&
+                       common::char_at(chars, point + 1) >= U'0' && common::char_at(chars, point + 1) <= U'5' &&
+                       common::is_ascii_digit(common::char_at(chars, point + 2)) &&
+                       !common::is_ascii_digit(common::char_at(chars, point + 3)) &&
+                       std::stoi(text::encode_utf8(chars.substr(at, point - at))) <= 24;
+    return clock ? point + 3 : at;
+}
+
+// "pukul" before the first time of a range whose second time is followed by its part of the
+// day ("dari 6.30 hingga 8.00 pagi"), which alone reads the first as a time.
+std::optional<std::u32string> clock_ranges(std::u32string_view chars) {
+    static constexpr std::u32string_view LINKS[] = {U" hingga ", U" sehingga ", U" sampai "};
+    static constexpr std::u32string_view DAY_PARTS[] = {U" pagi", U" petang", U" malam", U" tengah",
+                                                        U" pg",   U" ptg",    U" mlm"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!common::is_ascii_digit(chars[at]) ||
+            (at > 0 && (common::is_alphanumeric(chars[at - 1]) || chars[at - 1] == U'.'))) {
+            continue;
+        }
+        const size_t end = clock_end(chars, at);
+        if (end == at) {
+            continue;
+        }
+        size_t next = end;
+        for (const std::u32string_view link : LINKS) {
+            if (common::starts_with(chars, end, link)) {
+                next = end + link.size();
+            }
+        }
+        const size_t second = next == end ? next : clock_end(chars, next);
+        const bool day_part = second > next && std::any_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](auto part) {
+                                  return common::starts_with(chars, second, part) &&
+                                         !common::is_ascii_letter(common::char_at(chars, second + part.size()));
+                              });
+        const bool said = at >= 6 && chars.substr(at - 6, 6) == U"pukul ";
+        if (day_part && !said) {
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, at - copied)).append(U"pukul ");
+            copied = at;
+        }
+        at = end - 1;
     }
     if (out) {
         out->append(chars.substr(copied));
@@ -465,6 +549,9 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     std::optional<std::u32string> out = day_part_ranges(chars);
     if (!out && inches) {
         out = inches;
+    }
+    if (std::optional<std::u32string> ranges = clock_ranges(out ? *out : chars)) {
+        out = std::move(ranges);
     }
     // "dengan masa 4:32:15": a time taken, no clock time.
     if (std::optional<std::u32string> taken = common::hours_taken_after(

@@ -121,13 +121,18 @@ std::optional<Fraction> fraction_of(std::string_view t) {
             break;
         }
     }
-    if (at == std::string_view::npos) {
+    // Two years of a season are no fraction (2023/2024).
+    if (at == std::string_view::npos || common::is_season(t)) {
         return std::nullopt;
     }
-    // A decimal over a whole number is a rating: "4.5/5".
+    // A decimal over a number is a rating: "4.5/5", "3.75/4.00".
     const std::string_view top = t.substr(0, at);
-    std::optional<std::string> n = top.find('.') == std::string_view::npos ? number::cardinal(top) : operand(top);
-    std::optional<std::string> d = n ? number::cardinal(t.substr(at + width)) : std::nullopt;
+    const std::string_view bottom = t.substr(at + width);
+    const bool decimal = top.find('.') != std::string_view::npos;
+    std::optional<std::string> n = decimal ? operand(top) : number::cardinal(top);
+    std::optional<std::string> d = !n                                                      ? std::nullopt
+                                   : decimal && bottom.find('.') != std::string_view::npos ? operand(bottom)
+                                                                                           : number::cardinal(bottom);
     if (!d) {
         return std::nullopt;
     }

@@ -67,6 +67,10 @@ void add(std::string & out, std::optional<std::string_view> value, std::string_v
 }
 
 std::string fraction_words(std::string_view n, std::string_view d) {
+    // A decimal on top is a rating, read per: "3.75/4" tiga perpuluhan tujuh lima per empat.
+    if (n.find(" perpuluhan ") != std::string_view::npos) {
+        return std::string(n) + " per " + std::string(d);
+    }
     for (const FractionWord & w : FRACTION_WORDS) {
         if (w.denominator != d) {
             continue;

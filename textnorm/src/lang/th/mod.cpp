@@ -780,6 +780,35 @@ std::optional<std::pair<size_t, std::string>> dashed_number(std::u32string_view 
     return std::make_pair(at, words);
 }
 
+// A kilometre post with no number before it, กม. 123 or กม.ที่ 123: กิโลเมตรที่หนึ่งร้อยยี่สิบสาม.
+// Where its number ends and its words.
+std::optional<std::pair<size_t, std::string>> kilometre_post(std::u32string_view chars, size_t start) {
+    const size_t before = start > 0 && chars[start - 1] == U' ' ? start - 1 : start;
+    if (!common::starts_with(chars, start, U"กม.") || (before > 0 && is_digit(chars[before - 1]))) {
+        return std::nullopt;
+    }
+    size_t at = start + 3;
+    at += common::char_at(chars, at) == U' ' ? 1 : 0;
+    if (common::starts_with(chars, at, U"ที่")) {
+        at += 3;
+        at += common::char_at(chars, at) == U' ' ? 1 : 0;
+    }
+    size_t end = at;
+    while (end < chars.size() && end - at < 4 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    const char32_t after = common::char_at(chars, end);
+    if (end == at || chars[at] == U'0' || is_digit(after) || common::is_ascii_letter(after) ||
+        ((after == U'.' || after == U',') && is_digit(common::char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    std::string digits;
+    for (size_t i = at; i < end; ++i) {
+        digits += static_cast<char>(chars[i]);
+    }
+    return std::make_pair(end, "กิโลเมตรที่" + *number::cardinal(digits));
+}
+
 // A pace, 5:30/กม. or 5:30 นาที/กม.: ห้านาทีสามสิบวินาทีต่อกิโลเมตร; a race time past the
 // hours of a day, 52:14 or 52:14 นาที: ห้าสิบสองนาทีสิบสี่วินาที. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> race_clock(std::u32string_view chars, size_t start) {
@@ -789,6 +818,36 @@ std::optional<std::pair<size_t, std::string>> race_clock(std::u32string_view cha
     if (const std::optional<common::Pace> pace =
             common::pace(chars, start, {U"/กม.", U"/กม", U" นาที/กม.", U" นาที/กม", U"/km", U" min/km"})) {
         return std::make_pair(pace->end, said(pace->minutes, pace->seconds) + "ต่อกิโลเมตร");
+    }
+    // A clock's shape before the minutes' word is minutes and seconds too (4:32 นาที).
+    size_t colon = start;
+    while (colon < chars.size() && colon < start + 2 && common::is_ascii_digit(chars[colon])) {
+        ++colon;
+    }
+    const bool minutes_word =
+        colon > start && (start == 0 || (!is_digit(chars[start - 1]) && chars[start - 1] != ':')) &&
+        common::char_at(chars, colon) == ':' && common::is_ascii_digit(common::char_at(chars, colon + 1)) &&
+        common::char_at(chars, colon + 1) <= '5' && common::is_ascii_digit(common::char_at(chars, colon + 2)) &&
+        !is_digit(common::char_at(chars, colon + 3)) && common::char_at(chars, colon + 3) != ':' &&
+        (common::starts_with(chars, colon + 3, U" นาที") || common::starts_with(chars, colon + 3, U"นาที"));
+    if (minutes_word) {
+        const auto plain = [&](size_t from, size_t to) {
+            std::string digits;
+            for (size_t i = from; i < to; ++i) {
+                digits += static_cast<char>(chars[i]);
+            }
+            return std::to_string(std::stoi(digits));
+        };
+        const size_t end = colon + 3 + (chars[colon + 3] == ' ' ? 5 : 4);
+        return std::make_pair(end, said(plain(start, colon), plain(colon + 1, colon + 3)));
+    }
+    // So are they after the word of a length and a blank, glued to the word before (เพลงยาว 4:32).
+    const std::u32string_view head = chars.substr(0, start > 0 && chars[start - 1] == U' ' ? start - 1 : 0);
+    if (const std::optional<common::TimedRace> length = head.size() >= 3 && head.substr(head.size() - 3) == U"ยาว"
+                                                            ? common::minutes_seconds_race(chars, start)
+                                                            : std::nullopt;
+        length && length->minutes != "0") {
+        return std::make_pair(length->end, said(length->minutes, length->seconds));
     }
     const std::optional<common::RaceTime> race = common::race_time(chars, start);
     if (!race || race->pace) {
@@ -1323,7 +1382,8 @@ std::optional<std::string> slash_number(std::string_view span, bool numbered) {
     }
     const bool era_year = right.size() == 4 && common::starts_with(right, "25");
     const bool improper = std::stoi(std::string(left)) > std::stoi(std::string(right));
-    if (!numbered && !era_year && !improper) {
+    // Two years of a season are no fraction either (2023/2024).
+    if (!numbered && !era_year && !improper && !common::is_season(span)) {
         return std::nullopt;
     }
     const std::optional<std::string> a = number::cardinal(left);
@@ -2422,6 +2482,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     if (const std::optional<std::pair<size_t, std::string>> unit = worded_unit(chars, position)) {
         push(out, unit->first, CLOCK_BASE, MEASURE, unit->second);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> post = kilometre_post(chars, position)) {
+        push(out, post->first, CLOCK_BASE, NUMBER, post->second);
     }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);

@@ -1,6 +1,7 @@
 #include "number.h"
 
 #include "../../text.h"
+#include "../common.h"
 
 #include <array>
 #include <cstdlib>
@@ -141,6 +142,10 @@ std::optional<std::string> number(std::string_view text) {
             return std::nullopt;
         }
         return std::string(MINUS) + *words;
+    }
+    // A run of 13 digits or more with no commas is a code's (a chip's, an account's), read digit by digit.
+    if (text.size() >= 13 && common::all_ascii_digits(text)) {
+        return digit_words(text);
     }
     if (std::optional<std::string> words = cardinal(text)) {
         return words;

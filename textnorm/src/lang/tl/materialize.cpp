@@ -311,6 +311,16 @@ bool links_to_next(std::u32string_view chars, size_t end, bool capital = false) 
             return true;
         }
     }
+    // So does a thing counted by its initials: "2 TEU" dalawang TEU, "3 PC"; not a time's AM or PM.
+    size_t caps = end + 1;
+    while (caps < chars.size() && caps - end <= 6 && chars[caps] >= 'A' && chars[caps] <= 'Z') {
+        ++caps;
+    }
+    const std::u32string_view initials = chars.substr(end + 1, caps - end - 1);
+    if (initials.size() >= 2 && initials.size() <= 5 && !common::is_alphanumeric(common::char_at(chars, caps)) &&
+        initials != U"AM" && initials != U"PM") {
+        return true;
+    }
     if (!((first >= 'a' && first <= 'z') || (capital && first >= 'A' && first <= 'Z'))) {
         return false;
     }

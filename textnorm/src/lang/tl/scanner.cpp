@@ -726,7 +726,8 @@ void WordEnd::measure() {
                 // "km" is a unit of its own, not "k" (libo) and "m": the split is only
                 // offered for units that are no symbol as a whole. The "g" after a spelled
                 // quantity is its linker, "milyong tao", "libong tao", no gram.
-                if (!whole_unit && d < 4 && digits != "0") {
+                // After a blank the letters are a thing's, not a count's: "2 TV" dalawang TV.
+                if (!whole_unit && !spaced && d < 4 && digits != "0") {
                     for (const auto & row : QUANTITY_ROWS()) {
                         const std::string_view rest = unit.substr(std::min(unit.size(), row.first.size()));
                         const bool linker = row.first.size() > 1 && (rest == "g" || rest == "ng");
@@ -853,7 +854,8 @@ void WordEnd::measure() {
 }
 
 void WordEnd::cardinal() {
-    if (cardinal_input(t_)) {
+    // A run of 13 digits or more is a code's, read digit by digit below.
+    if (cardinal_input(t_) && !(t_.size() >= 13 && common::all_ascii_digits(t_))) {
         direct(NUMBER_WEIGHT, CARDINAL);
     }
     if (s_.has_space) {
@@ -877,7 +879,7 @@ void WordEnd::cardinal() {
     }
     const bool marked = t_.find_first_of("-,:") != std::string_view::npos ||
                         t_.find("\u2013") != std::string_view::npos || t_.find("\u2212") != std::string_view::npos;
-    if (!marked && (t_.size() < 2 || (t_.size() < 16 && t_[0] != '0'))) {
+    if (!marked && (t_.size() < 2 || (t_.size() < 13 && t_[0] != '0'))) {
         return;
     }
     const bool digit_first = common::is_ascii_digit(static_cast<unsigned char>(t_[0]));
@@ -912,7 +914,7 @@ void WordEnd::cardinal() {
         common::only_ascii_digits(t_.substr(colon + 1))) {
         direct(1300000, CARDINAL);
     }
-    if (t_.size() >= 2 && (t_.size() >= 16 || t_[0] == '0') && common::only_ascii_digits(t_)) {
+    if (t_.size() >= 2 && (t_.size() >= 13 || t_[0] == '0') && common::only_ascii_digits(t_)) {
         direct(NUMBER_WEIGHT, CARDINAL);
     }
     if (std::count(t_.begin(), t_.end(), ',') == 2) {
@@ -1261,6 +1263,17 @@ void race_time(std::u32string_view chars, size_t position, std::vector<lattice::
 // minuto at labing-apat na segundo, limang minuto at tatlumpung segundo kada kilometro.
 void race_clock(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const std::optional<common::RaceTime> race = common::race_time(chars, position);
+    // After the word of a length any minutes and seconds: "haba 4:32".
+    const std::optional<common::TimedRace> length =
+        race ? std::nullopt
+             : common::race_time_after(chars, position, std::array<std::u32string_view, 2>{U"haba", U"tagal"});
+    if (length && (length->minutes != "0" || length->seconds != "0")) {
+        std::string words = length->minutes == "0" ? "" : counted(length->minutes, "minuto");
+        if (length->seconds != "0") {
+            words.append(words.empty() ? "" : " at ").append(counted(length->seconds, "segundo"));
+        }
+        out.push_back({name(words), length->end, WHITELIST_WEIGHT, WHITELIST});
+    }
     if (!race || named_ratio(chars, position)) {
         return;
     }

@@ -225,7 +225,7 @@ bool is_quantity_end(char32_t c) {
 }
 
 bool is_measure_end(char32_t c) {
-    static const CharSet SET(U"%.23ABCFJLNPVWabcdghiklmnoprstwz°²³Ω‰″℃℉");
+    static const CharSet SET(U"%.23ABCFJKLNPVWabcdghiklmnoprstwz°²³Ω‰″℃℉");
     return SET.has(c);
 }
 

@@ -396,7 +396,9 @@ bool decimal_input(std::string_view text) {
 
 std::optional<std::string> card(std::string_view text) {
     const Signed s = signed_text(text);
-    const std::optional<std::string> words = graph_utils::cardinal_with_sep(s.rest);
+    // A run of 13 digits or more with no commas is a code's, read digit by digit (card_compound).
+    const bool code = s.rest.size() >= 13 && common::all_ascii_digits(s.rest);
+    const std::optional<std::string> words = code ? std::nullopt : graph_utils::cardinal_with_sep(s.rest);
     if (!words) {
         return std::nullopt;
     }
@@ -585,7 +587,7 @@ std::vector<std::pair<double, std::string>> card_compound(std::string_view text)
             add(1.3, *l + " laban sa " + *r);
         }
     }
-    if (text.size() >= 2 && (text.size() > 15 || text[0] == '0')) {
+    if (text.size() >= 2 && (text.size() >= 13 || text[0] == '0')) {
         if (const std::optional<std::string> d = graph_utils::digit_sequence(text)) {
             add(1.1, *d);
         }

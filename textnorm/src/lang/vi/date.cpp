@@ -130,7 +130,9 @@ bool after_day_month_lead(std::u32string_view chars, size_t p) {
     // (A share: one digit, a slash and a greater 2, 3 or 4.)
     const bool share = p + 2 < chars.size() && chars[p + 1] == '/' && text::among(U"234", chars[p + 2]) &&
                        chars[p] >= '1' && chars[p] < chars[p + 2] && !common::is_ascii_digit(common::char_at(chars, p + 3));
-    return after_part_of_day(chars, p) || after_any(DAY_MONTH_LEADS) || (!share && after_any(HOLIDAY_LEADS));
+    // So does one listed after a day past twelve: "nghỉ 24/12 và 1/1".
+    return after_part_of_day(chars, p) || after_any(DAY_MONTH_LEADS) ||
+           (!share && (after_any(HOLIDAY_LEADS) || common::after_listed_date(chars, p, {U"và", U"hoặc"})));
 }
 
 // A dash after a day and month ends them after a part of the day, unless a clock follows

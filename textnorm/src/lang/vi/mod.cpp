@@ -329,6 +329,84 @@ std::optional<std::u32string> sides_glued(std::u32string_view chars) {
 // The text with the slash of a blood pressure after "huyết áp" said trên ("huyết áp 120/80"
 // huyết áp một trăm hai mươi trên tám mươi, "12/8" mười hai trên tám; no fraction). Nothing when it
 // holds none.
+// A dash between two codes of the same one to three capitals and a number is a range:
+// "F1-F5" F một đến F năm.
+std::optional<std::u32string> lettered_ranges(std::u32string_view chars) {
+    const auto capital = [&](size_t k) { return k < chars.size() && chars[k] >= U'A' && chars[k] <= U'Z'; };
+    const auto digits_end = [&](size_t k) {
+        const size_t from = k;
+        while (k < chars.size() && k - from < 3 && common::is_ascii_digit(chars[k])) {
+            ++k;
+        }
+        return k;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!capital(i) || (i > 0 && (common::is_alphanumeric(chars[i - 1]) || chars[i - 1] == U'-'))) {
+            continue;
+        }
+        size_t letters = i;
+        while (capital(letters) && letters - i < 3) {
+            ++letters;
+        }
+        const size_t dash = digits_end(letters);
+        const size_t n = letters - i;
+        // T2-T6 are days of the week, read as such.
+        if ((n == 1 && chars[i] == U'T') || dash == letters || common::is_ascii_digit(common::char_at(chars, dash)) ||
+            (common::char_at(chars, dash) != U'-' && common::char_at(chars, dash) != U'\u2013') ||
+            chars.substr(dash + 1, n) != chars.substr(i, n)) {
+            continue;
+        }
+        const size_t end = digits_end(dash + 1 + n);
+        const char32_t after = common::char_at(chars, end);
+        if (end == dash + 1 + n || common::is_alphanumeric(after) || after == U'-' || after == U'\u2013') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, dash - copied)).append(U" đến ");
+        copied = dash + 1;
+        i = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A fuel's grade and the Roman number of its emission level: "RON 95-III" RON chín mươi lăm ba.
+std::optional<std::u32string> fuel_grades(std::u32string_view chars) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 5> LEVELS = {
+        {{U"III", U" 3"}, {U"II", U" 2"}, {U"IV", U" 4"}, {U"V", U" 5"}, {U"I", U" 1"}}};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"RON "); at != std::u32string_view::npos; at = chars.find(U"RON ", at + 1)) {
+        const size_t digits = at + 4;
+        const size_t dash = common::digit_run_end(chars, digits);
+        if (dash == digits || dash - digits > 3 || common::char_at(chars, dash) != U'-' ||
+            (at > 0 && common::is_alphanumeric(chars[at - 1]))) {
+            continue;
+        }
+        for (const auto & [roman, number] : LEVELS) {
+            if (common::starts_with(chars, dash + 1, roman) &&
+                !common::is_alphanumeric(common::char_at(chars, dash + 1 + roman.size()))) {
+                if (!out) {
+                    out.emplace();
+                }
+                out->append(chars.substr(copied, dash - copied)).append(number);
+                copied = dash + 1 + roman.size();
+                break;
+            }
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 std::optional<std::u32string> pressures(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -359,7 +437,7 @@ std::optional<std::u32string> pressures(std::u32string_view chars) {
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N"; "230 V~" is
-    // alternating current; "3,7/4,0" reads trên.
+    // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) {
@@ -367,7 +445,8 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
                  c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          },
          sides_glued, pressures, [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }});
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }, common::dashed_number_row,
+         lettered_ranges, fuel_grades});
     std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
     return out ? out : sides;
 }

@@ -533,8 +533,14 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
     }
     // A house number after the word of its lane or house, its parts over slashes: "ngõ 34/5"
     // ba mươi tư trên năm, "số nhà 45/2/1".
+    // So is a document's number after số with a part of three digits or more, "hóa đơn số 2024/117",
+    // though a ratio's or a fraction's số keeps its reading (tỷ số 2/1, phân số 3/4, số 3/4 cốc).
+    const bool numbered = (whole - position >= 3 || common::digit_run_end(chars, whole + 1) >= whole + 4) &&
+                          common::any_word_before(chars, position, std::array<std::u32string_view, 2>{U"số", U"Số"}) &&
+                          !common::any_word_before(chars, position - 3,
+                                                   std::array<std::u32string_view, 4>{U"tỷ", U"Tỷ", U"phân", U"Phân"});
     if (whole > position && whole - position <= 4 && char_at(chars, whole, U'/') &&
-        common::any_word_before(chars, position, ADDRESS_WORDS)) {
+        (numbered || common::any_word_before(chars, position, ADDRESS_WORDS))) {
         constexpr size_t MOST_PARTS = 4;
         constexpr size_t MOST_DIGITS = 4;
         std::string words = run_words(chars.substr(position, whole - position));

@@ -301,6 +301,20 @@ void Scan::run(size_t start) {
     if (!digit_at(chars_, start) || (start > 0 && digit_at(chars_, start - 1)) || after_point) {
         return;
     }
+    // After the word of a length any minutes and seconds, no clock: "dài 4:32".
+    if (const std::optional<common::TimedRace> length =
+            common::race_time_after(chars_, start, std::array<std::u32string_view, 2>{U"dài", U"thời lượng"});
+        length && (length->minutes != "0" || length->seconds != "0")) {
+        if (length->seconds == "0") {
+            emit(length->end, {{"minutes", spoken(std::stoi(length->minutes))}});
+        } else if (length->minutes == "0") {
+            emit(length->end, {{"seconds", spoken(std::stoi(length->seconds))}});
+        } else {
+            emit(length->end,
+                 {{"minutes", spoken(std::stoi(length->minutes))}, {"seconds", spoken(std::stoi(length->seconds))}});
+        }
+        return;
+    }
     clock(start);
     duration(start);
 }
