@@ -8750,7 +8750,8 @@ std::optional<std::u32string> alternating_volts(std::u32string_view chars) {
     return alternating_volts(chars, U"");
 }
 
-std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32_t mark, std::u32string_view word) {
+std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32_t mark, std::u32string_view word,
+                                               bool whole_scale) {
     // The end of a decimal at `pos`, or `pos`.
     const auto decimal_end = [&](size_t pos) {
         const size_t whole = digit_run_end(chars, pos);
@@ -8772,7 +8773,10 @@ std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32
             i = slash;
             continue;
         }
-        const size_t end = decimal_end(slash + 1);
+        const size_t scale_end = digit_run_end(chars, slash + 1);
+        const bool whole = whole_scale && scale_end > slash + 1 && scale_end <= slash + 4 && chars[slash + 1] != '0' &&
+                           char_at(chars, scale_end) != mark;
+        const size_t end = whole ? scale_end : decimal_end(slash + 1);
         const char32_t after = char_at(chars, end);
         const bool closes = !apart(after) && (after == '.' || after == ',') && !is_ascii_digit(char_at(chars, end + 1));
         if (end == slash + 1 || (end < chars.size() && !apart(after) && !closes)) {
@@ -9255,37 +9259,6 @@ std::optional<std::u32string> short_day_ranges_before_hours(std::u32string_view 
         insert_at(out, chars, copied, p - first->written.size(), first->said);
         out->append(from).append(second->said).append(to);
         copied = p + 1 + second->written.size();
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> decimal_over_whole_as(std::u32string_view chars, char32_t mark,
-                                                    std::u32string_view word) {
-    const auto apart = [&](char32_t c) { return !is_alphanumeric(c) && c != mark && c != '.' && c != ',' && c != '/'; };
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (!is_ascii_digit(chars[i]) || (i > 0 && !apart(chars[i - 1]))) {
-            continue;
-        }
-        const size_t whole = digit_run_end(chars, i);
-        const size_t slash = char_at(chars, whole) == mark ? digit_run_end(chars, whole + 1) : whole;
-        if (whole > i + 3 || slash == whole || slash == whole + 1 || slash > whole + 4 ||
-            char_at(chars, slash) != '/') {
-            i = std::max(i, slash - 1);
-            continue;
-        }
-        const size_t end = digit_run_end(chars, slash + 1);
-        const char32_t after = char_at(chars, end);
-        const bool closes = (after == '.' || after == ',') && !is_ascii_digit(char_at(chars, end + 1));
-        if (end == slash + 1 || end > slash + 4 || chars[slash + 1] == '0' ||
-            (end < chars.size() && !apart(after) && !closes)) {
-            i = slash;
-            continue;
-        }
-        insert_at(out, chars, copied, slash, word);
-        copied = slash + 1;
-        i = end;
     }
     return with_rest(std::move(out), chars, copied);
 }

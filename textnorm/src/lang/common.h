@@ -3365,9 +3365,11 @@ std::optional<std::u32string> alternating_volts(std::u32string_view chars);  // 
 
 // The text with the slash between two decimals written with `mark` ("3,75/4,00", a grade over its
 // scale) as `word`: one to three ASCII digits, the mark and one to three digits on each side, no
-// letter, digit, mark, point or slash before the first or after the second. Nothing when it
-// holds none.
-std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32_t mark, std::u32string_view word);
+// letter, digit, mark, point or slash before the first or after the second; with `whole_scale`,
+// also a whole scale of one to three digits not begun by a zero after the slash ("6,5/9"). Nothing
+// when it holds none.
+std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32_t mark, std::u32string_view word,
+                                               bool whole_scale = false);
 
 // A tennis set's score at `start` ("6–4", "3-6", "7–6", digits ASCII or from `zero`) that stands
 // in a list of sets: a set's score before or after it beyond a blank, perhaps with a comma ("," or
@@ -3465,12 +3467,6 @@ std::optional<std::u32string> fraction_dashes_spaced(std::u32string_view chars);
 std::optional<std::u32string> short_day_ranges_before_hours(std::u32string_view chars,
                                                             std::initializer_list<RangeDay> days,
                                                             std::u32string_view from, std::u32string_view to);
-
-// The text with the slash between a decimal written with `mark` and a whole number ("6,5/9", a
-// grade or points over the scale) as `word`: one to three ASCII digits, the mark and one to three
-// digits, then one to three digits not begun by a zero; no letter, digit, mark, point or slash
-// before the first or after the second. Nothing when it holds none.
-std::optional<std::u32string> decimal_over_whole_as(std::u32string_view chars, char32_t mark, std::u32string_view word);
 
 // The end of an animal's chip number or a phone's IMEI, 15 ASCII digits at `pos` after one of
 // `names` or "IMEI" (perhaps with a colon) and a blank, no letter or digit after them; or nothing.

@@ -267,8 +267,7 @@ class It : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::alternating_volts,
-             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" su "); },
-             [](std::u32string_view c) { return common::decimal_over_whole_as(c, U',', U" su "); },
+             [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" su ", true); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"per"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"più", U"min", U"min", U"s", U"s"); },
