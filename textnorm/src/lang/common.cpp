@@ -9086,7 +9086,7 @@ std::optional<std::u32string> sign_between_measures(std::u32string_view chars, s
     const auto digit = [&](size_t i) { return is_ascii_digit(char_at(chars, i)); };
     const auto word_char = [&](size_t i) {
         const char32_t c = char_at(chars, i);
-        return is_alphanumeric(c) || (c >= 0x0900 && c <= 0x0DFF);
+        return is_alphanumeric(c) || (c >= 0x0900 && c <= 0x0DFF && c != U'\u0964' && c != U'\u0965');
     };
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -9149,6 +9149,26 @@ std::optional<std::u32string> dashed_number_row(std::u32string_view chars) {
             }
         }
         i = std::max(i, end > i ? end - 1 : i);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> clause_letters_named(std::u32string_view chars,
+                                                   std::optional<std::string> (*letter)(std::string_view)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 2 < chars.size(); ++p) {
+        const char32_t c = chars[p + 1];
+        if (chars[p] != '(' || chars[p + 2] != ')' || !is_ascii_letter(c) || text::among(U"ivx", c) ||
+            (chars[p - 1] != ')' && !is_ascii_digit(chars[p - 1]))) {
+            continue;
+        }
+        const std::optional<std::string> name = letter(std::string(1, static_cast<char>(c)));
+        if (!name) {
+            continue;
+        }
+        insert_at(out, chars, copied, p + 1, text::decode_utf8(*name));
+        copied = p + 2;
     }
     return with_rest(std::move(out), chars, copied);
 }

@@ -3445,4 +3445,10 @@ std::optional<std::u32string> sign_between_measures(std::u32string_view chars, s
 // sign after it ("9 - 3 - 2 - 1 = 3" stays, as do three: "10 - 3 - 2"). Nothing when the text holds none.
 std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 
+// The text with the Latin letter of a clause in brackets after a number or a closing bracket
+// named by `letter` ("19(1)(a)" as "19(1)(ए)"): "(", one ASCII letter and ")"; an "i", "v" or "x"
+// stays, a roman numeral's. Nothing when it holds none.
+std::optional<std::u32string> clause_letters_named(std::u32string_view chars,
+                                                   std::optional<std::string> (*letter)(std::string_view));
+
 }  // namespace talvex_textnorm::lang::common
