@@ -3451,4 +3451,14 @@ std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 std::optional<std::u32string> clause_letters_named(std::u32string_view chars,
                                                    std::optional<std::string> (*letter)(std::string_view));
 
+// The text with minutes and seconds before a minute's word read as both ("4:32 मिनट" as "4 मिनट
+// 32 सेकंड"), no clock time: one or two digits, a colon and two digits below 60, ASCII or of the
+// script whose zero is `zero`, after no letter, digit, colon or point, then a blank and one of
+// `words` whole and before no slash (a pace's "5:30 मिनट/किमी" stays), which gives way to
+// `minute`, the seconds' `second` after them. Nothing when it holds none.
+std::optional<std::u32string> minutes_seconds_before_word(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view minute, std::u32string_view second,
+                                                          char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

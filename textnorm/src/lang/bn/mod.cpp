@@ -1416,6 +1416,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::sign_between_measures(c, U"বাই"); },
             common::alternating_volts,
             [](std::u32string_view c) { return common::clause_letters_named(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"মিনিট"}, U"মিনিট", U"সেকেন্ড", U'\u09E6');
+            },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" বাই "); },
             common::caret_power_minus,
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },

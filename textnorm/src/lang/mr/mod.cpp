@@ -1085,6 +1085,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाय"); },
             common::alternating_volts,
             [](std::u32string_view c) { return common::clause_letters_named(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"मिनिटे", U"मिनिट", U"मिनिटं"}, U"मिनिटे", U"सेकंद",
+                                                           U'\u0966');
+            },
             [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" बटे "); },
             [](std::u32string_view c) {
                 return common::pages_hyphen_as_dash(c, {U"पृ.", U"पृष्ठ", U"पाने", U"pp.", U"p."}, U'\u0966');

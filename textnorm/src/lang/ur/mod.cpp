@@ -708,6 +708,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
         {common::thousands_written_out, [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
          common::alternating_volts, [](std::u32string_view c) { return common::clause_letters_named(c, letter_words); },
+         [](std::u32string_view c) {
+             return common::minutes_seconds_before_word(c, {U"منٹ"}, U"منٹ", U"سیکنڈ", U'\u06F0');
+         },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" بٹا "); }, common::caret_power_minus,
          [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
          [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
