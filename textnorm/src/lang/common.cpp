@@ -9101,7 +9101,7 @@ std::optional<std::u32string> sign_between_measures(std::u32string_view chars, s
     const auto digit = [&](size_t i) { return is_ascii_digit(char_at(chars, i)); };
     const auto word_char = [&](size_t i) {
         const char32_t c = char_at(chars, i);
-        return is_alphanumeric(c) || (c >= 0x0900 && c <= 0x0DFF);
+        return is_alphanumeric(c) || (c >= 0x0900 && c <= 0x0DFF && c != U'\u0964' && c != U'\u0965');
     };
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -9196,7 +9196,8 @@ std::optional<std::u32string> clause_letters_apart(std::u32string_view chars,
         if (number == std::u32string_view::npos || (number > 0 && is_alphanumeric(chars[number - 1]))) {
             continue;
         }
-        const std::string said = name(static_cast<char>(letter | 0x20));
+        // ("(i)", "(v)", "(x)" may be a roman numeral's: kept, set apart.)
+        const std::string said = text::among(U"ivx", letter) ? std::string() : name(static_cast<char>(letter | 0x20));
         insert_at(out, chars, copied, p, U" (");
         if (!said.empty()) {
             out->append(text::decode_utf8(said)).append(U")");
@@ -9301,6 +9302,65 @@ bool after_listed_date(std::u32string_view chars, size_t pos, std::initializer_l
         return false;
     }
     return month.size() == 1 ? month[0] != U'0' : month[0] == U'0' || (month[0] == U'1' && month[1] <= U'2');
+}
+
+std::optional<std::u32string> clause_letters_apart(std::u32string_view chars,
+                                                   std::optional<std::string> (*letter)(std::string_view)) {
+    return clause_letters_apart(chars, [letter](char l) { return letter(std::string(1, l)).value_or(std::string()); });
+}
+
+std::optional<std::u32string> minutes_seconds_before_word(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view minute, std::u32string_view second,
+                                                          char32_t zero) {
+    const auto digit = [&](size_t at) {
+        const char32_t c = char_at(chars, at);
+        return is_ascii_digit(c) || digit_value(c, zero) >= 0;
+    };
+    const auto value = [&](size_t at) {
+        const int d = digit_value(chars[at], zero);
+        return d >= 0 ? d : static_cast<int>(chars[at] - U'0');
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 3 < chars.size(); ++p) {
+        if (chars[p] != ':' || !digit(p - 1) || !digit(p + 1) || !digit(p + 2) || digit(p + 3) || chars[p + 3] != ' ' ||
+            value(p + 1) > 5) {
+            continue;
+        }
+        const size_t start = p >= 2 && digit(p - 2) ? p - 2 : p - 1;
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (is_alphanumeric(before) || digit(start - 1) || before == ':' || before == '.') {
+            continue;
+        }
+        const size_t w = p + 4;
+        for (const std::u32string_view word : words) {
+            if (chars.substr(w, word.size()) != word || is_alphanumeric(char_at(chars, w + word.size())) ||
+                char_at(chars, w + word.size()) == '/' ||
+                (char_at(chars, w + word.size()) >= 0x0900 && char_at(chars, w + word.size()) <= 0x0DFF &&
+                 char_at(chars, w + word.size()) != U'\u0964')) {
+                continue;
+            }
+            std::u32string words_for;
+            // Without a leading zero: "03:05" is 3 and 5, "0:45" 45 seconds alone, "10:00" ten minutes.
+            const size_t minutes = p - start == 2 && value(start) == 0 ? start + 1 : start;
+            const size_t seconds = value(p + 1) == 0 ? p + 2 : p + 1;
+            if (p - minutes > 1 || value(minutes) > 0) {
+                words_for.append(chars.substr(minutes, p - minutes)).append(U" ").append(minute).append(U" ");
+            }
+            if (value(p + 1) > 0 || value(p + 2) > 0) {
+                words_for.append(chars.substr(seconds, p + 3 - seconds)).append(U" ").append(second);
+            } else if (!words_for.empty()) {
+                words_for.pop_back();
+            } else {
+                break;
+            }
+            insert_at(out, chars, copied, start, words_for);
+            copied = w + word.size();
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -3449,11 +3449,15 @@ std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 
 // The text with a clause's letter in brackets glued after a section's number or its bracketed
 // clause ("19(1)(a)", "66(A)") set apart by a blank, the letter written as `name` gives it
-// ("19(1) (ఎ)"); a letter `name` gives nothing for stays. The number is one to four ASCII
+// ("19(1) (ఎ)"); a letter `name` gives nothing for stays, and so do "i", "v" and "x", which may be a
+// roman numeral's. The number is one to four ASCII
 // digits, a bracketed clause one to three, no letter before them and no letter or digit after
 // the letter's ")". Nothing when it holds none.
 std::optional<std::u32string> clause_letters_apart(std::u32string_view chars,
                                                    const std::function<std::string(char)> & name);
+// The same with the grammar's letter reader, nothing for a letter it cannot name.
+std::optional<std::u32string> clause_letters_apart(std::u32string_view chars,
+                                                   std::optional<std::string> (*letter)(std::string_view));
 
 // The text with a blank on each side of a hyphen or an en dash glued between two vulgar
 // fractions ("½–½", a drawn game's score, as "½ – ½"), no letter or digit beside the pair.
@@ -3476,5 +3480,15 @@ std::optional<size_t> chip_number_end(std::u32string_view chars, size_t pos,
 // Whether a day past 12 and its month over a slash ("24/12") stand before `pos` in a list,
 // after a comma and a blank or one of `ands` between blanks ("24/12 dan 1/1", "24/12, 1/1").
 bool after_listed_date(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> ands);
+
+// The text with minutes and seconds before a minute's word read as both ("4:32 मिनट" as "4 मिनट
+// 32 सेकंड"), no clock time: one or two digits, a colon and two digits below 60, ASCII or of the
+// script whose zero is `zero`, after no letter, digit, colon or point, then a blank and one of
+// `words` whole and before no slash (a pace's "5:30 मिनट/किमी" stays), which gives way to
+// `minute`, the seconds' `second` after them. Nothing when it holds none.
+std::optional<std::u32string> minutes_seconds_before_word(std::u32string_view chars,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          std::u32string_view minute, std::u32string_view second,
+                                                          char32_t zero);
 
 }  // namespace talvex_textnorm::lang::common

@@ -1166,6 +1166,90 @@ std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
     return out;
 }
 
+// "৯–৫টা" and "৯টা–৫টা" as "৯টা থেকে ৫টা": hours of one or two digits joined by a hyphen or an
+// en dash, the second with its টা. A rising pair needs টা on both, a part of the day before it
+// or a range of days ("রবি–বৃহস্পতি ১০–৬টা"), since "৫-৬টা আম" is a count; after a range of days
+// the টা may be missing ("রবি–বৃহস্পতি ৯–৫").
+std::optional<std::u32string> hour_dash_ranges(std::u32string_view chars) {
+    constexpr std::u32string_view PARTS[] = {U"ভোর", U"সকাল", U"দুপুর", U"বিকেল", U"বিকাল", U"সন্ধ্যা", U"রাত"};
+    constexpr std::u32string_view TA = U"টা";
+    const auto digit = [&](size_t at) {
+        const char32_t c = common::char_at(chars, at);
+        return common::digit_value(c, U'০') >= 0 || common::is_ascii_digit(c);
+    };
+    const auto value = [&](size_t from, size_t to) {
+        int v = 0;
+        for (size_t k = from; k < to; ++k) {
+            const int d = common::digit_value(chars[k], U'০');
+            v = v * 10 + (d >= 0 ? d : static_cast<int>(chars[k] - U'0'));
+        }
+        return v;
+    };
+    const auto day_range_before = [&](size_t blank) {
+        size_t k = blank;
+        while (k > 0 && blank - k < 32 && chars[k - 1] != ' ' && !text::among(U"-\u2013", chars[k - 1])) {
+            --k;
+        }
+        if (k < 2 || !text::among(U"-\u2013", chars[k - 1])) {
+            return false;
+        }
+        const std::u32string_view day = chars.substr(k, blank - k);
+        return std::any_of(std::begin(DAYS), std::end(DAYS), [&](const common::Weekday & d) {
+            return day == d.written || day == text::decode_utf8(d.whole);
+        });
+    };
+    std::u32string out;
+    size_t copied = 0;
+    for (size_t p = 1; p + 1 < chars.size(); ++p) {
+        if (!text::among(U"-\u2013", chars[p])) {
+            continue;
+        }
+        const bool first_ta = p >= 3 && chars.substr(p - 2, 2) == TA;
+        const size_t e = first_ta ? p - 2 : p;
+        size_t s = e;
+        while (s > 0 && e - s < 2 && digit(s - 1)) {
+            --s;
+        }
+        if (s == e || (s > 0 && (digit(s - 1) || chars[s - 1] != ' '))) {
+            continue;
+        }
+        size_t r = p + 1;
+        while (r - p - 1 < 2 && digit(r)) {
+            ++r;
+        }
+        const bool second_ta = chars.substr(r, 2) == TA;
+        const size_t end = second_ta ? r + 2 : r;
+        const char32_t after = common::char_at(chars, end);
+        if (r == p + 1 || digit(r) ||
+            (!second_ta &&
+             (common::is_alphanumeric(after) || (after >= 0x0980 && after <= 0x09FF && after != U'\u0964') ||
+              (after == '.' && digit(end + 1))))) {
+            continue;
+        }
+        const int from = value(s, e);
+        const int to = value(p + 1, r);
+        const bool days = s >= 2 && day_range_before(s - 1);
+        const bool part = std::any_of(std::begin(PARTS), std::end(PARTS),
+                                      [&](std::u32string_view w) { return common::word_before(chars, s, w); });
+        const bool hours = second_ta ? first_ta || days || part || (from > to && from <= 12) : !first_ta && days;
+        if (!hours || from > 24 || to > 24) {
+            continue;
+        }
+        out.append(chars.substr(copied, s - copied));
+        out.append(chars.substr(s, e - s));
+        out += U"টা থেকে ";
+        out.append(chars.substr(p + 1, r - p - 1));
+        out += TA;
+        copied = end;
+        p = end - 1;
+    }
+    if (copied == 0) {
+        return std::nullopt;
+    }
+    out.append(chars.substr(copied));
+    return out;
+}
+
 // "৳২৯৯-এ" as "২৯৯ টাকায়": a case ending after a hyphen goes on the currency's word, and an amount
 // with two decimals is said in taka and paisa (৳২.৫০-এ দুই টাকা পঞ্চাশ পয়সায়).
 std::optional<std::u32string> ending_on_taka(std::u32string_view chars) {
@@ -1329,6 +1413,13 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U'০', short_units_after_number}),
         {
             common::thousands_written_out,
+            [](std::u32string_view c) { return common::sign_between_measures(c, U"বাই"); },
+            common::alternating_volts,
+            [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"মিনিট"}, U"মিনিট", U"সেকেন্ড", U'\u09E6');
+            },
+            [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" বাই "); },
             common::caret_power_minus,
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
@@ -1341,6 +1432,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                                       U'\u09E6');
             },
             ending_on_taka,
+            hour_dash_ranges,
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},
                                                         {U"হাজার", U"লাখ", U"লক্ষ", U"কোটি"}, {U"টাকা"}, U'\u09E6');

@@ -1079,6 +1079,13 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
             common::thousands_written_out,
+            [](std::u32string_view c) { return common::sign_between_measures(c, U"બાય"); },
+            common::alternating_volts,
+            [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"મિનિટ"}, U"મિનિટ", U"સેકન્ડ", U'\u0AE6');
+            },
+            [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" ના છેદમાં "); },
             [](std::u32string_view c) {
                 return common::pages_hyphen_as_dash(c, {U"પૃ.", U"પૃષ્ઠ", U"પાના", U"pp.", U"p."}, U'\u0AE6');
             },

@@ -95,7 +95,8 @@ Words clock_fields(Fields & f) {
         return std::nullopt;
     }
     std::string words = period ? str(*period) + " " : std::string();
-    words += *hours;
+    // Midnight's hour 00 is said as twelve.
+    words += *hours == "શૂન્ય" ? "બાર" : *hours;
     words += minutes ? " વાગીને " + str(*minutes) + " મિનિટ" : std::string(" વાગ્યે");
     if (seconds) {
         words += " " + str(*seconds) + " સેકન્ડ";

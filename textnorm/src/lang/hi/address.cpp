@@ -368,7 +368,15 @@ const trie::Trie & address_trie() {
 
 void classify_address(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
     place_names(span, end, out);
-    if (char_count(span) <= MAX_LATTICE_SPAN && context_word_stands(span)) {
+    // A clock's colon between digits is no part of an address ("मेट्रो 06:00 बजे").
+    const size_t colon = span.find(':');
+    size_t before = colon == std::string_view::npos || colon == 0 ? 0 : colon - 1;
+    while (before > 0 && (static_cast<unsigned char>(span[before]) & 0xC0) == 0x80) {
+        --before;
+    }
+    const bool clock = colon != std::string_view::npos && colon > 0 && is_digit(char_at(span, before)) &&
+                       is_digit(char_at(span, colon + 1));
+    if (!clock && char_count(span) <= MAX_LATTICE_SPAN && context_word_stands(span)) {
         lattice_reading(span, end, out);
     }
 }

@@ -1169,6 +1169,13 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
             common::thousands_written_out,
+            [](std::u32string_view c) { return common::sign_between_measures(c, U"बाई"); },
+            common::alternating_volts,
+            [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"मिनट"}, U"मिनट", U"सेकंड", U'\u0966');
+            },
+            [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" बटा "); },
             common::caret_power_minus,
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) {

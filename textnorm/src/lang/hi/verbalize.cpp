@@ -369,10 +369,12 @@ std::optional<std::string> time(const tag::FieldList & fields) {
         (seconds && !minutes)) {
         return std::nullopt;
     }
+    // Midnight's hour 00 is said as twelve.
+    const std::string_view hour = *hours == "शून्य" ? "बारह" : *hours;
     if (!minutes) {
-        return std::string(*hours) + " बजे";
+        return std::string(hour) + " बजे";
     }
-    std::string out = std::string(*hours) + " बजकर " + std::string(*minutes) + " मिनट";
+    std::string out = std::string(hour) + " बजकर " + std::string(*minutes) + " मिनट";
     if (seconds) {
         out += " " + std::string(*seconds) + " सेकंड";
     }

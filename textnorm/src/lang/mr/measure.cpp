@@ -244,16 +244,26 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
             if (!f) {
                 continue;
             }
-            for (const Reading & i : numbers::graph(number.substr(0, point))) {
-                push(out, end, i.weight + UNIT_WEIGHT, MEASURE, [&] {
+            const auto push_decimal = [&](const std::string & words, int64_t weight) {
+                push(out, end, weight + UNIT_WEIGHT, MEASURE, [&] {
                     std::string tag = "measure { decimal { " + sign_field(sign);
-                    common::field(tag, "integer_part", i.words);
+                    common::field(tag, "integer_part", words);
                     tag.push_back(' ');
                     common::field(tag, "fractional_part", *f);
                     tag += " } ";
                     common::field(tag, "units", u.word);
                     return tag + " }";
                 });
+            };
+            const std::string_view whole = number.substr(0, point);
+            if (whole.find(',') != std::string_view::npos) {
+                // A grouped whole part: "1,234.5 kWh".
+                numeric::for_each_cardinal(
+                    whole, false, [&](const std::string & words, int64_t weight) { push_decimal(words, weight); });
+            } else {
+                for (const Reading & i : numbers::graph(whole)) {
+                    push_decimal(i.words, i.weight);
+                }
             }
             continue;
         }

@@ -594,12 +594,18 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, hours->end,
                    [&] { return cardinal_words(hours->first) + " ते " + cardinal_words(hours->second); });
     }
-    // A ratio of one to a number beside its word ("1:10 प्रमाणात"), no clock time: एकास दहा.
+    // A ratio of up to ten to a number beside its word ("1:10 प्रमाणात", "2:3"), no clock time: एकास
+    // दहा, दोनास तीन.
+    static constexpr std::array<std::string_view, 10> TO = {"एकास", "दोनास", "तीनास", "चारास", "पाचास",
+                                                            "सहास", "सातास", "आठास",  "नवास",  "दहास"};
     if (const std::optional<common::ColonRatio> ratio =
             common::named_ratio(chars, start, {U"प्रमाण", U"गुणोत्तर"}, {U"च्या"});
-        ratio && ratio->left == U"1") {
-        push_words(out, ratio->end,
-                   [&] { return "एकास " + cardinal_words(std::stoull(text::encode_utf8(ratio->right))); });
+        ratio && ratio->left.size() <= 2 && ratio->left[0] != U'0' &&
+        std::stoull(text::encode_utf8(ratio->left)) <= TO.size()) {
+        push_words(out, ratio->end, [&] {
+            return std::string(TO[std::stoull(text::encode_utf8(ratio->left)) - 1]) + " " +
+                   cardinal_words(std::stoull(text::encode_utf8(ratio->right)));
+        });
     }
     // A score, not a verse: दोन-एक, as a score with a dash.
     const std::optional<common::ColonScore> score = around || sura ? std::nullopt : common::colon_score(chars, start);
@@ -1076,6 +1082,14 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
             common::thousands_written_out,
+            [](std::u32string_view c) { return common::sign_between_measures(c, U"बाय"); },
+            common::alternating_volts,
+            [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"मिनिटे", U"मिनिट", U"मिनिटं"}, U"मिनिटे", U"सेकंद",
+                                                           U'\u0966');
+            },
+            [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" बटे "); },
             [](std::u32string_view c) {
                 return common::pages_hyphen_as_dash(c, {U"पृ.", U"पृष्ठ", U"पाने", U"pp.", U"p."}, U'\u0966');
             },

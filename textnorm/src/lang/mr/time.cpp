@@ -191,7 +191,9 @@ std::vector<Reading> clock(std::string_view text, bool say_at) {
 }  // namespace
 
 std::optional<std::string_view> hour_words(std::string_view key) {
-    return find(hours(), key);
+    // Midnight's hour 00 is said as twelve.
+    const std::optional<std::string_view> words = find(hours(), key);
+    return words == "शून्य" ? std::optional<std::string_view>("बारा") : words;
 }
 
 std::optional<std::string_view> minute_words(std::string_view key) {

@@ -633,7 +633,9 @@ std::optional<size_t> clock_key(std::string_view text) {
 }
 
 std::optional<std::string_view> hours_word(std::string_view text) {
-    return clock_hours().get(text);
+    // Midnight's hour 00 is said as twelve.
+    const std::optional<std::string_view> word = clock_hours().get(text);
+    return word == "ਸਿਫ਼ਰ" ? std::optional<std::string_view>("ਬਾਰਾਂ") : word;
 }
 
 // Minutes and seconds have two digits: "3:0" is a score, no clock time.

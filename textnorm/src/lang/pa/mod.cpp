@@ -1071,6 +1071,13 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
             common::thousands_written_out,
+            [](std::u32string_view c) { return common::sign_between_measures(c, U"ਬਾਈ"); },
+            common::alternating_volts,
+            [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+            [](std::u32string_view c) {
+                return common::minutes_seconds_before_word(c, {U"ਮਿੰਟ"}, U"ਮਿੰਟ", U"ਸਕਿੰਟ", U'\u0A66');
+            },
+            [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" ਬਟਾ "); },
             common::caret_power_minus,
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },

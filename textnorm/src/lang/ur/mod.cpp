@@ -290,6 +290,22 @@ void push_letter_number(std::u32string_view chars, size_t pos, std::vector<latti
             [&] { return cardinal_words(std::stoull(n->first)) + " بٹا " + cardinal_words(std::stoull(n->second)); },
             LABEL_WEIGHT);
     }
+    // From the label on too, where a card's number would take it with four digits ("نمبر 1234/2023").
+    for (const std::u32string_view label : LABELS) {
+        const size_t digits = pos + label.size() + 1;
+        if (!common::starts_with(chars, pos, label) || common::char_at(chars, digits - 1) != ' ') {
+            continue;
+        }
+        if (const std::optional<common::SlashNumbers> n = common::labelled_slash(chars, digits, LABELS, {})) {
+            push_words(
+                out, n->end,
+                [&] {
+                    return text::encode_utf8(label) + " " + cardinal_words(std::stoull(n->first)) + " بٹا " +
+                           cardinal_words(std::stoull(n->second));
+                },
+                LABEL_WEIGHT);
+        }
+    }
 }
 
 // A page after a comma or an opening bracket, the short ص and a number ("جلد 2، ص 25", "(ص 25)"):
@@ -690,7 +706,12 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {common::thousands_written_out, common::caret_power_minus,
+        {common::thousands_written_out, [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
+         common::alternating_volts, [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+         [](std::u32string_view c) {
+             return common::minutes_seconds_before_word(c, {U"منٹ"}, U"منٹ", U"سیکنڈ", U'\u06F0');
+         },
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" بٹا "); }, common::caret_power_minus,
          [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
          [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
          [](std::u32string_view c) {

@@ -386,7 +386,8 @@ std::optional<std::string> time(const FieldList & fields) {
     if (suffix) {
         out += std::string(*suffix) + " ";
     }
-    out += *hours;
+    // Midnight's hour 00 is said as twelve.
+    out += *hours == "صفر" ? "بارہ" : *hours;
     if (!minutes) {
         out += " بجے";
     } else {
