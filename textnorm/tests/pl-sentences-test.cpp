@@ -968,6 +968,10 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "kilopaskala i jeden przecinek pięć godziny."},
         {"Czajnik 2000 W, 230 V~ 50 Hz.",
          "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
+        {"Ogłoszono w Dz. U. z 2021 r., zob. Dz. U. Nr 12, w sprawie o sygn. akt I C 5/20.",
+         "Ogłoszono w Dzienniku Ustaw z dwa tysiące dwudziestego pierwszego roku, zobacz Dziennik Ustaw numer "
+         "dwanaście, w "
+         "sprawie o sygnaturze akt pierwszy C pięć łamane przez dwadzieścia."},
         {"Dz.U. z 2020 r. poz. 1740",
          "Dziennik Ustaw z dwa tysiące dwudziestego roku pozycja tysiąc siedemset czterdzieści"},
         {"Przyjmować 1 tabletkę 3 razy dziennie, 1 tabletka rano, pokój na 1 noc.",

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 94> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 95> ABBREVIATIONS = {{
     {"&", "a"},
     {"PM2,5", "PM dve celé päť"},
     {"PM2.5", "PM dve celé päť"},
@@ -93,6 +93,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 94> ABBREVIATION
     {"Po-Pi", "od pondelka do piatku"},
     {"Pi–Ne", "od piatku do nedele"},
     {"pi–ne", "od piatku do nedele"},
+    {"s. r. o.", "es er o"},
     {"s. š.", "severnej šírky"},
     {"j. š.", "južnej šírky"},
     {"v. d.", "východnej dĺžky"},
