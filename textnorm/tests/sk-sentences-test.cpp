@@ -921,6 +921,7 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Zjazd pri stodvadsiatom treťom kilometri, stopiate výročie, bol deväťstodeväťdesiaty deviaty v poradí."},
         {"Displej 6,1\", povedal \"mám 5\" a odišiel.",
          "Displej šesť celých jedna desatina palca, povedal \"mám päť\" a odišiel."},
+        {"Priemer 3,7/4,0.", "Priemer tri celé sedem desatín lomeno štyri celé nula."},
         {"Dodáva Alfa s. r. o. z Nitry.", "Dodáva Alfa es er o z Nitry."},
         {"Auto r. v. 2016, najazdené 98 tis. km, do 5 tis. km, sp. zn. 5 C 12/2023.",
          "Auto rok výroby dvetisíc šestnásť, najazdené deväťdesiatosem tisíc kilometrov, do piatich tisíc "

@@ -467,11 +467,14 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná se", U"mínus");
     minus = minus ? minus : days;
-    const std::optional<std::u32string> hour = hour_after_po(minus ? std::u32string_view(*minus) : chars);
-    if (hour) {
-        return hour;
-    }
-    return minus ? minus : spaced;
+    std::optional<std::u32string> hour = hour_after_po(minus ? std::u32string_view(*minus) : chars);
+    // A grade over its scale, «3,7/4,0» tři celé sedm lomeno čtyři celé nula.
+    return common::rewrite_in_turn(
+        original,
+        hour    ? std::move(hour)
+        : minus ? std::move(minus)
+                : std::move(spaced),
+        {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }});
 }
 
 const lattice::Classifier * Czech::punct() const {

@@ -506,10 +506,13 @@ public:
         const std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
         const std::optional<std::u32string> minus = common::equation_minus_and_equals(
             apertures ? std::u32string_view(*apertures) : text, U"egyenlő", U"mínusz");
-        if (minus) {
-            return minus;
-        }
-        return apertures ? apertures : spaced;
+        // A grade over its scale, «3,7/4,0» három egész hét tized per négy egész nulla tized.
+        return common::rewrite_in_turn(
+            written,
+            minus       ? minus
+            : apertures ? apertures
+                        : spaced,
+            {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }});
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

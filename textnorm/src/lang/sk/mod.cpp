@@ -204,11 +204,14 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná sa", U"mínus");
     minus = minus ? minus : days;
-    const std::optional<std::u32string> rooms = rooms_before_flat(minus ? std::u32string_view(*minus) : chars);
-    if (rooms) {
-        return rooms;
-    }
-    return minus ? minus : spaced;
+    std::optional<std::u32string> rooms = rooms_before_flat(minus ? std::u32string_view(*minus) : chars);
+    // A grade over its scale, «3,7/4,0» tri celé sedem desatín lomeno štyri celé nula.
+    return common::rewrite_in_turn(
+        written,
+        rooms   ? std::move(rooms)
+        : minus ? std::move(minus)
+                : std::move(spaced),
+        {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }});
 }
 
 std::optional<std::string> Sk::verbalize(const tag::FieldList & fields) const {
