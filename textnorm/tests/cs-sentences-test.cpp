@@ -768,6 +768,8 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Pracuje 40 h týdně, 160 h měsíčně a 2 h denně.",
          "Pracuje čtyřicet hodin týdně, sto šedesát hodin měsíčně a dvě hodiny denně."},
         {"Zbylo 40 h a 40 h týdně.", "Zbylo čtyřicet haléřů a čtyřicet hodin týdně."},
+        {"Kotel 1,5 bar, pneumatiky 2 bar, filtr do 10 bar.",
+         "Kotel jedna celá pět baru, pneumatiky dva bary, filtr do deseti barů."},
         {"Známka 3,7/4,0.", "Známka tři celé sedm lomeno čtyři celé nula."},
         {"Dodává Alfa s. r. o. z Brna.", "Dodává Alfa es er o z Brna."},
         {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",

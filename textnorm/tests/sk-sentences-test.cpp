@@ -921,6 +921,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Zjazd pri stodvadsiatom treťom kilometri, stopiate výročie, bol deväťstodeväťdesiaty deviaty v poradí."},
         {"Displej 6,1\", povedal \"mám 5\" a odišiel.",
          "Displej šesť celých jedna desatina palca, povedal \"mám päť\" a odišiel."},
+        {"Kotol 1,5 bar, pneumatiky 2 bar, tlak 1013 mbar.",
+         "Kotol jedna celá päť desatín baru, pneumatiky dva bary, tlak tisíc trinásť milibarov."},
         {"Priemer 3,7/4,0.", "Priemer tri celé sedem desatín lomeno štyri celé nula."},
         {"Dodáva Alfa s. r. o. z Nitry.", "Dodáva Alfa es er o z Nitry."},
         {"Auto r. v. 2016, najazdené 98 tis. km, do 5 tis. km, sp. zn. 5 C 12/2023.",
