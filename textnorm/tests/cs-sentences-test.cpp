@@ -770,6 +770,9 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Zbylo 40 h a 40 h týdně.", "Zbylo čtyřicet haléřů a čtyřicet hodin týdně."},
         {"Kotel 1,5 bar, pneumatiky 2 bar, filtr do 10 bar.",
          "Kotel jedna celá pět baru, pneumatiky dva bary, filtr do deseti barů."},
+        {"Benzín za 1,599 €/l, elektřina 0,189 €/kWh.",
+         "Benzín za jedna celá pět set devadesát devět eura za litr, elektřina nula celých sto osmdesát devět eura za "
+         "kilowatthodinu."},
         {"Známka 3,7/4,0.", "Známka tři celé sedm lomeno čtyři celé nula."},
         {"Dodává Alfa s. r. o. z Brna.", "Dodává Alfa es er o z Brna."},
         {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",

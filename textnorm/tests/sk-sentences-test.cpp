@@ -923,6 +923,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
          "Displej šesť celých jedna desatina palca, povedal \"mám päť\" a odišiel."},
         {"Kotol 1,5 bar, pneumatiky 2 bar, tlak 1013 mbar.",
          "Kotol jedna celá päť desatín baru, pneumatiky dva bary, tlak tisíc trinásť milibarov."},
+        {"Benzín 1,599 €/l, nájom 1 200 €/mes.",
+         "Benzín jeden čiarka päť deväť deväť eura za liter, nájom tisíc dvesto eur za mesiac."},
         {"Priemer 3,7/4,0.", "Priemer tri celé sedem desatín lomeno štyri celé nula."},
         {"Dodáva Alfa s. r. o. z Nitry.", "Dodáva Alfa es er o z Nitry."},
         {"Auto r. v. 2016, najazdené 98 tis. km, do 5 tis. km, sp. zn. 5 C 12/2023.",
