@@ -968,6 +968,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "kilopaskala i jeden przecinek pięć godziny."},
         {"Czajnik 2000 W, 230 V~ 50 Hz.",
          "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
+        {"Partia zakończyła się wynikiem ½–½, następna 1–0.",
+         "Partia zakończyła się wynikiem pół na pół, następna jeden do zera."},
         {"Średnia 3,7/4,0.", "Średnia trzy przecinek siedem na cztery przecinek zero."},
         {"Ogłoszono w Dz. U. z 2021 r., zob. Dz. U. Nr 12, w sprawie o sygn. akt I C 5/20.",
          "Ogłoszono w Dzienniku Ustaw z dwa tysiące dwudziestego pierwszego roku, zobacz Dziennik Ustaw numer "

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 95> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 98> ABBREVIATIONS = {{
     {"&", "a"},
     {"PM2,5", "PM dve celé päť"},
     {"PM2.5", "PM dve celé päť"},
@@ -87,6 +87,9 @@ const std::array<std::pair<std::string_view, std::string_view>, 95> ABBREVIATION
     {"A++", "á plus plus"},
     {"A+++", "á plus plus plus"},
     {"24/7", "dvadsaťštyri sedem"},
+    {"½–½", "pol na pol"},
+    {"½-½", "pol na pol"},
+    {"½:½", "pol na pol"},
     {"op.", "opus"},
     {"Op.", "opus"},
     {"Po–Pi", "od pondelka do piatku"},
