@@ -774,6 +774,7 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
          "Benzín za jedna celá pět set devadesát devět eura za litr, elektřina nula celých sto osmdesát devět eura za "
          "kilowatthodinu."},
         {"Partie skončila ½–½, další 1–0.", "Partie skončila půl na půl, další jedna nula."},
+        {"Psovi 0,5 ml/kg a 2 tbl. denně.", "Psovi nula celých pět mililitru na kilogram a dvě tablety denně."},
         {"Známka 3,7/4,0.", "Známka tři celé sedm lomeno čtyři celé nula."},
         {"Dodává Alfa s. r. o. z Brna.", "Dodává Alfa es er o z Brna."},
         {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",

@@ -970,6 +970,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
         {"Partia zakończyła się wynikiem ½–½, następna 1–0.",
          "Partia zakończyła się wynikiem pół na pół, następna jeden do zera."},
+        {"Psu podać 0,5 ml/kg i 10 ml/kg.",
+         "Psu podać zero przecinek pięć mililitra na kilogram i dziesięć mililitrów na kilogram."},
         {"Średnia 3,7/4,0.", "Średnia trzy przecinek siedem na cztery przecinek zero."},
         {"Ogłoszono w Dz. U. z 2021 r., zob. Dz. U. Nr 12, w sprawie o sygn. akt I C 5/20.",
          "Ogłoszono w Dzienniku Ustaw z dwa tysiące dwudziestego pierwszego roku, zobacz Dziennik Ustaw numer "

@@ -926,6 +926,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Benzín 1,599 €/l, nájom 1 200 €/mes.",
          "Benzín jeden čiarka päť deväť deväť eura za liter, nájom tisíc dvesto eur za mesiac."},
         {"Partia skončila ½–½, ďalšia 1–0.", "Partia skončila pol na pol, ďalšia jedna nula."},
+        {"Psovi 0,5 ml/kg a 1 tbl. denne.",
+         "Psovi nula celých päť desatín mililitra na kilogram a jedna tableta denne."},
         {"Priemer 3,7/4,0.", "Priemer tri celé sedem desatín lomeno štyri celé nula."},
         {"Dodáva Alfa s. r. o. z Nitry.", "Dodáva Alfa es er o z Nitry."},
         {"Auto r. v. 2016, najazdené 98 tis. km, do 5 tis. km, sp. zn. 5 C 12/2023.",
