@@ -775,6 +775,8 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
          "kilowatthodinu."},
         {"Partie skončila ½–½, další 1–0.", "Partie skončila půl na půl, další jedna nula."},
         {"Psovi 0,5 ml/kg a 2 tbl. denně.", "Psovi nula celých pět mililitru na kilogram a dvě tablety denně."},
+        {"Čip 203094100012345, dluh 1 000 000 000 000 Kč.",
+         "Čip dva nula tři nula devět čtyři jedna nula nula nula jedna dva tři čtyři pět, dluh jeden bilion korun."},
         {"Známka 3,7/4,0.", "Známka tři celé sedm lomeno čtyři celé nula."},
         {"Dodává Alfa s. r. o. z Brna.", "Dodává Alfa es er o z Brna."},
         {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",

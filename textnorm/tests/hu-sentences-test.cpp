@@ -64,6 +64,9 @@ TEST(HuSentences, Cardinals) {
         {"A birtok 5 ha.", "A birtok öt hektár."},
         {"ha az érték < 10 vagy > 20", "ha az érték kisebb, mint tíz vagy nagyobb, mint húsz"},
         {"≥ 18 év", "nagyobb vagy egyenlő, mint tizennyolc év"},
+        {"Chip: 203094100012345, adósság 1 000 000 000 000 Ft.",
+         "Chip: kettő nulla három nulla kilenc négy egy nulla nulla nulla egy kettő három négy öt, adósság egybillió "
+         "forint."},
         {"Átlaga 3,7/4,0 lett.", "Átlaga három egész hét tized per négy egész nulla tized lett."},
         {"Még 1 mi és 26,2 mi", "Még egy mérföld és huszonhat egész két tized mérföld"},
         {"≤ 5", "kisebb vagy egyenlő, mint öt"},
