@@ -67,6 +67,7 @@ TEST(HuSentences, Cardinals) {
         {"Chip: 203094100012345, adósság 1 000 000 000 000 Ft.",
          "Chip: kettő nulla három nulla kilenc négy egy nulla nulla nulla egy kettő három négy öt, adósság egybillió "
          "forint."},
+        {"A hajó 2 TEU-t vitt, a csomagban 12 CD volt.", "A hajó két TEU-t vitt, a csomagban tizenkét CD volt."},
         {"Átlaga 3,7/4,0 lett.", "Átlaga három egész hét tized per négy egész nulla tized lett."},
         {"Még 1 mi és 26,2 mi", "Még egy mérföld és huszonhat egész két tized mérföld"},
         {"≤ 5", "kisebb vagy egyenlő, mint öt"},

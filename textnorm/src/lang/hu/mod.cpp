@@ -333,6 +333,10 @@ bool noun_starts(std::string_view text, bool measure) {
     if (measure && (common::starts_with(word, "Celsius") || common::starts_with(word, "Fahrenheit"))) {
         return true;
     }
+    // So is an abbreviation of capitals: "két CD", "két TEU".
+    if (word.size() >= 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] >= 'A' && word[1] <= 'Z') {
+        return true;
+    }
     size_t                 i = 0;
     const char32_t         first = word.empty() ? 0 : text::next_char(word, i);
     if (!(first >= 'a' && first <= 'z') && std::u32string_view(U"áéíóöúüőű").find(first) == std::u32string_view::npos) {
