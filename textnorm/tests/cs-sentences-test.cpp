@@ -777,6 +777,8 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Psovi 0,5 ml/kg a 2 tbl. denně.", "Psovi nula celých pět mililitru na kilogram a dvě tablety denně."},
         {"Čip 203094100012345, dluh 1 000 000 000 000 Kč.",
          "Čip dva nula tři nula devět čtyři jedna nula nula nula jedna dva tři čtyři pět, dluh jeden bilion korun."},
+        {"Závěrka 1/250 s a 1/8000s, smíchejte 1/2 s vodou.",
+         "Závěrka jedna dvěstěpadesátina sekundy a jedna osmitisícina sekundy, smíchejte jedna polovina s vodou."},
         {"Známka 3,7/4,0.", "Známka tři celé sedm lomeno čtyři celé nula."},
         {"Dodává Alfa s. r. o. z Brna.", "Dodává Alfa es er o z Brna."},
         {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",

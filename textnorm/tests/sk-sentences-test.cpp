@@ -928,6 +928,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Partia skončila ½–½, ďalšia 1–0.", "Partia skončila pol na pol, ďalšia jedna nula."},
         {"Psovi 0,5 ml/kg a 1 tbl. denne.",
          "Psovi nula celých päť desatín mililitra na kilogram a jedna tableta denne."},
+        {"Uzávierka 1/250 s a 1/8000s, zmiešajte 1/2 s vodou.",
+         "Uzávierka jedna dvestopäťdesiatina sekundy a jedna osemtisícina sekundy, zmiešajte jedna polovica s vodou."},
         {"Priemer 3,7/4,0.", "Priemer tri celé sedem desatín lomeno štyri celé nula."},
         {"Dodáva Alfa s. r. o. z Nitry.", "Dodáva Alfa es er o z Nitry."},
         {"Auto r. v. 2016, najazdené 98 tis. km, do 5 tis. km, sp. zn. 5 C 12/2023.",

@@ -3445,4 +3445,14 @@ std::optional<std::u32string> sign_between_measures(std::u32string_view chars, s
 // sign after it ("9 - 3 - 2 - 1 = 3" stays, as do three: "10 - 3 - 2"). Nothing when the text holds none.
 std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 
+// The text with each shutter speed of one over a number and "s" ("1/250 s", "1/1000s") written as
+// the words `fractions` gives for its denominator and `second` after them ("jedna
+// dvěstěpadesátina sekundy"): no letter, digit or mark of a number before the "1", a blank or none
+// before the "s", and no letter or digit after it, nor a blank and a word but one of `joins` (an
+// "s" before a word may be a preposition: "1/4 s vodou"). A denominator with no words stays.
+// Nothing when the text holds none.
+std::optional<std::u32string> shutter_fractions_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> fractions,
+    std::u32string_view second, std::initializer_list<std::u32string_view> joins);
+
 }  // namespace talvex_textnorm::lang::common
