@@ -970,6 +970,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
         {"Partia zakończyła się wynikiem ½–½, następna 1–0.",
          "Partia zakończyła się wynikiem pół na pół, następna jeden do zera."},
+        {"Pies 12,5 kg, temp. 38,6°C.",
+         "Pies dwanaście przecinek pięć kilograma, temperatura trzydzieści osiem przecinek sześć stopnia Celsjusza."},
         {"Psu podać 0,5 ml/kg i 10 ml/kg.",
          "Psu podać zero przecinek pięć mililitra na kilogram i dziesięć mililitrów na kilogram."},
         {"Średnia 3,7/4,0.", "Średnia trzy przecinek siedem na cztery przecinek zero."},
