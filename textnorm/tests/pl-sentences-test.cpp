@@ -974,6 +974,7 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "Pies dwanaście przecinek pięć kilograma, temperatura trzydzieści osiem przecinek sześć stopnia Celsjusza."},
         {"Psu podać 0,5 ml/kg i 10 ml/kg.",
          "Psu podać zero przecinek pięć mililitra na kilogram i dziesięć mililitrów na kilogram."},
+        {"Po 9 rundach ma 6,5/9 pkt.", "Po dziewięciu rundach ma sześć przecinek pięć na dziewięć punktów."},
         {"Średnia 3,7/4,0.", "Średnia trzy przecinek siedem na cztery przecinek zero."},
         {"Ogłoszono w Dz. U. z 2021 r., zob. Dz. U. Nr 12, w sprawie o sygn. akt I C 5/20.",
          "Ogłoszono w Dzienniku Ustaw z dwa tysiące dwudziestego pierwszego roku, zobacz Dziennik Ustaw numer "
