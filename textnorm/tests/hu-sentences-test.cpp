@@ -42,7 +42,8 @@ TEST(HuSentences, Cardinals) {
         {"1-1000000", "egytől egymillióig"},
         // an en dash between blanks joins a range as the glued one does; a score keeps it
         {"Az út 5 – 10 km, ára 1000 – 2000 Ft, 1990 – 2000 között, súlya 1,5 – 2,5 kg.",
-         "Az út öt-tíz kilométer, ára ezertől kettőezerig forint, ezerkilencszázkilencven és kettőezer között, súlya egy "
+         "Az út öt-tíz kilométer, ára ezertől kettőezerig forint, ezerkilencszázkilencven és kettőezer között, súlya "
+         "egy "
          "egész öt tizedtől két egész öt tizedig kilogramm."},
         {"A meccs 2 – 1 lett.", "A meccs kettő – egy lett."},
         // before "között" a range takes "és", before a counted noun its two counts
@@ -63,11 +64,17 @@ TEST(HuSentences, Cardinals) {
         {"A birtok 5 ha.", "A birtok öt hektár."},
         {"ha az érték < 10 vagy > 20", "ha az érték kisebb, mint tíz vagy nagyobb, mint húsz"},
         {"≥ 18 év", "nagyobb vagy egyenlő, mint tizennyolc év"},
+        {"Chip: 203094100012345, adósság 1 000 000 000 000 Ft.",
+         "Chip: kettő nulla három nulla kilenc négy egy nulla nulla nulla egy kettő három négy öt, adósság egybillió "
+         "forint."},
+        {"A hajó 2 TEU-t vitt, a csomagban 12 CD volt.", "A hajó két TEU-t vitt, a csomagban tizenkét CD volt."},
+        {"Átlaga 3,7/4,0 lett.", "Átlaga három egész hét tized per négy egész nulla tized lett."},
         {"Még 1 mi és 26,2 mi", "Még egy mérföld és huszonhat egész két tized mérföld"},
         {"≤ 5", "kisebb vagy egyenlő, mint öt"},
         {"Reggel +5 °C lesz.", "Reggel plusz öt Celsius-fok lesz."},
         // Two before the degrees is "két", as before any unit.
-        {"Ma 2 °C, éjjel -12 °C-ig hűl, 22 °F.", "Ma két Celsius-fok, éjjel mínusz tizenkét Celsius-fokig hűl, huszonkét Fahrenheit-fok."},
+        {"Ma 2 °C, éjjel -12 °C-ig hűl, 22 °F.",
+         "Ma két Celsius-fok, éjjel mínusz tizenkét Celsius-fokig hűl, huszonkét Fahrenheit-fok."},
         {"Hívja a +36 1 234 5678 számot.",
          "Hívja a plusz harminchat egy kétszázharmincnégy ötvenhat hetvennyolc számot."},
         {"Hívja a 06 1 234 5678 számot.", "Hívja a nulla hat egy kétszázharmincnégy ötvenhat hetvennyolc számot."},

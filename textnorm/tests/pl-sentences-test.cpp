@@ -968,6 +968,18 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
          "kilopaskala i jeden przecinek pięć godziny."},
         {"Czajnik 2000 W, 230 V~ 50 Hz.",
          "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
+        {"Partia zakończyła się wynikiem ½–½, następna 1–0.",
+         "Partia zakończyła się wynikiem pół na pół, następna jeden do zera."},
+        {"Pies 12,5 kg, temp. 38,6°C.",
+         "Pies dwanaście przecinek pięć kilograma, temperatura trzydzieści osiem przecinek sześć stopnia Celsjusza."},
+        {"Psu podać 0,5 ml/kg i 10 ml/kg.",
+         "Psu podać zero przecinek pięć mililitra na kilogram i dziesięć mililitrów na kilogram."},
+        {"Po 9 rundach ma 6,5/9 pkt.", "Po dziewięciu rundach ma sześć przecinek pięć na dziewięć punktów."},
+        {"Średnia 3,7/4,0.", "Średnia trzy przecinek siedem na cztery przecinek zero."},
+        {"Ogłoszono w Dz. U. z 2021 r., zob. Dz. U. Nr 12, w sprawie o sygn. akt I C 5/20.",
+         "Ogłoszono w Dzienniku Ustaw z dwa tysiące dwudziestego pierwszego roku, zobacz Dziennik Ustaw numer "
+         "dwanaście, w "
+         "sprawie o sygnaturze akt pierwszy C pięć łamane przez dwadzieścia."},
         {"Dz.U. z 2020 r. poz. 1740",
          "Dziennik Ustaw z dwa tysiące dwudziestego roku pozycja tysiąc siedemset czterdzieści"},
         {"Przyjmować 1 tabletkę 3 razy dziennie, 1 tabletka rano, pokój na 1 noc.",

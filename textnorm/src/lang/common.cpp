@@ -9363,4 +9363,67 @@ std::optional<std::u32string> minutes_seconds_before_word(std::u32string_view ch
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> shutter_fractions_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> fractions,
+    std::u32string_view second, std::initializer_list<std::u32string_view> joins) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find(U"1/"); p != std::u32string_view::npos; p = chars.find(U"1/", p + 1)) {
+        if (p > 0 && (is_alphanumeric(chars[p - 1]) || text::among(U"/.,", chars[p - 1]))) {
+            continue;
+        }
+        const size_t den_end = digit_run_end(chars, p + 2);
+        const size_t unit = den_end + (char_at(chars, den_end) == ' ' ? 1 : 0);
+        if (den_end == p + 2 || den_end > p + 6 || char_at(chars, unit) != 's' ||
+            is_alphanumeric(char_at(chars, unit + 1))) {
+            continue;
+        }
+        if (char_at(chars, unit + 1) == ' ' && is_alphabetic(char_at(chars, unit + 2))) {
+            size_t word_end = unit + 2;
+            while (word_end < chars.size() && word_end - unit < 16 && is_alphabetic(chars[word_end])) {
+                ++word_end;
+            }
+            const std::u32string_view word = chars.substr(unit + 2, word_end - unit - 2);
+            if (std::find(joins.begin(), joins.end(), word) == joins.end()) {
+                continue;
+            }
+        }
+        const std::u32string_view denominator = chars.substr(p + 2, den_end - p - 2);
+        for (const auto & [written, words] : fractions) {
+            if (written == denominator) {
+                insert_at(out, chars, copied, p, words);
+                out->append(U" ").append(second);
+                copied = unit + 1;
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> decimal_whole_slash_as(std::u32string_view chars, char32_t mark,
+                                                     std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const size_t decimals = digit_run_start(chars, slash, 4);
+        if (decimals == slash || slash - decimals > 3 || decimals < 2 || chars[decimals - 1] != mark) {
+            continue;
+        }
+        const size_t whole = digit_run_start(chars, decimals - 1, 4);
+        const size_t end = digit_run_end(chars, slash + 1);
+        const char32_t before = whole > 0 ? chars[whole - 1] : U' ';
+        const char32_t after = char_at(chars, end);
+        if (whole == decimals - 1 || decimals - 1 - whole > 3 || whole < copied || is_alphanumeric(before) ||
+            text::among(U".,/", before) || before == mark || end == slash + 1 || end - slash - 1 > 3 ||
+            is_alphanumeric(after) || after == '/' ||
+            ((after == mark || after == '.') && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, slash, word);
+        copied = slash + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3491,4 +3491,22 @@ std::optional<std::u32string> minutes_seconds_before_word(std::u32string_view ch
                                                           std::u32string_view minute, std::u32string_view second,
                                                           char32_t zero);
 
+// The text with each shutter speed of one over a number and "s" ("1/250 s", "1/1000s") written as
+// the words `fractions` gives for its denominator and `second` after them ("jedna
+// dvěstěpadesátina sekundy"): no letter, digit or mark of a number before the "1", a blank or none
+// before the "s", and no letter or digit after it, nor a blank and a word but one of `joins` (an
+// "s" before a word may be a preposition: "1/4 s vodou"). A denominator with no words stays.
+// Nothing when the text holds none.
+std::optional<std::u32string> shutter_fractions_as(
+    std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> fractions,
+    std::u32string_view second, std::initializer_list<std::u32string_view> joins);
+
+// The text with the slash between a decimal written with `mark` and a whole number ("6,5/9", points
+// out of the games played) as `word`: one to three ASCII digits, the mark and one to three digits,
+// the slash and one to three digits, no letter, digit, mark, point or slash before the decimal,
+// and no letter, digit or slash after the whole, nor the mark or a point and a digit. Nothing when
+// it holds none.
+std::optional<std::u32string> decimal_whole_slash_as(std::u32string_view chars, char32_t mark,
+                                                     std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -193,6 +193,30 @@ constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
     {{U"Ne", U"ne"}, {U"Ne"}, "neděle", "neděle"},
 };
 
+// A shutter speed, «1/250 s».
+std::optional<std::u32string> shutter_speeds(std::u32string_view chars) {
+    return common::shutter_fractions_as(chars,
+                                        {{U"2", U"půl"},
+                                         {U"4", U"jedna čtvrtina"},
+                                         {U"8", U"jedna osmina"},
+                                         {U"10", U"jedna desetina"},
+                                         {U"15", U"jedna patnáctina"},
+                                         {U"20", U"jedna dvacetina"},
+                                         {U"25", U"jedna pětadvacetina"},
+                                         {U"30", U"jedna třicetina"},
+                                         {U"50", U"jedna padesátina"},
+                                         {U"60", U"jedna šedesátina"},
+                                         {U"100", U"jedna setina"},
+                                         {U"125", U"jedna stodvacetpětina"},
+                                         {U"250", U"jedna dvěstěpadesátina"},
+                                         {U"500", U"jedna pětisetina"},
+                                         {U"1000", U"jedna tisícina"},
+                                         {U"2000", U"jedna dvoutisícina"},
+                                         {U"4000", U"jedna čtyřtisícina"},
+                                         {U"8000", U"jedna osmitisícina"}},
+                                        U"sekundy", {U"a", U"i", U"při", U"nebo", U"až"});
+}
+
 }  // namespace
 
 const common::Punctuation & punct() {
@@ -467,11 +491,15 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná se", U"mínus");
     minus = minus ? minus : days;
-    const std::optional<std::u32string> hour = hour_after_po(minus ? std::u32string_view(*minus) : chars);
-    if (hour) {
-        return hour;
-    }
-    return minus ? minus : spaced;
+    std::optional<std::u32string> hour = hour_after_po(minus ? std::u32string_view(*minus) : chars);
+    // A grade over its scale, «3,7/4,0» tři celé sedm lomeno čtyři celé nula. A shutter speed, «1/250 s»
+    // jedna dvěstěpadesátina sekundy.
+    return common::rewrite_in_turn(
+        original,
+        hour    ? std::move(hour)
+        : minus ? std::move(minus)
+                : std::move(spaced),
+        {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds});
 }
 
 const lattice::Classifier * Czech::punct() const {

@@ -39,6 +39,13 @@ std::optional<std::string> with_minor(std::string_view number, const Currency & 
         return std::nullopt;
     }
     const std::string_view major = number.substr(0, t);
+    // Three digits after a comma are thousandths of a whole, «1,599 €/l» jedna celá pět set devadesát
+    // devět eura; after the comma a feminine's or a neuter's genitive is its form after 2 to 4.
+    if (number[t] == ',' && number.size() == t + 4 && currency.gender != 'm') {
+        if (const std::optional<Reading> d = numbers::decimal(number)) {
+            return d->words + " " + currency.few;
+        }
+    }
     // One digit after the mark is tenths: «1,5 €» is one euro fifty cents.
     const std::string digits = std::string(number.substr(t + 1)) + (number.size() == t + 2 ? "0" : "");
     if (digits == "00") {

@@ -150,7 +150,8 @@ std::optional<std::string_view> small_percent(std::string_view body) {
 
 std::optional<std::string> unsigned_words(std::string_view text) {
     if (common::all_ascii_digits(text)) {
-        return graph_utils::positive(text);
+        // Thirteen digits or more unparted are a code (a chip's, a bar code's), said one by one.
+        return text.size() >= 13 ? graph_utils::spelled_digits(text) : graph_utils::positive(text);
     }
     std::string digits;
     size_t piece_start = 0;

@@ -333,6 +333,10 @@ bool noun_starts(std::string_view text, bool measure) {
     if (measure && (common::starts_with(word, "Celsius") || common::starts_with(word, "Fahrenheit"))) {
         return true;
     }
+    // So is an abbreviation of capitals: "két CD", "két TEU".
+    if (word.size() >= 2 && word[0] >= 'A' && word[0] <= 'Z' && word[1] >= 'A' && word[1] <= 'Z') {
+        return true;
+    }
     size_t                 i = 0;
     const char32_t         first = word.empty() ? 0 : text::next_char(word, i);
     if (!(first >= 'a' && first <= 'z') && std::u32string_view(U"áéíóöúüőű").find(first) == std::u32string_view::npos) {
@@ -506,10 +510,13 @@ public:
         const std::optional<std::u32string> apertures = common::apertures(text, U',', U"");
         const std::optional<std::u32string> minus = common::equation_minus_and_equals(
             apertures ? std::u32string_view(*apertures) : text, U"egyenlő", U"mínusz");
-        if (minus) {
-            return minus;
-        }
-        return apertures ? apertures : spaced;
+        // A grade over its scale, «3,7/4,0» három egész hét tized per négy egész nulla tized.
+        return common::rewrite_in_turn(
+            written,
+            minus       ? minus
+            : apertures ? apertures
+                        : spaced,
+            {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" per "); }});
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

@@ -25,10 +25,10 @@ struct Governed {
 };
 
 // "godz.", "art.", "§", "ul.", "al.", "pok." and "gab." in the case their preposition asks for: "o godzinie",
-// "do godziny", "w godzinach" (of a span: "w godz. 8–16"), "zgodnie z artykułem", "w artykule", "na
+// "do godziny", "w godzinach" (of a span: "w godz. 8–16"), "o sygnaturze", "zgodnie z artykułem", "w artykule", "na
 // podstawie paragrafu", "przy ulicy", "z alei", "w pokoju", "o powierzchni", "w dniach"; a unit
 // priced "za m²" in the accusative.
-constexpr std::array<Governed, 63> GOVERNED_CASES = {{
+constexpr std::array<Governed, 65> GOVERNED_CASES = {{
     {"godz.", U"o", "godzinie"},
     {"godz.", U"O", "godzinie"},
     {"godz.", U"w", "godzinach"},
@@ -86,6 +86,8 @@ constexpr std::array<Governed, 63> GOVERNED_CASES = {{
     {"§", U"według", "paragrafu"},
     {"§", U"Według", "paragrafu"},
     {"pow.", U"o", "powierzchni"},
+    {"sygn.", U"o", "sygnaturze"},
+    {"sygn.", U"O", "sygnaturze"},
     {"pow.", U"O", "powierzchni"},
     {"dn.", U"w", "dniach"},
     {"dn.", U"W", "dniach"},
@@ -529,6 +531,19 @@ void abbreviations(const Call & call) {
     bound(call);
     ordinal_minute(call);
     page(call);
+    // «Dz. U.» with a blank, as «Dz.U.» is: Dziennik Ustaw, «w Dz. U.» w Dzienniku Ustaw; its point
+    // also ends a sentence, but not before its issue's «Nr».
+    static constexpr std::u32string_view GAZETTE = U"Dz. U.";
+    const size_t gazette_end = call.pos + GAZETTE.size();
+    if (call.chars.substr(call.pos, GAZETTE.size()) == GAZETTE && call.boundary(gazette_end) &&
+        !call.skipped(gazette_end)) {
+        static constexpr std::array<std::u32string_view, 2> IN = {U"w", U"W"};
+        const bool in = word_before(call.chars, call.pos, IN) != std::u32string_view::npos;
+        call.propose(in ? "Dzienniku Ustaw" : "Dziennik Ustaw", gazette_end, call.base, 0);
+        if (sentence_ends(call.chars, gazette_end) && call.chars.substr(gazette_end, 4) != U" Nr ") {
+            call.out.back().text.append(common::TOKEN_BREAK).append("name: \".\"");
+        }
+    }
     const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
     std::string & key = call.buffer;
     for (size_t e = call.pos; e < call.chars.size() && !is_space(call.chars[e]);) {

@@ -92,6 +92,30 @@ constexpr common::ShortWeekday SHORT_WEEKDAYS[7] = {
     {{U"Ne", U"ne"}, {U"Ne"}, "nedeľa", "nedele"},
 };
 
+// A shutter speed, «1/250 s».
+std::optional<std::u32string> shutter_speeds(std::u32string_view chars) {
+    return common::shutter_fractions_as(chars,
+                                        {{U"2", U"pol"},
+                                         {U"4", U"jedna štvrtina"},
+                                         {U"8", U"jedna osmina"},
+                                         {U"10", U"jedna desatina"},
+                                         {U"15", U"jedna pätnástina"},
+                                         {U"20", U"jedna dvadsatina"},
+                                         {U"25", U"jedna dvadsaťpätina"},
+                                         {U"30", U"jedna tridsatina"},
+                                         {U"50", U"jedna päťdesiatina"},
+                                         {U"60", U"jedna šesťdesiatina"},
+                                         {U"100", U"jedna stotina"},
+                                         {U"125", U"jedna stodvadsaťpätina"},
+                                         {U"250", U"jedna dvestopäťdesiatina"},
+                                         {U"500", U"jedna päťstotina"},
+                                         {U"1000", U"jedna tisícina"},
+                                         {U"2000", U"jedna dvojtisícina"},
+                                         {U"4000", U"jedna štvortisícina"},
+                                         {U"8000", U"jedna osemtisícina"}},
+                                        U"sekundy", {U"a", U"i", U"pri", U"alebo", U"až"});
+}
+
 }  // namespace
 
 bool building() {
@@ -204,11 +228,15 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
     std::optional<std::u32string> minus =
         common::equation_minus_and_equals(days ? std::u32string_view(*days) : chars, U"rovná sa", U"mínus");
     minus = minus ? minus : days;
-    const std::optional<std::u32string> rooms = rooms_before_flat(minus ? std::u32string_view(*minus) : chars);
-    if (rooms) {
-        return rooms;
-    }
-    return minus ? minus : spaced;
+    std::optional<std::u32string> rooms = rooms_before_flat(minus ? std::u32string_view(*minus) : chars);
+    // A grade over its scale, «3,7/4,0» tri celé sedem desatín lomeno štyri celé nula. A shutter speed, «1/250 s»
+    // jedna dvestopäťdesiatina sekundy.
+    return common::rewrite_in_turn(
+        written,
+        rooms   ? std::move(rooms)
+        : minus ? std::move(minus)
+                : std::move(spaced),
+        {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds});
 }
 
 std::optional<std::string> Sk::verbalize(const tag::FieldList & fields) const {

@@ -379,9 +379,15 @@ std::vector<MoneyReading> money_with_mask(std::string_view text, uint64_t mask) 
             break;
         }
     }
+    // A price per unit with three decimals is no amount in thousands: «1,599 €/l».
+    const size_t comma = text.find(',');
+    const bool decimals =
+        !suffix.empty() && comma != std::string_view::npos && comma + 4 <= text.size() &&
+        common::all_ascii_digits(text.substr(comma + 1, 3)) &&
+        (comma + 4 == text.size() || !common::is_ascii_digit(static_cast<unsigned char>(text[comma + 4])));
     std::vector<MoneyReading> out;
     for (MoneyReading & r : amount(text, mask)) {
-        out.push_back({built(std::string(prefix) + r.text + suffix), r.weight});
+        out.push_back({built(std::string(prefix) + r.text + suffix), decimals && r.weight < 0 ? 0.01 : r.weight});
     }
     for_each_dash(text, DASHES.size(), [&](size_t at, size_t dash) {
         const std::string_view left = trim_end(text.substr(0, at));

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 94> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 98> ABBREVIATIONS = {{
     {"&", "a"},
     {"PM2,5", "PM dve celé päť"},
     {"PM2.5", "PM dve celé päť"},
@@ -87,12 +87,16 @@ const std::array<std::pair<std::string_view, std::string_view>, 94> ABBREVIATION
     {"A++", "á plus plus"},
     {"A+++", "á plus plus plus"},
     {"24/7", "dvadsaťštyri sedem"},
+    {"½–½", "pol na pol"},
+    {"½-½", "pol na pol"},
+    {"½:½", "pol na pol"},
     {"op.", "opus"},
     {"Op.", "opus"},
     {"Po–Pi", "od pondelka do piatku"},
     {"Po-Pi", "od pondelka do piatku"},
     {"Pi–Ne", "od piatku do nedele"},
     {"pi–ne", "od piatku do nedele"},
+    {"s. r. o.", "es er o"},
     {"s. š.", "severnej šírky"},
     {"j. š.", "južnej šírky"},
     {"v. d.", "východnej dĺžky"},

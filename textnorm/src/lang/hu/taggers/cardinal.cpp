@@ -428,6 +428,19 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
             });
         }
     }
+    // Thirteen digits or more unparted are a code (a chip's, a bar code's), said one by one.
+    const bool run_start = p == 0 || !common::is_ascii_digit(chars[p - 1]);
+    const size_t run_end = run_start ? common::digit_run_end(chars, p) : p;
+    if (!negative && run_end - p >= 13 && chars[p] != '0') {
+        sink.push(run_end, 1100000, 0, [&] {
+            std::string words;
+            for (size_t i = p; i < run_end; ++i) {
+                words.append(i > p ? " " : "").append(UNITS[chars[i] - '0']);
+            }
+            return cardinal_tag(false, words);
+        });
+        return;
+    }
     Numbers numbers(chars, p);
     NumberReading n;
     while (numbers.next(n)) {
