@@ -9401,29 +9401,4 @@ std::optional<std::u32string> shutter_fractions_as(
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> decimal_whole_slash_as(std::u32string_view chars, char32_t mark,
-                                                     std::u32string_view word) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
-        const size_t decimals = digit_run_start(chars, slash, 4);
-        if (decimals == slash || slash - decimals > 3 || decimals < 2 || chars[decimals - 1] != mark) {
-            continue;
-        }
-        const size_t whole = digit_run_start(chars, decimals - 1, 4);
-        const size_t end = digit_run_end(chars, slash + 1);
-        const char32_t before = whole > 0 ? chars[whole - 1] : U' ';
-        const char32_t after = char_at(chars, end);
-        if (whole == decimals - 1 || decimals - 1 - whole > 3 || whole < copied || is_alphanumeric(before) ||
-            text::among(U".,/", before) || before == mark || end == slash + 1 || end - slash - 1 > 3 ||
-            is_alphanumeric(after) || after == '/' ||
-            ((after == mark || after == '.') && is_ascii_digit(char_at(chars, end + 1)))) {
-            continue;
-        }
-        insert_at(out, chars, copied, slash, word);
-        copied = slash + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
 }  // namespace talvex_textnorm::lang::common

@@ -3501,12 +3501,4 @@ std::optional<std::u32string> shutter_fractions_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> fractions,
     std::u32string_view second, std::initializer_list<std::u32string_view> joins);
 
-// The text with the slash between a decimal written with `mark` and a whole number ("6,5/9", points
-// out of the games played) as `word`: one to three ASCII digits, the mark and one to three digits,
-// the slash and one to three digits, no letter, digit, mark, point or slash before the decimal,
-// and no letter, digit or slash after the whole, nor the mark or a point and a digit. Nothing when
-// it holds none.
-std::optional<std::u32string> decimal_whole_slash_as(std::u32string_view chars, char32_t mark,
-                                                     std::u32string_view word);
-
 }  // namespace talvex_textnorm::lang::common

@@ -454,10 +454,9 @@ public:
         }
         // A grade over its scale, «3,7/4,0» trzy przecinek siedem na cztery przecinek zero.
         // Points out of the games, «6,5/9» sześć przecinek pięć na dziewięć.
-        return common::rewrite_in_turn(
-            written, out ? std::move(out) : std::move(spaced),
-            {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na "); },
-             [](std::u32string_view c) { return common::decimal_whole_slash_as(c, U',', U" na "); }});
+        return common::rewrite_in_turn(written, out ? std::move(out) : std::move(spaced), {[](std::u32string_view c) {
+                                           return common::decimal_slash_as(c, U',', U" na ", true);
+                                       }});
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
