@@ -505,6 +505,7 @@ TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
         {"Temp. 38,6 °C.", "temperatur otteogtredive komma seks grader celsius."},
         {"Nummer 5 (feat. Drake)", "Nummer fem (featuring Drake)"},
         {"Gyldig til 03/25, næste 09/27.", "Gyldig til marts femogtyve, næste september syvogtyve."},
+        {"Kode 0a/25 og 0-/25 her.", "Kode 0a/25 og 0-/25 her."},
         {"lør./søn. 8–23 og lør/søn 10-14", "lørdag og søndag otte til treogtyve og lørdag og søndag ti til fjorten"},
         {"Giv 0,5 mg/kg mod COVID-19", "Giv nul komma fem milligram per kilogram mod covid nitten"},
         {"Tag 1-0-1 tablet, 1-1-1-1 dråber", "Tag en nul en tablet, en en en en dråber"},

@@ -99,6 +99,7 @@ TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
         {"Titel 5 (feat. Drake)", "Titel fünf (featuring Drake)"},
         {"Welpe, 2 Mon., ab 6 Mon. und 1 Wo. alt", "Welpe, zwei monate, ab sechs monaten und eine woche alt"},
         {"Gültig bis 03/25, nächste 09/27.", "Gültig bis märz fünf und zwanzig, nächste september sieben und zwanzig."},
+        {"Version 10.12.15 ist da.", "Version zehn punkt zwölf punkt fünfzehn ist da."},
         {"Geimpft am 14.03.24 und am 05.01.07, Version 3.10.12.",
          "Geimpft am vierzehnten märz vier und zwanzig und am fünften januar null sieben, Version drei punkt zehn "
          "punkt "

@@ -883,6 +883,7 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Temp. 38,6 °C, puls 90/min.", "temperatur trettioåtta komma sex celsiusgrader, puls nittio per minut."},
         {"Spår 5 (feat. Drake)", "Spår fem (featuring Drake)"},
         {"Giltigt till 03/25, nästa 09/27.", "Giltigt till mars tjugofem, nästa september tjugosju."},
+        {"Det var 14/3 -24 grader i natt.", "Det var fjortonde mars minus tjugofyra grader i natt."},
         {"Vaccinerad 14/3 -24, född 5/11 -07, temperatur 3 -24 grader.",
          "Vaccinerad fjortonde mars tjugofyra, född femte november noll sju, temperatur tre minus tjugofyra grader."},
         {"mån–fre 06:00–00:30, lör/sön 08:00–23:00",

@@ -9296,9 +9296,12 @@ bool after_listed_date(std::u32string_view chars, size_t pos, std::initializer_l
         --slash;
     }
     const std::u32string_view month = chars.substr(slash, k - slash);
-    if (month.empty() || slash < 4 || chars[slash - 1] != '/' || !is_ascii_digit(chars[slash - 2]) ||
-        !is_ascii_digit(chars[slash - 3]) || is_alphanumeric(chars[slash - 4]) || chars[slash - 4] == '/' ||
-        chars[slash - 3] > U'3' || (chars[slash - 3] == U'1' && chars[slash - 2] <= U'2')) {
+    // (The first date may open the text: "24/12 và 1/1 nghỉ".)
+    const bool at_start = slash == 3;
+    if (month.empty() || slash < 3 || chars[slash - 1] != '/' || !is_ascii_digit(chars[slash - 2]) ||
+        !is_ascii_digit(chars[slash - 3]) ||
+        (!at_start && (is_alphanumeric(chars[slash - 4]) || chars[slash - 4] == '/')) || chars[slash - 3] > U'3' ||
+        (chars[slash - 3] == U'1' && chars[slash - 2] <= U'2')) {
         return false;
     }
     return month.size() == 1 ? month[0] != U'0' : month[0] == U'0' || (month[0] == U'1' && month[1] <= U'2');

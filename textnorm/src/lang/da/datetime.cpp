@@ -149,7 +149,7 @@ void append_day_slash_month(std::string_view text, std::vector<Scored> & out) {
 void append_month_year(std::string_view text, std::vector<Scored> & out) {
     // A month led by its zero and a year of two digits past twelve, as a card's expiry: 03/25 is
     // marts femogtyve.
-    if (text.size() == 5 && text[0] == '0' && text[1] != '0' && text[2] == '/' &&
+    if (text.size() == 5 && text[0] == '0' && text[1] >= '1' && text[1] <= '9' && text[2] == '/' &&
         common::only_ascii_digits(text.substr(3)) && text.substr(3) > "12") {
         out.push_back({std::string(MONTHS[text[1] - '1'].name) + " " + *numeric::number(text.substr(3), false), 0.0});
         return;

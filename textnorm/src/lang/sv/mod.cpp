@@ -709,6 +709,8 @@ void date_with_short_year(std::u32string_view chars, size_t pos, Sink & sink) {
         slash - pos > 2 || common::char_at(chars, slash) != '/' || month_end == slash + 1 || month_end - slash > 3 ||
         common::char_at(chars, month_end) != ' ' || common::char_at(chars, dash) != '-' || end > chars.size() ||
         digits_end(chars, dash + 1, 3) != end ||
+        // ("14/3 -24 grader": a word after the number makes it a measure's minus.)
+        (common::char_at(chars, end) == ' ' && common::is_alphanumeric(common::char_at(chars, end + 1))) ||
         (end < chars.size() &&
          (common::is_alphanumeric(chars[end]) || chars[end] == ':' ||
           ((chars[end] == ',' || chars[end] == '.') && common::is_ascii_digit(common::char_at(chars, end + 1)))))) {

@@ -321,6 +321,8 @@ std::optional<std::u32string> inch_marks_and_memory_slashes(std::u32string_view 
 // (2 x 3 m), so that it reads with the dative: இரண்டுக்கு மூன்று மீட்டர்.
 std::optional<std::u32string> size_unit_once(std::u32string_view chars) {
     constexpr size_t MOST = 12;
+    static constexpr std::u32string_view LENGTHS[] = {U"mm", U"cm",   U"m",    U"km", U"ft",
+                                                      U"in", U"மி.மீ", U"செ.மீ", U"மீ",  U"கி.மீ"};
     const auto digit = [&](size_t i) { return common::is_ascii_digit(common::char_at(chars, i)); };
     std::optional<std::u32string> out;
     size_t copied = 0;
@@ -334,7 +336,9 @@ std::optional<std::u32string> size_unit_once(std::u32string_view chars) {
         }
         const std::u32string_view unit = chars.substr(u, p - 1 - u);
         const size_t blank = u >= 2 && chars[u - 1] == ' ' ? u - 1 : u;
-        if (unit.empty() || blank == 0 || !digit(blank - 1)) {
+        // (Lengths only: "10 kg x 3 kg" is a product.)
+        if (std::find(std::begin(LENGTHS), std::end(LENGTHS), unit) == std::end(LENGTHS) || blank == 0 ||
+            !digit(blank - 1)) {
             continue;
         }
         const size_t q = common::digit_run_end(chars, p + 2);

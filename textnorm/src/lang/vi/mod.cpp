@@ -326,9 +326,6 @@ std::optional<std::u32string> sides_glued(std::u32string_view chars) {
     return out;
 }
 
-// The text with the slash of a blood pressure after "huyết áp" said trên ("huyết áp 120/80"
-// huyết áp một trăm hai mươi trên tám mươi, "12/8" mười hai trên tám; no fraction). Nothing when it
-// holds none.
 // A dash between two codes of the same one to three capitals and a number is a range:
 // "F1-F5" F một đến F năm.
 std::optional<std::u32string> lettered_ranges(std::u32string_view chars) {
@@ -407,6 +404,9 @@ std::optional<std::u32string> fuel_grades(std::u32string_view chars) {
     return out;
 }
 
+// The text with the slash of a blood pressure after "huyết áp" said trên ("huyết áp 120/80"
+// huyết áp một trăm hai mươi trên tám mươi, "12/8" mười hai trên tám; no fraction). Nothing when it
+// holds none.
 std::optional<std::u32string> pressures(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;

@@ -273,10 +273,13 @@ void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::stri
         push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, from,
                        sink);
         // A year of two digits after a day and a month of two digits each: 14.03.24 is vierzehnter
-        // märz vier und zwanzig; 3.10.12 stays a version.
+        // märz vier und zwanzig; 3.10.12 stays a version, and so does Version 10.12.15.
+        static constexpr std::u32string_view VERSION_WORDS[] = {U"Version",  U"version", U"Update", U"Build",
+                                                                U"Firmware", U"Release", U"v"};
         const size_t y = m.end + 1;
         const bool two_digit_day = at >= 3 && is_digit(chars[at - 2]) && is_digit(chars[at - 3]) &&
-                                   (at == 3 || !common::is_alphanumeric(chars[at - 4]));
+                                   (at == 3 || !common::is_alphanumeric(chars[at - 4])) &&
+                                   !common::any_word_before(chars, at - 3, VERSION_WORDS);
         if (dotted && m.end - at == 2 && two_digit_day && y + 2 <= chars.size() && is_digit(chars[y]) &&
             is_digit(chars[y + 1]) &&
             (y + 2 == chars.size() ||
