@@ -630,9 +630,11 @@ Rewrite en_race_times(std::string_view text) {
         const size_t fraction_end = seconds + 2 < c.size() && c[seconds + 2] == '.' ? short_run_end(c, seconds + 3, 3) : 0;
         // "a PB by 0:32", "in 0:45": seconds alone, after what a margin or a time taken follows.
         static constexpr std::u32string_view TAKEN[] = {U"by", U"in", U"within", U"under"};
-        const bool seconds_alone = !hours && fraction_end == 0 && lead_end == i + 1 && c[i] == '0' && i > 1 &&
-                                   c[i - 1] == ' ' && listed(TAKEN, word_ending_at(c, i - 1)) &&
-                                   ends_free_number(c, seconds + 2);
+        const bool seconds_alone =
+            !hours && fraction_end == 0 && lead_end == i + 1 && c[i] == '0' && i > 1 && c[i - 1] == ' ' &&
+            listed(TAKEN, word_ending_at(c, i - 1)) && ends_free_number(c, seconds + 2) &&
+            !(c.compare(seconds + 2, 1, U" ") == 0 && (word_starting_at(c, seconds + 3).substr(0, 3) == U"min" ||
+                                                       word_starting_at(c, seconds + 3).substr(0, 3) == U"sec"));
         if (seconds_alone) {
             append_count(out, c, seconds, seconds + 2);
             out += " s";
@@ -3283,9 +3285,11 @@ Rewrite en_reference_words(std::string_view text) {
             return k < c.size() && (is_ascii_capital(c[k]) || ascii_digit_at(c, k) || c[k] == '-');
         };
         // (After a blank a digit, or a lone capital: "The" after the code is the next sentence's.)
+        // (A lone capital goes on the code only before another of its parts: "X R 5", not "A great".)
         const auto blank_in_code = [&](size_t k) {
-            return k < c.size() && c[k] == ' ' && in_code(k - 1) &&
-                   (ascii_digit_at(c, k + 1) || (in_code(k + 1) && !word_at(c, k + 2)));
+            const bool lone =
+                in_code(k + 1) && !word_at(c, k + 2) && (k + 2 >= c.size() || c[k + 2] != ' ' || in_code(k + 3));
+            return k < c.size() && c[k] == ' ' && in_code(k - 1) && (ascii_digit_at(c, k + 1) || lone);
         };
         while (code_end < end + 24 && (in_code(code_end) || blank_in_code(code_end))) {
             code_mark = code_mark || c[code_end] == '-' || ascii_digit_at(c, code_end);
@@ -4598,8 +4602,9 @@ Rewrite en_chess_moves(std::string_view text) {
         const size_t black_end =
             dots == 1 && c.compare(white_end, 1, U" ") == 0 ? chess_move_end(c, white_end + 1, black) : white_end;
         const size_t end = black_end > white_end + 1 ? black_end : white_end;
-        // ("section 2.a4": glued to its number, a pawn's move needs its answer.)
-        if (dots == 1 && first == number_end + 1 && end == white_end && !is_ascii_capital(c[first])) {
+        // ("section 2.a4", "1. a4 paper": a pawn's move alone needs its answer, or no word after it.)
+        const bool word_after = c.compare(white_end, 1, U" ") == 0 && word_at(c, white_end + 1);
+        if (dots == 1 && end == white_end && !is_ascii_capital(c[first]) && (first == number_end + 1 || word_after)) {
             return i;
         }
         out += text::encode_utf8(c.substr(i, number_end - i)) + ", " + white;
@@ -4768,7 +4773,7 @@ Rewrite en_serial_codes(std::string_view text) {
             return groups_end;
         }
         // "Case C-131/12", "case T-201/04": a court's case, its number and its year apart.
-        const bool court = i > 5 && (word_before_is(c, i - 1, U"Case") || word_before_is(c, i - 1, U"case")) &&
+        const bool court = i >= 5 && (word_before_is(c, i - 1, U"Case") || word_before_is(c, i - 1, U"case")) &&
                            is_ascii_capital(c[i]) && c.compare(i + 1, 1, U"-") == 0;
         const size_t case_number = court ? short_run_end(c, i + 2, 4) : i;
         const size_t case_year = case_number > i + 2 && c.compare(case_number, 1, U"/") == 0
@@ -6023,13 +6028,15 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += per ? " pence per " : " pence";
         return per ? i + 2 : i + 1;
     }
-    // "2½–3 hours", "2-3½", "½–1": a range with a fraction at either end.
-    static constexpr std::u32string_view VULGAR = U"\u00BC\u00BD\u00BE\u2153\u2154";
-    const bool fraction_before = i > 0 && text::among(VULGAR, c[i - 1]);
+    // "2½–3 hours", "2-3½", "½–1": a range with a fraction at either end ("½–½", a drawn game's score,
+    // stays).
+    const bool fraction_before =
+        i > 1 && lang::common::is_vulgar_fraction(c[i - 1]) && (ascii_digit_at(c, i - 2) || ascii_digit_at(c, i + 1));
     const size_t upper_end = i > 0 && ascii_digit_at(c, i - 1) ? plain_number_end(c, i + 1) : i;
-    const bool fraction_after = upper_end > i + 1 && upper_end < c.size() && text::among(VULGAR, c[upper_end]);
+    const bool fraction_after =
+        upper_end > i + 1 && upper_end < c.size() && lang::common::is_vulgar_fraction(c[upper_end]);
     if (text::among(U"-\u2013", x) && (fraction_before || fraction_after) &&
-        (ascii_digit_at(c, i + 1) || (i + 1 < c.size() && text::among(VULGAR, c[i + 1])))) {
+        (ascii_digit_at(c, i + 1) || (i + 1 < c.size() && lang::common::is_vulgar_fraction(c[i + 1])))) {
         out += " to ";
         return i + 1;
     }
@@ -6038,8 +6045,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     while (kelvins > 0 && (ascii_digit_at(c, kelvins - 1) || c[kelvins - 1] == '.')) {
         --kelvins;
     }
-    const bool signed_kelvins =
-        kelvins > 0 && text::among(U"+-\u2212\u00B1", c[kelvins - 1]) && (kelvins == 1 || !word_at(c, kelvins - 2));
+    // ("-5 K per year" is thousands.)
+    static constexpr std::u32string_view COUNTED_BY[] = {U"per", U"a", U"an", U"each"};
+    const bool counted = c.compare(i + 1, 1, U" ") == 0 && listed(COUNTED_BY, word_starting_at(c, i + 2));
+    const bool signed_kelvins = kelvins > 0 && text::among(U"+-\u2212\u00B1", c[kelvins - 1]) &&
+                                (kelvins == 1 || !word_at(c, kelvins - 2)) && !counted;
     const bool delta_kelvins = kelvins > 3 && c.compare(kelvins - 3, 3, U"\u0394T ") == 0;
     if (signed_kelvins || delta_kelvins) {
         out += "kelvin";
@@ -6290,10 +6300,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     // "a 45 y/o man", "45y/o", "Dog, 7 yo", "a 7-yo boy", "45 y.o.": years old, "year old" before
     // the noun it tells.
     const auto years_old = [&](size_t end, size_t last_digit) {
+        static constexpr std::u32string_view JOINING[] = {U"and",  U"but", U"or", U"now", U"with", U"who",
+                                                          U"when", U"in",  U"at", U"on",  U"from", U"to"};
         const bool one = c[last_digit] == '1' && (last_digit == 0 || !ascii_digit_at(c, last_digit - 1));
-        return one || (c.compare(end, 1, U" ") == 0 && end + 1 < c.size() && text::is_lowercase(c[end + 1]))
-                   ? "year old"
-                   : "years old";
+        const bool noun = c.compare(end, 1, U" ") == 0 && end + 1 < c.size() && text::is_lowercase(c[end + 1]) &&
+                          !listed(JOINING, word_starting_at(c, end + 1));
+        return one || noun ? "year old" : "years old";
     };
     if (x == '/' && i > 1 && c[i - 1] == 'y' && c.compare(i + 1, 1, U"o") == 0 && !word_at(c, i + 2) &&
         (ascii_digit_at(c, i - 2) || (c[i - 2] == ' ' && i > 2 && ascii_digit_at(c, i - 3))) &&

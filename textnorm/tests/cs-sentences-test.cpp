@@ -779,6 +779,7 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
          "Čip dva nula tři nula devět čtyři jedna nula nula nula jedna dva tři čtyři pět, dluh jeden bilion korun."},
         {"Závěrka 1/250 s a 1/8000s, smíchejte 1/2 s vodou.",
          "Závěrka jedna dvěstěpadesátina sekundy a jedna osmitisícina sekundy, smíchejte jedna polovina s vodou."},
+        {"Smíchejte 1/2 s 3 vejci.", "Smíchejte jedna polovina s třemi vejci."},
         {"Známka 3,7/4,0.", "Známka tři celé sedm lomeno čtyři celé nula."},
         {"Dodává Alfa s. r. o. z Brna.", "Dodává Alfa es er o z Brna."},
         {"Věc sp. zn. 30 Cdo 123/2020, podle sp. zn. 5.",

@@ -1418,14 +1418,18 @@ TEST(EnglishSentences, NewsRecipesTimetablesInvoicesAndCitations) {
          "March."},
         {"1. e4 e5 2. Nf3 Nc6; 1.d4 Nf6 2.c4 e6; 41. Rxf7+ Kxf7 42. Qh7#; after 32...Qh7# or 32.Qh7#. 10. O-O O-O-O "
          "11. exd5 Nbd7 12. e8=Q. See section 2.a4. Dog, 7 yo, a 7-yo boy, 1 yo; a 45 y.o. male; he is 45 y/o. She is "
-         "45 y.o.",
+         "45 y.o. Please bring: 1. a4 paper 2. pens. She is 7 yo and loves dogs. It ended \u00BD\u2013\u00BD. Salary "
+         "of "
+         "-5 K per year. Case C-131/12 was decided.",
          "one, e four, e five; two, knight f three, knight c six; one, d four, knight f six; two, c four, e six; forty "
          "one, rook takes f seven check, king takes f seven; forty two, queen h seven mate; after thirty two, queen h "
          "seven mate or thirty two, queen h seven mate. ten, castles kingside, castles queenside; eleven, e takes d "
          "five, knight b d seven; twelve, e eight promotes to queen. See section two dot a four. Dog, seven years old, "
          "a "
          "seven year old boy, one year old; a forty five year old male; he is forty five years old. She is forty five "
-         "years old."},
+         "years old. Please bring: one. a four paper two. pens. She is seven years old and loves dogs. It ended one "
+         "half "
+         "– one half. Salary of minus five K per year. Case C one thirty one slash twelve was decided."},
     });
 }
 

@@ -8774,8 +8774,18 @@ std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32
             continue;
         }
         const size_t scale_end = digit_run_end(chars, slash + 1);
+        // (A measure's unit after the whole makes two sizes: "0,5/1 l".)
+        static constexpr std::u32string_view SIZES[] = {U"l", U"ml", U"cl", U"dl", U"kg", U"g", U"m", U"cm", U"mm"};
+        const size_t unit = char_at(chars, scale_end) == ' ' ? scale_end + 1 : scale_end;
+        size_t unit_end = unit;
+        while (unit_end < chars.size() && unit_end < unit + 3 && is_ascii_letter(chars[unit_end])) {
+            ++unit_end;
+        }
+        const bool sized =
+            !is_alphanumeric(char_at(chars, unit_end)) &&
+            std::find(std::begin(SIZES), std::end(SIZES), chars.substr(unit, unit_end - unit)) != std::end(SIZES);
         const bool whole = whole_scale && scale_end > slash + 1 && scale_end <= slash + 4 && chars[slash + 1] != '0' &&
-                           char_at(chars, scale_end) != mark;
+                           char_at(chars, scale_end) != mark && !sized;
         const size_t end = whole ? scale_end : decimal_end(slash + 1);
         const char32_t after = char_at(chars, end);
         const bool closes = !apart(after) && (after == '.' || after == ',') && !is_ascii_digit(char_at(chars, end + 1));
@@ -9197,7 +9207,8 @@ std::optional<std::u32string> clause_letters_apart(std::u32string_view chars,
             continue;
         }
         // ("(i)", "(v)", "(x)" may be a roman numeral's: kept, set apart.)
-        const std::string said = text::among(U"ivx", letter) ? std::string() : name(static_cast<char>(letter | 0x20));
+        const char lower = static_cast<char>(letter | 0x20);
+        const std::string said = text::among(U"ivx", static_cast<char32_t>(lower)) ? std::string() : name(lower);
         insert_at(out, chars, copied, p, U" (");
         if (!said.empty()) {
             out->append(text::decode_utf8(said)).append(U")");
@@ -9301,6 +9312,7 @@ bool after_listed_date(std::u32string_view chars, size_t pos, std::initializer_l
     if (month.empty() || slash < 3 || chars[slash - 1] != '/' || !is_ascii_digit(chars[slash - 2]) ||
         !is_ascii_digit(chars[slash - 3]) ||
         (!at_start && (is_alphanumeric(chars[slash - 4]) || chars[slash - 4] == '/')) || chars[slash - 3] > U'3' ||
+        (chars[slash - 3] == U'3' && chars[slash - 2] > U'1') ||
         (chars[slash - 3] == U'1' && chars[slash - 2] <= U'2')) {
         return false;
     }
@@ -9379,6 +9391,10 @@ std::optional<std::u32string> shutter_fractions_as(
         const size_t unit = den_end + (char_at(chars, den_end) == ' ' ? 1 : 0);
         if (den_end == p + 2 || den_end > p + 6 || char_at(chars, unit) != 's' ||
             is_alphanumeric(char_at(chars, unit + 1))) {
+            continue;
+        }
+        // (A number after the "s" makes it a preposition too: "1/2 s 3 vejci".)
+        if (char_at(chars, unit + 1) == ' ' && is_ascii_digit(char_at(chars, unit + 2))) {
             continue;
         }
         if (char_at(chars, unit + 1) == ' ' && is_alphabetic(char_at(chars, unit + 2))) {

@@ -3366,8 +3366,8 @@ std::optional<std::u32string> alternating_volts(std::u32string_view chars);  // 
 // The text with the slash between two decimals written with `mark` ("3,75/4,00", a grade over its
 // scale) as `word`: one to three ASCII digits, the mark and one to three digits on each side, no
 // letter, digit, mark, point or slash before the first or after the second; with `whole_scale`,
-// also a whole scale of one to three digits not begun by a zero after the slash ("6,5/9"). Nothing
-// when it holds none.
+// also a whole scale of one to three digits not begun by a zero after the slash ("6,5/9"), where no
+// measure's unit follows ("0,5/1 l", two sizes). Nothing when it holds none.
 std::optional<std::u32string> decimal_slash_as(std::u32string_view chars, char32_t mark, std::u32string_view word,
                                                bool whole_scale = false);
 
@@ -3449,8 +3449,8 @@ std::optional<std::u32string> dashed_number_row(std::u32string_view chars);
 
 // The text with a clause's letter in brackets glued after a section's number or its bracketed
 // clause ("19(1)(a)", "66(A)") set apart by a blank, the letter written as `name` gives it
-// ("19(1) (ఎ)"); a letter `name` gives nothing for stays, and so do "i", "v" and "x", which may be a
-// roman numeral's. The number is one to four ASCII
+// ("19(1) (ఎ)"); a letter `name` gives nothing for stays, and so do "i", "v" and "x" in either case,
+// which may be a roman numeral's. The number is one to four ASCII
 // digits, a bracketed clause one to three, no letter before them and no letter or digit after
 // the letter's ")". Nothing when it holds none.
 std::optional<std::u32string> clause_letters_apart(std::u32string_view chars,
@@ -3477,8 +3477,9 @@ std::optional<std::u32string> short_day_ranges_before_hours(std::u32string_view 
 std::optional<size_t> chip_number_end(std::u32string_view chars, size_t pos,
                                       std::initializer_list<std::u32string_view> names);
 
-// Whether a day past 12 and its month over a slash ("24/12") stand before `pos` in a list,
-// after a comma and a blank or one of `ands` between blanks ("24/12 dan 1/1", "24/12, 1/1").
+// Whether a day past 12 or led by a zero and its month over a slash ("24/12", "05/12") stand before
+// `pos` in a list, the first perhaps opening the text, after a comma and a blank or one of `ands`
+// between blanks ("24/12 dan 1/1", "24/12, 1/1").
 bool after_listed_date(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> ands);
 
 // The text with minutes and seconds before a minute's word read as both ("4:32 मिनट" as "4 मिनट
