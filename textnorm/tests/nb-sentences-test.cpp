@@ -440,6 +440,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
          "tolv"},
         {"man–fre 06:00–00:30, lør/søn 08:00–23:00",
          "mandag til fredag seks til null tretti, lørdag og søndag åtte til tjuetre"},
+        {"Åpent kl. 10:00–09 og 18:00–09:00.", "Åpent klokken ti til ni og atten til ni."},
         {"Lukkertid 1/250 s, 1/8000 s og 1/4 s.",
          "Lukkertid en to hundre og femtiendedel sekund, en åtte tusendel sekund og en fjerdedel sekund."},
         {"Pulsen var 72 slag/min.", "Pulsen var syttito slag per minutt."},

@@ -318,14 +318,18 @@ std::vector<std::string> clock(std::string_view span) {
             return !n.empty() && n.size() <= 2 && common::only_ascii_digits(n) && std::stoi(std::string(n)) <= 24;
         };
         const auto has_minutes = [](std::string_view t) { return t.find_first_of(".:") != std::string_view::npos; };
+        // A bare hour's words, its zero dropped: «09» is ni.
+        const auto hour_words = [](std::string_view n) {
+            return *number::cardinal(std::to_string(std::stoi(std::string(n))), false);
+        };
         std::vector<std::string> right = basic::base_time(last);
         std::vector<std::string> left = basic::single_time(first);
         if (left.empty() && is_hour(first) && !right.empty() && has_minutes(last)) {
-            left.push_back(*number::cardinal(first, false));
+            left.push_back(hour_words(first));
         }
         for (const std::string & x : left) {
             if (is_hour(last) && right.empty() && (common::starts_with(x, "klokken ") || has_minutes(first))) {
-                right.push_back(*number::cardinal(last, false));
+                right.push_back(hour_words(last));
             }
             for (const std::string & y : right) {
                 out.push_back(x + " til " + y);
