@@ -313,6 +313,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, [](std::string_view t) { return number_powers(t, '.', EN_POWERS); });
         r = then(std::move(r), text, en_equals);
         r = then(std::move(r), text, en_tech_numbers);
+        r = then(std::move(r), text, en_decimal_denominators);
         r = then(std::move(r), text, en_counted_thousands);
         r = then(std::move(r), text, en_numeric_date_ranges);
         r = then(std::move(r), text, en_written_date_ranges);

@@ -1078,12 +1078,12 @@ size_t code_after_number_sign(const std::u32string & c, size_t k) {
     return digits && !word_at(c, e) ? e : 0;
 }
 
-// The code c[k, end) with its letters spelled, a year whole and other digits one by one,
-// its groups apart: I N V 2026 0 0 4 2.
+// The code c[k, end) with its letters spelled, a year (1900 to 2099) whole and other digits
+// one by one, its groups apart: I N V 2026 0 0 4 2, H T L 8 8 4 2 K X.
 void spell_code(const std::u32string & c, size_t k, size_t end, std::string & out) {
     for (size_t g = k; k < end; k = g + 1) {
         g = std::find_if(c.begin() + k, c.begin() + end, [](char32_t x) { return x == '-' || x == '/'; }) - c.begin();
-        if (g - k == 4 && c[k] != '0' && is_ascii_digit(c[k])) {
+        if (g - k == 4 && short_run_end(c, k, 4) == g && (c.compare(k, 2, U"19") == 0 || c.compare(k, 2, U"20") == 0)) {
             out += " " + text::encode_utf8(std::u32string_view(c.data() + k, 4));
             continue;
         }
@@ -4257,9 +4257,12 @@ Rewrite en_clock_shapes(std::string_view text) {
             sixty_part(c, hour_end + 1) && ends_free_number(c, hour_end + 3) &&
             (hour_len == 1 || two_digit_value(c, i) <= 23) && !(hour_end + 3 < c.size() && c[hour_end + 3] == '%') &&
             word_starting_at(c, hour_end + 4) != U"per" && word_starting_at(c, hour_end + 4) != U"percent";
-        // ("peaked at 0.09 ppm", "stood at 1.25 m": a measure; an hour of one zero is no clock's.)
-        static constexpr std::u32string_view MEASURES[] = {U"ppm", U"ppb", U"mg", U"g",  U"kg", U"m",  U"cm",  U"mm",
-                                                           U"km",  U"l",   U"ml", U"lb", U"oz", U"ft", U"mph", U"kph"};
+        // ("peaked at 0.09 ppm", "stood at 1.25 m", "Mars at 1.52 AU": a measure; an hour of one zero
+        // is no clock's.)
+        static constexpr std::u32string_view MEASURES[] = {
+            U"ppm", U"ppb", U"mg",  U"g",   U"kg", U"m",  U"cm", U"mm",  U"km",  U"l",  U"ml", U"lb",
+            U"oz",  U"ft",  U"mph", U"kph", U"AU", U"ly", U"kW", U"kWh", U"MW",  U"V",  U"kV", U"Hz",
+            U"kHz", U"MHz", U"GHz", U"MB",  U"GB", U"TB", U"mi", U"psi", U"bar", U"dB", U"mA", U"mAh"};
         const bool measure = dotted && (listed(MEASURES, unit_starting_at(c, one_blank_past(c, hour_end + 3))) ||
                                         (hour_len == 1 && c[i] == '0'));
         if (dotted && !measure && (at || train)) {
@@ -4729,6 +4732,56 @@ Rewrite en_grid_references(std::string_view text) {
     });
 }
 
+// Whether a word that names a code stands before k, where the code starts: "Booking reference:
+// ABC-1234", "Order no. 12345-678", "your reference is AB-12".
+bool code_named_before(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view NAMES[] = {U"reference", U"ref",      U"booking", U"confirmation",
+                                                    U"order",     U"ticket",   U"code",    U"locator",
+                                                    U"invoice",   U"tracking", U"voucher", U"no"};
+    if (k < 3 || c[k - 1] != ' ') {
+        return false;
+    }
+    size_t end = c[k - 2] == ':' ? k - 2 : k - 1;
+    const bool point = c[end - 1] == '.';
+    end -= point ? 1 : 0;
+    std::u32string_view word = word_ending_at(c, end);
+    if (word == U"is" && end >= 4 && c[end - 3] == ' ') {
+        word = word_ending_at(c, end - 3);
+    }
+    return listed_in_either_case(NAMES, std::u32string(word)) && (point || (word != U"no" && word != U"No"));
+}
+
+// The end of a code at k of groups of capitals or of digits joined by dashes, with a group of
+// capitals or six digits or more, not all in pairs ("ABC-1234", "12345-678", not a sort code's
+// "12-34-56"); 0 where none stands. `capitals` tells whether a group of capitals stands in it.
+size_t grouped_code_end(const std::u32string & c, size_t k, bool & capitals) {
+    size_t e = k, joints = 0, digits = 0;
+    bool pairs = true;
+    capitals = false;
+    while (true) {
+        const size_t group = e;
+        const bool group_digits = ascii_digit_at(c, e);
+        while (e < c.size() && (group_digits ? is_ascii_digit(c[e]) : is_ascii_capital(c[e]))) {
+            ++e;
+        }
+        if (e == group) {
+            return 0;
+        }
+        digits += group_digits ? e - group : 0;
+        capitals = capitals || !group_digits;
+        pairs = pairs && e - group == 2;
+        if (e + 1 < c.size() && c[e] == '-' && (is_ascii_capital(c[e + 1]) || ascii_digit_at(c, e + 1))) {
+            ++joints;
+            ++e;
+            continue;
+        }
+        break;
+    }
+    // (Not before a slash that goes on with the code: "XR-500/B".)
+    const bool goes_on = e + 1 < c.size() && c[e] == '/' && word_at(c, e + 1);
+    return digits > 0 && joints > 0 && (capitals || (digits >= 6 && !pairs)) && !word_at(c, e) && !goes_on ? e : 0;
+}
+
 Rewrite en_serial_codes(std::string_view text) {
     // "1Z999AA10123456784", "VIN 1HGCM82633A004352": a long code of capitals and digits, read
     // one character at a time; "ISBN 978-3-16-148410-0" digit by digit, its parts apart.
@@ -4783,6 +4836,21 @@ Rewrite en_serial_codes(std::string_view text) {
             c.compare(case_year, 1, U"/") != 0) {
             out += text::encode_utf8(c.substr(i, case_number - i)) + " slash ";
             return case_number + 1;
+        }
+        // "Booking reference: ABC-1234", "Order no. 12345-678": a code after the word that names it,
+        // spelled as after "#" (digits alone with their dashes said).
+        bool capitals = false;
+        if (const size_t named_end = code_named_before(c, i) ? grouped_code_end(c, i, capitals) : 0; named_end != 0) {
+            std::string spelled;
+            spell_code(c, i, named_end, spelled);
+            if (!capitals) {
+                spelled.clear();
+                for (size_t k = i; k < named_end; ++k) {
+                    spelled += c[k] == '-' ? " dash" : " " + std::string(1, static_cast<char>(c[k]));
+                }
+            }
+            out += spelled.substr(1);
+            return named_end;
         }
         // "INV-2024-0012", "ABC/2024/0012": capitals and two groups or more after dashes or slashes,
         // spelled as after "#".
@@ -6587,11 +6655,16 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return w.size() > 1 && is_ascii_capital(w[0]) && std::all_of(w.begin() + 1, w.end(), is_ascii_digit);
     };
     const bool times_sign = x == U'\u00D7' || x == 'x';
-    // "2 x Pizza", "12 × €250": a count of a dish or an amount.
+    // "2 x Pizza", "12 × €250": a count of a dish or an amount; "160 hrs × £20.31", "3 nights × €129":
+    // a count of a unit times an amount.
     const bool named_after = side_after.size() > 1 && is_ascii_capital(side_after[0]) && !capitals(side_after);
-    if (((times_sign && (capitals(side_after) || screw(side_after) || named_after)) ||
-         (x == U'\u00D7' && blanks && amount_at(c, i + 2))) &&
-        !side_before.empty() && std::all_of(side_before.begin(), side_before.end(), is_ascii_digit)) {
+    const bool counted_unit = std::all_of(side_before.begin(), side_before.end(), is_ascii_letter) &&
+                              i >= side_before.size() + 3 && c[i - 2 - side_before.size()] == ' ' &&
+                              ascii_digit_at(c, i - 3 - side_before.size());
+    const bool count_before =
+        !side_before.empty() && std::all_of(side_before.begin(), side_before.end(), is_ascii_digit);
+    if (((times_sign && (capitals(side_after) || screw(side_after) || named_after) && count_before) ||
+         (x == U'\u00D7' && blanks && amount_at(c, i + 2) && (count_before || counted_unit)))) {
         out += "times";
         return i + 1;
     }
@@ -6971,7 +7044,7 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         const size_t major_end = short_run_end(c, i + 1, 3);
         size_t end = major_end;
         while (end + 1 < c.size() && c[end] == '.' && ascii_digit_at(c, end + 1)) {
-            end = short_run_end(c, end + 1, 4);
+            end = short_run_end(c, end + 1, 6);  // (a build's number may have six digits)
         }
         if (end > major_end && ends_free_number(c, end)) {
             const bool named = i > 0 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"version");
@@ -6979,6 +7052,23 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
             return i + 1;
         }
         return i;
+    }
+    // "DDR5-5600", "LPDDR5X-8533": a memory's kind and its speed apart.
+    if (c[i] == '-' && i >= 4 && short_run_end(c, i + 1, 4) == i + 5 && !word_at(c, i + 5)) {
+        const size_t kind_end = c[i - 1] == 'X' ? i - 1 : i;
+        if (ascii_digit_at(c, kind_end - 1) && kind_end >= 4 && c.compare(kind_end - 4, 3, U"DDR") == 0) {
+            out.push_back(' ');
+            return i + 1;
+        }
+    }
+    // "443/tcp", "53/UDP": a port and its protocol.
+    if (c[i] == '/' && i > 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 4)) {
+        for (const std::u32string_view protocol : {U"tcp", U"udp", U"TCP", U"UDP"}) {
+            if (c.compare(i + 1, 3, protocol) == 0) {
+                out += protocol[0] == 't' || protocol[0] == 'T' ? " slash T C P" : " slash U D P";
+                return i + 4;
+            }
+        }
     }
     // "numpy==1.26.4", "node>=18": a package's version pinned, the sign apart.
     if (text::among(U"=<>", c[i]) && i > 0 && is_ascii_letter(c[i - 1]) && c.compare(i + 1, 1, U"=") == 0 &&
@@ -7577,6 +7667,35 @@ Rewrite number_powers(std::string_view text, char32_t decimal, const PowerWords 
 
 Rewrite en_tech_numbers(std::string_view text) {
     return rewrite_each(text, tech_number_at);
+}
+
+Rewrite en_decimal_denominators(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "the ratio 1/1.5", "a 1/2.3\" sensor", "1/1.56″", "a 1/1.3-inch sensor": one number over a
+    // decimal, a sensor's size in inches after an inch mark.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t over = starts_free_number(c, i) ? short_run_end(c, i, 3) : i;
+        const size_t whole_end = over > i && c.compare(over, 1, U"/") == 0 ? short_run_end(c, over + 1, 2) : 0;
+        const size_t end =
+            whole_end > over + 1 && c.compare(whole_end, 1, U".") == 0 ? short_run_end(c, whole_end + 1, 3) : 0;
+        if (end <= whole_end + 1) {
+            return i;
+        }
+        const bool mark = end < c.size() && text::among(U"\"\u2033", c[end]);
+        const bool hyphened = c.compare(end, 5, U"-inch") == 0 && !word_at(c, end + 5);
+        // (A program's versions after its name stay apart: "Windows 7/8.1".)
+        const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : U"";
+        const bool named = !before.empty() && is_ascii_capital(before[0]);
+        if (!mark && !hyphened && (named || !ends_free_number(c, end))) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, over - i)) + " over " +
+               text::encode_utf8(std::u32string_view(c.data() + over + 1, end - over - 1));
+        out += mark || hyphened ? " inch" : "";
+        return mark ? end + 1 : hyphened ? end + 5 : end;
+    });
 }
 
 Rewrite en_equals(std::string_view text) {

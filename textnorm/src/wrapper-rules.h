@@ -59,6 +59,8 @@ bool hu_ordinal_context(std::u32string_view previous_word);
 // English: '24/7' and the like become two numbers, and a season's years '2024/25' a range;
 // '$5k' becomes '$5,000'.
 Rewrite en_slash(std::string_view text);
+// One number over a decimal, "1/1.5" "1 over 1.5", and a sensor's size, "1/2.3\"" "1 over 2.3 inch".
+Rewrite en_decimal_denominators(std::string_view text);
 // A score or a share on a scale, "scored 9/10", "rated it 4/5", "9/10 dentists", "4.5/5", "10/10",
 // "3/5 stars", "a 7/10.", becomes "9 out of 10", and a numbered item's place, "Track 3/12", "3 of 12".
 Rewrite en_scores(std::string_view text);

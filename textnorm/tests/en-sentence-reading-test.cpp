@@ -149,7 +149,7 @@ TEST(EnglishReadingSentences, RangesAndSerials) {
         {"Mid-2024, prices were at pre-2020 levels, not the early-2000s ones.",
          "Mid twenty twenty four, prices were at pre twenty twenty levels, not the early two thousands ones."},
         {"About ~20 people came at ~5pm.", "About approximately twenty people came at approximately five PM."},
-        {"Code AB-123 and B2B.", "Code AB-one hundred and twenty three and B two B."},
+        {"Code AB-123 and B2B.", "Code A B one two three and B two B."},
         {"Compute x^2 now.", "Compute x squared now."},
     });
 }

@@ -403,6 +403,18 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Call +44 20 7946 0958, mail a^b@x.au, read <b>5</b>, a 20 m\u00B2 room, the 2e edition, if A > B.",
          "Call plus four four, two zero, seven nine four six, zero nine five eight, mail a circumflex b at x dot AU, "
          "read <b>five</b>, a twenty square meter room, the two e edition, if A > B."},
+        // A build's number digit by digit, a release's letter, a port's protocol, a memory's speed and a
+        // sensor's size over a decimal.
+        {"Update to v10.0.19045 (Version 10.0.19045); firmware 1.0.2b, section 4.2.1a; v2.3.1 and 1.2.2024.",
+         "Update to version ten point zero point one nine zero four five (Version ten point zero point one nine zero "
+         "four five); firmware one point zero point two b, section four point two point one a; version two point three "
+         "point one and the first of february twenty twenty four."},
+        {"Open 443/tcp and 53/UDP; 16 GB DDR5-5600 and LPDDR5X-8533.",
+         "Open four hundred and forty three slash T C P and fifty three slash U D P; sixteen gigabytes DDR five five "
+         "thousand six hundred and LPDDR five X eight thousand five hundred and thirty three."},
+        {"Sensor: 1/1.56\u2033, a 1/2.3\" sensor, a 1/1.3-inch sensor; the ratio 1/1.5 and a 1/2 cup.",
+         "Sensor: one over one point five six inch, a one over two point three inch sensor, a one over one point three "
+         "inch sensor; the ratio one over one point five and a one half cup."},
     });
 }
 
@@ -760,7 +772,7 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "one thousand eight hundred and fifty dollars per month plus utilities."},
         {"Call Jane at 555.123.4567 x12 or (555) 123-4567 x204; use x10 zoom. Model no. XR-500; he said no. Then left.",
          "Call Jane at five five five, one two three, four five six seven extension twelve or five five five, one two "
-         "three, four five six seven extension two zero four; use times ten zoom. Model number XR-five hundred; he "
+         "three, four five six seven extension two zero four; use times ten zoom. Model number X R five zero zero; he "
          "said no. Then left."},
         {"Arsenal beat Spurs 3\u20131 on Sun. We meet on Sun. at 5; The Sun. prints it. We met on Wed. We left "
          "Wed. Jan. 5.",
@@ -944,7 +956,8 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Regulation (EU) twenty sixteen slash six hundred and seventy nine, Regulation (EC) No nineteen oh seven "
          "slash two thousand six and Directive two thousand nine slash forty eight slash EC apply."},
         {"See doi:10.1000/182.", "See D O I one zero dot one thousand slash one eight two."},
-        {"Install version 3.10.12 now; the Rev. I think so; Rev. W Awdry wrote it.", "Install version three point ten point twelve now; the Reverend I think so; Reverend W Awdry wrote it."},
+        {"Install version 3.10.12 now; the Rev. I think so; Rev. W Awdry wrote it.",
+         "Install version three point ten point twelve now; the Reverend I think so; Reverend W Awdry wrote it."},
         {"Drawing A-101 Rev. C, Rev. 2 and Rev. A1; Rev. Smith and Rev. J. Smith spoke; see Rev. 21:4.",
          "Drawing A one oh one revision C, revision two and revision A one; Reverend Smith and Reverend J. Smith "
          "spoke; "
@@ -1006,8 +1019,8 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Fined one thousand two hundred pounds under section five of the Act; see paragraph twelve and schedule two. "
          "Leeds train, platform four, departs fourteen thirty two, arrives sixteen forty seven."},
         {"Your order no. 10234-556 and ref: 123-456; see Nos. 1-3.",
-         "Your order number one zero two three four dash five hundred and fifty six and ref: one hundred and twenty "
-         "three dash four hundred and fifty six; see numbers one to three."},
+         "Your order number one zero two three four dash five five six and ref: one two three dash four five six; "
+         "see numbers one to three."},
         {"Meeting rm 4B, 2nd flr; Rm 101 on the 3rd flr at noon.",
          "Meeting room four B, second floor; room one hundred and one on the third floor at noon."},
         {"The M1 is shut between J15 and J16, the M6 J4-J5 too. J15 is a name.",
@@ -1153,6 +1166,10 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Dec \u221205\u00B0 23\u2032 28\u2033; an angle of 45\u00B0 30\u2032; at 1\u00B0 N.",
          "Dec minus five degrees twenty three minutes twenty eight seconds; an angle of forty five degrees thirty "
          "minutes; at one degree north."},
+        // A measure after at is no clock time with a point; a clock time stays one.
+        {"Mars is at 1.52 AU, the drive at 3.20 GHz; meet at 10.30 or at 3.20 pm.",
+         "Mars is at one point five two AU, the drive at three point two zero gigahertz; meet at ten thirty or at "
+         "three twenty PM."},
         {"He is 5\u2032 11\u2033 tall, she is 5' 1\" and the door 6' high.",
          "He is five feet eleven inches tall, she is five feet one inch and the door six feet high."},
         // A unit's point before the next amount ends no sentence; after kilometers it does.
@@ -1225,6 +1242,18 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "Cut one quarter inch thick, three quarters inch wide and five quarters inches long."},
         {"Top 10! - the list and Top 10! - 5 tips; 5! = 120.",
          "Top ten! - the list and Top ten! - five tips; five factorial equals one hundred and twenty."},
+        // A code after the word that names it: spelled, its digits one by one (a year whole), a group
+        // of digits alone with its dash said; a sort code's pairs and a range stay.
+        {"Booking ref. HTL-8842-KX; your reference is ABC-1234; Ref: 123-456; INV-2024-0012; sort code 12-34-56.",
+         "Booking ref. H T L eight eight four two K X; your reference is A B C one two three four; Ref: one two three "
+         "dash four five six; I N V twenty twenty four zero zero one two; sort code twelve thirty four fifty six."},
+        {"Model no. XR-500/B; the F-16 jet and COVID-19; the number 100-200; Phone number: 555-1234.",
+         "Model number X R five zero zero B; the F-sixteen jet and COVID-nineteen; the number one hundred to two "
+         "hundred; Phone number: five five five, one two three four."},
+        // A count of a unit times an amount.
+        {"Pay: 37.5 hrs \u00D7 \u00A314.20; 3 nights \u00D7 \u20AC129; 3 \u00D7 \u00A34.99.",
+         "Pay: thirty seven point five hours times fourteen pounds twenty pence; three nights times one hundred and "
+         "twenty nine euros; three times four pounds ninety nine pence."},
     });
 }
 

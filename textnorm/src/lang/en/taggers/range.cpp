@@ -61,13 +61,15 @@ bool after_version_word(std::u32string_view chars, size_t start) {
 
 // The lengths of three groups of one to three digits joined by single points at `start`,
 // or two after the word version, none when they do not stand there. Four groups are an
-// IP address, and a last group of four digits makes a date.
+// IP address, and a last group of four digits makes a date; one of five or six digits is a
+// build's number ("10.0.19045").
 std::vector<size_t> dotted_groups(std::u32string_view chars, size_t start) {
     std::vector<size_t> groups;
     size_t p = start;
     while (true) {
         const size_t end = common::digit_run_end(chars, p);
-        if (end == p || end - p > 3 || groups.size() == 4) {
+        const bool build = groups.size() == 2 && end - p >= 5 && end - p <= 6;
+        if (end == p || (end - p > 3 && !build) || groups.size() == 4) {
             return {};
         }
         groups.push_back(end - p);
@@ -398,7 +400,13 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         size_t p = start;
         for (size_t length : groups) {
             const lazy::Restore guard(false, lazy::NO_TARGET, 0);
-            const auto n = cardinal::graph_with_and_best(slice(chars, p, p + length));
+            const std::string digits(slice(chars, p, p + length));
+            std::optional<std::pair<std::string, int64_t>> n;
+            if (length < 5) {
+                n = cardinal::graph_with_and_best(digits);
+            } else if (std::optional<std::string> one_by_one = cardinal::single_digits(digits)) {
+                n.emplace(std::move(*one_by_one), 0);  // a build's number digit by digit
+            }
             if (!n) {
                 words.clear();
                 break;
@@ -407,8 +415,12 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
             weight += n->second;
             p += length + 1;
         }
+        // "1.0.2b": a release's letter after its last number.
+        const size_t last = p - 1;
+        const bool letter = groups.size() == 3 && last < chars.size() && chars[last] >= U'a' && chars[last] <= U'z' &&
+                            (last + 1 == chars.size() || !is_ascii_letter(chars[last + 1]));
         if (!words.empty()) {
-            add(words, p - 1, weight);
+            add(letter ? words + " " + static_cast<char>(chars[last]) : words, letter ? last + 1 : last, weight);
         }
     }
 
