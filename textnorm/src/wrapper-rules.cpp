@@ -773,6 +773,17 @@ Rewrite en_colon_pairs(std::string_view text) {
             changed = true;
             continue;
         }
+        // "won in 27:34", "10K 50:42": minutes and seconds, where the lead is no clock's hour.
+        const bool no_hour = lead_end == lead + 2 && two_digit_value(c, lead) >= 25;
+        if (no_hour && second_len == 2 && sixty_part(c, lead_end + 1) && !clock && ends_free_number(c, second_end) &&
+            c.compare(second_end, 1, U":") != 0) {
+            out += " min ";
+            append_count(out, c, lead_end + 1, second_end);
+            out += " s";
+            i = second_end - 1;
+            changed = true;
+            continue;
+        }
         // A ratio, score or scale ("16:9", "3:1", "1:100", "1:25,000"): a clock writes two digits of
         // minutes.
         size_t grouped_end = second_len > 0 && second_len <= 3 ? second_end : lead_end;
@@ -1064,6 +1075,19 @@ size_t code_after_number_sign(const std::u32string & c, size_t k) {
     const size_t glued_end = e > k && e - k <= 3 ? short_run_end(c, e, 12) : e;
     bool digits = glued_end >= e + 3;
     e = digits ? glued_end : e;
+    // ("#A7K-2291": capitals and digits mixed in a first group before a dash.)
+    if (!digits) {
+        size_t mixed_end = k;
+        bool mixed_digits = false;
+        for (; mixed_end < c.size() && (is_ascii_capital(c[mixed_end]) || is_ascii_digit(c[mixed_end])); ++mixed_end) {
+            mixed_digits = mixed_digits || is_ascii_digit(c[mixed_end]);
+        }
+        if (mixed_digits && mixed_end > k + 1 && mixed_end <= k + 8 && is_ascii_capital(c[k]) &&
+            c.compare(mixed_end, 1, U"-") == 0 && word_at(c, mixed_end + 1)) {
+            e = mixed_end;
+            digits = true;
+        }
+    }
     // ("A-10492": one capital before a group of three digits or more.)
     const bool lone_capital = e == k + 1 && c.compare(e, 1, U"-") == 0 && short_run_end(c, e + 1, 12) >= e + 4;
     while ((e - k >= 2 || lone_capital) && e + 1 < c.size() && text::among(U"-/", c[e]) &&
@@ -4735,9 +4759,9 @@ Rewrite en_grid_references(std::string_view text) {
 // Whether a word that names a code stands before k, where the code starts: "Booking reference:
 // ABC-1234", "Order no. 12345-678", "your reference is AB-12".
 bool code_named_before(const std::u32string & c, size_t k) {
-    static constexpr std::u32string_view NAMES[] = {U"reference", U"ref",      U"booking", U"confirmation",
-                                                    U"order",     U"ticket",   U"code",    U"locator",
-                                                    U"invoice",   U"tracking", U"voucher", U"no"};
+    static constexpr std::u32string_view NAMES[] = {
+        U"reference", U"ref",     U"booking",  U"confirmation", U"order",       U"ticket", U"code",
+        U"locator",   U"invoice", U"tracking", U"voucher",      U"reservation", U"no"};
     if (k < 3 || c[k - 1] != ' ') {
         return false;
     }
@@ -4751,24 +4775,22 @@ bool code_named_before(const std::u32string & c, size_t k) {
     return listed_in_either_case(NAMES, std::u32string(word)) && (point || (word != U"no" && word != U"No"));
 }
 
-// The end of a code at k of groups of capitals or of digits joined by dashes, with a group of
-// capitals or six digits or more, not all in pairs ("ABC-1234", "12345-678", not a sort code's
-// "12-34-56"); 0 where none stands. `capitals` tells whether a group of capitals stands in it.
+// The end of a code at k of groups of capitals and digits joined by dashes, with a capital or
+// six digits or more, not all in pairs of digits ("ABC-1234", "A7K-2291", "12345-678", not a
+// sort code's "12-34-56"); 0 where none stands. `capitals` tells whether a capital stands in it.
 size_t grouped_code_end(const std::u32string & c, size_t k, bool & capitals) {
     size_t e = k, joints = 0, digits = 0;
     bool pairs = true;
     capitals = false;
     while (true) {
-        const size_t group = e;
-        const bool group_digits = ascii_digit_at(c, e);
-        while (e < c.size() && (group_digits ? is_ascii_digit(c[e]) : is_ascii_capital(c[e]))) {
-            ++e;
+        const size_t group = e, digits_before = digits;
+        for (; e < c.size() && (is_ascii_capital(c[e]) || is_ascii_digit(c[e])); ++e) {
+            digits += is_ascii_digit(c[e]) ? 1 : 0;
         }
         if (e == group) {
             return 0;
         }
-        digits += group_digits ? e - group : 0;
-        capitals = capitals || !group_digits;
+        capitals = capitals || digits - digits_before < e - group;
         pairs = pairs && e - group == 2;
         if (e + 1 < c.size() && c[e] == '-' && (is_ascii_capital(c[e + 1]) || ascii_digit_at(c, e + 1))) {
             ++joints;

@@ -118,7 +118,7 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "five percent minus three."},
         // Minutes past a day's hours read as a clock's.
         {"I ran a 5K in 25:30, not 1:25:30.",
-         "I ran a five K in twenty five thirty, not one hour twenty five minutes and thirty seconds."},
+         "I ran a five K in twenty five minutes thirty seconds, not one hour twenty five minutes and thirty seconds."},
         {"Revenue rose in Q1/2026 and H2/2025.",
          "Revenue rose in Q one twenty twenty six and H two twenty twenty five."},
         {"Sales +12% YoY, 8.2% QoQ at a P/E of 25.",

@@ -1166,6 +1166,11 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Dec \u221205\u00B0 23\u2032 28\u2033; an angle of 45\u00B0 30\u2032; at 1\u00B0 N.",
          "Dec minus five degrees twenty three minutes twenty eight seconds; an angle of forty five degrees thirty "
          "minutes; at one degree north."},
+        // A race's minutes and seconds where the lead is no clock's hour; a clock time and a verse stay.
+        {"Kiprop 27:34, 10K 50:42, Time: 59:59; at 23:59, open 24:00, Matthew 28:19.",
+         "Kiprop twenty seven minutes thirty four seconds, ten K fifty minutes forty two seconds, Time: fifty nine "
+         "minutes fifty nine seconds; at twenty three fifty nine, open twenty four hundred, Matthew twenty eight "
+         "nineteen."},
         // A measure after at is no clock time with a point; a clock time stays one.
         {"Mars is at 1.52 AU, the drive at 3.20 GHz; meet at 10.30 or at 3.20 pm.",
          "Mars is at one point five two AU, the drive at three point two zero gigahertz; meet at ten thirty or at "
@@ -1250,6 +1255,9 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Model no. XR-500/B; the F-16 jet and COVID-19; the number 100-200; Phone number: 555-1234.",
          "Model number X R five zero zero B; the F-sixteen jet and COVID-nineteen; the number one hundred to two "
          "hundred; Phone number: five five five, one two three four."},
+        {"Reservation #A7K-2291 and reservation A7K-2291; #G7, #B2B and #COVID19.",
+         "Reservation number A seven K two two nine one and reservation A seven K two two nine one; hash G seven, hash "
+         "B two B and hash COVID nineteen."},
         // A count of a unit times an amount.
         {"Pay: 37.5 hrs \u00D7 \u00A314.20; 3 nights \u00D7 \u20AC129; 3 \u00D7 \u00A34.99.",
          "Pay: thirty seven point five hours times fourteen pounds twenty pence; three nights times one hundred and "
