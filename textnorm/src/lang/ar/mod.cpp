@@ -384,11 +384,13 @@ std::optional<std::u32string> minutes_and_seconds(std::u32string_view chars) {
 }
 
 // "بفارق +0:42", "بفارق 1:12": a gap behind the leader in minutes and seconds; "بزمن 4:32:15":
-// a time taken in hours, minutes and seconds. Written with the units' words ("42 ثانية").
+// a time taken in hours, minutes and seconds, "زمنًا قدره 27:34" in minutes and seconds, the
+// seconds' fraction with them ("زمن 1:02:03.4"). Written with the units' words ("42 ثانية").
 std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
     // ("مدته 4:32": a track's or a clip's length, the same way.)
     static constexpr std::u32string_view GAP[] = {U"بفارق", U"فارق", U"وبفارق", U"مدته", U"مدتها", U"ومدته", U"ومدتها"};
     static constexpr std::u32string_view TAKEN[] = {U"بزمن", U"زمن", U"الزمن", U"مدة", U"لمدة", U"خلال"};
+    static constexpr std::u32string_view TIMED[] = {U"بزمن", U"وبزمن", U"زمن", U"وزمن", U"زمنًا", U"الزمن", U"قدره"};
     const auto word_before = [&](size_t k, const auto & words) {
         return std::any_of(std::begin(words), std::end(words), [&](std::u32string_view word) {
             return k > word.size() && chars[k - 1] == ' ' && chars.substr(k - 1 - word.size(), word.size()) == word &&
@@ -407,10 +409,14 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
         const size_t lead_end = digit(lead) ? (digit(lead + 1) ? lead + 2 : lead + 1) : lead;
         const bool parts = lead_end > lead && !digit(lead_end) && sixty(lead_end);
         const bool hours = parts && sixty(lead_end + 3);
-        const size_t end = hours ? lead_end + 6 : lead_end + 3;
+        const size_t seconds_end = hours ? lead_end + 6 : lead_end + 3;
+        const bool fraction = seconds_end + 1 < chars.size() && chars[seconds_end] == '.' && digit(seconds_end + 1);
+        const size_t end = fraction ? common::digit_run_end(chars, seconds_end + 1) : seconds_end;
         const bool gap = parts && word_before(i, GAP);
-        const bool taken = hours && chars[i] != '+' && word_before(i, TAKEN);
-        if (!(gap || taken) || digit(end) || (end < chars.size() && chars[end] == ':') ||
+        const bool taken = parts && chars[i] != '+' && (hours ? word_before(i, TAKEN) : word_before(i, TIMED));
+        // (A race time's comma fraction, "1:23,45", is read as one.)
+        const bool comma_fraction = end + 1 < chars.size() && chars[end] == ',' && digit(end + 1);
+        if (!(gap || taken) || digit(end) || (end < chars.size() && chars[end] == ':') || comma_fraction ||
             !char_util::right_edge(chars, end)) {
             out.push_back(chars[i]);
             continue;
@@ -435,7 +441,14 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
             }
             words.append(words.empty() ? U"" : U" و").append(chars.substr(from, part.to - from)).append(part.unit);
         }
-        if (words.empty()) {
+        // (The seconds' fraction after them, as a race time's: وخمسة وعشرون من مئة.)
+        static constexpr std::u32string_view SCALES[] = {U" من عشرة", U" من مئة", U" من ألف"};
+        if (fraction && !words.empty() && end - seconds_end <= 4) {
+            const bool no_seconds = chars.substr(seconds_end - 2, 2) == U"00";
+            words.append(U" و").append(chars.substr(seconds_end + 1, end - seconds_end - 1));
+            words.append(SCALES[end - seconds_end - 2]).append(no_seconds ? U" ثانية" : U"");
+        }
+        if (words.empty() || (fraction && end - seconds_end > 4)) {
             out.push_back(chars[i]);
             continue;
         }
@@ -765,6 +778,33 @@ std::optional<std::u32string> seat_letters(std::u32string_view chars) {
         out.append(latin ? text::decode_utf8(serial::spell_alpha_seg(std::string(1, static_cast<char>(letter))))
                          : std::u32string(arabic));
         i = at;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "الرحلة SV 1234": a flight's airline and number as one code, "SV1234" إس في واحد اثنان ثلاثة أربعة.
+std::optional<std::u32string> flight_codes(std::u32string_view chars) {
+    static constexpr std::u32string_view FLIGHT[] = {U"رحلة", U"الرحلة", U"رحلتك", U"للرحلة", U"برحلة", U"ورحلة"};
+    const auto code_char = [&](size_t k) {
+        return k < chars.size() && ((chars[k] >= 'A' && chars[k] <= 'Z') || common::is_ascii_digit(chars[k]));
+    };
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        out.push_back(chars[i]);
+        const std::u32string_view word = word_ending_before(chars, i + 1);
+        const bool airline = chars[i] == ' ' && code_char(i + 1) && code_char(i + 2) &&
+                             (!common::is_ascii_digit(chars[i + 1]) || !common::is_ascii_digit(chars[i + 2])) &&
+                             char_util::char_at(chars, i + 3) == ' ' &&
+                             common::is_ascii_digit(char_util::char_at(chars, i + 4));
+        const size_t number_end = airline ? common::digit_run_end(chars, i + 4) : 0;
+        if (!airline || number_end > i + 8 || !char_util::right_edge(chars, number_end) ||
+            std::find(std::begin(FLIGHT), std::end(FLIGHT), word) == std::end(FLIGHT)) {
+            continue;
+        }
+        out.append(chars.substr(i + 1, 2)).append(chars.substr(i + 4, number_end - i - 4));
+        i = number_end - 1;
         changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
@@ -1286,6 +1326,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          between_ranges,
          hour_range_day_parts,
          seat_letters,
+         flight_codes,
          hijri_numeric_dates,
          lettered_numbers,
          signs_after_words,
