@@ -7075,6 +7075,32 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         }
         return i;
     }
+    // "seats 23A-23C", "rows 12A-12F": a range of seats.
+    if (c[i] == '-' && i >= 2 && is_ascii_capital(c[i - 1]) && ascii_digit_at(c, i - 2)) {
+        size_t first = i - 1;
+        while (first > 0 && ascii_digit_at(c, first - 1)) {
+            --first;
+        }
+        const size_t number_end = short_run_end(c, i + 1, 3);
+        const bool seat_after = number_end > i + 1 && number_end < c.size() && is_ascii_capital(c[number_end]) &&
+                                !word_at(c, number_end + 1);
+        const bool seats = first > 1 && c[first - 1] == ' ' &&
+                           (word_before_is(c, first - 1, U"seats") || word_before_is(c, first - 1, U"Seats") ||
+                            word_before_is(c, first - 1, U"rows") || word_before_is(c, first - 1, U"Rows"));
+        if (seat_after && seats) {
+            // (The last seat's letter apart, so that "23C" is no temperature.)
+            out += " to " + text::encode_utf8(std::u32string_view(c.data() + i + 1, number_end - i - 1)) + " ";
+            return number_end;
+        }
+    }
+    // "Comet C/2023 A3", "P/2019 LD2": a comet's kind, its year and its letters apart.
+    if (text::among(U"CPDX", c[i]) && starts_word(c, i) && c.compare(i + 1, 1, U"/") == 0 &&
+        short_run_end(c, i + 2, 4) == i + 6 && (c.compare(i + 2, 2, U"19") == 0 || c.compare(i + 2, 2, U"20") == 0) &&
+        c.compare(i + 6, 1, U" ") == 0 && i + 7 < c.size() && is_ascii_capital(c[i + 7])) {
+        out.push_back(static_cast<char>(c[i]));
+        out.push_back(' ');
+        return i + 2;
+    }
     // "DDR5-5600", "LPDDR5X-8533": a memory's kind and its speed apart.
     if (c[i] == '-' && i >= 4 && short_run_end(c, i + 1, 4) == i + 5 && !word_at(c, i + 5)) {
         const size_t kind_end = c[i - 1] == 'X' ? i - 1 : i;

@@ -1166,6 +1166,10 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Dec \u221205\u00B0 23\u2032 28\u2033; an angle of 45\u00B0 30\u2032; at 1\u00B0 N.",
          "Dec minus five degrees twenty three minutes twenty eight seconds; an angle of forty five degrees thirty "
          "minutes; at one degree north."},
+        // A comet's kind, year and letters apart; a range of seats, the last seat no temperature.
+        {"Comet C/2023 A3 and P/2019 LD2; seats 23A-23C, rows 12A-12F; Model 12A-34B.",
+         "Comet C twenty twenty three A three and P twenty nineteen LD two; seats twenty three A to twenty three C, "
+         "rows twelve A to twelve F; Model twelve A-thirty four B."},
         // A race's minutes and seconds where the lead is no clock's hour; a clock time and a verse stay.
         {"Kiprop 27:34, 10K 50:42, Time: 59:59; at 23:59, open 24:00, Matthew 28:19.",
          "Kiprop twenty seven minutes thirty four seconds, ten K fifty minutes forty two seconds, Time: fifty nine "
