@@ -7075,6 +7075,12 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         }
         return i;
     }
+    // "RA 02h 31m 49s": an hour led by its zero before minutes (the minutes may be so led already).
+    if (c[i] == '0' && starts_free_number(c, i) && ascii_digit_at(c, i + 1) && c.compare(i + 2, 2, U"h ") == 0 &&
+        ascii_digit_at(c, i + 4) &&
+        (c.compare(i + 5, 1, U"m") == 0 || (ascii_digit_at(c, i + 5) && c.compare(i + 6, 1, U"m") == 0))) {
+        return i + 1;
+    }
     // "seats 23A-23C", "rows 12A-12F": a range of seats.
     if (c[i] == '-' && i >= 2 && is_ascii_capital(c[i - 1]) && ascii_digit_at(c, i - 2)) {
         size_t first = i - 1;

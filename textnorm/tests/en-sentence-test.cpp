@@ -1166,6 +1166,10 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Dec \u221205\u00B0 23\u2032 28\u2033; an angle of 45\u00B0 30\u2032; at 1\u00B0 N.",
          "Dec minus five degrees twenty three minutes twenty eight seconds; an angle of forty five degrees thirty "
          "minutes; at one degree north."},
+        // A right ascension's hour led by its zero.
+        {"RA 02h 31m 49s, 05h 30m; 2h 05m 09s.",
+         "RA two hours thirty one minutes forty nine seconds, five hours thirty minutes; two hours five minutes nine "
+         "seconds."},
         // A comet's kind, year and letters apart; a range of seats, the last seat no temperature.
         {"Comet C/2023 A3 and P/2019 LD2; seats 23A-23C, rows 12A-12F; Model 12A-34B.",
          "Comet C twenty twenty three A three and P twenty nineteen LD two; seats twenty three A to twenty three C, "
