@@ -7075,6 +7075,38 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         }
         return i;
     }
+    // "6.1.0-18-amd64", "1.2.3-4": a package's version of three numbers and its revision, the
+    // dashes said (not a range of its last number); "1.2.3-1.2.5" a range of two.
+    const bool after_v = i > 0 && c[i - 1] == 'v' && starts_word(c, i - 1);
+    if (ascii_digit_at(c, i) && (starts_free_number(c, i) || after_v)) {
+        size_t end = i, points = 0;
+        for (size_t group = short_run_end(c, i, 3); group > end; group = short_run_end(c, end, 3)) {
+            end = group;
+            if (end + 1 >= c.size() || c[end] != '.' || !ascii_digit_at(c, end + 1) || points == 2) {
+                break;
+            }
+            ++points;
+            ++end;
+        }
+        if (points == 2 && end < c.size() && c[end] == '-' && ascii_digit_at(c, end - 1) && word_at(c, end + 1)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+            const size_t next_end = short_run_end(c, end + 1, 3);
+            if (next_end > end + 1 && next_end + 1 < c.size() && c[next_end] == '.' &&
+                ascii_digit_at(c, next_end + 1)) {
+                out += " to ";
+                return end + 1;
+            }
+            while (end + 1 < c.size() && c[end] == '-' && (is_ascii_letter(c[end + 1]) || ascii_digit_at(c, end + 1))) {
+                size_t part_end = end + 1;
+                while (part_end < c.size() && (is_ascii_letter(c[part_end]) || ascii_digit_at(c, part_end))) {
+                    ++part_end;
+                }
+                out += " dash " + text::encode_utf8(std::u32string_view(c.data() + end + 1, part_end - end - 1));
+                end = part_end;
+            }
+            return end;
+        }
+    }
     // "RA 02h 31m 49s": an hour led by its zero before minutes (the minutes may be so led already).
     if (c[i] == '0' && starts_free_number(c, i) && ascii_digit_at(c, i + 1) && c.compare(i + 2, 2, U"h ") == 0 &&
         ascii_digit_at(c, i + 4) &&

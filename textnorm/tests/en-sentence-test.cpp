@@ -409,6 +409,10 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
          "Update to version ten point zero point one nine zero four five (Version ten point zero point one nine zero "
          "four five); firmware one point zero point two b, section four point two point one a; version two point three "
          "point one and the first of february twenty twenty four."},
+        {"Kernel 6.1.0-18-amd64, v6.1.0-18 and 1.2.3-4; sections 1.2.3-1.2.5; 3.0.0-rc1.",
+         "Kernel six point one point zero dash eighteen dash amd sixty four, version six point one point zero dash "
+         "eighteen and one point two point three dash four; sections one point two point three to one point two point "
+         "five; three point zero point zero rc one."},
         {"Open 443/tcp and 53/UDP; 16 GB DDR5-5600 and LPDDR5X-8533.",
          "Open four hundred and forty three slash T C P and fifty three slash U D P; sixteen gigabytes DDR five five "
          "thousand six hundred and LPDDR five X eight thousand five hundred and thirty three."},
