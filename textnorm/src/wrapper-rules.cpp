@@ -4646,11 +4646,11 @@ Rewrite en_chess_moves(std::string_view text) {
 }
 
 Rewrite en_tax_codes(std::string_view text) {
-    if (text.find("ax code") == std::string_view::npos) {
+    if (text.find("ax code") == std::string_view::npos && text.find("mergency code") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "tax code 1257L", "Tax code: 1257L W1", "my tax code is K475": a British tax code's number in pairs
-    // and its letters one by one, not litres.
+    // "tax code 1257L", "Tax code: 1257L W1", "my tax code is K475", "emergency code 1257L W1/M1": a
+    // British tax code's number in pairs and its letters one by one, not litres.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!starts_word(c, i) || i < 5) {
             return i;
@@ -4663,7 +4663,8 @@ Rewrite en_tax_codes(std::string_view text) {
             --k;
         }
         if (!(k >= 8 && (c[k] == ' ' || c[k] == ':') && word_before_is(c, k, U"code") &&
-              word_before_is(c, k - 5, U"tax"))) {
+              (word_before_is(c, k - 5, U"tax") || word_before_is(c, k - 5, U"emergency") ||
+               word_before_is(c, k - 5, U"Emergency")))) {
             return i;
         }
         const size_t prefix = i < c.size() && (c[i] == 'K' || c[i] == 'S' || c[i] == 'C') && ascii_digit_at(c, i + 1);

@@ -261,6 +261,10 @@ TEST(EnglishSentences, EverydayShapes) {
          "My tax code is twelve fifty seven L, tax code K four seventy five; add fifty seven liters; he earns three "
          "hundred thousand pounds a week, fifty dollars an hour; in the forty five plus second minute; S O two at "
          "seventy five parts per billion, O three high."},
+        {"Emergency code 1257L W1/M1; Tax code: 1257L; add 12 57 L of water.",
+         "Emergency code twelve fifty seven L W one slash M one; Tax code: twelve fifty seven L; add twelve fifty "
+         "seven "
+         "liters of water."},
         {"Wi-Fi 6E at 2.4/5/6 GHz; runs on 12/24 V or 12/24/48 V; a 1/16 W resistor; on 12/24 we rest; 2.3 MiB.",
          "Wi-Fi six E at two point four, five or six gigahertz; runs on twelve or twenty four volts or twelve, twenty "
          "four or forty eight volts; a one sixteenth watt resistor; on december twenty fourth we rest; two point three "

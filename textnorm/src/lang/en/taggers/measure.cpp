@@ -229,8 +229,12 @@ std::string card_name(std::u32string_view chars, const CardR & card) {
 }
 
 // Whether the two digits at t close a tax code's number, as it is read in pairs after its words:
-// "tax code 12 57 L", "tax code is 12 57 L", "Tax code: 12 57 L".
+// "tax code 12 57 L", "tax code is 12 57 L", "Tax code: 12 57 L", "emergency code 12 57 L".
 bool tax_code_pair(std::u32string_view chars, size_t t) {
+    const auto code_kind_before = [&](size_t k) {
+        return common::word_before_either_case(chars, k, U"tax") ||
+               common::word_before_either_case(chars, k, U"emergency");
+    };
     if (!(t >= 3 && chars[t - 1] == U' ' && is_ascii_digit(chars[t - 2]))) {
         return false;
     }
@@ -240,10 +244,9 @@ bool tax_code_pair(std::u32string_view chars, size_t t) {
     }
     const size_t after = common::word_before(chars, k, U"is") ? k - 3 : k;
     if (after >= 6 && chars.substr(after - 2, 2) == U": ") {  // "Tax code: "
-        return chars.substr(after - 6, 4) == U"code" && common::word_before_either_case(chars, after - 6, U"tax");
+        return chars.substr(after - 6, 4) == U"code" && code_kind_before(after - 6);
     }
-    return common::word_before_either_case(chars, after, U"code") && after >= 5 &&
-           common::word_before_either_case(chars, after - 5, U"tax");
+    return common::word_before_either_case(chars, after, U"code") && after >= 5 && code_kind_before(after - 5);
 }
 
 // One part of a second past a sixteenth, as a shutter's speed is written: "1/250 s".
