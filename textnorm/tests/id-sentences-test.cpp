@@ -408,6 +408,8 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Rp1.234.567.890.123",
          "satu triliun dua ratus tiga puluh empat miliar lima ratus enam puluh tujuh juta delapan "
          "ratus sembilan puluh ribu seratus dua puluh tiga rupiah"},
+        {"Aset bank mencapai Rp1.250.000.000.000.000.",
+         "Aset bank mencapai satu kuadriliun dua ratus lima puluh triliun rupiah."},
         {"Nilai A+ dan B+.", "Nilai A plus dan B plus."},
         // Page and section signs at the start of a sentence and doubled.
         {"Hlm. 12–15 dan Hal. 5.", "halaman dua belas sampai lima belas dan halaman lima."},

@@ -358,6 +358,8 @@ TEST(MsSentences, OtherForms) {
         {"1,234,567,890,123",
          "satu trilion dua ratus tiga puluh empat bilion lima ratus enam puluh tujuh juta lapan "
          "ratus sembilan puluh ribu seratus dua puluh tiga"},
+        {"Nilai dagangan RM1,250,000,000,000,000 setahun.",
+         "Nilai dagangan satu kuadrilion dua ratus lima puluh trilion ringgit setahun."},
         // Titles, page and section signs at the start of a sentence and doubled.
         {"Tn. Hj. Ahmad hadir.", "tuan haji Ahmad hadir."},
         {"Hlm. 12 dan §§ 3–7.", "halaman dua belas dan seksyen tiga sampai tujuh."},

@@ -194,6 +194,8 @@ TEST(TlSentences, GroupedThousands) {
          "Konsumo: dalawampu't limang kubikong metro ngayong buwan, labingwalong kubikong metro noon."},
         {"May 12,345 na kaso.", "May labindalawang libo tatlong daan at apatnapu't lima na kaso."},
         {"Gumastos ng ₱1,500,000.", "Gumastos ng isang milyon limang daang libong piso."},
+        {"Umabot sa ₱1,250,000,000,000,000 ang utang.",
+         "Umabot sa isang kuwadrilyon dalawang daan at limampung trilyong piso ang utang."},
         {"Ang layo ay 1,500 km.", "Ang layo ay isang libo limang daang kilometro."},
         {"Kung x ≠ 0 at a ≠ b.", "Kung x hindi katumbas ng wala at a hindi katumbas ng b."},
         // A map scale, its thousands in commas, points or blanks.
