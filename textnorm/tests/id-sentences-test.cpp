@@ -294,6 +294,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // A race time with its hundredths.
         {"Catatan 1:23,45 dan 0:58,12.",
          "Catatan satu menit dua puluh tiga koma empat lima detik dan lima puluh delapan koma satu dua detik."},
+        // Hours, minutes and seconds taken; a clock time with seconds after pukul stays one.
+        {"Pelari 1023 finis dalam 2:08:35, split 1:02:03,4; pukul 9:30:15 pagi.",
+         "Pelari seribu dua puluh tiga finis dalam dua jam delapan menit tiga puluh lima detik, split satu jam dua "
+         "menit tiga koma empat detik; pukul sembilan lewat tiga puluh menit lima belas detik pagi."},
         {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
          "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
         // Kilometres written with a capital, after a number and before one.

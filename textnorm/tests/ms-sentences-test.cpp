@@ -118,6 +118,10 @@ TEST(MsSentences, DatesAndTimes) {
         {"Tiba jam 7 tadi.", "Tiba jam tujuh tadi."},
         {"Pukul 8 malam. Pukul 11.59 malam.", "Pukul lapan malam. Pukul sebelas lima puluh sembilan minit malam."},
         {"Tepat 10:30:15 tadi.", "Tepat pukul sepuluh tiga puluh minit lima belas saat tadi."},
+        {"Dia tamat dalam 2:08:35, rekod 1:02:03.45.",
+         "Dia tamat dalam dua jam lapan minit tiga puluh lima saat, rekod satu jam dua minit tiga perpuluhan empat "
+         "lima "
+         "saat."},
         {"Tepat 10:30:00 tadi.", "Tepat pukul sepuluh tiga puluh minit tadi."},
         {"Buka 8.00-10.00 pagi.", "Buka pukul lapan hingga pukul sepuluh pagi."},
         {"Dibuka 9.00 pagi-5.00 petang.", "Dibuka pukul sembilan pagi hingga pukul lima petang."},

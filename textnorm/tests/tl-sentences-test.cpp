@@ -262,6 +262,9 @@ TEST(TlSentences, DatesAndTimes) {
         {"Bukas mula 8:30–4:30.", "Bukas mula ika-walo at tatlumpung minuto hanggang ika-apat at tatlumpung minuto."},
         {"Mula 9:15 - 10:45.", "Mula ika-siyam at labinlimang minuto hanggang ika-sampu at apatnapu't limang minuto."},
         {"Sa 12:05:09 eksakto.", "Sa ika-labindalawa at limang minuto at siyam na segundo eksakto."},
+        {"Natapos sa 2:08:35 ang una, ang ikalawa sa 2:10:01.5.",
+         "Natapos sa dalawang oras walong minuto tatlumpu't limang segundo ang una, ang ikalawa sa dalawang oras "
+         "sampung minuto isa punto limang segundo."},
         // A chapter and verses after a book of the Bible are no clock time.
         {"Basahin ang Juan 3:16 at Juan 3:16-18.",
          "Basahin ang Juan kabanata tatlo, talata labing-anim at Juan kabanata tatlo, talata labing-anim hanggang "

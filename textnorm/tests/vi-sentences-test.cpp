@@ -197,6 +197,9 @@ TEST(ViSentences, Times) {
         {"Họp lúc 10:30 nhé.", "Họp lúc mười giờ ba mươi phút nhé."},
         {"Họp lúc 10:00 nhé.", "Họp lúc mười giờ nhé."},
         {"Dậy lúc 10:30:15 sáng nay.", "Dậy lúc mười giờ ba mươi phút mười lăm giây sáng nay."},
+        {"Về đích sau 1:02:03.4, người thứ hai 2:05:37,25.",
+         "Về đích sau một giờ hai phút ba phẩy bốn giây, người thứ hai hai giờ năm phút ba mươi bảy phẩy hai năm "
+         "giây."},
         // Minutes past a day's hours are a time taken.
         {"Chạy 10 km hết 52:14.", "Chạy mười ki lô mét hết năm mươi hai phút mười bốn giây."},
         {"Bài 3 dài 4:32, phát lúc 4:32.", "Bài ba dài bốn phút ba mươi hai giây, phát lúc bốn giờ ba mươi hai phút."},

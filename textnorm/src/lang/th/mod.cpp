@@ -2958,14 +2958,57 @@ std::optional<std::u32string> slashes_and_times_said(std::u32string_view chars) 
     return out;
 }
 
+// The text with each time taken of hours, minutes and seconds after ด้วยเวลา or ทำเวลา and a blank
+// ("เข้าเส้นชัยด้วยเวลา 2:08:35") written as its parts above zero before their units' words. Thai
+// words run on, so the word needs no blank before it. Nothing when the text holds none.
+std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"ด้วยเวลา", U"ทำเวลา"};
+    static constexpr std::u32string_view UNITS[] = {U"ชั่วโมง", U"นาที", U"วินาที"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (chars[p - 1] != U' ' || !is_digit(chars[p]) ||
+            std::none_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+                return p > w.size() && chars.substr(p - 1 - w.size(), w.size()) == w;
+            })) {
+            continue;
+        }
+        const std::optional<common::RaceDuration> race = common::race_duration(chars, p, U'0', {}, U"");
+        if (!race) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied));
+        const uint64_t parts[] = {race->hours, race->minutes, race->seconds};
+        for (size_t i = 0; i < 3; ++i) {
+            if (parts[i] > 0) {
+                const std::string n = std::to_string(parts[i]);
+                out->append(n.begin(), n.end()).append(UNITS[i]);
+            }
+        }
+        copied = race->end;
+        p = race->end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
-    // "220 V~" is alternating current; "3.75/4.00" reads ทับ.
+    // "220 V~" is alternating current; "3.75/4.00" reads ทับ; "ด้วยเวลา 2:08:35" and "1:02:03.4" are
+    // times taken.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {slashes_and_times_said, [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }});
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }, hours_taken_said,
+         [](std::u32string_view c) {
+             return common::fractional_hours_taken(c, U'.', {U"ชั่วโมง", U"นาที", U"วินาที"});
+         }});
     if (said) {
         chars = *said;
     }

@@ -114,6 +114,15 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
         out = std::move(shutter);
     }
+    // "natapos sa 2:08:35", "1:02:03.4": a time taken, no clock time.
+    if (std::optional<std::u32string> taken = common::hours_taken_after(
+            out ? *out : chars, {U"natapos sa", U"tinapos sa", U"oras na"}, {U"oras", U"minuto", U"segundo"})) {
+        out = std::move(taken);
+    }
+    if (std::optional<std::u32string> taken =
+            common::fractional_hours_taken(out ? *out : chars, U'.', {U"oras", U"minuto", U"segundo"})) {
+        out = std::move(taken);
+    }
     if (std::optional<std::u32string> minus =
             common::minus_for_equation_dashes(out ? *out : chars, U"ay katumbas ng", U"\u2212")) {
         out = std::move(minus);

@@ -437,7 +437,8 @@ std::optional<std::u32string> pressures(std::u32string_view chars) {
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N"; "230 V~" is
-    // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range.
+    // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range;
+    // "1:02:03.4" is a time taken.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) {
@@ -446,7 +447,10 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          sides_glued, pressures, [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }, common::dashed_number_row,
-         lettered_ranges, fuel_grades});
+         lettered_ranges, fuel_grades,
+         [](std::u32string_view c) {
+             return common::fractional_hours_taken(c, U',', {U"giờ", U"phút", U"giây"});
+         }});
     std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
     return out ? out : sides;
 }
