@@ -197,6 +197,12 @@ TEST(ViSentences, Times) {
         {"Họp lúc 10:30 nhé.", "Họp lúc mười giờ ba mươi phút nhé."},
         {"Họp lúc 10:00 nhé.", "Họp lúc mười giờ nhé."},
         {"Dậy lúc 10:30:15 sáng nay.", "Dậy lúc mười giờ ba mươi phút mười lăm giây sáng nay."},
+        // A K within a code is no thousand; after a price's digits it is.
+        {"Mã đặt phòng HTL8X42K9, phí 25k.", "Mã đặt phòng HTL tám X bốn mươi hai K chín, phí hai mươi lăm nghìn."},
+        // A date with its year first after ngày says the word once.
+        {"Bản 2.3.1 phát hành ngày 2024-03-14, bản vá vào 2024/04/02.",
+         "Bản hai chấm ba chấm một phát hành ngày mười bốn tháng ba năm hai nghìn hai mươi tư, bản vá vào ngày hai "
+         "tháng tư năm hai nghìn hai mươi tư."},
         {"Về đích sau 1:02:03.4, người thứ hai 2:05:37,25.",
          "Về đích sau một giờ hai phút ba phẩy bốn giây, người thứ hai hai giờ năm phút ba mươi bảy phẩy hai năm "
          "giây."},
