@@ -2790,8 +2790,15 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             const bool point_before_number = ends_with(span, ".") && points.size() >= 2 &&
                                              is_thai_letter(points[points.size() - 2]) &&
                                              is_digit(common::char_at(chars, end));
+            // A unit glued to a code's Latin letter or digit before and a digit after is the code's:
+            // X42K9.
+            const bool in_code = position > 0 &&
+                                 (common::is_ascii_letter(chars[position - 1]) || is_digit(chars[position - 1])) &&
+                                 is_digit(common::char_at(chars, end));
             if (!flags.colon && !point_before_number) {
-                measures(span, flags, out, chars, end);
+                if (!in_code) {
+                    measures(span, flags, out, chars, end);
+                }
                 numerals(span, flags, out, end, common::char_at(chars, end),
                          starts_with(span, "ที่") && quantity_at(chars, end));
             }
