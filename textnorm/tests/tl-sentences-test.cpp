@@ -248,6 +248,9 @@ TEST(TlSentences, DatesAndTimes) {
         {"Oras 3:30 na.", "ika-tatlo at tatlumpung minuto na."},
         {"Sa 3.30 n.h. tayo.", "Sa ika-tatlo at tatlumpung minuto ng hapon tayo."},
         {"Kain 12:00 n.t. tayo.", "Kain ika-labindalawa ng tanghali tayo."},
+        // NN and MN mark twelve only.
+        {"Check-out 12:00 NN, sara 12 MN, hindi 11:00 NN.",
+         "Check-out ika-labindalawa ng tanghali, sara ika-labindalawa ng hatinggabi, hindi ika-labing-isa NN."},
         // Minutes past a day's hours are a time taken; before "/km" a pace.
         {"Tinakbo ang 10 km sa 52:14, pace 5:30/km.",
          "Tinakbo ang sampung kilometro sa limampu't dalawang minuto at labing-apat na segundo, pace limang minuto at "
