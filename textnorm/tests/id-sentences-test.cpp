@@ -295,6 +295,7 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Catatan 1:23,45 dan 0:58,12.",
          "Catatan satu menit dua puluh tiga koma empat lima detik dan lima puluh delapan koma satu dua detik."},
         // Hours, minutes and seconds taken; a clock time with seconds after pukul stays one.
+        {"Kipchoge mencatat 2:01:09 di Berlin.", "Kipchoge mencatat dua jam satu menit sembilan detik di Berlin."},
         {"Pelari 1023 finis dalam 2:08:35, split 1:02:03,4; pukul 9:30:15 pagi.",
          "Pelari seribu dua puluh tiga finis dalam dua jam delapan menit tiga puluh lima detik, split satu jam dua "
          "menit tiga koma empat detik; pukul sembilan lewat tiga puluh menit lima belas detik pagi."},
@@ -409,6 +410,10 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"EAN 8991234567890", "EAN delapan sembilan sembilan satu dua tiga empat lima enam tujuh delapan sembilan nol"},
         // Five digits or more after a code's letters are read one by one.
         {"Kode booking TRV-88123, tipe F-16.", "Kode booking TRV delapan delapan satu dua tiga, tipe F enam belas."},
+        // Six digits or more after a booking's word are its code; a count after it stays one.
+        {"Nomor reservasi 7839201456, kode booking 123456, pemesanan 1.250 unit.",
+         "Nomor reservasi tujuh delapan tiga sembilan dua nol satu empat lima enam, kode booking satu dua tiga empat "
+         "lima enam, pemesanan seribu dua ratus lima puluh unit."},
         {"Rp1.234.567.890.123",
          "satu triliun dua ratus tiga puluh empat miliar lima ratus enam puluh tujuh juta delapan "
          "ratus sembilan puluh ribu seratus dua puluh tiga rupiah"},

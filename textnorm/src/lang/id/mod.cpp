@@ -574,7 +574,7 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     if (std::optional<std::u32string> taken =
             common::hours_taken_after(out ? *out : chars,
                                       {U"dengan waktu", U"catatan waktu", U"mencatat waktu", U"mencatatkan waktu",
-                                       U"waktu tempuh", U"dalam", U"finis", U"finish"},
+                                       U"waktu tempuh", U"dalam", U"finis", U"finish", U"mencatat", U"mencatatkan"},
                                       {U"jam", U"menit", U"detik"})) {
         out = std::move(taken);
     }
