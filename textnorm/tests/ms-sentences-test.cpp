@@ -118,6 +118,10 @@ TEST(MsSentences, DatesAndTimes) {
         {"Tiba jam 7 tadi.", "Tiba jam tujuh tadi."},
         {"Pukul 8 malam. Pukul 11.59 malam.", "Pukul lapan malam. Pukul sebelas lima puluh sembilan minit malam."},
         {"Tepat 10:30:15 tadi.", "Tepat pukul sepuluh tiga puluh minit lima belas saat tadi."},
+        {"Kipchoge mencatat 2:01:09, keluar sebelum 12:00 tgh.",
+         "Kipchoge mencatat dua jam satu minit sembilan saat, keluar sebelum pukul dua belas tengah hari."},
+        {"Nombor tempahan 7839201456 untuk 12 bilik.",
+         "Nombor tempahan tujuh lapan tiga sembilan dua kosong satu empat lima enam untuk dua belas bilik."},
         {"Dia tamat dalam 2:08:35, rekod 1:02:03.45.",
          "Dia tamat dalam dua jam lapan minit tiga puluh lima saat, rekod satu jam dua minit tiga perpuluhan empat "
          "lima "

@@ -554,9 +554,9 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
         out = std::move(ranges);
     }
     // "dengan masa 4:32:15": a time taken, no clock time.
-    if (std::optional<std::u32string> taken =
-            common::hours_taken_after(out ? *out : chars, {U"dengan masa", U"catatan masa", U"mencatat masa", U"dalam"},
-                                      {U"jam", U"minit", U"saat"})) {
+    if (std::optional<std::u32string> taken = common::hours_taken_after(
+            out ? *out : chars, {U"dengan masa", U"catatan masa", U"mencatat masa", U"dalam", U"mencatat"},
+            {U"jam", U"minit", U"saat"})) {
         out = std::move(taken);
     }
     // "1:02:03.4": a time taken with a fraction of its seconds.
