@@ -417,6 +417,10 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Rp1.234.567.890.123",
          "satu triliun dua ratus tiga puluh empat miliar lima ratus enam puluh tujuh juta delapan "
          "ratus sembilan puluh ribu seratus dua puluh tiga rupiah"},
+        // A double quote after a number is an inch mark unless it closes a quotation.
+        {"Layar AMOLED 6,7\", TV 55\"; ia berkata \"umur saya 25\" lalu pergi.",
+         "Layar AMOLED enam koma tujuh inci, TV lima puluh lima inci; ia berkata \"umur saya dua puluh lima\" lalu "
+         "pergi."},
         {"Aset bank mencapai Rp1.250.000.000.000.000.",
          "Aset bank mencapai satu kuadriliun dua ratus lima puluh triliun rupiah."},
         {"Nilai A+ dan B+.", "Nilai A plus dan B plus."},

@@ -194,6 +194,10 @@ TEST(TlSentences, GroupedThousands) {
          "Konsumo: dalawampu't limang kubikong metro ngayong buwan, labingwalong kubikong metro noon."},
         {"May 12,345 na kaso.", "May labindalawang libo tatlong daan at apatnapu't lima na kaso."},
         {"Gumastos ng ₱1,500,000.", "Gumastos ng isang milyon limang daang libong piso."},
+        // A double quote after a number is an inch mark unless it closes a quotation.
+        {"Screen na 6.7\" at (55\") TV; sabi niya \"ako ay 25\" at umalis.",
+         "Screen na anim punto pitong pulgada at (limampu't limang pulgada) TV; sabi niya \"ako ay dalawampu't lima\" "
+         "at umalis."},
         {"Umabot sa ₱1,250,000,000,000,000 ang utang.",
          "Umabot sa isang kuwadrilyon dalawang daan at limampung trilyong piso ang utang."},
         {"Ang layo ay 1,500 km.", "Ang layo ay isang libo limang daang kilometro."},

@@ -9476,4 +9476,27 @@ std::optional<std::u32string> fractional_hours_taken(std::u32string_view chars, 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> inch_marks_after_blank(std::u32string_view text) {
+    std::optional<std::u32string> out = inch_marks(text);
+    if (!out) {
+        return out;
+    }
+    bool any = false;
+    size_t run = 0;  // where the number before the current character starts
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c == U'"' && (*out)[i] == U'″') {
+            if (run > 0 && text[run - 1] != U' ' && text[run - 1] != U'(') {
+                (*out)[i] = U'"';
+            } else {
+                any = true;
+            }
+        }
+        if (!(is_ascii_digit(c) || ((c == U'.' || c == U',') && i > run))) {
+            run = i + 1;
+        }
+    }
+    return any ? out : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

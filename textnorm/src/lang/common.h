@@ -3511,4 +3511,9 @@ std::optional<std::u32string> shutter_fractions_as(
 std::optional<std::u32string> fractional_hours_taken(std::u32string_view chars, char32_t mark,
                                                      const std::array<std::u32string_view, 3> & units);
 
+// The text with each inch mark written "″" as inch_marks finds them, but only after a number
+// that a blank, "(" or the start stands before ("Skrin 14\""); the seconds of 3'45" and the
+// inches of 5'11" keep their mark. Nothing when there is none.
+std::optional<std::u32string> inch_marks_after_blank(std::u32string_view text);
+
 }  // namespace talvex_textnorm::lang::common

@@ -527,7 +527,9 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out = common::rewrite_in_turn(chars, std::nullopt, {magnitudes, numbered_laws});
+    // "layar 6,7\"": an inch mark.
+    std::optional<std::u32string> out =
+        common::rewrite_in_turn(chars, std::nullopt, {magnitudes, numbered_laws, common::inch_marks_after_blank});
     // "220 V~" is alternating current; "3,75/4,00" reads per.
     if (std::optional<std::u32string> current = common::rewrite_in_turn(
             out ? *out : chars, std::nullopt,

@@ -109,8 +109,16 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
 }
 
 std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const {
+    // "6.7\" na screen": an inch mark.
+    const std::optional<std::u32string> inches = common::inch_marks_after_blank(chars);
+    if (inches) {
+        chars = *inches;
+    }
     // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
     std::optional<std::u32string> out = common::apertures(chars, U'.', U"");
+    if (!out) {
+        out = inches;
+    }
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
         out = std::move(shutter);
     }
