@@ -780,6 +780,15 @@ std::optional<std::pair<size_t, std::string>> dashed_number(std::u32string_view 
     return std::make_pair(at, words);
 }
 
+// The ASCII digits of `chars` from `from` to `to` as a string.
+std::string ascii_digits(std::u32string_view chars, size_t from, size_t to) {
+    std::string digits;
+    for (size_t i = from; i < to; ++i) {
+        digits += static_cast<char>(chars[i]);
+    }
+    return digits;
+}
+
 // A kilometre post with no number before it, กม. 123 or กม.ที่ 123: กิโลเมตรที่หนึ่งร้อยยี่สิบสาม.
 // Where its number ends and its words.
 std::optional<std::pair<size_t, std::string>> kilometre_post(std::u32string_view chars, size_t start) {
@@ -802,11 +811,7 @@ std::optional<std::pair<size_t, std::string>> kilometre_post(std::u32string_view
         ((after == U'.' || after == U',') && is_digit(common::char_at(chars, end + 1)))) {
         return std::nullopt;
     }
-    std::string digits;
-    for (size_t i = at; i < end; ++i) {
-        digits += static_cast<char>(chars[i]);
-    }
-    return std::make_pair(end, "กิโลเมตรที่" + *number::cardinal(digits));
+    return std::make_pair(end, "กิโลเมตรที่" + *number::cardinal(ascii_digits(chars, at, end)));
 }
 
 // A pace, 5:30/กม. or 5:30 นาที/กม.: ห้านาทีสามสิบวินาทีต่อกิโลเมตร; a race time past the
@@ -832,11 +837,7 @@ std::optional<std::pair<size_t, std::string>> race_clock(std::u32string_view cha
         (common::starts_with(chars, colon + 3, U" นาที") || common::starts_with(chars, colon + 3, U"นาที"));
     if (minutes_word) {
         const auto plain = [&](size_t from, size_t to) {
-            std::string digits;
-            for (size_t i = from; i < to; ++i) {
-                digits += static_cast<char>(chars[i]);
-            }
-            return std::to_string(std::stoi(digits));
+            return std::to_string(std::stoi(ascii_digits(chars, from, to)));
         };
         const size_t end = colon + 3 + (chars[colon + 3] == ' ' ? 5 : 4);
         return std::make_pair(end, said(plain(start, colon), plain(colon + 1, colon + 3)));
