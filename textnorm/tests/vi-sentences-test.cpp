@@ -199,6 +199,9 @@ TEST(ViSentences, Times) {
         {"Dậy lúc 10:30:15 sáng nay.", "Dậy lúc mười giờ ba mươi phút mười lăm giây sáng nay."},
         // A K within a code is no thousand; after a price's digits it is.
         {"Mã đặt phòng HTL8X42K9, phí 25k.", "Mã đặt phòng HTL tám X bốn mươi hai K chín, phí hai mươi lăm nghìn."},
+        // A version's build of five digits is one part.
+        {"Phiên bản 10.0.19045 và 2.3.1.",
+         "Phiên bản mười chấm không chấm mười chín nghìn bốn mươi lăm và hai chấm ba chấm một."},
         // A date with its year first after ngày says the word once.
         {"Bản 2.3.1 phát hành ngày 2024-03-14, bản vá vào 2024/04/02.",
          "Bản hai chấm ba chấm một phát hành ngày mười bốn tháng ba năm hai nghìn hai mươi tư, bản vá vào ngày hai "
