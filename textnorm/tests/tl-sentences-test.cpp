@@ -194,6 +194,10 @@ TEST(TlSentences, GroupedThousands) {
          "Konsumo: dalawampu't limang kubikong metro ngayong buwan, labingwalong kubikong metro noon."},
         {"May 12,345 na kaso.", "May labindalawang libo tatlong daan at apatnapu't lima na kaso."},
         {"Gumastos ng ₱1,500,000.", "Gumastos ng isang milyon limang daang libong piso."},
+        // Six digits or more after a booking's word are read one by one; a count stays a number.
+        {"Booking 7839201456 para sa 2 kuwarto, reserbasyon 123456.",
+         "Booking pito walo tatlo siyam dalawa wala isa apat lima anim para sa dalawang kuwarto, reserbasyon isa "
+         "dalawa tatlo apat lima anim."},
         // A double quote after a number is an inch mark unless it closes a quotation.
         {"Screen na 6.7\" at (55\") TV; sabi niya \"ako ay 25\" at umalis.",
          "Screen na anim punto pitong pulgada at (limampu't limang pulgada) TV; sabi niya \"ako ay dalawampu't lima\" "

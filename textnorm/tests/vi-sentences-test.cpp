@@ -199,6 +199,10 @@ TEST(ViSentences, Times) {
         {"Dậy lúc 10:30:15 sáng nay.", "Dậy lúc mười giờ ba mươi phút mười lăm giây sáng nay."},
         // A K within a code is no thousand; after a price's digits it is.
         {"Mã đặt phòng HTL8X42K9, phí 25k.", "Mã đặt phòng HTL tám X bốn mươi hai K chín, phí hai mươi lăm nghìn."},
+        // Six digits or more after a booking's or a code's word are read one by one; fewer stay a number.
+        {"Mã đặt chỗ 7839201456, mã 123456, mã 12345, đặt phòng 2 đêm.",
+         "Mã đặt chỗ bảy tám ba chín hai không một bốn năm sáu, mã một hai ba bốn năm sáu, mã mười hai nghìn ba trăm "
+         "bốn mươi lăm, đặt phòng hai đêm."},
         // A version's build of five digits is one part.
         {"Phiên bản 10.0.19045 và 2.3.1.",
          "Phiên bản mười chấm không chấm mười chín nghìn bốn mươi lăm và hai chấm ba chấm một."},

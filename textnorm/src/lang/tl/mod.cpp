@@ -58,14 +58,16 @@ std::optional<std::u32string> magnitudes(std::u32string_view chars) {
 Tagalog::Tagalog()
     : punct_(common::Punctuation::en(PUNCT_WEIGHT, {"″", "‰"})),
       formula_({"ay katumbas ng", "kuwadrado", "kubiko", nullptr, true}, 1010000),
-      // A card's last four digits and an account's number are read digit by digit.
+      // A card's last four digits, an account's number and a booking's are read digit by digit.
       card_ends_(DIGIT_NAMES, {U"nagtatapos sa", U"ending in", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
       accounts_(DIGIT_NAMES,
                 {U"account number", U"Account number", U"Account Number", U"account no.", U"Account No.", U"Acct. No.",
                  U"account:", U"Account:", U"account", U"Account"},
                 8, 16, 1010000),
+      bookings_(DIGIT_NAMES, {U"booking", U"Booking", U"booking:", U"Booking:", U"reserbasyon", U"Reserbasyon"}, 6, 16,
+                1010000),
       gaps_(said_gap, 1010000),
-      classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &gaps_} {}
+      classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &bookings_, &gaps_} {}
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.

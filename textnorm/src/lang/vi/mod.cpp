@@ -244,11 +244,14 @@ std::string said_gap(const common::RaceDuration & gap) {
     return gap.seconds == 0 ? words : words + " " + number(std::to_string(gap.seconds)) + " giây";
 }
 
-// A card's last four digits and an account's number in groups are read digit by digit.
+// A card's last four digits, an account's number in groups and a booking's code are read digit
+// by digit.
 Vi::Vi()
     : formula_({"bằng", "bình phương", "lập phương", nullptr, true}, 1010000),
       card_ends_(DIGIT_NAMES, {U"số cuối", U"đuôi", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
       accounts_(DIGIT_NAMES, {U"tài khoản", U"tài khoản:", U"STK", U"STK:"}, 8, 16, 1010000),
+      bookings_(DIGIT_NAMES, {U"đặt chỗ", U"đặt chỗ:", U"đặt phòng", U"đặt phòng:", U"mã", U"Mã", U"mã:", U"Mã:"}, 6,
+                16, 1010000),
       gaps_(said_gap, 1010000),
       // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
       ibans_(
@@ -259,7 +262,7 @@ Vi::Vi()
               return words;
           },
           U"", 0, 1010000),
-      classifiers_{&union_, &formula_, &card_ends_, &accounts_, &gaps_, &ibans_} {}
+      classifiers_{&union_, &formula_, &card_ends_, &accounts_, &bookings_, &gaps_, &ibans_} {}
 
 namespace {
 
