@@ -1648,6 +1648,8 @@ constexpr std::pair<std::string_view, std::string_view> VERSION_PREFIXES[] = {
 
 constexpr int64_t WHITELIST_BASE = 1010000;
 constexpr int64_t VERSION_WEIGHT = 10000;
+// The most digits of a version's part after its first, as a build's number (10.0.19045).
+constexpr size_t MAX_VERSION_PART = 5;
 // The longest span the whitelist family reads, in code points.
 constexpr size_t WHITELIST_REACH = 32;
 // The longest whitelist key and letter code, in bytes.
@@ -1667,18 +1669,22 @@ void sign_reading(std::string_view span, std::string_view sign, std::string_view
     }
 }
 
-// A version: the major number, then one or more parts of "." and one digit.
-std::optional<std::string> version_number(std::string_view rest) {
+// A version: the major number, then one or more parts of "." and one to `longest_part` digits,
+// said one by one (10.0.19045 สิบจุดศูนย์จุดหนึ่งเก้าศูนย์สี่ห้า).
+std::optional<std::string> version_number(std::string_view rest, size_t longest_part) {
     const size_t dot = rest.find('.');
     if (dot == std::string_view::npos || !common::only_ascii_digits(rest.substr(0, dot))) {
         return std::nullopt;
     }
     std::optional<std::string> words = number::counted(rest.substr(0, dot));
-    for (size_t at = dot; words && at < rest.size(); at += 2) {
-        if (rest[at] != '.' || at + 1 >= rest.size() || !common::only_ascii_digits(rest.substr(at + 1, 1))) {
+    for (size_t at = dot; words && at < rest.size();) {
+        const size_t next = std::min(rest.find('.', at + 1), rest.size());
+        const std::string_view part = rest.substr(at + 1, next - at - 1);
+        if (part.empty() || part.size() > longest_part || !common::only_ascii_digits(part)) {
             return std::nullopt;
         }
-        *words += "จุด" + *number::digit_words(rest.substr(at + 1, 1));
+        *words += "จุด" + *number::digit_words(part);
+        at = next;
     }
     return words;
 }
@@ -1853,7 +1859,8 @@ Readings whitelist(std::string_view span, size_t version_from) {
         sign_reading(span, "§§", "มาตรา", out);
         for (const auto & prefix : VERSION_PREFIXES) {
             if (prefix.first[0] == first && prefix.first.size() >= version_from && starts_with(span, prefix.first)) {
-                if (const std::optional<std::string> words = version_number(span.substr(prefix.first.size()))) {
+                if (const std::optional<std::string> words =
+                        version_number(span.substr(prefix.first.size()), MAX_VERSION_PART)) {
                     out.push_back({std::string(prefix.second) + *words, VERSION_WEIGHT});
                 }
             }
@@ -1974,7 +1981,7 @@ std::optional<std::string> ipv4(std::string_view span) {
     return words;
 }
 
-void addresses(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+void addresses(std::string_view span, std::vector<lattice::Candidate> & out, size_t end, bool after_version_word) {
     constexpr int64_t BASE = 1020000;
     // A handle or a hashtag, its letters kept and its digits read one by one: @user_01,
     // #Thailand2024.
@@ -2033,9 +2040,11 @@ void addresses(std::string_view span, std::vector<lattice::Candidate> & out, siz
         if (ipv4_shape(span)) {
             push_empty(out, end, IPV4_WEIGHT, ELECTRONIC);
         }
-        // A version without its prefix, of three parts: 2.4.1 สองจุดสี่จุดหนึ่ง.
+        // A version without its prefix, of three parts: 2.4.1 สองจุดสี่จุดหนึ่ง; after the word
+        // เวอร์ชัน a part may be a build's number.
         if (common::is_ascii_digit(span[0]) && std::count(span.begin(), span.end(), '.') == 2) {
-            if (const std::optional<std::string> words = version_number(span)) {
+            if (const std::optional<std::string> words =
+                    version_number(span, after_version_word ? MAX_VERSION_PART : 1)) {
                 push(out, end, IPV4_WEIGHT, ELECTRONIC, *words);
             }
         }
@@ -2142,6 +2151,15 @@ std::optional<std::string> telephone(std::string_view span) {
         }
     }
     return std::nullopt;
+}
+
+// Whether the word of a version ends right before `start` or one blank before it (เวอร์ชัน 10.0.19045).
+bool version_word_before(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"เวอร์ชัน", U"เวอร์ชั่น"};
+    const std::u32string_view before = chars.substr(0, start > 0 && chars[start - 1] == U' ' ? start - 1 : start);
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+        return before.size() >= word.size() && before.substr(before.size() - word.size()) == word;
+    });
 }
 
 // Whether the word of a ratio ends right before `start` or one blank before it (อัตราส่วน 30:20):
@@ -2418,7 +2436,7 @@ void remaining_runs(std::u32string_view chars, size_t position, size_t end, size
             end == chars.size() || (!common::is_ascii_letter(chars[end]) && !common::is_ascii_digit(chars[end]));
         if (address_start && flags.ascii && (flags.dot || flags.at || flags.slash) && word_end &&
             (common::is_ascii_letter(cp) || common::is_ascii_digit(cp))) {
-            addresses(span, out, end);
+            addresses(span, out, end, version_word_before(chars, position));
         }
         if (flags.letters && run_end(end - position, end == last || !is_plain(chars[end]))) {
             push_empty(out, end, LETTERS_WEIGHT, LETTERS);
@@ -2737,7 +2755,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (flags.ascii && (flags.dot || flags.at || flags.slash || c == U'#') && word_end &&
             (common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == U'@' || c == U'#') &&
             (common::is_ascii_letter(cp) || common::is_ascii_digit(cp))) {
-            addresses(span, out, end);
+            addresses(span, out, end, version_word_before(chars, position));
         }
         if (roman_opener(c) && (cp == U'I' || cp == U'V' || cp == U'X') && word_end) {
             roman(span, out, end);
