@@ -64,6 +64,7 @@ TEST(IdNumberWords, CardinalsCrossEveryRule) {
         {1000000000, "satu miliar"},
         {21000000000, "dua puluh satu miliar"},
         {1000000000000, "satu triliun"},
+        {1250000000000000, "satu kuadriliun dua ratus lima puluh triliun"},
         {999999999999999,
          "sembilan ratus sembilan puluh sembilan triliun sembilan ratus sembilan puluh sembilan miliar sembilan ratus "
          "sembilan puluh sembilan juta sembilan ratus sembilan puluh sembilan ribu sembilan ratus sembilan puluh "
@@ -95,7 +96,9 @@ TEST(IdNumberWords, TextReaders) {
          "dua belas triliun tiga ratus empat puluh lima miliar enam ratus tujuh puluh delapan juta sembilan ratus "
          "satu ribu dua ratus tiga puluh empat",
          std::nullopt},
-        {"1.000.000.000.000.000", std::nullopt, std::nullopt},
+        {"1.250.000.000.000.000", "satu kuadriliun dua ratus lima puluh triliun", std::nullopt},
+        {"1,250,000,000,000,000", "satu kuadriliun dua ratus lima puluh triliun", std::nullopt},
+        {"1.000.000.000.000.000.000", std::nullopt, std::nullopt},
         {"1000000000000000", std::nullopt, std::nullopt},
         {"00", std::nullopt, std::nullopt},
         {"007", std::nullopt, std::nullopt},

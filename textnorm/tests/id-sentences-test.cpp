@@ -294,6 +294,11 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // A race time with its hundredths.
         {"Catatan 1:23,45 dan 0:58,12.",
          "Catatan satu menit dua puluh tiga koma empat lima detik dan lima puluh delapan koma satu dua detik."},
+        // Hours, minutes and seconds taken; a clock time with seconds after pukul stays one.
+        {"Kipchoge mencatat 2:01:09 di Berlin.", "Kipchoge mencatat dua jam satu menit sembilan detik di Berlin."},
+        {"Pelari 1023 finis dalam 2:08:35, split 1:02:03,4; pukul 9:30:15 pagi.",
+         "Pelari seribu dua puluh tiga finis dalam dua jam delapan menit tiga puluh lima detik, split satu jam dua "
+         "menit tiga koma empat detik; pukul sembilan lewat tiga puluh menit lima belas detik pagi."},
         {"Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\".",
          "Tinggi 5'11\", 3'10\", 3'60\", 6°10'25\" dan x3'45\"."},
         // Kilometres written with a capital, after a number and before one.
@@ -405,9 +410,19 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"EAN 8991234567890", "EAN delapan sembilan sembilan satu dua tiga empat lima enam tujuh delapan sembilan nol"},
         // Five digits or more after a code's letters are read one by one.
         {"Kode booking TRV-88123, tipe F-16.", "Kode booking TRV delapan delapan satu dua tiga, tipe F enam belas."},
+        // Six digits or more after a booking's word are its code; a count after it stays one.
+        {"Nomor reservasi 7839201456, kode booking 123456, pemesanan 1.250 unit.",
+         "Nomor reservasi tujuh delapan tiga sembilan dua nol satu empat lima enam, kode booking satu dua tiga empat "
+         "lima enam, pemesanan seribu dua ratus lima puluh unit."},
         {"Rp1.234.567.890.123",
          "satu triliun dua ratus tiga puluh empat miliar lima ratus enam puluh tujuh juta delapan "
          "ratus sembilan puluh ribu seratus dua puluh tiga rupiah"},
+        // A double quote after a number is an inch mark unless it closes a quotation.
+        {"Layar AMOLED 6,7\", TV 55\"; ia berkata \"umur saya 25\" lalu pergi.",
+         "Layar AMOLED enam koma tujuh inci, TV lima puluh lima inci; ia berkata \"umur saya dua puluh lima\" lalu "
+         "pergi."},
+        {"Aset bank mencapai Rp1.250.000.000.000.000.",
+         "Aset bank mencapai satu kuadriliun dua ratus lima puluh triliun rupiah."},
         {"Nilai A+ dan B+.", "Nilai A plus dan B plus."},
         // Page and section signs at the start of a sentence and doubled.
         {"Hlm. 12–15 dan Hal. 5.", "halaman dua belas sampai lima belas dan halaman lima."},

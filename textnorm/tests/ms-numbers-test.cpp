@@ -105,7 +105,9 @@ TEST(MsNumbers, DigitsAndGroups) {
         {"0,500", "<none>"},
         {"1234,567", "<none>"},
         {"1,,000", "<none>"},
-        {"1,000,000,000,000,000", "<none>"},
+        {"1,250,000,000,000,000", "satu kuadrilion dua ratus lima puluh trilion"},
+        {"1.000.000.000.000.001", "satu kuadrilion satu"},
+        {"1,000,000,000,000,000,000", "<none>"},
         {"", "<none>"},
     };
     for (const auto & [text, words] : grouped) {

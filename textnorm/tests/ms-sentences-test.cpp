@@ -118,6 +118,14 @@ TEST(MsSentences, DatesAndTimes) {
         {"Tiba jam 7 tadi.", "Tiba jam tujuh tadi."},
         {"Pukul 8 malam. Pukul 11.59 malam.", "Pukul lapan malam. Pukul sebelas lima puluh sembilan minit malam."},
         {"Tepat 10:30:15 tadi.", "Tepat pukul sepuluh tiga puluh minit lima belas saat tadi."},
+        {"Kipchoge mencatat 2:01:09, keluar sebelum 12:00 tgh.",
+         "Kipchoge mencatat dua jam satu minit sembilan saat, keluar sebelum pukul dua belas tengah hari."},
+        {"Nombor tempahan 7839201456 untuk 12 bilik.",
+         "Nombor tempahan tujuh lapan tiga sembilan dua kosong satu empat lima enam untuk dua belas bilik."},
+        {"Dia tamat dalam 2:08:35, rekod 1:02:03.45.",
+         "Dia tamat dalam dua jam lapan minit tiga puluh lima saat, rekod satu jam dua minit tiga perpuluhan empat "
+         "lima "
+         "saat."},
         {"Tepat 10:30:00 tadi.", "Tepat pukul sepuluh tiga puluh minit tadi."},
         {"Buka 8.00-10.00 pagi.", "Buka pukul lapan hingga pukul sepuluh pagi."},
         {"Dibuka 9.00 pagi-5.00 petang.", "Dibuka pukul sembilan pagi hingga pukul lima petang."},
@@ -205,6 +213,7 @@ TEST(MsSentences, MoneyAndMeasures) {
          "seribu sembilan ratus sembilan puluh sampai dua ribu."},
         {"Jarak 12 Km lagi, di Km 57.", "Jarak dua belas kilometer lagi, di kilometer lima puluh tujuh."},
         {"Berat 1.5kg sahaja.", "Berat satu perpuluhan lima kilogram sahaja."},
+        {"Kamera 50 MP dan 12MP, fail MP3.", "Kamera lima puluh megapiksel dan dua belas megapiksel, fail MP tiga."},
         {"Laju 80km/jam tadi.", "Laju lapan puluh kilometer per jam tadi."},
         {"Panel solar 5 kWp tadi.", "Panel solar lima kilowatt puncak tadi."},
         {"Internet 100 Mbit/s tadi.", "Internet seratus megabit sesaat tadi."},
@@ -358,6 +367,8 @@ TEST(MsSentences, OtherForms) {
         {"1,234,567,890,123",
          "satu trilion dua ratus tiga puluh empat bilion lima ratus enam puluh tujuh juta lapan "
          "ratus sembilan puluh ribu seratus dua puluh tiga"},
+        {"Nilai dagangan RM1,250,000,000,000,000 setahun.",
+         "Nilai dagangan satu kuadrilion dua ratus lima puluh trilion ringgit setahun."},
         // Titles, page and section signs at the start of a sentence and doubled.
         {"Tn. Hj. Ahmad hadir.", "tuan haji Ahmad hadir."},
         {"Hlm. 12 dan §§ 3–7.", "halaman dua belas dan seksyen tiga sampai tujuh."},

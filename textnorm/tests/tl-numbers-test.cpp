@@ -67,7 +67,8 @@ TEST(TlNumbers, GroupedAndDigitByDigit) {
     EXPECT_EQ(gu::cardinal_with_sep("1,000.000"), "isang milyon");
     EXPECT_EQ(gu::cardinal_with_sep("12,345"), "labindalawang libo tatlong daan at apatnapu't lima");
     EXPECT_EQ(gu::cardinal_with_sep("1500"), gu::cardinal("1500"));
-    for (const char * none : {"1,5", "1,0000", "1,000,", "1,,000", "0,500", "1234,567", "1,000,000,000,000,000"}) {
+    EXPECT_EQ(gu::cardinal_with_sep("1,250,000,000,000,000"), "isang kuwadrilyon dalawang daan at limampung trilyon");
+    for (const char * none : {"1,5", "1,0000", "1,000,", "1,,000", "0,500", "1234,567", "1,000,000,000,000,000,000"}) {
         EXPECT_FALSE(gu::cardinal_with_sep(none)) << none;
     }
     EXPECT_EQ(gu::digit_sequence("0912"), "wala siyam isa dalawa");
@@ -95,7 +96,7 @@ TEST(TlNumbers, InputTests) {
     for (const char * yes : {"0", "7", "-12", "999999999999999", "1,234,567"}) {
         EXPECT_TRUE(tg::cardinal_input(yes)) << yes;
     }
-    for (const char * no : {"007", "1000000000000000", "1,23", "1234,567", "1,234,567,890,123,456", ""}) {
+    for (const char * no : {"007", "1000000000000000", "1,23", "1234,567", "1,234,567,890,123,456,789", ""}) {
         EXPECT_FALSE(tg::cardinal_input(no)) << no;
     }
     for (const char * yes : {"3.14", "0,5", "-1.5", "1.5M", "5M", "150 k"}) {

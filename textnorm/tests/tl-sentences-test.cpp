@@ -194,6 +194,16 @@ TEST(TlSentences, GroupedThousands) {
          "Konsumo: dalawampu't limang kubikong metro ngayong buwan, labingwalong kubikong metro noon."},
         {"May 12,345 na kaso.", "May labindalawang libo tatlong daan at apatnapu't lima na kaso."},
         {"Gumastos ng ₱1,500,000.", "Gumastos ng isang milyon limang daang libong piso."},
+        // Six digits or more after a booking's word are read one by one; a count stays a number.
+        {"Booking 7839201456 para sa 2 kuwarto, reserbasyon 123456.",
+         "Booking pito walo tatlo siyam dalawa wala isa apat lima anim para sa dalawang kuwarto, reserbasyon isa "
+         "dalawa tatlo apat lima anim."},
+        // A double quote after a number is an inch mark unless it closes a quotation.
+        {"Screen na 6.7\" at (55\") TV; sabi niya \"ako ay 25\" at umalis.",
+         "Screen na anim punto pitong pulgada at (limampu't limang pulgada) TV; sabi niya \"ako ay dalawampu't lima\" "
+         "at umalis."},
+        {"Umabot sa ₱1,250,000,000,000,000 ang utang.",
+         "Umabot sa isang kuwadrilyon dalawang daan at limampung trilyong piso ang utang."},
         {"Ang layo ay 1,500 km.", "Ang layo ay isang libo limang daang kilometro."},
         {"Kung x ≠ 0 at a ≠ b.", "Kung x hindi katumbas ng wala at a hindi katumbas ng b."},
         // A map scale, its thousands in commas, points or blanks.
@@ -246,6 +256,9 @@ TEST(TlSentences, DatesAndTimes) {
         {"Oras 3:30 na.", "ika-tatlo at tatlumpung minuto na."},
         {"Sa 3.30 n.h. tayo.", "Sa ika-tatlo at tatlumpung minuto ng hapon tayo."},
         {"Kain 12:00 n.t. tayo.", "Kain ika-labindalawa ng tanghali tayo."},
+        // NN and MN mark twelve only.
+        {"Check-out 12:00 NN, sara 12 MN, hindi 11:00 NN.",
+         "Check-out ika-labindalawa ng tanghali, sara ika-labindalawa ng hatinggabi, hindi ika-labing-isa NN."},
         // Minutes past a day's hours are a time taken; before "/km" a pace.
         {"Tinakbo ang 10 km sa 52:14, pace 5:30/km.",
          "Tinakbo ang sampung kilometro sa limampu't dalawang minuto at labing-apat na segundo, pace limang minuto at "
@@ -260,6 +273,9 @@ TEST(TlSentences, DatesAndTimes) {
         {"Bukas mula 8:30–4:30.", "Bukas mula ika-walo at tatlumpung minuto hanggang ika-apat at tatlumpung minuto."},
         {"Mula 9:15 - 10:45.", "Mula ika-siyam at labinlimang minuto hanggang ika-sampu at apatnapu't limang minuto."},
         {"Sa 12:05:09 eksakto.", "Sa ika-labindalawa at limang minuto at siyam na segundo eksakto."},
+        {"Natapos sa 2:08:35 ang una, ang ikalawa sa 2:10:01.5.",
+         "Natapos sa dalawang oras walong minuto tatlumpu't limang segundo ang una, ang ikalawa sa dalawang oras "
+         "sampung minuto isa punto limang segundo."},
         // A chapter and verses after a book of the Bible are no clock time.
         {"Basahin ang Juan 3:16 at Juan 3:16-18.",
          "Basahin ang Juan kabanata tatlo, talata labing-anim at Juan kabanata tatlo, talata labing-anim hanggang "

@@ -25,6 +25,7 @@ TEST(ViMeasureSentences, Measures) {
         {"Liều 10 mg/ngày.", "Liều mười mi li gam trên ngày."},
         {"Cao 1.000 m.", "Cao một nghìn mét."},
         {"Nặng 2,5 kg thôi.", "Nặng hai phẩy năm ki lô gam thôi."},
+        {"Camera 50 MP và 12MP, file MP3.", "Camera năm mươi mê ga pixel và mười hai mê ga pixel, file MP ba."},
         {"Nặng 1.5 kg thôi.", "Nặng một phẩy năm ki lô gam thôi."},
         {"Nặng 1,500 kg thôi.", "Nặng một phẩy năm không không ki lô gam thôi."},
         {"Nặng 1.500 kg thôi.", "Nặng một nghìn năm trăm ki lô gam thôi."},

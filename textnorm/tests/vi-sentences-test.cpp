@@ -197,6 +197,22 @@ TEST(ViSentences, Times) {
         {"Họp lúc 10:30 nhé.", "Họp lúc mười giờ ba mươi phút nhé."},
         {"Họp lúc 10:00 nhé.", "Họp lúc mười giờ nhé."},
         {"Dậy lúc 10:30:15 sáng nay.", "Dậy lúc mười giờ ba mươi phút mười lăm giây sáng nay."},
+        // A K within a code is no thousand; after a price's digits it is.
+        {"Mã đặt phòng HTL8X42K9, phí 25k.", "Mã đặt phòng HTL tám X bốn mươi hai K chín, phí hai mươi lăm nghìn."},
+        // Six digits or more after a booking's or a code's word are read one by one; fewer stay a number.
+        {"Mã đặt chỗ 7839201456, mã 123456, mã 12345, đặt phòng 2 đêm.",
+         "Mã đặt chỗ bảy tám ba chín hai không một bốn năm sáu, mã một hai ba bốn năm sáu, mã mười hai nghìn ba trăm "
+         "bốn mươi lăm, đặt phòng hai đêm."},
+        // A version's build of five digits is one part.
+        {"Phiên bản 10.0.19045 và 2.3.1.",
+         "Phiên bản mười chấm không chấm mười chín nghìn bốn mươi lăm và hai chấm ba chấm một."},
+        // A date with its year first after ngày says the word once.
+        {"Bản 2.3.1 phát hành ngày 2024-03-14, bản vá vào 2024/04/02.",
+         "Bản hai chấm ba chấm một phát hành ngày mười bốn tháng ba năm hai nghìn hai mươi tư, bản vá vào ngày hai "
+         "tháng tư năm hai nghìn hai mươi tư."},
+        {"Về đích sau 1:02:03.4, người thứ hai 2:05:37,25.",
+         "Về đích sau một giờ hai phút ba phẩy bốn giây, người thứ hai hai giờ năm phút ba mươi bảy phẩy hai năm "
+         "giây."},
         // Minutes past a day's hours are a time taken.
         {"Chạy 10 km hết 52:14.", "Chạy mười ki lô mét hết năm mươi hai phút mười bốn giây."},
         {"Bài 3 dài 4:32, phát lúc 4:32.", "Bài ba dài bốn phút ba mươi hai giây, phát lúc bốn giờ ba mươi hai phút."},

@@ -9420,4 +9420,83 @@ std::optional<std::u32string> shutter_fractions_as(
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of one or two digits of a fraction after the mark at `mark_at`, with no digit, nor a
+// colon, point or comma and a digit, after them; `mark_at` when there is none.
+size_t seconds_fraction_end(std::u32string_view chars, size_t mark_at) {
+    size_t end = mark_at + 1;
+    while (end < chars.size() && end < mark_at + 3 && is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    const bool more = is_ascii_digit(char_at(chars, end)) ||
+                      (text::among(U":.,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1)));
+    return end == mark_at + 1 || more ? mark_at : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> fractional_hours_taken(std::u32string_view chars, char32_t mark,
+                                                     const std::array<std::u32string_view, 3> & units) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!is_ascii_digit(chars[p]) || (p > 0 && is_alphanumeric(chars[p - 1]))) {
+            continue;
+        }
+        const bool two_digit_hour = is_ascii_digit(char_at(chars, p + 1));
+        const size_t mark_at = p + (two_digit_hour ? 8 : 7);
+        if (mark_at >= chars.size() || (two_digit_hour && chars[p] == '0') || !text::among(U".,", chars[mark_at])) {
+            continue;
+        }
+        const std::optional<RaceDuration> race = race_duration(chars.substr(0, mark_at), p, U'0', {}, U"");
+        const size_t end = race ? seconds_fraction_end(chars, mark_at) : mark_at;
+        if (end == mark_at) {
+            continue;
+        }
+        insert_at(out, chars, copied, p, U"");
+        const auto part = [&](uint64_t n, std::u32string_view unit) {
+            const std::string digits = std::to_string(n);
+            out->append(digits.begin(), digits.end()).append(U" ").append(unit).append(U" ");
+        };
+        if (race->hours > 0) {
+            part(race->hours, units[0]);
+        }
+        if (race->minutes > 0) {
+            part(race->minutes, units[1]);
+        }
+        const std::string seconds = std::to_string(race->seconds);
+        out->append(seconds.begin(), seconds.end())
+            .append(1, mark)
+            .append(chars.substr(mark_at + 1, end - mark_at - 1));
+        out->append(U" ").append(units[2]);
+        copied = end;
+        p = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> inch_marks_after_blank(std::u32string_view text) {
+    std::optional<std::u32string> out = inch_marks(text);
+    if (!out) {
+        return out;
+    }
+    bool any = false;
+    size_t run = 0;  // where the number before the current character starts
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c == U'"' && (*out)[i] == U'″') {
+            if (run > 0 && text[run - 1] != U' ' && text[run - 1] != U'(') {
+                (*out)[i] = U'"';
+            } else {
+                any = true;
+            }
+        }
+        if (!(is_ascii_digit(c) || ((c == U'.' || c == U',') && i > run))) {
+            run = i + 1;
+        }
+    }
+    return any ? out : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3502,4 +3502,18 @@ std::optional<std::u32string> shutter_fractions_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> fractions,
     std::u32string_view second, std::initializer_list<std::u32string_view> joins);
 
+// The text with each time taken of hours, minutes and seconds with a fraction of its seconds
+// ("1:02:03.4", "2:05:37,25"): race_duration's with no words and no letter before, no leading zero
+// to a two-digit hour, then a point or comma, one or two digits and no digit, nor a colon, point or
+// comma with a digit, after them. Each is written as its parts above zero before their words of
+// `units`, the seconds with their fraction after `mark` ("1 jam 2 menit 3,4 detik"). Nothing when
+// the text holds none.
+std::optional<std::u32string> fractional_hours_taken(std::u32string_view chars, char32_t mark,
+                                                     const std::array<std::u32string_view, 3> & units);
+
+// The text with each inch mark written "″" as inch_marks finds them, but only after a number
+// that a blank, "(" or the start stands before ("Skrin 14\""); the seconds of 3'45" and the
+// inches of 5'11" keep their mark. Nothing when there is none.
+std::optional<std::u32string> inch_marks_after_blank(std::u32string_view text);
+
 }  // namespace talvex_textnorm::lang::common

@@ -527,7 +527,9 @@ std::optional<std::u32string> price_billions(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars) const {
-    std::optional<std::u32string> out = common::rewrite_in_turn(chars, std::nullopt, {magnitudes, numbered_laws});
+    // "layar 6,7\"": an inch mark.
+    std::optional<std::u32string> out =
+        common::rewrite_in_turn(chars, std::nullopt, {magnitudes, numbered_laws, common::inch_marks_after_blank});
     // "220 V~" is alternating current; "3,75/4,00" reads per.
     if (std::optional<std::u32string> current = common::rewrite_in_turn(
             out ? *out : chars, std::nullopt,
@@ -570,11 +572,16 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"})) {
         out = std::move(hex);
     }
-    // "dengan waktu 4:32:15": a time taken, no clock time.
-    if (std::optional<std::u32string> taken = common::hours_taken_after(
-            out ? *out : chars,
-            {U"dengan waktu", U"catatan waktu", U"mencatat waktu", U"mencatatkan waktu", U"waktu tempuh"},
-            {U"jam", U"menit", U"detik"})) {
+    // "dengan waktu 4:32:15", "finis dalam 2:08:35", "1:02:03,4": a time taken, no clock time.
+    if (std::optional<std::u32string> taken =
+            common::hours_taken_after(out ? *out : chars,
+                                      {U"dengan waktu", U"catatan waktu", U"mencatat waktu", U"mencatatkan waktu",
+                                       U"waktu tempuh", U"dalam", U"finis", U"finish", U"mencatat", U"mencatatkan"},
+                                      {U"jam", U"menit", U"detik"})) {
+        out = std::move(taken);
+    }
+    if (std::optional<std::u32string> taken =
+            common::fractional_hours_taken(out ? *out : chars, U',', {U"jam", U"menit", U"detik"})) {
         out = std::move(taken);
     }
     // "1/8000s": a shutter speed's second.

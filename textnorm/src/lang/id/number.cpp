@@ -21,7 +21,8 @@ struct Group {
     std::string_view word;
 };
 
-constexpr std::array<Group, 5> GROUPS = {{
+constexpr std::array<Group, 6> GROUPS = {{
+    {1000000000000000ULL, "kuadriliun"},
     {1000000000000ULL, "triliun"},
     {1000000000ULL, "miliar"},
     {1000000ULL, "juta"},
@@ -30,6 +31,8 @@ constexpr std::array<Group, 5> GROUPS = {{
 }};
 
 constexpr size_t MAX_DIGITS = 15;
+// Groups after the first: up to the quadrillions.
+constexpr size_t MAX_FURTHER_GROUPS = 5;
 
 class Words {
 public:
@@ -137,7 +140,7 @@ std::optional<uint64_t> Integer::grouped(std::string_view text) {
     size_t groups = 0;
     for (size_t at = dot; at < text.size(); at += 4) {
         if (text[at] != mark || at + 4 > text.size() || !common::all_ascii_digits(text.substr(at + 1, 3)) ||
-            ++groups > 4) {
+            ++groups > MAX_FURTHER_GROUPS) {
             return std::nullopt;
         }
     }

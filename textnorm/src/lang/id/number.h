@@ -12,10 +12,10 @@
 namespace talvex_textnorm::lang::id {
 
 struct Integer {
-    // Appends the words of `value` (below 10^15); no blank before the first word.
+    // Appends the words of `value` (below 10^18); no blank before the first word.
     static void write(uint64_t value, std::string & out);
     // "0", 1 to 15 digits without a leading zero, or a first group of 1 to 3 digits
-    // followed by 1 to 4 groups of "." and three digits.
+    // followed by 1 to 5 groups of "." and three digits.
     static std::optional<uint64_t> grouped(std::string_view text);
 };
 

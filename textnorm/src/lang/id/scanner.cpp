@@ -815,11 +815,14 @@ void Call::numbers() {
             push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
         }
     }
-    // A parcel's tracking number of eight digits or more after "resi", digit by digit: "resi
-    // 123456789012" resi satu dua ... dua.
-    for (std::string_view name : {"resi ", "Resi "}) {
+    // A parcel's tracking number of eight digits or more after "resi", and a booking's of six or
+    // more, digit by digit: "resi 123456789012" resi satu dua ... dua.
+    static constexpr std::pair<std::string_view, size_t> CODE_WORDS[] = {
+        {"resi ", 8},    {"Resi ", 8},    {"reservasi ", 6}, {"Reservasi ", 6},
+        {"booking ", 6}, {"Booking ", 6}, {"pemesanan ", 6}, {"Pemesanan ", 6}};
+    for (const auto & [name, shortest] : CODE_WORDS) {
         const std::string_view code = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
-        const std::optional<std::string> words = code.size() >= 8 ? number::digits(code) : std::nullopt;
+        const std::optional<std::string> words = code.size() >= shortest ? number::digits(code) : std::nullopt;
         if (words && wants(CARDINAL)) {
             push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
         }

@@ -143,6 +143,13 @@ void postcode(std::string_view t, const Step & step) {
             step.push(other::name(std::string(name) + *words), NUMBER_WEIGHT);
         }
     }
+    // A booking's number of six digits or more, digit by digit: "No. tempahan 7839201456".
+    for (std::string_view name : {"tempahan ", "Tempahan "}) {
+        const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
+        if (const std::optional<std::string> words = code.size() >= 6 ? number::digits(code) : std::nullopt) {
+            step.push(other::name(std::string(name) + *words), NUMBER_WEIGHT);
+        }
+    }
     for (std::string_view name : {"Poskod ", "poskod "}) {
         const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
         if (const std::optional<std::string> words = code.size() == 5 ? number::digits(code) : std::nullopt) {

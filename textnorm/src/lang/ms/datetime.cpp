@@ -38,7 +38,7 @@ constexpr std::array<Era, 14> ERAS = {{
 }};
 
 // The periods of the day as written after a time, in full or short ("ptg"), and as said.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> DAY_PERIODS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> DAY_PERIODS = {{
     {"pagi", "pagi"},
     {"tengahari", "tengahari"},
     {"petang", "petang"},
@@ -50,6 +50,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 11> DAY_PERI
     {"tengah malam", "tengah malam"},
     {"tgh hari", "tengah hari"},
     {"tgh mlm", "tengah malam"},
+    {"tgh", "tengah hari"},
 }};
 
 // The day period written as `word`, as said; empty when it names none.

@@ -451,32 +451,6 @@ std::optional<std::u32string> worded_price_per_unit(std::u32string_view chars) {
 
 namespace {
 
-// The text with each inch mark written "″" as common::inch_marks finds them, but only after a
-// number that a blank, "(" or the start stands before ("Skrin 14\""); the seconds of 3'45" and
-// the inches of 5'11" keep their mark. Nothing when there is none.
-std::optional<std::u32string> inch_marks(std::u32string_view text) {
-    std::optional<std::u32string> out = common::inch_marks(text);
-    if (!out) {
-        return out;
-    }
-    bool any = false;
-    size_t run = 0;  // where the number before the current character starts
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char32_t c = text[i];
-        if (c == U'"' && (*out)[i] == U'″') {
-            if (run > 0 && text[run - 1] != U' ' && text[run - 1] != U'(') {
-                (*out)[i] = U'"';
-            } else {
-                any = true;
-            }
-        }
-        if (!(common::is_ascii_digit(c) || ((c == U'.' || c == U',') && i > run))) {
-            run = i + 1;
-        }
-    }
-    return any ? out : std::nullopt;
-}
-
 // The M of an earthquake's magnitude after its word, "Gempa M6.8" or "gegaran susulan M 4.5":
 // the M is "magnitud".
 std::optional<std::u32string> magnitudes(std::u32string_view chars) {
@@ -544,7 +518,7 @@ std::optional<std::u32string> Malay::pre_classify(std::u32string_view text) cons
 
 std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     // "Skrin 14\"": a double quote after a number that closes no quotation is an inch mark.
-    const std::optional<std::u32string> inches = inch_marks(text);
+    const std::optional<std::u32string> inches = common::inch_marks_after_blank(text);
     const std::u32string_view chars = inches ? std::u32string_view(*inches) : text;
     std::optional<std::u32string> out = day_part_ranges(chars);
     if (!out && inches) {
@@ -555,7 +529,13 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     }
     // "dengan masa 4:32:15": a time taken, no clock time.
     if (std::optional<std::u32string> taken = common::hours_taken_after(
-            out ? *out : chars, {U"dengan masa", U"catatan masa", U"mencatat masa"}, {U"jam", U"minit", U"saat"})) {
+            out ? *out : chars, {U"dengan masa", U"catatan masa", U"mencatat masa", U"dalam", U"mencatat"},
+            {U"jam", U"minit", U"saat"})) {
+        out = std::move(taken);
+    }
+    // "1:02:03.4": a time taken with a fraction of its seconds.
+    if (std::optional<std::u32string> taken =
+            common::fractional_hours_taken(out ? *out : chars, U'.', {U"jam", U"minit", U"saat"})) {
         out = std::move(taken);
     }
     // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.

@@ -18,7 +18,8 @@ struct Scale {
     std::string_view word;
 };
 
-constexpr std::array<Scale, 5> SCALES = {{
+constexpr std::array<Scale, 6> SCALES = {{
+    {1000000000000000ULL, "kuadrilion"},
     {1000000000000ULL, "trilion"},
     {1000000000ULL, "bilion"},
     {1000000ULL, "juta"},
@@ -27,7 +28,8 @@ constexpr std::array<Scale, 5> SCALES = {{
 }};
 
 constexpr size_t MAX_CARDINAL_DIGITS = 15;
-constexpr size_t MAX_FURTHER_GROUPS = 4;
+// Groups after the first: up to the quadrillions.
+constexpr size_t MAX_FURTHER_GROUPS = 5;
 
 void piece(std::string & out, std::string_view word) {
     if (!out.empty()) {
@@ -68,32 +70,8 @@ bool is_separator(char c) {
     return c == ' ' || c == ',' || c == '.';
 }
 
-}  // namespace
-
-std::string_view digit_word(char digit) {
-    return DIGITS[static_cast<size_t>(digit - '0')];
-}
-
-std::optional<std::string> digits(std::string_view text) {
-    if (!common::only_ascii_digits(text)) {
-        return std::nullopt;
-    }
-    std::string out;
-    if (lazy::recognizing()) {
-        return out;
-    }
-    out.reserve(text.size() * 7);
-    for (char c : text) {
-        piece(out, digit_word(c));
-    }
-    return out;
-}
-
-std::optional<std::string> cardinal(std::string_view text) {
-    if (text.size() > MAX_CARDINAL_DIGITS || !common::only_ascii_digits(text) ||
-        (text.size() > 1 && text[0] == '0')) {
-        return std::nullopt;
-    }
+// The words of 1 to 18 digits without a leading zero (or "0").
+std::optional<std::string> value_words(std::string_view text) {
     std::string out;
     if (lazy::recognizing()) {
         return out;
@@ -123,6 +101,34 @@ std::optional<std::string> cardinal(std::string_view text) {
     return out;
 }
 
+}  // namespace
+
+std::string_view digit_word(char digit) {
+    return DIGITS[static_cast<size_t>(digit - '0')];
+}
+
+std::optional<std::string> digits(std::string_view text) {
+    if (!common::only_ascii_digits(text)) {
+        return std::nullopt;
+    }
+    std::string out;
+    if (lazy::recognizing()) {
+        return out;
+    }
+    out.reserve(text.size() * 7);
+    for (char c : text) {
+        piece(out, digit_word(c));
+    }
+    return out;
+}
+
+std::optional<std::string> cardinal(std::string_view text) {
+    if (text.size() > MAX_CARDINAL_DIGITS || !common::only_ascii_digits(text) || (text.size() > 1 && text[0] == '0')) {
+        return std::nullopt;
+    }
+    return value_words(text);
+}
+
 std::optional<std::string> grouped(std::string_view text) {
     if (std::optional<std::string> words = cardinal(text)) {
         return words;
@@ -145,7 +151,7 @@ std::optional<std::string> grouped(std::string_view text) {
         digit_text += group;
         at += 4;
     }
-    return cardinal(digit_text);
+    return value_words(digit_text);
 }
 
 }  // namespace talvex_textnorm::lang::ms::number

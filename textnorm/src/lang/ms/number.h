@@ -16,7 +16,7 @@ std::string_view digit_word(char digit);
 std::optional<std::string> digits(std::string_view text);
 // 1 to 15 digits without a leading zero (or "0").
 std::optional<std::string> cardinal(std::string_view text);
-// A cardinal, or a first group of 1 to 3 digits and 1 to 4 groups of three after a blank,
+// A cardinal, or a first group of 1 to 3 digits and 1 to 5 groups of three after a blank,
 // comma or full stop ("1.000.000", "12 500").
 std::optional<std::string> grouped(std::string_view text);
 

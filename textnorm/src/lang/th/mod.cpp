@@ -780,6 +780,15 @@ std::optional<std::pair<size_t, std::string>> dashed_number(std::u32string_view 
     return std::make_pair(at, words);
 }
 
+// The ASCII digits of `chars` from `from` to `to` as a string.
+std::string ascii_digits(std::u32string_view chars, size_t from, size_t to) {
+    std::string digits;
+    for (size_t i = from; i < to; ++i) {
+        digits += static_cast<char>(chars[i]);
+    }
+    return digits;
+}
+
 // A kilometre post with no number before it, กม. 123 or กม.ที่ 123: กิโลเมตรที่หนึ่งร้อยยี่สิบสาม.
 // Where its number ends and its words.
 std::optional<std::pair<size_t, std::string>> kilometre_post(std::u32string_view chars, size_t start) {
@@ -802,11 +811,7 @@ std::optional<std::pair<size_t, std::string>> kilometre_post(std::u32string_view
         ((after == U'.' || after == U',') && is_digit(common::char_at(chars, end + 1)))) {
         return std::nullopt;
     }
-    std::string digits;
-    for (size_t i = at; i < end; ++i) {
-        digits += static_cast<char>(chars[i]);
-    }
-    return std::make_pair(end, "กิโลเมตรที่" + *number::cardinal(digits));
+    return std::make_pair(end, "กิโลเมตรที่" + *number::cardinal(ascii_digits(chars, at, end)));
 }
 
 // A pace, 5:30/กม. or 5:30 นาที/กม.: ห้านาทีสามสิบวินาทีต่อกิโลเมตร; a race time past the
@@ -832,11 +837,7 @@ std::optional<std::pair<size_t, std::string>> race_clock(std::u32string_view cha
         (common::starts_with(chars, colon + 3, U" นาที") || common::starts_with(chars, colon + 3, U"นาที"));
     if (minutes_word) {
         const auto plain = [&](size_t from, size_t to) {
-            std::string digits;
-            for (size_t i = from; i < to; ++i) {
-                digits += static_cast<char>(chars[i]);
-            }
-            return std::to_string(std::stoi(digits));
+            return std::to_string(std::stoi(ascii_digits(chars, from, to)));
         };
         const size_t end = colon + 3 + (chars[colon + 3] == ' ' ? 5 : 4);
         return std::make_pair(end, said(plain(start, colon), plain(colon + 1, colon + 3)));
@@ -1647,6 +1648,8 @@ constexpr std::pair<std::string_view, std::string_view> VERSION_PREFIXES[] = {
 
 constexpr int64_t WHITELIST_BASE = 1010000;
 constexpr int64_t VERSION_WEIGHT = 10000;
+// The most digits of a version's part after its first, as a build's number (10.0.19045).
+constexpr size_t MAX_VERSION_PART = 5;
 // The longest span the whitelist family reads, in code points.
 constexpr size_t WHITELIST_REACH = 32;
 // The longest whitelist key and letter code, in bytes.
@@ -1666,18 +1669,22 @@ void sign_reading(std::string_view span, std::string_view sign, std::string_view
     }
 }
 
-// A version: the major number, then one or more parts of "." and one digit.
-std::optional<std::string> version_number(std::string_view rest) {
+// A version: the major number, then one or more parts of "." and one to `longest_part` digits,
+// said one by one (10.0.19045 สิบจุดศูนย์จุดหนึ่งเก้าศูนย์สี่ห้า).
+std::optional<std::string> version_number(std::string_view rest, size_t longest_part) {
     const size_t dot = rest.find('.');
     if (dot == std::string_view::npos || !common::only_ascii_digits(rest.substr(0, dot))) {
         return std::nullopt;
     }
     std::optional<std::string> words = number::counted(rest.substr(0, dot));
-    for (size_t at = dot; words && at < rest.size(); at += 2) {
-        if (rest[at] != '.' || at + 1 >= rest.size() || !common::only_ascii_digits(rest.substr(at + 1, 1))) {
+    for (size_t at = dot; words && at < rest.size();) {
+        const size_t next = std::min(rest.find('.', at + 1), rest.size());
+        const std::string_view part = rest.substr(at + 1, next - at - 1);
+        if (part.empty() || part.size() > longest_part || !common::only_ascii_digits(part)) {
             return std::nullopt;
         }
-        *words += "จุด" + *number::digit_words(rest.substr(at + 1, 1));
+        *words += "จุด" + *number::digit_words(part);
+        at = next;
     }
     return words;
 }
@@ -1852,7 +1859,8 @@ Readings whitelist(std::string_view span, size_t version_from) {
         sign_reading(span, "§§", "มาตรา", out);
         for (const auto & prefix : VERSION_PREFIXES) {
             if (prefix.first[0] == first && prefix.first.size() >= version_from && starts_with(span, prefix.first)) {
-                if (const std::optional<std::string> words = version_number(span.substr(prefix.first.size()))) {
+                if (const std::optional<std::string> words =
+                        version_number(span.substr(prefix.first.size()), MAX_VERSION_PART)) {
                     out.push_back({std::string(prefix.second) + *words, VERSION_WEIGHT});
                 }
             }
@@ -1973,7 +1981,7 @@ std::optional<std::string> ipv4(std::string_view span) {
     return words;
 }
 
-void addresses(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+void addresses(std::string_view span, std::vector<lattice::Candidate> & out, size_t end, bool after_version_word) {
     constexpr int64_t BASE = 1020000;
     // A handle or a hashtag, its letters kept and its digits read one by one: @user_01,
     // #Thailand2024.
@@ -2032,9 +2040,11 @@ void addresses(std::string_view span, std::vector<lattice::Candidate> & out, siz
         if (ipv4_shape(span)) {
             push_empty(out, end, IPV4_WEIGHT, ELECTRONIC);
         }
-        // A version without its prefix, of three parts: 2.4.1 สองจุดสี่จุดหนึ่ง.
+        // A version without its prefix, of three parts: 2.4.1 สองจุดสี่จุดหนึ่ง; after the word
+        // เวอร์ชัน a part may be a build's number.
         if (common::is_ascii_digit(span[0]) && std::count(span.begin(), span.end(), '.') == 2) {
-            if (const std::optional<std::string> words = version_number(span)) {
+            if (const std::optional<std::string> words =
+                    version_number(span, after_version_word ? MAX_VERSION_PART : 1)) {
                 push(out, end, IPV4_WEIGHT, ELECTRONIC, *words);
             }
         }
@@ -2141,6 +2151,15 @@ std::optional<std::string> telephone(std::string_view span) {
         }
     }
     return std::nullopt;
+}
+
+// Whether the word of a version ends right before `start` or one blank before it (เวอร์ชัน 10.0.19045).
+bool version_word_before(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"เวอร์ชัน", U"เวอร์ชั่น"};
+    const std::u32string_view before = chars.substr(0, start > 0 && chars[start - 1] == U' ' ? start - 1 : start);
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+        return before.size() >= word.size() && before.substr(before.size() - word.size()) == word;
+    });
 }
 
 // Whether the word of a ratio ends right before `start` or one blank before it (อัตราส่วน 30:20):
@@ -2417,7 +2436,7 @@ void remaining_runs(std::u32string_view chars, size_t position, size_t end, size
             end == chars.size() || (!common::is_ascii_letter(chars[end]) && !common::is_ascii_digit(chars[end]));
         if (address_start && flags.ascii && (flags.dot || flags.at || flags.slash) && word_end &&
             (common::is_ascii_letter(cp) || common::is_ascii_digit(cp))) {
-            addresses(span, out, end);
+            addresses(span, out, end, version_word_before(chars, position));
         }
         if (flags.letters && run_end(end - position, end == last || !is_plain(chars[end]))) {
             push_empty(out, end, LETTERS_WEIGHT, LETTERS);
@@ -2736,7 +2755,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (flags.ascii && (flags.dot || flags.at || flags.slash || c == U'#') && word_end &&
             (common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == U'@' || c == U'#') &&
             (common::is_ascii_letter(cp) || common::is_ascii_digit(cp))) {
-            addresses(span, out, end);
+            addresses(span, out, end, version_word_before(chars, position));
         }
         if (roman_opener(c) && (cp == U'I' || cp == U'V' || cp == U'X') && word_end) {
             roman(span, out, end);
@@ -2790,8 +2809,15 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             const bool point_before_number = ends_with(span, ".") && points.size() >= 2 &&
                                              is_thai_letter(points[points.size() - 2]) &&
                                              is_digit(common::char_at(chars, end));
+            // A unit glued to a code's Latin letter or digit before and a digit after is the code's:
+            // X42K9.
+            const bool in_code = position > 0 &&
+                                 (common::is_ascii_letter(chars[position - 1]) || is_digit(chars[position - 1])) &&
+                                 is_digit(common::char_at(chars, end));
             if (!flags.colon && !point_before_number) {
-                measures(span, flags, out, chars, end);
+                if (!in_code) {
+                    measures(span, flags, out, chars, end);
+                }
                 numerals(span, flags, out, end, common::char_at(chars, end),
                          starts_with(span, "ที่") && quantity_at(chars, end));
             }
@@ -2958,14 +2984,57 @@ std::optional<std::u32string> slashes_and_times_said(std::u32string_view chars) 
     return out;
 }
 
+// The text with each time taken of hours, minutes and seconds after ด้วยเวลา or ทำเวลา and a blank
+// ("เข้าเส้นชัยด้วยเวลา 2:08:35") written as its parts above zero before their units' words. Thai
+// words run on, so the word needs no blank before it. Nothing when the text holds none.
+std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"ด้วยเวลา", U"ทำเวลา"};
+    static constexpr std::u32string_view UNITS[] = {U"ชั่วโมง", U"นาที", U"วินาที"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 1; p < chars.size(); ++p) {
+        if (chars[p - 1] != U' ' || !is_digit(chars[p]) ||
+            std::none_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+                return p > w.size() && chars.substr(p - 1 - w.size(), w.size()) == w;
+            })) {
+            continue;
+        }
+        const std::optional<common::RaceDuration> race = common::race_duration(chars, p, U'0', {}, U"");
+        if (!race) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied));
+        const uint64_t parts[] = {race->hours, race->minutes, race->seconds};
+        for (size_t i = 0; i < 3; ++i) {
+            if (parts[i] > 0) {
+                const std::string n = std::to_string(parts[i]);
+                out->append(n.begin(), n.end()).append(UNITS[i]);
+            }
+        }
+        copied = race->end;
+        p = race->end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
-    // "220 V~" is alternating current; "3.75/4.00" reads ทับ.
+    // "220 V~" is alternating current; "3.75/4.00" reads ทับ; "ด้วยเวลา 2:08:35" and "1:02:03.4" are
+    // times taken.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {slashes_and_times_said, [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }});
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }, hours_taken_said,
+         [](std::u32string_view c) {
+             return common::fractional_hours_taken(c, U'.', {U"ชั่วโมง", U"นาที", U"วินาที"});
+         }});
     if (said) {
         chars = *said;
     }

@@ -53,8 +53,9 @@ public:
       : formula_({"เท่ากับ", "ยกกำลัง สอง", "ยกกำลัง สาม", nullptr, true}, 1010000),
         card_ends_(DIGIT_NAMES, {U"ลงท้ายด้วย", U"ลงท้าย", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000, "", true),
         accounts_(DIGIT_NAMES, {U"บัญชี", U"บัญชีเลขที่", U"บัญชี:"}, 10, 12, 1010000, "", true),
+        bookings_(DIGIT_NAMES, {U"หมายเลขการจอง", U"รหัสการจอง", U"เลขที่การจอง"}, 6, 16, 1010000, "", true),
         gaps_(said_gap, 1010000),
-        classifiers_{&union_, &formula_, &card_ends_, &accounts_, &gaps_} {}
+        classifiers_{&union_, &formula_, &card_ends_, &accounts_, &bookings_, &gaps_} {}
 
   std::string_view code() const override {
       return "th"; }
@@ -72,6 +73,7 @@ private:
     common::GluedFormula formula_;
     common::DigitsAfterWords card_ends_;
     common::DigitsAfterWords accounts_;
+    common::DigitsAfterWords bookings_;
     common::RaceGaps gaps_;
     pipeline::Classifiers classifiers_;
 };

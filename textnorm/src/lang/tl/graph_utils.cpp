@@ -18,7 +18,9 @@ constexpr std::array<std::string_view, 10> TENS = {"",        "sampu",    "dalaw
 constexpr std::array<std::string_view, 10> HUNDREDS = {
     "",          "isang daan", "dalawang daan", "tatlong daan", "apat na daan",
     "limang daan", "anim na daan", "pitong daan", "walong daan", "siyam na daan"};
-constexpr std::array<std::string_view, 5> SCALES = {"", "libo", "milyon", "bilyon", "trilyon"};
+constexpr std::array<std::string_view, 6> SCALES = {"", "libo", "milyon", "bilyon", "trilyon", "kuwadrilyon"};
+// Groups of three after the first: up to the quadrillions.
+constexpr size_t MAX_FURTHER_GROUPS = 5;
 
 void append_group(std::string & out, unsigned g) {
     const unsigned h = g / 100;
@@ -59,8 +61,8 @@ void link_group(std::string & out) {
 
 std::string spell(uint64_t n) {
     std::string out;
-    uint64_t scale = 1000000000000ULL;
-    for (int k = 4; k >= 0; --k, scale /= 1000) {
+    uint64_t scale = 1000000000000000ULL;
+    for (int k = 5; k >= 0; --k, scale /= 1000) {
         const unsigned g = static_cast<unsigned>((n / scale) % 1000);
         if (g == 0) {
             continue;
@@ -108,7 +110,7 @@ std::optional<uint64_t> grouped_value(std::string_view text) {
         const std::string_view piece = text.substr(at, sep == std::string_view::npos ? std::string_view::npos : sep - at);
         const bool ok = pieces == 0 ? (!piece.empty() && piece.size() <= 3 && piece[0] != '0')
                                     : piece.size() == 3;
-        if (!ok || !common::all_ascii_digits(piece) || pieces > 4) {
+        if (!ok || !common::all_ascii_digits(piece) || pieces > MAX_FURTHER_GROUPS) {
             return std::nullopt;
         }
         value = value * 1000 + std::stoull(std::string(piece));

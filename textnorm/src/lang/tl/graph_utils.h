@@ -10,7 +10,7 @@
 
 namespace talvex_textnorm::lang::tl::graph_utils {
 
-// The words of n below 10^15; 0 gives the empty string.
+// The words of n below 10^18; 0 gives the empty string.
 std::string spell(uint64_t n);
 // The words of 1 to 15 digits without a leading zero ("0" is "wala").
 std::optional<std::string> cardinal(std::string_view digits);

@@ -58,14 +58,16 @@ std::optional<std::u32string> magnitudes(std::u32string_view chars) {
 Tagalog::Tagalog()
     : punct_(common::Punctuation::en(PUNCT_WEIGHT, {"″", "‰"})),
       formula_({"ay katumbas ng", "kuwadrado", "kubiko", nullptr, true}, 1010000),
-      // A card's last four digits and an account's number are read digit by digit.
+      // A card's last four digits, an account's number and a booking's are read digit by digit.
       card_ends_(DIGIT_NAMES, {U"nagtatapos sa", U"ending in", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
       accounts_(DIGIT_NAMES,
                 {U"account number", U"Account number", U"Account Number", U"account no.", U"Account No.", U"Acct. No.",
                  U"account:", U"Account:", U"account", U"Account"},
                 8, 16, 1010000),
+      bookings_(DIGIT_NAMES, {U"booking", U"Booking", U"booking:", U"Booking:", U"reserbasyon", U"Reserbasyon"}, 6, 16,
+                1010000),
       gaps_(said_gap, 1010000),
-      classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &gaps_} {}
+      classifiers_{&taggers_, &formula_, &card_ends_, &accounts_, &bookings_, &gaps_} {}
 
 std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "7-6(5)", a tie-break's points apart.
@@ -109,10 +111,27 @@ std::optional<std::u32string> Tagalog::pre_classify(std::u32string_view text) co
 }
 
 std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const {
+    // "6.7\" na screen": an inch mark.
+    const std::optional<std::u32string> inches = common::inch_marks_after_blank(chars);
+    if (inches) {
+        chars = *inches;
+    }
     // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
     std::optional<std::u32string> out = common::apertures(chars, U'.', U"");
+    if (!out) {
+        out = inches;
+    }
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
         out = std::move(shutter);
+    }
+    // "natapos sa 2:08:35", "1:02:03.4": a time taken, no clock time.
+    if (std::optional<std::u32string> taken = common::hours_taken_after(
+            out ? *out : chars, {U"natapos sa", U"tinapos sa", U"oras na"}, {U"oras", U"minuto", U"segundo"})) {
+        out = std::move(taken);
+    }
+    if (std::optional<std::u32string> taken =
+            common::fractional_hours_taken(out ? *out : chars, U'.', {U"oras", U"minuto", U"segundo"})) {
+        out = std::move(taken);
     }
     if (std::optional<std::u32string> minus =
             common::minus_for_equation_dashes(out ? *out : chars, U"ay katumbas ng", U"\u2212")) {

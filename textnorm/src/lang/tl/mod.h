@@ -68,6 +68,7 @@ private:
     common::GluedFormula formula_;
     common::DigitsAfterWords card_ends_;
     common::DigitsAfterWords accounts_;
+    common::DigitsAfterWords bookings_;
     common::RaceGaps gaps_;
     pipeline::Classifiers classifiers_;
 };

@@ -32,10 +32,8 @@ constexpr std::array<std::string_view, 17> DIVISION_WORDS = {
     "kabanata", "siglo",    "bahagi",   "tomo",  "aklat",  "aralin", "yugto", "baitang",
     "antas",    "seksiyon", "artikulo", "batas", "bilang", "blg.",   "blg",   "digmaang pandaigdig", "episode"};
 constexpr std::array<std::string_view, 6> TITLE_WORDS = {"Papa", "Hari", "Reyna", "Pangulo", "Heneral", "Gobernador"};
-constexpr std::array<std::string_view, 13> MORE_CONTINUATIONS = {"no.", "n°", "nº",  "oras", "alas", "dekada", "mga",
+constexpr std::array<std::string_view, 13> MORE_CONTINUATIONS = {"no.", "n°",   "nº", "oras", "alas", "dekada", "mga",
                                                                  "ad",  "a.d.", "mk", "m.k.", "ce",   "c.e."};
-constexpr std::array<std::string_view, 12> TIME_MARKERS = {"am",   "AM",   "pm",   "PM",   "a.m.", "A.M.",
-                                                           "n.u.", "p.m.", "P.M.", "n.h.", "n.g.", "n.t."};
 
 struct Pair {
     std::string_view abbreviation;
@@ -530,7 +528,7 @@ void WordEnd::time() {
             zoned = true;
         }
         blank = clock.rfind(' ');
-        if (blank != std::string_view::npos && common::contains(TIME_MARKERS, clock.substr(blank + 1))) {
+        if (blank != std::string_view::npos && day_half(clock.substr(blank + 1), clock.substr(0, blank))) {
             clock = clock.substr(0, blank);
             marked = true;
         }

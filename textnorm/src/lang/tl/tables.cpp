@@ -173,7 +173,7 @@ const StringSet & TIME_CONTINUATIONS() {
     static const StringSet SET = [] {
         StringSet set;
         for (const char * marker :
-             {"am", "AM", "pm", "PM", "a.m.", "A.M.", "n.u.", "p.m.", "P.M.", "n.h.", "n.g.", "n.t."}) {
+             {"am", "AM", "pm", "PM", "a.m.", "A.M.", "n.u.", "p.m.", "P.M.", "n.h.", "n.g.", "n.t.", "NN", "MN"}) {
             common::insert_char_prefixes(set, marker);
         }
         for (const auto & zone : ZONES_INDEX()) {

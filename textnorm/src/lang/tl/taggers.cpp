@@ -798,6 +798,11 @@ const char * day_half(std::string_view mark, std::string_view clock) {
     if (mark == "n.t.") {
         return "ng tanghali";
     }
+    // Noon and midnight are marked on twelve only: "12:00 NN", "12 MN".
+    if (mark == "NN" || mark == "MN") {
+        const bool twelve = clock.substr(0, 2) == "12" && (clock.size() == 2 || clock[2] == ':');
+        return !twelve ? nullptr : mark == "NN" ? "ng tanghali" : "ng hatinggabi";
+    }
     return mark == "n.g." ? "ng gabi" : nullptr;
 }
 

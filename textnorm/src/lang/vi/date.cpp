@@ -363,6 +363,7 @@ private:
     void spelled_month(size_t p, std::string_view days) const;
     void month_words(size_t start) const;
     void year_words(size_t start) const;
+    void year_first(size_t p) const;
     void numeric(size_t start) const;
     // A year of four digits at `year_start` after a quarter: "quý ba năm ...".
     void quarter_year(size_t year_start, std::string_view quarter) const;
@@ -410,6 +411,8 @@ void Scan::day_words(size_t start) const {
     if (!word_at(chars_, start, U"ngày ") || !digit_at(chars_, start + 5)) {
         return;
     }
+    // "ngày 2024-03-14": the word is the date's own.
+    year_first(start + 5);
     std::array<Slot, 2> days{};
     size_t day_count = 0;
     numbers_at(chars_, start + 5, DAYS, days, day_count);
@@ -565,38 +568,44 @@ void Scan::roman_quarter(size_t start) const {
     }
 }
 
+// Year first at p: four digits, a separator, month, the same separator, day ("2024-03-14").
+void Scan::year_first(size_t p) const {
+    const std::u32string_view c = chars_;
+    if (p + 8 > c.size() || !digit_at(c, p) || !digit_at(c, p + 1) || !digit_at(c, p + 2) || !digit_at(c, p + 3) ||
+        !separator_at(c, p + 4)) {
+        return;
+    }
+    char digits[4] = {};
+    for (size_t k = 0; k < 4; ++k) {
+        digits[k] = static_cast<char>(c[p + k]);
+    }
+    const Cost cost = graph_utils::magnitude_cost(digits, 4);
+    const char32_t s = c[p + 4];
+    std::array<Slot, 2> months{};
+    size_t month_count = 0;
+    numbers_at(c, p + 5, MONTHS, months, month_count);
+    for (size_t m = 0; cost && m < month_count; ++m) {
+        const Slot month = months[m];
+        if (!char_at(c, month.end, s)) {
+            continue;
+        }
+        std::array<Slot, 2> days{};
+        size_t day_count = 0;
+        numbers_at(c, month.end + 1, DAYS, days, day_count);
+        for (size_t d = 0; d < day_count; ++d) {
+            std::string year;
+            graph_utils::spell_cardinal_digits(digits, 4, year);
+            emit(days[d].end, *cost, {{"year", year}, {"month", month.words}, {"day", days[d].words}});
+        }
+    }
+}
+
 void Scan::numeric(size_t start) const {
     const std::u32string_view c = chars_;
     if (!digit_at(c, start)) {
         return;
     }
-    // Year first: four digits, a separator, month, the same separator, day.
-    if (start + 8 <= c.size() && digit_at(c, start + 1) && digit_at(c, start + 2) && digit_at(c, start + 3) &&
-        separator_at(c, start + 4)) {
-        char digits[4] = {};
-        for (size_t k = 0; k < 4; ++k) {
-            digits[k] = static_cast<char>(c[start + k]);
-        }
-        const Cost cost = graph_utils::magnitude_cost(digits, 4);
-        const char32_t s = c[start + 4];
-        std::array<Slot, 2> months{};
-        size_t month_count = 0;
-        numbers_at(c, start + 5, MONTHS, months, month_count);
-        for (size_t m = 0; cost && m < month_count; ++m) {
-            const Slot month = months[m];
-            if (!char_at(c, month.end, s)) {
-                continue;
-            }
-            std::array<Slot, 2> days{};
-            size_t day_count = 0;
-            numbers_at(c, month.end + 1, DAYS, days, day_count);
-            for (size_t d = 0; d < day_count; ++d) {
-                std::string year;
-                graph_utils::spell_cardinal_digits(digits, 4, year);
-                emit(days[d].end, *cost, {{"year", year}, {"month", month.words}, {"day", days[d].words}});
-            }
-        }
-    }
+    year_first(start);
     // Day first: day, a separator, month, the same separator, four year digits.
     std::array<Slot, 2> days{};
     size_t day_count = 0;

@@ -261,7 +261,10 @@ void Scan::phase_plain(size_t start) const {
             field(out, "quantity", word);
         });
     });
-    if (digits.length <= 3) {
+    // A K in a code, glued to a letter before the digits ("X42K9"), is no thousand; nor is one
+    // read from within a run of digits.
+    const bool in_code = start > 0 && common::is_alphanumeric(chars_[start - 1]);
+    if (digits.length <= 3 && !in_code) {
         for (const Abbreviation & row : ABBREVIATIONS) {
             if (common::starts_with(chars_, e, row.written) && !(digits.length == 1 && resolution_at(chars_, e))) {
                 offer(e + row.written.size(), *cost, [&](std::string & out) {

@@ -392,7 +392,9 @@ void Scan::segments(size_t origin, size_t seg_start, char32_t version, size_t de
     if (depth == MAX_SEGMENTS) {
         return;
     }
-    for (size_t k = 1; k <= 4; ++k) {
+    // A version's part may be a build's number of five digits ("10.0.19045").
+    const size_t longest = version != 0 ? 5 : 4;
+    for (size_t k = 1; k <= longest; ++k) {
         if (!digit_at(chars_, seg_start + k - 1)) {
             return;
         }
@@ -422,7 +424,8 @@ void Scan::segments(size_t origin, size_t seg_start, char32_t version, size_t de
             const bool grouped = counts[0] <= 3 && counts[1] == 3 && counts[2] == 3 && counts[3] == 3;
             emit = !grouped || chars_[origin] == U'0';
         }
-        if (emit) {
+        // A version's part ends where its digits do.
+        if (emit && (version == 0 || !digit_at(chars_, end))) {
             value(end, text, total);
         }
         if (end < chars_.size() && chars_[end] == U'.') {

@@ -244,11 +244,14 @@ std::string said_gap(const common::RaceDuration & gap) {
     return gap.seconds == 0 ? words : words + " " + number(std::to_string(gap.seconds)) + " giây";
 }
 
-// A card's last four digits and an account's number in groups are read digit by digit.
+// A card's last four digits, an account's number in groups and a booking's code are read digit
+// by digit.
 Vi::Vi()
     : formula_({"bằng", "bình phương", "lập phương", nullptr, true}, 1010000),
       card_ends_(DIGIT_NAMES, {U"số cuối", U"đuôi", U"****", U"xxxx", U"XXXX"}, 4, 4, 1010000),
       accounts_(DIGIT_NAMES, {U"tài khoản", U"tài khoản:", U"STK", U"STK:"}, 8, 16, 1010000),
+      bookings_(DIGIT_NAMES, {U"đặt chỗ", U"đặt chỗ:", U"đặt phòng", U"đặt phòng:", U"mã", U"Mã", U"mã:", U"Mã:"}, 6,
+                16, 1010000),
       gaps_(said_gap, 1010000),
       // An IBAN after its word: the letters, the check digits as a number, the rest digit by digit.
       ibans_(
@@ -259,7 +262,7 @@ Vi::Vi()
               return words;
           },
           U"", 0, 1010000),
-      classifiers_{&union_, &formula_, &card_ends_, &accounts_, &gaps_, &ibans_} {}
+      classifiers_{&union_, &formula_, &card_ends_, &accounts_, &bookings_, &gaps_, &ibans_} {}
 
 namespace {
 
@@ -437,7 +440,8 @@ std::optional<std::u32string> pressures(std::u32string_view chars) {
 
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N"; "230 V~" is
-    // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range.
+    // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range;
+    // "1:02:03.4" is a time taken.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) {
@@ -446,7 +450,10 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          },
          sides_glued, pressures, [](std::u32string_view c) { return common::alternating_volts(c, U"xoay chiều"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" trên "); }, common::dashed_number_row,
-         lettered_ranges, fuel_grades});
+         lettered_ranges, fuel_grades,
+         [](std::u32string_view c) {
+             return common::fractional_hours_taken(c, U',', {U"giờ", U"phút", U"giây"});
+         }});
     std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
     return out ? out : sides;
 }
