@@ -150,6 +150,9 @@ TEST(OrNumberWords, CardinalsCrossEveryRule) {
     EXPECT_EQ(out, "ଦୁଇ\u00A0ଶହ\u00A0ପଚାଶ");
     out.clear();
     lang::odia::graph_utils::spell_into(out, 10000000000000ULL, " ", false);
+    EXPECT_EQ(out, "ଶହେ ଖରବ");
+    out.clear();
+    lang::odia::graph_utils::spell_into(out, 1000000000000000000ULL, " ", false);
     EXPECT_EQ(out, "");
 }
 
