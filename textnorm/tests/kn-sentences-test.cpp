@@ -1117,12 +1117,15 @@ TEST(KnSentences, SignsOfAFormulaOrAnEquation) {
     check(cases, "kn");
 }
 
-// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds,
+// with its hours before them when it has them.
 TEST(KnSentences, ARaceTimeWithAFractionOfASecond) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಅವರು 1:23,45 ಸಮಯದಲ್ಲಿ ಗೆದ್ದರು.", "ಅವರು ಒಂದು ನಿಮಿಷ ಇಪ್ಪತ್ತಮೂರು ದಶಮಾಂಶ ನಾಲ್ಕು ಐದು ಸೆಕೆಂಡ್ ಸಮಯದಲ್ಲಿ ಗೆದ್ದರು."},
         {"2:05.12", "ಎರಡು ನಿಮಿಷ ಐದು ದಶಮಾಂಶ ಒಂದು ಎರಡು ಸೆಕೆಂಡ್"},
         {"0:58,3", "ಐವತ್ತೆಂಟು ದಶಮಾಂಶ ಮೂರು ಸೆಕೆಂಡ್"},
+        {"ವಿಜೇತರ ಸಮಯ 1:02:03.4.", "ವಿಜೇತರ ಸಮಯ ಒಂದು ಗಂಟೆ ಎರಡು ನಿಮಿಷ ಮೂರು ದಶಮಾಂಶ ನಾಲ್ಕು ಸೆಕೆಂಡ್."},
+        {"2:08:35.25", "ಎರಡು ಗಂಟೆ ಎಂಟು ನಿಮಿಷ ಮೂವತ್ತೈದು ದಶಮಾಂಶ ಎರಡು ಐದು ಸೆಕೆಂಡ್"},
     };
     check(cases, "kn");
 }

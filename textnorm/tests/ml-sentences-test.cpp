@@ -1104,12 +1104,15 @@ TEST(MlSentences, SignsOfAFormulaOrAnEquation) {
     check(cases, "ml");
 }
 
-// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds,
+// with its hours before them when it has them.
 TEST(MlSentences, ARaceTimeWithAFractionOfASecond) {
     const std::pair<const char *, const char *> cases[] = {
         {"അവൻ 1:23,45 സമയത്തിൽ ജയിച്ചു.", "അവൻ ഒരു മിനിറ്റ് ഇരുപത്തിമൂന്ന് ദശാംശം നാല് അഞ്ച് സെക്കൻഡ് സമയത്തിൽ ജയിച്ചു."},
         {"2:05.12", "രണ്ട് മിനിറ്റ് അഞ്ച് ദശാംശം ഒന്ന് രണ്ട് സെക്കൻഡ്"},
         {"0:58,3", "അൻപത്തിയെട്ട് ദശാംശം മൂന്ന് സെക്കൻഡ്"},
+        {"വിജയിയുടെ സമയം 1:02:03.4.", "വിജയിയുടെ സമയം ഒരു മണിക്കൂർ രണ്ട് മിനിറ്റ് മൂന്ന് ദശാംശം നാല് സെക്കൻഡ്."},
+        {"2:08:35.25", "രണ്ട് മണിക്കൂർ എട്ട് മിനിറ്റ് മുപ്പത്തിയഞ്ച് ദശാംശം രണ്ട് അഞ്ച് സെക്കൻഡ്"},
     };
     check(cases, "ml");
 }

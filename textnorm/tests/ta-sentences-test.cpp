@@ -1107,12 +1107,15 @@ TEST(TaSentences, SignsOfAFormulaOrAnEquation) {
     check(cases, "ta");
 }
 
-// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds,
+// with its hours before them when it has them.
 TEST(TaSentences, ARaceTimeWithAFractionOfASecond) {
     const std::pair<const char *, const char *> cases[] = {
         {"அவர் 1:23,45 நேரத்தில் முடித்தார்.", "அவர் ஒரு நிமிடம் இருபத்து மூன்று புள்ளி நான்கு ஐந்து விநாடி நேரத்தில் முடித்தார்."},
         {"1:23.45", "ஒரு நிமிடம் இருபத்து மூன்று புள்ளி நான்கு ஐந்து விநாடி"},
         {"0:58,3", "ஐம்பத்து எட்டு புள்ளி மூன்று விநாடி"},
+        {"வெற்றியாளர் நேரம் 1:02:03.4.", "வெற்றியாளர் நேரம் ஒரு மணி இரண்டு நிமிடம் மூன்று புள்ளி நான்கு விநாடி."},
+        {"2:08:35.25", "இரண்டு மணி எட்டு நிமிடம் முப்பத்து ஐந்து புள்ளி இரண்டு ஐந்து விநாடி"},
         {"ரயில் 9:30 மணிக்கு", "ரயில் ஒன்பது முப்பது மணிக்கு"},
     };
     check(cases, "ta");

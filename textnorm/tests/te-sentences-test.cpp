@@ -1226,12 +1226,15 @@ TEST(TeSentences, SignsOfAFormulaOrAnEquation) {
     check(cases, "te");
 }
 
-// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds,
+// with its hours before them when it has them.
 TEST(TeSentences, ARaceTimeWithAFractionOfASecond) {
     const std::pair<const char *, const char *> cases[] = {
         {"అతను 1:23,45 సమయంలో గెలిచాడు.", "అతను ఒక నిమిషం ఇరవై మూడు దశాంశం నాలుగు ఐదు సెకన్లు సమయంలో గెలిచాడు."},
         {"2:05.12", "రెండు నిమిషాల ఐదు దశాంశం ఒకటి రెండు సెకన్లు"},
         {"0:58,3", "యాభై ఎనిమిది దశాంశం మూడు సెకన్లు"},
+        {"విజేత సమయం 1:02:03.4.", "విజేత సమయం ఒక గంట రెండు నిమిషాల మూడు దశాంశం నాలుగు సెకన్లు."},
+        {"2:08:35.25", "రెండు గంటల ఎనిమిది నిమిషాల ముప్పై ఐదు దశాంశం రెండు ఐదు సెకన్లు"},
     };
     check(cases, "te");
 }

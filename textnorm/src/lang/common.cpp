@@ -9420,4 +9420,36 @@ std::optional<std::u32string> shutter_fractions_as(
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start, char32_t mark) {
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == mark)) {
+        return std::nullopt;
+    }
+    const size_t colon = digits_end_within(chars, start, 3);
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':') {
+        return std::nullopt;
+    }
+    const size_t second_colon = colon + 3;
+    if (digits_end_within(chars, colon + 1, 3) != second_colon || char_at(chars, second_colon) != ':') {
+        return std::nullopt;
+    }
+    // From the minutes on, a race time of minutes with nothing before it.
+    std::optional<TimedRace> rest = fractional_race_time(chars.substr(colon + 1), 0, mark);
+    if (!rest) {
+        return std::nullopt;
+    }
+    rest->end += colon + 1;
+    return HoursRace{without_leading_zeros(chars, start, colon), *rest};
+}
+
+void HoursRaceTimes::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<HoursRace> race = hours_race_time(chars, pos, mark_)) {
+        out.push_back({std::string(), race->rest.end, weight_, 0});
+    }
+}
+
+void HoursRaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(say_(*hours_race_time(chars, start, mark_))));
+}
+
 }  // namespace talvex_textnorm::lang::common

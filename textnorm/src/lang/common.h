@@ -3502,4 +3502,30 @@ std::optional<std::u32string> shutter_fractions_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> fractions,
     std::u32string_view second, std::initializer_list<std::u32string_view> joins);
 
+// A race time of hours, minutes and seconds with a fraction of a second at `start`
+// ("1:02:03.4", "2:08:35,25"): one or two ASCII digits of hours, ":", two of minutes and two of
+// seconds below 60 parted by ":", then the decimal `mark` and one to three digits; no letter,
+// digit, ":" or `mark` before it, no letter, digit, ":" or further decimal after it. Its hours
+// and, as fractional_race_time gives them, its minutes, seconds, fraction and end.
+struct HoursRace {
+    std::string hours;
+    TimedRace rest;
+};
+std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start, char32_t mark);
+// Reads each hours_race_time with `mark` as one `name` token of the words `say` gives it.
+class HoursRaceTimes : public lattice::Classifier {
+  public:
+    using Say = std::string (*)(const HoursRace & race);
+
+    HoursRaceTimes(Say say, int64_t weight, char32_t mark) : say_(say), weight_(weight), mark_(mark) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    Say say_;
+    int64_t weight_;
+    char32_t mark_;
+};
+
 }  // namespace talvex_textnorm::lang::common

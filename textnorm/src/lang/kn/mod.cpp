@@ -1324,6 +1324,12 @@ std::string race_words(const common::TimedRace & race) {
            " ಸೆಕೆಂಡ್";
 }
 
+// A race time of hours with its fraction of a second, 1:02:03.4: ಒಂದು ಗಂಟೆ ಎರಡು ನಿಮಿಷ ಮೂರು
+// ದಶಮಾಂಶ ನಾಲ್ಕು ಸೆಕೆಂಡ್.
+std::string hours_race_words(const common::HoursRace & race) {
+    return *graph_utils::cardinal(race.hours) + " ಗಂಟೆ " + race_words(race.rest);
+}
+
 // "ಶೇ.10" as "ಶೇ. 10"; nothing when the text holds no such mark.
 std::optional<std::u32string> percent_marks_apart(std::u32string_view chars) {
     constexpr std::u32string_view PERCENT_MARK = U"ಶೇ.";
@@ -1472,7 +1478,8 @@ Kn::Kn()
       formula_({"ಸಮ", "ವರ್ಗ", "ಘನ", formula_letters}, SLASH_WEIGHT),
       race_comma_(race_words, SLASH_WEIGHT),
       race_point_(race_words, SLASH_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
-      classifiers_{&classify_, &not_equal_, &slash_, &equals_, &formula_, &race_comma_, &race_point_} {}
+      race_hours_(hours_race_words, SLASH_WEIGHT, U'.'),
+      classifiers_{&classify_, &not_equal_, &slash_, &equals_, &formula_, &race_comma_, &race_point_, &race_hours_} {}
 
 std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

@@ -1288,6 +1288,12 @@ std::string race_words(const common::TimedRace & race) {
     return minutes + *number::cardinal(race.seconds) + " ദശാംശം " + *number::digitwise(race.fraction) + " സെക്കൻഡ്";
 }
 
+// A race time of hours with its fraction of a second, 1:02:03.4: ഒരു മണിക്കൂർ രണ്ട് മിനിറ്റ് മൂന്ന്
+// ദശാംശം നാല് സെക്കൻഡ്.
+std::string hours_race_words(const common::HoursRace & race) {
+    return (race.hours == "1" ? std::string("ഒരു") : *number::cardinal(race.hours)) + " മണിക്കൂർ " + race_words(race.rest);
+}
+
 }  // namespace
 
 Ml::Ml()
@@ -1296,7 +1302,8 @@ Ml::Ml()
       formula_({"സമം", "വർഗം", "ഘനം", formula_letters, true}, NOT_EQUAL_WEIGHT),
       race_comma_(race_words, NOT_EQUAL_WEIGHT),
       race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
-      classifiers_{&union_, &not_equal_, &equals_, &formula_, &race_comma_, &race_point_} {}
+      race_hours_(hours_race_words, NOT_EQUAL_WEIGHT, U'.'),
+      classifiers_{&union_, &not_equal_, &equals_, &formula_, &race_comma_, &race_point_, &race_hours_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011; a part of the

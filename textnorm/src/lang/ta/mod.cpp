@@ -273,6 +273,12 @@ std::string race_words(const common::TimedRace & race) {
     return minutes + number::cardinal(race.seconds)->words + " புள்ளி " + *number::digitwise(race.fraction) + " விநாடி";
 }
 
+// A race time of hours with its fraction of a second, 1:02:03.4: ஒரு மணி இரண்டு நிமிடம் மூன்று
+// புள்ளி நான்கு விநாடி.
+std::string hours_race_words(const common::HoursRace & race) {
+    return number::attributive(number::cardinal(race.hours)->words) + " மணி " + race_words(race.rest);
+}
+
 // A spaced "=" before an amount of money, as in a rate of exchange (ஒரு டாலர் = ₹83): its
 // word சமம் in its place.
 std::optional<std::u32string> equals_before_money(std::u32string_view chars) {
@@ -378,7 +384,9 @@ Tamil::Tamil()
       formula_({"சமம்", "ஸ்கொயர்", "க்யூப்", formula_letters}, SIGN_WEIGHT),
       race_comma_(race_words, SIGN_WEIGHT),
       race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
-      classifiers_{&union_, &word_, &not_equal_, &slash_, &times_, &equals_, &formula_, &race_comma_, &race_point_} {}
+      race_hours_(hours_race_words, SIGN_WEIGHT, U'.'),
+      classifiers_{&union_,  &word_,    &not_equal_,  &slash_,      &times_,
+                   &equals_, &formula_, &race_comma_, &race_point_, &race_hours_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, முகவரி: சென்னை-600017; a part of the
