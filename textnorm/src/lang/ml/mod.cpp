@@ -1279,6 +1279,50 @@ std::string formula_letters(std::string_view term) {
     return composite::letter_names(term).value_or(std::string(term));
 }
 
+// The text with each clock time before a blank and the hour's word മണി (മണിക്ക്, മണിമുതൽ; not
+// മണിക്കൂർ, hours) written so the word is said once: a whole hour's ":00" or ".00" dropped
+// (2:00 മണിക്ക് as 2 മണിക്ക്) and a point before other minutes a colon (2.30 മണിക്ക് as 2:30
+// മണിക്ക്). The hours are one or two digits up to 24 after no letter, digit or mark of a number,
+// the minutes two digits below 60. Nothing when the text holds none.
+std::optional<std::u32string> clock_before_hour_word(std::u32string_view chars) {
+    constexpr std::u32string_view HOUR = U" മണി";
+    constexpr std::u32string_view HOURS = U"ക്കൂ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark + 3 < chars.size(); ++mark) {
+        if (chars[mark] != ':' && chars[mark] != '.') {
+            continue;
+        }
+        const size_t start = common::digit_run_start(chars, mark, 3);
+        const bool apart =
+            start == 0 || !(common::is_alphanumeric(chars[start - 1]) || text::among(U":.,", chars[start - 1]));
+        const size_t minutes_end = mark + 3;
+        if (start == mark || mark - start > 2 || !apart || common::digit_run_end(chars, mark + 1) != minutes_end ||
+            !common::starts_with(chars, minutes_end, HOUR) ||
+            common::starts_with(chars, minutes_end + HOUR.size(), HOURS)) {
+            continue;
+        }
+        const int hours = std::stoi(text::encode_utf8(chars.substr(start, mark - start)));
+        const int minutes = (chars[mark + 1] - '0') * 10 + (chars[mark + 2] - '0');
+        if (hours > 24 || minutes > 59) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied));
+        if (minutes != 0) {
+            out->push_back(':');
+            out->append(chars.substr(mark + 1, 2));
+        }
+        copied = minutes_end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A race time with its fraction of a second, 1:23,45: ഒരു മിനിറ്റ് ഇരുപത്തിമൂന്ന് ദശാംശം നാല് അഞ്ച്
 // സെക്കൻഡ്.
 std::string race_words(const common::TimedRace & race) {
@@ -1319,6 +1363,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
         chars, std::move(out),
         {
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
+            clock_before_hour_word,
             common::alternating_volts,
             common::fraction_dashes_spaced,
             [](std::u32string_view c) {
