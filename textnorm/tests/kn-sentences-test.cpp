@@ -1230,6 +1230,11 @@ TEST(KnSentences, ThousandsGroupedByBlanks) {
         // A postcode's second group opens with a zero; round thousands stay a number.
         {"ಬೆಂಗಳೂರು 560 001.", "ಬೆಂಗಳೂರು ಐನೂರ ಅರವತ್ತು ಸೊನ್ನೆ ಸೊನ್ನೆ ಒಂದು."},
         {"ಬೆಲೆ 500 000 ರೂಪಾಯಿ", "ಬೆಲೆ ಐದು ಲಕ್ಷ ರೂಪಾಯಿ"},
+        // Grouped by two points or more too; an address's four parts and one point stay.
+        {"ಬೆಲೆ €3.500.000.", "ಬೆಲೆ ಮೂವತ್ತೈದು ಲಕ್ಷ ಯೂರೊ."},
+        {"3.500.000.000.000", "ಮೂವತ್ತೈದು ಖರಬ್"},
+        {"192.168.100.200", "ಒಂದು ಒಂಬತ್ತು ಎರಡು ಡಾಟ್ ಒಂದು ಆರು ಎಂಟು ಡಾಟ್ ಒಂದು ಸೊನ್ನೆ ಸೊನ್ನೆ ಡಾಟ್ ಎರಡು ಸೊನ್ನೆ ಸೊನ್ನೆ"},
+        {"1.200", "ಒಂದು ದಶಮಾಂಶ ಎರಡು ಸೊನ್ನೆ ಸೊನ್ನೆ"},
     };
     check(cases, "kn");
 }

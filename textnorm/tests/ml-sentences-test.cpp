@@ -1223,6 +1223,11 @@ TEST(MlSentences, ThousandsGroupedByBlanks) {
         // A postcode's second group opens with a zero; round thousands stay a number.
         {"കൊച്ചി 682 001.", "കൊച്ചി അറുന്നൂറ്റി എൺപത്തിരണ്ട് പൂജ്യം പൂജ്യം ഒന്ന്."},
         {"വില 600 000 രൂപ", "വില ആറ് ലക്ഷം രൂപ"},
+        // Grouped by two points or more too; an address's four parts and one point stay.
+        {"വില €3.500.000.", "വില മുപ്പത്തിയഞ്ച് ലക്ഷം യൂറോ."},
+        {"3.500.000.000.000", "മുപ്പത്തിയഞ്ച് ഖറബ്"},
+        {"192.168.100.200", "ഒന്ന് ഒൻപത് രണ്ട് ഡോട്ട് ഒന്ന് ആറ് എട്ട് ഡോട്ട് ഒന്ന് പൂജ്യം പൂജ്യം ഡോട്ട് രണ്ട് പൂജ്യം പൂജ്യം"},
+        {"1.200", "ഒന്ന് ദശാംശം രണ്ട് പൂജ്യം പൂജ്യം"},
     };
     check(cases, "ml");
 }

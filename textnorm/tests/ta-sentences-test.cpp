@@ -1212,6 +1212,11 @@ TEST(TaSentences, ThousandsGroupedByBlanks) {
         // A postcode's second group opens with a zero; round thousands stay a number.
         {"சென்னை 600 001.", "சென்னை அறுநூறு பூஜ்யம் பூஜ்யம் ஒன்று."},
         {"விலை 600 000 ரூபாய்", "விலை ஆறு லட்சம் ரூபாய்"},
+        // Grouped by two points or more too; an address's four parts and one point stay.
+        {"விலை €3.500.000.", "விலை முப்பத்து ஐந்து லட்சம் யூரோக்கள்."},
+        {"3.500.000.000.000", "முப்பத்து ஐந்து கரபம்"},
+        {"192.168.100.200", "ஒன்று ஒன்பது இரண்டு டாட் ஒன்று ஆறு எட்டு டாட் ஒன்று பூஜ்யம் பூஜ்யம் டாட் இரண்டு பூஜ்யம் பூஜ்யம்"},
+        {"1.200", "ஒன்று புள்ளி இரண்டு பூஜ்யம் பூஜ்யம்"},
     };
     check(cases, "ta");
 }

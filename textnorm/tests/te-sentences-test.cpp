@@ -1296,6 +1296,11 @@ TEST(TeSentences, ThousandsGroupedByBlanks) {
         // A postcode's second group opens with a zero; round thousands stay a number.
         {"హైదరాబాద్ 500 001.", "హైదరాబాద్ ఐదు వందలు సున్నా సున్నా ఒకటి."},
         {"ధర 500 000 రూపాయలు", "ధర ఐదు లక్షల రూపాయలు"},
+        // Grouped by two points or more too; an address's four parts and one point stay.
+        {"ధర €3.500.000.", "ధర ముప్పై ఐదు లక్షల యూరోలు."},
+        {"3.500.000.000.000", "ముప్పై ఐదు ఖరబ్"},
+        {"192.168.100.200", "ఒకటి తొమ్మిది రెండు డాట్ ఒకటి ఆరు ఎనిమిది డాట్ ఒకటి సున్నా సున్నా డాట్ రెండు సున్నా సున్నా"},
+        {"1.200", "ఒకటి దశాంశం రెండు సున్నా సున్నా"},
     };
     check(cases, "te");
 }

@@ -9452,4 +9452,45 @@ void HoursRaceTimes::materialize(std::u32string_view chars, size_t start, lattic
     field(candidate.text, "name", nbsp_for_blanks(say_(*hours_race_time(chars, start, mark_))));
 }
 
+namespace {
+
+// Whether the number of parts parted by points from `start` to `end` is an address: four parts
+// of up to 255 each.
+bool four_part_address(std::u32string_view chars, size_t start, size_t end) {
+    size_t parts = 0;
+    for (size_t part = start; part < end; ++parts) {
+        const size_t stop = digit_run_end(chars, part);
+        if (std::stoi(text::encode_utf8(chars.substr(part, stop - part))) > 255) {
+            return false;
+        }
+        part = stop + 1;
+    }
+    return parts == 4;
+}
+
+}  // namespace
+
+std::optional<std::u32string> thousands_points_as_commas(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,:/", chars[start - 1])))) {
+            continue;
+        }
+        const size_t end = grouped_number_end(chars, start, U'.');
+        const size_t points = static_cast<size_t>(std::count(chars.begin() + start, chars.begin() + end, U'.'));
+        const bool more = text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+        if (points >= 2 && !is_ascii_letter(char_at(chars, end)) && !is_ascii_digit(char_at(chars, end)) && !more &&
+            !four_part_address(chars, start, end)) {
+            for (size_t p = digit_run_end(chars, start); p < end; p += 4) {
+                insert_at(out, chars, copied, p, U",");
+                copied = p + 1;
+            }
+        }
+        start = std::max(start, digit_run_end(chars, start) - 1);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

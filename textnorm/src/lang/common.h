@@ -3528,4 +3528,11 @@ class HoursRaceTimes : public lattice::Classifier {
     char32_t mark_;
 };
 
+// The text with each number grouped in thousands by points and no decimal ("1.000.000",
+// "3.500.000.000.000") grouped by commas instead, for a grammar whose numbers are grouped so:
+// at least two points, after no letter, digit or mark of a number and before no ASCII letter
+// or digit nor a further point or comma before a digit; four groups of up to 255 each stay (an
+// address, 192.168.100.200). Nothing when the text holds none.
+std::optional<std::u32string> thousands_points_as_commas(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1498,6 +1498,7 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::thousands_points_as_commas,
             rates_after_powers,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ಬೈ"); },
             common::alternating_volts,

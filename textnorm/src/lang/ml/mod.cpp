@@ -1362,6 +1362,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
             clock_before_hour_word,
             common::alternating_volts,

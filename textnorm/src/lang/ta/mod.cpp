@@ -402,6 +402,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::thousands_points_as_commas,
             size_unit_once,
             common::alternating_volts,
             [](std::u32string_view c) {

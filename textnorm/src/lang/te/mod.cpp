@@ -1664,6 +1664,7 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },
             unit_endings_as_words,
             common::alternating_volts,
