@@ -9493,4 +9493,55 @@ std::optional<std::u32string> thousands_points_as_commas(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of the number grouped by commas in thousands or in the Indian way at `start`, or
+// `start` when none stands there.
+size_t comma_grouped_end(std::u32string_view chars, size_t start) {
+    constexpr size_t MOST_GROUPS = 12;
+    std::array<size_t, MOST_GROUPS> lengths{};
+    size_t groups = 0;
+    size_t end = start;
+    while (groups < MOST_GROUPS) {
+        const size_t group_end = digits_end_within(chars, end, 4);
+        lengths[groups++] = group_end - end;
+        end = group_end;
+        if (char_at(chars, end) != ',' || !is_ascii_digit(char_at(chars, end + 1))) {
+            break;
+        }
+        ++end;
+    }
+    const bool western =
+        lengths[0] <= 3 && std::all_of(lengths.begin() + 1, lengths.begin() + groups, [](size_t n) { return n == 3; });
+    const bool indian = lengths[0] <= 2 && lengths[groups - 1] == 3 &&
+                        std::all_of(lengths.begin() + 1, lengths.begin() + groups - 1, [](size_t n) { return n == 2; });
+    const bool grouped = groups >= 2 && lengths[0] > 0 && chars[start] != '0' && (western || indian);
+    return grouped && !is_ascii_digit(char_at(chars, end)) && char_at(chars, end) != ',' ? end : start;
+}
+
+}  // namespace
+
+std::optional<std::u32string> grouping_commas_before_ending(std::u32string_view chars, char32_t first, char32_t last) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,:/", chars[start - 1])))) {
+            continue;
+        }
+        const size_t end = comma_grouped_end(chars, start);
+        const char32_t after = char_at(chars, end);
+        if (end > start && after >= first && after <= last) {
+            for (size_t p = start; p < end; ++p) {
+                if (chars[p] == ',') {
+                    insert_at(out, chars, copied, p, U"");
+                    copied = p + 1;
+                }
+            }
+        }
+        start = std::max(start, digit_run_end(chars, start) - 1);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3535,4 +3535,11 @@ class HoursRaceTimes : public lattice::Classifier {
 // address, 192.168.100.200). Nothing when the text holds none.
 std::optional<std::u32string> thousands_points_as_commas(std::u32string_view chars);
 
+// The text with the commas dropped from each number grouped by them in thousands or in the
+// Indian way ("1,000", "1,50,000") that a letter from `first` to `last` follows at once, a case
+// ending glued to it ("1,000ಕ್ಕೂ" as "1000ಕ್ಕೂ"), for a grammar that reads such an ending after
+// plain digits only. The number stands after no letter, digit or mark of a number. Nothing when
+// the text holds none.
+std::optional<std::u32string> grouping_commas_before_ending(std::u32string_view chars, char32_t first, char32_t last);
+
 }  // namespace talvex_textnorm::lang::common
