@@ -9544,4 +9544,30 @@ std::optional<std::u32string> grouping_commas_before_ending(std::u32string_view 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars, TextPairs units, TextPairs endings,
+                                                  char32_t zero) {
+    const auto is_digit = [zero](char32_t c) { return is_ascii_digit(c) || (c >= zero && c <= zero + 9); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at < chars.size(); ++at) {
+        if (!is_digit(chars[at - 1]) && !(chars[at - 1] == ' ' && at >= 2 && is_digit(chars[at - 2]))) {
+            continue;
+        }
+        for (const auto & [short_form, stem] : units) {
+            const size_t ending_at = at + short_form.size();
+            const auto ending = !starts_with(chars, at, short_form)
+                                    ? endings.end()
+                                    : std::find_if(endings.begin(), endings.end(), [&](const auto & e) {
+                                          return starts_with(chars, ending_at, e.first);
+                                      });
+            if (ending != endings.end()) {
+                insert_at(out, chars, copied, at, std::u32string(stem) + std::u32string(ending->second));
+                copied = ending_at + ending->first.size();
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3542,4 +3542,13 @@ std::optional<std::u32string> thousands_points_as_commas(std::u32string_view cha
 // the text holds none.
 std::optional<std::u32string> grouping_commas_before_ending(std::u32string_view chars, char32_t first, char32_t last);
 
+// The text with a unit's short form written with points after a number (a blank between them or
+// none) and a case ending glued to its last point ("10 கி.மீ.யில்") as the unit's word with the
+// ending: `units` are the short forms and their words' stems, `endings` the endings as written
+// and as the stem takes them ("யில்" and "ில்": கிலோமீட்டரில்); what follows the ending stays.
+// Digits are ASCII or of the script whose zero is `zero`. Nothing when the text holds none.
+using TextPairs = std::initializer_list<std::pair<std::u32string_view, std::u32string_view>>;
+std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars, TextPairs units, TextPairs endings,
+                                                  char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

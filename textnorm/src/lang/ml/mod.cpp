@@ -1279,6 +1279,14 @@ std::string formula_letters(std::string_view term) {
     return composite::letter_names(term).value_or(std::string(term));
 }
 
+// A unit's short form with points and a case ending glued to it after a number as the unit's
+// word with the ending (10 കി.മീ.യിൽ as 10 കിലോമീറ്ററിൽ, 50 കി.മീ.യോളം as 50 കിലോമീറ്ററോളം).
+std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars) {
+    return common::dotted_unit_endings(
+        chars, {{U"കി.മീ.", U"കിലോമീറ്ററ"}, {U"സെ.മീ.", U"സെന്റീമീറ്ററ"}, {U"മി.മീ.", U"മില്ലീമീറ്ററ"}},
+        {{U"യിൽ", U"ിൽ"}, {U"യോളം", U"ോളം"}}, U'\u0D66');
+}
+
 // The text with each clock time before a blank and the hour's word മണി (മണിക്ക്, മണിമുതൽ; not
 // മണിക്കൂർ, hours) written so the word is said once: a whole hour's ":00" or ".00" dropped
 // (2:00 മണിക്ക് as 2 മണിക്ക്) and a point before other minutes a colon (2.30 മണിക്ക് as 2:30
@@ -1365,6 +1373,7 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
             clock_before_hour_word,
+            dotted_unit_endings,
             common::alternating_volts,
             common::fraction_dashes_spaced,
             [](std::u32string_view c) {

@@ -323,6 +323,14 @@ std::optional<std::u32string> inch_marks_and_memory_slashes(std::u32string_view 
     return out;
 }
 
+// A unit's short form with points and a case ending glued to it after a number as the unit's
+// word with the ending (10 கி.மீ.யில் as 10 கிலோமீட்டரில், 5 கி.கி.க்கு as 5 கிலோகிராமுக்கு).
+std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars) {
+    return common::dotted_unit_endings(
+        chars, {{U"கி.மீ.", U"கிலோமீட்டர"}, {U"செ.மீ.", U"சென்டிமீட்டர"}, {U"மி.மீ.", U"மில்லிமீட்டர"}, {U"கி.கி.", U"கிலோகிராம"}},
+        {{U"யில்", U"ில்"}, {U"இல்", U"ில்"}, {U"க்கு", U"ுக்கு"}}, U'\u0BE6');
+}
+
 // A size of two whole measures of one unit (2 m x 3 m) as the size with its unit once
 // (2 x 3 m), so that it reads with the dative: இரண்டுக்கு மூன்று மீட்டர்.
 std::optional<std::u32string> size_unit_once(std::u32string_view chars) {
@@ -403,6 +411,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
         chars, std::move(out),
         {
             common::thousands_points_as_commas,
+            dotted_unit_endings,
             size_unit_once,
             common::alternating_volts,
             [](std::u32string_view c) {
