@@ -971,6 +971,7 @@ TEST(KnSentences, ALetterAfterASeatsOrAHousesNumber) {
     // litre; elsewhere it stays the unit.
     const std::pair<const char *, const char *> cases[] = {
         {"ಆಸನ 11A ದಲ್ಲಿದ್ದ ಪ್ರಯಾಣಿಕ", "ಆಸನ ಹನ್ನೊಂದು ಎ ದಲ್ಲಿದ್ದ ಪ್ರಯಾಣಿಕ"},
+        {"ಬೋರ್ಡಿಂಗ್ Gate 23A, Seat 14A", "ಬೋರ್ಡಿಂಗ್ Gate ಇಪ್ಪತ್ತಮೂರು ಎ, Seat ಹದಿನಾಲ್ಕು ಎ"},
         {"ಪ್ರಕರಣ 12A ಅಡಿ.", "ಪ್ರಕರಣ ಹನ್ನೆರಡು ಎ ಅಡಿ."},
         {"ಸೆಕ್ಷನ್ 498A ಅಡಿಯಲ್ಲಿ, ಕಲಂ 376D", "ಸೆಕ್ಷನ್ ನಾನೂರ ತೊಂಬತ್ತೆಂಟು ಎ ಅಡಿಯಲ್ಲಿ, ಕಲಂ ಮುನ್ನೂರ ಎಪ್ಪತ್ತಾರು ಡಿ"},
         {"ರನ್‌ವೇ 27L", "ರನ್‌ವೇ ಇಪ್ಪತ್ತೇಳು ಎಲ್"},

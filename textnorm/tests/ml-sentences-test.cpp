@@ -953,6 +953,7 @@ TEST(MlSentences, ALetterAfterASeatsOrAHousesNumber) {
     // litre; elsewhere it stays the unit.
     const std::pair<const char *, const char *> cases[] = {
         {"സീറ്റ് 11A യിലെ യാത്രക്കാരൻ", "സീറ്റ് പതിനൊന്ന് എ യിലെ യാത്രക്കാരൻ"},
+        {"ബോർഡിംഗ് Gate 23A, Seat 14A", "ബോർഡിംഗ് Gate ഇരുപത്തിമൂന്ന് എ, Seat പതിനാല് എ"},
         {"വകുപ്പ് 498A പ്രകാരം", "വകുപ്പ് നാന്നൂറ്റി തൊണ്ണൂറ്റിയെട്ട് എ പ്രകാരം"},
         {"റൺവേ 27L", "റൺവേ ഇരുപത്തിയേഴ് എൽ"},
         {"വീട്ടു നമ്പർ 23A", "വീട്ടു നമ്പർ ഇരുപത്തിമൂന്ന് എ"},

@@ -895,6 +895,7 @@ TEST(OrSentences, ALetterAfterASeatsOrAHousesNumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"ସିଟ 11Aରେ ଥିବା ଯାତ୍ରୀ", "ସିଟ ଏଗାର Aରେ ଥିବା ଯାତ୍ରୀ"},
         {"ସିଟ 11Aରୁ", "ସିଟ ଏଗାର Aରୁ"},
+        {"ବୋର୍ଡିଂ Gate 23A, Seat 14A", "ବୋର୍ଡିଂ Gate ତେଇଶ A, Seat ଚଉଦ A"},
         {"ଗେଟ୍ 23A ରୁ ବୋର୍ଡିଂ", "ଗେଟ୍ ତେଇଶ A ରୁ ବୋର୍ଡିଂ"},
         {"ଶ୍ରେଣୀ 5A ର ଛାତ୍ର", "ଶ୍ରେଣୀ ପାଞ୍ଚ A ର ଛାତ୍ର"},
         {"16A ଫ୍ୟୁଜ୍", "ଷୋଳ ଏମ୍ପିୟର୍ ଫ୍ୟୁଜ୍"},

@@ -684,10 +684,17 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
 // After a seat's, a gate's, a house's or a section's word a capital closes the number: ಆಸನ 11A
 // is ಹನ್ನೊಂದು ಎ, no ampere.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberedCapital> seat = common::numbered_capital(
-        chars, start,
-        {U"ಆಸನ", U"ಸೀಟು", U"ಸೀಟ್", U"ರನ್‌ವೇ", U"ಗೇಟ್", U"ಕೊಠಡಿ", U"ನಂ.", U"ನಂಬರ್", U"ಸಾಲು",
-         U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್", U"ಸೆಕ್ಷನ್", U"ಕಲಂ", U"ಪ್ರಕರಣ", U"ವಿಭಾಗ", U"ಅನುಚ್ಛೇದ"});
+    const std::optional<common::NumberedCapital> seat =
+        common::numbered_capital(chars, start, {U"ಆಸನ",     U"ಸೀಟು",
+                                                U"ಸೀಟ್",     U"ರನ್‌ವೇ",
+                                                U"ಗೇಟ್",     U"ಕೊಠಡಿ",
+                                                U"ನಂ.",     U"ನಂಬರ್",
+                                                U"ಸಾಲು",    U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್",
+                                                U"ಸೆಕ್ಷನ್",    U"ಕಲಂ",
+                                                U"ಪ್ರಕರಣ",   U"ವಿಭಾಗ",
+                                                U"ಅನುಚ್ಛೇದ", U"Gate",
+                                                U"Seat",    U"Platform",
+                                                U"gate",    U"seat"});
     if (!seat) {
         return std::nullopt;
     }

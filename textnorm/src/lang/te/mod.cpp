@@ -400,7 +400,12 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"చట్టం",
                                                 U"నియమం",
                                                 U"కేసు",
-                                                U"కేస్"};
+                                                U"కేస్",
+                                                U"Gate",
+                                                U"Seat",
+                                                U"Platform",
+                                                U"gate",
+                                                U"seat"};
 
 // After a seat's, a gate's or a house's word a capital closes the number: సీటు 11A is
 // పదకొండు ఎ, no ampere.
