@@ -756,15 +756,15 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
     if (!a || !b) {
         return std::nullopt;
     }
-    size_t unit_end = end + 1;
-    while (common::is_ascii_letter(common::char_at(chars, unit_end))) {
+    // A unit's letters after a blank; none at the text's end.
+    const bool blank = after == ' ';
+    size_t unit_end = blank ? end + 1 : end;
+    while (blank && common::is_ascii_letter(common::char_at(chars, unit_end))) {
         ++unit_end;
     }
-    const std::string key = text::encode_utf8(chars.substr(end + 1, unit_end - end - 1));
+    const std::string key = blank ? text::encode_utf8(chars.substr(end + 1, unit_end - end - 1)) : std::string();
     const std::optional<std::string_view> unit =
-        common::char_at(chars, end) == ' ' && !common::is_alphanumeric(common::char_at(chars, unit_end))
-            ? amount::unit_name(key)
-            : std::nullopt;
+        blank && !common::is_alphanumeric(common::char_at(chars, unit_end)) ? amount::unit_name(key) : std::nullopt;
     if (unit) {
         const bool length =
             common::contains(std::initializer_list<std::string_view>{"mm", "cm", "m", "km", "ft", "in"}, key);
