@@ -795,6 +795,9 @@ TEST(KnSentences, AnEndingGluedToANumberJoinsItsLastWord) {
         {"50ಕ್ಕೂ ಹೆಚ್ಚು", "ಐವತ್ತಕ್ಕೂ ಹೆಚ್ಚು"},
         {"2000ರಲ್ಲಿ", "ಎರಡು ಸಾವಿರದಲ್ಲಿ"},
         {"1000ಕ್ಕೆ", "ಒಂದು ಸಾವಿರಕ್ಕೆ"},
+        // A number grouped by commas takes the ending too.
+        {"1,000ಕ್ಕೂ ಹೆಚ್ಚು ಜನ", "ಒಂದು ಸಾವಿರಕ್ಕೂ ಹೆಚ್ಚು ಜನ"},
+        {"1,50,000ಕ್ಕೆ", "ಒಂದು ಲಕ್ಷದ ಐವತ್ತು ಸಾವಿರಕ್ಕೆ"},
         // A dative written ಗೆ is ಕ್ಕೆ after the number's words.
         {"ಸಂಜೆ 7ಗೆ ಕಾರ್ಯಕ್ರಮ.", "ಸಂಜೆ ಏಳಕ್ಕೆ ಕಾರ್ಯಕ್ರಮ."},
         {"100ಗೆ 100 ಅಂಕ", "ನೂರಕ್ಕೆ ನೂರು ಅಂಕ"},
@@ -968,6 +971,7 @@ TEST(KnSentences, ALetterAfterASeatsOrAHousesNumber) {
     // litre; elsewhere it stays the unit.
     const std::pair<const char *, const char *> cases[] = {
         {"ಆಸನ 11A ದಲ್ಲಿದ್ದ ಪ್ರಯಾಣಿಕ", "ಆಸನ ಹನ್ನೊಂದು ಎ ದಲ್ಲಿದ್ದ ಪ್ರಯಾಣಿಕ"},
+        {"ಬೋರ್ಡಿಂಗ್ Gate 23A, Seat 14A", "ಬೋರ್ಡಿಂಗ್ Gate ಇಪ್ಪತ್ತಮೂರು ಎ, Seat ಹದಿನಾಲ್ಕು ಎ"},
         {"ಪ್ರಕರಣ 12A ಅಡಿ.", "ಪ್ರಕರಣ ಹನ್ನೆರಡು ಎ ಅಡಿ."},
         {"ಸೆಕ್ಷನ್ 498A ಅಡಿಯಲ್ಲಿ, ಕಲಂ 376D", "ಸೆಕ್ಷನ್ ನಾನೂರ ತೊಂಬತ್ತೆಂಟು ಎ ಅಡಿಯಲ್ಲಿ, ಕಲಂ ಮುನ್ನೂರ ಎಪ್ಪತ್ತಾರು ಡಿ"},
         {"ರನ್‌ವೇ 27L", "ರನ್‌ವೇ ಇಪ್ಪತ್ತೇಳು ಎಲ್"},
@@ -1117,12 +1121,15 @@ TEST(KnSentences, SignsOfAFormulaOrAnEquation) {
     check(cases, "kn");
 }
 
-// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds,
+// with its hours before them when it has them.
 TEST(KnSentences, ARaceTimeWithAFractionOfASecond) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಅವರು 1:23,45 ಸಮಯದಲ್ಲಿ ಗೆದ್ದರು.", "ಅವರು ಒಂದು ನಿಮಿಷ ಇಪ್ಪತ್ತಮೂರು ದಶಮಾಂಶ ನಾಲ್ಕು ಐದು ಸೆಕೆಂಡ್ ಸಮಯದಲ್ಲಿ ಗೆದ್ದರು."},
         {"2:05.12", "ಎರಡು ನಿಮಿಷ ಐದು ದಶಮಾಂಶ ಒಂದು ಎರಡು ಸೆಕೆಂಡ್"},
         {"0:58,3", "ಐವತ್ತೆಂಟು ದಶಮಾಂಶ ಮೂರು ಸೆಕೆಂಡ್"},
+        {"ವಿಜೇತರ ಸಮಯ 1:02:03.4.", "ವಿಜೇತರ ಸಮಯ ಒಂದು ಗಂಟೆ ಎರಡು ನಿಮಿಷ ಮೂರು ದಶಮಾಂಶ ನಾಲ್ಕು ಸೆಕೆಂಡ್."},
+        {"2:08:35.25", "ಎರಡು ಗಂಟೆ ಎಂಟು ನಿಮಿಷ ಮೂವತ್ತೈದು ದಶಮಾಂಶ ಎರಡು ಐದು ಸೆಕೆಂಡ್"},
     };
     check(cases, "kn");
 }
@@ -1179,6 +1186,9 @@ TEST(KnSentences, AnXBetweenOrAfterNumbers) {
         {"6 ಮಿಮೀ ಡ್ರಿಲ್", "ಆರು ಮಿಲಿಮೀಟರ್ ಡ್ರಿಲ್"},
         {"30x40 ಅಡಿ ನಿವೇಶನ ಮಾರಾಟಕ್ಕಿದೆ.", "ಮೂವತ್ತು ಬೈ ನಲವತ್ತು ಅಡಿ ನಿವೇಶನ ಮಾರಾಟಕ್ಕಿದೆ."},
         {"ಸೈಟ್ 30x40.", "ಸೈಟ್ ಮೂವತ್ತು ಬೈ ನಲವತ್ತು."},
+        // At the text's end as well.
+        {"ರೆಸಲ್ಯೂಶನ್ 2400x1080", "ರೆಸಲ್ಯೂಶನ್ ಎರಡು ಸಾವಿರದ ನಾನೂರು ಗುಣಿಸು ಒಂದು ಸಾವಿರದ ಎಂಬತ್ತು"},
+        {"ಸೈಟ್ 30 x 40", "ಸೈಟ್ ಮೂವತ್ತು ಬೈ ನಲವತ್ತು"},
         {"2 x 3 = 6", "ಎರಡು ಗುಣಿಸು ಮೂರು ಸಮ ಆರು"},
         {"ಕೋಣೆ 4 x 5 m ಇದೆ.", "ಕೋಣೆ ನಾಲ್ಕು ಬೈ ಐದು ಮೀಟರ್ ಇದೆ."},
         {"ಗಾತ್ರ 10x20 cm", "ಗಾತ್ರ ಹತ್ತು ಬೈ ಇಪ್ಪತ್ತು ಸೆಂಟಿಮೀಟರ್"},
@@ -1227,6 +1237,11 @@ TEST(KnSentences, ThousandsGroupedByBlanks) {
         // A postcode's second group opens with a zero; round thousands stay a number.
         {"ಬೆಂಗಳೂರು 560 001.", "ಬೆಂಗಳೂರು ಐನೂರ ಅರವತ್ತು ಸೊನ್ನೆ ಸೊನ್ನೆ ಒಂದು."},
         {"ಬೆಲೆ 500 000 ರೂಪಾಯಿ", "ಬೆಲೆ ಐದು ಲಕ್ಷ ರೂಪಾಯಿ"},
+        // Grouped by two points or more too; an address's four parts and one point stay.
+        {"ಬೆಲೆ €3.500.000.", "ಬೆಲೆ ಮೂವತ್ತೈದು ಲಕ್ಷ ಯೂರೊ."},
+        {"3.500.000.000.000", "ಮೂವತ್ತೈದು ಖರಬ್"},
+        {"192.168.100.200", "ಒಂದು ಒಂಬತ್ತು ಎರಡು ಡಾಟ್ ಒಂದು ಆರು ಎಂಟು ಡಾಟ್ ಒಂದು ಸೊನ್ನೆ ಸೊನ್ನೆ ಡಾಟ್ ಎರಡು ಸೊನ್ನೆ ಸೊನ್ನೆ"},
+        {"1.200", "ಒಂದು ದಶಮಾಂಶ ಎರಡು ಸೊನ್ನೆ ಸೊನ್ನೆ"},
     };
     check(cases, "kn");
 }

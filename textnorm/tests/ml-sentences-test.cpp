@@ -364,6 +364,11 @@ TEST(MlSentences, APointPartsHoursAndMinutesBeforeADativeEnding) {
         {"2.5-ന്", "രണ്ട് ദശാംശം അഞ്ചിന്"},
         {"2.5ൽ", "രണ്ട് ദശാംശം അഞ്ചിൽ"},
         {"10.30-ൽ", "പത്ത് ദശാംശം മൂന്ന് പൂജ്യത്തിൽ"},
+        // Before the hour's word a whole hour says it once; hours (മണിക്കൂർ) keep a decimal.
+        {"ചെക്ക്-ഇൻ ഉച്ചയ്ക്ക് 2:00 മണിക്ക്, ചെക്ക്-ഔട്ട് രാവിലെ 11.00 മണിക്ക്.",
+         "ചെക്ക്-ഇൻ ഉച്ചയ്ക്ക് രണ്ട് മണിക്ക്, ചെക്ക്-ഔട്ട് രാവിലെ പതിനൊന്ന് മണിക്ക്."},
+        {"രാത്രി 10.30 മണിക്ക്", "രാത്രി പത്ത് മുപ്പത് മണിക്ക്"},
+        {"1.30 മണിക്കൂർ", "ഒന്ന് ദശാംശം മൂന്ന് പൂജ്യം മണിക്കൂർ"},
     };
     check(cases, "ml");
 }
@@ -894,6 +899,9 @@ TEST(MlSentences, MetresAndSquareKilometresWrittenShort) {
     const std::pair<const char *, const char *> cases[] = {
         {"2,695 മീ ഉയരം", "രണ്ടായിരത്തി അറുന്നൂറ്റി തൊണ്ണൂറ്റിയഞ്ച് മീറ്റർ ഉയരം"},
         {"38,863 ച.കി.മീ. വിസ്തീർണം", "മുപ്പത്തിയെട്ടായിരത്തി എണ്ണൂറ്റി അറുപത്തിമൂന്ന് ചതുരശ്ര കിലോമീറ്റർ വിസ്തീർണം"},
+        // A case ending glued to the last point goes on the unit's word.
+        {"10 കി.മീ.യിൽ 29:47", "പത്ത് കിലോമീറ്ററിൽ ഇരുപത്തിയൊൻപത് മിനിറ്റ് നാൽപ്പത്തിയേഴ് സെക്കൻഡ്"},
+        {"50 കി.മീ.യോളം ദൂരം", "അൻപത് കിലോമീറ്ററോളം ദൂരം"},
     };
     check(cases, "ml");
 }
@@ -945,6 +953,7 @@ TEST(MlSentences, ALetterAfterASeatsOrAHousesNumber) {
     // litre; elsewhere it stays the unit.
     const std::pair<const char *, const char *> cases[] = {
         {"സീറ്റ് 11A യിലെ യാത്രക്കാരൻ", "സീറ്റ് പതിനൊന്ന് എ യിലെ യാത്രക്കാരൻ"},
+        {"ബോർഡിംഗ് Gate 23A, Seat 14A", "ബോർഡിംഗ് Gate ഇരുപത്തിമൂന്ന് എ, Seat പതിനാല് എ"},
         {"വകുപ്പ് 498A പ്രകാരം", "വകുപ്പ് നാന്നൂറ്റി തൊണ്ണൂറ്റിയെട്ട് എ പ്രകാരം"},
         {"റൺവേ 27L", "റൺവേ ഇരുപത്തിയേഴ് എൽ"},
         {"വീട്ടു നമ്പർ 23A", "വീട്ടു നമ്പർ ഇരുപത്തിമൂന്ന് എ"},
@@ -1104,12 +1113,15 @@ TEST(MlSentences, SignsOfAFormulaOrAnEquation) {
     check(cases, "ml");
 }
 
-// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds,
+// with its hours before them when it has them.
 TEST(MlSentences, ARaceTimeWithAFractionOfASecond) {
     const std::pair<const char *, const char *> cases[] = {
         {"അവൻ 1:23,45 സമയത്തിൽ ജയിച്ചു.", "അവൻ ഒരു മിനിറ്റ് ഇരുപത്തിമൂന്ന് ദശാംശം നാല് അഞ്ച് സെക്കൻഡ് സമയത്തിൽ ജയിച്ചു."},
         {"2:05.12", "രണ്ട് മിനിറ്റ് അഞ്ച് ദശാംശം ഒന്ന് രണ്ട് സെക്കൻഡ്"},
         {"0:58,3", "അൻപത്തിയെട്ട് ദശാംശം മൂന്ന് സെക്കൻഡ്"},
+        {"വിജയിയുടെ സമയം 1:02:03.4.", "വിജയിയുടെ സമയം ഒരു മണിക്കൂർ രണ്ട് മിനിറ്റ് മൂന്ന് ദശാംശം നാല് സെക്കൻഡ്."},
+        {"2:08:35.25", "രണ്ട് മണിക്കൂർ എട്ട് മിനിറ്റ് മുപ്പത്തിയഞ്ച് ദശാംശം രണ്ട് അഞ്ച് സെക്കൻഡ്"},
     };
     check(cases, "ml");
 }
@@ -1215,6 +1227,11 @@ TEST(MlSentences, ThousandsGroupedByBlanks) {
         // A postcode's second group opens with a zero; round thousands stay a number.
         {"കൊച്ചി 682 001.", "കൊച്ചി അറുന്നൂറ്റി എൺപത്തിരണ്ട് പൂജ്യം പൂജ്യം ഒന്ന്."},
         {"വില 600 000 രൂപ", "വില ആറ് ലക്ഷം രൂപ"},
+        // Grouped by two points or more too; an address's four parts and one point stay.
+        {"വില €3.500.000.", "വില മുപ്പത്തിയഞ്ച് ലക്ഷം യൂറോ."},
+        {"3.500.000.000.000", "മുപ്പത്തിയഞ്ച് ഖറബ്"},
+        {"192.168.100.200", "ഒന്ന് ഒൻപത് രണ്ട് ഡോട്ട് ഒന്ന് ആറ് എട്ട് ഡോട്ട് ഒന്ന് പൂജ്യം പൂജ്യം ഡോട്ട് രണ്ട് പൂജ്യം പൂജ്യം"},
+        {"1.200", "ഒന്ന് ദശാംശം രണ്ട് പൂജ്യം പൂജ്യം"},
     };
     check(cases, "ml");
 }

@@ -34,7 +34,7 @@ TEST(OrGrammar, InterfaceValues) {
     EXPECT_EQ(odia().code(), "or");
     EXPECT_EQ(odia().token_join(), " ");
     EXPECT_EQ(odia().shape().kind, 2);
-    EXPECT_EQ(odia().classifiers().size(), 6u);
+    EXPECT_EQ(odia().classifiers().size(), 8u);
 }
 
 TEST(OrGrammar, PunctuationGivesOneCandidatePerMark) {
@@ -150,6 +150,9 @@ TEST(OrNumberWords, CardinalsCrossEveryRule) {
     EXPECT_EQ(out, "ଦୁଇ\u00A0ଶହ\u00A0ପଚାଶ");
     out.clear();
     lang::odia::graph_utils::spell_into(out, 10000000000000ULL, " ", false);
+    EXPECT_EQ(out, "ଶହେ ଖରବ");
+    out.clear();
+    lang::odia::graph_utils::spell_into(out, 1000000000000000000ULL, " ", false);
     EXPECT_EQ(out, "");
 }
 

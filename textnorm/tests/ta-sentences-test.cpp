@@ -856,6 +856,10 @@ TEST(TaSentences, MetresAndSquareKilometresWrittenShort) {
         {"100 மீ. ஓட்டம்", "நூறு மீட்டர் ஓட்டம்"},
         {"எவரெஸ்ட் 8,848.86 மீ உயரம்", "எவரெஸ்ட் எட்டாயிரத்து எண்நூற்று நாற்பத்து எட்டு புள்ளி எட்டு ஆறு மீட்டர் உயரம்"},
         {"500 ச.கி.மீ. பரப்பு", "ஐநூறு சதுர கிலோமீட்டர் பரப்பு"},
+        // A case ending glued to the last point goes on the unit's word.
+        {"10 கி.மீ.யில் 29:47, 5 கி.கி.க்கு ₹200.",
+         "பத்து கிலோமீட்டரில் இருபத்து ஒன்பது நிமிடம் நாற்பத்து ஏழு விநாடி, ஐந்து கிலோகிராமுக்கு இருநூறு ரூபாய்."},
+        {"100 கி.மீ.க்கும் மேல்", "நூறு கிலோமீட்டருக்கும் மேல்"},
     };
     check(cases, "ta");
 }
@@ -958,6 +962,7 @@ TEST(TaSentences, ALetterAfterASeatsOrAHousesNumber) {
     // litre; elsewhere it stays the unit.
     const std::pair<const char *, const char *> cases[] = {
         {"இருக்கை 11A இல் இருந்தவர்", "இருக்கை பதினொன்று ஏ இல் இருந்தவர்"},
+        {"போர்டிங் Gate 23A, Seat 14A", "போர்டிங் Gate இருபத்து மூன்று ஏ, Seat பதினான்கு ஏ"},
         {"பிரிவு 498A இன் கீழ்", "பிரிவு நானூற்று தொண்ணூற்று எட்டு ஏ இன் கீழ்"},
         // A date's year before a card's word is no card's number.
         {"தேர்வு 12-03-2025 அன்று அறை எண் 204 இல் நடைபெறும்.",
@@ -1107,12 +1112,15 @@ TEST(TaSentences, SignsOfAFormulaOrAnEquation) {
     check(cases, "ta");
 }
 
-// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds,
+// with its hours before them when it has them.
 TEST(TaSentences, ARaceTimeWithAFractionOfASecond) {
     const std::pair<const char *, const char *> cases[] = {
         {"அவர் 1:23,45 நேரத்தில் முடித்தார்.", "அவர் ஒரு நிமிடம் இருபத்து மூன்று புள்ளி நான்கு ஐந்து விநாடி நேரத்தில் முடித்தார்."},
         {"1:23.45", "ஒரு நிமிடம் இருபத்து மூன்று புள்ளி நான்கு ஐந்து விநாடி"},
         {"0:58,3", "ஐம்பத்து எட்டு புள்ளி மூன்று விநாடி"},
+        {"வெற்றியாளர் நேரம் 1:02:03.4.", "வெற்றியாளர் நேரம் ஒரு மணி இரண்டு நிமிடம் மூன்று புள்ளி நான்கு விநாடி."},
+        {"2:08:35.25", "இரண்டு மணி எட்டு நிமிடம் முப்பத்து ஐந்து புள்ளி இரண்டு ஐந்து விநாடி"},
         {"ரயில் 9:30 மணிக்கு", "ரயில் ஒன்பது முப்பது மணிக்கு"},
     };
     check(cases, "ta");
@@ -1209,6 +1217,11 @@ TEST(TaSentences, ThousandsGroupedByBlanks) {
         // A postcode's second group opens with a zero; round thousands stay a number.
         {"சென்னை 600 001.", "சென்னை அறுநூறு பூஜ்யம் பூஜ்யம் ஒன்று."},
         {"விலை 600 000 ரூபாய்", "விலை ஆறு லட்சம் ரூபாய்"},
+        // Grouped by two points or more too; an address's four parts and one point stay.
+        {"விலை €3.500.000.", "விலை முப்பத்து ஐந்து லட்சம் யூரோக்கள்."},
+        {"3.500.000.000.000", "முப்பத்து ஐந்து கரபம்"},
+        {"192.168.100.200", "ஒன்று ஒன்பது இரண்டு டாட் ஒன்று ஆறு எட்டு டாட் ஒன்று பூஜ்யம் பூஜ்யம் டாட் இரண்டு பூஜ்யம் பூஜ்யம்"},
+        {"1.200", "ஒன்று புள்ளி இரண்டு பூஜ்யம் பூஜ்யம்"},
     };
     check(cases, "ta");
 }

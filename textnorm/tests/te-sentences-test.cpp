@@ -495,6 +495,9 @@ TEST(TeSentences, NumbersWithGluedEndings) {
         {"౨౦౨౪లో", "రెండు వేల ఇరవై నాలుగులో"},
         {"1990లలో", "వెయ్యి తొమ్మిది వందల తొంభైలలో"},
         {"5వ", "ఐదవ"},
+        // A number grouped by commas takes the ending too.
+        {"1,000కి పైగా మంది", "వెయ్యికి పైగా మంది"},
+        {"10,00,000లో", "పది లక్షలలో"},
         // A dative on a clock time joins its last word, and any ending a year said last; other
         // endings stand apart, as after a blank.
         {"10:30కి సమావేశం", "పది గంటల ముప్పై నిమిషాలకి సమావేశం"},
@@ -515,9 +518,15 @@ TEST(TeSentences, NumbersWithGluedEndings) {
         {"1%లో", "ఒక శాతంలో"},
         {"40%ను", "నలభై శాతాన్ని"},
         // A temperature joins it to its unit.
-        {"ఉష్ణోగ్రత 45°Cకు చేరింది.", "ఉష్ణోగ్రత నలభై ఐదు డిగ్రీల సెల్సియస్‌కు చేరింది."},
-        {"ఉష్ణోగ్రత -2°Cకి పడిపోయింది.", "ఉష్ణోగ్రత ఋణ రెండు డిగ్రీల సెల్సియస్‌కి పడిపోయింది."},
-        {"37.5°Cలో", "ముప్పై ఏడు దశాంశం ఐదు డిగ్రీల సెల్సియస్‌లో"},
+        {"ఉష్ణోగ్రత 45°Cకు చేరింది.",
+         "ఉష్ణోగ్రత నలభై ఐదు డిగ్రీల సెల్సియస్‌కు "
+         "చేరింది."},
+        {"ఉష్ణోగ్రత -2°Cకి పడిపోయింది.",
+         "ఉష్ణోగ్రత ఋణ రెండు డిగ్రీల సెల్సియస్‌కి "
+         "పడిపోయింది."},
+        {"37.5°Cలో",
+         "ముప్పై ఏడు దశాంశం ఐదు డిగ్రీల "
+         "సెల్సియస్‌లో"},
     };
     check(cases, "te");
 }
@@ -1075,6 +1084,7 @@ TEST(TeSentences, ALetterAfterASeatsOrAHousesNumber) {
     // litre; elsewhere it stays the unit.
     const std::pair<const char *, const char *> cases[] = {
         {"సీటు 11A లో ఉన్న ప్రయాణికుడు", "సీటు పదకొండు ఎ లో ఉన్న ప్రయాణికుడు"},
+        {"బోర్డింగ్ Gate 23A, Seat 14A", "బోర్డింగ్ Gate ఇరవై మూడు ఎ, Seat పద్నాలుగు ఎ"},
         {"IPC సెక్షన్ 498A కింద కేసు", "IPC సెక్షన్ నాలుగు వందల తొంభై ఎనిమిది ఎ కింద కేసు"},
         {"రాజ్యాంగంలోని ఆర్టికల్ 21 ప్రకారం", "రాజ్యాంగంలోని ఆర్టికల్ ఇరవై ఒకటి ప్రకారం"},
         {"నిబంధన 14 ప్రకారం", "నిబంధన పద్నాలుగు ప్రకారం"},
@@ -1226,12 +1236,15 @@ TEST(TeSentences, SignsOfAFormulaOrAnEquation) {
     check(cases, "te");
 }
 
-// A race time with its fraction of a second, after a comma or a point, is minutes and seconds.
+// A race time with its fraction of a second, after a comma or a point, is minutes and seconds,
+// with its hours before them when it has them.
 TEST(TeSentences, ARaceTimeWithAFractionOfASecond) {
     const std::pair<const char *, const char *> cases[] = {
         {"అతను 1:23,45 సమయంలో గెలిచాడు.", "అతను ఒక నిమిషం ఇరవై మూడు దశాంశం నాలుగు ఐదు సెకన్లు సమయంలో గెలిచాడు."},
         {"2:05.12", "రెండు నిమిషాల ఐదు దశాంశం ఒకటి రెండు సెకన్లు"},
         {"0:58,3", "యాభై ఎనిమిది దశాంశం మూడు సెకన్లు"},
+        {"విజేత సమయం 1:02:03.4.", "విజేత సమయం ఒక గంట రెండు నిమిషాల మూడు దశాంశం నాలుగు సెకన్లు."},
+        {"2:08:35.25", "రెండు గంటల ఎనిమిది నిమిషాల ముప్పై ఐదు దశాంశం రెండు ఐదు సెకన్లు"},
     };
     check(cases, "te");
 }
@@ -1293,6 +1306,11 @@ TEST(TeSentences, ThousandsGroupedByBlanks) {
         // A postcode's second group opens with a zero; round thousands stay a number.
         {"హైదరాబాద్ 500 001.", "హైదరాబాద్ ఐదు వందలు సున్నా సున్నా ఒకటి."},
         {"ధర 500 000 రూపాయలు", "ధర ఐదు లక్షల రూపాయలు"},
+        // Grouped by two points or more too; an address's four parts and one point stay.
+        {"ధర €3.500.000.", "ధర ముప్పై ఐదు లక్షల యూరోలు."},
+        {"3.500.000.000.000", "ముప్పై ఐదు ఖరబ్"},
+        {"192.168.100.200", "ఒకటి తొమ్మిది రెండు డాట్ ఒకటి ఆరు ఎనిమిది డాట్ ఒకటి సున్నా సున్నా డాట్ రెండు సున్నా సున్నా"},
+        {"1.200", "ఒకటి దశాంశం రెండు సున్నా సున్నా"},
     };
     check(cases, "te");
 }

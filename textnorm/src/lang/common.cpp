@@ -9499,4 +9499,154 @@ std::optional<std::u32string> inch_marks_after_blank(std::u32string_view text) {
     return any ? out : std::nullopt;
 }
 
+std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start, char32_t mark) {
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == mark)) {
+        return std::nullopt;
+    }
+    const size_t colon = digits_end_within(chars, start, 3);
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':') {
+        return std::nullopt;
+    }
+    const size_t second_colon = colon + 3;
+    if (digits_end_within(chars, colon + 1, 3) != second_colon || char_at(chars, second_colon) != ':') {
+        return std::nullopt;
+    }
+    // From the minutes on, a race time of minutes with nothing before it.
+    std::optional<TimedRace> rest = fractional_race_time(chars.substr(colon + 1), 0, mark);
+    if (!rest) {
+        return std::nullopt;
+    }
+    rest->end += colon + 1;
+    return HoursRace{without_leading_zeros(chars, start, colon), *rest};
+}
+
+void HoursRaceTimes::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (const std::optional<HoursRace> race = hours_race_time(chars, pos, mark_)) {
+        out.push_back({std::string(), race->rest.end, weight_, 0});
+    }
+}
+
+void HoursRaceTimes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name", nbsp_for_blanks(say_(*hours_race_time(chars, start, mark_))));
+}
+
+namespace {
+
+// Whether the number of parts parted by points from `start` to `end` is an address: four parts
+// of up to 255 each.
+bool four_part_address(std::u32string_view chars, size_t start, size_t end) {
+    size_t parts = 0;
+    for (size_t part = start; part < end; ++parts) {
+        const size_t stop = digit_run_end(chars, part);
+        if (std::stoi(text::encode_utf8(chars.substr(part, stop - part))) > 255) {
+            return false;
+        }
+        part = stop + 1;
+    }
+    return parts == 4;
+}
+
+}  // namespace
+
+std::optional<std::u32string> thousands_points_as_commas(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,:/", chars[start - 1])))) {
+            continue;
+        }
+        const size_t end = grouped_number_end(chars, start, U'.');
+        const size_t points = static_cast<size_t>(std::count(chars.begin() + start, chars.begin() + end, U'.'));
+        const bool more = text::among(U".,", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1));
+        if (points >= 2 && !is_ascii_letter(char_at(chars, end)) && !is_ascii_digit(char_at(chars, end)) && !more &&
+            !four_part_address(chars, start, end)) {
+            for (size_t p = digit_run_end(chars, start); p < end; p += 4) {
+                insert_at(out, chars, copied, p, U",");
+                copied = p + 1;
+            }
+        }
+        start = std::max(start, digit_run_end(chars, start) - 1);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of the number grouped by commas in thousands or in the Indian way at `start`, or
+// `start` when none stands there.
+size_t comma_grouped_end(std::u32string_view chars, size_t start) {
+    constexpr size_t MOST_GROUPS = 12;
+    std::array<size_t, MOST_GROUPS> lengths{};
+    size_t groups = 0;
+    size_t end = start;
+    while (groups < MOST_GROUPS) {
+        const size_t group_end = digits_end_within(chars, end, 4);
+        lengths[groups++] = group_end - end;
+        end = group_end;
+        if (char_at(chars, end) != ',' || !is_ascii_digit(char_at(chars, end + 1))) {
+            break;
+        }
+        ++end;
+    }
+    const bool western =
+        lengths[0] <= 3 && std::all_of(lengths.begin() + 1, lengths.begin() + groups, [](size_t n) { return n == 3; });
+    const bool indian = lengths[0] <= 2 && lengths[groups - 1] == 3 &&
+                        std::all_of(lengths.begin() + 1, lengths.begin() + groups - 1, [](size_t n) { return n == 2; });
+    const bool grouped = groups >= 2 && lengths[0] > 0 && chars[start] != '0' && (western || indian);
+    return grouped && !is_ascii_digit(char_at(chars, end)) && char_at(chars, end) != ',' ? end : start;
+}
+
+}  // namespace
+
+std::optional<std::u32string> grouping_commas_before_ending(std::u32string_view chars, char32_t first, char32_t last) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,:/", chars[start - 1])))) {
+            continue;
+        }
+        const size_t end = comma_grouped_end(chars, start);
+        const char32_t after = char_at(chars, end);
+        if (end > start && after >= first && after <= last) {
+            for (size_t p = start; p < end; ++p) {
+                if (chars[p] == ',') {
+                    insert_at(out, chars, copied, p, U"");
+                    copied = p + 1;
+                }
+            }
+        }
+        start = std::max(start, digit_run_end(chars, start) - 1);
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars, TextPairs units, TextPairs endings,
+                                                  char32_t zero) {
+    const auto is_digit = [zero](char32_t c) { return is_ascii_digit(c) || (c >= zero && c <= zero + 9); };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at < chars.size(); ++at) {
+        if (!is_digit(chars[at - 1]) && !(chars[at - 1] == ' ' && at >= 2 && is_digit(chars[at - 2]))) {
+            continue;
+        }
+        for (const auto & [short_form, stem] : units) {
+            const size_t ending_at = at + short_form.size();
+            const auto ending = !starts_with(chars, at, short_form)
+                                    ? endings.end()
+                                    : std::find_if(endings.begin(), endings.end(), [&](const auto & e) {
+                                          return starts_with(chars, ending_at, e.first);
+                                      });
+            if (ending != endings.end()) {
+                insert_at(out, chars, copied, at, std::u32string(stem) + std::u32string(ending->second));
+                copied = ending_at + ending->first.size();
+                break;
+            }
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

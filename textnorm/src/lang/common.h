@@ -3516,4 +3516,53 @@ std::optional<std::u32string> fractional_hours_taken(std::u32string_view chars, 
 // inches of 5'11" keep their mark. Nothing when there is none.
 std::optional<std::u32string> inch_marks_after_blank(std::u32string_view text);
 
+// A race time of hours, minutes and seconds with a fraction of a second at `start`
+// ("1:02:03.4", "2:08:35,25"): one or two ASCII digits of hours, ":", two of minutes and two of
+// seconds below 60 parted by ":", then the decimal `mark` and one to three digits; no letter,
+// digit, ":" or `mark` before it, no letter, digit, ":" or further decimal after it. Its hours
+// and, as fractional_race_time gives them, its minutes, seconds, fraction and end.
+struct HoursRace {
+    std::string hours;
+    TimedRace rest;
+};
+std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start, char32_t mark);
+// Reads each hours_race_time with `mark` as one `name` token of the words `say` gives it.
+class HoursRaceTimes : public lattice::Classifier {
+  public:
+    using Say = std::string (*)(const HoursRace & race);
+
+    HoursRaceTimes(Say say, int64_t weight, char32_t mark) : say_(say), weight_(weight), mark_(mark) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    Say say_;
+    int64_t weight_;
+    char32_t mark_;
+};
+
+// The text with each number grouped in thousands by points and no decimal ("1.000.000",
+// "3.500.000.000.000") grouped by commas instead, for a grammar whose numbers are grouped so:
+// at least two points, after no letter, digit or mark of a number and before no ASCII letter
+// or digit nor a further point or comma before a digit; four groups of up to 255 each stay (an
+// address, 192.168.100.200). Nothing when the text holds none.
+std::optional<std::u32string> thousands_points_as_commas(std::u32string_view chars);
+
+// The text with the commas dropped from each number grouped by them in thousands or in the
+// Indian way ("1,000", "1,50,000") that a letter from `first` to `last` follows at once, a case
+// ending glued to it ("1,000ಕ್ಕೂ" as "1000ಕ್ಕೂ"), for a grammar that reads such an ending after
+// plain digits only. The number stands after no letter, digit or mark of a number. Nothing when
+// the text holds none.
+std::optional<std::u32string> grouping_commas_before_ending(std::u32string_view chars, char32_t first, char32_t last);
+
+// The text with a unit's short form written with points after a number (a blank between them or
+// none) and a case ending glued to its last point ("10 கி.மீ.யில்") as the unit's word with the
+// ending: `units` are the short forms and their words' stems, `endings` the endings as written
+// and as the stem takes them ("யில்" and "ில்": கிலோமீட்டரில்); what follows the ending stays.
+// Digits are ASCII or of the script whose zero is `zero`. Nothing when the text holds none.
+using TextPairs = std::initializer_list<std::pair<std::u32string_view, std::u32string_view>>;
+std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars, TextPairs units, TextPairs endings,
+                                                  char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -684,10 +684,17 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
 // After a seat's, a gate's, a house's or a section's word a capital closes the number: ಆಸನ 11A
 // is ಹನ್ನೊಂದು ಎ, no ampere.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    const std::optional<common::NumberedCapital> seat = common::numbered_capital(
-        chars, start,
-        {U"ಆಸನ", U"ಸೀಟು", U"ಸೀಟ್", U"ರನ್‌ವೇ", U"ಗೇಟ್", U"ಕೊಠಡಿ", U"ನಂ.", U"ನಂಬರ್", U"ಸಾಲು",
-         U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್", U"ಸೆಕ್ಷನ್", U"ಕಲಂ", U"ಪ್ರಕರಣ", U"ವಿಭಾಗ", U"ಅನುಚ್ಛೇದ"});
+    const std::optional<common::NumberedCapital> seat =
+        common::numbered_capital(chars, start, {U"ಆಸನ",     U"ಸೀಟು",
+                                                U"ಸೀಟ್",     U"ರನ್‌ವೇ",
+                                                U"ಗೇಟ್",     U"ಕೊಠಡಿ",
+                                                U"ನಂ.",     U"ನಂಬರ್",
+                                                U"ಸಾಲು",    U"ಪ್ಲಾಟ್‌ಫಾರ್ಮ್",
+                                                U"ಸೆಕ್ಷನ್",    U"ಕಲಂ",
+                                                U"ಪ್ರಕರಣ",   U"ವಿಭಾಗ",
+                                                U"ಅನುಚ್ಛೇದ", U"Gate",
+                                                U"Seat",    U"Platform",
+                                                U"gate",    U"seat"});
     if (!seat) {
         return std::nullopt;
     }
@@ -749,15 +756,15 @@ std::optional<std::pair<size_t, std::string>> dimensions(std::u32string_view cha
     if (!a || !b) {
         return std::nullopt;
     }
-    size_t unit_end = end + 1;
-    while (common::is_ascii_letter(common::char_at(chars, unit_end))) {
+    // A unit's letters after a blank; none at the text's end.
+    const bool blank = after == ' ';
+    size_t unit_end = blank ? end + 1 : end;
+    while (blank && common::is_ascii_letter(common::char_at(chars, unit_end))) {
         ++unit_end;
     }
-    const std::string key = text::encode_utf8(chars.substr(end + 1, unit_end - end - 1));
+    const std::string key = blank ? text::encode_utf8(chars.substr(end + 1, unit_end - end - 1)) : std::string();
     const std::optional<std::string_view> unit =
-        common::char_at(chars, end) == ' ' && !common::is_alphanumeric(common::char_at(chars, unit_end))
-            ? amount::unit_name(key)
-            : std::nullopt;
+        blank && !common::is_alphanumeric(common::char_at(chars, unit_end)) ? amount::unit_name(key) : std::nullopt;
     if (unit) {
         const bool length =
             common::contains(std::initializer_list<std::string_view>{"mm", "cm", "m", "km", "ft", "in"}, key);
@@ -1324,6 +1331,12 @@ std::string race_words(const common::TimedRace & race) {
            " ಸೆಕೆಂಡ್";
 }
 
+// A race time of hours with its fraction of a second, 1:02:03.4: ಒಂದು ಗಂಟೆ ಎರಡು ನಿಮಿಷ ಮೂರು
+// ದಶಮಾಂಶ ನಾಲ್ಕು ಸೆಕೆಂಡ್.
+std::string hours_race_words(const common::HoursRace & race) {
+    return *graph_utils::cardinal(race.hours) + " ಗಂಟೆ " + race_words(race.rest);
+}
+
 // "ಶೇ.10" as "ಶೇ. 10"; nothing when the text holds no such mark.
 std::optional<std::u32string> percent_marks_apart(std::u32string_view chars) {
     constexpr std::u32string_view PERCENT_MARK = U"ಶೇ.";
@@ -1472,7 +1485,8 @@ Kn::Kn()
       formula_({"ಸಮ", "ವರ್ಗ", "ಘನ", formula_letters}, SLASH_WEIGHT),
       race_comma_(race_words, SLASH_WEIGHT),
       race_point_(race_words, SLASH_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
-      classifiers_{&classify_, &not_equal_, &slash_, &equals_, &formula_, &race_comma_, &race_point_} {}
+      race_hours_(hours_race_words, SLASH_WEIGHT, U'.'),
+      classifiers_{&classify_, &not_equal_, &slash_, &equals_, &formula_, &race_comma_, &race_point_, &race_hours_} {}
 
 std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);
@@ -1491,6 +1505,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::thousands_points_as_commas,
+            [](std::u32string_view c) { return common::grouping_commas_before_ending(c, U'\u0C80', U'\u0CFF'); },
             rates_after_powers,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ಬೈ"); },
             common::alternating_volts,

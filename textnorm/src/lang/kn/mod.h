@@ -67,6 +67,7 @@ private:
     common::GluedFormula formula_;
     common::RaceTimes race_comma_;
     common::RaceTimes race_point_;
+    common::HoursRaceTimes race_hours_;
     KnPunctuation punct_;
     pipeline::Classifiers classifiers_;
 };

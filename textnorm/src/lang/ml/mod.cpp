@@ -1279,6 +1279,58 @@ std::string formula_letters(std::string_view term) {
     return composite::letter_names(term).value_or(std::string(term));
 }
 
+// A unit's short form with points and a case ending glued to it after a number as the unit's
+// word with the ending (10 കി.മീ.യിൽ as 10 കിലോമീറ്ററിൽ, 50 കി.മീ.യോളം as 50 കിലോമീറ്ററോളം).
+std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars) {
+    return common::dotted_unit_endings(
+        chars, {{U"കി.മീ.", U"കിലോമീറ്ററ"}, {U"സെ.മീ.", U"സെന്റീമീറ്ററ"}, {U"മി.മീ.", U"മില്ലീമീറ്ററ"}},
+        {{U"യിൽ", U"ിൽ"}, {U"യോളം", U"ോളം"}}, U'\u0D66');
+}
+
+// The text with each clock time before a blank and the hour's word മണി (മണിക്ക്, മണിമുതൽ; not
+// മണിക്കൂർ, hours) written so the word is said once: a whole hour's ":00" or ".00" dropped
+// (2:00 മണിക്ക് as 2 മണിക്ക്) and a point before other minutes a colon (2.30 മണിക്ക് as 2:30
+// മണിക്ക്). The hours are one or two digits up to 24 after no letter, digit or mark of a number,
+// the minutes two digits below 60. Nothing when the text holds none.
+std::optional<std::u32string> clock_before_hour_word(std::u32string_view chars) {
+    constexpr std::u32string_view HOUR = U" മണി";
+    constexpr std::u32string_view HOURS = U"ക്കൂ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark + 3 < chars.size(); ++mark) {
+        if (chars[mark] != ':' && chars[mark] != '.') {
+            continue;
+        }
+        const size_t start = common::digit_run_start(chars, mark, 3);
+        const bool apart =
+            start == 0 || !(common::is_alphanumeric(chars[start - 1]) || text::among(U":.,", chars[start - 1]));
+        const size_t minutes_end = mark + 3;
+        if (start == mark || mark - start > 2 || !apart || common::digit_run_end(chars, mark + 1) != minutes_end ||
+            !common::starts_with(chars, minutes_end, HOUR) ||
+            common::starts_with(chars, minutes_end + HOUR.size(), HOURS)) {
+            continue;
+        }
+        const int hours = std::stoi(text::encode_utf8(chars.substr(start, mark - start)));
+        const int minutes = (chars[mark + 1] - '0') * 10 + (chars[mark + 2] - '0');
+        if (hours > 24 || minutes > 59) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, mark - copied));
+        if (minutes != 0) {
+            out->push_back(':');
+            out->append(chars.substr(mark + 1, 2));
+        }
+        copied = minutes_end;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A race time with its fraction of a second, 1:23,45: ഒരു മിനിറ്റ് ഇരുപത്തിമൂന്ന് ദശാംശം നാല് അഞ്ച്
 // സെക്കൻഡ്.
 std::string race_words(const common::TimedRace & race) {
@@ -1286,6 +1338,12 @@ std::string race_words(const common::TimedRace & race) {
                                 : race.minutes == "1" ? "ഒരു മിനിറ്റ് "
                                                       : *number::cardinal(race.minutes) + " മിനിറ്റ് ";
     return minutes + *number::cardinal(race.seconds) + " ദശാംശം " + *number::digitwise(race.fraction) + " സെക്കൻഡ്";
+}
+
+// A race time of hours with its fraction of a second, 1:02:03.4: ഒരു മണിക്കൂർ രണ്ട് മിനിറ്റ് മൂന്ന്
+// ദശാംശം നാല് സെക്കൻഡ്.
+std::string hours_race_words(const common::HoursRace & race) {
+    return (race.hours == "1" ? std::string("ഒരു") : *number::cardinal(race.hours)) + " മണിക്കൂർ " + race_words(race.rest);
 }
 
 }  // namespace
@@ -1296,7 +1354,8 @@ Ml::Ml()
       formula_({"സമം", "വർഗം", "ഘനം", formula_letters, true}, NOT_EQUAL_WEIGHT),
       race_comma_(race_words, NOT_EQUAL_WEIGHT),
       race_point_(race_words, NOT_EQUAL_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
-      classifiers_{&union_, &not_equal_, &equals_, &formula_, &race_comma_, &race_point_} {}
+      race_hours_(hours_race_words, NOT_EQUAL_WEIGHT, U'.'),
+      classifiers_{&union_, &not_equal_, &equals_, &formula_, &race_comma_, &race_point_, &race_hours_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read with the word for minus, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, വിലാസം: കൊച്ചി-682011; a part of the
@@ -1311,7 +1370,10 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
+            clock_before_hour_word,
+            dotted_unit_endings,
             common::alternating_volts,
             common::fraction_dashes_spaced,
             [](std::u32string_view c) {

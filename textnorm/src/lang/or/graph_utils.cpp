@@ -49,7 +49,8 @@ void spell(std::string & out, uint64_t value, std::string_view separator, bool h
     }
     for (const Scale & s : SCALES) {
         if (value >= s.value) {
-            out += NUMBER_WORDS[value / s.value];
+            // Only the count of the top scale word passes 99: 12,500 ଖରବ.
+            spell(out, value / s.value, separator, hundred_with_one);
             out += separator;
             out += s.word;
             if (value % s.value != 0) {
@@ -92,13 +93,17 @@ void spell_into(std::string & out, uint64_t value, std::string_view separator, b
 }
 
 std::optional<std::string> cardinal(std::string_view text) {
+    return cardinal_of_at_most(text, MAX_DIGITS);
+}
+
+std::optional<std::string> cardinal_of_at_most(std::string_view text, size_t max_digits) {
     // The digits are read in place: most texts tried here are no number.
     uint64_t value = 0;
     size_t count = 0;
     bool zero_first = false;
     for (size_t i = 0; i < text.size(); ++count) {
         const std::optional<unsigned> d = digit(text::next_char(text, i));
-        if (!d || count == MAX_DIGITS) {
+        if (!d || count == max_digits) {
             return std::nullopt;
         }
         zero_first = zero_first || (count == 0 && *d == 0);

@@ -13,9 +13,11 @@ namespace talvex_textnorm::lang::odia::graph_utils {
 
 extern const std::array<std::string_view, 100> NUMBER_WORDS;
 
-// The largest value spell_into speaks, plus one: thirteen digits.
-constexpr uint64_t SPOKEN_LIMIT = 10000000000000ULL;
+// The largest value spell_into speaks, plus one: eighteen digits. A bare run of digits is
+// read as a number up to MAX_DIGITS, a grouped one up to MAX_GROUPED_DIGITS.
+constexpr uint64_t SPOKEN_LIMIT = 1000000000000000000ULL;
 constexpr size_t MAX_DIGITS = 13;
+constexpr size_t MAX_GROUPED_DIGITS = 18;
 
 // The value of an ASCII or Odia digit.
 std::optional<unsigned> digit(char32_t c);
@@ -26,5 +28,7 @@ std::optional<std::vector<unsigned>> digit_values(std::string_view text);
 void spell_into(std::string & out, uint64_t value, std::string_view separator, bool hundred_with_one);
 // The words of a whole number of at most 13 digits without a leading zero.
 std::optional<std::string> cardinal(std::string_view text);
+// The words of a whole number of at most `max_digits` digits without a leading zero.
+std::optional<std::string> cardinal_of_at_most(std::string_view text, size_t max_digits);
 
 }  // namespace talvex_textnorm::lang::odia::graph_utils

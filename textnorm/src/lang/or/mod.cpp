@@ -268,9 +268,9 @@ std::optional<std::pair<size_t, std::string>> inch_size(std::u32string_view char
 // After a seat's, a gate's, a class's, a house's or a law's section's word a capital closes the number, a
 // case ending may follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, ଧାରା 498A ଚାରି ଶହ ଅଠାନବେ A, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ସିଟ",      U"ସିଟ୍",      U"ଆସନ",   U"ରନୱେ", U"ଗେଟ",
-                                                    U"ଗେଟ୍",     U"କୋଠରୀ",   U"ଶ୍ରେଣୀ", U"ନଂ.",  U"ନମ୍ବର",
-                                                    U"ପ୍ଲାଟଫର୍ମ", U"ପ୍ଲାଟଫର୍ମ୍", U"ଧାରା",  U"ଦଫା"};
+    static constexpr std::u32string_view WORDS[] = {
+        U"ସିଟ",      U"ସିଟ୍",      U"ଆସନ",  U"ରନୱେ", U"ଗେଟ",  U"ଗେଟ୍",  U"କୋଠରୀ",    U"ଶ୍ରେଣୀ", U"ନଂ.", U"ନମ୍ବର",
+        U"ପ୍ଲାଟଫର୍ମ", U"ପ୍ଲାଟଫର୍ମ୍", U"ଧାରା", U"ଦଫା",  U"Gate", U"Seat", U"Platform", U"gate",  U"seat"};
     size_t end = start;
     while (end < chars.size() && end - start < 5 && is_digit(chars[end])) {
         ++end;
@@ -1097,6 +1097,18 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
     return std::string(first) + " " + std::string(second) + " ସହ ସମାନ ନୁହେଁ";
 }
 
+// A race time with its fraction of a second, 1:23.45: ଏକ ମିନିଟ୍ ତେଇଶ ଦଶମିକ ଚାରି ପାଞ୍ଚ ସେକେଣ୍ଡ.
+std::string race_words(const common::TimedRace & race) {
+    const std::string minutes = race.minutes == "0" ? "" : *graph_utils::cardinal(race.minutes) + " ମିନିଟ୍ ";
+    return minutes + *graph_utils::cardinal(race.seconds) + " ଦଶମିକ " + *numbers::digits(race.fraction) + " ସେକେଣ୍ଡ";
+}
+
+// A race time of hours with its fraction of a second, 2:08:35.2: ଦୁଇ ଘଣ୍ଟା ଆଠ ମିନିଟ୍ ପଞ୍ଚତିରିଶ
+// ଦଶମିକ ଦୁଇ ସେକେଣ୍ଡ.
+std::string hours_race_words(const common::HoursRace & race) {
+    return *graph_utils::cardinal(race.hours) + " ଘଣ୍ଟା " + race_words(race.rest);
+}
+
 }  // namespace
 
 std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) const {
@@ -1149,7 +1161,9 @@ Odia::Odia()
       times_(U'x', "ବାଇ", SIGN_WEIGHT),
       equals_(U'=', "ସମାନ", SIGN_WEIGHT),
       formula_({"ସମାନ", "ସ୍କୋୟାର", "କ୍ୟୁବ୍", common::spaced_letters, true}, FORMULA_WEIGHT),
-      classifiers_{&union_, &not_equal_, &slash_, &times_, &equals_, &formula_} {}
+      race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
+      race_hours_(hours_race_words, SIGN_WEIGHT, U'.'),
+      classifiers_{&union_, &not_equal_, &slash_, &times_, &equals_, &formula_, &race_point_, &race_hours_} {}
 
 std::optional<std::string> Odia::verbalize(const tag::FieldList & fields) const {
     return common::name_or_date_words(fields);

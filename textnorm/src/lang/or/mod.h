@@ -51,6 +51,8 @@ private:
     common::SpacedSign times_;
     common::SpacedSign equals_;
     common::GluedFormula formula_;
+    common::RaceTimes race_point_;
+    common::HoursRaceTimes race_hours_;
     Punct punct_;
     pipeline::Classifiers classifiers_;
 };

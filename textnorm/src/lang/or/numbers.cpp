@@ -212,7 +212,8 @@ size_t number_chars_end(std::string_view text) {
 
 std::optional<std::string> grouped_cardinal(std::string_view text) {
     const std::optional<std::string> plain = grouped(text);
-    return graph_utils::cardinal(plain ? std::string_view(*plain) : text);
+    return plain ? graph_utils::cardinal_of_at_most(*plain, graph_utils::MAX_GROUPED_DIGITS)
+                 : graph_utils::cardinal(text);
 }
 
 std::optional<std::string> decimal(std::string_view text) {

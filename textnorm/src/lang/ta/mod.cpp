@@ -273,6 +273,12 @@ std::string race_words(const common::TimedRace & race) {
     return minutes + number::cardinal(race.seconds)->words + " புள்ளி " + *number::digitwise(race.fraction) + " விநாடி";
 }
 
+// A race time of hours with its fraction of a second, 1:02:03.4: ஒரு மணி இரண்டு நிமிடம் மூன்று
+// புள்ளி நான்கு விநாடி.
+std::string hours_race_words(const common::HoursRace & race) {
+    return number::attributive(number::cardinal(race.hours)->words) + " மணி " + race_words(race.rest);
+}
+
 // A spaced "=" before an amount of money, as in a rate of exchange (ஒரு டாலர் = ₹83): its
 // word சமம் in its place.
 std::optional<std::u32string> equals_before_money(std::u32string_view chars) {
@@ -315,6 +321,14 @@ std::optional<std::u32string> inch_marks_and_memory_slashes(std::u32string_view 
         (*out)[p] = inch ? U'\u2033' : U' ';
     }
     return out;
+}
+
+// A unit's short form with points and a case ending glued to it after a number as the unit's
+// word with the ending (10 கி.மீ.யில் as 10 கிலோமீட்டரில், 5 கி.கி.க்கு as 5 கிலோகிராமுக்கு).
+std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars) {
+    return common::dotted_unit_endings(
+        chars, {{U"கி.மீ.", U"கிலோமீட்டர"}, {U"செ.மீ.", U"சென்டிமீட்டர"}, {U"மி.மீ.", U"மில்லிமீட்டர"}, {U"கி.கி.", U"கிலோகிராம"}},
+        {{U"யில்", U"ில்"}, {U"இல்", U"ில்"}, {U"க்கு", U"ுக்கு"}}, U'\u0BE6');
 }
 
 // A size of two whole measures of one unit (2 m x 3 m) as the size with its unit once
@@ -378,7 +392,9 @@ Tamil::Tamil()
       formula_({"சமம்", "ஸ்கொயர்", "க்யூப்", formula_letters}, SIGN_WEIGHT),
       race_comma_(race_words, SIGN_WEIGHT),
       race_point_(race_words, SIGN_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
-      classifiers_{&union_, &word_, &not_equal_, &slash_, &times_, &equals_, &formula_, &race_comma_, &race_point_} {}
+      race_hours_(hours_race_words, SIGN_WEIGHT, U'.'),
+      classifiers_{&union_,  &word_,    &not_equal_,  &slash_,      &times_,
+                   &equals_, &formula_, &race_comma_, &race_point_, &race_hours_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, முகவரி: சென்னை-600017; a part of the
@@ -394,6 +410,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::thousands_points_as_commas,
+            dotted_unit_endings,
             size_unit_once,
             common::alternating_volts,
             [](std::u32string_view c) {

@@ -65,6 +65,7 @@ private:
     common::GluedFormula formula_;
     common::RaceTimes race_comma_;
     common::RaceTimes race_point_;
+    common::HoursRaceTimes race_hours_;
     Word word_;
     TamilPunct punct_;
     pipeline::Classifiers classifiers_;

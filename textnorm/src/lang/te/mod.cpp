@@ -400,7 +400,12 @@ constexpr std::u32string_view NUMBER_WORDS[] = {U"సీటు",
                                                 U"చట్టం",
                                                 U"నియమం",
                                                 U"కేసు",
-                                                U"కేస్"};
+                                                U"కేస్",
+                                                U"Gate",
+                                                U"Seat",
+                                                U"Platform",
+                                                U"gate",
+                                                U"seat"};
 
 // After a seat's, a gate's or a house's word a capital closes the number: సీటు 11A is
 // పదకొండు ఎ, no ampere.
@@ -1556,6 +1561,13 @@ std::string race_words(const common::TimedRace & race) {
            " సెకన్లు";
 }
 
+// A race time of hours with its fraction of a second, 1:02:03.4: ఒక గంట రెండు నిమిషాల మూడు
+// దశాంశం నాలుగు సెకన్లు.
+std::string hours_race_words(const common::HoursRace & race) {
+    const uint64_t hours = std::stoull(race.hours);
+    return (hours == 1 ? std::string("ఒక గంట ") : numbers::spell_cardinal(hours) + " గంటల ") + race_words(race.rest);
+}
+
 // A unit's symbol with a case ending glued (100 kmకి, m²కి ₹5000) as the unit's Telugu word with
 // the ending: after a number the plural's oblique (వంద కిలోమీటర్లకి), after one ఒక and the
 // singular, alone the singular (చదరపు మీటరుకి); alone only a square or a cube, since a bare
@@ -1638,8 +1650,10 @@ Te::Te()
       formula_({"సమానం", "వర్గం", "ఘనం", formula_letters}, TIMES_WEIGHT),
       race_comma_(race_words, TIMES_WEIGHT),
       race_point_(race_words, TIMES_WEIGHT, false, nullptr, std::u32string_view(), U'.'),
+      race_hours_(hours_race_words, TIMES_WEIGHT, U'.'),
       punct_(telugu_marks()),
-      classifiers_{&union_, &not_equal_, &times_, &slash_, &equals_, &formula_, &race_comma_, &race_point_} {}
+      classifiers_{&union_,   &not_equal_,  &times_,      &slash_,     &equals_,
+                   &formula_, &race_comma_, &race_point_, &race_hours_} {}
 
 // "10 – 3 = 7" and "10-3=7" are read as with a minus sign, "5×10³" as with a spaced times sign;
 // a postal code in an address stands apart from its place, చిరునామా: హైదరాబాద్-500001; a part of
@@ -1655,6 +1669,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::thousands_points_as_commas,
+            [](std::u32string_view c) { return common::grouping_commas_before_ending(c, U'\u0C00', U'\u0C7F'); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },
             unit_endings_as_words,
             common::alternating_volts,

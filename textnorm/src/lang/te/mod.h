@@ -79,6 +79,7 @@ private:
     common::GluedFormula formula_;
     common::RaceTimes race_comma_;
     common::RaceTimes race_point_;
+    common::HoursRaceTimes race_hours_;
     common::Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };
