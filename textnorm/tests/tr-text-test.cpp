@@ -321,6 +321,11 @@ TEST(TrText, Scores) {
         {"Maratonu 2:05:37 ile bitirdi, yarışı 1:00:09 ile tamamladı.",
          "Maratonu iki saat beş dakika otuz yedi saniye ile bitirdi, yarışı bir saat dokuz saniye ile tamamladı."},
         {"Ultra maratonu 12:05:37 ile koştu.", "Ultra maratonu on iki saat beş dakika otuz yedi saniye ile koştu."},
+        // One digit of hours with no clock word is a time taken, tenths of its seconds too; after saat, or
+        // before a case suffix, it stays a clock time.
+        {"21,1 km'de 1:03:12, bitişte 2:08:35.4; saat 9:05:30, 9:05:30'da.",
+         "yirmi bir virgül bir kilometrede bir saat üç dakika on iki saniye, bitişte iki saat sekiz dakika otuz beş "
+         "virgül dört saniye; saat dokuz sıfır beş otuz, dokuz sıfır beş otuzda."},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"Etapta fark +0:42, ikinci (+1:05), GMT +5:30.",
          "Etapta fark artı kırk iki saniye, ikinci (artı bir dakika beş saniye), GMT artı beş otuz."},

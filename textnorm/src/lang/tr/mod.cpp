@@ -276,6 +276,42 @@ std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view char
     return std::make_pair(race->end, common::race_duration_text(*race, number, {"saat", "dakika", "saniye"}));
 }
 
+// The tenths or hundredths after a time taken's seconds: "4" dört, "05" sıfır beş.
+std::string fraction_words(std::u32string_view digits) {
+    const std::string ascii = text::encode_utf8(digits);
+    return ascii[0] == '0' ? *graph_utils::digit_sequence(ascii) : *graph_utils::cardinal(ascii);
+}
+
+// A time taken of one digit of hours, minutes and seconds, no clock word before it: "2:08:35"
+// «iki saat sekiz dakika otuz beş saniye», "1:02:03.4" «bir saat iki dakika üç virgül dört
+// saniye»; a case suffix after it keeps the clock reading.
+std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view chars, size_t start) {
+    if (common::is_ascii_digit(common::char_at(chars, start + 1)) ||
+        common::word_before_either_case(chars, start, U"saat")) {
+        return std::nullopt;
+    }
+    const size_t seconds_end = start + 7;
+    const bool fraction = text::among(U".,", common::char_at(chars, seconds_end)) &&
+                          common::is_ascii_digit(common::char_at(chars, seconds_end + 1));
+    const size_t end = fraction ? common::digit_run_end(chars, seconds_end + 1) : seconds_end;
+    const std::optional<common::RaceDuration> race =
+        common::race_duration(chars.substr(0, std::min(seconds_end, chars.size())), start, U'0', {}, U"");
+    const char32_t next = common::char_at(chars, end);
+    if (!race || race->end != seconds_end || end - seconds_end > 3 || cardinal::is_apostrophe(next) ||
+        common::is_alphanumeric(next) ||
+        (text::among(U".,:", next) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const auto number = [](uint64_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    if (!fraction) {
+        return std::make_pair(end, common::race_duration_text(*race, number, {"saat", "dakika", "saniye"}));
+    }
+    const std::string above =
+        common::race_duration_text({race->hours, race->minutes, 0, race->end}, number, {"saat", "dakika", "saniye"});
+    return std::make_pair(end, (above.empty() ? "" : above + " ") + number(race->seconds) + " virgül " +
+                                   fraction_words(chars.substr(seconds_end + 1, end - seconds_end - 1)) + " saniye");
+}
+
 // The id and the weight (a whitelist entry's) of a candidate read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
@@ -328,6 +364,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     }
     if (std::optional<std::pair<size_t, std::string>> race = race_time(chars, start)) {
         return race;
+    }
+    if (std::optional<std::pair<size_t, std::string>> taken = time_taken(chars, start)) {
+        return taken;
     }
     if (std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
         return key;
