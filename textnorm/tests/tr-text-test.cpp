@@ -47,6 +47,10 @@ TEST(TrText, WholeTexts) {
         {"Uygulama v2.3.1 ile geldi", "Uygulama sürüm iki nokta üç nokta bir ile geldi"},
         {"v2.1.3 sürümünde düzeltildi, v2.1.3 versiyonu çıktı.",
          "iki nokta bir nokta üç sürümünde düzeltildi, iki nokta bir nokta üç versiyonu çıktı."},
+        // A build's number may close a version after its v.
+        {"Sürüm v2.3.1 çıktı, v10.0.19045 derlemesi, v10.0.19045 sürümünde; v1.500.000 değil.",
+         "Sürüm iki nokta üç nokta bir çıktı, sürüm on nokta sıfır nokta on dokuz bin kırk beş derlemesi, on nokta "
+         "sıfır nokta on dokuz bin kırk beş sürümünde; v1.500.000 değil."},
         {"Daire № 7 ve №12", "Daire numara yedi ve numara on iki"},
         {"Nüfus 2,5 milyon kişi", "Nüfus iki virgül beş milyon kişi"},
         {"II. Dünya Savaşı", "ikinci Dünya Savaşı"},

@@ -276,6 +276,22 @@ std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view char
     return std::make_pair(race->end, common::race_duration_text(*race, number, {"saat", "dakika", "saniye"}));
 }
 
+// The end of a version glued to its v at `start`, "v10.0.19045": its digits and points, less a point that
+// closes a sentence; `start` when none stands there.
+size_t v_number_end(std::u32string_view chars, size_t start) {
+    if (!text::among(U"vV", common::char_at(chars, start)) ||
+        !common::is_ascii_digit(common::char_at(chars, start + 1)) ||
+        (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+        return start;
+    }
+    size_t end = start + 1;
+    while (common::is_ascii_digit(common::char_at(chars, end)) ||
+           (common::char_at(chars, end) == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        ++end;
+    }
+    return common::is_alphanumeric(common::char_at(chars, end)) ? start : end;
+}
+
 // The tenths or hundredths after a time taken's seconds: "4" dört, "05" sıfır beş.
 std::string fraction_words(std::u32string_view digits) {
     const std::string ascii = text::encode_utf8(digits);
@@ -322,12 +338,15 @@ constexpr int64_t SET_SCORE_WEIGHT = 900000;
 // slash or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
-    // A version before the word for one is said once: "v2.1.3 sürümünde" «iki nokta bir nokta üç sürümünde».
-    if (const std::optional<common::DottedNumbers> v = common::v_version(chars, start);
-        v && (common::starts_with(chars, v->end, U" sürüm") || common::starts_with(chars, v->end, U" versiyon"))) {
+    // A version next to the word for one is said once: "v2.1.3 sürümünde" «iki nokta bir nokta üç sürümünde»,
+    // "Sürüm v2.3.1" «sürüm iki nokta üç nokta bir».
+    if (const size_t end = v_number_end(chars, start);
+        end > start && (common::starts_with(chars, end, U" sürüm") || common::starts_with(chars, end, U" versiyon") ||
+                        common::word_before_either_case(chars, start, U"sürüm") ||
+                        common::word_before_either_case(chars, start, U"versiyon"))) {
         if (const std::optional<std::string> words =
-                whitelist::version(text::encode_utf8(chars.substr(start + 1, v->end - start - 1)))) {
-            return std::make_pair(v->end, *words);
+                whitelist::v_number(text::encode_utf8(chars.substr(start + 1, end - start - 1)))) {
+            return std::make_pair(end, *words);
         }
     }
     // A hexadecimal number by its symbols' names: "0x1F" «sıfır iks bir fe».
