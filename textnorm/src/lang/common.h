@@ -3502,4 +3502,15 @@ std::optional<std::u32string> shutter_fractions_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> fractions,
     std::u32string_view second, std::initializer_list<std::u32string_view> joins);
 
+// A time taken at `pos` of one ASCII digit of hours, minutes and seconds ("2:08:35"), its
+// seconds perhaps with one or two digits of a fraction after "." or "," ("1:02:03.4"):
+// race_duration with no words, then no letter, digit or apostrophe, nor a mark and a digit.
+// The end is the fraction's.
+struct TimeTaken {
+    RaceDuration race;
+    std::u32string_view fraction;
+    size_t end;
+};
+std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common

@@ -298,34 +298,22 @@ std::string fraction_words(std::u32string_view digits) {
     return ascii[0] == '0' ? *graph_utils::digit_sequence(ascii) : *graph_utils::cardinal(ascii);
 }
 
-// A time taken of one digit of hours, minutes and seconds, no clock word before it: "2:08:35"
-// «iki saat sekiz dakika otuz beş saniye», "1:02:03.4" «bir saat iki dakika üç virgül dört
-// saniye»; a case suffix after it keeps the clock reading.
+// A time taken with no clock word before it: "2:08:35" «iki saat sekiz dakika otuz beş saniye», "1:02:03.4"
+// «bir saat iki dakika üç virgül dört saniye»; a case suffix after it keeps the clock reading.
 std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view chars, size_t start) {
-    if (common::is_ascii_digit(common::char_at(chars, start + 1)) ||
-        common::word_before_either_case(chars, start, U"saat")) {
-        return std::nullopt;
-    }
-    const size_t seconds_end = start + 7;
-    const bool fraction = text::among(U".,", common::char_at(chars, seconds_end)) &&
-                          common::is_ascii_digit(common::char_at(chars, seconds_end + 1));
-    const size_t end = fraction ? common::digit_run_end(chars, seconds_end + 1) : seconds_end;
-    const std::optional<common::RaceDuration> race =
-        common::race_duration(chars.substr(0, std::min(seconds_end, chars.size())), start, U'0', {}, U"");
-    const char32_t next = common::char_at(chars, end);
-    if (!race || race->end != seconds_end || end - seconds_end > 3 || cardinal::is_apostrophe(next) ||
-        common::is_alphanumeric(next) ||
-        (text::among(U".,:", next) && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+    const std::optional<common::TimeTaken> taken = common::time_taken(chars, start);
+    if (!taken || common::word_before_either_case(chars, start, U"saat")) {
         return std::nullopt;
     }
     const auto number = [](uint64_t value) { return *graph_utils::cardinal(std::to_string(value)); };
-    if (!fraction) {
-        return std::make_pair(end, common::race_duration_text(*race, number, {"saat", "dakika", "saniye"}));
+    const common::RaceDuration & race = taken->race;
+    if (taken->fraction.empty()) {
+        return std::make_pair(taken->end, common::race_duration_text(race, number, {"saat", "dakika", "saniye"}));
     }
     const std::string above =
-        common::race_duration_text({race->hours, race->minutes, 0, race->end}, number, {"saat", "dakika", "saniye"});
-    return std::make_pair(end, (above.empty() ? "" : above + " ") + number(race->seconds) + " virgül " +
-                                   fraction_words(chars.substr(seconds_end + 1, end - seconds_end - 1)) + " saniye");
+        common::race_duration_text({race.hours, race.minutes, 0, race.end}, number, {"saat", "dakika", "saniye"});
+    return std::make_pair(taken->end, (above.empty() ? "" : above + " ") + number(race.seconds) + " virgül " +
+                                          fraction_words(taken->fraction) + " saniye");
 }
 
 // The id and the weight (a whitelist entry's) of a candidate read by short_marks.
