@@ -175,6 +175,11 @@ TEST(KoText, WhitelistAndPunctuation) {
         // pair that is none is a race time still.
         {"확률은 50:50이다, 60:40 비율", "확률은 오십 대 오십이다, 육십 대 사십 비율"},
         {"기록은 25:30이다.", "기록은 이십오분 삼십초이다."},
+        // Hours, minutes and seconds with tenths, before 로 or after a split's word are a time taken; alone a
+        // clock time.
+        {"2:08:35로 완주, 2위는 1:02:03.4였다, 지점 1:03:12, 3:30:15",
+         "두 시간 팔분 삼십오초로 완주, 이 위는 한 시간 이분 삼점사초였다, 지점 한 시간 삼분 십이초, 세시 삼십분 "
+         "십오초"},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"격차 +0:42, 다음 +1:05, GMT +5:30", "격차 플러스 사십이초, 다음 플러스 일분 오초, GMT 플러스 다섯시 삼십분"},
         {"(+1:05) 뒤졌다.", "(플러스 일분 오초) 뒤졌다."},

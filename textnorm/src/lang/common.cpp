@@ -9420,7 +9420,7 @@ std::optional<std::u32string> shutter_fractions_as(
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos) {
+std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos, bool glued_word) {
     const size_t seconds_end = pos + 7;
     if (is_ascii_digit(char_at(chars, pos + 1)) || seconds_end > chars.size()) {
         return std::nullopt;
@@ -9430,9 +9430,9 @@ std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos) {
         text::among(U".,", char_at(chars, seconds_end)) && is_ascii_digit(char_at(chars, seconds_end + 1));
     const size_t end = fraction ? digit_run_end(chars, seconds_end + 1) : seconds_end;
     const char32_t next = char_at(chars, end);
-    if (!race || race->end != seconds_end || end - seconds_end > 3 || is_alphanumeric(next) ||
-        text::among(U"'`\u00B4\u2019", next) ||
-        (text::among(U".,:", next) && is_ascii_digit(char_at(chars, end + 1)))) {
+    const bool word_glued = is_alphanumeric(next) || text::among(U"'`\u00B4\u2019", next);
+    if (!race || race->end != seconds_end || end - seconds_end > 3 || is_ascii_digit(next) ||
+        (word_glued && !glued_word) || (text::among(U".,:", next) && is_ascii_digit(char_at(chars, end + 1)))) {
         return std::nullopt;
     }
     const std::u32string_view digits = fraction ? chars.substr(seconds_end + 1, end - seconds_end - 1) : U"";

@@ -3504,13 +3504,13 @@ std::optional<std::u32string> shutter_fractions_as(
 
 // A time taken at `pos` of one ASCII digit of hours, minutes and seconds ("2:08:35"), its
 // seconds perhaps with one or two digits of a fraction after "." or "," ("1:02:03.4"):
-// race_duration with no words, then no letter, digit or apostrophe, nor a mark and a digit.
-// The end is the fraction's.
+// race_duration with no words, then no digit, nor a mark and a digit, nor (unless `glued_word`, for
+// a particle as Korean glues one) a letter or an apostrophe. The end is the fraction's.
 struct TimeTaken {
     RaceDuration race;
     std::u32string_view fraction;
     size_t end;
 };
-std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos);
+std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos, bool glued_word = false);
 
 }  // namespace talvex_textnorm::lang::common
