@@ -43,6 +43,8 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         // A whole part grouped by commas keeps its decimals.
         {"日経平均は38,123.56円、1,234.5ドル", "日経平均は三万八千百二十三円五十六銭、千二百三十四点五ドル"},
         {"前日比123.45円高、1ドル=150.05円、0.50円", "前日比百二十三円四十五銭高、一ドル百五十円五銭、五十銭"},
+        // After a sign of arithmetic an amount is a sum's, which keeps its equals sign.
+        {"160時間×1,200円=192,000円、1ドル=150円", "百六十時間かける千二百円イコール十九万二千円、一ドル百五十円"},
         {"マイナス2.5", "マイナス二点五"},
         {"3分の1", "三分の一"},
         {"2と3分の1", "二と三分の一"},
@@ -200,6 +202,11 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"タイムは3'45\"だった。4′05″、2'00\"", "タイムは三分四十五秒だった。四分五秒、二分"},
         // A race time with hundredths; a third point or digit after them leaves it.
         {"タイムは1:23.45だった。02:05.3、1:23.456", "タイムは一分二十三秒四五だった。二分五秒三、一:二十三点四五六"},
+        // Hours, minutes and seconds with tenths, before で or after a split's word are a time taken; alone a
+        // clock time.
+        {"2:08:35でゴール、2位は1:02:03.4、21.1km地点1:03:12、3:30:15",
+         "二時間八分三十五秒でゴール、二位は一時間二分三秒四、二十一点一キロメートル地点一時間三分十二秒、三時三十分十"
+         "五秒"},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"タイム差+0:42、2位 +1:05、GMT +5:30", "タイム差プラス四十二秒、二位プラス一分五秒、GMT プラス五時三十分"},
         {"12:30:4", "十二時三十分:四"},
