@@ -609,6 +609,11 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"用时4:32:15夺冠，成绩2:05:37，落后+0:42，10:30开始",
          "用时四小时三十二分十五秒夺冠，成绩两小时五分三十七秒，落后四十二秒，十点三十分开始"},
         {"第3首时长4:32，10:30开播", "第三首时长四分三十二秒，十点三十分开播"},
+        // One digit of hours with tenths, after 以 or a split's 公里处, or before a word of finishing is a time
+        // taken, as a gap after 差距 is; alone it stays a clock time.
+        {"以2:08:35完赛，亚军1:02:03.4，21.1公里处1:03:12，差距+0:45，3:30:15",
+         "以两小时八分三十五秒完赛，亚军一小时两分三秒四，二十一点一公里处一小时三分十二秒，差距四十五秒，"
+         "三点三十分十五秒"},
         {"波音747和空客A320", "波音七四七和空客A三二零"},
         // A sharp or flat note before a key; elsewhere the mark stays.
         {"C#小调和B♭大调，C#语言", "升C小调和降B大调，C#语言"},
