@@ -301,6 +301,8 @@ TEST(KoText, MoneyAndMeasures) {
         // A unit after 만 or 억; a counter there stays a word.
         {"주행거리는 2만 km, 5만 m², 2만 명", "주행거리는 이만 킬로미터, 오만 제곱미터, 이만 명"},
         {"인텔 코어 i7-1360P, 10-20명", "인텔 코어 i 칠 천삼백육십 P, 열명에서 스무명"},
+        // Between an identifier's numbers after its letters and a dash the dash reads 다시, no range.
+        {"취약점 CVE-2024-12345, 10-20번", "취약점 CVE-이천이십사 다시 만이천삼백사십오, 십에서 이십 번"},
         {"주행거리 3.2만km, 1.5만 km를 달린 2,000cc 차량, HbA1c 6.5%",
          "주행거리 삼점이만 킬로미터, 일점오만 킬로미터를 달린 이천 씨씨 차량, 에이치비에이원씨 육점오 퍼센트"},
         {"나이 ≥ 18, 키 ≤ 190, 무게 ≈ 5", "나이 십팔 이상, 키 백구십 이하, 무게 약 오"},
