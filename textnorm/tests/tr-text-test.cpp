@@ -330,6 +330,9 @@ TEST(TrText, Scores) {
         {"21,1 km'de 1:03:12, bitişte 2:08:35.4; saat 9:05:30, 9:05:30'da.",
          "yirmi bir virgül bir kilometrede bir saat üç dakika on iki saniye, bitişte iki saat sekiz dakika otuz beş "
          "virgül dört saniye; saat dokuz sıfır beş otuz, dokuz sıfır beş otuzda."},
+        {"Maratonu 2:55:12'de bitirdi, 2:00:00'da tamamladı, 1:02:03.4'te koştu; 2:55:12'de başladı.",
+         "Maratonu iki saat elli beş dakika on iki saniyede bitirdi, iki saatte tamamladı, bir saat iki dakika üç "
+         "virgül dört saniyede koştu; iki elli beş on ikide başladı."},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"Etapta fark +0:42, ikinci (+1:05), GMT +5:30.",
          "Etapta fark artı kırk iki saniye, ikinci (artı bir dakika beş saniye), GMT artı beş otuz."},

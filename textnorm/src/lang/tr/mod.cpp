@@ -298,22 +298,61 @@ std::string fraction_words(std::u32string_view digits) {
     return ascii[0] == '0' ? *graph_utils::digit_sequence(ascii) : *graph_utils::cardinal(ascii);
 }
 
+// The end of a case suffix after an apostrophe at `at` and before a blank and a verb of finishing
+// ("'de bitirdi"), or `at` when none stands there.
+size_t suffix_before_finish(std::u32string_view chars, size_t at) {
+    static constexpr std::u32string_view VERBS[] = {U"bitir", U"tamamla", U"koş", U"kazan"};
+    if (!cardinal::is_apostrophe(common::char_at(chars, at))) {
+        return at;
+    }
+    size_t end = at + 1;
+    while (end < chars.size() && end - at <= 4 && common::is_alphanumeric(chars[end])) {
+        ++end;
+    }
+    const bool finish = common::char_at(chars, end) == ' ' &&
+                        std::any_of(std::begin(VERBS), std::end(VERBS), [&](std::u32string_view verb) {
+                            return common::starts_with(chars, end + 1, verb);
+                        });
+    return end > at + 1 && end - at <= 4 && finish ? end : at;
+}
+
 // A time taken with no clock word before it: "2:08:35" «iki saat sekiz dakika otuz beş saniye», "1:02:03.4"
-// «bir saat iki dakika üç virgül dört saniye»; a case suffix after it keeps the clock reading.
+// «bir saat iki dakika üç virgül dört saniye»; a case suffix after it keeps the clock reading, but before a
+// verb of finishing: "2:55:12'de bitirdi" «... on iki saniyede bitirdi».
 std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view chars, size_t start) {
-    const std::optional<common::TimeTaken> taken = common::time_taken(chars, start);
+    const std::optional<common::TimeTaken> taken = common::time_taken(chars, start, true);
     if (!taken || common::word_before_either_case(chars, start, U"saat")) {
+        return std::nullopt;
+    }
+    const size_t end = suffix_before_finish(chars, taken->end);
+    if (end == taken->end && (common::is_alphanumeric(common::char_at(chars, end)) ||
+                              cardinal::is_apostrophe(common::char_at(chars, end)))) {
         return std::nullopt;
     }
     const auto number = [](uint64_t value) { return *graph_utils::cardinal(std::to_string(value)); };
     const common::RaceDuration & race = taken->race;
+    std::string words;
     if (taken->fraction.empty()) {
-        return std::make_pair(taken->end, common::race_duration_text(race, number, {"saat", "dakika", "saniye"}));
+        words = common::race_duration_text(race, number, {"saat", "dakika", "saniye"});
+    } else {
+        const std::string above =
+            common::race_duration_text({race.hours, race.minutes, 0, race.end}, number, {"saat", "dakika", "saniye"});
+        words = (above.empty() ? "" : above + " ") + number(race.seconds) + " virgül " +
+                fraction_words(taken->fraction) + " saniye";
     }
-    const std::string above =
-        common::race_duration_text({race.hours, race.minutes, 0, race.end}, number, {"saat", "dakika", "saniye"});
-    return std::make_pair(taken->end, (above.empty() ? "" : above + " ") + number(race.seconds) + " virgül " +
-                                          fraction_words(taken->fraction) + " saniye");
+    if (end > taken->end) {
+        // The suffix was written after a digit; its d hardened there, not after the vowel of saniye or dakika.
+        std::string suffix = text::encode_utf8(chars.substr(taken->end + 1, end - taken->end - 1));
+        suffix[0] = suffix[0] == 't' ? 'd' : suffix[0];
+        words = graph_utils::harmonized(words, suffix);
+        // Saat takes the front vowels: saatte, saatten.
+        for (const auto & [back, front] : {std::pair{"saatta", "saatte"}, std::pair{"saattan", "saatten"}}) {
+            if (common::ends_with(words, back)) {
+                words.replace(words.size() - std::string_view(back).size(), std::string_view(back).size(), front);
+            }
+        }
+    }
+    return std::make_pair(end, words);
 }
 
 // The id and the weight (a whitelist entry's) of a candidate read by short_marks.
