@@ -489,6 +489,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"所要2h 15m、1 h 30 min、1 h 5 m", "所要二時間十五分、一時間三十分、一時間五分"},
         {"5000mAhのバッテリー、最大トルク250Nm",
          "五千ミリアンペアアワーのバッテリー、最大トルク二百五十ニュートンメートル"},
+        {"カメラ50MP、圧力5MPa、MP3", "カメラ五十メガピクセル、圧力五メガパスカル、MP三"},
         {"燃費25.4km/L", "燃費二十五点四キロメートル毎リットル"},
         // Power, current and an air reading.
         {"出力1.2 MW、5 GWの発電所", "出力一点二メガワット、五ギガワットの発電所"},

@@ -506,6 +506,7 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         // An engine oil's grade says its W, no watt.
         {"엔진오일 5W-30 교체, 10W40 오일, 5W 출력", "엔진오일 오 더블유 삼십 교체, 십 더블유 사십 오일, 오 와트 출력"},
         {"배터리 5,000mAh, 핑 20ms", "배터리 오천 밀리암페어시, 핑 이십 밀리초"},
+        {"카메라 50MP, 압력 5MPa, MP3", "카메라 오십 메가픽셀, 압력 오 메가파스칼, MP 삼"},
         {"1Gbps 인터넷과 100Mbps 요금제", "일 기가비피에스 인터넷과 백 메가비피에스 요금제"},
         {"용량은 512MB입니다", "용량은 오백십이 메가바이트입니다"},
         {"2TB 하드", "이 테라바이트 하드"},
