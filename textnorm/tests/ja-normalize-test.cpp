@@ -490,6 +490,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"5000mAhのバッテリー、最大トルク250Nm",
          "五千ミリアンペアアワーのバッテリー、最大トルク二百五十ニュートンメートル"},
         {"カメラ50MP、圧力5MPa、MP3", "カメラ五十メガピクセル、圧力五メガパスカル、MP三"},
+        {"木星5.2AU、5AUD", "木星五点二天文単位、五AUD"},
         {"燃費25.4km/L", "燃費二十五点四キロメートル毎リットル"},
         // Power, current and an air reading.
         {"出力1.2 MW、5 GWの発電所", "出力一点二メガワット、五ギガワットの発電所"},
