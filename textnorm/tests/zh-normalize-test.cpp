@@ -549,6 +549,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"加入2汤匙酱油和2茶匙盐", "加入两汤匙酱油和两茶匙盐"},
         {"电池容量4500mAh，主频3.2GHz。", "电池容量四千五百毫安时，主频三点二吉赫兹。"},
         {"木星距太阳5.2AU，电流2A。", "木星距太阳五点二天文单位，电流二安。"},
+        {"内存8GB+256GB，12GB+", "内存八吉字节加二百五十六吉字节，十二吉字节+"},
         {"2月2楼12个", "二月二楼十二个"},
         {"NBA", "NBA"},
         // A Roman numeral after 第 or before the word it numbers; a lone letter stays one.

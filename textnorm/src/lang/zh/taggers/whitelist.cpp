@@ -348,10 +348,16 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (rise_sign_at(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "正"); });
     }
-    // A plus between blanks or digits, in a formula ("3/4 + 1/8", "2+3"); before a number
-    // alone it is a sign.
+    // A plus between blanks or digits, in a formula ("3/4 + 1/8", "2+3"), or after a unit's letters
+    // glued to a number and before a number ("8GB+256GB"); before a number alone it is a sign.
     const auto around = [&](auto is) { return p > 0 && p + 1 < chars.size() && is(chars[p - 1]) && is(chars[p + 1]); };
-    if (c == U'+' && (around([](char32_t x) { return x == U' '; }) || around(is_ascii_digit))) {
+    size_t letters = p;
+    while (letters > 0 && p - letters < 4 && common::is_ascii_letter(chars[letters - 1])) {
+        --letters;
+    }
+    const bool after_unit = letters < p && letters > 0 && is_ascii_digit(chars[letters - 1]) &&
+                            is_ascii_digit(common::char_at(chars, p + 1));
+    if (c == U'+' && (around([](char32_t x) { return x == U' '; }) || around(is_ascii_digit) || after_unit)) {
         sink.offer(p + 1, 0, [](std::string & t) { field(t, "name", "加"); });
     }
     // A pace per kilometre: "5:30/km" 每公里五分三十秒.
