@@ -333,6 +333,8 @@ TEST(TrText, Scores) {
         {"Maratonu 2:55:12'de bitirdi, 2:00:00'da tamamladı, 1:02:03.4'te koştu; 2:55:12'de başladı.",
          "Maratonu iki saat elli beş dakika on iki saniyede bitirdi, iki saatte tamamladı, bir saat iki dakika üç "
          "virgül dört saniyede koştu; iki elli beş on ikide başladı."},
+        // After a date the time is its clock time.
+        {"Kayıt 14.03.2024 9:05:30", "Kayıt on dört mart iki bin yirmi dört dokuz sıfır beş otuz"},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"Etapta fark +0:42, ikinci (+1:05), GMT +5:30.",
          "Etapta fark artı kırk iki saniye, ikinci (artı bir dakika beş saniye), GMT artı beş otuz."},

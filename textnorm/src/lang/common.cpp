@@ -9422,7 +9422,8 @@ std::optional<std::u32string> shutter_fractions_as(
 
 std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos, bool glued_word) {
     const size_t seconds_end = pos + 7;
-    if (is_ascii_digit(char_at(chars, pos + 1)) || seconds_end > chars.size()) {
+    if (is_ascii_digit(char_at(chars, pos + 1)) || seconds_end > chars.size() ||
+        (pos >= 2 && chars[pos - 1] == ' ' && is_ascii_digit(chars[pos - 2]))) {
         return std::nullopt;
     }
     const std::optional<RaceDuration> race = race_duration(chars.substr(0, seconds_end), pos, U'0', {}, U"");
