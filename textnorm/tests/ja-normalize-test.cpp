@@ -43,6 +43,8 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         // A whole part grouped by commas keeps its decimals.
         {"日経平均は38,123.56円、1,234.5ドル", "日経平均は三万八千百二十三円五十六銭、千二百三十四点五ドル"},
         {"前日比123.45円高、1ドル=150.05円、0.50円", "前日比百二十三円四十五銭高、一ドル百五十円五銭、五十銭"},
+        // After a sign of arithmetic an amount is a sum's, which keeps its equals sign.
+        {"160時間×1,200円=192,000円、1ドル=150円", "百六十時間かける千二百円イコール十九万二千円、一ドル百五十円"},
         {"マイナス2.5", "マイナス二点五"},
         {"3分の1", "三分の一"},
         {"2と3分の1", "二と三分の一"},
@@ -200,6 +202,11 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"タイムは3'45\"だった。4′05″、2'00\"", "タイムは三分四十五秒だった。四分五秒、二分"},
         // A race time with hundredths; a third point or digit after them leaves it.
         {"タイムは1:23.45だった。02:05.3、1:23.456", "タイムは一分二十三秒四五だった。二分五秒三、一:二十三点四五六"},
+        // Hours, minutes and seconds with tenths, before で or after a split's word are a time taken; alone a
+        // clock time.
+        {"2:08:35でゴール、2位は1:02:03.4、21.1km地点1:03:12、3:30:15",
+         "二時間八分三十五秒でゴール、二位は一時間二分三秒四、二十一点一キロメートル地点一時間三分十二秒、三時三十分十"
+         "五秒"},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"タイム差+0:42、2位 +1:05、GMT +5:30", "タイム差プラス四十二秒、二位プラス一分五秒、GMT プラス五時三十分"},
         {"12:30:4", "十二時三十分:四"},
@@ -482,6 +489,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"所要2h 15m、1 h 30 min、1 h 5 m", "所要二時間十五分、一時間三十分、一時間五分"},
         {"5000mAhのバッテリー、最大トルク250Nm",
          "五千ミリアンペアアワーのバッテリー、最大トルク二百五十ニュートンメートル"},
+        {"カメラ50MP、圧力5MPa、MP3", "カメラ五十メガピクセル、圧力五メガパスカル、MP三"},
+        {"木星5.2AU、5AUD", "木星五点二天文単位、五AUD"},
         {"燃費25.4km/L", "燃費二十五点四キロメートル毎リットル"},
         // Power, current and an air reading.
         {"出力1.2 MW、5 GWの発電所", "出力一点二メガワット、五ギガワットの発電所"},
@@ -565,6 +574,7 @@ TEST(JapaneseNormalize, ReadsMapsMusicAndTimeZonesAsSaid) {
         // A side after the angle is said first.
         {"45° N、35°41′22″N、139°41′E", "北緯四十五度、北緯三十五度四十一分二十二秒、東経百三十九度四十一分"},
         {"震源は37.5°N, 141.2°E。", "震源は北緯三十七点五度, 東経百四十一点二度。"},
+        {"座標35°41′N 139°41′E、A35°N", "座標北緯三十五度四十一分東経百三十九度四十一分、A三十五度N"},
         {"人口密度6,400人/km²、3人で", "人口密度六千四百人毎平方キロメートル、三人で"},
         // A scale is a ratio; a clock time stays one.
         {"縮尺1:25,000、1:500の模型、10:30集合", "縮尺一対二万五千、一対五百の模型、十時三十分集合"},

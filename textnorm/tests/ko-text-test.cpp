@@ -175,6 +175,11 @@ TEST(KoText, WhitelistAndPunctuation) {
         // pair that is none is a race time still.
         {"확률은 50:50이다, 60:40 비율", "확률은 오십 대 오십이다, 육십 대 사십 비율"},
         {"기록은 25:30이다.", "기록은 이십오분 삼십초이다."},
+        // Hours, minutes and seconds with tenths, before 로 or after a split's word are a time taken; alone a
+        // clock time.
+        {"2:08:35로 완주, 2위는 1:02:03.4였다, 지점 1:03:12, 3:30:15",
+         "두 시간 팔분 삼십오초로 완주, 이 위는 한 시간 이분 삼점사초였다, 지점 한 시간 삼분 십이초, 세시 삼십분 "
+         "십오초"},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"격차 +0:42, 다음 +1:05, GMT +5:30", "격차 플러스 사십이초, 다음 플러스 일분 오초, GMT 플러스 다섯시 삼십분"},
         {"(+1:05) 뒤졌다.", "(플러스 일분 오초) 뒤졌다."},
@@ -296,6 +301,8 @@ TEST(KoText, MoneyAndMeasures) {
         // A unit after 만 or 억; a counter there stays a word.
         {"주행거리는 2만 km, 5만 m², 2만 명", "주행거리는 이만 킬로미터, 오만 제곱미터, 이만 명"},
         {"인텔 코어 i7-1360P, 10-20명", "인텔 코어 i 칠 천삼백육십 P, 열명에서 스무명"},
+        // Between an identifier's numbers after its letters and a dash the dash reads 다시, no range.
+        {"취약점 CVE-2024-12345, 10-20번", "취약점 CVE-이천이십사 다시 만이천삼백사십오, 십에서 이십 번"},
         {"주행거리 3.2만km, 1.5만 km를 달린 2,000cc 차량, HbA1c 6.5%",
          "주행거리 삼점이만 킬로미터, 일점오만 킬로미터를 달린 이천 씨씨 차량, 에이치비에이원씨 육점오 퍼센트"},
         {"나이 ≥ 18, 키 ≤ 190, 무게 ≈ 5", "나이 십팔 이상, 키 백구십 이하, 무게 약 오"},
@@ -499,6 +506,8 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         // An engine oil's grade says its W, no watt.
         {"엔진오일 5W-30 교체, 10W40 오일, 5W 출력", "엔진오일 오 더블유 삼십 교체, 십 더블유 사십 오일, 오 와트 출력"},
         {"배터리 5,000mAh, 핑 20ms", "배터리 오천 밀리암페어시, 핑 이십 밀리초"},
+        {"카메라 50MP, 압력 5MPa, MP3", "카메라 오십 메가픽셀, 압력 오 메가파스칼, MP 삼"},
+        {"목성 5.2AU, 5AUD", "목성 오점이 천문단위, 오 AUD"},
         {"1Gbps 인터넷과 100Mbps 요금제", "일 기가비피에스 인터넷과 백 메가비피에스 요금제"},
         {"용량은 512MB입니다", "용량은 오백십이 메가바이트입니다"},
         {"2TB 하드", "이 테라바이트 하드"},

@@ -118,6 +118,7 @@ TEST(TrMoney, Readings) {
         {"250 bin €", {"iki yüz elli bin euro"}},
         {"1,5 milyar TL", {"bir virgül beş milyar lira"}},
         {"-5 milyon TL", {"eksi beş milyon lira"}},
+        {"1,2 trilyon TL", {"bir virgül iki trilyon lira"}},
         // A case suffix after the currency joins its last word in its harmony.
         {"100 TL'ye", {"yüz liraya"}},
         {"50 TL’lik", {"elli liralık"}},

@@ -30,6 +30,8 @@ TEST(TrNumberWords, CardinalWords) {
         {"999999999999999",
          "dokuz yüz doksan dokuz trilyon dokuz yüz doksan dokuz milyar dokuz yüz doksan dokuz milyon dokuz yüz "
          "doksan dokuz bin dokuz yüz doksan dokuz"},
+        {"1.250.000.000.000.000", "bir katrilyon iki yüz elli trilyon"},
+        {"2 000 000 000 000 000", "iki katrilyon"},
     };
     for (const auto & [text, words] : cases) {
         EXPECT_EQ(tr::graph_utils::cardinal(text).value_or("<none>"), words) << text;
@@ -37,7 +39,8 @@ TEST(TrNumberWords, CardinalWords) {
 }
 
 TEST(TrNumberWords, RejectedNumbers) {
-    for (const char * text : {"10.00", "1.0000", "1..000", "0123", "1234567890123456", "", "12a", ".100"}) {
+    for (const char * text :
+         {"10.00", "1.0000", "1..000", "0123", "1234567890123456", "", "12a", ".100", "1.000.000.000.000.000.000"}) {
         EXPECT_FALSE(tr::graph_utils::parse_positive(text)) << text;
         EXPECT_FALSE(tr::graph_utils::is_positive(text)) << text;
     }

@@ -47,6 +47,10 @@ TEST(TrText, WholeTexts) {
         {"Uygulama v2.3.1 ile geldi", "Uygulama sürüm iki nokta üç nokta bir ile geldi"},
         {"v2.1.3 sürümünde düzeltildi, v2.1.3 versiyonu çıktı.",
          "iki nokta bir nokta üç sürümünde düzeltildi, iki nokta bir nokta üç versiyonu çıktı."},
+        // A build's number may close a version after its v.
+        {"Sürüm v2.3.1 çıktı, v10.0.19045 derlemesi, v10.0.19045 sürümünde; v1.500.000 değil.",
+         "Sürüm iki nokta üç nokta bir çıktı, sürüm on nokta sıfır nokta on dokuz bin kırk beş derlemesi, on nokta "
+         "sıfır nokta on dokuz bin kırk beş sürümünde; v1.500.000 değil."},
         {"Daire № 7 ve №12", "Daire numara yedi ve numara on iki"},
         {"Nüfus 2,5 milyon kişi", "Nüfus iki virgül beş milyon kişi"},
         {"II. Dünya Savaşı", "ikinci Dünya Savaşı"},
@@ -321,6 +325,16 @@ TEST(TrText, Scores) {
         {"Maratonu 2:05:37 ile bitirdi, yarışı 1:00:09 ile tamamladı.",
          "Maratonu iki saat beş dakika otuz yedi saniye ile bitirdi, yarışı bir saat dokuz saniye ile tamamladı."},
         {"Ultra maratonu 12:05:37 ile koştu.", "Ultra maratonu on iki saat beş dakika otuz yedi saniye ile koştu."},
+        // One digit of hours with no clock word is a time taken, tenths of its seconds too; after saat, or
+        // before a case suffix, it stays a clock time.
+        {"21,1 km'de 1:03:12, bitişte 2:08:35.4; saat 9:05:30, 9:05:30'da.",
+         "yirmi bir virgül bir kilometrede bir saat üç dakika on iki saniye, bitişte iki saat sekiz dakika otuz beş "
+         "virgül dört saniye; saat dokuz sıfır beş otuz, dokuz sıfır beş otuzda."},
+        {"Maratonu 2:55:12'de bitirdi, 2:00:00'da tamamladı, 1:02:03.4'te koştu; 2:55:12'de başladı.",
+         "Maratonu iki saat elli beş dakika on iki saniyede bitirdi, iki saatte tamamladı, bir saat iki dakika üç "
+         "virgül dört saniyede koştu; iki elli beş on ikide başladı."},
+        // After a date the time is its clock time.
+        {"Kayıt 14.03.2024 9:05:30", "Kayıt on dört mart iki bin yirmi dört dokuz sıfır beş otuz"},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"Etapta fark +0:42, ikinci (+1:05), GMT +5:30.",
          "Etapta fark artı kırk iki saniye, ikinci (artı bir dakika beş saniye), GMT artı beş otuz."},

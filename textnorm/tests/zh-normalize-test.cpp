@@ -539,6 +539,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"2+2=4，3×4=12，10÷2=5，5-3=2。", "二加二等于四，三乘四等于十二，十除以二等于五，五减三等于二。"},
         {"他跑出了1:23.45的成绩", "他跑出了一分二十三秒四五的成绩"},
         {"版本3.2.1和3.11.4，IP是192.168.0.1。", "版本三点二点一和三点十一点四，IP是一九二点一六八点零点一。"},
+        {"内部版本10.0.19045，日期2024.01.15", "内部版本十点零点一九零四五，日期二零二四年一月十五日"},
         {"2024.01.15", "二零二四年一月十五日"},
         {"3x速度，2+3", "三x速度，二加三"},
         // A falling pair with a dash is a score; a rising one before a counted word a range.
@@ -547,6 +548,8 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"加入2勺糖和2片面包", "加入两勺糖和两片面包"},
         {"加入2汤匙酱油和2茶匙盐", "加入两汤匙酱油和两茶匙盐"},
         {"电池容量4500mAh，主频3.2GHz。", "电池容量四千五百毫安时，主频三点二吉赫兹。"},
+        {"木星距太阳5.2AU，电流2A。", "木星距太阳五点二天文单位，电流二安。"},
+        {"内存8GB+256GB，12GB+", "内存八吉字节加二百五十六吉字节，十二吉字节+"},
         {"2月2楼12个", "二月二楼十二个"},
         {"NBA", "NBA"},
         // A Roman numeral after 第 or before the word it numbers; a lone letter stays one.
@@ -609,6 +612,11 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"用时4:32:15夺冠，成绩2:05:37，落后+0:42，10:30开始",
          "用时四小时三十二分十五秒夺冠，成绩两小时五分三十七秒，落后四十二秒，十点三十分开始"},
         {"第3首时长4:32，10:30开播", "第三首时长四分三十二秒，十点三十分开播"},
+        // One digit of hours with tenths, after 以 or a split's 公里处, or before a word of finishing is a time
+        // taken, as a gap after 差距 is; alone it stays a clock time.
+        {"以2:08:35完赛，亚军1:02:03.4，21.1公里处1:03:12，差距+0:45，3:30:15",
+         "以两小时八分三十五秒完赛，亚军一小时两分三秒四，二十一点一公里处一小时三分十二秒，差距四十五秒，"
+         "三点三十分十五秒"},
         {"波音747和空客A320", "波音七四七和空客A三二零"},
         // A sharp or flat note before a key; elsewhere the mark stays.
         {"C#小调和B♭大调，C#语言", "升C小调和降B大调，C#语言"},

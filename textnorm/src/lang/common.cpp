@@ -9649,4 +9649,24 @@ std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars, Tex
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos, bool glued_word) {
+    const size_t seconds_end = pos + 7;
+    if (is_ascii_digit(char_at(chars, pos + 1)) || seconds_end > chars.size() ||
+        (pos >= 2 && chars[pos - 1] == ' ' && is_ascii_digit(chars[pos - 2]))) {
+        return std::nullopt;
+    }
+    const std::optional<RaceDuration> race = race_duration(chars.substr(0, seconds_end), pos, U'0', {}, U"");
+    const bool fraction =
+        text::among(U".,", char_at(chars, seconds_end)) && is_ascii_digit(char_at(chars, seconds_end + 1));
+    const size_t end = fraction ? digit_run_end(chars, seconds_end + 1) : seconds_end;
+    const char32_t next = char_at(chars, end);
+    const bool word_glued = is_alphanumeric(next) || text::among(U"'`\u00B4\u2019", next);
+    if (!race || race->end != seconds_end || end - seconds_end > 3 || is_ascii_digit(next) ||
+        (word_glued && !glued_word) || (text::among(U".,:", next) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const std::u32string_view digits = fraction ? chars.substr(seconds_end + 1, end - seconds_end - 1) : U"";
+    return TimeTaken{*race, digits, end};
+}
+
 }  // namespace talvex_textnorm::lang::common

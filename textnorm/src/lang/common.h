@@ -3565,4 +3565,16 @@ using TextPairs = std::initializer_list<std::pair<std::u32string_view, std::u32s
 std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars, TextPairs units, TextPairs endings,
                                                   char32_t zero);
 
+// A time taken at `pos` of one ASCII digit of hours, minutes and seconds ("2:08:35"), its
+// seconds perhaps with one or two digits of a fraction after "." or "," ("1:02:03.4"):
+// race_duration with no words, then no digit, nor a mark and a digit, nor (unless `glued_word`, for
+// a particle as Korean glues one) a letter or an apostrophe; not after a digit and a blank (a
+// date's clock time, "14.03.2024 9:05:30"). The end is the fraction's.
+struct TimeTaken {
+    RaceDuration race;
+    std::u32string_view fraction;
+    size_t end;
+};
+std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos, bool glued_word = false);
+
 }  // namespace talvex_textnorm::lang::common

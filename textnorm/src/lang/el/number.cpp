@@ -76,8 +76,23 @@ void append_word(std::string & out, std::string_view word) {
     out.append(word);
 }
 
+// Below one million: feminine thousands, then the neuter rest.
+void append_under_million(std::string & out, unsigned n) {
+    const unsigned thousands = n / 1000;
+    if (thousands == 1) {
+        append_word(out, "χίλια");
+    } else if (thousands > 1) {
+        under_1000(out, thousands, true);
+        append_word(out, "χιλιάδες");
+    }
+    const unsigned rest = n % 1000;
+    if (rest != 0) {
+        under_1000(out, rest, false);
+    }
+}
+
 // One group of millions and above: "ένα" and the singular for one, else the neuter group
-// and the plural.
+// and the plural (a thousand trillions and more are counted in trillions).
 void append_scale(std::string & out, unsigned group, std::string_view singular, std::string_view plural) {
     if (group == 0) {
         return;
@@ -86,7 +101,7 @@ void append_scale(std::string & out, unsigned group, std::string_view singular, 
         append_word(out, "ένα");
         append_word(out, singular);
     } else {
-        under_1000(out, group, false);
+        append_under_million(out, group);
         append_word(out, plural);
     }
 }
@@ -131,7 +146,11 @@ void under_1000(std::string & out, unsigned n, bool feminine) {
 }
 
 Words cardinal(std::string_view text) {
-    if (text.empty() || text.size() > 15 || !common::all_ascii_digits(text) || (text.size() > 1 && text[0] == '0')) {
+    return text.size() > 15 ? std::nullopt : large_cardinal(text);
+}
+
+Words large_cardinal(std::string_view text) {
+    if (text.empty() || text.size() > 18 || !common::all_ascii_digits(text) || (text.size() > 1 && text[0] == '0')) {
         return std::nullopt;
     }
     if (!writing_tags()) {
@@ -149,17 +168,7 @@ Words cardinal(std::string_view text) {
     append_scale(out, static_cast<unsigned>(v / 1000000000000), "τρισεκατομμύριο", "τρισεκατομμύρια");
     append_scale(out, static_cast<unsigned>(v % 1000000000000 / 1000000000), "δισεκατομμύριο", "δισεκατομμύρια");
     append_scale(out, static_cast<unsigned>(v % 1000000000 / 1000000), "εκατομμύριο", "εκατομμύρια");
-    const unsigned thousands = static_cast<unsigned>(v % 1000000 / 1000);
-    if (thousands == 1) {
-        append_word(out, "χίλια");
-    } else if (thousands > 1) {
-        under_1000(out, thousands, true);
-        append_word(out, "χιλιάδες");
-    }
-    const unsigned rest = static_cast<unsigned>(v % 1000);
-    if (rest != 0) {
-        under_1000(out, rest, false);
-    }
+    append_under_million(out, static_cast<unsigned>(v % 1000000));
     return out;
 }
 

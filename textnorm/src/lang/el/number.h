@@ -18,6 +18,8 @@ using Words = std::optional<std::string>;
 void under_1000(std::string & out, unsigned n, bool feminine);
 // The neuter cardinal of 1 to 15 ASCII digits without a leading zero, or "0".
 Words cardinal(std::string_view text);
+// The same for up to 18 digits, as a number written in groups may have.
+Words large_cardinal(std::string_view text);
 // The cardinals before and after the first `sep`, joined by `joiner` (3:1, 2+3, 1/0).
 Words cardinal_pair(std::string_view text, std::string_view sep, std::string_view joiner);
 // The word of every digit; the empty text gives the empty text.

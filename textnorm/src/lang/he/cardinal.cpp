@@ -11,7 +11,10 @@ namespace talvex_textnorm::lang::he::cardinal {
 
 namespace {
 
+// A bare run of more digits is read digit by digit (a code); a grouped number may have up to
+// eighteen.
 constexpr size_t MAX_DIGITS = 12;
+constexpr size_t MAX_GROUPED_DIGITS = 18;
 
 constexpr std::array<std::string_view, 10> UNITS_F = {"אפס", "אחת", "שתיים", "שלוש", "ארבע",
                                                       "חמש", "שש",  "שבע",   "שמונה", "תשע"};
@@ -158,8 +161,8 @@ std::string words_of(std::string_view text, const Shape & shape) {
 }  // namespace
 
 std::optional<bool> plural_is_masculine(std::u32string_view noun) {
-    static constexpr std::u32string_view MASCULINE_SINGULAR[] = {U"מיליון", U"מיליארד", U"שקל", U"דולר",
-                                                                 U"אירו",   U"יורו",    U"חד"};
+    static constexpr std::u32string_view MASCULINE_SINGULAR[] = {U"מיליון", U"מיליארד", U"טריליון", U"שקל",
+                                                                 U"דולר",   U"אירו",    U"יורו",    U"חד"};
     const auto listed = [noun](const auto & words) {
         return std::find(std::begin(words), std::end(words), noun) != std::end(words);
     };
@@ -200,7 +203,7 @@ bool accepts_base(std::string_view text) {
         return true;
     }
     const std::optional<std::string> digits = ungrouped(text);
-    return digits && (*digits)[0] != '0' && digits->size() <= MAX_DIGITS;
+    return digits && (*digits)[0] != '0' && digits->size() <= MAX_GROUPED_DIGITS;
 }
 
 std::optional<std::string> base_num(std::string_view text, bool masculine) {
@@ -216,14 +219,26 @@ std::optional<std::string> base_num(std::string_view text, bool masculine) {
 }
 
 std::optional<std::string> cardinal(std::string_view digits, bool masculine) {
-    if (!common::only_ascii_digits(digits) || digits.size() > MAX_DIGITS || (digits.size() > 1 && digits[0] == '0')) {
+    if (!common::only_ascii_digits(digits) || digits.size() > MAX_GROUPED_DIGITS ||
+        (digits.size() > 1 && digits[0] == '0')) {
         return std::nullopt;
     }
     const uint64_t v = std::stoull(std::string(digits));
-    if (v < 1000000000) {
-        return under_billion(v, masculine);
+    if (v < 1000000000000) {
+        return under_trillion(v, masculine);
     }
-    return with_rest(scaled(v / 1000000000, "מיליארד", "שני מיליארד", "מיליארד"), v % 1000000000, under_billion,
+    // Above a thousand trillion the count goes on in trillions: אלף מאתיים וחמישים טריליון.
+    const uint64_t t = v / 1000000000000;
+    const std::string head =
+        t < 1000 ? scaled(t, "טריליון", "שני טריליון", "טריליון") : under_million(t, true) + " טריליון";
+    return with_rest(head, v % 1000000000000, under_trillion, masculine);
+}
+
+std::string under_trillion(uint64_t n, bool masculine) {
+    if (n < 1000000000) {
+        return under_billion(n, masculine);
+    }
+    return with_rest(scaled(n / 1000000000, "מיליארד", "שני מיליארד", "מיליארד"), n % 1000000000, under_billion,
                      masculine);
 }
 

@@ -17,13 +17,14 @@ bool accepts_base(std::string_view text);
 // The words of a written number (plain or grouped with ","), or nothing; a feminine number
 // with a leading zero, and a number too long for a count, are read digit by digit.
 std::optional<std::string> base_num(std::string_view text, bool masculine);
-// The words of 1 to 12 digits without a leading zero (or "0").
+// The words of 1 to 18 digits without a leading zero (or "0").
 std::optional<std::string> cardinal(std::string_view digits, bool masculine);
 // The feminine names of the ASCII digits of `digits`, one by one, joined by blanks.
 std::string digit_by_digit(std::string_view digits);
 std::string under_thousand(uint64_t n, bool masculine);
 std::string under_million(uint64_t n, bool masculine);
 std::string under_billion(uint64_t n, bool masculine);
+std::string under_trillion(uint64_t n, bool masculine);
 
 Readings readings(std::string_view text);
 // The weights of readings(text), in order, without building words.

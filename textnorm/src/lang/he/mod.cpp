@@ -627,6 +627,47 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     return std::make_pair(written->end, words);
 }
 
+// A count of hours, minutes or seconds: one and two by the noun alone or in its dual or construct form.
+std::string counted_time(std::string_view digits, std::string_view one, std::string_view two, std::string_view many) {
+    return digits == "1"   ? std::string(one)
+           : digits == "2" ? std::string(two)
+                           : *cardinal::base_num(digits, false) + " " + std::string(many);
+}
+
+// A time taken with no clock word before it, perhaps after a letter and a dash: "2:08:35" שעתיים שמונה
+// דקות ושלושים וחמש שניות, "ב-1:02:03.4" בשעה שתי דקות ושלוש נקודה ארבע שניות.
+std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view CLOCK_WORDS[] = {U"שעה", U"בשעה", U"השעה", U"משעה", U"לשעה", U"עד"};
+    const bool prefixed = text::among(U"ובלמש", chars[start]) && common::char_at(chars, start + 1) == '-' &&
+                          (start == 0 || !common::is_alphanumeric(chars[start - 1]));
+    const std::optional<common::TimeTaken> taken = common::time_taken(chars, prefixed ? start + 2 : start);
+    if (!taken || common::any_word_before(chars, start, CLOCK_WORDS)) {
+        return std::nullopt;
+    }
+    const common::RaceDuration & race = taken->race;
+    std::vector<std::string> parts;
+    if (race.hours > 0) {
+        parts.push_back(counted_time(std::to_string(race.hours), "שעה", "שעתיים", "שעות"));
+    }
+    if (race.minutes > 0) {
+        parts.push_back(counted_time(std::to_string(race.minutes), "דקה", "שתי דקות", "דקות"));
+    }
+    if (!taken->fraction.empty()) {
+        parts.push_back(*cardinal::base_num(std::to_string(race.seconds), false) + " נקודה " +
+                        cardinal::digit_by_digit(text::encode_utf8(taken->fraction)) + " שניות");
+    } else if (race.seconds > 0) {
+        parts.push_back(counted_time(std::to_string(race.seconds), "שנייה", "שתי שניות", "שניות"));
+    }
+    if (parts.empty()) {
+        return std::nullopt;
+    }
+    std::string words = prefixed ? text::encode_utf8(chars.substr(start, 1)) + parts[0] : parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) {
+        words += (i + 1 == parts.size() ? " ו" : " ") + parts[i];
+    }
+    return std::make_pair(taken->end, words);
+}
+
 // A note with its sharp or flat at `start` ("C♯", "B♭", "F# מינור"; "#" only before a key):
 // its end and its name, דו דיאז, סי במול.
 std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
@@ -841,6 +882,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         }
         return std::make_pair(gap->end, words);
     }
+    if (std::optional<std::pair<size_t, std::string>> taken = time_taken(chars, start)) {
+        return taken;
+    }
     if (std::optional<std::pair<size_t, std::string>> days = weekday_range(chars, start)) {
         return days;
     }
@@ -958,18 +1002,23 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(ratio_end, *cardinal::base_num(text::encode_utf8(chars.substr(start, 2)), false) + " " +
                                              *cardinal::base_num(text::encode_utf8(chars.substr(width_end + 1, 2)), false));
     }
-    // A pace: "5:20/km" חמש דקות ועשרים שניות לקילומטר.
+    // A pace: "5:20/km" or "5:20/ק"מ" חמש דקות ועשרים שניות לקילומטר.
     const size_t colon = common::digit_run_end(chars, start);
     const size_t seconds = colon + 1;
     const size_t unit = seconds + 2;
+    const size_t unit_end = common::starts_with(chars, unit, U"/km") ? unit + 3
+                            : common::starts_with(chars, unit, U"/ק\"מ") || common::starts_with(chars, unit, U"/ק״מ")
+                                ? unit + 4
+                                : unit;
     if (colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
-        common::digit_run_end(chars, seconds) == unit && chars[seconds] < '6' &&
-        common::starts_with(chars, unit, U"/km") && (unit + 3 == chars.size() || !common::is_alphanumeric(chars[unit + 3]))) {
+        common::digit_run_end(chars, seconds) == unit && chars[seconds] < '6' && unit_end > unit &&
+        !common::is_alphanumeric(common::char_at(chars, unit_end))) {
         const std::string s = number(text::encode_utf8(chars.substr(seconds, 2)));
         const Readings minutes = measure::readings(number(text::encode_utf8(chars.substr(start, colon - start))) + " min");
         const Readings rest = measure::readings(s + " s");
         if (!minutes.empty() && !rest.empty()) {
-            return std::make_pair(unit + 3, best(minutes) + (s == "0" ? std::string() : " ו" + best(rest)) + " לקילומטר");
+            return std::make_pair(unit_end,
+                                  best(minutes) + (s == "0" ? std::string() : " ו" + best(rest)) + " לקילומטר");
         }
     }
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {

@@ -148,7 +148,7 @@ std::string under_thousand(unsigned value) {
 }
 
 void write_cardinal(uint64_t value, std::string & out) {
-    if (value >= 1000000000000000ULL) {
+    if (value >= 1000000000000000000ULL) {
         fatal("Georgian cardinal out of range");
     }
     if (value < 1000) {
@@ -169,7 +169,11 @@ void write_cardinal(uint64_t value, std::string & out) {
         }
         first = false;
         value %= scale.value;
-        if (scale.value != 1000 || count != 1) {
+        // A thousand trillions and more are counted in trillions: ათას ორას ორმოცდაათი ტრილიონი.
+        if (count >= 1000) {
+            write_cardinal(count, out);
+            out += ' ';
+        } else if (scale.value != 1000 || count != 1) {
             write_under_thousand(static_cast<unsigned>(count), out);
             out += ' ';
         }
@@ -248,7 +252,7 @@ std::optional<std::string> grouped_digits(std::string_view text) {
         digits += group;
         i += 3;
     }
-    if (digits.size() > 15) {
+    if (digits.size() > 18) {
         return std::nullopt;
     }
     return digits;

@@ -562,6 +562,49 @@ std::optional<std::pair<size_t, std::string>> race_with_ending(std::u32string_vi
                                           text::encode_utf8(chars.substr(race->end + 1, end - race->end - 1))));
 }
 
+// A time taken of hours, minutes and seconds, "1:03:12" ერთი საათი, სამი წუთი და თორმეტი წამი, tenths
+// too ("1:02:03.4" … სამი წამი და ოთხი მეათედი), perhaps with "-ით" joined to its last word; another
+// ending ("06:42:10-ზე") keeps a clock time.
+std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view chars, size_t start) {
+    const std::optional<common::TimeTaken> taken = common::time_taken(chars, start);
+    const bool ending = taken && common::starts_with(chars, taken->end, U"-ით");
+    if (!taken || (ending && numeric::is_georgian_letter(common::char_at(chars, taken->end + 3))) ||
+        (!ending && common::char_at(chars, taken->end) == '-' &&
+         numeric::is_georgian_letter(common::char_at(chars, taken->end + 1)))) {
+        return std::nullopt;
+    }
+    const auto number = [](uint64_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    const common::RaceDuration & race = taken->race;
+    std::vector<std::string> parts;
+    if (race.hours > 0) {
+        parts.push_back(number(race.hours) + " საათი");
+    }
+    if (race.minutes > 0) {
+        parts.push_back(number(race.minutes) + " წუთი");
+    }
+    const size_t first = taken->fraction.find_first_not_of(U'0');
+    if (race.seconds > 0 || first != std::u32string_view::npos) {
+        parts.push_back(number(race.seconds) + " წამი");
+    }
+    if (first != std::u32string_view::npos) {
+        parts.back() += " და " + *graph_utils::cardinal(text::encode_utf8(taken->fraction.substr(first))) +
+                        (taken->fraction.size() == 1 ? " მეათედი" : " მეასედი");
+    }
+    std::string words = parts.empty() ? std::string() : parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) {
+        words += (i + 1 == parts.size() && first == std::u32string_view::npos ? " და " : ", ") + parts[i];
+    }
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    if (!ending) {
+        return std::make_pair(taken->end, words);
+    }
+    const size_t last = words.rfind(' ') + 1;
+    return std::make_pair(taken->end + 3,
+                          words.substr(0, last) + graph_utils::glue_suffix(std::string_view(words).substr(last), "ით"));
+}
+
 // Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, a pack, a tyre size, a
 // pace or a rating in stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
@@ -826,6 +869,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> race = race_with_ending(chars, start)) {
         out.push_back(
             {numeric::field("name", common::nbsp_for_blanks(race->second)), race->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> taken = time_taken(chars, start)) {
+        out.push_back(
+            {numeric::field("name", common::nbsp_for_blanks(taken->second)), taken->first, SEAT_WEIGHT, WHITELIST_ID});
     }
     // A currency's sign after an amount and a blank is that amount's, none before the next number:
     // "10 000 ₾ 24 თვით" is ათი ათასი ლარი ოცდაოთხი თვით.

@@ -9,15 +9,34 @@ namespace {
 
 constexpr std::string_view DIGITS[] = {"sıfır", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz"};
 constexpr std::string_view TENS[] = {"", "on", "yirmi", "otuz", "kırk", "elli", "altmış", "yetmiş", "seksen", "doksan"};
-constexpr std::string_view RANKS[] = {"", "bin", "milyon", "milyar", "trilyon"};
+constexpr std::string_view RANKS[] = {"", "bin", "milyon", "milyar", "trilyon", "katrilyon"};
 
 constexpr std::pair<std::string_view, std::string_view> ORDINALS[] = {
-    {"sıfır", "sıfırıncı"},   {"bir", "birinci"},       {"iki", "ikinci"},        {"üç", "üçüncü"},
-    {"dört", "dördüncü"},     {"beş", "beşinci"},       {"altı", "altıncı"},      {"yedi", "yedinci"},
-    {"sekiz", "sekizinci"},   {"dokuz", "dokuzuncu"},   {"on", "onuncu"},         {"yirmi", "yirminci"},
-    {"otuz", "otuzuncu"},     {"kırk", "kırkıncı"},     {"elli", "ellinci"},      {"altmış", "altmışıncı"},
-    {"yetmiş", "yetmişinci"}, {"seksen", "sekseninci"}, {"doksan", "doksanıncı"}, {"yüz", "yüzüncü"},
-    {"bin", "bininci"},       {"milyon", "milyonuncu"}, {"milyar", "milyarıncı"}, {"trilyon", "trilyonuncu"},
+    {"sıfır", "sıfırıncı"},
+    {"bir", "birinci"},
+    {"iki", "ikinci"},
+    {"üç", "üçüncü"},
+    {"dört", "dördüncü"},
+    {"beş", "beşinci"},
+    {"altı", "altıncı"},
+    {"yedi", "yedinci"},
+    {"sekiz", "sekizinci"},
+    {"dokuz", "dokuzuncu"},
+    {"on", "onuncu"},
+    {"yirmi", "yirminci"},
+    {"otuz", "otuzuncu"},
+    {"kırk", "kırkıncı"},
+    {"elli", "ellinci"},
+    {"altmış", "altmışıncı"},
+    {"yetmiş", "yetmişinci"},
+    {"seksen", "sekseninci"},
+    {"doksan", "doksanıncı"},
+    {"yüz", "yüzüncü"},
+    {"bin", "bininci"},
+    {"milyon", "milyonuncu"},
+    {"milyar", "milyarıncı"},
+    {"trilyon", "trilyonuncu"},
+    {"katrilyon", "katrilyonuncu"},
 };
 
 constexpr std::u32string_view TURKISH_LETTERS = U"abcçdefgğhıijklmnoöprsştuüvyzâîû";
@@ -30,13 +49,13 @@ std::string_view digit_word(unsigned digit) {
 
 std::optional<Positive> parse_positive(std::string_view text) {
     Positive number;
-    std::array<size_t, MAX_DIGITS + 1> separators{};
+    std::array<size_t, MAX_GROUPED_DIGITS + 1> separators{};
     size_t separator_count = 0;
     size_t i = 0;
     while (i < text.size()) {
         const char32_t c = text::next_char(text, i);
         if (c >= '0' && c <= '9') {
-            if (number.count == MAX_DIGITS) {
+            if (number.count == MAX_GROUPED_DIGITS) {
                 return std::nullopt;
             }
             number.digits[number.count++] = static_cast<uint8_t>(c - '0');
@@ -49,7 +68,8 @@ std::optional<Positive> parse_positive(std::string_view text) {
             return std::nullopt;
         }
     }
-    if (number.count == 0 || (number.count > 1 && number.digits[0] == 0)) {
+    if (number.count == 0 || (number.count > 1 && number.digits[0] == 0) ||
+        (separator_count == 0 && number.count > MAX_DIGITS)) {
         return std::nullopt;
     }
     if (separator_count > 0 && number.count < 4) {

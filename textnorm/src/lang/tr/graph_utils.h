@@ -15,14 +15,15 @@
 namespace talvex_textnorm::lang::tr::graph_utils {
 
 constexpr size_t MAX_DIGITS = 15;
+constexpr size_t MAX_GROUPED_DIGITS = 18;
 
 struct Positive {
-    std::array<uint8_t, MAX_DIGITS> digits{};
+    std::array<uint8_t, MAX_GROUPED_DIGITS> digits{};
     size_t count = 0;
 };
 
-// One to fifteen ASCII digits, no leading zero unless the number is "0", optionally grouped
-// in threes from the right by a blank, '.' or U+202F.
+// One to fifteen ASCII digits, no leading zero unless the number is "0", or up to eighteen
+// grouped in threes from the right by a blank, '.' or U+202F.
 std::optional<Positive> parse_positive(std::string_view text);
 // Whether parse_positive accepts `text`; plain digit strings skip the parser.
 bool is_positive(std::string_view text);

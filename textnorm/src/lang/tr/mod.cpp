@@ -276,6 +276,85 @@ std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view char
     return std::make_pair(race->end, common::race_duration_text(*race, number, {"saat", "dakika", "saniye"}));
 }
 
+// The end of a version glued to its v at `start`, "v10.0.19045": its digits and points, less a point that
+// closes a sentence; `start` when none stands there.
+size_t v_number_end(std::u32string_view chars, size_t start) {
+    if (!text::among(U"vV", common::char_at(chars, start)) ||
+        !common::is_ascii_digit(common::char_at(chars, start + 1)) ||
+        (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+        return start;
+    }
+    size_t end = start + 1;
+    while (common::is_ascii_digit(common::char_at(chars, end)) ||
+           (common::char_at(chars, end) == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        ++end;
+    }
+    return common::is_alphanumeric(common::char_at(chars, end)) ? start : end;
+}
+
+// The tenths or hundredths after a time taken's seconds: "4" dört, "05" sıfır beş.
+std::string fraction_words(std::u32string_view digits) {
+    const std::string ascii = text::encode_utf8(digits);
+    return ascii[0] == '0' ? *graph_utils::digit_sequence(ascii) : *graph_utils::cardinal(ascii);
+}
+
+// The end of a case suffix after an apostrophe at `at` and before a blank and a verb of finishing
+// ("'de bitirdi"), or `at` when none stands there.
+size_t suffix_before_finish(std::u32string_view chars, size_t at) {
+    static constexpr std::u32string_view VERBS[] = {U"bitir", U"tamamla", U"koş", U"kazan"};
+    if (!cardinal::is_apostrophe(common::char_at(chars, at))) {
+        return at;
+    }
+    size_t end = at + 1;
+    while (end < chars.size() && end - at <= 4 && common::is_alphanumeric(chars[end])) {
+        ++end;
+    }
+    const bool finish = common::char_at(chars, end) == ' ' &&
+                        std::any_of(std::begin(VERBS), std::end(VERBS), [&](std::u32string_view verb) {
+                            return common::starts_with(chars, end + 1, verb);
+                        });
+    return end > at + 1 && end - at <= 4 && finish ? end : at;
+}
+
+// A time taken with no clock word before it: "2:08:35" «iki saat sekiz dakika otuz beş saniye», "1:02:03.4"
+// «bir saat iki dakika üç virgül dört saniye»; a case suffix after it keeps the clock reading, but before a
+// verb of finishing: "2:55:12'de bitirdi" «... on iki saniyede bitirdi».
+std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view chars, size_t start) {
+    const std::optional<common::TimeTaken> taken = common::time_taken(chars, start, true);
+    if (!taken || common::word_before_either_case(chars, start, U"saat")) {
+        return std::nullopt;
+    }
+    const size_t end = suffix_before_finish(chars, taken->end);
+    if (end == taken->end && (common::is_alphanumeric(common::char_at(chars, end)) ||
+                              cardinal::is_apostrophe(common::char_at(chars, end)))) {
+        return std::nullopt;
+    }
+    const auto number = [](uint64_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    const common::RaceDuration & race = taken->race;
+    std::string words;
+    if (taken->fraction.empty()) {
+        words = common::race_duration_text(race, number, {"saat", "dakika", "saniye"});
+    } else {
+        const std::string above =
+            common::race_duration_text({race.hours, race.minutes, 0, race.end}, number, {"saat", "dakika", "saniye"});
+        words = (above.empty() ? "" : above + " ") + number(race.seconds) + " virgül " +
+                fraction_words(taken->fraction) + " saniye";
+    }
+    if (end > taken->end) {
+        // The suffix was written after a digit; its d hardened there, not after the vowel of saniye or dakika.
+        std::string suffix = text::encode_utf8(chars.substr(taken->end + 1, end - taken->end - 1));
+        suffix[0] = suffix[0] == 't' ? 'd' : suffix[0];
+        words = graph_utils::harmonized(words, suffix);
+        // Saat takes the front vowels: saatte, saatten.
+        for (const auto & [back, front] : {std::pair{"saatta", "saatte"}, std::pair{"saattan", "saatten"}}) {
+            if (common::ends_with(words, back)) {
+                words.replace(words.size() - std::string_view(back).size(), std::string_view(back).size(), front);
+            }
+        }
+    }
+    return std::make_pair(end, words);
+}
+
 // The id and the weight (a whitelist entry's) of a candidate read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
@@ -286,12 +365,15 @@ constexpr int64_t SET_SCORE_WEIGHT = 900000;
 // slash or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
-    // A version before the word for one is said once: "v2.1.3 sürümünde" «iki nokta bir nokta üç sürümünde».
-    if (const std::optional<common::DottedNumbers> v = common::v_version(chars, start);
-        v && (common::starts_with(chars, v->end, U" sürüm") || common::starts_with(chars, v->end, U" versiyon"))) {
+    // A version next to the word for one is said once: "v2.1.3 sürümünde" «iki nokta bir nokta üç sürümünde»,
+    // "Sürüm v2.3.1" «sürüm iki nokta üç nokta bir».
+    if (const size_t end = v_number_end(chars, start);
+        end > start && (common::starts_with(chars, end, U" sürüm") || common::starts_with(chars, end, U" versiyon") ||
+                        common::word_before_either_case(chars, start, U"sürüm") ||
+                        common::word_before_either_case(chars, start, U"versiyon"))) {
         if (const std::optional<std::string> words =
-                whitelist::version(text::encode_utf8(chars.substr(start + 1, v->end - start - 1)))) {
-            return std::make_pair(v->end, *words);
+                whitelist::v_number(text::encode_utf8(chars.substr(start + 1, end - start - 1)))) {
+            return std::make_pair(end, *words);
         }
     }
     // A hexadecimal number by its symbols' names: "0x1F" «sıfır iks bir fe».
@@ -328,6 +410,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     }
     if (std::optional<std::pair<size_t, std::string>> race = race_time(chars, start)) {
         return race;
+    }
+    if (std::optional<std::pair<size_t, std::string>> taken = time_taken(chars, start)) {
+        return taken;
     }
     if (std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
         return key;

@@ -15,10 +15,10 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr Pair SCALES[] = {{"k", "bin"},    {"K", "bin"},    {" bin", "bin"},
-                           {"M", "milyon"}, {"m", "milyon"}, {" milyon", "milyon"}, {" mn", "milyon"},
-                           {"B", "milyar"}, {"b", "milyar"}, {" milyar", "milyar"}, {" mlr", "milyar"},
-                           {" mn.", "milyon"}, {" mlr.", "milyar"}};
+constexpr Pair SCALES[] = {{"k", "bin"},        {"K", "bin"},           {" bin", "bin"},    {"M", "milyon"},
+                           {"m", "milyon"},     {" milyon", "milyon"},  {" mn", "milyon"},  {"B", "milyar"},
+                           {"b", "milyar"},     {" milyar", "milyar"},  {" mlr", "milyar"}, {" mn.", "milyon"},
+                           {" mlr.", "milyar"}, {" trilyon", "trilyon"}};
 
 constexpr Pair DOLLAR_PREFIXES[] = {{"US $", "US "}, {"US$", "US "}, {"USD$", ""}, {"USD $", ""}};
 

@@ -545,6 +545,20 @@ bool valid_version(std::string_view text, bool two_parts) {
     return version(text, two_parts).has_value();
 }
 
+std::optional<std::string> v_number(std::string_view text) {
+    if (std::optional<std::string> words = version(text)) {
+        return words;
+    }
+    const size_t last = text.rfind('.');
+    const std::string_view build = last == std::string_view::npos ? std::string_view() : text.substr(last + 1);
+    if (build.size() < 3 || build.size() > 5 || build[0] == '0') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> head = version(text.substr(0, last), true);
+    const std::optional<std::string> tail = graph_utils::cardinal(build);
+    return head && tail ? std::optional<std::string>(*head + " nokta " + *tail) : std::nullopt;
+}
+
 namespace {
 
 // A version after its glued v: "v2.3.1" is "sürüm iki nokta üç nokta bir".
@@ -552,7 +566,7 @@ std::optional<std::string> v_version(std::string_view text) {
     if (text.size() < 6 || (text[0] != 'v' && text[0] != 'V') || !common::is_ascii_digit(text[1])) {
         return std::nullopt;
     }
-    const std::optional<std::string> number = version(text.substr(1));
+    const std::optional<std::string> number = v_number(text.substr(1));
     return number ? std::optional<std::string>("sürüm " + *number) : std::nullopt;
 }
 

@@ -38,6 +38,9 @@ size_t arith_count(std::string_view text, unsigned depth);
 // A three-part version number read with "nokta"; with `two_parts` also one of two parts.
 std::optional<std::string> version(std::string_view text, bool two_parts = false);
 bool valid_version(std::string_view text, bool two_parts = false);
+// The words of a version after its v: version's, or two parts and a build's number of three to
+// five digits ("10.0.19045" on nokta sıfır nokta on dokuz bin kırk beş).
+std::optional<std::string> v_number(std::string_view text);
 // Whether `word` names a program or system whose versions follow it ('Windows 3.11'), the
 // word for a version itself ('Sürüm 2.1') or a numbered table, figure or chart ('Tablo 2.1').
 bool names_version(std::string_view word);

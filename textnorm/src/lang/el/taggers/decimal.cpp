@@ -171,13 +171,13 @@ number::Words grouped(std::string_view text) {
         for (size_t at = first; shaped && at < text.size(); at += 4) {
             const std::string_view piece = text.substr(at + 1, 3);
             shaped = text.compare(at, 1, sep) == 0 && piece.size() == 3 && common::all_ascii_digits(piece) &&
-                     digits.size() + 3 <= 15;
+                     digits.size() + 3 <= 18;
             digits.append(piece);
         }
         if (!shaped) {
             continue;
         }
-        if (number::Words words = number::cardinal(digits)) {
+        if (number::Words words = number::large_cardinal(digits)) {
             return words;
         }
     }

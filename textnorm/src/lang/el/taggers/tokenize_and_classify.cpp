@@ -732,12 +732,15 @@ number::Words plus_gap(std::u32string_view chars, size_t p, std::string_view tex
 }
 
 // A race time of hours, minutes and seconds after "σε" or "χρόνο", "σε 2:05:37": δύο ώρες,
-// πέντε λεπτά και τριάντα επτά δευτερόλεπτα, a part of zero left out; none for another text or
-// place.
+// πέντε λεπτά και τριάντα επτά δευτερόλεπτα, a part of zero left out; with one digit of hours
+// also after no word of a clock time ("στις", "ώρα"); none for another text or place.
 number::Words race_duration(std::u32string_view chars, size_t p, std::string_view text) {
     static const std::u32string_view WORDS[] = {U"σε", U"Σε", U"χρόνο", U"Χρόνο"};
+    static const std::u32string_view CLOCK_WORDS[] = {U"στις", U"Στις", U"ώρα", U"Ώρα", U"ώρα:",  U"Ώρα:",
+                                                      U"από",  U"Από",  U"έως", U"ως",  U"μέχρι", U"Μέχρι"};
     const std::optional<common::RaceDuration> race = common::race_duration(chars, p, U'0', {}, U"");
-    if (!word_before(chars, p, WORDS) || !race || race->end - p != text.size()) {
+    const bool taken = common::time_taken(chars, p) && !word_before(chars, p, CLOCK_WORDS);
+    if (!(taken || word_before(chars, p, WORDS)) || !race || race->end - p != text.size()) {
         return std::nullopt;
     }
     const auto counted = [](uint64_t value, bool feminine, std::string_view one, std::string_view many) {

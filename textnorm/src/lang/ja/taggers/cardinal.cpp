@@ -490,12 +490,14 @@ void sided_angle(std::u32string_view chars, size_t p, int64_t weight, S & sink) 
         });
         return;
     }
-    const std::optional<common::SidedAngle> angle = common::sided_angle_at(chars, p);
-    if (!angle) {
+    // Glued after a kana or a kanji too ("座標35°41′N"), not inside a number nor after a Latin letter.
+    const std::optional<common::SidedAngle> angle = common::sided_angle_at(chars.substr(p), 0);
+    if (!angle || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1]))) ||
+        (p > 1 && text::among(U".,", chars[p - 1]) && is_ascii_digit(chars[p - 2]))) {
         return;
     }
     static constexpr std::string_view PARTS[] = {"度", "分", "秒"};
-    sink.push(angle->end, weight, 0, [&](std::string & out) {
+    sink.push(p + angle->end, weight, 0, [&](std::string & out) {
         out += "cardinal { integer: \"";
         out += SIDES[angle->side];
         for (size_t k = 0; k < 3; ++k) {

@@ -453,7 +453,8 @@ bool average_at(std::u32string_view chars, size_t p) {
 
 // The end past the equals sign when a currency after a number starts at p and the sign after it
 // joins a second amount of money, an exchange rate, which is said without the sign ("1ドル=150円台"
-// 一ドル百五十円台); else p.
+// 一ドル百五十円台); else p. An amount after a sign of arithmetic is a sum's ("160時間×1,200円=192,000円"
+// keeps its イコール).
 size_t exchange_rate_end(std::u32string_view chars, size_t p) {
     static constexpr std::u32string_view CURRENCIES[] = {U"ドル", U"ユーロ", U"円", U"ポンド", U"元", U"ウォン"};
     const auto currency_at = [&](size_t k) {
@@ -466,6 +467,14 @@ size_t exchange_rate_end(std::u32string_view chars, size_t p) {
     };
     const size_t sign = currency_at(p);
     if (sign == p || p == 0 || !digit_at(chars, p - 1) || !text::among(U"=＝", cardinal::char_at(chars, sign))) {
+        return p;
+    }
+    size_t first = p;
+    while (first > 0 && (digit_at(chars, first - 1) || text::among(U",.", chars[first - 1]))) {
+        --first;
+    }
+    first -= first > 0 && chars[first - 1] == ' ' ? 1 : 0;
+    if (first > 0 && text::among(U"×＋+*÷", chars[first - 1])) {
         return p;
     }
     size_t end = std::max(cardinal::digit_run_end(chars, sign + 1), common::grouped_number_end(chars, sign + 1, ','));

@@ -269,6 +269,39 @@ public:
         return true;
     }
 
+    // A time taken of one digit of hours, minutes and seconds: with tenths, before で or after a word of a
+    // record or a split, "2:08:35で" 二時間八分三十五秒で, "1:02:03.4" 一時間二分三秒四; else a clock time.
+    bool taken(size_t s) {
+        static constexpr std::u32string_view RACE_WORDS[] = {U"地点", U"記録", U"タイム", U"記録は", U"タイムは"};
+        const std::optional<common::TimeTaken> found = common::time_taken(chars_, s, true);
+        const auto after_word = [&](std::u32string_view w) {
+            return s >= w.size() && chars_.substr(s - w.size(), w.size()) == w;
+        };
+        if (!found || !(!found->fraction.empty() || char_at(chars_, found->end) == U'で' ||
+                        std::any_of(std::begin(RACE_WORDS), std::end(RACE_WORDS), after_word))) {
+            return false;
+        }
+        const common::RaceDuration & race = found->race;
+        sink_.push(found->end, time_.weight, 0, [&](std::string & out) {
+            out += "time { minutes: \"";
+            if (race.hours > 0) {
+                cardinal::spell_into(text::decode_utf8(std::to_string(race.hours)), out);
+                out += "時間";
+            }
+            if (race.minutes > 0) {
+                cardinal::spell_into(text::decode_utf8(std::to_string(race.minutes)), out);
+                out += "分";
+            }
+            if (race.seconds > 0 || !found->fraction.empty()) {
+                cardinal::spell_into(text::decode_utf8(std::to_string(race.seconds)), out);
+                out += "秒";
+                decimal::digit_words(found->fraction, out);
+            }
+            out += "\" }";
+        });
+        return true;
+    }
+
     // A race time with hundredths: "1:23.45" 一分二十三秒四五, the digits after the point one
     // by one.
     void race(size_t s) {
@@ -422,7 +455,7 @@ template <class S> void Time::spans(std::u32string_view chars, size_t p, S & sin
         reader.primes(p);
         return;
     } else if (after == ':') {
-        if (reader.gap(p) || reader.length(p)) {
+        if (reader.gap(p) || reader.length(p) || reader.taken(p)) {
             return;
         }
         reader.race(p);

@@ -351,8 +351,13 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         const bool decimals = left_decimal || right_decimal;
         // In a model's code after a letter the dash is unsaid ("i7-1360P" i 칠 천삼백육십 P).
         const bool code = a > 0 && common::is_ascii_letter(chars[a - 1]);
+        // Between the numbers of an identifier after its letters and a dash it reads 다시, no range
+        // ("CVE-2024-12345" CVE-이천이십사 다시 만이천삼백사십오).
+        const bool identifier = a >= 2 && chars[a - 1] == '-' && common::is_ascii_letter(chars[a - 2]);
         if (code) {
             report(start + 1, 0, false, [](std::string & out) { graph_utils::name_field(out, WRITTEN_ONTO); });
+        } else if (identifier) {
+            report(start + 1, 0, false, graph_utils::cross("name: \"다시\""));
         } else if (dose) {
             report(start + 1, 0, false, graph_utils::cross("name: \",\""));
         } else if (decimals) {

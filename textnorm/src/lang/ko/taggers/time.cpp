@@ -418,6 +418,45 @@ void race_time(Chars chars, size_t start, size_t colon, SpanCallback report) {
     });
 }
 
+// A time taken of one digit of hours, minutes and seconds: with tenths, before 로 or after a word of a
+// record or a split, "1:02:03.4" 한 시간 이분 삼점사초, "2:08:35로" 두 시간 팔분 삼십오초로; else a clock time.
+void time_taken(Chars chars, size_t start, SpanCallback report) {
+    static constexpr std::string_view HOURS[] = {"", "한", "두", "세", "네", "다섯", "여섯", "일곱", "여덟", "아홉"};
+    static constexpr std::u32string_view RACE_WORDS[] = {U"기록", U"기록은", U"기록:", U"지점", U"구간", U"완주"};
+    const std::optional<common::TimeTaken> taken = common::time_taken(chars, start, true);
+    if (!taken || !(!taken->fraction.empty() || char_at(chars, taken->end) == U'로' ||
+                    starts_with(chars, taken->end, U"으로") || common::any_word_before(chars, start, RACE_WORDS))) {
+        return;
+    }
+    const size_t minutes = start + 2;
+    const size_t seconds = start + 5;
+    const bool fraction = !taken->fraction.empty();
+    report(taken->end, -100000, false, [&](std::string & out) {
+        out += "minutes: \"";
+        std::string_view gap;
+        if (taken->race.hours > 0) {
+            out.append(HOURS[taken->race.hours]).append(" 시간");
+            gap = " ";
+        }
+        if (taken->race.minutes > 0) {
+            out += gap;
+            cardinal::push_reading(chars, chars[minutes] == '0' ? minutes + 1 : minutes, minutes + 2, out);
+            out += "분";
+            gap = " ";
+        }
+        if (taken->race.seconds > 0 || fraction) {
+            out += gap;
+            cardinal::push_reading(chars, chars[seconds] == '0' ? seconds + 1 : seconds, seconds + 2, out);
+            if (fraction) {
+                out += "점";
+                decimal::push_digit_syllables(chars, seconds + 3, taken->end, out);
+            }
+            out += "초";
+        }
+        out += '"';
+    });
+}
+
 // Minutes and seconds in primes, as a race time is written: "3'45"" 삼분 사십오초; after
 // a degree sign they are an angle's.
 void prime_time(Chars chars, size_t start, size_t prime, SpanCallback report) {
@@ -475,7 +514,7 @@ void times_at(Chars chars, size_t start, SpanCallback report) {
     // A time begins its number: digits inside a number or after a decimal point ("9.58초")
     // belong to that number.
     if (start > 0 && (is_ascii_digit(chars[start - 1]) ||
-                      (start >= 2 && chars[start - 1] == '.' && is_ascii_digit(chars[start - 2])))) {
+                      (start >= 2 && text::among(U".:", chars[start - 1]) && is_ascii_digit(chars[start - 2])))) {
         return;
     }
     if (is_ascii_digit(c)) {
@@ -493,6 +532,7 @@ void times_at(Chars chars, size_t start, SpanCallback report) {
                    common::plus_race_gap(chars, start - 1)->hours == 0) {
             race_time(chars, start, i, report);
         } else if (char_at(chars, skip_space(chars, i)) == ':') {
+            time_taken(chars, start, report);
             passes(chars, start, hm_core, report);
             passes(chars, start, hms_core, report);
             if (chars[i] == ':') {

@@ -410,8 +410,9 @@ void sided_angle(Chars chars, size_t p, Sink & sink) {
 }
 
 // Three or more numbers parted by points, a version or an address ("3.2.1", "192.168.0.1"),
-// each with 点; a part of three or more digits is read digit by digit. A year, a month and a
-// day ("2024.01.15") stay the date's.
+// each with 点; a part of three or more digits is read digit by digit, and one after the first
+// may have five (a build's number, "10.0.19045"). A year, a month and a day ("2024.01.15") stay
+// the date's.
 void dotted_numbers(Chars chars, size_t p, Sink & sink) {
     if (p > 0 && (is_ascii_digit(chars[p - 1]) || chars[p - 1] == U'.')) {
         return;
@@ -419,7 +420,7 @@ void dotted_numbers(Chars chars, size_t p, Sink & sink) {
     std::vector<std::pair<size_t, size_t>> parts;
     for (size_t at = p;;) {
         const size_t end = digit_run_end(chars, at);
-        if (end == at || end - at > 4) {
+        if (end == at || end - at > (parts.empty() ? 4 : 5)) {
             return;
         }
         parts.emplace_back(at, end);

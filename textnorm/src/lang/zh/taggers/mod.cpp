@@ -95,7 +95,8 @@ uint32_t selection(Chars chars, size_t pos) {
                (common::address_end(chars, pos) > pos || common::char_at(chars, pos + 1) == 0xFE0F ||
                         text::among(U"xX", common::char_at(chars, pos + 1)) || whitelist::discount_at(chars, pos) ||
                         common::oil_grade_at(chars, pos) || whitelist::after_race_word(chars, pos) ||
-                        common::pace_per_km(chars, pos) || common::cas_number(chars, pos, {})
+                        whitelist::time_taken_at(chars, pos) || common::pace_per_km(chars, pos) ||
+                        common::cas_number(chars, pos, {})
                     ? 1u << 5
                     : 0) |
                (grouped > pos ? follower_branches(chars, grouped) : 0) |

@@ -176,8 +176,57 @@ bool rise_sign_at(Chars chars, size_t p) {
 }
 
 bool after_race_word(Chars chars, size_t p) {
-    static constexpr std::u32string_view WORDS[] = {U"用时", U"耗时", U"成绩", U"落后", U"领先", U"时长"};
+    static constexpr std::u32string_view WORDS[] = {U"用时", U"耗时", U"成绩", U"落后", U"领先", U"时长", U"差距"};
     return p >= 2 && std::find(std::begin(WORDS), std::end(WORDS), chars.substr(p - 2, 2)) != std::end(WORDS);
+}
+
+namespace {
+
+// A time taken of one digit of hours, minutes and seconds: with tenths, after a race's word, 以 or a
+// split's 公里处, or before a word of finishing, "以2:08:35完赛" 以两小时八分三十五秒完赛, "1:02:03.4"
+// 一小时两分三秒四; else a clock time.
+std::optional<std::pair<size_t, std::string>> time_taken(Chars chars, size_t p) {
+    static constexpr std::u32string_view FINISHES[] = {U"完赛", U"完成", U"夺冠", U"冲线", U"撞线"};
+    static constexpr std::string_view DIGITS[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    const std::optional<common::TimeTaken> taken = common::time_taken(chars, p, true);
+    if (!taken || !(!taken->fraction.empty() || after_race_word(chars, p) || (p > 0 && chars[p - 1] == U'以') ||
+                    (p >= 3 && chars.substr(p - 3, 3) == U"公里处") ||
+                    std::any_of(std::begin(FINISHES), std::end(FINISHES),
+                                [&](std::u32string_view w) { return common::starts_with(chars, taken->end, w); }))) {
+        return std::nullopt;
+    }
+    const common::RaceDuration & race = taken->race;
+    const auto count = [](uint64_t value, std::string_view unit, std::string & out) {
+        if (value == 2 && unit != "秒") {
+            out += "两";
+        } else {
+            cardinal::just_cardinal(text::decode_utf8(std::to_string(value)), out);
+        }
+        out += unit;
+    };
+    std::string words;
+    if (race.hours > 0) {
+        count(race.hours, "小时", words);
+    }
+    if (race.minutes > 0) {
+        count(race.minutes, "分", words);
+    }
+    if (race.seconds > 0 || !taken->fraction.empty()) {
+        count(race.seconds, "秒", words);
+        for (const char32_t d : taken->fraction) {
+            words += DIGITS[d - U'0'];
+        }
+    }
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    return std::make_pair(taken->end, words);
+}
+
+}  // namespace
+
+bool time_taken_at(Chars chars, size_t p) {
+    return time_taken(chars, p).has_value();
 }
 
 namespace {
@@ -201,7 +250,7 @@ std::optional<std::pair<size_t, std::string>> race_after_word(Chars chars, size_
     // (After 成绩 or 领先 two numbers may be a score, "比分领先2:10": only a gap's plus or a time's
     // hours make a race's.)
     const std::u32string_view word = chars.substr(p - 2, 2);
-    if ((word == U"成绩" || word == U"领先") && q == p && !hours) {
+    if ((word == U"成绩" || word == U"领先" || word == U"差距") && q == p && !hours) {
         return std::nullopt;
     }
     const size_t end = hours ? run + 6 : run + 3;
@@ -240,6 +289,9 @@ std::optional<std::pair<size_t, std::string>> race_after_word(Chars chars, size_
 void spans(Chars chars, size_t p, Sink & sink) {
     if (const std::optional<std::pair<size_t, std::string>> race = race_after_word(chars, p)) {
         sink.offer(race->first, -300000, [&](std::string & t) { field(t, "name", race->second); });
+    }
+    if (const std::optional<std::pair<size_t, std::string>> taken = time_taken(chars, p)) {
+        sink.offer(taken->first, -300000, [&](std::string & t) { field(t, "name", taken->second); });
     }
     // A hexadecimal number, its digits by name and its letters as written: "0x1F" 零x一F.
     if (const std::optional<common::DigitWords> hex =
@@ -296,10 +348,16 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (rise_sign_at(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "正"); });
     }
-    // A plus between blanks or digits, in a formula ("3/4 + 1/8", "2+3"); before a number
-    // alone it is a sign.
+    // A plus between blanks or digits, in a formula ("3/4 + 1/8", "2+3"), or after a unit's letters
+    // glued to a number and before a number ("8GB+256GB"); before a number alone it is a sign.
     const auto around = [&](auto is) { return p > 0 && p + 1 < chars.size() && is(chars[p - 1]) && is(chars[p + 1]); };
-    if (c == U'+' && (around([](char32_t x) { return x == U' '; }) || around(is_ascii_digit))) {
+    size_t letters = p;
+    while (letters > 0 && p - letters < 4 && common::is_ascii_letter(chars[letters - 1])) {
+        --letters;
+    }
+    const bool after_unit = letters < p && letters > 0 && is_ascii_digit(chars[letters - 1]) &&
+                            is_ascii_digit(common::char_at(chars, p + 1));
+    if (c == U'+' && (around([](char32_t x) { return x == U' '; }) || around(is_ascii_digit) || after_unit)) {
         sink.offer(p + 1, 0, [](std::string & t) { field(t, "name", "加"); });
     }
     // A pace per kilometre: "5:30/km" 每公里五分三十秒.

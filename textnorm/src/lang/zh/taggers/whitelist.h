@@ -28,6 +28,8 @@ bool loss_sign_at(Chars chars, size_t p);
 bool discount_at(Chars chars, size_t p);
 // Whether a word of a race's time or gap stands right before p ("用时", "落后").
 bool after_race_word(Chars chars, size_t p);
+// Whether a time taken of hours, minutes and seconds starts at p ("以2:08:35完赛", "1:02:03.4").
+bool time_taken_at(Chars chars, size_t p);
 
 void spans(Chars chars, size_t pos, Sink & sink);
 
