@@ -36,6 +36,12 @@ TEST(FrenchSentences, Cardinals) {
         {"Ça coûte 1.500 € par mois", "Ça coûte mille cinq cents euros par mois"},
         {"1.250.000 habitants", "un million deux cent cinquante mille habitants"},
         {"-2.500", "moins deux mille cinq cents"},
+        {"3.500.000.000.000 €", "trois billions cinq cents milliards d'euros"},
+        // Past the milliards: billions and billiards when grouped; thirteen bare digits stay a code.
+        {"La dette atteint 2 000 000 000 000 €.", "La dette atteint deux billions d'euros."},
+        {"1 250 000 000 000 000 et 12 345 678 901 234",
+         "un billiard deux cent cinquante billions et douze billions trois cent quarante-cinq milliards six cent "
+         "soixante-dix-huit millions neuf cent un mille deux cent trente-quatre"},
         // Before "mille" a round hundred or eighty keeps no s; before "millions" it does.
         {"300 000 habitants, 80 000 voix et 380 000 €",
          "trois cent mille habitants, quatre-vingt mille voix et trois "
