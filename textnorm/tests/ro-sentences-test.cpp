@@ -166,6 +166,9 @@ TEST(RoSentences, GroupedThousands) {
         {"Sunt 1.234.567.890 de stele.",
          "Sunt un miliard două sute treizeci și patru de milioane cinci sute șaizeci și șapte de mii opt sute "
          "nouăzeci de stele."},
+        {"Datoria a ajuns la 3.500.000.000.000 lei, adică 2 000 000 000 000 €.",
+         "Datoria a ajuns la trei bilioane cinci sute de miliarde de lei, adică două bilioane de euro."},
+        {"Codul 4006381333931", "Codul 4006381333931"},
     };
     check(cases, "ro");
 }
