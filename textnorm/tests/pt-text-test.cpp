@@ -998,6 +998,8 @@ TEST(PortugueseText, PrintedSentences) {
          "O prêmio é de um milhão e duzentos reais, o custo de dois milhões e cinquenta reais."},
         {"O contrato vale 1.300.000.000 de reais, não 1.250.000.",
          "O contrato vale um bilhão e trezentos milhões de reais, não um milhão duzentos e cinquenta mil."},
+        {"A dívida é de R$ 1.250.000.000.000.000, e 12 000 000 000 000 000 de pessoas.",
+         "A dívida é de um quatrilhão duzentos e cinquenta trilhões de reais, e doze quatrilhões de pessoas."},
         {"O tomate custa R$ 4,99/kg e o almoço 12,00 reais.",
          "O tomate custa quatro reais e noventa e nove centavos por quilo e o almoço doze reais."},
         {"Vieram 200 mulheres e 2 meninas.", "Vieram duzentas mulheres e duas meninas."},
