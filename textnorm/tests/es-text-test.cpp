@@ -367,6 +367,9 @@ TEST(SpanishText, Ordinals) {
          "Congreso"},
         // The degree sign typed for "º" in small ordinals; larger numbers are degrees.
         {"El 3° piso y el 29° lugar", "El tercer piso y el vigesimonoveno lugar"},
+        // Before a height's word the sign measures degrees.
+        {"Venus estará a 25° sobre el horizonte y el Sol 8° bajo él.",
+         "Venus estará a veinticinco grados sobre el horizonte y el Sol ocho grados bajo él."},
         // Primero and tercero lose their -o before a noun, not before a word such as "de" or "en",
         // nor before a floor's side.
         {"El 1.º puesto, el 3º piso y el 21.º aniversario",

@@ -980,6 +980,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "Siamo aperti dal lunedì al venerdì, ore da nove a diciotto."},
         {"Il 1° maggio 2026 i negozi sono chiusi.", "Il primo maggio duemila ventisei i negozi sono chiusi."},
         {"Abita al 3° piano, int. 12.", "Abita al terzo piano, interno dodici."},
+        {"Venere è a 25° sopra l'orizzonte, il Sole 8° sotto.",
+         "Venere è a venticinque gradi sopra l'orizzonte, il Sole otto gradi sotto."},
         {"Negli anni 90 nacque Internet.", "Negli anni novanta nacque Internet."},
         {"La concentrazione è 1.5e-3 g/l.",
          "La concentrazione è uno virgola cinque per dieci elevato a meno tre grammi per litro."},

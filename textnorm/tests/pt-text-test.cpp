@@ -124,6 +124,8 @@ TEST(PortugueseText, Ordinals) {
         {"o 1º)", "o primeiro)"},
         // The degree sign typed for «º» in small ordinals; larger numbers are degrees.
         {"o 3° andar e o 29° lugar", "o terceiro andar e o vigésimo nono lugar"},
+        {"Vênus está a 25° acima do horizonte e o Sol 1° abaixo.",
+         "Vênus está a vinte e cinco graus acima do horizonte e o Sol um grau abaixo."},
         {"Faz 30° hoje e gira 180°.", "Faz trinta graus hoje e gira cento e oitenta graus."},
         {"Um ângulo de 90 ° e -3°", "Um ângulo de noventa graus e menos três graus"},
         // Roman numerals: ordinals before a noun and up to ten, cardinals above ten after a name or a noun.

@@ -9420,4 +9420,9 @@ std::optional<std::u32string> shutter_fractions_as(
     return with_rest(std::move(out), chars, copied);
 }
 
+bool any_word_after(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words) {
+    const std::u32string_view after = word_after(chars, end);
+    return !after.empty() && std::find(words.begin(), words.end(), after) != words.end();
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3502,4 +3502,8 @@ std::optional<std::u32string> shutter_fractions_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> fractions,
     std::u32string_view second, std::initializer_list<std::u32string_view> joins);
 
+// Whether one of `words` is the word after one blank at `end` (word_after): a height's "sobre"
+// after "25°", which then measures degrees, no rank.
+bool any_word_after(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common
