@@ -619,6 +619,9 @@ TEST(SpanishText, Times) {
         {"8:30:15", "ocho horas treinta minutos y quince segundos"},
         {"Duró 1:23:45.", "Duró una hora veintitrés minutos y cuarenta y cinco segundos."},
         {"Duró 2:01:01.", "Duró dos horas un minuto y un segundo."},
+        // Spaced with its units, a duration's parts drop their zeros; a part alone keeps its digits.
+        {"El récord es de 2 h 01 min 09 s, y 5 min 09 s la vuelta.",
+         "El récord es de dos horas un minuto nueve segundos, y cinco minutos nueve segundos la vuelta."},
         {"8h30min", "ocho y media"},
         // Minutes and seconds with marks; seconds below twelve without a leading zero may be inches.
         {"Ritmo de 3'45\" por kilómetro, 4′05″ y 1'30\".",

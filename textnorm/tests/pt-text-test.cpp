@@ -609,6 +609,8 @@ TEST(PortugueseText, Measures) {
         {"A 18-55 mm f/3.5-5.6 fecha a f/22.",
          "A dezoito a cinquenta e cinco milímetros f três vírgula cinco a cinco "
          "vírgula seis fecha a f vinte e dois."},
+        {"O recorde é de 2 h 01 min 09 s; a volta, 5 min 09 s.",
+         "O recorde é de duas horas um minuto nove segundos; a volta, cinco minutos nove segundos."},
         {"Vingegaard, +0:42; Roglič, +1:05.",
          "Vingegaard, mais quarenta e dois segundos; Roglič, mais um minuto cinco "
          "segundos."},

@@ -9425,4 +9425,48 @@ bool any_word_after(std::u32string_view chars, size_t end, std::initializer_list
     return !after.empty() && std::find(words.begin(), words.end(), after) != words.end();
 }
 
+namespace {
+
+// Whether `unit` and a blank end right before `pos`, after a digit and a blank if any.
+bool duration_unit_before(std::u32string_view chars, size_t pos, std::u32string_view unit) {
+    if (pos < unit.size() + 2 || chars[pos - 1] != ' ' || chars.substr(pos - 1 - unit.size(), unit.size()) != unit) {
+        return false;
+    }
+    size_t at = pos - 1 - unit.size();
+    if (chars[at - 1] == ' ') {
+        --at;
+    }
+    return at > 0 && is_ascii_digit(chars[at - 1]);
+}
+
+// Whether a blank and `unit` start at `pos`, no letter or digit after.
+bool duration_unit_after(std::u32string_view chars, size_t pos, std::u32string_view unit) {
+    return char_at(chars, pos) == ' ' && starts_with(chars, pos + 1, unit) &&
+           !is_alphanumeric(char_at(chars, pos + 1 + unit.size()));
+}
+
+}  // namespace
+
+std::optional<std::u32string> duration_zeros_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'0'); at != std::u32string_view::npos; at = chars.find(U'0', at + 1)) {
+        const bool two_digits = is_ascii_digit(char_at(chars, at + 1)) && !is_ascii_digit(char_at(chars, at + 2));
+        const bool after_unit = duration_unit_before(chars, at, U"h") || duration_unit_before(chars, at, U"min");
+        const bool before_unit = duration_unit_after(chars, at + 2, U"min") || duration_unit_after(chars, at + 2, U"s");
+        if (!two_digits || !after_unit || !before_unit) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied));
+        copied = at + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

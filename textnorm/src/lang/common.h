@@ -3506,4 +3506,10 @@ std::optional<std::u32string> shutter_fractions_as(
 // after "25°", which then measures degrees, no rank.
 bool any_word_after(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words);
 
+// The text with the leading zero of the minutes and the seconds dropped in a duration spaced
+// with its units ("2 h 01 min 09 s" as "2 h 1 min 9 s"): two digits, the first a zero, after a
+// digit, a blank if any, "h" or "min" and a blank, and before a blank and "min" or "s" with no
+// letter or digit after. Nothing when it holds none.
+std::optional<std::u32string> duration_zeros_dropped(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -374,7 +374,8 @@ std::optional<std::u32string> edition_after_ordinal(std::u32string_view chars) {
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
 // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
 // seconds: "+1:05"; a side after decimal degrees its word: "38,72° N"; degrees before a
-// height's word theirs: "25° acima".
+// height's word theirs: "25° acima"; a duration's minutes and seconds their numbers: "2 h 01
+// min 09 s".
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
@@ -385,6 +386,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::race_gaps(c, U"mais", U"min", U"min", U"s", U"s"); },
          common::glue_spaced_scores,
          common::glue_degree_scale,
+         common::duration_zeros_dropped,
          common::spaced_comparison_signs,
          [](std::u32string_view c) {
              return common::hex_literal_words(
