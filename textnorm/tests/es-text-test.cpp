@@ -203,6 +203,8 @@ TEST(SpanishText, Decimals) {
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.
         {"la versión 2.4.1 y 10.15.7.", "la versión dos punto cuatro punto uno y diez punto quince punto siete."},
+        {"la compilación 10.0.19045 pesa 1,2 GB.",
+         "la compilación diez punto cero punto diecinueve mil cuarenta y cinco pesa uno coma dos gigabytes."},
         {"Código HS 8471.30, saldo 1234.56.",
          "Código HS ocho mil cuatrocientos setenta y uno punto treinta, saldo mil doscientos treinta y cuatro punto "
          "cincuenta y seis."},

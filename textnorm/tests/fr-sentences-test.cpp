@@ -870,6 +870,9 @@ TEST(FrenchSentences, AddressesAndVersions) {
         // No domain after the mark: as written.
         {"a@b et www.x", "a@b et www.x"},
         {"la version 2.4.1 et 10.15.7.", "la version deux point quatre point un et dix point quinze point sept."},
+        {"le build 10.0.19045 pèse 350 Mo.",
+         "le build dix point zéro point dix-neuf mille quarante-cinq pèse trois cent "
+         "cinquante mégaoctets."},
         // A version after its v; after its noun the v is not said.
         {"Installez v2.3.1 ou la version v10.0.4.",
          "Installez version deux point trois point un ou la version dix point zéro point quatre."},

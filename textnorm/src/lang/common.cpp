@@ -9469,4 +9469,32 @@ std::optional<std::u32string> duration_zeros_dropped(std::u32string_view chars) 
     return out;
 }
 
+std::optional<DottedNumbers> build_version(std::u32string_view chars, size_t pos) {
+    const auto digits_end = [&](size_t p) {
+        while (p < chars.size() && is_ascii_digit(chars[p])) {
+            ++p;
+        }
+        return p;
+    };
+    const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+    if (is_alphanumeric(before) || before == '.' || before == ',' || char_at(chars, pos) == '0') {
+        return std::nullopt;
+    }
+    const size_t major_end = digits_end(pos);
+    if (major_end == pos || major_end - pos > 2 || char_at(chars, major_end) != '.') {
+        return std::nullopt;
+    }
+    const size_t minor_end = digits_end(major_end + 1);
+    if (minor_end == major_end + 1 || minor_end - major_end > 4 || char_at(chars, minor_end) != '.') {
+        return std::nullopt;
+    }
+    const size_t build_end = digits_end(minor_end + 1);
+    const char32_t after = char_at(chars, build_end);
+    if (build_end - minor_end != 6 || is_alphanumeric(after) ||
+        ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, build_end + 1)))) {
+        return std::nullopt;
+    }
+    return DottedNumbers{{major_end + 1, minor_end + 1}, build_end};
+}
+
 }  // namespace talvex_textnorm::lang::common

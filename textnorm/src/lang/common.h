@@ -3512,4 +3512,10 @@ bool any_word_after(std::u32string_view chars, size_t end, std::initializer_list
 // letter or digit after. Nothing when it holds none.
 std::optional<std::u32string> duration_zeros_dropped(std::u32string_view chars);
 
+// A version ending in a build of five digits at `pos` ("10.0.19045", "6.1.76011"): one or two
+// digits, the first no zero, then one to three, then five, joined by single full stops; no
+// letter, digit, point or comma before it, and no letter or digit after it, nor a point or a
+// comma before a digit. The start of each number after the first, and the end.
+std::optional<DottedNumbers> build_version(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common
