@@ -621,6 +621,10 @@ TEST(SpanishText, Times) {
         {"8:30:15", "ocho horas treinta minutos y quince segundos"},
         {"Duró 1:23:45.", "Duró una hora veintitrés minutos y cuarenta y cinco segundos."},
         {"Duró 2:01:01.", "Duró dos horas un minuto y un segundo."},
+        // With tenths of a second; a clock's hours of two digits stay a clock's.
+        {"Hizo la media en 1:02:03.4 y la vuelta en 1:00:09,75.",
+         "Hizo la media en una hora dos minutos tres coma cuatro segundos y la vuelta en una hora cero minutos nueve "
+         "coma setenta y cinco segundos."},
         // Spaced with its units, a duration's parts drop their zeros; a part alone keeps its digits.
         {"El récord es de 2 h 01 min 09 s, y 5 min 09 s la vuelta.",
          "El récord es de dos horas un minuto nueve segundos, y cinco minutos nueve segundos la vuelta."},

@@ -272,6 +272,8 @@ TEST(FrenchSentences, Times) {
         {"Il a couru 2 h 15 min, puis 1 h 1 min.", "Il a couru deux heures quinze minutes, puis une heure une minute."},
         {"Il a couru 2 h 01 min, puis 1 h 05.", "Il a couru deux heures une minute, puis une heure cinq."},
         // Seconds after the minutes, a zero before them not said, none at zero.
+        {"Il a couru le semi en 1:02:03.4.",
+         "Il a couru le semi en une heure deux minutes trois virgule quatre secondes."},
         {"Le record est de 2 h 01 min 09 s, puis 2 h 01 min 00 s et 3 min 1 s.",
          "Le record est de deux heures une minute neuf secondes, puis deux heures une minute et trois minutes une "
          "seconde."},

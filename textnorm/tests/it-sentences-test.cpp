@@ -502,6 +502,7 @@ TEST(ItalianSentences, Measures) {
         {"Il 18-55 mm f/3.5-5.6 chiude a f/22.",
          "Il diciotto cinquantacinque millimetri f tre virgola cinque a cinque "
          "virgola sei chiude a f ventidue."},
+        {"Ha corso la mezza in 1:02:03.4.", "Ha corso la mezza in un ora due minuti tre virgola quattro secondi."},
         {"Il record è di 2 h 01 min 09 s; il giro, 5 min 09 s.",
          "Il record è di due ore un minuto nove secondi; il giro, cinque minuti nove secondi."},
         {"Vingegaard, +0:42; Roglič, +1:05.",

@@ -614,6 +614,8 @@ TEST(PortugueseText, Measures) {
         {"A 18-55 mm f/3.5-5.6 fecha a f/22.",
          "A dezoito a cinquenta e cinco milímetros f três vírgula cinco a cinco "
          "vírgula seis fecha a f vinte e dois."},
+        {"Fez a meia em 1:02:03.4; o log às 14:03:22.512.",
+         "Fez a meia em uma hora dois minutos três vírgula quatro segundos; o log às 14:03:22.512."},
         {"O recorde é de 2 h 01 min 09 s; a volta, 5 min 09 s.",
          "O recorde é de duas horas um minuto nove segundos; a volta, cinco minutos nove segundos."},
         {"Vingegaard, +0:42; Roglič, +1:05.",

@@ -23,6 +23,7 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Raportul este 2:1.", "Raportul este doi la unu."},
         {"Formatul A4 e comun.", "Formatul A patru e comun."},
         {"Varianta V2.0.1 a ieșit.", "Varianta V doi punct zero punct unu a ieșit."},
+        {"A alergat în 1:02:03.4.", "A alergat în o oră două minute trei virgulă patru secunde."},
         {"Build-ul 10.0.19045 a ieșit.", "Build-ul zece punct zero punct nouăsprezece mii patruzeci și cinci a ieșit."},
         {"Actualizați la v2.4.1 sau la versiunea v2.3.",
          "Actualizați la versiunea doi punct patru punct unu sau la "

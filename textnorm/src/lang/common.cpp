@@ -9497,4 +9497,59 @@ std::optional<DottedNumbers> build_version(std::u32string_view chars, size_t pos
     return DottedNumbers{{major_end + 1, minor_end + 1}, build_end};
 }
 
+namespace {
+
+// Two ASCII digits at `p` below 60, their value.
+std::optional<unsigned> sixty_at(std::u32string_view chars, size_t p) {
+    const char32_t tens = char_at(chars, p);
+    const char32_t units = char_at(chars, p + 1);
+    if (tens < '0' || tens > '5' || !is_ascii_digit(units)) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned>((tens - '0') * 10 + (units - '0'));
+}
+
+}  // namespace
+
+std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, char32_t mark) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        const size_t start = colon - std::min<size_t>(colon, 1);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (start == colon || start < copied || !is_ascii_digit(chars[start]) || chars[start] == '0' ||
+            is_alphanumeric(before) || before == ':' || before == '.') {
+            continue;
+        }
+        const std::optional<unsigned> minutes = sixty_at(chars, colon + 1);
+        const std::optional<unsigned> seconds =
+            char_at(chars, colon + 3) == ':' ? sixty_at(chars, colon + 4) : std::nullopt;
+        const char32_t point = char_at(chars, colon + 6);
+        if (!minutes || !seconds || (point != '.' && point != ',')) {
+            continue;
+        }
+        size_t end = colon + 7;
+        while (end < colon + 10 && is_ascii_digit(char_at(chars, end))) {
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        if (end == colon + 7 || is_alphanumeric(after) || after == ':') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(chars.substr(start, colon - start)).append(U" h ");
+        out->append(text::decode_utf8(std::to_string(*minutes))).append(U" min ");
+        out->append(text::decode_utf8(std::to_string(*seconds))).push_back(mark);
+        out->append(chars.substr(colon + 7, end - colon - 7)).append(U" s");
+        copied = end;
+        colon = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3518,4 +3518,12 @@ std::optional<std::u32string> duration_zeros_dropped(std::u32string_view chars);
 // comma before a digit. The start of each number after the first, and the end.
 std::optional<DottedNumbers> build_version(std::u32string_view chars, size_t pos);
 
+// The text with each race time of hours, minutes and seconds with a fraction of a second
+// ("1:02:03.4", "2:08:35,25") written with its units ("1 h 2 min 3,4 s"), the fraction after
+// `mark`: one digit of hours, not 0 (a clock's "14:03:22.512" stays), a colon, two digits of minutes and two of seconds
+// below 60 with a colon between, a point or a comma and one to three digits; no letter, digit,
+// colon or point before it, no letter, digit or colon after it; leading zeros dropped. Nothing
+// when it holds none.
+std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, char32_t mark);
+
 }  // namespace talvex_textnorm::lang::common

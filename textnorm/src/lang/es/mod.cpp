@@ -363,8 +363,11 @@ public:
              [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"más", U"min", U"min", U"s", U"s"); },
-             common::glue_spaced_scores, common::glue_degree_scale, common::spaced_comparison_signs,
+             common::glue_spaced_scores,
+             common::glue_degree_scale,
+             common::spaced_comparison_signs,
              common::duration_zeros_dropped,
+             [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
              [](std::u32string_view c) {
                  return common::hex_literal_words(
                      c, {U"cero", U"uno", U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"siete", U"ocho", U"nueve"});
@@ -373,8 +376,10 @@ public:
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"por"); },
-             [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); }, heart_rate_ppm,
-             roman_month_dates, particle_points,
+             [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); },
+             heart_rate_ppm,
+             roman_month_dates,
+             particle_points,
              [](std::u32string_view c) {
                  return common::units_after_scale(c, {U"mil millones de ", U"millones de ", U"millón de ", U"mil "},
                                                   {{U"km²", U"kilómetros cuadrados"},

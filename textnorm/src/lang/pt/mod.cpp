@@ -387,6 +387,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          common::glue_spaced_scores,
          common::glue_degree_scale,
          common::duration_zeros_dropped,
+         [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
          common::spaced_comparison_signs,
          [](std::u32string_view c) {
              return common::hex_literal_words(
