@@ -203,6 +203,8 @@ TEST(SpanishText, Decimals) {
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // A version in three numbers or more; a code with a leading zero digit by digit.
         {"la versión 2.4.1 y 10.15.7.", "la versión dos punto cuatro punto uno y diez punto quince punto siete."},
+        {"la compilación 10.0.19045 pesa 1,2 GB.",
+         "la compilación diez punto cero punto diecinueve mil cuarenta y cinco pesa uno coma dos gigabytes."},
         {"Código HS 8471.30, saldo 1234.56.",
          "Código HS ocho mil cuatrocientos setenta y uno punto treinta, saldo mil doscientos treinta y cuatro punto "
          "cincuenta y seis."},
@@ -367,6 +369,9 @@ TEST(SpanishText, Ordinals) {
          "Congreso"},
         // The degree sign typed for "º" in small ordinals; larger numbers are degrees.
         {"El 3° piso y el 29° lugar", "El tercer piso y el vigesimonoveno lugar"},
+        // Before a height's word the sign measures degrees.
+        {"Venus estará a 25° sobre el horizonte y el Sol 8° bajo él.",
+         "Venus estará a veinticinco grados sobre el horizonte y el Sol ocho grados bajo él."},
         // Primero and tercero lose their -o before a noun, not before a word such as "de" or "en",
         // nor before a floor's side.
         {"El 1.º puesto, el 3º piso y el 21.º aniversario",
@@ -616,6 +621,13 @@ TEST(SpanishText, Times) {
         {"8:30:15", "ocho horas treinta minutos y quince segundos"},
         {"Duró 1:23:45.", "Duró una hora veintitrés minutos y cuarenta y cinco segundos."},
         {"Duró 2:01:01.", "Duró dos horas un minuto y un segundo."},
+        // With tenths of a second; a clock's hours of two digits stay a clock's.
+        {"Hizo la media en 1:02:03.4 y la vuelta en 1:00:09,75.",
+         "Hizo la media en una hora dos minutos tres coma cuatro segundos y la vuelta en una hora cero minutos nueve "
+         "coma setenta y cinco segundos."},
+        // Spaced with its units, a duration's parts drop their zeros; a part alone keeps its digits.
+        {"El récord es de 2 h 01 min 09 s, y 5 min 09 s la vuelta.",
+         "El récord es de dos horas un minuto nueve segundos, y cinco minutos nueve segundos la vuelta."},
         {"8h30min", "ocho y media"},
         // Minutes and seconds with marks; seconds below twelve without a leading zero may be inches.
         {"Ritmo de 3'45\" por kilómetro, 4′05″ y 1'30\".",

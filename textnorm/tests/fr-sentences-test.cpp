@@ -36,6 +36,12 @@ TEST(FrenchSentences, Cardinals) {
         {"Ça coûte 1.500 € par mois", "Ça coûte mille cinq cents euros par mois"},
         {"1.250.000 habitants", "un million deux cent cinquante mille habitants"},
         {"-2.500", "moins deux mille cinq cents"},
+        {"3.500.000.000.000 €", "trois billions cinq cents milliards d'euros"},
+        // Past the milliards: billions and billiards when grouped; thirteen bare digits stay a code.
+        {"La dette atteint 2 000 000 000 000 €.", "La dette atteint deux billions d'euros."},
+        {"1 250 000 000 000 000 et 12 345 678 901 234",
+         "un billiard deux cent cinquante billions et douze billions trois cent quarante-cinq milliards six cent "
+         "soixante-dix-huit millions neuf cent un mille deux cent trente-quatre"},
         // Before "mille" a round hundred or eighty keeps no s; before "millions" it does.
         {"300 000 habitants, 80 000 voix et 380 000 €",
          "trois cent mille habitants, quatre-vingt mille voix et trois "
@@ -266,6 +272,8 @@ TEST(FrenchSentences, Times) {
         {"Il a couru 2 h 15 min, puis 1 h 1 min.", "Il a couru deux heures quinze minutes, puis une heure une minute."},
         {"Il a couru 2 h 01 min, puis 1 h 05.", "Il a couru deux heures une minute, puis une heure cinq."},
         // Seconds after the minutes, a zero before them not said, none at zero.
+        {"Il a couru le semi en 1:02:03.4.",
+         "Il a couru le semi en une heure deux minutes trois virgule quatre secondes."},
         {"Le record est de 2 h 01 min 09 s, puis 2 h 01 min 00 s et 3 min 1 s.",
          "Le record est de deux heures une minute neuf secondes, puis deux heures une minute et trois minutes une "
          "seconde."},
@@ -864,6 +872,9 @@ TEST(FrenchSentences, AddressesAndVersions) {
         // No domain after the mark: as written.
         {"a@b et www.x", "a@b et www.x"},
         {"la version 2.4.1 et 10.15.7.", "la version deux point quatre point un et dix point quinze point sept."},
+        {"le build 10.0.19045 pèse 350 Mo.",
+         "le build dix point zéro point dix-neuf mille quarante-cinq pèse trois cent "
+         "cinquante mégaoctets."},
         // A version after its v; after its noun the v is not said.
         {"Installez v2.3.1 ou la version v10.0.4.",
          "Installez version deux point trois point un ou la version dix point zéro point quatre."},

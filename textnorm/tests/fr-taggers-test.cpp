@@ -188,6 +188,8 @@ TEST(FrenchCardinal, Readings) {
         {"1001000", "un million mille"},
         {"1000000000", "un milliard"},
         {"2 500 000 000", "deux milliards cinq cents millions"},
+        {"3 500 000 000 001", "trois billions cinq cents milliards et un"},
+        {"1 001 000 000 000", "un billion un milliard"},
         {"12 345", "douze mille trois cent quarante-cinq"},
         {"05", "<none>"},
         {"007", "<none>"},

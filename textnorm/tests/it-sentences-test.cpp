@@ -502,6 +502,9 @@ TEST(ItalianSentences, Measures) {
         {"Il 18-55 mm f/3.5-5.6 chiude a f/22.",
          "Il diciotto cinquantacinque millimetri f tre virgola cinque a cinque "
          "virgola sei chiude a f ventidue."},
+        {"Ha corso la mezza in 1:02:03.4.", "Ha corso la mezza in un ora due minuti tre virgola quattro secondi."},
+        {"Il record è di 2 h 01 min 09 s; il giro, 5 min 09 s.",
+         "Il record è di due ore un minuto nove secondi; il giro, cinque minuti nove secondi."},
         {"Vingegaard, +0:42; Roglič, +1:05.",
          "Vingegaard, più quarantadue secondi; Roglič, più un minuto cinque "
          "secondi."},
@@ -980,6 +983,8 @@ TEST(ItalianSentences, PrintedSentences) {
          "Siamo aperti dal lunedì al venerdì, ore da nove a diciotto."},
         {"Il 1° maggio 2026 i negozi sono chiusi.", "Il primo maggio duemila ventisei i negozi sono chiusi."},
         {"Abita al 3° piano, int. 12.", "Abita al terzo piano, interno dodici."},
+        {"Venere è a 25° sopra l'orizzonte, il Sole 8° sotto.",
+         "Venere è a venticinque gradi sopra l'orizzonte, il Sole otto gradi sotto."},
         {"Negli anni 90 nacque Internet.", "Negli anni novanta nacque Internet."},
         {"La concentrazione è 1.5e-3 g/l.",
          "La concentrazione è uno virgola cinque per dieci elevato a meno tre grammi per litro."},

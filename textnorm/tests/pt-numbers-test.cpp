@@ -55,7 +55,9 @@ TEST(PortugueseCardinal, WordsAndWeights) {
         {"1000001000", "um bilhão e mil", 100000},
         {"2002000000", "dois bilhões e dois milhões", 100000},
         {"1000000000000", "um trilhão", 100000},
-        {"1000000000000000000", "um trilhão", 1099000},
+        {"1000000000000000000", "um quintilhão", 100000},
+        {"1250000000000000", "um quatrilhão duzentos e cinquenta trilhões", 100000},
+        {"1000500000000000", "um quatrilhão e quinhentos bilhões", 100000},
     };
     for (const auto & c : cases) {
         const std::vector<Cand> got = candidates(pt::taggers::Cardinal(), W, c.digits);
@@ -78,11 +80,11 @@ TEST(PortugueseCardinal, SpansOverGroupsSignsAndRejects) {
     EXPECT_EQ(candidates(pt::taggers::Cardinal(), W, "-0"), (V{{2, W, cardinal_tag("zero", true)}}));
     // Two blanks stop the groups: only «1» is tried.
     EXPECT_EQ(candidates(pt::taggers::Cardinal(), W, "1  000"), (V{{1, W, cardinal_tag("um")}}));
-    // 16 to 24 digits in the long scale; 25 digits are not read.
+    // Up to 21 digits, the short scale; 22 digits are not read.
     EXPECT_EQ(candidates(pt::taggers::Cardinal(), W, "2" + std::string(15, '0')),
-              (V{{16, W, cardinal_tag("dois mil bilhões")}}));
-    for (const char * none :
-         {"01", "000", "1,000", "10.00", "1234.567", "5,", "1.00", "abc", " 1", "1000000000000000000000000"}) {
+              (V{{16, 100000, cardinal_tag("dois quatrilhões")}}));
+    for (const char * none : {"01", "000", "1,000", "10.00", "1234.567", "5,", "1.00", "abc", " 1",
+                              "1000000000000000000000000", "2000000000000000000000"}) {
         EXPECT_EQ(candidates(pt::taggers::Cardinal(), W, none), V{}) << none;
     }
 }

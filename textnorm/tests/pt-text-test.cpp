@@ -124,6 +124,8 @@ TEST(PortugueseText, Ordinals) {
         {"o 1º)", "o primeiro)"},
         // The degree sign typed for «º» in small ordinals; larger numbers are degrees.
         {"o 3° andar e o 29° lugar", "o terceiro andar e o vigésimo nono lugar"},
+        {"Vênus está a 25° acima do horizonte e o Sol 1° abaixo.",
+         "Vênus está a vinte e cinco graus acima do horizonte e o Sol um grau abaixo."},
         {"Faz 30° hoje e gira 180°.", "Faz trinta graus hoje e gira cento e oitenta graus."},
         {"Um ângulo de 90 ° e -3°", "Um ângulo de noventa graus e menos três graus"},
         // Roman numerals: ordinals before a noun and up to ten, cardinals above ten after a name or a noun.
@@ -192,12 +194,14 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"0,5 milhão", "zero vírgula cinco milhão"},
         {"Cresceu 3,14 hoje", "Cresceu três vírgula catorze hoje"},
         // E-notation with a point reads as with a comma.
-        {"3.2e5 e 6,02e23", "três vírgula dois vezes dez elevado a cinco e seis vírgula zero dois vezes dez elevado a "
-                            "vinte e três"},
+        {"3.2e5 e 6,02e23",
+         "três vírgula dois vezes dez elevado a cinco e seis vírgula zero dois vezes dez elevado a "
+         "vinte e três"},
         {"Um erro de 1.5E-3.", "Um erro de um vírgula cinco vezes dez elevado a menos três."},
         // A unit after it, in its plural; a word that is none stays.
         {"A concentração é 1.5E-3 mol por litro, 6.02E23 kg, de 1E-3 a 2E-3.",
-         "A concentração é um vírgula cinco vezes dez elevado a menos três mols por litro, seis vírgula zero dois vezes "
+         "A concentração é um vírgula cinco vezes dez elevado a menos três mols por litro, seis vírgula zero dois "
+         "vezes "
          "dez elevado a vinte e três quilos, de um vezes dez elevado a menos três a dois vezes dez elevado a menos "
          "três."},
         // A count in thousands written short before what it counts.
@@ -207,7 +211,8 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"O vídeo tem 21K visualizações e 1.2K curtidas.",
          "O vídeo tem vinte e uma mil visualizações e mil e duzentas curtidas."},
         // A formula glued around its equals sign.
-        {"A fórmula E=mc² e depois y=x³ valem", "A fórmula E igual a m c ao quadrado e depois y igual a x ao cubo valem"},
+        {"A fórmula E=mc² e depois y=x³ valem",
+         "A fórmula E igual a m c ao quadrado e depois y igual a x ao cubo valem"},
         {"Einstein (E=mc²), disse: «E=mc²». Vale E=mc².",
          "Einstein (E igual a m c ao quadrado), disse: «E igual a m c ao quadrado». Vale E igual a m c ao quadrado."},
         // Up to three decimals read as a number after their leading zeros; more, digit by digit.
@@ -216,6 +221,7 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"3,05", "três vírgula zero cinco"},
         // A version in three numbers or more; a code with a leading zero digit by digit.
         {"a versão 2.4.1 e 10.15.7.", "a versão dois ponto quatro ponto um e dez ponto quinze ponto sete."},
+        {"o build 10.0.19045 saiu.", "o build dez ponto zero ponto dezenove mil e quarenta e cinco saiu."},
         {"o código 01304, o agente 007 e a 2.05.1",
          "o código zero um três zero quatro, o agente zero zero sete e a "
          "dois ponto zero cinco ponto um"},
@@ -242,8 +248,9 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 e só +18", "mais cinquenta XP, mais um e só mais dezoito"},
         // A plus sign after a count, an age rating; no sum or language name.
-        {"Filme 18+, os 65+ e 2+2=4 em C++.", "Filme dezoito mais, os sessenta e cinco mais e dois mais dois igual a "
-                                             "quatro em C++."},
+        {"Filme 18+, os 65+ e 2+2=4 em C++.",
+         "Filme dezoito mais, os sessenta e cinco mais e dois mais dois igual a "
+         "quatro em C++."},
         {"Tem 10 000+ usuários e 1000+ fãs.", "Tem dez mil mais usuários e mil mais fãs."},
         // A sum with no result.
         {"Marcou aos 90+3, e 1+1.", "Marcou aos noventa mais três, e um mais um."},
@@ -607,6 +614,10 @@ TEST(PortugueseText, Measures) {
         {"A 18-55 mm f/3.5-5.6 fecha a f/22.",
          "A dezoito a cinquenta e cinco milímetros f três vírgula cinco a cinco "
          "vírgula seis fecha a f vinte e dois."},
+        {"Fez a meia em 1:02:03.4; o log às 14:03:22.512.",
+         "Fez a meia em uma hora dois minutos três vírgula quatro segundos; o log às 14:03:22.512."},
+        {"O recorde é de 2 h 01 min 09 s; a volta, 5 min 09 s.",
+         "O recorde é de duas horas um minuto nove segundos; a volta, cinco minutos nove segundos."},
         {"Vingegaard, +0:42; Roglič, +1:05.",
          "Vingegaard, mais quarenta e dois segundos; Roglič, mais um minuto cinco "
          "segundos."},
@@ -998,6 +1009,8 @@ TEST(PortugueseText, PrintedSentences) {
          "O prêmio é de um milhão e duzentos reais, o custo de dois milhões e cinquenta reais."},
         {"O contrato vale 1.300.000.000 de reais, não 1.250.000.",
          "O contrato vale um bilhão e trezentos milhões de reais, não um milhão duzentos e cinquenta mil."},
+        {"A dívida é de R$ 1.250.000.000.000.000, e 12 000 000 000 000 000 de pessoas.",
+         "A dívida é de um quatrilhão duzentos e cinquenta trilhões de reais, e doze quatrilhões de pessoas."},
         {"O tomate custa R$ 4,99/kg e o almoço 12,00 reais.",
          "O tomate custa quatro reais e noventa e nove centavos por quilo e o almoço doze reais."},
         {"Vieram 200 mulheres e 2 meninas.", "Vieram duzentas mulheres e duas meninas."},

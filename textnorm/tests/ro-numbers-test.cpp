@@ -71,6 +71,11 @@ TEST(RoNumberWords, CrossesEveryRule) {
         {"999999999999", 0,
          "nouă sute nouăzeci și nouă de miliarde nouă sute nouăzeci și nouă de milioane nouă sute nouăzeci și "
          "nouă de mii nouă sute nouăzeci și nouă"},
+        // Past twelve digits, grouped numbers only: bare, they are a code.
+        {"2 000 000 000 000", 0, "două bilioane"},
+        {"1.250.000.000.000.000", 0, "un biliard două sute cincizeci de bilioane"},
+        {"1 001 000 000 000", 0, "un bilion un miliard"},
+        {"2000000000000", 0, "<none>"},
     };
     for (const auto & [text, form, words] : cases) {
         EXPECT_EQ(number(text, form), words) << text << " form " << int(form);

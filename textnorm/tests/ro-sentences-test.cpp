@@ -23,6 +23,8 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Raportul este 2:1.", "Raportul este doi la unu."},
         {"Formatul A4 e comun.", "Formatul A patru e comun."},
         {"Varianta V2.0.1 a ieșit.", "Varianta V doi punct zero punct unu a ieșit."},
+        {"A alergat în 1:02:03.4.", "A alergat în o oră două minute trei virgulă patru secunde."},
+        {"Build-ul 10.0.19045 a ieșit.", "Build-ul zece punct zero punct nouăsprezece mii patruzeci și cinci a ieșit."},
         {"Actualizați la v2.4.1 sau la versiunea v2.3.",
          "Actualizați la versiunea doi punct patru punct unu sau la "
          "versiunea doi punct trei."},
@@ -166,6 +168,9 @@ TEST(RoSentences, GroupedThousands) {
         {"Sunt 1.234.567.890 de stele.",
          "Sunt un miliard două sute treizeci și patru de milioane cinci sute șaizeci și șapte de mii opt sute "
          "nouăzeci de stele."},
+        {"Datoria a ajuns la 3.500.000.000.000 lei, adică 2 000 000 000 000 €.",
+         "Datoria a ajuns la trei bilioane cinci sute de miliarde de lei, adică două bilioane de euro."},
+        {"Codul 4006381333931", "Codul 4006381333931"},
     };
     check(cases, "ro");
 }

@@ -9669,4 +9669,136 @@ std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos, bool 
     return TimeTaken{*race, digits, end};
 }
 
+bool any_word_after(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words) {
+    const std::u32string_view after = word_after(chars, end);
+    return !after.empty() && std::find(words.begin(), words.end(), after) != words.end();
+}
+
+namespace {
+
+// Whether `unit` and a blank end right before `pos`, after a digit and a blank if any.
+bool duration_unit_before(std::u32string_view chars, size_t pos, std::u32string_view unit) {
+    if (pos < unit.size() + 2 || chars[pos - 1] != ' ' || chars.substr(pos - 1 - unit.size(), unit.size()) != unit) {
+        return false;
+    }
+    size_t at = pos - 1 - unit.size();
+    if (chars[at - 1] == ' ') {
+        --at;
+    }
+    return at > 0 && is_ascii_digit(chars[at - 1]);
+}
+
+// Whether a blank and `unit` start at `pos`, no letter or digit after.
+bool duration_unit_after(std::u32string_view chars, size_t pos, std::u32string_view unit) {
+    return char_at(chars, pos) == ' ' && starts_with(chars, pos + 1, unit) &&
+           !is_alphanumeric(char_at(chars, pos + 1 + unit.size()));
+}
+
+}  // namespace
+
+std::optional<std::u32string> duration_zeros_dropped(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'0'); at != std::u32string_view::npos; at = chars.find(U'0', at + 1)) {
+        const bool two_digits = is_ascii_digit(char_at(chars, at + 1)) && !is_ascii_digit(char_at(chars, at + 2));
+        const bool after_unit = duration_unit_before(chars, at, U"h") || duration_unit_before(chars, at, U"min");
+        const bool before_unit = duration_unit_after(chars, at + 2, U"min") || duration_unit_after(chars, at + 2, U"s");
+        if (!two_digits || !after_unit || !before_unit) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied));
+        copied = at + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+std::optional<DottedNumbers> build_version(std::u32string_view chars, size_t pos) {
+    const auto digits_end = [&](size_t p) {
+        while (p < chars.size() && is_ascii_digit(chars[p])) {
+            ++p;
+        }
+        return p;
+    };
+    const char32_t before = pos > 0 ? chars[pos - 1] : U' ';
+    if (is_alphanumeric(before) || before == '.' || before == ',' || char_at(chars, pos) == '0') {
+        return std::nullopt;
+    }
+    const size_t major_end = digits_end(pos);
+    if (major_end == pos || major_end - pos > 2 || char_at(chars, major_end) != '.') {
+        return std::nullopt;
+    }
+    const size_t minor_end = digits_end(major_end + 1);
+    if (minor_end == major_end + 1 || minor_end - major_end > 4 || char_at(chars, minor_end) != '.') {
+        return std::nullopt;
+    }
+    const size_t build_end = digits_end(minor_end + 1);
+    const char32_t after = char_at(chars, build_end);
+    if (build_end - minor_end != 6 || is_alphanumeric(after) ||
+        ((after == '.' || after == ',') && is_ascii_digit(char_at(chars, build_end + 1)))) {
+        return std::nullopt;
+    }
+    return DottedNumbers{{major_end + 1, minor_end + 1}, build_end};
+}
+
+namespace {
+
+// Two ASCII digits at `p` below 60, their value.
+std::optional<unsigned> sixty_at(std::u32string_view chars, size_t p) {
+    const char32_t tens = char_at(chars, p);
+    const char32_t units = char_at(chars, p + 1);
+    if (tens < '0' || tens > '5' || !is_ascii_digit(units)) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned>((tens - '0') * 10 + (units - '0'));
+}
+
+}  // namespace
+
+std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, char32_t mark) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        const size_t start = colon - std::min<size_t>(colon, 1);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (start == colon || start < copied || !is_ascii_digit(chars[start]) || chars[start] == '0' ||
+            is_alphanumeric(before) || before == ':' || before == '.') {
+            continue;
+        }
+        const std::optional<unsigned> minutes = sixty_at(chars, colon + 1);
+        const std::optional<unsigned> seconds =
+            char_at(chars, colon + 3) == ':' ? sixty_at(chars, colon + 4) : std::nullopt;
+        const char32_t point = char_at(chars, colon + 6);
+        if (!minutes || !seconds || (point != '.' && point != ',')) {
+            continue;
+        }
+        size_t end = colon + 7;
+        while (end < colon + 10 && is_ascii_digit(char_at(chars, end))) {
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        if (end == colon + 7 || is_alphanumeric(after) || after == ':') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(chars.substr(start, colon - start)).append(U" h ");
+        out->append(text::decode_utf8(std::to_string(*minutes))).append(U" min ");
+        out->append(text::decode_utf8(std::to_string(*seconds))).push_back(mark);
+        out->append(chars.substr(colon + 7, end - colon - 7)).append(U" s");
+        copied = end;
+        colon = end - 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3577,4 +3577,28 @@ struct TimeTaken {
 };
 std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos, bool glued_word = false);
 
+// Whether one of `words` is the word after one blank at `end` (word_after): a height's "sobre"
+// after "25°", which then measures degrees, no rank.
+bool any_word_after(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words);
+
+// The text with the leading zero of the minutes and the seconds dropped in a duration spaced
+// with its units ("2 h 01 min 09 s" as "2 h 1 min 9 s"): two digits, the first a zero, after a
+// digit, a blank if any, "h" or "min" and a blank, and before a blank and "min" or "s" with no
+// letter or digit after. Nothing when it holds none.
+std::optional<std::u32string> duration_zeros_dropped(std::u32string_view chars);
+
+// A version ending in a build of five digits at `pos` ("10.0.19045", "6.1.76011"): one or two
+// digits, the first no zero, then one to three, then five, joined by single full stops; no
+// letter, digit, point or comma before it, and no letter or digit after it, nor a point or a
+// comma before a digit. The start of each number after the first, and the end.
+std::optional<DottedNumbers> build_version(std::u32string_view chars, size_t pos);
+
+// The text with each race time of hours, minutes and seconds with a fraction of a second
+// ("1:02:03.4", "2:08:35,25") written with its units ("1 h 2 min 3,4 s"), the fraction after
+// `mark`: one digit of hours, not 0 (a clock's "14:03:22.512" stays), a colon, two digits of minutes and two of seconds
+// below 60 with a colon between, a point or a comma and one to three digits; no letter, digit,
+// colon or point before it, no letter, digit or colon after it; leading zeros dropped. Nothing
+// when it holds none.
+std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, char32_t mark);
+
 }  // namespace talvex_textnorm::lang::common

@@ -354,7 +354,7 @@ public:
     // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
     // seconds: "+1:05"; a Roman month its name: "3-V-1975"; a particle size its decimal: "PM2.5";
     // a comparison sign glued to a number reads as spaced: "<0,5 g"; a hex literal its digits:
-    // "0x80070005".
+    // "0x80070005"; a duration's minutes and seconds their numbers: "2 h 01 min 09 s".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
@@ -363,7 +363,11 @@ public:
              [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"más", U"min", U"min", U"s", U"s"); },
-             common::glue_spaced_scores, common::glue_degree_scale, common::spaced_comparison_signs,
+             common::glue_spaced_scores,
+             common::glue_degree_scale,
+             common::spaced_comparison_signs,
+             common::duration_zeros_dropped,
+             [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
              [](std::u32string_view c) {
                  return common::hex_literal_words(
                      c, {U"cero", U"uno", U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"siete", U"ocho", U"nueve"});
@@ -372,8 +376,10 @@ public:
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"a", U"entre"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"por"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"por"); },
-             [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); }, heart_rate_ppm,
-             roman_month_dates, particle_points,
+             [](std::u32string_view c) { return common::oil_grades(c, U"uve doble"); },
+             heart_rate_ppm,
+             roman_month_dates,
+             particle_points,
              [](std::u32string_view c) {
                  return common::units_after_scale(c, {U"mil millones de ", U"millones de ", U"millón de ", U"mil "},
                                                   {{U"km²", U"kilómetros cuadrados"},

@@ -234,7 +234,7 @@ public:
     // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
     // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
     // seconds: "+1:05"; a shutter's time its fraction of a second: "1/250 s"; a hex literal its
-    // digits: "0x80070005".
+    // digits: "0x80070005"; a duration's minutes and seconds their numbers: "2h 05 min 00 s".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
@@ -243,7 +243,8 @@ public:
              [](std::u32string_view c) { return common::sign_between_measures(c, U"sur"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"à"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
-             common::glue_spaced_scores, common::glue_degree_scale,
+             common::glue_spaced_scores, common::glue_degree_scale, common::duration_zeros_dropped,
+             [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
              [](std::u32string_view c) {
                  return common::hex_literal_words(
                      c, {U"zéro", U"un", U"deux", U"trois", U"quatre", U"cinq", U"six", U"sept", U"huit", U"neuf"});

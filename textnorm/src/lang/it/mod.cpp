@@ -262,7 +262,7 @@ class It : public pipeline::Grammar {
     // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
     // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
     // seconds: "+1:05"; an energy's slash stands apart: "8400 kJ/2000 kcal"; a toll-free number
-    // reads its digits.
+    // reads its digits; a duration's minutes and seconds their numbers: "2 h 01 min 09 s".
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         return common::rewrite_in_turn(
             chars, std::nullopt,
@@ -271,7 +271,8 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::sign_between_measures(c, U"per"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"più", U"min", U"min", U"s", U"s"); },
-             common::glue_spaced_scores, common::glue_degree_scale,
+             common::glue_spaced_scores, common::glue_degree_scale, common::duration_zeros_dropped,
+             [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); }, decimal_ranges,
              common::unit_slash_number_apart, toll_free_digits,

@@ -199,6 +199,30 @@ std::optional<std::u32string> degree_sides(std::u32string_view chars) {
     return common::degree_sides(chars, {U"norte", U"sul", U"leste", U"oeste"}, 'O');
 }
 
+// The text with a degree sign after a number and before a height's word written as its word
+// ("25° acima do horizonte" as "25 graus acima do horizonte"): a small number before the bare
+// sign is else an ordinal. Nothing when it holds none.
+std::optional<std::u32string> degrees_before_places(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'\u00B0'); at != std::u32string_view::npos; at = chars.find(U'\u00B0', at + 1)) {
+        if (at == 0 || !common::is_ascii_digit(chars[at - 1]) ||
+            !common::any_word_after(chars, at + 1, {U"acima", U"abaixo"})) {
+            continue;
+        }
+        const bool one = chars[at - 1] == '1' && (at < 2 || !common::is_alphanumeric(chars[at - 2]));
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(one ? U" grau" : U" graus");
+        copied = at + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A range of decimals after "entre", its dash given as " a ", joins its ends by "e" as a range
 // of whole numbers does ("entre 1,5 a 2,5 kg" entre um vírgula cinco e dois vírgula cinco quilos).
 std::optional<std::u32string> decimal_ranges(std::u32string_view chars) {
@@ -349,7 +373,9 @@ std::optional<std::u32string> edition_after_ordinal(std::u32string_view chars) {
 // 2,49 €" reads "vezes" at its x, so does a screw's size: "M6x40".
 // An oil's grade reads its W as a letter: "5W-30"; a unit after a scale word its name.
 // A lens's aperture reads its letter and number: "f/2.8"; a gap to a leader its minutes and
-// seconds: "+1:05"; a side after decimal degrees its word: "38,72° N".
+// seconds: "+1:05"; a side after decimal degrees its word: "38,72° N"; degrees before a
+// height's word theirs: "25° acima"; a duration's minutes and seconds their numbers: "2 h 01
+// min 09 s".
 std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const {
     return common::rewrite_in_turn(
         chars, std::nullopt,
@@ -360,6 +386,8 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::race_gaps(c, U"mais", U"min", U"min", U"s", U"s"); },
          common::glue_spaced_scores,
          common::glue_degree_scale,
+         common::duration_zeros_dropped,
+         [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
          common::spaced_comparison_signs,
          [](std::u32string_view c) {
              return common::hex_literal_words(
@@ -376,6 +404,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::screw_sizes(c, U"vezes"); },
          [](std::u32string_view c) { return common::oil_grades(c, U"dáblio"); },
          degree_sides,
+         degrees_before_places,
          [](std::u32string_view c) {
              return common::units_after_scale(
                  c, {U"mil milhões de ", U"milhões de ", U"milhão de ", U"bilhões de ", U"biliões de ", U"mil "},

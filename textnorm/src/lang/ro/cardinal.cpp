@@ -363,7 +363,9 @@ std::optional<std::string> version_words(std::string_view text) {
     while (true) {
         const size_t dot = text.find('.', at);
         const std::string_view part = text.substr(at, dot == std::string_view::npos ? dot : dot - at);
-        const std::optional<std::string> n = part.size() <= 4 ? n0(part) : std::nullopt;
+        // The last of three parts or more may be a build of five digits: 10.0.19045.
+        const bool build = dot == std::string_view::npos && parts >= 2 && part.size() == 5;
+        const std::optional<std::string> n = part.size() <= 4 || build ? n0(part) : std::nullopt;
         if (!n || ++parts > 5) {
             return std::nullopt;
         }

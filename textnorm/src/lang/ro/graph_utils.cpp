@@ -32,13 +32,17 @@ struct Scale {
     std::string_view plural;
 };
 
-constexpr std::array<Scale, 3> SCALES = {{
+constexpr std::array<Scale, 5> SCALES = {{
+    {1000000000000000, "un biliard", "biliarde"},
+    {1000000000000, "un bilion", "bilioane"},
     {1000000000, "un miliard", "miliarde"},
     {1000000, "un milion", "milioane"},
     {1000, "o mie", "mii"},
 }};
 
-constexpr size_t MAX_DIGITS = 12;
+constexpr size_t MAX_DIGITS = 18;
+// Past this many digits a number reads only when grouped; bare, it is a code.
+constexpr size_t MAX_BARE_DIGITS = 12;
 
 std::string_view unit_word(unsigned unit, uint8_t form) {
     if (unit == 1) {
@@ -129,7 +133,8 @@ std::optional<uint64_t> parse_number(std::string_view text) {
         group = 0;
         i += width;
     }
-    if (digits == 0 || (separated && group != 3) || (text[0] == '0' && text != "0")) {
+    if (digits == 0 || (separated && group != 3) || (text[0] == '0' && text != "0") ||
+        (!separated && digits > MAX_BARE_DIGITS)) {
         return std::nullopt;
     }
     return value;

@@ -370,9 +370,13 @@ void point_reading(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
-// A version in three numbers or more, "2.4.1": dos punto cuatro punto uno.
+// A version in three numbers or more, "2.4.1": dos punto cuatro punto uno; so one with a
+// build, "10.0.19045".
 void dotted_reading(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::optional<common::DottedNumbers> dotted = common::dotted_numbers(chars, pos);
+    std::optional<common::DottedNumbers> dotted = common::dotted_numbers(chars, pos);
+    if (!dotted) {
+        dotted = common::build_version(chars, pos);
+    }
     // Four numbers are an IP address, which the telephone tagger reads.
     if (!dotted || dotted->starts.size() == 3) {
         return;

@@ -379,9 +379,9 @@ void integer_with_unit(std::u32string_view chars, size_t i, const std::string & 
     for (size_t e : ends) {
         const std::optional<cardinal::Reading> r = number_words(chars, i, e);
         // A small number before a bare degree sign is an ordinal: el 3° piso.
-        const bool ordinal_degree = sign.empty() && char_at(chars, e, U'°') &&
-                                    !(e + 1 < chars.size() && is_ascii_letter(chars[e + 1])) &&
-                                    ordinal::degree_sign_ordinal(text::encode_utf8(chars.substr(i, e - i)), chars, i);
+        const bool ordinal_degree =
+            sign.empty() && char_at(chars, e, U'°') && !(e + 1 < chars.size() && is_ascii_letter(chars[e + 1])) &&
+            ordinal::degree_sign_ordinal(text::encode_utf8(chars.substr(i, e - i)), chars, i, e + 1);
         if (!r || ordinal_degree) {
             continue;
         }

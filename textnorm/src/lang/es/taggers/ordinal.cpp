@@ -183,7 +183,7 @@ void digit_form(std::u32string_view chars, size_t start, Sink & sink) {
             continue;
         }
         for (const text::PrefixMatch & m : matches) {
-            if (m.row->key == "°" && !degree_sign_ordinal(*digits, chars, start)) {
+            if (m.row->key == "°" && !degree_sign_ordinal(*digits, chars, start, m.end)) {
                 continue;
             }
             const std::string_view feature =
@@ -269,10 +269,12 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
 
 }  // namespace
 
-bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t start) {
+bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t start, size_t sign_end) {
     // The point of "máx." ends no clause before its degrees: máx. 25°.
     static constexpr std::u32string_view SHORT_WEATHER[] = {U"máx.", U"mín.", U"Máx.", U"Mín."};
-    return (digits.size() == 1 || (digits.size() == 2 && digits[0] < '3')) &&
+    // A height or an angle: 25° sobre el horizonte.
+    const bool place_after = common::any_word_after(chars, sign_end, {U"sobre", U"bajo", U"encima", U"debajo"});
+    return (digits.size() == 1 || (digits.size() == 2 && digits[0] < '3')) && !place_after &&
            !common::any_word_before(chars, start, SHORT_WEATHER) &&
            !common::word_in_clause_before(chars, start,
                                           {U"temperatura", U"temperaturas", U"mínima", U"máxima", U"mínimas",

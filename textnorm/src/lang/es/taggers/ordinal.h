@@ -27,7 +27,7 @@ std::optional<std::string> thousands(std::string_view w);
 bool one_to_thousand(std::string_view w);
 // Whether digits at `start` before a degree sign are an ordinal ("3°", "29°" as "º"); from 30 up,
 // or after a weather word ("mínima de 2°"), they are an angle or a temperature ("90°", "35°").
-bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t start);
+bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t start, size_t sign_end);
 
 class Ordinal : public Lazy {
 public:

@@ -147,10 +147,14 @@ bool scale_head(std::u32string_view lead, std::string_view singular, std::string
 
 constexpr size_t MILLION_GROUPS = 2;
 constexpr size_t MILLIARD_GROUPS = 3;
+constexpr size_t BILLION_GROUPS = 4;
+constexpr size_t BILLIARD_GROUPS = 5;
 // The longest digit strings `to_thousands_no_one` and a million reading (up to three
 // leading digits, six zeros, six more digits) can read.
 constexpr size_t LONGEST_THOUSANDS = 6;
 constexpr size_t LONGEST_MILLION = 3 + 6 + LONGEST_THOUSANDS;
+// The longest digit string an exact reading covers: up to billiards.
+constexpr size_t LONGEST_EXACT = 18;
 
 size_t digit_count(std::u32string_view chars) {
     size_t j = 0;
@@ -327,10 +331,10 @@ bool w_thousands(std::u32string_view chars, lazy::Out & out) {
 }
 
 // The digits after the lead of an exact scale reading, kept by the thread as `rest_buffer`
-// is: a million reading runs inside a milliard reading, never inside another of its own.
+// is: each scale reading runs inside a larger scale's, never inside another of its own.
 std::u32string & exact_rest_buffer(size_t groups) {
-    thread_local std::u32string million, milliard;
-    return groups == MILLIARD_GROUPS ? milliard : million;
+    thread_local std::array<std::u32string, BILLIARD_GROUPS + 1> buffers;
+    return buffers[std::min(groups, BILLIARD_GROUPS)];
 }
 
 bool w_scale_exact(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
@@ -340,7 +344,7 @@ bool w_scale_exact(std::u32string_view chars, size_t groups, size_t digits, std:
     }
     std::u32string & rest = exact_rest_buffer(groups);
     size_t counted = 0;
-    if (!scale_rest(chars.substr(lead), 12, rest, counted) || counted < groups) {
+    if (!scale_rest(chars.substr(lead), std::max<size_t>(12, digits), rest, counted) || counted < groups) {
         return false;
     }
     if (!scale_head(chars.substr(0, lead), singular, plural, out) || !strip_zeros(rest, digits)) {
@@ -354,7 +358,7 @@ bool w_scale_exact(std::u32string_view chars, size_t groups, size_t digits, std:
         out.push_str("et un");
         return true;
     }
-    if (groups == MILLIARD_GROUPS) {
+    if (groups >= MILLIARD_GROUPS) {
         return rest.size() > 3 ? w_exact(rest, rest.size(), out) : w_to_hundreds_no_one(rest, out);
     }
     const size_t mark = out.size();
@@ -377,6 +381,12 @@ bool w_exact(std::u32string_view chars, size_t j, lazy::Out & out) {
     }
     if (j >= 10 && j <= 12) {
         return w_scale_exact(chars, MILLIARD_GROUPS, 9, "milliard", "milliards", j - 9, out);
+    }
+    if (j >= 13 && j <= 15) {
+        return w_scale_exact(chars, BILLION_GROUPS, 12, "billion", "billions", j - 12, out);
+    }
+    if (j >= 16 && j <= LONGEST_EXACT) {
+        return w_scale_exact(chars, BILLIARD_GROUPS, 15, "billiard", "billiards", j - 15, out);
     }
     return false;
 }
@@ -496,7 +506,9 @@ Reading reading_into(std::u32string_view chars, lazy::Out & out) {
     }
     const size_t j = digit_count(chars);
     const size_t mark = out.size();
-    if (w_exact(chars, j, out)) {
+    // Thirteen digits or more read as a number only when grouped; bare, they are a code.
+    const bool grouped = chars.size() > j;
+    if ((j <= 12 || grouped) && w_exact(chars, j, out)) {
         return EXACT;
     }
     out.truncate(mark);
@@ -591,7 +603,7 @@ void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & ta
             target.reading(end, 1100000, r == EXACT ? 0 : 100);
         }
     };
-    // Past the twelve digits of an exact reading, a number reads only as a scale whose rest
+    // Past the LONGEST_EXACT digits of an exact reading, a number reads only as a scale whose rest
     // the zeros shorten: after a lead of one to three digits, a '0' begins the rest of a
     // million or of the million inside a milliard (at most three more lead digits on), as
     // no shorter scale reads ten digits or more. With no '0' among digits 2 to 7 no longer
@@ -601,7 +613,7 @@ void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & ta
     digit_prefixes(chars, s, [&](size_t end) {
         ++digits;
         zero_after_lead |= digits >= 2 && digits <= 7 && chars[end - 1] == '0';
-        if (digits > 12 && !zero_after_lead) {
+        if (digits > LONGEST_EXACT && !zero_after_lead) {
             return false;
         }
         read_number(chars.substr(s, end - s), end);

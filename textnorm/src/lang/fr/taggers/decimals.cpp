@@ -154,9 +154,13 @@ void point_reading(std::u32string_view chars, size_t pos, std::vector<lattice::C
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
-// A version or an address in three or more numbers, "2.4.1": deux point quatre point un.
+// A version or an address in three or more numbers, "2.4.1": deux point quatre point un; so a
+// version with a build, "10.0.19045".
 void dotted_reading(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::DottedNumbers> dotted = common::dotted_numbers(chars, pos);
+    std::optional<common::DottedNumbers> dotted = common::dotted_numbers(chars, pos);
+    if (!dotted) {
+        dotted = common::build_version(chars, pos);
+    }
     if (!dotted) {
         return;
     }

@@ -150,9 +150,12 @@ std::optional<std::string> cardinal_stem(std::string_view digits) {
 
 bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t after) {
     const bool short_rank = digits.size() == 1 || (digits.size() == 2 && digits[0] < '3');
-    return (short_rank && !common::word_in_clause_before(chars, after - std::min(after, digits.size() + 1),
-                                                         {U"temperatura", U"temperature", U"minima", U"massima",
-                                                          U"minime", U"massime", U"min", U"max"})) ||
+    // A height or an angle: 25° sopra l'orizzonte.
+    const bool place_after = common::any_word_after(chars, after, {U"sopra", U"sotto"});
+    return (short_rank && !place_after &&
+            !common::word_in_clause_before(
+                chars, after - std::min(after, digits.size() + 1),
+                {U"temperatura", U"temperature", U"minima", U"massima", U"minime", U"massime", U"min", U"max"})) ||
            before_ranked_noun(chars, after);
 }
 

@@ -73,6 +73,9 @@ Num build() {
     return n;
 }
 
+// Up to hundreds of quintilhões.
+constexpr size_t LONGEST_SHORT_SCALE = 21;
+
 bool all_zero(const uint8_t * g, size_t n) {
     return std::all_of(g, g + n, [](uint8_t d) { return d == 0; });
 }
@@ -305,6 +308,26 @@ bool Num::graph9(const uint8_t * g, std::string & out) const {
     return t_comp6(g + 3, out);
 }
 
+bool Num::below_scale(const uint8_t * g, size_t m, std::string & out) const {
+    if (m == 9) {
+        return graph9(g, out);
+    }
+    const auto next = std::find_if(scales.begin(), scales.end(), [&](const Scale & s) { return s.magnitude == m - 3; });
+    if (m < 9 || next == scales.end()) {
+        return false;
+    }
+    if (!all_zero(g, 3)) {
+        if (!scale3(g, *next, out)) {
+            return false;
+        }
+        if (all_zero(g + 3, m - 3)) {
+            return true;
+        }
+        out.append(" ");
+    }
+    return below_scale(g + 3, m - 3, out);
+}
+
 std::optional<Words> Num::short_scale(const std::vector<uint8_t> & digits) const {
     const size_t n = digits.size();
     for (const Scale & scale : scales) {
@@ -332,21 +355,7 @@ std::optional<Words> Num::short_scale(const std::vector<uint8_t> & digits) const
             return Words{out, -1000000};
         }
         out.append(joined_by_e(rest, m) ? connector : " ");
-        if (m == 9) {
-            ok = graph9(rest, out);
-        } else if (m == 12) {
-            if (!all_zero(rest, 3)) {
-                ok = scale3(rest, scales[1], out);
-                if (ok && all_zero(rest + 3, 9)) {
-                    return Words{out, -1000000};
-                }
-                out.append(" ");
-            }
-            ok = ok && graph9(rest + 3, out);
-        } else {
-            ok = false;
-        }
-        if (ok) {
+        if (below_scale(rest, m, out)) {
             return Words{out, -1000000};
         }
     }
@@ -372,7 +381,7 @@ std::optional<Words> Num::grouped(const std::vector<uint8_t> & digits) const {
     int64_t adjust = 0;
     for (size_t k = 0; k < 3; ++k) {
         const uint8_t * a = g + 6 * k;
-        const Scale & scale = scales[scales.size() - 1 - k];
+        const Scale & scale = scales[2 - k];
         if (a[0] == 0 && a[1] == 0 && a[2] == 0 && a[3] == 0 && a[4] == 0 && a[5] == 1) {
             out.append(scale.one_label);
             adjust -= 1000;
@@ -424,7 +433,8 @@ std::optional<Words> Num::value(const std::vector<uint8_t> & digits) const {
     if (digits.size() == 1 && digits[0] == 0) {
         return Words{zero, 0};
     }
-    if (digits[0] == 0) {
+    // Past the quintilhões the short scale has no word, and groups of six would misname them.
+    if (digits[0] == 0 || digits.size() > LONGEST_SHORT_SCALE) {
         return std::nullopt;
     }
     if (std::optional<Words> w = short_scale(digits)) {

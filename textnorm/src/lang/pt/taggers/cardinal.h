@@ -56,6 +56,8 @@ class Num {
 
   private:
     std::optional<Words> short_scale(const std::vector<uint8_t> & digits) const;
+    // The `m` digits after a scale word of `m` zeros (nine or more, a multiple of three).
+    bool below_scale(const uint8_t * g, size_t m, std::string & out) const;
     std::optional<Words> grouped(const std::vector<uint8_t> & digits) const;
 };
 

@@ -29,6 +29,10 @@ void version(std::u32string_view chars, size_t pos, int64_t weight, std::vector<
     if (!v) {
         dotted = common::dotted_numbers(chars, pos);
     }
+    // A build after the version: 10.0.19045.
+    if (!dotted) {
+        dotted = common::build_version(chars, pos);
+    }
     // Four numbers are an IP address, which the telephone tagger reads.
     if (!dotted || (!v && dotted->starts.size() == 3)) {
         return;
