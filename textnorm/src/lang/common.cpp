@@ -3033,7 +3033,7 @@ std::optional<FigureReading> coordinate(std::u32string_view chars, size_t start,
 std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t start, const FigureWords & words) {
     // No two of the shapes start alike but a tyre size and a cricket score, which lacks the rim.
     for (const auto read : {tyre_size, cricket_score, inches, fiscal_year, rupee_scale, period_year, lettered_section,
-                            race_time, coordinate, screw_size}) {
+                            race_time_with_decimal, race_time, coordinate, screw_size}) {
         if (std::optional<FigureReading> reading = read(chars, start, words)) {
             return reading;
         }
@@ -9418,6 +9418,54 @@ std::optional<std::u32string> shutter_fractions_as(
         }
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<FigureReading> race_time_with_decimal(std::u32string_view chars, size_t start,
+                                                    const FigureWords & words) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
+    const auto two_digits = [&](size_t i) {
+        return digit(i) < 0 || digit(i + 1) < 0 ? -1 : digit(i) * 10 + digit(i + 1);
+    };
+    if (digit(start) < 0 ||
+        (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.'))) {
+        return std::nullopt;
+    }
+    size_t at = start + (digit(start + 1) >= 0 ? 2 : 1);
+    std::vector<uint64_t> parts = {static_cast<uint64_t>(at - start == 2 ? two_digits(start) : digit(start))};
+    while (parts.size() < 3 && char_at(chars, at) == ':' && two_digits(at + 1) >= 0 && two_digits(at + 1) < 60 &&
+           digit(at + 3) < 0) {
+        parts.push_back(static_cast<uint64_t>(two_digits(at + 1)));
+        at += 3;
+    }
+    size_t end = at + 1;
+    while (end - at <= 3 && digit(end) >= 0) {
+        ++end;
+    }
+    const bool hours = parts.size() == 3;
+    if (parts.size() < 2 || char_at(chars, at) != '.' || end == at + 1 || digit(end) >= 0 ||
+        (hours ? words.hours.empty() : parts[0] > 59) ||
+        (end < chars.size() &&
+         (is_alphanumeric(chars[end]) || chars[end] == ':' || (chars[end] == '.' && digit(end + 1) >= 0)))) {
+        return std::nullopt;
+    }
+    FigureReading reading{{}, {}, {}, 0, end};
+    const auto part = [&](uint64_t n, std::string_view word) {
+        reading.words += "{} " + std::string(word) + " ";
+        reading.numbers.push_back(n);
+    };
+    if (hours && parts[0] > 0) {
+        part(parts[0], parts[0] == 1 ? words.hour : words.hours);
+    }
+    if (parts[parts.size() - 2] > 0) {
+        part(parts[parts.size() - 2], words.minutes);
+    }
+    part(parts.back(), words.point);
+    for (size_t i = at + 1; i < end; ++i) {
+        reading.words += "{} ";
+        reading.numbers.push_back(static_cast<uint64_t>(digit(i)));
+    }
+    reading.words += words.seconds;
+    return reading;
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -1421,6 +1421,10 @@ struct FigureWords {
     std::array<std::string_view, 4> sides;
     // The word between a metric screw's diameter and its length ("M6x40"); none reads no size.
     std::string_view by = {};
+    // The words after a race's hours, of one and of more, when its seconds take a decimal
+    // ("1:02:03.4"); none reads no hours.
+    std::string_view hour = {};
+    std::string_view hours = {};
 };
 // The reading at `start` of one of those shapes: its words, in which "{}" stands for the words
 // of each of `numbers` in turn, the Latin capitals (none, one, or "ZR" of a tyre) whose names
@@ -3501,5 +3505,14 @@ std::optional<std::u32string> minutes_seconds_before_word(std::u32string_view ch
 std::optional<std::u32string> shutter_fractions_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> fractions,
     std::u32string_view second, std::initializer_list<std::u32string_view> joins);
+
+// A race's time whose seconds take a decimal ("29:58.3", "1:02:03.4"), which no clock shows, at
+// `start`: one or two digits, a colon and two digits below 60, perhaps a colon and two more below
+// 60, a point and one to three digits, ASCII or of the script whose zero is `words.zero`; no
+// letter, digit, colon or point before, and no letter, digit or colon, nor a point and a digit, after.
+// Minutes alone stay below 60; hours read only where `words.hours` is given. Its words: the
+// parts above zero with `words.hour` or `words.hours`, `words.minutes`, then the seconds,
+// `words.point`, each digit of the decimal and `words.seconds` ("{} मिनट {} दशमलव {} सेकंड").
+std::optional<FigureReading> race_time_with_decimal(std::u32string_view chars, size_t start, const FigureWords & words);
 
 }  // namespace talvex_textnorm::lang::common

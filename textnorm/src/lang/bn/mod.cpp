@@ -563,7 +563,7 @@ const common::FigureWords FIGURES = {
     "এফ ওয়াই",      "লাখ",      "কোটি",        "রুপি",
     SECTION_WORDS,  "মিনিট",    "সেকেন্ড",      "প্রতি কিলোমিটার",
     YEAR_WORD,      DATE_WORDS, U",",          COORDINATE_MARKS,
-    SIDES,          "বাই",
+    SIDES,          "বাই",      "ঘণ্টা",        "ঘণ্টা",
 };
 
 // Whether `before` ends in one of `words`, no letter or digit before it.

@@ -178,7 +178,7 @@ constexpr std::array<std::string_view, 4> SIDES = {"ઉત્તર", "દક્
 const common::FigureWords FIGURES = {
     0x0AE6,   U"\u0964",  CRICKET_WORDS, "{} વિકેટે {}",     "{} વિકેટે {}",  "ફૂટ",    "ઇંચ",   "દશાંશ",
     "એફ વાય", "લાખ",      "કરોડ",        "રૂપિયા",          SECTION_WORDS, "મિનિટ", "સેકન્ડ", "પ્રતિ કિલોમીટર",
-    {},       DATE_WORDS, U",",          COORDINATE_MARKS, SIDES,         "બાય",
+    {},       DATE_WORDS, U",",          COORDINATE_MARKS, SIDES,         "બાય",   "કલાક", "કલાક",
 };
 
 // A day and a month number after a weekday or a date word ("શનિવાર, 14/6"): ચૌદ જૂન, no

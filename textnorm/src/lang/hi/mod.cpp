@@ -429,7 +429,7 @@ const common::FigureWords FIGURES = {
     0x0966,        U"\u0964",        CRICKET_WORDS, "{} विकेट पर {}", "{} विकेट पर {}", "फुट",
     "इंच",          "दशमलव",          "एफ वाई",      "लाख",           "करोड़",          "रुपए",
     SECTION_WORDS, "मिनट",           "सेकंड",         "प्रति किलोमीटर", YEAR_WORD,       DATE_WORDS,
-    U",",          COORDINATE_MARKS, SIDES,         "बाई",
+    U",",          COORDINATE_MARKS, SIDES,         "बाई",           "घंटा",           "घंटे",
 };
 
 // The end of a clock time of one or two digits, a colon and two digits at `at`, or 0.

@@ -413,7 +413,7 @@ const common::FigureWords FIGURES = {
     0x0966,        U"\u0964",        CRICKET_WORDS, "{} बाद {}",     "{} बाद {}", "फूट",
     "इंच",          "दशांश",           "एफ वाय",      "लाख",           "कोटी",      "रुपये",
     SECTION_WORDS, "मिनिटे",          "सेकंद",         "प्रति किलोमीटर", {},          DATE_WORDS,
-    U",",          COORDINATE_MARKS, SIDES,         "बाय",
+    U",",          COORDINATE_MARKS, SIDES,         "बाय",           "तास",       "तास",
 };
 
 // A clock time before "from" or "until" takes the clock word's form that joins them:

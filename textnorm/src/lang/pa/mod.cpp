@@ -693,6 +693,8 @@ const common::FigureWords FIGURES = {
     COORDINATE_MARKS,
     SIDES,
     "ਬਾਈ",
+    "ਘੰਟਾ",
+    "ਘੰਟੇ",
 };
 
 // A day and a month number after a weekday or a date word ("ਸ਼ਨੀਵਾਰ, 14/6"): ਚੌਦਾਂ ਜੂਨ, no

@@ -193,6 +193,8 @@ const common::FigureWords FIGURES = {
     COORDINATE_MARKS,
     SIDES,
     "بائی",
+    "گھنٹہ",
+    "گھنٹے",
 };
 
 // A day and a month number after a weekday or a date word ("ہفتہ، 14/6"): چودہ جون, no
