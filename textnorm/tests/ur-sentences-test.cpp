@@ -181,6 +181,7 @@ TEST(UrSentences, AmountsClosedBySlashDash) {
 TEST(UrSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"Rs. 4,500 x 3", "چار ہزار پانچ سو روپے ضرب تین"},
+        {"40 گھنٹے × Rs. 250", "چالیس گھنٹے ضرب دو سو پچاس روپے"},
         {"کل 2 x 28.50 روپے۔", "کل دو ضرب اٹھائیس روپے پچاس پیسے۔"},
         {"3 x Rs. 150", "تین ضرب ایک سو پچاس روپے"},
         {"$5", "پانچ ڈالر"},

@@ -9468,4 +9468,35 @@ std::optional<FigureReading> race_time_with_decimal(std::u32string_view chars, s
     return reading;
 }
 
+std::optional<std::u32string> times_after_counted_word(std::u32string_view chars, std::u32string_view times,
+                                                       char32_t zero) {
+    const auto digit = [&](size_t at) { return at < chars.size() && digit_value(chars[at], zero) >= 0; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] != U'×' || pos < 4 || chars[pos - 1] != ' ' || char_at(chars, pos + 1) != ' ') {
+            continue;
+        }
+        size_t word = pos - 1;
+        while (word > 0 && pos - word <= 13 && word_letter(chars[word - 1])) {
+            --word;
+        }
+        size_t after = pos + 2;
+        for (const std::u32string_view sign : {U"₹", U"$", U"€", U"£", U"৳", U"Rs.", U"Rs"}) {
+            if (starts_with(chars, after, sign)) {
+                after += sign.size();
+                after += char_at(chars, after) == ' ';
+                break;
+            }
+        }
+        if (word == pos - 1 || pos - word > 13 || word < 2 || chars[word - 1] != ' ' || !digit(word - 2) ||
+            !digit(after)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, times);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

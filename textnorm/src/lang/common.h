@@ -3515,4 +3515,12 @@ std::optional<std::u32string> shutter_fractions_as(
 // `words.point`, each digit of the decimal and `words.seconds` ("{} मिनट {} दशमलव {} सेकंड").
 std::optional<FigureReading> race_time_with_decimal(std::u32string_view chars, size_t start, const FigureWords & words);
 
+// The text with `times` for each "×" between blanks after a number and a word, a unit or a
+// counted noun, and before a number or a currency sign and a number ("40 घंटे × ₹250", "3 kg ×
+// 2"): the word of one to twelve letters (a virama among them) after a digit and a blank, the
+// number after the sign perhaps after one of "₹", "$", "€", "£", "৳", "Rs." or "Rs" and perhaps
+// a blank; the digits ASCII or of the script whose zero is `zero`. Nothing when it holds none.
+std::optional<std::u32string> times_after_counted_word(std::u32string_view chars, std::u32string_view times,
+                                                       char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common
