@@ -449,6 +449,7 @@ TEST(HiSentences, RupeeAbbreviationsAndCompoundQuantities) {
 TEST(HiSentences, Measures) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 km", "पाँच किलोमीटर"},
+        {"मंगल की दूरी 1.52 AU है", "मंगल की दूरी एक दशमलव पाँच दो खगोलीय इकाई है"},
         {"5kg", "पाँच किलोग्राम"},
         {"15%", "पंद्रह प्रतिशत"},
         // A temperature below zero is said with माइनस, a bare number with ऋणात्मक.

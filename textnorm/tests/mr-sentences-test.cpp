@@ -402,6 +402,8 @@ TEST(MrSentences, MoneyReadsTwoScaleWordsTogether) {
 TEST(MrSentences, Measures) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 km", "पाच किलोमीटर"},
+        {"अंतर 1.52 AU", "अंतर एक दशांश पाच दोन खगोलीय एकक"},
+        {"AU 5", "AU पाच"},
         {"५ किमी", "पाच किलोमीटर"},
         {"5 kg", "पाच किलोग्रॅम"},
         {"-5 °C", "उणे पाच अंश सेल्सिअस"},
