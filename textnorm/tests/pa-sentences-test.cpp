@@ -127,7 +127,7 @@ TEST(PaSentences, MoneyMeasuresAndTelephones) {
         {"(011) 2345678", "ਸਿਫ਼ਰ ਇੱਕ ਇੱਕ ਦੋ ਤਿੰਨ ਚਾਰ ਪੰਜ ਛੇ ਸੱਤ ਅੱਠ"},
         // A zero-led dialling code is no end of a range, and a minus after a sign no sign.
         {"ਫ਼ੋਨ 0172-2740000", "ਫ਼ੋਨ ਸਿਫ਼ਰ ਇੱਕ ਸੱਤ ਦੋ ਦੋ ਸੱਤ ਚਾਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ"},
-        {"10%-20%", "ਦਸ ਪ੍ਰਤੀਸ਼ਤ - ਵੀਹ ਪ੍ਰਤੀਸ਼ਤ"},
+        {"10%-20%", "ਦਸ ਤੋਂ ਵੀਹ ਪ੍ਰਤੀਸ਼ਤ"},
         // A mobile number in two groups of five keeps its ten digits; round numbers stay a range.
         {"ਫ਼ੋਨ: 98765-43210 ਤੇ ਸੰਪਰਕ ਕਰੋ।", "ਫ਼ੋਨ: ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ ਤੇ ਸੰਪਰਕ ਕਰੋ।"},
         {"98765 43210", "ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ"},

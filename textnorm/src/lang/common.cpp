@@ -9499,4 +9499,29 @@ std::optional<std::u32string> times_after_counted_word(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero) {
+    const auto digit = [&](size_t at) { return at < chars.size() && digit_value(chars[at], zero) >= 0; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 2 < chars.size(); ++pos) {
+        if (chars[pos] != '%' || !digit(pos - 1) || (chars[pos + 1] != '-' && chars[pos + 1] != U'–')) {
+            continue;
+        }
+        size_t at = pos + 2;
+        while (digit(at)) {
+            ++at;
+        }
+        if (at > pos + 2 && char_at(chars, at) == '.' && digit(at + 1)) {
+            for (++at; digit(at);) {
+                ++at;
+            }
+        }
+        if (at > pos + 2 && char_at(chars, at) == '%') {
+            insert_at(out, chars, copied, pos, U"");
+            copied = pos + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

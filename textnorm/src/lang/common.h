@@ -3523,4 +3523,11 @@ std::optional<FigureReading> race_time_with_decimal(std::u32string_view chars, s
 std::optional<std::u32string> times_after_counted_word(std::u32string_view chars, std::u32string_view times,
                                                        char32_t zero);
 
+// The text with the first percent sign dropped from each range of two percentages parted by a
+// hyphen or an en dash and no blank ("5%-20%" as "5-20%", "2.5%–3.5%" as "2.5–3.5%"), as a range
+// before one sign reads: a digit before the first sign, then after the dash digits, perhaps a
+// point and more digits, and the second sign; the digits ASCII or of the script whose zero is
+// `zero`. Nothing when it holds none.
+std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1114,6 +1114,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::times_before_amount(c, {U"रु.", U"रू."}, {U"रुपये", U"रुपया"}, U"गुणिले");
             },
             [](std::u32string_view c) { return common::times_after_counted_word(c, U"गुणिले", U'\u0966'); },
+            [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0966'); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"अधिक", U"बरोबर", U"वजा", U'\u0966');
             },
