@@ -449,6 +449,7 @@ TEST(HiSentences, RupeeAbbreviationsAndCompoundQuantities) {
 TEST(HiSentences, Measures) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 km", "पाँच किलोमीटर"},
+        {"6.5-इंच स्क्रीन, 2.5-लीटर इंजन", "छह दशमलव पाँच इंच स्क्रीन, दो दशमलव पाँच लीटर इंजन"},
         {"मंगल की दूरी 1.52 AU है", "मंगल की दूरी एक दशमलव पाँच दो खगोलीय इकाई है"},
         {"5kg", "पाँच किलोग्राम"},
         {"15%", "पंद्रह प्रतिशत"},

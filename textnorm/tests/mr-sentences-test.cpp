@@ -402,6 +402,7 @@ TEST(MrSentences, MoneyReadsTwoScaleWordsTogether) {
 TEST(MrSentences, Measures) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 km", "पाच किलोमीटर"},
+        {"6.5-इंची स्क्रीन", "सहा दशांश पाच इंची स्क्रीन"},
         {"अंतर 1.52 AU", "अंतर एक दशांश पाच दोन खगोलीय एकक"},
         {"AU 5", "AU पाच"},
         {"५ किमी", "पाच किलोमीटर"},

@@ -9524,4 +9524,34 @@ std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, 
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> decimal_hyphen_word_apart(std::u32string_view chars, char32_t zero) {
+    const auto digit = [&](size_t at) { return digit_value(chars[at], zero) >= 0; };
+    const auto digits_before = [&](size_t end) {
+        size_t start = end;
+        while (start > 0 && digit(start - 1)) {
+            --start;
+        }
+        return start;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 3; pos + 1 < chars.size(); ++pos) {
+        if (chars[pos] != '-' || chars[pos + 1] < 0x80 || !word_letter(chars[pos + 1])) {
+            continue;
+        }
+        const size_t point = digits_before(pos);
+        if (point == pos || point < 2 || chars[point - 1] != '.') {
+            continue;
+        }
+        const size_t start = digits_before(point - 1);
+        if (start == point - 1 ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".-", chars[start - 1])))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U" ");
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

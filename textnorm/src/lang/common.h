@@ -3530,4 +3530,9 @@ std::optional<std::u32string> times_after_counted_word(std::u32string_view chars
 // `zero`. Nothing when it holds none.
 std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero);
 
+// The text with a blank for the hyphen between a decimal and a word of letters that are not
+// ASCII ("6.5-इंच" as "6.5 इंच", "2.5-ਲੀਟਰ"): digits, a point and digits, ASCII or of the script
+// whose zero is `zero`, after no letter, digit, point or hyphen. Nothing when it holds none.
+std::optional<std::u32string> decimal_hyphen_word_apart(std::u32string_view chars, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

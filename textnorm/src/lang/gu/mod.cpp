@@ -1109,6 +1109,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::times_after_counted_word(c, U"ગુણ્યા", U'\u0AE6'); },
             [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0AE6'); },
+            [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0AE6'); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"વત્તા", U"બરાબર", U"બાદ", U'\u0AE6');
             },

@@ -1202,6 +1202,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             [](std::u32string_view c) { return common::times_after_counted_word(c, U"गुणा", U'\u0966'); },
             [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0966'); },
+            [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0966'); },
             [](std::u32string_view c) { return common::signs_beside_fractions(c, U"धन", U"बराबर", U"घटा", U'\u0966'); },
             [](std::u32string_view c) {
                 return common::pace_unit_as_per_km(c, {U" मिनट/किमी", U" मिनट/किलोमीटर", U" min/km", U"/किमी"},

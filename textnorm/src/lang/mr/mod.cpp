@@ -1115,6 +1115,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::times_after_counted_word(c, U"गुणिले", U'\u0966'); },
             [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0966'); },
+            [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0966'); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"अधिक", U"बरोबर", U"वजा", U'\u0966');
             },

@@ -1101,6 +1101,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::times_after_counted_word(c, U"ਗੁਣਾ", U'\u0A66'); },
             [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0A66'); },
+            [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0A66'); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"ਜੋੜ", U"ਬਰਾਬਰ", U"ਘਟਾਓ", U'\u0A66');
             },

@@ -732,6 +732,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::times_after_counted_word(c, U"ضرب", U'\u06F0'); },
          [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u06F0'); },
+         [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u06F0'); },
          [](std::u32string_view c) { return common::to_between_dates(c, U"سے", U'\u06F0'); },
          [](std::u32string_view c) {
              return common::until_after_clock_range(c, U"", U"تک", {U"بجے", U"کے درمیان"}, U'\u06F0');
