@@ -9554,4 +9554,20 @@ std::optional<std::u32string> decimal_hyphen_word_apart(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> minus_before_currency_sign(std::u32string_view chars, char32_t zero) {
+    const auto minus = [](char32_t c) { return c == '-' || c == U'−'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 2 < chars.size(); ++pos) {
+        if (!text::among(U"₹৳$€£", chars[pos]) || !minus(chars[pos + 1]) || digit_value(chars[pos + 2], zero) < 0 ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || minus(chars[pos - 1])))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, std::u32string_view(&chars[pos + 1], 1));
+        out->push_back(chars[pos]);
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3535,4 +3535,10 @@ std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, 
 // whose zero is `zero`, after no letter, digit, point or hyphen. Nothing when it holds none.
 std::optional<std::u32string> decimal_hyphen_word_apart(std::u32string_view chars, char32_t zero);
 
+// The text with the minus of each amount written after its currency's sign put before the sign
+// ("₹-2,500" as "-₹2,500", as a negative amount reads): one of "₹", "৳", "$", "€" or "£" after no
+// letter, digit or minus, then "-" or "−" and a digit, ASCII or of the script whose zero is
+// `zero`. Nothing when it holds none.
+std::optional<std::u32string> minus_before_currency_sign(std::u32string_view chars, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

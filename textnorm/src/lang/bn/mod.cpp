@@ -1440,6 +1440,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::times_after_amount(c, {U"Tk."}); },
             [](std::u32string_view c) { return common::times_before_amount(c, {U"Tk."}, {U"টাকা"}, U"গুণ"); },
             [](std::u32string_view c) { return common::times_after_counted_word(c, U"গুণ", U'\u09E6'); },
+            [](std::u32string_view c) { return common::minus_before_currency_sign(c, U'\u09E6'); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"যোগ", U"সমান", U"বিয়োগ", U'\u09E6');
             },

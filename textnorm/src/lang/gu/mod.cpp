@@ -1108,6 +1108,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
                 return common::times_before_amount(c, {U"રૂ."}, {U"રૂપિયા", U"રૂપિયો"}, U"ગુણ્યા");
             },
             [](std::u32string_view c) { return common::times_after_counted_word(c, U"ગુણ્યા", U'\u0AE6'); },
+            [](std::u32string_view c) { return common::minus_before_currency_sign(c, U'\u0AE6'); },
             [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0AE6'); },
             [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0AE6'); },
             [](std::u32string_view c) {

@@ -1201,6 +1201,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
                 return common::times_before_amount(c, {U"रु.", U"रू."}, {U"रुपये", U"रुपए", U"रुपया"}, U"गुणा");
             },
             [](std::u32string_view c) { return common::times_after_counted_word(c, U"गुणा", U'\u0966'); },
+            [](std::u32string_view c) { return common::minus_before_currency_sign(c, U'\u0966'); },
             [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0966'); },
             [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0966'); },
             [](std::u32string_view c) { return common::signs_beside_fractions(c, U"धन", U"बराबर", U"घटा", U'\u0966'); },

@@ -1114,6 +1114,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
                 return common::times_before_amount(c, {U"रु.", U"रू."}, {U"रुपये", U"रुपया"}, U"गुणिले");
             },
             [](std::u32string_view c) { return common::times_after_counted_word(c, U"गुणिले", U'\u0966'); },
+            [](std::u32string_view c) { return common::minus_before_currency_sign(c, U'\u0966'); },
             [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0966'); },
             [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0966'); },
             [](std::u32string_view c) {

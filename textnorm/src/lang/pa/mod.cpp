@@ -1100,6 +1100,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
                 return common::times_before_amount(c, {U"ਰੁ."}, {U"ਰੁਪਏ", U"ਰੁਪਇਆ"}, U"ਗੁਣਾ");
             },
             [](std::u32string_view c) { return common::times_after_counted_word(c, U"ਗੁਣਾ", U'\u0A66'); },
+            [](std::u32string_view c) { return common::minus_before_currency_sign(c, U'\u0A66'); },
             [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0A66'); },
             [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0A66'); },
             [](std::u32string_view c) {
