@@ -3033,7 +3033,7 @@ std::optional<FigureReading> coordinate(std::u32string_view chars, size_t start,
 std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t start, const FigureWords & words) {
     // No two of the shapes start alike but a tyre size and a cricket score, which lacks the rim.
     for (const auto read : {tyre_size, cricket_score, inches, fiscal_year, rupee_scale, period_year, lettered_section,
-                            race_time, coordinate, screw_size}) {
+                            race_time_with_decimal, race_time, coordinate, screw_size}) {
         if (std::optional<FigureReading> reading = read(chars, start, words)) {
             return reading;
         }
@@ -9799,6 +9799,156 @@ std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, ch
         out->append(chars.substr(copied));
     }
     return out;
+}
+
+std::optional<FigureReading> race_time_with_decimal(std::u32string_view chars, size_t start,
+                                                    const FigureWords & words) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
+    const auto two_digits = [&](size_t i) {
+        return digit(i) < 0 || digit(i + 1) < 0 ? -1 : digit(i) * 10 + digit(i + 1);
+    };
+    if (digit(start) < 0 ||
+        (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.'))) {
+        return std::nullopt;
+    }
+    size_t at = start + (digit(start + 1) >= 0 ? 2 : 1);
+    std::vector<uint64_t> parts = {static_cast<uint64_t>(at - start == 2 ? two_digits(start) : digit(start))};
+    while (parts.size() < 3 && char_at(chars, at) == ':' && two_digits(at + 1) >= 0 && two_digits(at + 1) < 60 &&
+           digit(at + 3) < 0) {
+        parts.push_back(static_cast<uint64_t>(two_digits(at + 1)));
+        at += 3;
+    }
+    size_t end = at + 1;
+    while (end - at <= 3 && digit(end) >= 0) {
+        ++end;
+    }
+    const bool hours = parts.size() == 3;
+    if (parts.size() < 2 || char_at(chars, at) != '.' || end == at + 1 || digit(end) >= 0 ||
+        (hours ? words.hours.empty() : parts[0] > 59) ||
+        (end < chars.size() &&
+         (is_alphanumeric(chars[end]) || chars[end] == ':' || (chars[end] == '.' && digit(end + 1) >= 0)))) {
+        return std::nullopt;
+    }
+    FigureReading reading{{}, {}, {}, 0, end};
+    const auto part = [&](uint64_t n, std::string_view word) {
+        reading.words += "{} " + std::string(word) + " ";
+        reading.numbers.push_back(n);
+    };
+    if (hours && parts[0] > 0) {
+        part(parts[0], parts[0] == 1 ? words.hour : words.hours);
+    }
+    if (parts[parts.size() - 2] > 0) {
+        part(parts[parts.size() - 2], words.minutes);
+    }
+    part(parts.back(), words.point);
+    for (size_t i = at + 1; i < end; ++i) {
+        reading.words += "{} ";
+        reading.numbers.push_back(static_cast<uint64_t>(digit(i)));
+    }
+    reading.words += words.seconds;
+    return reading;
+}
+
+std::optional<std::u32string> times_after_counted_word(std::u32string_view chars, std::u32string_view times,
+                                                       char32_t zero) {
+    const auto digit = [&](size_t at) { return at < chars.size() && digit_value(chars[at], zero) >= 0; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] != U'×' || pos < 4 || chars[pos - 1] != ' ' || char_at(chars, pos + 1) != ' ') {
+            continue;
+        }
+        size_t word = pos - 1;
+        while (word > 0 && pos - word <= 13 && word_letter(chars[word - 1])) {
+            --word;
+        }
+        size_t after = pos + 2;
+        for (const std::u32string_view sign : {U"₹", U"$", U"€", U"£", U"৳", U"Rs.", U"Rs"}) {
+            if (starts_with(chars, after, sign)) {
+                after += sign.size();
+                after += char_at(chars, after) == ' ';
+                break;
+            }
+        }
+        if (word == pos - 1 || pos - word > 13 || word < 2 || chars[word - 1] != ' ' || !digit(word - 2) ||
+            !digit(after)) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, times);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero) {
+    const auto digit = [&](size_t at) { return at < chars.size() && digit_value(chars[at], zero) >= 0; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 2 < chars.size(); ++pos) {
+        if (chars[pos] != '%' || !digit(pos - 1) || (chars[pos + 1] != '-' && chars[pos + 1] != U'–')) {
+            continue;
+        }
+        size_t at = pos + 2;
+        while (digit(at)) {
+            ++at;
+        }
+        if (at > pos + 2 && char_at(chars, at) == '.' && digit(at + 1)) {
+            for (++at; digit(at);) {
+                ++at;
+            }
+        }
+        if (at > pos + 2 && char_at(chars, at) == '%') {
+            insert_at(out, chars, copied, pos, U"");
+            copied = pos + 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> decimal_hyphen_word_apart(std::u32string_view chars, char32_t zero) {
+    const auto digit = [&](size_t at) { return digit_value(chars[at], zero) >= 0; };
+    const auto digits_before = [&](size_t end) {
+        size_t start = end;
+        while (start > 0 && digit(start - 1)) {
+            --start;
+        }
+        return start;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 3; pos + 1 < chars.size(); ++pos) {
+        if (chars[pos] != '-' || chars[pos + 1] < 0x80 || !word_letter(chars[pos + 1])) {
+            continue;
+        }
+        const size_t point = digits_before(pos);
+        if (point == pos || point < 2 || chars[point - 1] != '.') {
+            continue;
+        }
+        const size_t start = digits_before(point - 1);
+        if (start == point - 1 ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".-", chars[start - 1])))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, U" ");
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> minus_before_currency_sign(std::u32string_view chars, char32_t zero) {
+    const auto minus = [](char32_t c) { return c == '-' || c == U'−'; };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 2 < chars.size(); ++pos) {
+        if (!text::among(U"₹৳$€£", chars[pos]) || !minus(chars[pos + 1]) || digit_value(chars[pos + 2], zero) < 0 ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || minus(chars[pos - 1])))) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, std::u32string_view(&chars[pos + 1], 1));
+        out->push_back(chars[pos]);
+        copied = pos + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
 }
 
 }  // namespace talvex_textnorm::lang::common

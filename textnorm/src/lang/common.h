@@ -1421,6 +1421,10 @@ struct FigureWords {
     std::array<std::string_view, 4> sides;
     // The word between a metric screw's diameter and its length ("M6x40"); none reads no size.
     std::string_view by = {};
+    // The words after a race's hours, of one and of more, when its seconds take a decimal
+    // ("1:02:03.4"); none reads no hours.
+    std::string_view hour = {};
+    std::string_view hours = {};
 };
 // The reading at `start` of one of those shapes: its words, in which "{}" stands for the words
 // of each of `numbers` in turn, the Latin capitals (none, one, or "ZR" of a tyre) whose names
@@ -3600,5 +3604,40 @@ std::optional<DottedNumbers> build_version(std::u32string_view chars, size_t pos
 // colon or point before it, no letter, digit or colon after it; leading zeros dropped. Nothing
 // when it holds none.
 std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, char32_t mark);
+
+// A race's time whose seconds take a decimal ("29:58.3", "1:02:03.4"), which no clock shows, at
+// `start`: one or two digits, a colon and two digits below 60, perhaps a colon and two more below
+// 60, a point and one to three digits, ASCII or of the script whose zero is `words.zero`; no
+// letter, digit, colon or point before, and no letter, digit or colon, nor a point and a digit, after.
+// Minutes alone stay below 60; hours read only where `words.hours` is given. Its words: the
+// parts above zero with `words.hour` or `words.hours`, `words.minutes`, then the seconds,
+// `words.point`, each digit of the decimal and `words.seconds` ("{} मिनट {} दशमलव {} सेकंड").
+std::optional<FigureReading> race_time_with_decimal(std::u32string_view chars, size_t start, const FigureWords & words);
+
+// The text with `times` for each "×" between blanks after a number and a word, a unit or a
+// counted noun, and before a number or a currency sign and a number ("40 घंटे × ₹250", "3 kg ×
+// 2"): the word of one to twelve letters (a virama among them) after a digit and a blank, the
+// number after the sign perhaps after one of "₹", "$", "€", "£", "৳", "Rs." or "Rs" and perhaps
+// a blank; the digits ASCII or of the script whose zero is `zero`. Nothing when it holds none.
+std::optional<std::u32string> times_after_counted_word(std::u32string_view chars, std::u32string_view times,
+                                                       char32_t zero);
+
+// The text with the first percent sign dropped from each range of two percentages parted by a
+// hyphen or an en dash and no blank ("5%-20%" as "5-20%", "2.5%–3.5%" as "2.5–3.5%"), as a range
+// before one sign reads: a digit before the first sign, then after the dash digits, perhaps a
+// point and more digits, and the second sign; the digits ASCII or of the script whose zero is
+// `zero`. Nothing when it holds none.
+std::optional<std::u32string> percent_range_one_sign(std::u32string_view chars, char32_t zero);
+
+// The text with a blank for the hyphen between a decimal and a word of letters that are not
+// ASCII ("6.5-इंच" as "6.5 इंच", "2.5-ਲੀਟਰ"): digits, a point and digits, ASCII or of the script
+// whose zero is `zero`, after no letter, digit, point or hyphen. Nothing when it holds none.
+std::optional<std::u32string> decimal_hyphen_word_apart(std::u32string_view chars, char32_t zero);
+
+// The text with the minus of each amount written after its currency's sign put before the sign
+// ("₹-2,500" as "-₹2,500", as a negative amount reads): one of "₹", "৳", "$", "€" or "£" after no
+// letter, digit or minus, then "-" or "−" and a digit, ASCII or of the script whose zero is
+// `zero`. Nothing when it holds none.
+std::optional<std::u32string> minus_before_currency_sign(std::u32string_view chars, char32_t zero);
 
 }  // namespace talvex_textnorm::lang::common

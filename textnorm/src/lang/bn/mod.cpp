@@ -563,7 +563,7 @@ const common::FigureWords FIGURES = {
     "এফ ওয়াই",      "লাখ",      "কোটি",        "রুপি",
     SECTION_WORDS,  "মিনিট",    "সেকেন্ড",      "প্রতি কিলোমিটার",
     YEAR_WORD,      DATE_WORDS, U",",          COORDINATE_MARKS,
-    SIDES,          "বাই",
+    SIDES,          "বাই",      "ঘণ্টা",        "ঘণ্টা",
 };
 
 // Whether `before` ends in one of `words`, no letter or digit before it.
@@ -1439,6 +1439,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::times_after_amount(c, {U"Tk."}); },
             [](std::u32string_view c) { return common::times_before_amount(c, {U"Tk."}, {U"টাকা"}, U"গুণ"); },
+            [](std::u32string_view c) { return common::times_after_counted_word(c, U"গুণ", U'\u09E6'); },
+            [](std::u32string_view c) { return common::minus_before_currency_sign(c, U'\u09E6'); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"যোগ", U"সমান", U"বিয়োগ", U'\u09E6');
             },

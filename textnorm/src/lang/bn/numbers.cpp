@@ -5,6 +5,7 @@
 #include "../common.h"
 #include "lazy.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -16,20 +17,23 @@ const std::array<std::string_view, 10> DIGIT_WORDS = {
 
 namespace {
 
-// The longest digit string read as one number.
+// The longest digit string taken, the longest read as one number, and the longest read so
+// when grouped with commas.
 constexpr size_t MAX_DIGITS = 14;
+constexpr size_t MAX_PLAIN_DIGITS = 13;
+constexpr size_t MAX_GROUPED_DIGITS = 19;
 
 struct Scale {
     size_t           count;  // digits under the scale word
     std::string_view word;
 };
 
-// By the number of digits, 3 to 13.
+// By the number of digits, 3 to 19.
 Scale scale_of(size_t n) {
     if (n == 3) {
         return {2, "শো"};
     }
-    static constexpr std::string_view WORDS[] = {"হাজার", "লাখ", "কোটি", "আরব", "খরব"};
+    static constexpr std::string_view WORDS[] = {"হাজার", "লাখ", "কোটি", "আরব", "খরব", "নীল", "পদ্ম", "শঙ্খ"};
     const size_t step = (n - 4) / 2;
     return {3 + 2 * step, WORDS[step]};
 }
@@ -53,7 +57,7 @@ void load_pairs(std::array<std::string, 100> & row, const char * name, char32_t 
 
 // The one reading of n digits, its text built only when `build` is set.
 std::optional<Reading> read(const char32_t * d, size_t n, bool build) {
-    if (n == 0 || n > 13) {
+    if (n == 0 || n > MAX_GROUPED_DIGITS) {
         return std::nullopt;
     }
     if (n <= 2) {
@@ -186,6 +190,26 @@ void enumerate(const char32_t * digits, size_t n, const Sink & sink) {
     }
 }
 
+namespace {
+
+// The reading of a digit string as one number of at most `limit` digits; one led by a zero is
+// read digit by digit.
+void for_each_digits_graph(std::string_view text, size_t limit, const Sink & sink) {
+    const std::optional<std::u32string> digits = digit_chars(text, std::max(limit, MAX_DIGITS));
+    if (!digits) {
+        return;
+    }
+    if (digits->size() >= 2 && is_zero((*digits)[0])) {
+        sink(Reading{digitwise(text).value_or(std::string()), 500000});
+        return;
+    }
+    if (digits->size() <= limit) {
+        enumerate(digits->data(), digits->size(), sink);
+    }
+}
+
+}  // namespace
+
 void for_each_graph(std::string_view text, const Sink & sink) {
     if (text.empty()) {
         return;
@@ -196,7 +220,7 @@ void for_each_graph(std::string_view text, const Sink & sink) {
         for (;;) {
             const size_t comma = text.find(',', at);
             parts.push_back(text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
-            if (comma == std::string_view::npos || parts.size() > MAX_DIGITS) {
+            if (comma == std::string_view::npos || parts.size() > MAX_GROUPED_DIGITS) {
                 break;
             }
             at = comma + 1;
@@ -204,7 +228,7 @@ void for_each_graph(std::string_view text, const Sink & sink) {
         std::string joined;
         std::vector<size_t> sizes;
         for (const std::string_view part : parts) {
-            const std::optional<std::u32string> digits = digit_chars(part, MAX_DIGITS);
+            const std::optional<std::u32string> digits = digit_chars(part, MAX_GROUPED_DIGITS);
             if (part.empty() || !digits) {
                 return;
             }
@@ -212,19 +236,11 @@ void for_each_graph(std::string_view text, const Sink & sink) {
             joined += part;
         }
         if (grouping_accepted(sizes)) {
-            for_each_graph(joined, sink);
+            for_each_digits_graph(joined, MAX_GROUPED_DIGITS, sink);
         }
         return;
     }
-    const std::optional<std::u32string> digits = digit_chars(text, MAX_DIGITS);
-    if (!digits) {
-        return;
-    }
-    if (digits->size() >= 2 && is_zero((*digits)[0])) {
-        sink(Reading{digitwise(text).value_or(std::string()), 500000});
-        return;
-    }
-    enumerate(digits->data(), digits->size(), sink);
+    for_each_digits_graph(text, MAX_PLAIN_DIGITS, sink);
 }
 
 std::vector<Reading> graph(std::string_view text) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // Bengali number words: whole numbers with the Indian scale words (শো, হাজার, লাখ, কোটি,
-// আরব, খরব), digit-by-digit readings and short codes. Every reading carries a weight;
-// its text is left empty while lazy::BUILD is off.
+// আরব, খরব, and নীল, পদ্ম, শঙ্খ for numbers grouped with commas), digit-by-digit readings and short codes. Every reading
+// carries a weight; its text is left empty while lazy::BUILD is off.
 
 #include <array>
 #include <cstdint>

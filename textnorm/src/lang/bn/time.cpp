@@ -108,12 +108,30 @@ std::string zone_field(std::string_view spoken) {
     return text;
 }
 
+// The seconds' words before an ending, as the minutes' words take it: সেকেন্ডে for মিনিটে.
+std::string seconds_ending(std::string_view after_minutes) {
+    constexpr std::string_view MINUTE = "মিনিট";
+    std::string ending(after_minutes);
+    const size_t at = ending.find(MINUTE);
+    return at == std::string::npos ? ending : ending.replace(at, MINUTE.size(), "সেকেন্ড");
+}
+
 void with_ending(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (const Ending & e : ENDINGS) {
         if (!common::ends_with(text, e.written)) {
             continue;
         }
-        const std::string_view written = trim_blanks_right(text.substr(0, text.size() - e.written.size()));
+        std::string_view written = trim_blanks_right(text.substr(0, text.size() - e.written.size()));
+        // Seconds after the minutes take the ending (১০:৩০:১৫-এ); zero seconds are left unsaid.
+        std::optional<std::string_view> second;
+        if (const size_t last = written.rfind(':'); last != std::string_view::npos && written.find(':') != last) {
+            const std::string_view seconds = written.substr(last + 1);
+            second = is_zero_pair(seconds) ? std::nullopt : find(tables().seconds, seconds);
+            if (e.minute_word || (!second && !is_zero_pair(seconds))) {
+                continue;
+            }
+            written = written.substr(0, last);
+        }
         std::optional<HourMinute> clock;
         if (const size_t dot = e.point ? written.find('.') : std::string_view::npos;
             dot != std::string_view::npos && written.find(':') == std::string_view::npos) {
@@ -126,7 +144,13 @@ void with_ending(std::string_view text, size_t end, std::vector<lattice::Candida
         }
         out.push_back({lazy::tag([&] {
                            std::string spoken(clock->hour);
-                           if (clock->minute) {
+                           if (second) {
+                               spoken += "টা";
+                               if (clock->minute) {
+                                   spoken += " " + std::string(*clock->minute) + " মিনিট";
+                               }
+                               spoken += " " + std::string(*second) + seconds_ending(e.after_minutes);
+                           } else if (clock->minute) {
                                spoken += "টা " + std::string(*clock->minute) + std::string(e.after_minutes);
                            } else {
                                spoken += e.after_hour;

@@ -178,7 +178,7 @@ constexpr std::array<std::string_view, 4> SIDES = {"ઉત્તર", "દક્
 const common::FigureWords FIGURES = {
     0x0AE6,   U"\u0964",  CRICKET_WORDS, "{} વિકેટે {}",     "{} વિકેટે {}",  "ફૂટ",    "ઇંચ",   "દશાંશ",
     "એફ વાય", "લાખ",      "કરોડ",        "રૂપિયા",          SECTION_WORDS, "મિનિટ", "સેકન્ડ", "પ્રતિ કિલોમીટર",
-    {},       DATE_WORDS, U",",          COORDINATE_MARKS, SIDES,         "બાય",
+    {},       DATE_WORDS, U",",          COORDINATE_MARKS, SIDES,         "બાય",   "કલાક", "કલાક",
 };
 
 // A day and a month number after a weekday or a date word ("શનિવાર, 14/6"): ચૌદ જૂન, no
@@ -1107,6 +1107,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::times_before_amount(c, {U"રૂ."}, {U"રૂપિયા", U"રૂપિયો"}, U"ગુણ્યા");
             },
+            [](std::u32string_view c) { return common::times_after_counted_word(c, U"ગુણ્યા", U'\u0AE6'); },
+            [](std::u32string_view c) { return common::minus_before_currency_sign(c, U'\u0AE6'); },
+            [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0AE6'); },
+            [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0AE6'); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"વત્તા", U"બરાબર", U"બાદ", U'\u0AE6');
             },

@@ -29,14 +29,10 @@ struct Scale {
 };
 
 Scale scale_of(size_t n) {
-    static const std::array<Scale, 14> SCALES = {{
-        {0, ""}, {0, ""}, {0, ""},
-        {2, "સો"},
-        {3, "હજાર"}, {3, "હજાર"},
-        {5, "લાખ"}, {5, "લાખ"},
-        {7, "કરોડ"}, {7, "કરોડ"},
-        {9, "અબજ"}, {9, "અબજ"},
-        {11, "ખરબ"}, {11, "ખરબ"},
+    static const std::array<Scale, MAX_GROUPED_DIGITS + 1> SCALES = {{
+        {0, ""},       {0, ""},       {0, ""},        {2, "સો"},      {3, "હજાર"}, {3, "હજાર"}, {5, "લાખ"},
+        {5, "લાખ"},    {7, "કરોડ"},   {7, "કરોડ"},    {9, "અબજ"},     {9, "અબજ"},  {11, "ખરબ"}, {11, "ખરબ"},
+        {13, "નિખર્વ"}, {13, "નિખર્વ"}, {15, "મહાપદ્મ"}, {15, "મહાપદ્મ"}, {17, "શંકુ"},  {17, "શંકુ"},
     }};
     return SCALES[n];
 }
@@ -99,7 +95,7 @@ std::optional<Reading> small(std::u32string_view d) {
 
 void enumerate(std::u32string_view d, const std::function<void(Reading &&)> & sink) {
     const size_t n = d.size();
-    if (n == 0 || n > MAX_DIGITS) {
+    if (n == 0 || n > MAX_GROUPED_DIGITS) {
         return;
     }
     if (n <= 2) {
@@ -144,9 +140,11 @@ void enumerate(std::u32string_view d, const std::function<void(Reading &&)> & si
     }
 }
 
-std::vector<Reading> graph(std::u32string_view digits) {
+namespace {
+
+std::vector<Reading> readings(std::u32string_view digits, size_t limit) {
     std::vector<Reading> out;
-    if (digits.empty() || digits.size() > MAX_DIGITS) {
+    if (digits.empty() || digits.size() > limit) {
         return out;
     }
     for (const char32_t c : digits) {
@@ -169,6 +167,16 @@ std::vector<Reading> graph(std::u32string_view digits) {
     }
     enumerate(digits, [&out](Reading && r) { out.push_back(std::move(r)); });
     return out;
+}
+
+}  // namespace
+
+std::vector<Reading> graph(std::u32string_view digits) {
+    return readings(digits, MAX_DIGITS);
+}
+
+std::vector<Reading> grouped_graph(std::string_view digits) {
+    return readings(text::decode_utf8(digits), MAX_GROUPED_DIGITS);
 }
 
 std::vector<Reading> graph(std::string_view text) {

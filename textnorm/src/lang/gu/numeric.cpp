@@ -535,7 +535,7 @@ std::vector<numbers::Reading> cardinal(std::string_view text) {
             western = western && lengths[i] == 3;
             indian = indian && (i + 1 == lengths.size() || lengths[i] == 2);
         }
-        return western || indian ? numbers::graph(joined) : std::vector<numbers::Reading>{};
+        return western || indian ? numbers::grouped_graph(joined) : std::vector<numbers::Reading>{};
     }
     if (!all_digits(text)) {
         return {};

@@ -429,7 +429,7 @@ const common::FigureWords FIGURES = {
     0x0966,        U"\u0964",        CRICKET_WORDS, "{} विकेट पर {}", "{} विकेट पर {}", "फुट",
     "इंच",          "दशमलव",          "एफ वाई",      "लाख",           "करोड़",          "रुपए",
     SECTION_WORDS, "मिनट",           "सेकंड",         "प्रति किलोमीटर", YEAR_WORD,       DATE_WORDS,
-    U",",          COORDINATE_MARKS, SIDES,         "बाई",
+    U",",          COORDINATE_MARKS, SIDES,         "बाई",           "घंटा",           "घंटे",
 };
 
 // The end of a clock time of one or two digits, a colon and two digits at `at`, or 0.
@@ -1200,6 +1200,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) {
                 return common::times_before_amount(c, {U"रु.", U"रू."}, {U"रुपये", U"रुपए", U"रुपया"}, U"गुणा");
             },
+            [](std::u32string_view c) { return common::times_after_counted_word(c, U"गुणा", U'\u0966'); },
+            [](std::u32string_view c) { return common::minus_before_currency_sign(c, U'\u0966'); },
+            [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0966'); },
+            [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0966'); },
             [](std::u32string_view c) { return common::signs_beside_fractions(c, U"धन", U"बराबर", U"घटा", U'\u0966'); },
             [](std::u32string_view c) {
                 return common::pace_unit_as_per_km(c, {U" मिनट/किमी", U" मिनट/किलोमीटर", U" min/km", U"/किमी"},

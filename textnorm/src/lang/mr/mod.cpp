@@ -413,7 +413,7 @@ const common::FigureWords FIGURES = {
     0x0966,        U"\u0964",        CRICKET_WORDS, "{} बाद {}",     "{} बाद {}", "फूट",
     "इंच",          "दशांश",           "एफ वाय",      "लाख",           "कोटी",      "रुपये",
     SECTION_WORDS, "मिनिटे",          "सेकंद",         "प्रति किलोमीटर", {},          DATE_WORDS,
-    U",",          COORDINATE_MARKS, SIDES,         "बाय",
+    U",",          COORDINATE_MARKS, SIDES,         "बाय",           "तास",       "तास",
 };
 
 // A clock time before "from" or "until" takes the clock word's form that joins them:
@@ -1113,6 +1113,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::times_before_amount(c, {U"रु.", U"रू."}, {U"रुपये", U"रुपया"}, U"गुणिले");
             },
+            [](std::u32string_view c) { return common::times_after_counted_word(c, U"गुणिले", U'\u0966'); },
+            [](std::u32string_view c) { return common::minus_before_currency_sign(c, U'\u0966'); },
+            [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0966'); },
+            [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0966'); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"अधिक", U"बरोबर", U"वजा", U'\u0966');
             },

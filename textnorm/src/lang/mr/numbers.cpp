@@ -22,8 +22,8 @@ struct Scale {
 
 // By the number of digits of the whole number, from four.
 constexpr Scale SCALES[] = {
-    {"हजार", 3}, {"हजार", 3}, {"लाख", 5}, {"लाख", 5}, {"कोटी", 7},
-    {"कोटी", 7}, {"अब्ज", 9}, {"अब्ज", 9}, {"खर्व", 11}, {"खर्व", 11},
+    {"हजार", 3}, {"हजार", 3}, {"लाख", 5},    {"लाख", 5},    {"कोटी", 7}, {"कोटी", 7}, {"अब्ज", 9}, {"अब्ज", 9},
+    {"खर्व", 11}, {"खर्व", 11}, {"निखर्व", 13}, {"निखर्व", 13}, {"पद्म", 15}, {"पद्म", 15}, {"शंकू", 17}, {"शंकू", 17},
 };
 
 using Words = std::array<std::optional<std::string_view>, 100>;
@@ -122,7 +122,7 @@ bool hundreds(const char32_t * d, std::string & words, int64_t & weight) {
 }
 
 bool whole(const char32_t * d, size_t n, std::string & words, int64_t & weight) {
-    if (n == 0 || n > MAX_DIGITS) {
+    if (n == 0 || n > MAX_GROUPED_DIGITS) {
         return false;
     }
     if (n <= 2) {
@@ -189,11 +189,17 @@ std::optional<std::string_view> pair_word(char32_t c1, char32_t c2) {
     return pairs(c1 >= 0x0966)[static_cast<size_t>(10 * digit_value(c1) + digit_value(c2))];
 }
 
-void enumerate(const char32_t * digits, size_t count, const Sink & sink) {
+void enumerate_grouped(const char32_t * digits, size_t count, const Sink & sink) {
     std::string words;
     int64_t weight = 0;
     if (whole(digits, count, words, weight)) {
         sink(std::move(words), weight);
+    }
+}
+
+void enumerate(const char32_t * digits, size_t count, const Sink & sink) {
+    if (count <= MAX_DIGITS) {
+        enumerate_grouped(digits, count, sink);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Marathi number words: digit strings of up to thirteen ASCII or Devanagari digits in the
-// Indian grouping (hundreds, हजार, लाख, कोटी, अब्ज, खर्व), each reading with a cost
+// Indian grouping (hundreds, हजार, लाख, कोटी, अब्ज, खर्व; निखर्व, पद्म and शंकू for up to
+// nineteen digits grouped with commas), each reading with a cost
 // adjustment; the words are written only while the build flag is set.
 
 #include <cstdint>
@@ -13,8 +14,9 @@
 
 namespace talvex_textnorm::lang::mr::numbers {
 
-// The most digits read as one number.
+// The most digits read as one number, and the most grouped with commas.
 constexpr size_t MAX_DIGITS = 13;
+constexpr size_t MAX_GROUPED_DIGITS = 19;
 
 // A reading's words (empty while the build flag is clear) and its cost adjustment.
 using Sink = std::function<void(std::string words, int64_t weight)>;
@@ -24,6 +26,8 @@ std::optional<std::string_view> digit(char32_t c);
 std::optional<std::string_view> pair_word(char32_t c1, char32_t c2);
 // The reading of `count` digits (1 to 13) as one whole number, at most one call.
 void enumerate(const char32_t * digits, size_t count, const Sink & sink);
+// The same for the digits of a number grouped with commas, the commas taken out (1 to 19).
+void enumerate_grouped(const char32_t * digits, size_t count, const Sink & sink);
 // A reading of a number: its words and its cost adjustment.
 struct Reading {
     std::string words;

@@ -267,8 +267,8 @@ void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & si
                 return;
             }
         }
-        if (comma_grouping(counts) && digits.size() <= numbers::MAX_DIGITS) {
-            numbers::enumerate(digits.data(), digits.size(), sink);
+        if (comma_grouping(counts)) {
+            numbers::enumerate_grouped(digits.data(), digits.size(), sink);
         }
         return;
     }

@@ -26,15 +26,11 @@ struct Scale {
     size_t           tail;
 };
 
-// Indexed by the digit count 3..13.
-constexpr std::array<Scale, 14> SCALES = {{
-    {"", 0}, {"", 0}, {"", 0},
-    {"ਸੌ", 2},
-    {"ਹਜ਼ਾਰ", 3}, {"ਹਜ਼ਾਰ", 3},
-    {"ਲੱਖ", 5}, {"ਲੱਖ", 5},
-    {"ਕਰੋੜ", 7}, {"ਕਰੋੜ", 7},
-    {"ਅਰਬ", 9}, {"ਅਰਬ", 9},
-    {"ਖਰਬ", 11}, {"ਖਰਬ", 11},
+// Indexed by the digit count 3..19.
+constexpr std::array<Scale, MAX_GROUPED_DIGITS + 1> SCALES = {{
+    {"", 0},     {"", 0},     {"", 0},     {"ਸੌ", 2},    {"ਹਜ਼ਾਰ", 3}, {"ਹਜ਼ਾਰ", 3}, {"ਲੱਖ", 5},
+    {"ਲੱਖ", 5},   {"ਕਰੋੜ", 7},  {"ਕਰੋੜ", 7},  {"ਅਰਬ", 9},  {"ਅਰਬ", 9},  {"ਖਰਬ", 11}, {"ਖਰਬ", 11},
+    {"ਨੀਲ", 13}, {"ਨੀਲ", 13}, {"ਪਦਮ", 15}, {"ਪਦਮ", 15}, {"ਸੰਖ", 17},  {"ਸੰਖ", 17},
 }};
 
 const std::array<std::string, 100> & pair_words() {
@@ -98,7 +94,7 @@ std::optional<std::u32string> ungrouped(std::u32string_view chars) {
             return std::nullopt;
         }
     }
-    if (run != 3 || digits.size() > MAX_CARDINAL_DIGITS) {
+    if (run != 3 || digits.size() > MAX_GROUPED_DIGITS) {
         return std::nullopt;
     }
     bool western = groups[0] >= 1 && groups[0] <= 3;
@@ -111,6 +107,60 @@ std::optional<std::u32string> ungrouped(std::u32string_view chars) {
         return std::nullopt;
     }
     return digits;
+}
+
+// The words of a digit string of up to MAX_GROUPED_DIGITS digits, led by no zero, and their weight.
+std::optional<int64_t> scaled_into(std::u32string_view chars, std::string * out) {
+    const size_t n = chars.size();
+    if (n == 0 || n > MAX_GROUPED_DIGITS || !is_digit(chars[0])) {
+        return std::nullopt;
+    }
+    const int d = digit(chars[0]);
+    if (n == 1) {
+        if (out) {
+            out->append(DIGIT_WORDS[static_cast<size_t>(d)]);
+        }
+        return 0;
+    }
+    if (d == 0) {
+        return std::nullopt;
+    }
+    if (n == 2) {
+        const int e = digit(chars[1]);
+        if (e < 0 || ascii(chars[0]) != ascii(chars[1])) {
+            return std::nullopt;
+        }
+        if (out) {
+            out->append(pair_words()[static_cast<size_t>(10 * d + e)]);
+        }
+        return PAIR_BONUS;
+    }
+    const Scale & scale = SCALES[n];
+    const std::optional<int64_t> head = scaled_into(chars.substr(0, n - scale.tail), out);
+    if (!head) {
+        return std::nullopt;
+    }
+    const std::u32string_view tail = chars.substr(n - scale.tail);
+    size_t z = 0;
+    while (z < tail.size() && is_zero_digit(tail[z])) {
+        ++z;
+    }
+    if (out) {
+        out->push_back(' ');
+        out->append(scale.word);
+    }
+    const int64_t g = *head + SWALLOWED_ZERO * static_cast<int64_t>(z);
+    if (z == tail.size()) {
+        return g;
+    }
+    if (out) {
+        out->push_back(' ');
+    }
+    const std::optional<int64_t> rest = scaled_into(tail.substr(z), out);
+    if (!rest) {
+        return std::nullopt;
+    }
+    return g + *rest + (tail.size() - z == 2 ? -PAIR_BONUS : 0);
 }
 
 std::optional<int64_t> number_into(std::string_view text, std::string * out) {
@@ -141,7 +191,7 @@ std::optional<int64_t> number_into(std::string_view text, std::string * out) {
     if (!digits) {
         return std::nullopt;
     }
-    return cardinal_into(*digits, out);
+    return scaled_into(*digits, out);
 }
 
 // The tables built in code from a few fixed words.
@@ -335,56 +385,10 @@ std::string_view small_number_word(int n) {
 }
 
 std::optional<int64_t> cardinal_into(std::u32string_view chars, std::string * out) {
-    const size_t n = chars.size();
-    if (n == 0 || n > MAX_CARDINAL_DIGITS || !is_digit(chars[0])) {
+    if (chars.size() > MAX_CARDINAL_DIGITS) {
         return std::nullopt;
     }
-    const int d = digit(chars[0]);
-    if (n == 1) {
-        if (out) {
-            out->append(DIGIT_WORDS[static_cast<size_t>(d)]);
-        }
-        return 0;
-    }
-    if (d == 0) {
-        return std::nullopt;
-    }
-    if (n == 2) {
-        const int e = digit(chars[1]);
-        if (e < 0 || ascii(chars[0]) != ascii(chars[1])) {
-            return std::nullopt;
-        }
-        if (out) {
-            out->append(pair_words()[static_cast<size_t>(10 * d + e)]);
-        }
-        return PAIR_BONUS;
-    }
-    const Scale & scale = SCALES[n];
-    const std::optional<int64_t> head = cardinal_into(chars.substr(0, n - scale.tail), out);
-    if (!head) {
-        return std::nullopt;
-    }
-    const std::u32string_view tail = chars.substr(n - scale.tail);
-    size_t z = 0;
-    while (z < tail.size() && is_zero_digit(tail[z])) {
-        ++z;
-    }
-    if (out) {
-        out->push_back(' ');
-        out->append(scale.word);
-    }
-    const int64_t g = *head + SWALLOWED_ZERO * static_cast<int64_t>(z);
-    if (z == tail.size()) {
-        return g;
-    }
-    if (out) {
-        out->push_back(' ');
-    }
-    const std::optional<int64_t> rest = cardinal_into(tail.substr(z), out);
-    if (!rest) {
-        return std::nullopt;
-    }
-    return g + *rest + (tail.size() - z == 2 ? -PAIR_BONUS : 0);
+    return scaled_into(chars, out);
 }
 
 std::optional<int64_t> cardinal_weight(std::u32string_view chars) {

@@ -16,6 +16,8 @@ namespace talvex_textnorm::lang::pa::graph_utils {
 
 // The longest digit string read as one cardinal.
 constexpr size_t MAX_CARDINAL_DIGITS = 13;
+// The longest grouped with commas.
+constexpr size_t MAX_GROUPED_DIGITS = 19;
 // Extra weight of a leading-zero string read digit by digit.
 constexpr int64_t DIGITWISE_WEIGHT = 500000;
 

@@ -693,6 +693,8 @@ const common::FigureWords FIGURES = {
     COORDINATE_MARKS,
     SIDES,
     "ਬਾਈ",
+    "ਘੰਟਾ",
+    "ਘੰਟੇ",
 };
 
 // A day and a month number after a weekday or a date word ("ਸ਼ਨੀਵਾਰ, 14/6"): ਚੌਦਾਂ ਜੂਨ, no
@@ -1097,6 +1099,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::times_before_amount(c, {U"ਰੁ."}, {U"ਰੁਪਏ", U"ਰੁਪਇਆ"}, U"ਗੁਣਾ");
             },
+            [](std::u32string_view c) { return common::times_after_counted_word(c, U"ਗੁਣਾ", U'\u0A66'); },
+            [](std::u32string_view c) { return common::minus_before_currency_sign(c, U'\u0A66'); },
+            [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u0A66'); },
+            [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u0A66'); },
             [](std::u32string_view c) {
                 return common::signs_beside_fractions(c, U"ਜੋੜ", U"ਬਰਾਬਰ", U"ਘਟਾਓ", U'\u0A66');
             },

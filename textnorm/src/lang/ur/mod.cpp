@@ -193,6 +193,8 @@ const common::FigureWords FIGURES = {
     COORDINATE_MARKS,
     SIDES,
     "بائی",
+    "گھنٹہ",
+    "گھنٹے",
 };
 
 // A day and a month number after a weekday or a date word ("ہفتہ، 14/6"): چودہ جون, no
@@ -706,12 +708,15 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {common::thousands_written_out, [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
-         common::alternating_volts, [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
+        {common::thousands_written_out,
+         [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
+         common::alternating_volts,
+         [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
          [](std::u32string_view c) {
              return common::minutes_seconds_before_word(c, {U"منٹ"}, U"منٹ", U"سیکنڈ", U'\u06F0');
          },
-         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" بٹا "); }, common::caret_power_minus,
+         [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U" بٹا "); },
+         common::caret_power_minus,
          [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
          [](std::u32string_view c) { return common::volume_after_percent(c, U"والیوم"); },
          [](std::u32string_view c) {
@@ -728,6 +733,10 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) {
              return common::times_before_amount(c, {}, {U"روپے", U"روپیہ"}, U"ضرب");
          },
+         [](std::u32string_view c) { return common::times_after_counted_word(c, U"ضرب", U'\u06F0'); },
+         [](std::u32string_view c) { return common::minus_before_currency_sign(c, U'\u06F0'); },
+         [](std::u32string_view c) { return common::percent_range_one_sign(c, U'\u06F0'); },
+         [](std::u32string_view c) { return common::decimal_hyphen_word_apart(c, U'\u06F0'); },
          [](std::u32string_view c) { return common::to_between_dates(c, U"سے", U'\u06F0'); },
          [](std::u32string_view c) {
              return common::until_after_clock_range(c, U"", U"تک", {U"بجے", U"کے درمیان"}, U'\u06F0');

@@ -14,14 +14,22 @@ namespace {
 constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"صفر", "ایک", "دو", "تین", "چار",
                                                           "پانچ", "چھ", "سات", "آٹھ", "نو"};
 
-// Place word and the digits after it, by the digit count of the number (3 to 13).
+// Place word and the digits after it, by the digit count of the number (3 to 19).
 struct Place {
     size_t           tail;
     std::string_view word;
 };
 const Place & place(size_t digits) {
-    static const std::array<Place, 6> PLACES = {{
-        {2, "سو"}, {3, "ہزار"}, {5, "لاکھ"}, {7, "کروڑ"}, {9, "ارب"}, {11, "کھرب"},
+    static const std::array<Place, 9> PLACES = {{
+        {2, "سو"},
+        {3, "ہزار"},
+        {5, "لاکھ"},
+        {7, "کروڑ"},
+        {9, "ارب"},
+        {11, "کھرب"},
+        {13, "نیل"},
+        {15, "پدم"},
+        {17, "سنکھ"},
     }};
     return PLACES[digits == 3 ? 0 : (digits - 2) / 2];
 }
@@ -84,9 +92,12 @@ std::optional<Reading> small(std::u32string_view digits) {
     return Reading{lazy::tag([&] { return *word; }), -100000};
 }
 
-std::optional<Reading> without_leading_zeros(std::u32string_view d) {
+namespace {
+
+// The number of up to MAX_GROUPED_DIGITS digits without a leading zero.
+std::optional<Reading> place_reading(std::u32string_view d) {
     const size_t n = d.size();
-    if (n == 0 || n > MAX_DIGITS || !only_digits(d)) {
+    if (n == 0 || n > MAX_GROUPED_DIGITS || !only_digits(d)) {
         return std::nullopt;
     }
     if (n <= 2) {
@@ -117,7 +128,7 @@ std::optional<Reading> without_leading_zeros(std::u32string_view d) {
         return Reading{lazy::tag([&] { return words(nullptr); }),
                        h->weight - 100000 * static_cast<int64_t>(p.tail)};
     }
-    std::optional<Reading> r = without_leading_zeros(tail.substr(zeros));
+    std::optional<Reading> r = place_reading(tail.substr(zeros));
     if (!r) {
         return std::nullopt;
     }
@@ -126,10 +137,19 @@ std::optional<Reading> without_leading_zeros(std::u32string_view d) {
     return Reading{lazy::tag([&] { return words(&r->words); }), weight};
 }
 
+}  // namespace
+
+std::optional<Reading> without_leading_zeros(std::u32string_view d) {
+    if (d.size() > MAX_DIGITS) {
+        return std::nullopt;
+    }
+    return place_reading(d);
+}
+
 std::optional<Reading> cardinal_reading(std::u32string_view chars) {
     if (chars.find(U',') != std::u32string_view::npos) {
         const std::optional<std::u32string> digits = valid_separators(chars);
-        return digits ? without_leading_zeros(*digits) : std::nullopt;
+        return digits ? place_reading(*digits) : std::nullopt;
     }
     if (chars.empty() || !only_digits(chars)) {
         return std::nullopt;
@@ -224,8 +244,9 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
             continue;
         }
         ++digits;
-        // Past 13 digits only a digit-by-digit reading of a comma-free run remains.
-        if (digits > MAX_DIGITS && (comma || !leading_zero)) {
+        // Past 13 digits only a digit-by-digit reading of a comma-free run remains, and past
+        // 19 nothing of a grouped one.
+        if (digits > (comma ? MAX_GROUPED_DIGITS : MAX_DIGITS) && (comma || !leading_zero)) {
             return;
         }
         // A number and more: "100+", "18+"; a point below the number and the plus read as a

@@ -1,8 +1,8 @@
 #pragma once
 
 // Urdu number words: the reader of digit strings in the South Asian grouping (hundred,
-// thousand, lakh, crore, arab, kharab) that every Urdu tagger uses, and the cardinal
-// tagger. Words are built only while lazy::BUILD is set; weights always.
+// thousand, lakh, crore, arab, kharab; neel, padam and sankh grouped with commas) that every Urdu tagger uses, and the
+// cardinal tagger. Words are built only while lazy::BUILD is set; weights always.
 
 #include "sink.h"
 
@@ -15,6 +15,8 @@ namespace talvex_textnorm::lang::ur::taggers::cardinal {
 
 // A digit string holds at most this many digits to be read as one number.
 constexpr size_t MAX_DIGITS = 13;
+// And at most this many when grouped with commas.
+constexpr size_t MAX_GROUPED_DIGITS = 19;
 
 struct Reading {
     std::string words;
@@ -34,7 +36,7 @@ bool only_digits(std::u32string_view chars);
 std::optional<Reading> small(std::u32string_view digits);
 // The number 1 to 13 digits spell, without a leading zero (the single "0" is read).
 std::optional<Reading> without_leading_zeros(std::u32string_view digits);
-// Digits with an optional valid comma grouping; two or more digits starting with "0"
+// Digits with an optional valid comma grouping (up to 19 digits grouped); two or more digits starting with "0"
 // read digit by digit.
 std::optional<Reading> cardinal_reading(std::u32string_view chars);
 

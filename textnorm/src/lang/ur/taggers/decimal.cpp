@@ -23,8 +23,8 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
     std::optional<cardinal::Reading> integer;
     if (written.find(U',') == std::u32string_view::npos) {
         integer = cardinal::without_leading_zeros(written);
-    } else if (const std::optional<std::u32string> digits = cardinal::valid_separators(written)) {
-        integer = cardinal::without_leading_zeros(*digits);
+    } else {
+        integer = cardinal::cardinal_reading(written);
     }
     if (!integer) {
         return;

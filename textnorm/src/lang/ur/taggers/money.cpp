@@ -228,8 +228,8 @@ public:
                 step(p + 1, {d, 500000});
                 continue;
             }
-            // The cardinal reader refuses more than 13 digits.
-            if (digits > cardinal::MAX_DIGITS) {
+            // The cardinal reader refuses more than 13 digits, or 19 grouped.
+            if (digits > (comma ? cardinal::MAX_GROUPED_DIGITS : cardinal::MAX_DIGITS)) {
                 return;
             }
             std::optional<cardinal::Reading> reading;
