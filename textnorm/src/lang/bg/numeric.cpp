@@ -161,7 +161,7 @@ std::optional<std::string> number(std::string_view text, Gender gender) {
             continue;
         }
         const bool fits = groups == 0 ? group >= 1 && group <= 3 : group == 3;
-        if (!fits || ++groups > 5) {
+        if (!fits || ++groups > 6) {
             return std::nullopt;
         }
         group = 0;
@@ -170,8 +170,8 @@ std::optional<std::string> number(std::string_view text, Gender gender) {
     if (groups < 2) {
         return std::nullopt;
     }
-    // Groups reach the trillions.
-    return graph_utils::cardinal(kept, gender, 15);
+    // Groups reach the quadrillions.
+    return graph_utils::cardinal(kept, gender, 18);
 }
 
 std::optional<std::string> decimal(std::string_view text) {

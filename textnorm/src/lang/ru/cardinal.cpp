@@ -801,7 +801,7 @@ std::optional<Graph> number_graph(std::string_view text, bool genitive) {
             }
             from = at + separator.size();
         }
-        if (pieces < 2 || (graph.value != 0 && digits > 15)) {
+        if (pieces < 2 || (graph.value != 0 && digits > 18)) {
             return std::nullopt;
         }
     }
