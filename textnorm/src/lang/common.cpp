@@ -9421,3 +9421,25 @@ std::optional<std::u32string> shutter_fractions_as(
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start) {
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U":.,", chars[start - 1]))) {
+        return std::nullopt;
+    }
+    const size_t colon = digits_end_within(chars, start, 3);
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' || char_at(chars, colon + 3) != ':') {
+        return std::nullopt;
+    }
+    const std::u32string_view rest = chars.substr(colon + 1);
+    for (const char32_t mark : {U',', U'.'}) {
+        if (std::optional<TimedRace> race = fractional_race_time(rest, 0, mark)) {
+            race->end += colon + 1;
+            return HoursRace{without_leading_zeros(chars, start, colon), std::move(*race)};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::common

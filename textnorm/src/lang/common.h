@@ -3503,3 +3503,17 @@ std::optional<std::u32string> shutter_fractions_as(
     std::u32string_view second, std::initializer_list<std::u32string_view> joins);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A race time of hours with a fraction of its seconds at `start` ("1:02:03.4", "2:08:35,12"): one
+// or two ASCII digits of hours, ":", then two digits of minutes and the seconds with their
+// fraction after a comma or a point as fractional_race_time takes them; no letter, digit, ":",
+// "." or "," before it. The hours without leading zeros and the rest.
+struct HoursRace {
+    std::string hours;
+    TimedRace rest;
+};
+std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start);
+
+}  // namespace talvex_textnorm::lang::common
