@@ -49,7 +49,16 @@ bool code_letters(std::string_view part) {
     return count >= 1 && count <= 4;
 }
 
-// The numbers of `body` joined by " точка ", at most five of four digits each.
+// One part of a dotted number: a number of up to four digits, a later part of five or six
+// digits (a build's number, "10.0.19045") digit by digit.
+std::optional<std::string> point_part(std::string_view part, bool first) {
+    if (part.size() <= 4) {
+        return number(part, NEUTER);
+    }
+    return !first && part.size() <= 6 ? digits(part) : std::nullopt;
+}
+
+// The parts of `body` joined by " точка ", at most five.
 std::optional<std::string> points(std::string_view body) {
     const size_t dots = size_t(std::count(body.begin(), body.end(), '.'));
     if (dots > 4) {
@@ -60,7 +69,7 @@ std::optional<std::string> points(std::string_view body) {
     for (size_t k = 0; k <= dots; ++k) {
         const size_t dot = std::min(body.find('.', at), body.size());
         const std::string_view part = body.substr(at, dot - at);
-        const std::optional<std::string> part_words = part.size() <= 4 ? number(part, NEUTER) : std::nullopt;
+        const std::optional<std::string> part_words = point_part(part, k == 0);
         if (part.empty() || !part_words) {
             return std::nullopt;
         }
