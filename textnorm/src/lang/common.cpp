@@ -9442,4 +9442,15 @@ std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start
     return std::nullopt;
 }
 
+std::string_view strip_sign_word(std::string_view & text, std::string_view minus, std::string_view plus) {
+    if (strip_minus(text)) {
+        return minus;
+    }
+    if (starts_with(text, "+")) {
+        text.remove_prefix(1);
+        return plus;
+    }
+    return {};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3516,4 +3516,8 @@ struct HoursRace {
 };
 std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start);
 
+// Removes a leading minus ("-" or "−") or "+" from `text` and gives `minus` or `plus`; empty
+// when it has neither.
+std::string_view strip_sign_word(std::string_view & text, std::string_view minus, std::string_view plus);
+
 }  // namespace talvex_textnorm::lang::common

@@ -611,24 +611,12 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
 
 // The best reading of `text`, whole or split before a per unit; with `wanted`, the words of
 // the first reading of that weight.
-// The word of a sign that opens `text` ("+38°47′", "−16°43′"), which it drops; empty for none.
-std::string_view strip_angle_sign(std::string_view & text) {
-    if (common::strip_minus(text)) {
-        return "минус ";
-    }
-    if (common::starts_with(text, "+")) {
-        text.remove_prefix(1);
-        return "плюс ";
-    }
-    return "";
-}
-
 // An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
 // ("30°15′", "55°45′N", "48°51′24″N"), perhaps signed ("−16°43′").
 std::optional<std::string> coordinate(std::string_view text) {
     static constexpr std::string_view SIDES[] = {"северной широты", "южной широты", "восточной долготы",
                                                  "западной долготы"};
-    const std::string_view sign = strip_angle_sign(text);
+    const std::string_view sign = common::strip_sign_word(text, "минус ", "плюс ");
     const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
     if (!written || !written->parts[1] || (!sign.empty() && written->side)) {
         return std::nullopt;
