@@ -153,6 +153,9 @@ TEST(BgText, MendedReadings) {
         // A dash between two small numbers is a range of counts; before a month, of days.
         {"Идват 5-10 души. Намаления 1-10 март, а изложбата е от 10 до 15 май.",
          "Идват пет до десет души. Намаления от първи до десети март, а изложбата е от десети до петнадесети май."},
+        // After "на" two days in a row are both named.
+        {"Пикът е на 12–13 август, фестивалът 12–13 юли.",
+         "Пикът е на дванадесети и тринадесети август, фестивалът от дванадесети до тринадесети юли."},
         {"Идват 5 – 10 души на 5 – 10 км.", "Идват пет до десет души на пет до десет километра."},
         // An ellipsis joins a range as a dash does; two to six before persons take their count form.
         {"На събитието дойдоха 5…7 души, имаше 5…7 коли.",
