@@ -157,6 +157,10 @@ TEST(BgNumbers, CardinalReadingsOfSpans) {
     EXPECT_EQ(readings("1.200.300"), "един милион двеста хиляди и триста@120;");
     EXPECT_EQ(readings("COVID-19"), "COVID деветнадесет@100;");
     EXPECT_EQ(readings("AB-12-CD"), "AB дванадесет CD@100;");
+    EXPECT_EQ(readings("CVE-2024-12345"),
+              "CVE две хиляди двадесет и четири дванадесет хиляди триста четиридесет и пет@100;");
+    EXPECT_EQ(readings("SN-2024-001"), "SN две хиляди двадесет и четири нула нула едно@100;");
+    EXPECT_EQ(readings("CVE-2024-123456"), "");
     EXPECT_EQ(readings("CO2"), "C O две@100;");
     EXPECT_EQ(readings(""), "");
 }

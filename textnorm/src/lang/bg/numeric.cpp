@@ -49,6 +49,14 @@ bool code_letters(std::string_view part) {
     return count >= 1 && count <= 4;
 }
 
+// A number of a code of one to five digits: led by a zero digit by digit ("001").
+std::optional<std::string> code_number(std::string_view part) {
+    if (part.empty() || part.size() > 5 || !common::all_ascii_digits(part)) {
+        return std::nullopt;
+    }
+    return part[0] == '0' ? digits(part) : number(part, NEUTER);
+}
+
 // One part of a dotted number: a number of up to four digits, a later part of five or six
 // digits (a build's number, "10.0.19045") digit by digit.
 std::optional<std::string> point_part(std::string_view part, bool first) {
@@ -366,6 +374,12 @@ std::vector<Reading> cardinals(std::string_view text) {
         const std::string_view tail = text.substr(second + 1);
         if (code_letters(head) && code_letters(tail) && middle.size() <= 4) {
             add(out, std::string(head) + " ", number(middle, NEUTER), " " + std::string(tail), 1.0);
+        }
+        // "CVE-2024-12345", "SN-2024-001": letters and two numbers.
+        const std::optional<std::string> first_number = code_letters(head) ? code_number(middle) : std::nullopt;
+        const std::optional<std::string> second_number = first_number ? code_number(tail) : std::nullopt;
+        if (second_number) {
+            out.push_back({std::string(head) + " " + *first_number + " " + *second_number, 1.0});
         }
     }
     if (const std::optional<std::string> zone = zone_offset(text)) {
