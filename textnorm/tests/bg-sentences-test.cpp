@@ -376,6 +376,8 @@ TEST(BgText, DurationsAndTechnicalUnits) {
         // After its word a version reads with "точка", its "v" not read again.
         {"Версия 3.12 поправя грешка във версия v2.3.1.",
          "Версия три точка дванадесет поправя грешка във версия две точка три точка едно."},
+        {"Порт 443/TCP и 53/udp, но не 0443/TCP.",
+         "Порт четиристотин четиридесет и три TCP и петдесет и три udp, но не 0443/TCP."},
         // A build's number of five or six digits after the first part reads digit by digit.
         {"Версия 10.0.19045, а v10.0.22621.2428 е по-нова.",
          "Версия десет точка нула точка едно девет нула четири пет, а версия десет точка нула точка две две шест две "

@@ -496,6 +496,7 @@ TEST(UkSentences, AnglesRangesVersionsAndTimeZones) {
          // After its word a version reads with "крапка", not as a decimal.
          {"Версія 3.12 виправляє помилку версії 2.3.1.",
           "Версія три крапка дванадцять виправляє помилку версії два крапка три крапка один."},
+         {"Порт 443/TCP і 53/udp відкрито.", "Порт чотириста сорок три ті сі пі і п'ятдесят три ю ді пі відкрито."},
          // A build's number of four to six digits after the first part reads digit by digit; "v" is not read again.
          {"Вийшла версія v10.0.19045, а версія 2.3.1 застаріла.",
           "Вийшла версія десять крапка нуль крапка один дев'ять нуль чотири п'ять, а версія два крапка три крапка "

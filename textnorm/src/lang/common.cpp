@@ -9453,4 +9453,22 @@ std::string_view strip_sign_word(std::string_view & text, std::string_view minus
     return {};
 }
 
+std::optional<PortProtocol> port_protocol_at(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"/.", chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    const size_t slash = digits_end_within(chars, pos, 6);
+    if (slash == pos || slash - pos > 5 || chars[pos] == U'0' || char_at(chars, slash) != U'/') {
+        return std::nullopt;
+    }
+    const std::u32string_view name = chars.substr(slash + 1, 3);
+    const size_t end = slash + 4;
+    const bool udp = name == U"UDP" || name == U"udp";
+    if ((!udp && name != U"TCP" && name != U"tcp") || is_alphanumeric(char_at(chars, end)) ||
+        char_at(chars, end) == U'/') {
+        return std::nullopt;
+    }
+    return PortProtocol{text::encode_utf8(chars.substr(pos, slash - pos)), udp, end};
+}
+
 }  // namespace talvex_textnorm::lang::common

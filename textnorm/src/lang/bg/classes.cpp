@@ -961,6 +961,12 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, start)) {
         out.push_back({name_owned(hours_race_words(*race)), race->rest.end, 1010000, SYMBOL_CLASS});
     }
+    // "443/TCP": the port, then its protocol as written.
+    if (const std::optional<common::PortProtocol> port = common::port_protocol_at(chars, start)) {
+        out.push_back({name_owned(*graph_utils::cardinal(port->port, NEUTER) + " " +
+                                  text::encode_utf8(chars.substr(port->end - 3, 3))),
+                       port->end, 1010000, SYMBOL_CLASS});
+    }
     // «за 52:30», «41:05»: minutes past the hours of a day after "за" or with seconds led by a
     // zero are a race time; «30:25» alone may be a score.
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, false);

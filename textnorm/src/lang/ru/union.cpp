@@ -67,6 +67,8 @@ constexpr int32_t SHUTTER_ID = 13007;
 constexpr int32_t DASHED_ID = 13008;
 // A race time of hours with a fraction of its seconds ("1:02:03,4").
 constexpr int32_t HOURS_RACE_ID = 13009;
+// A port and its protocol ("443/TCP").
+constexpr int32_t PORT_ID = 13010;
 constexpr std::array<std::string_view, 10> DIGITS = {"ноль", "один",  "два",  "три",    "четыре",
                                                      "пять", "шесть", "семь", "восемь", "девять"};
 // A rating in stars, far below a word, which would take a mark after the stars too.
@@ -1631,6 +1633,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, pos)) {
         out.push_back({"", race->rest.end, RACE_WEIGHT, HOURS_RACE_ID});
     }
+    if (const std::optional<common::PortProtocol> port = common::port_protocol_at(chars, pos)) {
+        out.push_back({"", port->end, RACE_WEIGHT, PORT_ID});
+    }
     if (const std::optional<common::Pace> pace = pace_at(chars, pos)) {
         out.push_back({"", pace->end, RACE_WEIGHT, PACE_ID});
     }
@@ -1722,6 +1727,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                          common::nbsp_for_blanks(hours_race_words(*common::hours_race_time(chars, start),
                                                                   before == U"за" || before == U"За")) +
                          "\"";
+        return;
+    }
+    if (id == PORT_ID) {
+        const common::PortProtocol port = *common::port_protocol_at(chars, start);
+        candidate.text =
+            "name: \"" +
+            common::nbsp_for_blanks(number::cardinal(std::stoull(port.port)) + (port.udp ? " ю ди пи" : " ти си пи")) +
+            "\"";
         return;
     }
     if (id == MINUTES_SECONDS_ID) {

@@ -54,6 +54,8 @@ constexpr int32_t SHUTTER_ID = 13016;
 constexpr int32_t SCHOOL_CLASS_ID = 13017;
 // A race time of hours with a fraction of its seconds ("1:02:03,4").
 constexpr int32_t HOURS_RACE_ID = 13018;
+// A port and its protocol ("443/TCP").
+constexpr int32_t PORT_ID = 13019;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -1230,6 +1232,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, p)) {
         push(out, race->rest.end, SIGN_WEIGHT, HOURS_RACE_ID);
     }
+    if (const std::optional<common::PortProtocol> port = common::port_protocol_at(chars, p)) {
+        push(out, port->end, SIGN_WEIGHT, PORT_ID);
+    }
     // «за 52:30», «41:05»: minutes past the hours of a day after "за" or with seconds led by a
     // zero are a race time; «30:25» alone may be a score.
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, false);
@@ -1547,6 +1552,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text =
             name_tag(race_words(*common::timed_race(chars, start, true),
                                 common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За")));
+        return;
+    }
+    if (id == PORT_ID) {
+        const common::PortProtocol port = *common::port_protocol_at(chars, start);
+        candidate.text = name_tag(*cardinal::number(port.port, false, false) + (port.udp ? " ю ді пі" : " ті сі пі"));
         return;
     }
     if (id == HOURS_RACE_ID) {
