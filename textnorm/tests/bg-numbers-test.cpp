@@ -96,6 +96,8 @@ TEST(BgNumbers, GroupedNumbersReadAsCardinals) {
         {"1 000 000 000 000", "един трилион"},
         {"1.200.000.000", "един милиард двеста милиона"},
         {"21 000 000 000 000", "двадесет и един трилиона"},
+        {"1 250 000 000 000 000", "един квадрилион двеста и петдесет трилиона"},
+        {"12.000.000.000.000.005", "дванадесет квадрилиона и пет"},
         // "," is the decimal mark, never a thousands mark.
         {"1,000", "<none>"},
         {"1  000", "<none>"},
@@ -155,6 +157,10 @@ TEST(BgNumbers, CardinalReadingsOfSpans) {
     EXPECT_EQ(readings("1.200.300"), "един милион двеста хиляди и триста@120;");
     EXPECT_EQ(readings("COVID-19"), "COVID деветнадесет@100;");
     EXPECT_EQ(readings("AB-12-CD"), "AB дванадесет CD@100;");
+    EXPECT_EQ(readings("CVE-2024-12345"),
+              "CVE две хиляди двадесет и четири дванадесет хиляди триста четиридесет и пет@100;");
+    EXPECT_EQ(readings("SN-2024-001"), "SN две хиляди двадесет и четири нула нула едно@100;");
+    EXPECT_EQ(readings("CVE-2024-123456"), "");
     EXPECT_EQ(readings("CO2"), "C O две@100;");
     EXPECT_EQ(readings(""), "");
 }

@@ -67,6 +67,8 @@ TEST(UkCardinal, NumberWords) {
         {"1000001", false, false, "один мільйон один"},
         {"3000000000", false, false, "три мільярди"},
         {"1000000000001", false, false, "один трильйон один"},
+        {"1250000000000000", false, true, "одного квадрильйона двохсот п'ятдесяти трильйонів"},
+        {"3000000000000000", false, false, "три квадрильйони"},
         {"999999999999999", false, false,
          "дев'ятсот дев'яносто дев'ять трильйонів дев'ятсот дев'яносто дев'ять мільярдів дев'ятсот дев'яносто "
          "дев'ять мільйонів дев'ятсот дев'яносто дев'ять тисяч дев'ятсот дев'яносто дев'ять"},
@@ -74,7 +76,7 @@ TEST(UkCardinal, NumberWords) {
     for (const Cardinal & c : cases) {
         EXPECT_EQ(uk::cardinal::number(c.digits, c.feminine, c.genitive).value_or("<none>"), c.words) << c.digits;
     }
-    for (const char * text : {"", "00", "007", "+1", "-1", "1234567890123456", "1a"}) {
+    for (const char * text : {"", "00", "007", "+1", "-1", "1234567890123456789", "1a"}) {
         EXPECT_FALSE(uk::cardinal::number(text, false, false)) << text;
     }
 }
@@ -86,7 +88,10 @@ TEST(UkCardinal, GroupedDigits) {
     }
     EXPECT_EQ(uk::cardinal::graph("12 345 678", false, false).value_or("<none>"),
               "дванадцять мільйонів триста сорок п'ять тисяч шістсот сімдесят вісім");
-    for (const char * text : {"1 23", "1  234", "0 123", "1 234 567 890 123 456", "1234 567"}) {
+    EXPECT_EQ(uk::cardinal::graph("1 234 567 890 123 456", false, false).value_or("<none>"),
+              "один квадрильйон двісті тридцять чотири трильйони п'ятсот шістдесят сім мільярдів вісімсот дев'яносто "
+              "мільйонів сто двадцять три тисячі чотириста п'ятдесят шість");
+    for (const char * text : {"1 23", "1  234", "0 123", "1 234 567 890 123 456 789", "1234 567"}) {
         EXPECT_FALSE(uk::cardinal::graph(text, false, false)) << text;
     }
 }

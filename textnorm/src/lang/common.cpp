@@ -9951,4 +9951,46 @@ std::optional<std::u32string> minus_before_currency_sign(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
+
+std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start) {
+    if (start > 0 && text::among(U".,", chars[start - 1])) {
+        return std::nullopt;
+    }
+    for (const char32_t mark : {U',', U'.'}) {
+        if (std::optional<HoursRace> race = hours_race_time(chars, start, mark)) {
+            return race;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view strip_sign_word(std::string_view & text, std::string_view minus, std::string_view plus) {
+    if (strip_minus(text)) {
+        return minus;
+    }
+    if (starts_with(text, "+")) {
+        text.remove_prefix(1);
+        return plus;
+    }
+    return {};
+}
+
+std::optional<PortProtocol> port_protocol_at(std::u32string_view chars, size_t pos) {
+    if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"/.", chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    const size_t slash = digits_end_within(chars, pos, 6);
+    if (slash == pos || slash - pos > 5 || chars[pos] == U'0' || char_at(chars, slash) != U'/') {
+        return std::nullopt;
+    }
+    const std::u32string_view name = chars.substr(slash + 1, 3);
+    const size_t end = slash + 4;
+    const bool udp = name == U"UDP" || name == U"udp";
+    if ((!udp && name != U"TCP" && name != U"tcp") || is_alphanumeric(char_at(chars, end)) ||
+        char_at(chars, end) == U'/') {
+        return std::nullopt;
+    }
+    return PortProtocol{text::encode_utf8(chars.substr(pos, slash - pos)), udp, end};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3640,4 +3640,21 @@ std::optional<std::u32string> decimal_hyphen_word_apart(std::u32string_view char
 // `zero`. Nothing when it holds none.
 std::optional<std::u32string> minus_before_currency_sign(std::u32string_view chars, char32_t zero);
 
+// hours_race_time with either decimal mark, a comma first ("1:02:03.4", "2:08:35,12").
+std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start);
+
+// Removes a leading minus ("-" or "−") or "+" from `text` and gives `minus` or `plus`; empty
+// when it has neither.
+std::string_view strip_sign_word(std::string_view & text, std::string_view minus, std::string_view plus);
+
+// A port and its protocol at `pos` ("443/TCP", "53/udp"): one to five ASCII digits not led by a
+// zero, "/" and TCP or UDP in capitals or in small letters; no letter, digit, "/" or "." before
+// it, no letter, digit or "/" after it. The port's digits, whether it is UDP, and the end.
+struct PortProtocol {
+    std::string port;
+    bool udp;
+    size_t end;
+};
+std::optional<PortProtocol> port_protocol_at(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common

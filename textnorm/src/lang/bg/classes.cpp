@@ -465,6 +465,15 @@ std::string race_words(const common::TimedRace & race) {
            feminine_count(race.fraction.substr(first), tenths ? "десета" : "стотна", tenths ? "десети" : "стотни");
 }
 
+// A race time of hours: "1:02:03,4" един час две минути три секунди и четири десети.
+std::string hours_race_words(const common::HoursRace & race) {
+    const std::string rest = race_words(race.rest);
+    if (race.hours == "0") {
+        return rest;
+    }
+    return *graph_utils::cardinal(race.hours, MASCULINE) + (race.hours == "1" ? " час " : " часа ") + rest;
+}
+
 // A gap to the leader: "+0:42" плюс четиридесет и две секунди, "+1:05" плюс една минута и пет
 // секунди.
 std::string gap_words(const common::RaceDuration & gap, std::string_view plus = "плюс") {
@@ -948,6 +957,15 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     }
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, start, true)) {
         out.push_back({name_owned(race_words(*race)), race->end, 1010000, SYMBOL_CLASS});
+    }
+    if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, start)) {
+        out.push_back({name_owned(hours_race_words(*race)), race->rest.end, 1010000, SYMBOL_CLASS});
+    }
+    // "443/TCP": the port, then its protocol as written.
+    if (const std::optional<common::PortProtocol> port = common::port_protocol_at(chars, start)) {
+        out.push_back({name_owned(*graph_utils::cardinal(port->port, NEUTER) + " " +
+                                  text::encode_utf8(chars.substr(port->end - 3, 3))),
+                       port->end, 1010000, SYMBOL_CLASS});
     }
     // «за 52:30», «41:05»: minutes past the hours of a day after "за" or with seconds led by a
     // zero are a race time; «30:25» alone may be a score.

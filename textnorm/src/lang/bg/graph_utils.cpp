@@ -124,13 +124,21 @@ std::optional<std::string> cardinal(std::string_view digits, Gender gender, size
     const unsigned t = value / 1000 % 1000;
     const unsigned m = value / 1000000 % 1000;
     const unsigned b = unsigned(value / 1000000000 % 1000);
-    const unsigned tr = unsigned(value / 1000000000000);
+    const unsigned tr = unsigned(value / 1000000000000 % 1000);
+    const unsigned q = unsigned(value / 1000000000000000);
     if (b != 0 && m == 1) {
         return std::nullopt;
     }
     std::string out;
     out.reserve(20 * digits.size() + 16);
+    if (q != 0) {
+        sub_thousand(out, q, MASCULINE);
+        out.append(q == 1 ? " квадрилион" : " квадрилиона");
+    }
     if (tr != 0) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
         sub_thousand(out, tr, MASCULINE);
         out.append(tr == 1 ? " трилион" : " трилиона");
     }

@@ -36,7 +36,7 @@ namespace graph_utils {
 
 // Appends the words of 0 to 999 (nothing for 0).
 void sub_thousand(std::string & out, unsigned n, Gender gender);
-// The words of 1 to `most` (at most 15) ASCII digits without a leading zero; nothing for a
+// The words of 1 to `most` (at most 18) ASCII digits without a leading zero; nothing for a
 // billions count followed by a millions group of exactly one, which has no reading.
 std::optional<std::string> cardinal(std::string_view digits, Gender gender, size_t most = 12);
 

@@ -31,8 +31,9 @@ std::optional<std::string> counted(std::string_view digits, Gender gender, std::
 
 std::optional<std::string> coordinate(std::string_view text) {
     static constexpr std::string_view SIDES[] = {"северна ширина", "южна ширина", "източна дължина", "западна дължина"};
+    const std::string_view sign = common::strip_sign_word(text, "минус ", "плюс ");
     const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written || !written->parts[1]) {
+    if (!written || !written->parts[1] || (!sign.empty() && written->side)) {
         return std::nullopt;
     }
     const auto & [d, m, s] = written->parts;
@@ -42,7 +43,7 @@ std::optional<std::string> coordinate(std::string_view text) {
     if (!degrees || !minutes) {
         return std::nullopt;
     }
-    std::string words = *degrees + " " + *minutes + (seconds ? " " + *seconds : "");
+    std::string words = std::string(sign) + *degrees + " " + *minutes + (seconds ? " " + *seconds : "");
     return written->side ? words + " " + std::string(SIDES[*written->side]) : words;
 }
 

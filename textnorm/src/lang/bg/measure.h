@@ -31,7 +31,7 @@ std::vector<std::string> percent(std::string_view text);
 bool numeric_body(std::string_view text);
 
 // An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
-// ("30°15′", "42°41′N", "48°51′24″N").
+// ("30°15′", "42°41′N", "48°51′24″N"), perhaps signed ("−16°43′").
 std::optional<std::string> coordinate(std::string_view text);
 
 // The last character of `text`, 0 for the empty text.

@@ -49,7 +49,24 @@ bool code_letters(std::string_view part) {
     return count >= 1 && count <= 4;
 }
 
-// The numbers of `body` joined by " точка ", at most five of four digits each.
+// A number of a code of one to five digits: led by a zero digit by digit ("001").
+std::optional<std::string> code_number(std::string_view part) {
+    if (part.empty() || part.size() > 5 || !common::all_ascii_digits(part)) {
+        return std::nullopt;
+    }
+    return part[0] == '0' ? digits(part) : number(part, NEUTER);
+}
+
+// One part of a dotted number: a number of up to four digits, a later part of five or six
+// digits (a build's number, "10.0.19045") digit by digit.
+std::optional<std::string> point_part(std::string_view part, bool first) {
+    if (part.size() <= 4) {
+        return number(part, NEUTER);
+    }
+    return !first && part.size() <= 6 ? digits(part) : std::nullopt;
+}
+
+// The parts of `body` joined by " точка ", at most five.
 std::optional<std::string> points(std::string_view body) {
     const size_t dots = size_t(std::count(body.begin(), body.end(), '.'));
     if (dots > 4) {
@@ -60,7 +77,7 @@ std::optional<std::string> points(std::string_view body) {
     for (size_t k = 0; k <= dots; ++k) {
         const size_t dot = std::min(body.find('.', at), body.size());
         const std::string_view part = body.substr(at, dot - at);
-        const std::optional<std::string> part_words = part.size() <= 4 ? number(part, NEUTER) : std::nullopt;
+        const std::optional<std::string> part_words = point_part(part, k == 0);
         if (part.empty() || !part_words) {
             return std::nullopt;
         }
@@ -161,7 +178,7 @@ std::optional<std::string> number(std::string_view text, Gender gender) {
             continue;
         }
         const bool fits = groups == 0 ? group >= 1 && group <= 3 : group == 3;
-        if (!fits || ++groups > 5) {
+        if (!fits || ++groups > 6) {
             return std::nullopt;
         }
         group = 0;
@@ -170,8 +187,8 @@ std::optional<std::string> number(std::string_view text, Gender gender) {
     if (groups < 2) {
         return std::nullopt;
     }
-    // Groups reach the trillions.
-    return graph_utils::cardinal(kept, gender, 15);
+    // Groups reach the quadrillions.
+    return graph_utils::cardinal(kept, gender, 18);
 }
 
 std::optional<std::string> decimal(std::string_view text) {
@@ -357,6 +374,12 @@ std::vector<Reading> cardinals(std::string_view text) {
         const std::string_view tail = text.substr(second + 1);
         if (code_letters(head) && code_letters(tail) && middle.size() <= 4) {
             add(out, std::string(head) + " ", number(middle, NEUTER), " " + std::string(tail), 1.0);
+        }
+        // "CVE-2024-12345", "SN-2024-001": letters and two numbers.
+        const std::optional<std::string> first_number = code_letters(head) ? code_number(middle) : std::nullopt;
+        const std::optional<std::string> second_number = first_number ? code_number(tail) : std::nullopt;
+        if (second_number) {
+            out.push_back({std::string(head) + " " + *first_number + " " + *second_number, 1.0});
         }
     }
     if (const std::optional<std::string> zone = zone_offset(text)) {

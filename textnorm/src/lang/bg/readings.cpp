@@ -544,7 +544,8 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
         const std::string_view month = datetime::month_named(after.substr(0, next));
         if (!month.empty()) {
             std::optional<std::string> day = datetime::day(stripped.substr(0, space));
-            // "1-10 март": a span of days, "от първи до десети март".
+            // "1-10 март": a span of days, "от първи до десети март"; after "на" two days in a row
+            // are both named, "на дванадесети и тринадесети август".
             const std::string_view days = stripped.substr(0, space);
             for (const auto & dash : numeric::dashes(days)) {
                 const std::string_view a = days.substr(0, dash.first);
@@ -552,7 +553,8 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
                 const std::optional<std::string> from = day ? std::nullopt : datetime::day(a);
                 const std::optional<std::string> to = from ? datetime::day(b) : std::nullopt;
                 if (to && common::all_ascii_digits(a) && common::all_ascii_digits(b) && std::stoul(std::string(a)) < std::stoul(std::string(b))) {
-                    day = "от " + *from + " до " + *to;
+                    const bool next_day = std::stoul(std::string(a)) + 1 == std::stoul(std::string(b));
+                    day = before == BeforeYear::Na && next_day ? *from + " и " + *to : "от " + *from + " до " + *to;
                 }
             }
             if (next == std::string_view::npos && !year_word) {

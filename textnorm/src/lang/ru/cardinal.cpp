@@ -661,6 +661,11 @@ std::string render(std::string_view text, const Reading & r) {
         break;
     case Kind::Range: {
         const bool feminine = r.quantity != nullptr && r.quantity->gender == units::Gender::Feminine;
+        // No range falls from a thousand or more: «4829-1736» is a code, its two numbers as they stand.
+        if (r.quantity == nullptr && r.low >= 1000 && r.low >= r.high) {
+            words = number::cardinal(r.low) + " " + number::cardinal(r.high);
+            break;
+        }
         words = "от " + number::cardinal(r.low, feminine, true) + " до " + number::cardinal(r.high, feminine, true);
         if (r.quantity != nullptr) {
             words = units::agree(words, genitive_form(r.high), *r.quantity);
@@ -801,7 +806,7 @@ std::optional<Graph> number_graph(std::string_view text, bool genitive) {
             }
             from = at + separator.size();
         }
-        if (pieces < 2 || (graph.value != 0 && digits > 15)) {
+        if (pieces < 2 || (graph.value != 0 && digits > 18)) {
             return std::nullopt;
         }
     }

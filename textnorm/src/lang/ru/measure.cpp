@@ -612,12 +612,13 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
 // The best reading of `text`, whole or split before a per unit; with `wanted`, the words of
 // the first reading of that weight.
 // An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
-// ("30°15′", "55°45′N", "48°51′24″N").
+// ("30°15′", "55°45′N", "48°51′24″N"), perhaps signed ("−16°43′").
 std::optional<std::string> coordinate(std::string_view text) {
     static constexpr std::string_view SIDES[] = {"северной широты", "южной широты", "восточной долготы",
                                                  "западной долготы"};
+    const std::string_view sign = common::strip_sign_word(text, "минус ", "плюс ");
     const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written || !written->parts[1]) {
+    if (!written || !written->parts[1] || (!sign.empty() && written->side)) {
         return std::nullopt;
     }
     const auto & [degrees, minutes, seconds] = written->parts;
@@ -625,7 +626,8 @@ std::optional<std::string> coordinate(std::string_view text) {
     if (minute_count >= 60) {
         return std::nullopt;
     }
-    std::string words = money::counted(std::stoull(std::string(*degrees)), *units::find(units::unit_nouns(), "°")) +
+    std::string words = std::string(sign) +
+                        money::counted(std::stoull(std::string(*degrees)), *units::find(units::unit_nouns(), "°")) +
                         " " + money::counted(minute_count, *units::find(units::unit_nouns(), "мин"));
     if (seconds) {
         const uint64_t second_count = std::stoull(std::string(*seconds));

@@ -49,8 +49,14 @@ struct Scale {
     std::string_view ordinal;  // the compound ordinal's last piece
 };
 
-// Trillions, billions, millions, thousands.
-const std::array<Scale, 4> SCALES = {{
+// Quadrillions, trillions, billions, millions, thousands.
+const std::array<Scale, 5> SCALES = {{
+    {{"квадриллион", "квадриллиона", "квадриллионов"},
+     {{{"квадриллиона", "квадриллионов"},
+       {"квадриллиону", "квадриллионам"},
+       {"квадриллионе", "квадриллионах"},
+       {"квадриллионом", "квадриллионами"}}},
+     "квадриллионн"},
     {{"триллион", "триллиона", "триллионов"},
      {{{"триллиона", "триллионов"},
        {"триллиону", "триллионам"},
@@ -130,12 +136,15 @@ std::string join(const std::vector<std::string_view> & words) {
 }
 
 // The index of the thousands in SCALES, whose count is feminine.
-constexpr size_t THOUSANDS = 3;
+constexpr size_t THOUSANDS = 4;
 
-// The groups trillions, billions, millions, thousands, units.
-std::array<unsigned, 5> groups(uint64_t n) {
-    return {static_cast<unsigned>(n / 1000000000000 % 1000), static_cast<unsigned>(n / 1000000000 % 1000),
-            static_cast<unsigned>(n / 1000000 % 1000), static_cast<unsigned>(n / 1000 % 1000),
+// The groups quadrillions, trillions, billions, millions, thousands, units.
+std::array<unsigned, 6> groups(uint64_t n) {
+    return {static_cast<unsigned>(n / 1000000000000000 % 1000),
+            static_cast<unsigned>(n / 1000000000000 % 1000),
+            static_cast<unsigned>(n / 1000000000 % 1000),
+            static_cast<unsigned>(n / 1000000 % 1000),
+            static_cast<unsigned>(n / 1000 % 1000),
             static_cast<unsigned>(n % 1000)};
 }
 
@@ -189,13 +198,13 @@ std::string cardinal(uint64_t n, bool feminine, bool genitive) {
 }
 
 std::string cardinal(uint64_t n, bool feminine, Case c) {
-    n %= 1000000000000000ULL;
+    n %= 1000000000000000000ULL;
     if (n == 0) {
         static constexpr std::array<std::string_view, 5> ZERO = {"ноль", "нуля", "нулю", "нуле", "нулем"};
         return std::string(ZERO[static_cast<size_t>(c)]);
     }
     std::vector<std::string_view> words;
-    const std::array<unsigned, 5> g = groups(n);
+    const std::array<unsigned, 6> g = groups(n);
     for (size_t i = 0; i < SCALES.size(); ++i) {
         if (g[i] == 0) {
             continue;
@@ -205,20 +214,20 @@ std::string cardinal(uint64_t n, bool feminine, Case c) {
         words.push_back(c == Case::Nominative ? SCALES[i].nominative[cls]
                                               : SCALES[i].oblique[static_cast<size_t>(c) - 1][cls == 0 ? 0 : 1]);
     }
-    push_three_digits(g[4], feminine, c, words);
+    push_three_digits(g[THOUSANDS + 1], feminine, c, words);
     return join(words);
 }
 
 std::pair<std::string, int> ordinal_stem(uint64_t n) {
-    n %= 1000000000000000ULL;
+    n %= 1000000000000000000ULL;
     if (n == 0) {
         return {"нулев", 0};
     }
-    const std::array<unsigned, 5> g = groups(n);
+    const std::array<unsigned, 6> g = groups(n);
     std::vector<std::string_view> words;
     std::string last;
     int ending_class = 1;
-    if (g[4] == 0) {
+    if (g[THOUSANDS + 1] == 0) {
         // A multiple of a thousand is one compound word over its lowest non-zero group.
         size_t scale = THOUSANDS;
         while (scale > 0 && g[scale] == 0) {
@@ -232,7 +241,7 @@ std::pair<std::string, int> ordinal_stem(uint64_t n) {
         for (size_t i = 0; i < SCALES.size(); ++i) {
             push_upper(g[i], i, words);
         }
-        const unsigned u = g[4], h = u / 100, t = u / 10 % 10, d = u % 10;
+        const unsigned u = g[THOUSANDS + 1], h = u / 100, t = u / 10 % 10, d = u % 10;
         if (t != 0 || d != 0) {
             if (h != 0) {
                 words.push_back(HUNDREDS[h]);

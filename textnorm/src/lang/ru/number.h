@@ -26,7 +26,7 @@ enum class Case { Nominative, Genitive, Dative, Prepositional, Instrumental };
 // Appends the words of n (0 to 999); nothing for 0.
 void push_three_digits(unsigned n, bool feminine, Case c, std::vector<std::string_view> & words);
 
-// n below 10^15 (higher digits are ignored).
+// n below 10^18 (higher digits are ignored).
 std::string cardinal(uint64_t n, bool feminine = false, bool genitive = false);
 std::string cardinal(uint64_t n, bool feminine, Case c);
 

@@ -65,6 +65,10 @@ constexpr int32_t GAP_ID = 13005;
 constexpr int32_t GAP_AFTER_WORD_ID = 13006;
 constexpr int32_t SHUTTER_ID = 13007;
 constexpr int32_t DASHED_ID = 13008;
+// A race time of hours with a fraction of its seconds ("1:02:03,4").
+constexpr int32_t HOURS_RACE_ID = 13009;
+// A port and its protocol ("443/TCP").
+constexpr int32_t PORT_ID = 13010;
 constexpr std::array<std::string_view, 10> DIGITS = {"ноль", "один",  "два",  "три",    "четыре",
                                                      "пять", "шесть", "семь", "восемь", "девять"};
 // A rating in stars, far below a word, which would take a mark after the stars too.
@@ -1459,6 +1463,15 @@ std::string race_words(const common::TimedRace & race, bool accusative) {
     return words;
 }
 
+// «1:02:03,4» один час две минуты три целых четыре десятых секунды.
+std::string hours_race_words(const common::HoursRace & race, bool accusative) {
+    static constexpr std::string_view HOURS[] = {"час", "часа", "часов"};
+    const uint64_t hours = std::stoull(race.hours);
+    const std::string rest = race_words(race.rest, accusative);
+    return hours == 0 ? rest
+                      : number::cardinal(hours) + " " + std::string(HOURS[number::plural_class(hours)]) + " " + rest;
+}
+
 // A pace at `pos` ("5:15 мин/км", "4:50/км") with no letter, digit or ":" about it.
 std::optional<common::Pace> pace_at(std::u32string_view chars, size_t pos) {
     if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ':')) {
@@ -1617,6 +1630,12 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true)) {
         out.push_back({"", race->end, RACE_WEIGHT, RACE_ID});
     }
+    if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, pos)) {
+        out.push_back({"", race->rest.end, RACE_WEIGHT, HOURS_RACE_ID});
+    }
+    if (const std::optional<common::PortProtocol> port = common::port_protocol_at(chars, pos)) {
+        out.push_back({"", port->end, RACE_WEIGHT, PORT_ID});
+    }
     if (const std::optional<common::Pace> pace = pace_at(chars, pos)) {
         out.push_back({"", pace->end, RACE_WEIGHT, PACE_ID});
     }
@@ -1700,6 +1719,22 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                          common::nbsp_for_blanks(
                              race_words(*common::timed_race(chars, start, true), before == U"за" || before == U"За")) +
                          "\"";
+        return;
+    }
+    if (id == HOURS_RACE_ID) {
+        const std::u32string_view before = word_before(chars, start);
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(hours_race_words(*common::hours_race_time(chars, start),
+                                                                  before == U"за" || before == U"За")) +
+                         "\"";
+        return;
+    }
+    if (id == PORT_ID) {
+        const common::PortProtocol port = *common::port_protocol_at(chars, start);
+        candidate.text =
+            "name: \"" +
+            common::nbsp_for_blanks(number::cardinal(std::stoull(port.port)) + (port.udp ? " ю ди пи" : " ти си пи")) +
+            "\"";
         return;
     }
     if (id == MINUTES_SECONDS_ID) {

@@ -62,9 +62,9 @@ constexpr std::array<std::array<std::string_view, 3>, 5> FEMININE = {{
     {"", "одній", "двох"},
 }};
 
-// Thousand, million, billion, trillion; each by case, then count form.
+// Thousand, million, billion, trillion, quadrillion; each by case, then count form.
 using Forms = std::array<std::array<std::string_view, 3>, 5>;
-constexpr std::array<Forms, 4> SCALES = {{
+constexpr std::array<Forms, 5> SCALES = {{
     {{{"тисяча", "тисячі", "тисяч"},
       {"тисячі", "тисяч", "тисяч"},
       {"тисячею", "тисячами", "тисячами"},
@@ -85,6 +85,11 @@ constexpr std::array<Forms, 4> SCALES = {{
       {"трильйоном", "трильйонами", "трильйонами"},
       {"трильйону", "трильйонам", "трильйонам"},
       {"трильйоні", "трильйонах", "трильйонах"}}},
+    {{{"квадрильйон", "квадрильйони", "квадрильйонів"},
+      {"квадрильйона", "квадрильйонів", "квадрильйонів"},
+      {"квадрильйоном", "квадрильйонами", "квадрильйонами"},
+      {"квадрильйону", "квадрильйонам", "квадрильйонам"},
+      {"квадрильйоні", "квадрильйонах", "квадрильйонах"}}},
 }};
 
 Count group_count(unsigned g) {
@@ -123,7 +128,7 @@ void append_group(std::string & out, unsigned g, bool feminine, int c) {
 
 // The words of `digits` in the case `c`, as number() says.
 std::optional<std::string> in_case(std::string_view digits, bool feminine, int c) {
-    if (digits.empty() || digits.size() > 15 || !common::all_ascii_digits(digits) ||
+    if (digits.empty() || digits.size() > 18 || !common::all_ascii_digits(digits) ||
         (digits[0] == '0' && digits.size() > 1)) {
         return std::nullopt;
     }
@@ -136,8 +141,8 @@ std::optional<std::string> in_case(std::string_view digits, bool feminine, int c
     }
     std::string out;
     out.reserve(digits.size() * 10);
-    uint64_t scale = 1000000000000ULL;
-    for (int s = 3; s >= -1; --s, scale /= 1000) {
+    uint64_t scale = 1000000000000000ULL;
+    for (int s = 4; s >= -1; --s, scale /= 1000) {
         const unsigned g = static_cast<unsigned>(v / scale % 1000);
         if (g == 0) {
             continue;
@@ -178,7 +183,8 @@ std::optional<std::string> locative(std::string_view digits, bool feminine) {
 
 std::optional<std::string> ungrouped(std::string_view text) {
     if (common::all_ascii_digits(text)) {
-        return std::string(text);
+        // Sixteen digits or more without groups are a code.
+        return text.size() > 15 ? std::nullopt : std::optional<std::string>(text);
     }
     std::string joined;
     size_t pieces = 0;
@@ -192,7 +198,7 @@ std::optional<std::string> ungrouped(std::string_view text) {
         const std::string_view piece = text.substr(at, end - at);
         const bool first = pieces == 0;
         if (!common::only_ascii_digits(piece) || (first && (piece.size() > 3 || piece[0] == '0')) ||
-            (!first && piece.size() != 3) || ++pieces > 5) {
+            (!first && piece.size() != 3) || ++pieces > 6) {
             return std::nullopt;
         }
         joined.append(piece);

@@ -42,7 +42,7 @@ const auto & counted(const Noun & noun, std::string_view digits) {
     return form == ONE ? noun.one : (form == FEW ? noun.few : noun.many);
 }
 
-// The cardinal of 1 to 15 ASCII digits without a leading zero ("0" alone allowed); the
+// The cardinal of 1 to 18 ASCII digits without a leading zero ("0" alone allowed); the
 // feminine flag applies to the last group below a thousand, the genitive to every word.
 std::optional<std::string> number(std::string_view digits, bool feminine, bool genitive);
 // number() in the instrumental: "5" *п'ятьма*, "21" feminine *двадцятьма однією*.
@@ -52,11 +52,10 @@ std::optional<std::string> dative(std::string_view digits);
 // number() in the locative, masculine or `feminine`: "180" *ста вісімдесяти*, "1" *одному* or
 // *одній*, "200" *двохстах*.
 std::optional<std::string> locative(std::string_view digits, bool feminine = false);
-// Plain digits as they stand, or the digits of 2 to 5 groups of three after a first group
-// of one to three (not starting with 0), separated by blanks, no-break spaces or full stops.
+// Plain digits (at most 15) as they stand, or the digits of a first group of one to three (not
+// starting with 0) and one to five groups of three, separated by blanks, no-break spaces or full stops.
 std::optional<std::string> ungrouped(std::string_view text);
-// number() of plain digits, or of 2 to 5 groups of three digits after a first group of
-// one to three, separated by blanks, no-break spaces or full stops.
+// number() of the digits ungrouped() gives.
 std::optional<std::string> graph(std::string_view text, bool feminine, bool genitive);
 // The nominative word of one digit 0 to 9.
 std::string_view digit_word(char digit);

@@ -52,6 +52,10 @@ constexpr int32_t CARD_ID = 13014;
 constexpr int32_t GAP_AFTER_WORD_ID = 13015;
 constexpr int32_t SHUTTER_ID = 13016;
 constexpr int32_t SCHOOL_CLASS_ID = 13017;
+// A race time of hours with a fraction of its seconds ("1:02:03,4").
+constexpr int32_t HOURS_RACE_ID = 13018;
+// A port and its protocol ("443/TCP").
+constexpr int32_t PORT_ID = 13019;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -202,6 +206,16 @@ std::string race_words(const common::TimedRace & race, bool after_za) {
         words = accusative(words);
     }
     return words;
+}
+
+// «1:02:03,4» *одна година дві хвилини три цілих чотири десятих секунди*.
+std::string hours_race_words(const common::HoursRace & race, bool after_za) {
+    const std::string rest = race_words(race.rest, after_za);
+    if (race.hours == "0") {
+        return rest;
+    }
+    const std::string hours = *measure::quantity(race.hours, *measure::find_unit("год"));
+    return (after_za ? accusative(hours) : hours) + " " + rest;
 }
 
 // Minutes and seconds with their units: «52:30» п'ятдесят дві хвилини тридцять секунд.
@@ -1215,6 +1229,12 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, true)) {
         push(out, race->end, SIGN_WEIGHT, RACE_ID);
     }
+    if (const std::optional<common::HoursRace> race = common::hours_race_time(chars, p)) {
+        push(out, race->rest.end, SIGN_WEIGHT, HOURS_RACE_ID);
+    }
+    if (const std::optional<common::PortProtocol> port = common::port_protocol_at(chars, p)) {
+        push(out, port->end, SIGN_WEIGHT, PORT_ID);
+    }
     // «за 52:30», «41:05»: minutes past the hours of a day after "за" or with seconds led by a
     // zero are a race time; «30:25» alone may be a score.
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, p, false);
@@ -1532,6 +1552,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text =
             name_tag(race_words(*common::timed_race(chars, start, true),
                                 common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За")));
+        return;
+    }
+    if (id == PORT_ID) {
+        const common::PortProtocol port = *common::port_protocol_at(chars, start);
+        candidate.text = name_tag(*cardinal::number(port.port, false, false) + (port.udp ? " ю ді пі" : " ті сі пі"));
+        return;
+    }
+    if (id == HOURS_RACE_ID) {
+        candidate.text = name_tag(
+            hours_race_words(*common::hours_race_time(chars, start),
+                             common::word_before(chars, start, U"за") || common::word_before(chars, start, U"За")));
         return;
     }
     if (id == GAP_ID) {

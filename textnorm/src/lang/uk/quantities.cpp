@@ -622,16 +622,17 @@ void money(std::string_view text, Readings & out) {
 namespace {
 
 // An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
-// ("30°15′", "50°27′N", "48°51′24″N").
+// ("30°15′", "50°27′N", "48°51′24″N"), perhaps signed ("−16°43′").
 std::optional<std::string> coordinate(std::string_view text) {
     static constexpr std::string_view SIDES[] = {"північної широти", "південної широти", "східної довготи",
                                                  "західної довготи"};
+    const std::string_view sign = common::strip_sign_word(text, "мінус", "плюс");
     const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written || !written->parts[1]) {
+    if (!written || !written->parts[1] || (!sign.empty() && written->side)) {
         return std::nullopt;
     }
     const auto & [degrees, minutes, seconds] = written->parts;
-    std::string words;
+    std::string words(sign);
     for (const auto & [digits, key] : {std::pair{degrees, "°"}, std::pair{minutes, "хв"}, std::pair{seconds, "сек"}}) {
         const std::optional<std::string> q =
             digits ? measure::quantity(*digits, *measure::find_unit(key)) : std::nullopt;

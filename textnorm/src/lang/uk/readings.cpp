@@ -50,19 +50,29 @@ bool spaced_hyphen_groups(std::string_view text) {
 constexpr std::array<std::string_view, 8> VERSION_WORDS = {"версія", "Версія", "версії",  "Версії",
                                                            "версію", "Версію", "версією", "Версією"};
 
-// A version word, a blank and numbers of one to three digits joined by points, at least two.
+// One part of a version's number: one to three digits as a number, a later part of four to six
+// digits (a build's number, "10.0.19045") digit by digit.
+std::optional<std::string> version_part(std::string_view part, bool first) {
+    if (!common::only_ascii_digits(part) || part.size() > (first ? 3 : 6)) {
+        return std::nullopt;
+    }
+    return part.size() <= 3 ? cardinal::number(part, false, false) : cardinal::digit_by_digit(part);
+}
+
+// A version word, a blank, perhaps "v", and numbers joined by points, at least two.
 void version(std::string_view text, Readings & out) {
     for (const std::string_view word : VERSION_WORDS) {
         if (text.size() <= word.size() + 1 || !common::starts_with(text, word) || text[word.size()] != ' ') {
             continue;
         }
-        const std::vector<std::string_view> parts = common::split(text.substr(word.size() + 1), '.');
+        std::string_view number = text.substr(word.size() + 1);
+        if (number.size() > 1 && (number[0] == 'v' || number[0] == 'V') && common::is_ascii_digit(number[1])) {
+            number.remove_prefix(1);
+        }
+        const std::vector<std::string_view> parts = common::split(number, '.');
         std::string words(word);
         for (size_t i = 0; i < parts.size(); ++i) {
-            const std::string_view part = parts[i];
-            const std::optional<std::string> n = part.size() <= 3 && common::only_ascii_digits(part)
-                                                     ? cardinal::number(part, false, false)
-                                                     : std::nullopt;
+            const std::optional<std::string> n = version_part(parts[i], i == 0);
             if (!n || parts.size() < 2) {
                 return;
             }
