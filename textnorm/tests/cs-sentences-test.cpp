@@ -20,6 +20,7 @@ TEST(CsSentences, ReadingClasses) {
         {"1 234 567", "jeden milion dvě stě třicet čtyři tisíc pět set šedesát sedm"},
         {"12.500 lidí", "dvanáct tisíc pět set lidí"},
         {"1 500 000 000 000", "jeden bilion pět set miliard"},
+        {"Dluh činí 1 250 000 000 000 000 Kč.", "Dluh činí jedna biliarda dvě stě padesát bilionů korun."},
         {"-7", "mínus sedm"},
         {"5-10", "pět až deset"},
         {"3,14", "tři celé čtrnáct"},

@@ -1064,6 +1064,7 @@ TEST(PolishSentences, ScienceAndRecords) {
          "dziesięć do potęgi dwudziestej trzeciej."},
         {"Galaktyka ma 1 000 000 000 000 gwiazd, dług 2 500 000 000 000 zł.",
          "Galaktyka ma bilion gwiazd, dług dwa biliony pięćset miliardów złotych."},
+        {"Dług wynosi 1 250 000 000 000 000 zł.", "Dług wynosi biliard dwieście pięćdziesiąt bilionów złotych."},
         {"Zwycięski czas: 1:23,45, drugi 0:58,3.",
          "Zwycięski czas: jedna minuta i dwadzieścia trzy przecinek czterdzieści pięć sekundy, drugi pięćdziesiąt "
          "osiem przecinek trzy sekundy."},

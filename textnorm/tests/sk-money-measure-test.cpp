@@ -105,6 +105,7 @@ TEST(SkMoney, ReadingsInOrderWithTheirWeights) {
         {"5 mil. €", {{"päť miliónov eur", 0}}},
         {"$2M", {{"dva milióny dolárov", 0}}},
         {"1 mld. €", {{"jedna miliarda eur", 0}}},
+        {"1 250 000 000 000 000 €", {{"jedna biliarda dvesto päťdesiat biliónov eur", 0}}},
         {"1,5 mld. €", {{"jedna celá päť desatín miliardy eur", 0}}},
         {"-5 €", {{"mínus päť eur", 0}}},
         {"−5 €", {{"mínus päť eur", 0}}},

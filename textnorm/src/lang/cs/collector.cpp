@@ -29,7 +29,7 @@ namespace {
 // reads: a digit-led span would otherwise cross every blank to the end of the text, and
 // no reading is longer.
 constexpr size_t MAX_SPAN = 128;
-constexpr size_t MAX_BLANKS = 5;
+constexpr size_t MAX_BLANKS = 6;
 constexpr size_t MAX_ENDS = 8;
 // No reading holds more dashes that begin a word (at the span's start or after a blank)
 // than this: a reading joins at most two numbers by one range dash, each with at most one
