@@ -817,6 +817,9 @@ TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
         {"Vyhrál v čase 2:08:15, druhý za 2:10:01. Čas 1:22:03.",
          "Vyhrál v čase dvě hodiny osm minut patnáct sekund, druhý za dvě hodiny deset minut jednu sekundu. Čas jedna "
          "hodina dvacet dvě minuty tři sekundy."},
+        {"Startovní číslo 1234, čas 1:02:03,4, druhý za 1:00:00,5.",
+         "Startovní číslo tisíc dvě stě třicet čtyři, čas jedna hodina dvě minuty tři celé čtyři sekundy, druhý za "
+         "jednu hodinu nula celých pět sekundy."},
         {"Je 14:30:15, sejdeme se za 10:30.", "Je čtrnáct třicet patnáct, sejdeme se za deset třicet."},
         {"V USA volejte (555) 123-4567.", "V USA volejte pět pět pět jedna dva tři čtyři pět šest sedm."},
         // A gap with its plus; the noun agrees with the last word of the count.
