@@ -207,6 +207,9 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Polmaratón za 1:45:30, maratón za 3:12:40.",
          "Polmaratón za jednu hodinu štyridsaťpäť minút tridsať sekúnd, maratón za tri hodiny dvanásť minút štyridsať "
          "sekúnd."},
+        {"Štartové číslo 1234, čas 1:02:03,4, druhý za 1:00:00,5.",
+         "Štartové číslo tisíc dvesto tridsaťštyri, čas jedna hodina dve minúty tri celé štyri desatiny sekundy, druhý "
+         "za jednu hodinu nula celých päť desatín sekundy."},
         {"Tempo 5:30 min/km, potom 4:02/km.",
          "Tempo päť minút tridsať sekúnd na kilometer, potom štyri minúty dve sekundy na kilometer."},
     };

@@ -898,7 +898,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id / KIND_SPAN == TIME && common::starts_with(text, "1:") && std::count(text.begin(), text.end(), ':') == 2 &&
         common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"za", U"Za"})) {
         constexpr std::string_view ONE = "jedna hodina";
-        if (const Text words = time::base(text); words && common::starts_with(*words, ONE)) {
+        const Text clock = time::base(text);
+        if (const Text words = clock ? clock : time::race_with_fraction(text);
+            words && common::starts_with(*words, ONE)) {
             candidate.text = name_tag("jednu hodinu" + words->substr(ONE.size()));
             return;
         }
