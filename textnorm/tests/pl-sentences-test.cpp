@@ -856,6 +856,9 @@ TEST(PolishSentences, ShopsHomesAndCars) {
         {"Półmaraton w 1:45:30, czas 1:45:30.",
          "Półmaraton w jedną godzinę czterdzieści pięć minut trzydzieści sekund, czas jedna godzina czterdzieści pięć "
          "minut trzydzieści sekund."},
+        {"Numer startowy 1234, czas 1:02:03,4, drugi za 1:01:00,5.",
+         "Numer startowy tysiąc dwieście trzydzieści cztery, czas jedna godzina dwie minuty trzy przecinek cztery "
+         "sekundy, drugi za jedną godzinę jedną minutę zero przecinek pięć sekundy."},
         {"Przebiegłem 10 km w 52:14.",
          "Przebiegłem dziesięć kilometrów w pięćdziesiąt dwie minuty czternaście sekund."},
         {"Tętno 150–160 uderzeń/min, olej 5W-30, opony 205/55 R16 91V.",

@@ -9420,4 +9420,30 @@ std::optional<std::u32string> shutter_fractions_as(
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start, char32_t mark) {
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == mark)) {
+        return std::nullopt;
+    }
+    const size_t first = digits_end_within(chars, start, 3);
+    const size_t second = first + 3;
+    const size_t point = second + 3;
+    if (first == start || first - start > 2 || char_at(chars, first) != ':' ||
+        digits_end_within(chars, first + 1, 3) != second || char_at(chars, second) != ':' ||
+        digits_end_within(chars, second + 1, 3) != point || char_at(chars, point) != mark) {
+        return std::nullopt;
+    }
+    const size_t end = digits_end_within(chars, point + 1, 4);
+    if (end == point + 1 || end - point > 4 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':' ||
+        (char_at(chars, end) == mark && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    HoursRace found{without_leading_zeros(chars, start, first), without_leading_zeros(chars, first + 1, second),
+                    without_leading_zeros(chars, second + 1, point),
+                    text::encode_utf8(chars.substr(point + 1, end - point - 1)), end};
+    if (found.hours == "0" || std::stoi(found.minutes) > 59 || std::stoi(found.seconds) > 59) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3502,4 +3502,18 @@ std::optional<std::u32string> shutter_fractions_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> fractions,
     std::u32string_view second, std::initializer_list<std::u32string_view> joins);
 
+// A race time of hours with a decimal of its seconds at `start` ("1:02:03,4", "2:08:35.12" with
+// a point as `mark`): one or two ASCII digits of hours from 1, ":", two digits of minutes and
+// two of seconds below 60 parted by ":", `mark` and one to three digits; no letter, digit, ":"
+// or `mark` before it, no letter, digit, ":" or further decimal after it. The parts without
+// leading zeros, the fraction's digits as written and where it ends.
+struct HoursRace {
+    std::string hours;
+    std::string minutes;
+    std::string seconds;
+    std::string fraction;
+    size_t end;
+};
+std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start, char32_t mark = U',');
+
 }  // namespace talvex_textnorm::lang::common
