@@ -565,6 +565,9 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "Felnőttek: négy-hat óránként egy-két tabletta, naponta két-három kapszulát."},
         {"A 3. helyen végzett 2:05:33-as idővel.",
          "A harmadik helyen végzett két óra öt perc harminchárom másodperces idővel."},
+        {"Rajtszám 1234, idő 1:02:03,4, a második 2:08:35,12.",
+         "Rajtszám ezerkétszázharmincnégy, idő egy óra két perc három egész négy tized másodperc, a második két óra "
+         "nyolc perc harmincöt egész tizenkét század másodperc."},
         {"Naponta 3 x 1 tablettát, de a szoba 3 x 4 m.",
          "Naponta háromszor egy tablettát, de a szoba háromszor négy méter."},
         {"Napi 3x2 tabletta, a pénztárnál 2 x 350 Ft = 700 Ft.",

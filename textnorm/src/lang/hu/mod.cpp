@@ -384,6 +384,19 @@ std::string race_words(const common::TimedRace & race) {
                                                 seconds + " másodperc");
 }
 
+// A race time of hours with a decimal of its seconds, none before a suffix: "1:02:03,4" is egy óra
+// két perc három egész négy tized másodperc.
+std::optional<common::HoursRace> hours_race_at(std::u32string_view chars, size_t pos) {
+    std::optional<common::HoursRace> race = common::hours_race_time(chars, pos);
+    return race && common::char_at(chars, race->end) != '-' ? race : std::nullopt;
+}
+
+std::string hours_race_words(const common::HoursRace & race) {
+    return taggers::cardinal::twos_before_nouns(
+        *number_words(race.hours) + " óra " + (race.minutes == "0" ? "" : *number_words(race.minutes) + " perc ") +
+        taggers::decimal::comma_decimal_words(text::decode_utf8(race.seconds + "," + race.fraction)) + " másodperc");
+}
+
 // A gap in a race: "+0:42" is plusz negyvenkét másodperc.
 std::string gap_words(unsigned minutes, unsigned seconds) {
     return race_words({std::to_string(minutes), std::to_string(seconds), "", 0});
@@ -431,9 +444,18 @@ class RaceTimes : public common::RaceTimes {
         if (const std::optional<common::TimedRace> gap = gap_before_word(chars, pos)) {
             out.push_back({std::string(), gap->end, 1010000, 0});
         }
+        if (const std::optional<common::HoursRace> race = hours_race_at(chars, pos)) {
+            out.push_back({std::string(), race->end, 1010000, 0});
+        }
     }
 
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        const std::optional<common::HoursRace> race = hours_race_at(chars, start);
+        if (race && race->end == candidate.end) {
+            candidate.text.clear();
+            common::field(candidate.text, "name", common::nbsp_for_blanks(hours_race_words(*race)));
+            return;
+        }
         const std::optional<common::TimedRace> gap = gap_before_word(chars, start);
         if (gap && gap->end == candidate.end) {
             candidate.text.clear();
