@@ -580,6 +580,10 @@ TEST(CsSentences, TechnicalUnits) {
          "Verze dva tečka tři tečka jedna opravuje chybu ve verzi sedmnáct tečka dva a je tu."},
         // and no date
         {"Verze 2.1.3 vyšla 2.1.2024.", "Verze dva tečka jedna tečka tři vyšla druhého ledna dva tisíce dvacet čtyři."},
+        // A build number of four or five digits closes a version after "v" or "verze", a date stays.
+        {"Dne 1.2.2024 vyšla v10.0.19045, ve verzi 6.1.7601 ne.",
+         "Dne prvního února dva tisíce dvacet čtyři vyšla verze deset tečka nula tečka devatenáct tisíc čtyřicet pět, "
+         "ve verzi šest tečka jedna tečka sedm tisíc šest set jedna ne."},
         {"Elektrárna 5 GW, nabíječka 5 V / 2 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
          "Elektrárna pět gigawattů, nabíječka pět voltů / dva ampéry a pět set miliampérů, tisíc čtyřicet šest "
          "kilojoulů, prach čtyřicet mikrogramů na metr krychlový."},

@@ -1934,12 +1934,19 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
         }
     }
     if (!s.empty() && (s[0] == 'v' || s[0] == 'V')) {
-        if (std::optional<std::string> w = technical::version(s.substr(1), 2, 3)) {
+        std::optional<std::string> w = technical::version(s.substr(1), 2, 3);
+        if (!w) {
+            w = technical::version_with_build(s.substr(1));
+        }
+        if (w) {
             return after_version_word ? *w : "verze " + *w;
         }
     }
     if (after_version_word) {
         if (std::optional<std::string> w = technical::version(s, 2, 3)) {
+            return w;
+        }
+        if (std::optional<std::string> w = technical::version_with_build(s)) {
             return w;
         }
     }
