@@ -961,6 +961,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Trvá to 1 min., zabralo to asi 1 h, stojí 1 Kč a váží 1 t.",
          "Trvá to jednu minutu, zabralo to asi jednu hodinu, stojí jednu korunu a váží jednu tunu."},
         {"Baterie má 1 mAh, měla jen 1 kWh.", "Baterie má jednu miliampérhodinu, měla jen jednu kilowatthodinu."},
+        {"Fotoaparát 50 MP, přední 12 MP a 1 MP.",
+         "Fotoaparát padesát megapixelů, přední dvanáct megapixelů a jeden megapixel."},
         {"Cena je 5 Kč na 1 kWh, za 1 kcal.", "Cena je pět korun na jednu kilowatthodinu, za jednu kilokalorii."},
         {"Kolik stojí 1 kWh?", "Kolik stojí jedna kilowatthodina?"},
         {"Vlak odjíždí v 7:45 z 2. nástupiště.", "Vlak odjíždí v sedm čtyřicet pět z druhého nástupiště."},

@@ -969,6 +969,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
         {"Częstotliwość 2,4 GHz, piwo 0,5 l, 101,3 kPa i 1,5 h.",
          "Częstotliwość dwa przecinek cztery gigaherca, piwo zero przecinek pięć litra, sto jeden przecinek trzy "
          "kilopaskala i jeden przecinek pięć godziny."},
+        {"Aparat 50 MP, przedni 12 MP i 2 MP.",
+         "Aparat pięćdziesiąt megapikseli, przedni dwanaście megapikseli i dwa megapiksele."},
         {"Czajnik 2000 W, 230 V~ 50 Hz.",
          "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
         {"Partia zakończyła się wynikiem ½–½, następna 1–0.",

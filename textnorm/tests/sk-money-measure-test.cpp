@@ -64,12 +64,12 @@ TEST(SkMoneyTables, RowsBucketsAndWords) {
 }
 
 TEST(SkMoneyTables, LinesWithTooFewFieldsAreSkipped) {
-    EXPECT_EQ(measure::units().size(), 98u);
+    EXPECT_EQ(measure::units().size(), 99u);
     size_t markers = 0;
     for (const money::Noun & unit : measure::units()) {
         markers += money::split_markers(unit.markers).size();
     }
-    EXPECT_EQ(markers, 125u);
+    EXPECT_EQ(markers, 126u);
     std::vector<std::string> m_bucket;
     for (const money::ScaleMarker & s : measure::unit_suffixes()['m']) {
         m_bucket.push_back(s.marker);
@@ -150,6 +150,8 @@ TEST(SkMeasures, CountsAgreeWithTheUnit) {
         {"2 t", "dve tony"},
         {"2 %", "dve percentá"},
         {"2 mAh", "dve miliampérhodiny"},
+        {"50 MP", "päťdesiat megapixelov"},
+        {"2 MP", "dva megapixely"},
         {"0 °C", "nula stupňov Celzia"},
         {"5 kg", "päť kilogramov"},
         {"10 km", "desať kilometrov"},
