@@ -1011,6 +1011,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Úvazek třicet sedm celých pět hodiny týdně, do dvou celých pěti hodiny denně; pacienti nad šedesát pět let "
          "půl tablety."},
         {"Let č. OK 650 odlétá v 10:15.", "Let číslo OK šest set padesát odlétá v deset patnáct."},
+        // A seat's letter is no ampere; a current stays.
+        {"Sedadlo 27A, místo 14C, pojistka 16A.", "Sedadlo dvacet sedm A, místo čtrnáct C, pojistka šestnáct ampérů."},
         {"Cena 1 kg je 30 Kč, cena 5 kg 130 Kč.",
          "Cena jednoho kilogramu je třicet korun, cena pěti kilogramů sto třicet korun."},
         {"Mzda: 35 000 – 45 000 Kč hrubého, brigáda 180 Kč/hod.",

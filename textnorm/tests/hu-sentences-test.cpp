@@ -390,6 +390,7 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"A B12-es kapunál, az M7-es autópályán, egy BMW X5-öt.",
          "A B tizenkettes kapunál, az M hetes autópályán, egy BMW X ötöt."},
         {"Az Airbus A320-as gép az E45-ös út fölött.", "Az Airbus A háromszázhúszas gép az E negyvenötös út fölött."},
+        {"Ülés 27A, a biztosíték 16A.", "Ülés huszonhét A, a biztosíték tizenhat amper."},
         // A case ending after the -es of a code's number.
         {"Baleset az M7-esen, torlódás a 6-osban és a 4-estől a 3-asig.",
          "Baleset az M hetesen, torlódás a hatosban és a négyestől a hármasig."},

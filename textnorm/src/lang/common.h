@@ -3516,4 +3516,9 @@ struct HoursRace {
 };
 std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start, char32_t mark = U',');
 
+// The end of a seat's number in a plane or a train at `start` ("27A", "14C"): one to three ASCII
+// digits not led by 0 and a capital from A to K, no letter or digit before or after; `start`
+// when none stands there.
+size_t seat_end(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common

@@ -2320,6 +2320,20 @@ char sign_case(const Span & span, std::string_view s, size_t start) {
     return word_case;
 }
 
+// A seat of a plane or a train after its word, one to three digits and a capital: «sedadlo 27A»
+// dvacet sedm A, no ampere.
+std::optional<std::string> seat(const Span & span, size_t start) {
+    static constexpr std::array<std::u32string_view, 6> SEAT_WORDS = {U"sedadlo", U"Sedadlo", U"sedadle",
+                                                                      U"místo",   U"Místo",   U"místě"};
+    const std::string_view s = span.text;
+    if (s.size() < 2 || s.size() > 4 || s[0] == '0' || s.back() < 'A' || s.back() > 'Z' ||
+        !common::all_ascii_digits(s.substr(0, s.size() - 1)) ||
+        !common::any_word_before(span.chars, start, SEAT_WORDS)) {
+        return std::nullopt;
+    }
+    return *numbers::cardinal(s.substr(0, s.size() - 1)) + " " + std::string(1, s.back());
+}
+
 Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candidates & out) {
     const std::string & s = span.text;
     const std::string_view view(s);
@@ -2329,6 +2343,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         out.push_back(lattice::Candidate{"", end, 2100000, CARDINAL_ID});
         out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
         result.fast = true;
+        return result;
+    }
+    if (const std::optional<std::string> words = top ? seat(span, start) : std::nullopt) {
+        offer(out, end, *words, 2.01, WORDS_ID);
         return result;
     }
     static constexpr std::array<std::u32string_view, 4> RACE_WORDS = {U"čase", U"časem", U"čas", U"Čas"};

@@ -472,6 +472,33 @@ class RaceTimes : public common::RaceTimes {
     }
 };
 
+// A seat's row and letter after its word, no ending after it: 'ülés 27A' is ülés huszonhét A, no
+// ampere.
+class Seats : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        if (const size_t end = seat_at(chars, pos); end != pos) {
+            out.push_back({std::string(), end, 1010000, 0});
+        }
+    }
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        const size_t end = seat_at(chars, start);
+        candidate.text.clear();
+        common::field(candidate.text, "name",
+                      *number_words(text::encode_utf8(chars.substr(start, end - 1 - start))) + " " +
+                          text::encode_utf8(chars.substr(end - 1, 1)));
+    }
+
+  private:
+    static size_t seat_at(std::u32string_view chars, size_t pos) {
+        static constexpr std::array<std::u32string_view, 4> SEAT_WORDS = {U"ülés", U"Ülés", U"ülőhely", U"Ülőhely"};
+        const size_t end = common::seat_end(chars, pos);
+        return end != pos && common::char_at(chars, end) != '-' && common::any_word_before(chars, pos, SEAT_WORDS)
+                   ? end
+                   : pos;
+    }
+};
+
 // The text with a blank after the M of an earthquake's magnitude glued to its decimal ("M4,5-ös"
 // M négy egész öt tizedes), or nothing when none stands there.
 std::optional<std::u32string> magnitude_blanks(std::u32string_view chars) {
@@ -504,6 +531,7 @@ public:
       classifiers_.push_back(&race_times_);
       classifiers_.push_back(&race_gaps_);
       classifiers_.push_back(&formula_);
+      classifiers_.push_back(&seats_);
   }
 
     std::string_view              code() const override { return "hu"; }
@@ -609,6 +637,7 @@ private:
     Union                 union_;
     common::MathSigns     math_signs_;
     RaceTimes race_times_;
+    Seats seats_;
     common::RaceGaps race_gaps_;
     common::GluedFormula  formula_;
     pipeline::Classifiers classifiers_;
