@@ -60,7 +60,13 @@ TEST(CsNumberWords, CardinalsCrossEveryRule) {
         {3000000000000ULL, "tři biliony"},
         {9000000000000ULL, "devět bilionů"},
         {1500000000000ULL, "jeden bilion pět set miliard"},
-        {1000000000000000ULL, NONE},
+        {1000000000000000ULL, "jedna biliarda"},
+        {1250000000000000ULL, "jedna biliarda dvě stě padesát bilionů"},
+        {2000000000000000ULL, "dvě biliardy"},
+        {12345678901234567ULL,
+         "dvanáct biliard tři sta čtyřicet pět bilionů šest set sedmdesát osm miliard devět set "
+         "jeden milion dvě stě třicet čtyři tisíc pět set šedesát sedm"},
+        {1000000000000000000ULL, NONE},
     };
     for (const auto & [value, words] : cases) {
         EXPECT_EQ(cs::graph_utils::positive_value(value), words) << value;

@@ -20,6 +20,7 @@ TEST(CsSentences, ReadingClasses) {
         {"1 234 567", "jeden milion dvě stě třicet čtyři tisíc pět set šedesát sedm"},
         {"12.500 lidí", "dvanáct tisíc pět set lidí"},
         {"1 500 000 000 000", "jeden bilion pět set miliard"},
+        {"Dluh činí 1 250 000 000 000 000 Kč.", "Dluh činí jedna biliarda dvě stě padesát bilionů korun."},
         {"-7", "mínus sedm"},
         {"5-10", "pět až deset"},
         {"3,14", "tři celé čtrnáct"},
@@ -579,6 +580,10 @@ TEST(CsSentences, TechnicalUnits) {
          "Verze dva tečka tři tečka jedna opravuje chybu ve verzi sedmnáct tečka dva a je tu."},
         // and no date
         {"Verze 2.1.3 vyšla 2.1.2024.", "Verze dva tečka jedna tečka tři vyšla druhého ledna dva tisíce dvacet čtyři."},
+        // A build number of four or five digits closes a version after "v" or "verze", a date stays.
+        {"Dne 1.2.2024 vyšla v10.0.19045, ve verzi 6.1.7601 ne.",
+         "Dne prvního února dva tisíce dvacet čtyři vyšla verze deset tečka nula tečka devatenáct tisíc čtyřicet pět, "
+         "ve verzi šest tečka jedna tečka sedm tisíc šest set jedna ne."},
         {"Elektrárna 5 GW, nabíječka 5 V / 2 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
          "Elektrárna pět gigawattů, nabíječka pět voltů / dva ampéry a pět set miliampérů, tisíc čtyřicet šest "
          "kilojoulů, prach čtyřicet mikrogramů na metr krychlový."},
@@ -816,6 +821,9 @@ TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
         {"Vyhrál v čase 2:08:15, druhý za 2:10:01. Čas 1:22:03.",
          "Vyhrál v čase dvě hodiny osm minut patnáct sekund, druhý za dvě hodiny deset minut jednu sekundu. Čas jedna "
          "hodina dvacet dvě minuty tři sekundy."},
+        {"Startovní číslo 1234, čas 1:02:03,4, druhý za 1:00:00,5.",
+         "Startovní číslo tisíc dvě stě třicet čtyři, čas jedna hodina dvě minuty tři celé čtyři sekundy, druhý za "
+         "jednu hodinu nula celých pět sekundy."},
         {"Je 14:30:15, sejdeme se za 10:30.", "Je čtrnáct třicet patnáct, sejdeme se za deset třicet."},
         {"V USA volejte (555) 123-4567.", "V USA volejte pět pět pět jedna dva tři čtyři pět šest sedm."},
         // A gap with its plus; the noun agrees with the last word of the count.
@@ -953,6 +961,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Trvá to 1 min., zabralo to asi 1 h, stojí 1 Kč a váží 1 t.",
          "Trvá to jednu minutu, zabralo to asi jednu hodinu, stojí jednu korunu a váží jednu tunu."},
         {"Baterie má 1 mAh, měla jen 1 kWh.", "Baterie má jednu miliampérhodinu, měla jen jednu kilowatthodinu."},
+        {"Fotoaparát 50 MP, přední 12 MP a 1 MP.",
+         "Fotoaparát padesát megapixelů, přední dvanáct megapixelů a jeden megapixel."},
         {"Cena je 5 Kč na 1 kWh, za 1 kcal.", "Cena je pět korun na jednu kilowatthodinu, za jednu kilokalorii."},
         {"Kolik stojí 1 kWh?", "Kolik stojí jedna kilowatthodina?"},
         {"Vlak odjíždí v 7:45 z 2. nástupiště.", "Vlak odjíždí v sedm čtyřicet pět z druhého nástupiště."},
@@ -1001,6 +1011,8 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
          "Úvazek třicet sedm celých pět hodiny týdně, do dvou celých pěti hodiny denně; pacienti nad šedesát pět let "
          "půl tablety."},
         {"Let č. OK 650 odlétá v 10:15.", "Let číslo OK šest set padesát odlétá v deset patnáct."},
+        // A seat's letter is no ampere; a current stays.
+        {"Sedadlo 27A, místo 14C, pojistka 16A.", "Sedadlo dvacet sedm A, místo čtrnáct C, pojistka šestnáct ampérů."},
         {"Cena 1 kg je 30 Kč, cena 5 kg 130 Kč.",
          "Cena jednoho kilogramu je třicet korun, cena pěti kilogramů sto třicet korun."},
         {"Mzda: 35 000 – 45 000 Kč hrubého, brigáda 180 Kč/hod.",

@@ -83,6 +83,7 @@ TEST(HuForms, SerialPowersVersionsAndCodes) {
         {"v1", "v egy"},
         {"v1.2", "v egy pont kettő"},
         {"V2.0.1", "V kettő pont nulla pont egy"},
+        {"v10.0.19045", "v tíz pont nulla pont egy kilenc nulla négy öt"},
         {"1.2.3", "egy pont kettő pont három"},
         {"AB123", "A B százhuszonhárom"},
         {"B-52", "B ötvenkettő"},

@@ -390,6 +390,7 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"A B12-es kapunál, az M7-es autópályán, egy BMW X5-öt.",
          "A B tizenkettes kapunál, az M hetes autópályán, egy BMW X ötöt."},
         {"Az Airbus A320-as gép az E45-ös út fölött.", "Az Airbus A háromszázhúszas gép az E negyvenötös út fölött."},
+        {"Ülés 27A, a biztosíték 16A.", "Ülés huszonhét A, a biztosíték tizenhat amper."},
         // A case ending after the -es of a code's number.
         {"Baleset az M7-esen, torlódás a 6-osban és a 4-estől a 3-asig.",
          "Baleset az M hetesen, torlódás a hatosban és a négyestől a hármasig."},
@@ -565,6 +566,9 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "Felnőttek: négy-hat óránként egy-két tabletta, naponta két-három kapszulát."},
         {"A 3. helyen végzett 2:05:33-as idővel.",
          "A harmadik helyen végzett két óra öt perc harminchárom másodperces idővel."},
+        {"Rajtszám 1234, idő 1:02:03,4, a második 2:08:35,12.",
+         "Rajtszám ezerkétszázharmincnégy, idő egy óra két perc három egész négy tized másodperc, a második két óra "
+         "nyolc perc harmincöt egész tizenkét század másodperc."},
         {"Naponta 3 x 1 tablettát, de a szoba 3 x 4 m.",
          "Naponta háromszor egy tablettát, de a szoba háromszor négy méter."},
         {"Napi 3x2 tabletta, a pénztárnál 2 x 350 Ft = 700 Ft.",

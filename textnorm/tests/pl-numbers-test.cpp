@@ -153,7 +153,11 @@ TEST(PolishNumeric, GroupedAndDigits) {
     EXPECT_EQ(or_none(numeric::grouped("1\xC2\xA0" "234", false, false, false)), "tysiąc dwieście trzydzieści cztery");
     EXPECT_EQ(or_none(numeric::grouped("1 000 000 000 000", false, false, false)), "bilion");
     EXPECT_EQ(or_none(numeric::grouped("2 500 000 000 001", false, false, false)), "dwa biliony pięćset miliardów jeden");
-    for (const char * text : {"1.234", "1 234.567", "1 23", "01 234", "1 234 567 890 123 456", "1234567890123", "1  234"}) {
+    EXPECT_EQ(or_none(numeric::grouped("1 250 000 000 000 000", false, false, false)),
+              "biliard dwieście pięćdziesiąt bilionów");
+    EXPECT_EQ(or_none(numeric::grouped("12 000 000 000 000 002", true, false, false)), "dwanaście biliardów dwie");
+    for (const char * text :
+         {"1.234", "1 234.567", "1 23", "01 234", "1 234 567 890 123 456 789", "1234567890123", "1  234"}) {
         EXPECT_FALSE(numeric::grouped(text, false, false, std::string(text) != "1.234")) << text;
     }
     EXPECT_FALSE(numeric::grouped("1.234", false, false, false));

@@ -20,7 +20,7 @@ namespace q = lang::pl::quantities;
 
 TEST(PolishQuantities, TablesAndIndexes) {
     ASSERT_EQ(q::currencies().size(), 48u);
-    ASSERT_EQ(q::units().size(), 159u);
+    ASSERT_EQ(q::units().size(), 160u);
     EXPECT_EQ(q::currencies()[0][0], "zł");
     EXPECT_EQ(q::currencies()[1][0], "PLN");
     EXPECT_EQ(q::units()[0][0], "km");
@@ -55,13 +55,22 @@ TEST(PolishQuantities, TablesAndIndexes) {
 }
 
 TEST(PolishQuantities, IntegerAndCountForm) {
-    const std::string accepted[] = {"7",         "0",         "100", "123456789012", "1 000", "1.000.000",
-                                    "1 000 000", "1" + NBSP + "000 000", "999 999 999 999", "1 000 000 000 000"};
+    const std::string accepted[] = {"7",
+                                    "0",
+                                    "100",
+                                    "123456789012",
+                                    "1 000",
+                                    "1.000.000",
+                                    "1 000 000",
+                                    "1" + NBSP + "000 000",
+                                    "999 999 999 999",
+                                    "1 000 000 000 000",
+                                    "1 000 000 000 000 000"};
     for (const std::string & text : accepted) {
         EXPECT_TRUE(q::integer(text)) << text;
     }
     for (const char * text : {"", "05", "1234567890123", "1 000.000", "1.000 000", "12 34", "1234 567", "0 500",
-                              "1 000 ", "1  000", "1 000 000 000 000 000", "5,50", "-5", "5k"}) {
+                              "1 000 ", "1  000", "1 000 000 000 000 000 000", "5,50", "-5", "5k"}) {
         EXPECT_FALSE(q::integer(text)) << text;
     }
     const std::pair<const char *, q::CountForm> forms[] = {

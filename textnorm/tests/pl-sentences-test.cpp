@@ -856,6 +856,9 @@ TEST(PolishSentences, ShopsHomesAndCars) {
         {"Półmaraton w 1:45:30, czas 1:45:30.",
          "Półmaraton w jedną godzinę czterdzieści pięć minut trzydzieści sekund, czas jedna godzina czterdzieści pięć "
          "minut trzydzieści sekund."},
+        {"Numer startowy 1234, czas 1:02:03,4, drugi za 1:01:00,5.",
+         "Numer startowy tysiąc dwieście trzydzieści cztery, czas jedna godzina dwie minuty trzy przecinek cztery "
+         "sekundy, drugi za jedną godzinę jedną minutę zero przecinek pięć sekundy."},
         {"Przebiegłem 10 km w 52:14.",
          "Przebiegłem dziesięć kilometrów w pięćdziesiąt dwie minuty czternaście sekund."},
         {"Tętno 150–160 uderzeń/min, olej 5W-30, opony 205/55 R16 91V.",
@@ -966,6 +969,8 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
         {"Częstotliwość 2,4 GHz, piwo 0,5 l, 101,3 kPa i 1,5 h.",
          "Częstotliwość dwa przecinek cztery gigaherca, piwo zero przecinek pięć litra, sto jeden przecinek trzy "
          "kilopaskala i jeden przecinek pięć godziny."},
+        {"Aparat 50 MP, przedni 12 MP i 2 MP.",
+         "Aparat pięćdziesiąt megapikseli, przedni dwanaście megapikseli i dwa megapiksele."},
         {"Czajnik 2000 W, 230 V~ 50 Hz.",
          "Czajnik dwa tysiące watów, dwieście trzydzieści woltów pięćdziesiąt herców."},
         {"Partia zakończyła się wynikiem ½–½, następna 1–0.",
@@ -1064,6 +1069,7 @@ TEST(PolishSentences, ScienceAndRecords) {
          "dziesięć do potęgi dwudziestej trzeciej."},
         {"Galaktyka ma 1 000 000 000 000 gwiazd, dług 2 500 000 000 000 zł.",
          "Galaktyka ma bilion gwiazd, dług dwa biliony pięćset miliardów złotych."},
+        {"Dług wynosi 1 250 000 000 000 000 zł.", "Dług wynosi biliard dwieście pięćdziesiąt bilionów złotych."},
         {"Zwycięski czas: 1:23,45, drugi 0:58,3.",
          "Zwycięski czas: jedna minuta i dwadzieścia trzy przecinek czterdzieści pięć sekundy, drugi pięćdziesiąt "
          "osiem przecinek trzy sekundy."},

@@ -64,12 +64,12 @@ TEST(SkMoneyTables, RowsBucketsAndWords) {
 }
 
 TEST(SkMoneyTables, LinesWithTooFewFieldsAreSkipped) {
-    EXPECT_EQ(measure::units().size(), 98u);
+    EXPECT_EQ(measure::units().size(), 99u);
     size_t markers = 0;
     for (const money::Noun & unit : measure::units()) {
         markers += money::split_markers(unit.markers).size();
     }
-    EXPECT_EQ(markers, 125u);
+    EXPECT_EQ(markers, 126u);
     std::vector<std::string> m_bucket;
     for (const money::ScaleMarker & s : measure::unit_suffixes()['m']) {
         m_bucket.push_back(s.marker);
@@ -105,6 +105,7 @@ TEST(SkMoney, ReadingsInOrderWithTheirWeights) {
         {"5 mil. €", {{"päť miliónov eur", 0}}},
         {"$2M", {{"dva milióny dolárov", 0}}},
         {"1 mld. €", {{"jedna miliarda eur", 0}}},
+        {"1 250 000 000 000 000 €", {{"jedna biliarda dvesto päťdesiat biliónov eur", 0}}},
         {"1,5 mld. €", {{"jedna celá päť desatín miliardy eur", 0}}},
         {"-5 €", {{"mínus päť eur", 0}}},
         {"−5 €", {{"mínus päť eur", 0}}},
@@ -149,6 +150,8 @@ TEST(SkMeasures, CountsAgreeWithTheUnit) {
         {"2 t", "dve tony"},
         {"2 %", "dve percentá"},
         {"2 mAh", "dve miliampérhodiny"},
+        {"50 MP", "päťdesiat megapixelov"},
+        {"2 MP", "dva megapixely"},
         {"0 °C", "nula stupňov Celzia"},
         {"5 kg", "päť kilogramov"},
         {"10 km", "desať kilometrov"},

@@ -89,7 +89,10 @@ TEST(SkNumberWords, GroupsOfThreeDigits) {
             {"1000", NONE},
             {"1 000 000 000 000", "jeden bilión"},
             {"2 500 000 000 000", "dva bilióny päťsto miliárd"},
-            {"1 000 000 000 000 000", NONE},
+            {"1 250 000 000 000 000", "jedna biliarda dvesto päťdesiat biliónov"},
+            {"2 000 000 000 000 000", "dve biliardy"},
+            {"5 000 001 000 000 000", "päť biliárd jedna miliarda"},
+            {"1 000 000 000 000 000 000", NONE},
         },
         [](const char * text) { return sk::number::grouped(text, U" \u00A0\u202F."); });
 }

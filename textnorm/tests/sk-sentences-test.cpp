@@ -131,6 +131,7 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Žije tu 3 milióny ľudí.", "Žije tu tri milióny ľudí."},
         {"Plat 15 €/h.", "Plat pätnásť eur za hodinu."},
         {"Izba 305, 3 noci, 120 €/noc.", "Izba tristo päť, tri noci, sto dvadsať eur za noc."},
+        {"Sedadlo 27A, miesto 14C, istič 16A.", "Sedadlo dvadsaťsedem A, miesto štrnásť C, istič šestnásť ampérov."},
         {"Vyšlo 5 US$ a 20 Kč.", "Vyšlo päť dolárov a dvadsať českých korún."},
         {"Váži 5 kg a 1 t.", "Váži päť kilogramov a jedna tona."},
         {"Tep 150 úderov/min, olej 5W-30, pneumatiky 205/55 R16 91V, sonda letí 11 km/s.",
@@ -207,6 +208,9 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Polmaratón za 1:45:30, maratón za 3:12:40.",
          "Polmaratón za jednu hodinu štyridsaťpäť minút tridsať sekúnd, maratón za tri hodiny dvanásť minút štyridsať "
          "sekúnd."},
+        {"Štartové číslo 1234, čas 1:02:03,4, druhý za 1:00:00,5.",
+         "Štartové číslo tisíc dvesto tridsaťštyri, čas jedna hodina dve minúty tri celé štyri desatiny sekundy, druhý "
+         "za jednu hodinu nula celých päť desatín sekundy."},
         {"Tempo 5:30 min/km, potom 4:02/km.",
          "Tempo päť minút tridsať sekúnd na kilometer, potom štyri minúty dve sekundy na kilometer."},
     };

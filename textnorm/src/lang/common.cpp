@@ -9993,4 +9993,17 @@ std::optional<PortProtocol> port_protocol_at(std::u32string_view chars, size_t p
     return PortProtocol{text::encode_utf8(chars.substr(pos, slash - pos)), udp, end};
 }
 
+size_t seat_end(std::u32string_view chars, size_t start) {
+    if ((start > 0 && is_alphanumeric(chars[start - 1])) || char_at(chars, start) == '0') {
+        return start;
+    }
+    const size_t letter = digits_end_within(chars, start, 4);
+    const char32_t row = char_at(chars, letter);
+    if (letter == start || letter - start > 3 || row < 'A' || row > 'K' ||
+        is_alphanumeric(char_at(chars, letter + 1))) {
+        return start;
+    }
+    return letter + 1;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3657,4 +3657,9 @@ struct PortProtocol {
 };
 std::optional<PortProtocol> port_protocol_at(std::u32string_view chars, size_t pos);
 
+// The end of a seat's number in a plane or a train at `start` ("27A", "14C"): one to three ASCII
+// digits not led by 0 and a capital from A to K, no letter or digit before or after; `start`
+// when none stands there.
+size_t seat_end(std::u32string_view chars, size_t start);
+
 }  // namespace talvex_textnorm::lang::common

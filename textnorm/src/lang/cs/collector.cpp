@@ -29,7 +29,7 @@ namespace {
 // reads: a digit-led span would otherwise cross every blank to the end of the text, and
 // no reading is longer.
 constexpr size_t MAX_SPAN = 128;
-constexpr size_t MAX_BLANKS = 5;
+constexpr size_t MAX_BLANKS = 6;
 constexpr size_t MAX_ENDS = 8;
 // No reading holds more dashes that begin a word (at the span's start or after a blank)
 // than this: a reading joins at most two numbers by one range dash, each with at most one
@@ -1934,12 +1934,19 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
         }
     }
     if (!s.empty() && (s[0] == 'v' || s[0] == 'V')) {
-        if (std::optional<std::string> w = technical::version(s.substr(1), 2, 3)) {
+        std::optional<std::string> w = technical::version(s.substr(1), 2, 3);
+        if (!w) {
+            w = technical::version_with_build(s.substr(1));
+        }
+        if (w) {
             return after_version_word ? *w : "verze " + *w;
         }
     }
     if (after_version_word) {
         if (std::optional<std::string> w = technical::version(s, 2, 3)) {
+            return w;
+        }
+        if (std::optional<std::string> w = technical::version_with_build(s)) {
             return w;
         }
     }
@@ -2170,19 +2177,38 @@ std::string feminine_count(uint64_t n, std::string_view one, std::string_view fe
     return graph_utils::under_thousand(n, true) + " " + std::string(agrees ? few : many);
 }
 
+// The seconds of a race time with their tenths to thousandths: «03,4» tři celé čtyři sekundy.
+std::optional<std::string> decimal_seconds(std::string_view seconds) {
+    const size_t comma = seconds.find(',');
+    if (comma != 2 || seconds.size() < 4 || seconds.size() > 6 || seconds[0] > '5' ||
+        !common::all_ascii_digits(seconds.substr(0, 2)) || !common::all_ascii_digits(seconds.substr(3))) {
+        return std::nullopt;
+    }
+    const std::optional<Reading> words = numbers::decimal(seconds.substr(seconds[0] == '0' ? 1 : 0));
+    return words ? std::optional<std::string>(words->words + " sekundy") : std::nullopt;
+}
+
 // Hours, minutes and seconds of a race after "čase" or "za" («v čase 2:08:15» dvě hodiny osm minut
-// patnáct sekund), in the accusative after "za": «za 1:05:01» jednu hodinu pět minut jednu sekundu.
+// patnáct sekund), in the accusative after "za": «za 1:05:01» jednu hodinu pět minut jednu sekundu;
+// the seconds may have a decimal part: «1:02:03,4» … tři celé čtyři sekundy.
 std::optional<std::string> race_duration(std::string_view s, bool accusative) {
     const size_t first = s.find(':');
     const size_t second = first == std::string_view::npos ? first : s.find(':', first + 1);
-    if (first == 0 || first > 2 || second != first + 3 || s.size() != second + 3 ||
-        !common::all_ascii_digits(s.substr(0, first)) || !common::all_ascii_digits(s.substr(first + 1, 2)) ||
-        !common::all_ascii_digits(s.substr(second + 1))) {
+    if (first == 0 || first > 2 || second != first + 3 || s.size() < second + 3 ||
+        !common::all_ascii_digits(s.substr(0, first)) || !common::all_ascii_digits(s.substr(first + 1, 2))) {
+        return std::nullopt;
+    }
+    const std::string_view second_text = s.substr(second + 1);
+    const std::optional<std::string> fraction = second_text.size() == 2 ? std::nullopt : decimal_seconds(second_text);
+    if (second_text.size() != 2 && !fraction) {
+        return std::nullopt;
+    }
+    if (!fraction && !common::all_ascii_digits(second_text)) {
         return std::nullopt;
     }
     const uint64_t hours = std::stoul(std::string(s.substr(0, first)));
     const uint64_t minutes = std::stoul(std::string(s.substr(first + 1, 2)));
-    const uint64_t seconds = std::stoul(std::string(s.substr(second + 1)));
+    const uint64_t seconds = std::stoul(std::string(second_text.substr(0, 2)));
     if (hours == 0 || minutes > 59 || seconds > 59) {
         return std::nullopt;
     }
@@ -2190,7 +2216,9 @@ std::optional<std::string> race_duration(std::string_view s, bool accusative) {
     if (minutes > 0) {
         words += " " + feminine_count(minutes, accusative ? "jednu minutu" : "jedna minuta", "minuty", "minut");
     }
-    if (seconds > 0) {
+    if (fraction) {
+        words += " " + *fraction;
+    } else if (seconds > 0) {
         words += " " + feminine_count(seconds, accusative ? "jednu sekundu" : "jedna sekunda", "sekundy", "sekund");
     }
     return words;
@@ -2292,6 +2320,20 @@ char sign_case(const Span & span, std::string_view s, size_t start) {
     return word_case;
 }
 
+// A seat of a plane or a train after its word, one to three digits and a capital: «sedadlo 27A»
+// dvacet sedm A, no ampere.
+std::optional<std::string> seat(const Span & span, size_t start) {
+    static constexpr std::array<std::u32string_view, 6> SEAT_WORDS = {U"sedadlo", U"Sedadlo", U"sedadle",
+                                                                      U"místo",   U"Místo",   U"místě"};
+    const std::string_view s = span.text;
+    if (s.size() < 2 || s.size() > 4 || s[0] == '0' || s.back() < 'A' || s.back() > 'Z' ||
+        !common::all_ascii_digits(s.substr(0, s.size() - 1)) ||
+        !common::any_word_before(span.chars, start, SEAT_WORDS)) {
+        return std::nullopt;
+    }
+    return *numbers::cardinal(s.substr(0, s.size() - 1)) + " " + std::string(1, s.back());
+}
+
 Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candidates & out) {
     const std::string & s = span.text;
     const std::string_view view(s);
@@ -2301,6 +2343,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         out.push_back(lattice::Candidate{"", end, 2100000, CARDINAL_ID});
         out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
         result.fast = true;
+        return result;
+    }
+    if (const std::optional<std::string> words = top ? seat(span, start) : std::nullopt) {
+        offer(out, end, *words, 2.01, WORDS_ID);
         return result;
     }
     static constexpr std::array<std::u32string_view, 4> RACE_WORDS = {U"čase", U"časem", U"čas", U"Čas"};

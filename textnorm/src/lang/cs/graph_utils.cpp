@@ -24,16 +24,17 @@ struct Scale {
     std::array<std::string_view, 5> words;
 };
 
-// Trillions read as one more group, so that a grouped number such as 1 500 000 000 000
-// reads as its value rather than in pieces.
-constexpr std::array<Scale, 4> SCALES = {{
+// Trillions and quadrillions read as groups of their own, so that a grouped number such as
+// 1 250 000 000 000 000 reads as its value rather than in pieces.
+constexpr std::array<Scale, 5> SCALES = {{
+    {1000000000000000ULL, {"biliard", "jedna biliarda", "dvě biliardy", "tři biliardy", "čtyři biliardy"}},
     {1000000000000ULL, {"bilionů", "jeden bilion", "dva biliony", "tři biliony", "čtyři biliony"}},
     {1000000000ULL, {"miliard", "jedna miliarda", "dvě miliardy", "tři miliardy", "čtyři miliardy"}},
     {1000000ULL, {"milionů", "jeden milion", "dva miliony", "tři miliony", "čtyři miliony"}},
     {1000ULL, {"tisíc", "tisíc", "dva tisíce", "tři tisíce", "čtyři tisíce"}},
 }};
 
-constexpr uint64_t TRILLION = 1000000000000ULL;
+constexpr uint64_t QUADRILLION = 1000000000000000ULL;
 
 void piece(std::string & out, std::string_view words) {
     if (!out.empty()) {
@@ -87,7 +88,7 @@ std::string under_thousand(uint64_t n, bool feminine_two) {
 
 namespace {
 
-// The words of 1 <= value < 1000 * TRILLION.
+// The words of 1 <= value < 1000 * QUADRILLION.
 std::string compose(uint64_t value) {
     std::string out;
     for (const Scale & scale : SCALES) {
@@ -122,7 +123,7 @@ std::optional<std::string> positive_value(uint64_t value) {
     if (value == 0) {
         return std::string(UNITS[0]);
     }
-    if (value >= 1000 * TRILLION) {
+    if (value >= 1000 * QUADRILLION) {
         return std::nullopt;
     }
     // Numbers below a thousand are read so often that their words are composed once.

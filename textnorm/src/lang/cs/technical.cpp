@@ -162,6 +162,19 @@ std::optional<std::string> version(std::string_view text, size_t min_parts, size
     return out;
 }
 
+std::optional<std::string> version_with_build(std::string_view text) {
+    const size_t dot = text.rfind('.');
+    if (dot == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view build = text.substr(dot + 1);
+    if (build.size() < 4 || build.size() > 5 || build[0] == '0' || !common::all_ascii_digits(build)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> head = version(text.substr(0, dot), 2, 2);
+    return head ? std::optional<std::string>(*head + " tečka " + *numbers::cardinal(build)) : std::nullopt;
+}
+
 bool may_cross_space(std::string_view word) {
     return common::contains(CROSSING_WORDS, word);
 }

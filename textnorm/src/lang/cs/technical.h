@@ -17,6 +17,9 @@ std::optional<std::string> num(std::string_view text);
 std::optional<std::string> domain(std::string_view text);
 // Parts joined by '.', their count from `min_parts` to `max_parts`.
 std::optional<std::string> version(std::string_view text, size_t min_parts, size_t max_parts);
+// A version of two parts and a build number of four or five digits after them: «10.0.19045»
+// deset tečka nula tečka devatenáct tisíc čtyřicet pět.
+std::optional<std::string> version_with_build(std::string_view text);
 bool                       may_cross_space(std::string_view word);
 
 namespace email_users {

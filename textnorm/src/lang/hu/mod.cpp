@@ -384,6 +384,21 @@ std::string race_words(const common::TimedRace & race) {
                                                 seconds + " másodperc");
 }
 
+// A race time of hours with a decimal of its seconds, none before a suffix: "1:02:03,4" is egy óra
+// két perc három egész négy tized másodperc.
+std::optional<common::HoursRace> hours_race_at(std::u32string_view chars, size_t pos) {
+    std::optional<common::HoursRace> race = common::hours_race_time(chars, pos, U',');
+    return race && race->hours != "0" && common::char_at(chars, race->rest.end) != '-' ? race : std::nullopt;
+}
+
+std::string hours_race_words(const common::HoursRace & race) {
+    return taggers::cardinal::twos_before_nouns(
+        *number_words(race.hours) + " óra " +
+        (race.rest.minutes == "0" ? "" : *number_words(race.rest.minutes) + " perc ") +
+        taggers::decimal::comma_decimal_words(text::decode_utf8(race.rest.seconds + "," + race.rest.fraction)) +
+        " másodperc");
+}
+
 // A gap in a race: "+0:42" is plusz negyvenkét másodperc.
 std::string gap_words(unsigned minutes, unsigned seconds) {
     return race_words({std::to_string(minutes), std::to_string(seconds), "", 0});
@@ -431,9 +446,18 @@ class RaceTimes : public common::RaceTimes {
         if (const std::optional<common::TimedRace> gap = gap_before_word(chars, pos)) {
             out.push_back({std::string(), gap->end, 1010000, 0});
         }
+        if (const std::optional<common::HoursRace> race = hours_race_at(chars, pos)) {
+            out.push_back({std::string(), race->rest.end, 1010000, 0});
+        }
     }
 
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        const std::optional<common::HoursRace> race = hours_race_at(chars, start);
+        if (race && race->rest.end == candidate.end) {
+            candidate.text.clear();
+            common::field(candidate.text, "name", common::nbsp_for_blanks(hours_race_words(*race)));
+            return;
+        }
         const std::optional<common::TimedRace> gap = gap_before_word(chars, start);
         if (gap && gap->end == candidate.end) {
             candidate.text.clear();
@@ -447,6 +471,33 @@ class RaceTimes : public common::RaceTimes {
         candidate.text.clear();
         common::field(candidate.text, "name",
                       common::nbsp_for_blanks(race_words(*common::minutes_seconds_race(chars, start)) + "es"));
+    }
+};
+
+// A seat's row and letter after its word, no ending after it: 'ülés 27A' is ülés huszonhét A, no
+// ampere.
+class Seats : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        if (const size_t end = seat_at(chars, pos); end != pos) {
+            out.push_back({std::string(), end, 1010000, 0});
+        }
+    }
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        const size_t end = seat_at(chars, start);
+        candidate.text.clear();
+        common::field(candidate.text, "name",
+                      *number_words(text::encode_utf8(chars.substr(start, end - 1 - start))) + " " +
+                          text::encode_utf8(chars.substr(end - 1, 1)));
+    }
+
+  private:
+    static size_t seat_at(std::u32string_view chars, size_t pos) {
+        static constexpr std::array<std::u32string_view, 4> SEAT_WORDS = {U"ülés", U"Ülés", U"ülőhely", U"Ülőhely"};
+        const size_t end = common::seat_end(chars, pos);
+        return end != pos && common::char_at(chars, end) != '-' && common::any_word_before(chars, pos, SEAT_WORDS)
+                   ? end
+                   : pos;
     }
 };
 
@@ -482,6 +533,7 @@ public:
       classifiers_.push_back(&race_times_);
       classifiers_.push_back(&race_gaps_);
       classifiers_.push_back(&formula_);
+      classifiers_.push_back(&seats_);
   }
 
     std::string_view              code() const override { return "hu"; }
@@ -587,6 +639,7 @@ private:
     Union                 union_;
     common::MathSigns     math_signs_;
     RaceTimes race_times_;
+    Seats seats_;
     common::RaceGaps race_gaps_;
     common::GluedFormula  formula_;
     pipeline::Classifiers classifiers_;

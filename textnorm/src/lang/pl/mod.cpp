@@ -251,6 +251,41 @@ class RaceAfterDistance : public lattice::Classifier {
     }
 };
 
+// A race time of hours with a decimal of its seconds: «1:02:03,4» jedna godzina dwie minuty trzy
+// przecinek cztery sekundy, after "w" or "za" in the accusative (jedną godzinę).
+class HoursRaceTime : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        if (const std::optional<common::HoursRace> race = race_at(chars, pos)) {
+            out.push_back({std::string(), race->rest.end, 1010000, 0});
+        }
+    }
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        static constexpr std::array<std::u32string_view, 4> BY = {U"w", U"W", U"za", U"Za"};
+        const bool accusative = word_before(chars, start, BY) != std::u32string_view::npos;
+        candidate.text.clear();
+        common::field(candidate.text, "name", common::nbsp_for_blanks(race_words(*race_at(chars, start), accusative)));
+    }
+
+  private:
+    // (With a comma before its decimal, and at least one hour.)
+    static std::optional<common::HoursRace> race_at(std::u32string_view chars, size_t pos) {
+        std::optional<common::HoursRace> race = common::hours_race_time(chars, pos, U',');
+        return race && race->hours != "0" ? race : std::nullopt;
+    }
+    static std::string race_words(const common::HoursRace & race, bool accusative) {
+        const unsigned hours = static_cast<unsigned>(std::stoul(race.hours));
+        const unsigned minutes = static_cast<unsigned>(std::stoul(race.rest.minutes));
+        std::string words =
+            hours == 1 && accusative ? "jedną godzinę" : counted_time(hours, "godzina", "godziny", "godzin");
+        if (minutes != 0) {
+            words += " " +
+                     (minutes == 1 && accusative ? "jedną minutę" : counted_time(minutes, "minuta", "minuty", "minut"));
+        }
+        return words + " " + numeric::decimal_core(race.rest.seconds + "," + race.rest.fraction)->text + " sekundy";
+    }
+};
+
 // A unit after a power of ten in the genitive plural: «3 × 10^8 m/s» trzy razy dziesięć do
 // potęgi ósmej metrów na sekundę.
 class UnitAfterPower : public lattice::Classifier {
@@ -401,6 +436,7 @@ public:
       classifiers_.push_back(&paces_);
       classifiers_.push_back(&race_gaps_);
       classifiers_.push_back(&race_after_distance_);
+      classifiers_.push_back(&hours_race_time_);
       classifiers_.push_back(&unit_after_power_);
       classifiers_.push_back(&formula_);
   }
@@ -497,6 +533,7 @@ private:
     common::Paces paces_;
     common::RaceGaps race_gaps_;
     RaceAfterDistance race_after_distance_;
+    HoursRaceTime hours_race_time_;
     UnitAfterPower unit_after_power_;
     common::GluedFormula                 formula_;
     pipeline::Classifiers                classifiers_;

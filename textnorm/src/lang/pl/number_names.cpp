@@ -89,7 +89,8 @@ struct Scale {
     const char * many;
 };
 
-constexpr std::array<Scale, 4> SCALES = {{
+constexpr std::array<Scale, 5> SCALES = {{
+    {"biliard", "biliardy", "biliardów"},
     {"bilion", "biliony", "bilionów"},
     {"miliard", "miliardy", "miliardów"},
     {"milion", "miliony", "milionów"},
@@ -140,10 +141,10 @@ std::string reinflected(std::string_view words, std::initializer_list<Ending> en
     return out;
 }
 
-// The nominative of a value from 1 up to fifteen digits.
+// The nominative of a value from 1 up to eighteen digits.
 std::optional<std::string> nominative(uint64_t value, bool feminine) {
     std::string out;
-    uint64_t divisor = 1000000000000;
+    uint64_t divisor = 1000000000000000;
     for (const Scale & scale : SCALES) {
         const uint64_t m = value / divisor % 1000;
         divisor /= 1000;
@@ -218,7 +219,7 @@ std::optional<std::string> grouped_cardinal(std::string_view digits, bool femini
     if (digits.size() <= 12) {
         return cardinal(digits, feminine, false);
     }
-    if (digits.size() > 15 || !common::all_ascii_digits(digits) || digits[0] == '0') {
+    if (digits.size() > 18 || !common::all_ascii_digits(digits) || digits[0] == '0') {
         return std::nullopt;
     }
     return nominative(digits_value(digits), feminine);

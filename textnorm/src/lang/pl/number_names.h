@@ -14,8 +14,8 @@ namespace talvex_textnorm::lang::pl::number_names {
 // Up to 999 999 999 999 in the nominative, up to 1999 and from 10 000 to 999 999 in the genitive; nothing for a
 // leading zero (other than "0" itself), more than 12 digits or a non-digit.
 std::optional<std::string> cardinal(std::string_view digits, bool feminine, bool genitive);
-// The nominative of `cardinal` up to fifteen digits, which only a number grouped in thousands
-// has: 1 000 000 000 000 bilion.
+// The nominative of `cardinal` up to eighteen digits, which only a number grouped in thousands
+// has: 1 000 000 000 000 bilion, 1 000 000 000 000 000 biliard.
 std::optional<std::string> grouped_cardinal(std::string_view digits, bool feminine);
 // 0 to 2999 from 1 to 4 digits (leading zeros allowed below 1000 in 1 to 3 digits).
 std::optional<std::string> ordinal(std::string_view digits, bool feminine, bool genitive);

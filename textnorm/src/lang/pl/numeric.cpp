@@ -52,7 +52,7 @@ size_t separator_at(std::string_view text, size_t i, bool allow_dot) {
 }
 
 // No grouped number has more groups than this.
-constexpr size_t MAX_GROUPS = 5;
+constexpr size_t MAX_GROUPS = 6;
 static_assert(MAX_GROUPED_NON_DIGITS == (MAX_GROUPS - 1) * 2, "a separator has at most 2 bytes");
 
 // The groups of `text` cut at its separators; past MAX_GROUPS the rest is one more group,

@@ -30,9 +30,9 @@ Signed sign_prefix(std::string_view text);
 
 // The most bytes other than ASCII digits that a reading below holds: they bound the scans.
 constexpr size_t MAX_SIGN_BYTES = 4;          // "≈ " or "≤ "
-constexpr size_t MAX_GROUPED_NON_DIGITS = 8;  // four U+00A0 between five groups
-// A grouped number reads at most 15 digits; no longer text reads as one.
-constexpr size_t MAX_GROUPED_BYTES = 15 + MAX_GROUPED_NON_DIGITS;
+constexpr size_t MAX_GROUPED_NON_DIGITS = 10;  // five U+00A0 between six groups
+// A grouped number reads at most 18 digits; no longer text reads as one.
+constexpr size_t MAX_GROUPED_BYTES = 18 + MAX_GROUPED_NON_DIGITS;
 // A percent range "1 000,5–2 000,5 %": two decimals of a grouped whole and a comma, a dash
 // of 3 bytes, a blank and the percent sign (a signed decimal or percentage holds less).
 constexpr size_t MAX_DECIMAL_NON_DIGITS = 2 * (MAX_GROUPED_NON_DIGITS + 1) + 3 + 2;

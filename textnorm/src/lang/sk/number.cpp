@@ -4,6 +4,8 @@
 #include "../../text.h"
 #include "../common.h"
 
+#include <utility>
+
 namespace talvex_textnorm::lang::sk::number {
 
 const std::array<std::string_view, 10> UNITS = {"nula", "jeden", "dva",   "tri",  "štyri",
@@ -19,8 +21,8 @@ constexpr std::array<std::string_view, 10> TEENS = {"desať",     "jedenásť", 
 constexpr std::array<std::string_view, 10> TENS = {
     "", "", "dvadsať", "tridsať", "štyridsať", "päťdesiat", "šesťdesiat", "sedemdesiat", "osemdesiat", "deväťdesiat"};
 constexpr size_t MAX_DIGITS = 12;
-// Only a number grouped in thousands reads up to fifteen digits.
-constexpr size_t MAX_GROUPED_DIGITS = 15;
+// Only a number grouped in thousands reads up to eighteen digits.
+constexpr size_t MAX_GROUPED_DIGITS = 18;
 
 std::string below_hundred(unsigned n) {
     if (n < 10) {
@@ -71,7 +73,31 @@ std::string thousand(unsigned k) {
 
 namespace {
 
-// The words of a number of 1 to 15 ASCII digits and no leading zero.
+// The words of a count of a scale word: «jeden milión», «dve miliardy», «päť biliónov».
+struct ScaleWords {
+    std::string_view one;
+    std::string_view few;
+    std::string_view many;
+    bool feminine;
+};
+
+constexpr ScaleWords BILIARDA = {"biliarda", "biliardy", "biliárd", true};
+constexpr ScaleWords BILION = {"bilión", "bilióny", "biliónov", false};
+constexpr ScaleWords MILIARDA = {"miliarda", "miliardy", "miliárd", true};
+constexpr ScaleWords MILION = {"milión", "milióny", "miliónov", false};
+
+std::string scale_count(unsigned n, const ScaleWords & scale) {
+    if (n == 1) {
+        return std::string(scale.feminine ? "jedna " : "jeden ") + std::string(scale.one);
+    }
+    if (n >= 2 && n <= 4) {
+        const std::string_view count = n == 2 && scale.feminine ? std::string_view("dve") : UNITS[n];
+        return std::string(count) + " " + std::string(scale.few);
+    }
+    return triad(n) + " " + std::string(scale.many);
+}
+
+// The words of a number of 1 to 18 ASCII digits and no leading zero.
 Text long_positive(std::string_view text) {
     if (text.empty() || text.size() > MAX_GROUPED_DIGITS || text[0] == '0' || !common::all_ascii_digits(text)) {
         return std::nullopt;
@@ -83,7 +109,8 @@ Text long_positive(std::string_view text) {
     for (char c : text) {
         v = v * 10 + static_cast<uint64_t>(c - '0');
     }
-    const unsigned tr = static_cast<unsigned>(v / 1000000000000);
+    const unsigned q = static_cast<unsigned>(v / 1000000000000000);
+    const unsigned tr = static_cast<unsigned>(v % 1000000000000000 / 1000000000000);
     const unsigned b = static_cast<unsigned>(v % 1000000000000 / 1000000000);
     const unsigned m = static_cast<unsigned>(v % 1000000000 / 1000000);
     const unsigned t = static_cast<unsigned>(v % 1000000 / 1000);
@@ -95,28 +122,12 @@ Text long_positive(std::string_view text) {
         }
         out += words;
     };
-    if (tr == 1) {
-        part("jeden bilión");
-    } else if (tr >= 2 && tr <= 4) {
-        part(std::string(UNITS[tr]) + " bilióny");
-    } else if (tr > 0) {
-        part(triad(tr) + " biliónov");
-    }
-    if (b == 1) {
-        part("jedna miliarda");
-    } else if (b == 2) {
-        part("dve miliardy");
-    } else if (b == 3 || b == 4) {
-        part(std::string(UNITS[b]) + " miliardy");
-    } else if (b > 0) {
-        part(triad(b) + " miliárd");
-    }
-    if (m == 1) {
-        part("jeden milión");
-    } else if (m >= 2 && m <= 4) {
-        part(std::string(UNITS[m]) + " milióny");
-    } else if (m > 0) {
-        part(triad(m) + " miliónov");
+    const std::array<std::pair<unsigned, const ScaleWords *>, 4> scales = {
+        {{q, &BILIARDA}, {tr, &BILION}, {b, &MILIARDA}, {m, &MILION}}};
+    for (const auto & [count, scale] : scales) {
+        if (count > 0) {
+            part(scale_count(count, *scale));
+        }
     }
     if (t > 0) {
         part(thousand(t));

@@ -588,6 +588,8 @@ std::vector<Costed> time_readings(std::string_view text) {
         out.push_back({TIME_COST, std::move(*words)});
     } else if (Text marked = marked_clock(text)) {
         out.push_back({TIME_COST, std::move(*marked)});
+    } else if (Text race = time::race_with_fraction(text)) {
+        out.push_back({TIME_COST, std::move(*race)});
     }
     for_each_dash(text, TIME_DASHES, [&](size_t at, size_t length) {
         const std::string_view left = without_one_blank(text.substr(0, at), true);

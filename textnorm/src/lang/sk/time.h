@@ -18,6 +18,9 @@ Text base(std::string_view text);
 Text after_o(std::string_view text, bool instrumental = false);
 // "18.30" as the clock time 18:30; minutes 01 to 12 may be a month and give none.
 Text dotted(std::string_view text);
+// A race time of hours with tenths to thousandths of a second, «1:02:03,4» jedna hodina dve
+// minúty tri celé štyri desatiny sekundy; nothing for any other text.
+Text race_with_fraction(std::string_view text);
 // A count below 60 and the form of the noun it governs.
 Text unit(unsigned n, std::string_view singular, std::string_view plural, std::string_view genitive_plural);
 

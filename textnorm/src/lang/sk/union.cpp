@@ -222,6 +222,15 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
                                common::to_weight(1.01), NOUN_PER_UNIT_ID});
             }
         }
+        // «sedadlo 27A» dvadsaťsedem A: a seat's row and letter, no ampere.
+        static constexpr std::array<std::u32string_view, 6> SEAT_WORDS = {U"sedadlo", U"Sedadlo", U"sedadle",
+                                                                          U"miesto",  U"Miesto",  U"mieste"};
+        if (const size_t end = common::seat_end(chars, p); end != p && common::any_word_before(chars, p, SEAT_WORDS)) {
+            if (const Text row = number::positive(text::encode_utf8(chars.substr(p, end - 1 - p)))) {
+                out.push_back({name_tag(*row + " " + text::encode_utf8(chars.substr(end - 1, 1))), end,
+                               common::to_weight(1.01), NOUN_PER_UNIT_ID});
+            }
+        }
     }
     const size_t limit = std::min(n, p + MAX_SPAN);
     const size_t r = common::is_ascii_digit(chars[p]) ? number_reach(chars, p, limit) : word_reach(chars, p, limit);
@@ -898,7 +907,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id / KIND_SPAN == TIME && common::starts_with(text, "1:") && std::count(text.begin(), text.end(), ':') == 2 &&
         common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"za", U"Za"})) {
         constexpr std::string_view ONE = "jedna hodina";
-        if (const Text words = time::base(text); words && common::starts_with(*words, ONE)) {
+        const Text clock = time::base(text);
+        if (const Text words = clock ? clock : time::race_with_fraction(text);
+            words && common::starts_with(*words, ONE)) {
             candidate.text = name_tag("jednu hodinu" + words->substr(ONE.size()));
             return;
         }
