@@ -735,6 +735,8 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Tårnet er 117 m høyt og ble bygget i 1967.",
          "Tårnet er hundre og sytten meter høyt og ble bygget i nitten sekstisju."},
         {"Husleien er 8 500 kr. i måneden.", "Husleien er åtte tusen fem hundre kroner i måneden."},
+        {"Fondet forvalter 1 250 000 000 000 000 kr.",
+         "Fondet forvalter en billiard to hundre og femti billioner kroner."},
         {"Bussen går hvert 15. minutt mellom kl. 06.00 og 23.30.",
          "Bussen går hvert femtende minutt mellom klokken seks og tjuetre tretti."},
         {"Billetten koster kr 450,- for voksne.", "Billetten koster fire hundre og femti kroner for voksne."},
