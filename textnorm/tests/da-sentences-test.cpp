@@ -334,6 +334,7 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Olie 5W-30 eller 10W-40.", "Olie fem W tredive eller ti W fyrre."},
         {"Teleskopet er 1,5 mio. km væk, stjernen 40 billioner km.",
          "Teleskopet er en komma fem millioner kilometer væk, stjernen fyrre billioner kilometer."},
+        {"Formuen er 1 250 000 000 000 000 kr.", "Formuen er en billiard tohundrede og halvtreds billioner kroner."},
     };
     textnorm_test::check(cases, "da");
 }
