@@ -149,6 +149,7 @@ TEST(FiSentences, GroupedThousands) {
         {"Matkaa on 1 mi ja 26,2 mi", "Matkaa on yksi maili ja kaksikymmentäkuusi pilkku kaksi mailia"},
         {"Hinta oli 5 000 €.", "Hinta oli viisituhatta euroa."},
         {"Väkiluku on 5 500 000.", "Väkiluku on viisi miljoonaa viisisataatuhatta."},
+        {"Velka on 3.500.000.000.000 €.", "Velka on kolme biljoonaa viisisataa miljardia euroa."},
         {"999 999 999 999",
          "yhdeksänsataayhdeksänkymmentäyhdeksän miljardia yhdeksänsataayhdeksänkymmentäyhdeksän miljoonaa "
          "yhdeksänsataayhdeksänkymmentäyhdeksäntuhattayhdeksänsataayhdeksänkymmentäyhdeksän"},
