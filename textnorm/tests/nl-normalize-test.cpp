@@ -150,6 +150,9 @@ TEST(NlNormalize, ScoresRangesOfHoursAndScaledAmounts) {
         {"Het kost €2bn, de rest $3m en $1m.",
          "Het kost twee miljard euro, de rest drie miljoen dollar en een miljoen dollar."},
         {"De deal van €1,5bn ging niet door.", "De deal van een komma vijf miljard euro ging niet door."},
+        {"De schuld is 3.500.000.000.000 € en het fonds 1 250 000 000 000 000 euro.",
+         "De schuld is drie biljoen vijfhonderd miljard euro en het fonds een biljard tweehonderdvijftig biljoen "
+         "euro."},
         {"De deal is €1.5bn waard.", "De deal is een komma vijf miljard euro waard."},
         {"Een tekort van \xE2\x82\xAC 450 mln in 2023.",
          "Een tekort van vierhonderdvijftig miljoen euro in tweeduizend drieëntwintig."},
