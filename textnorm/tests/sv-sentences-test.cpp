@@ -806,6 +806,12 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
         {"Tåget avgår kl. 14.35 från spår 3.", "Tåget avgår klockan fjorton trettiofem från spår tre."},
         {"AIK vann med 2–1 mot Hammarby.", "AIK vann med två ett mot Hammarby."},
         {"Ett kilo äpplen kostar 29,90 kr.", "Ett kilo äpplen kostar tjugonio kronor nittio öre."},
+        // An amount or a length grouped by points reads whole, not as a sentence's point.
+        {"Skulden är 3.500.000.000.000 €, lönen 32.500 kr i månaden och hyran € 1.250.",
+         "Skulden är tre biljoner femhundra miljarder euro, lönen trettiotvåtusen femhundra kronor i månaden och hyran "
+         "tusen tvåhundrafemtio euro."},
+        {"Det kostar 3.500,50 kr för 1.500 m.",
+         "Det kostar tretusen femhundra kronor femtio öre för tusen femhundra meter."},
         {"Öppet mån–fre 9–18, lör 10–14.", "Öppet måndag till fredag nio till arton, lördag tio till fjorton."},
         {"På 1800-talet växte staden snabbt.", "På artonhundratalet växte staden snabbt."},
         {"Hon kom 3:e i loppet.", "Hon kom tredje i loppet."},
