@@ -115,6 +115,10 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Han løb 1:23,45 og hun 27:43,35 min, den sidste 0:58,3.",
          "Han løb et minut og treogtyve komma fire fem sekunder og hun syvogtyve minutter og treogfyrre komma tre fem "
          "sekunder, den sidste otteoghalvtreds komma tre sekunder."},
+        {"Vinderen brugte 2:08:35.2, nummer to 1:02:03,4.",
+         "Vinderen brugte to timer otte minutter og femogtredive komma to sekunder, nummer to en time to minutter og "
+         "tre "
+         "komma fire sekunder."},
         // Without a fraction only after a verb of running or swimming or a word for the time.
         {"Han løb 1:23, hun svømmede på 2:05 og kl. 1:23 sov han.",
          "Han løb et minut og treogtyve sekunder, hun svømmede på to minutter og fem sekunder og klokken et treogtyve "

@@ -348,7 +348,8 @@ TEST(GermanSentences, Times) {
          "Er lief um ein uhr drei und zwanzig los, das Spiel endete eins zu drei und zwanzig."},
         {"Bestzeit 1:02:03,5 Stunden, Pause 2:00,5 Minuten",
          "Bestzeit eine stunde zwei minuten drei komma fünf sekunden, Pause zwei minuten null komma fünf sekunden"},
-        {"Zeit: 1:02:03,4, Zweiter 2:08:35.2", "Zeit: eine stunde zwei minuten drei komma vier sekunden, Zweiter zwei "
+        {"Zeit: 1:02:03,4, Zweiter 2:08:35.2",
+         "Zeit: eine stunde zwei minuten drei komma vier sekunden, Zweiter zwei "
          "stunden acht minuten fünf und dreißig komma zwei sekunden"},
         {"Das Lied dauert 2:30 min", "Das Lied dauert zwei minuten dreißig sekunden"},
         {"Nach 45:01 Min. war Schluss.", "Nach fünf und vierzig minuten einer sekunde war Schluss."},

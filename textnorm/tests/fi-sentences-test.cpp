@@ -188,6 +188,10 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"Voittoaika oli 1:23,45 ja toinen 2:01,05.",
          "Voittoaika oli yksi minuutti kaksikymmentäkolme pilkku neljä viisi sekuntia ja toinen kaksi minuuttia yksi "
          "pilkku nolla viisi sekuntia."},
+        {"Voittaja juoksi 2:08:35.2 ja toinen 1:02:03,4.",
+         "Voittaja juoksi kaksi tuntia kahdeksan minuuttia kolmekymmentäviisi pilkku kaksi sekuntia ja toinen yksi "
+         "tunti "
+         "kaksi minuuttia kolme pilkku neljä sekuntia."},
         {"0:58,3", "viisikymmentäkahdeksan pilkku kolme sekuntia"},
         // One without a fraction only after its word or a verb of racing; else a clock time.
         {"Hän juoksi ajassa 1:23.", "Hän juoksi ajassa yksi minuutti kaksikymmentäkolme sekuntia."},

@@ -71,6 +71,9 @@ TEST(NbSentences, ReadingClasses) {
         {"Han løp 1:23,45 og hun 27:43,35 min, den siste 0:58,3.",
          "Han løp ett minutt og tjuetre komma fire fem sekunder og hun tjuesju minutter og førtitre komma tre fem "
          "sekunder, den siste femtiåtte komma tre sekunder."},
+        {"Vinneren brukte 2:08:35.2, nummer to 1:02:03,4.",
+         "Vinneren brukte to timer åtte minutter og trettifem komma to sekunder, nummer to en time to minutter og tre "
+         "komma fire sekunder."},
         {"Hun løp 5000 m på 14.32,5, toeren på 1.05,32 og kl. 14.32 var det slutt.",
          "Hun løp fem tusen meter på fjorten minutter og trettito komma fem sekunder, toeren på ett minutt og fem "
          "komma tre to sekunder og klokken fjorten trettito var det slutt."},

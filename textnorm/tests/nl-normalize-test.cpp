@@ -50,6 +50,9 @@ TEST(NlNormalize, WholeTexts) {
         {"Hij liep 1:23,45 en zij 27:43,35 min, de laatste 0:58,3.",
          "Hij liep een minuut en drieëntwintig komma vijfenveertig seconden en zij zevenentwintig minuten en "
          "drieënveertig komma vijfendertig seconden, de laatste achtenvijftig komma drie seconden."},
+        {"De winnaar finishte in 2:08:35,2, de tweede in 1:02:03.4.",
+         "De winnaar finishte in twee uur acht minuten en vijfendertig komma twee seconden, de tweede in een uur twee "
+         "minuten en drie komma vier seconden."},
         // Without a fraction only after a verb of running or swimming or a word for the time.
         {"Hij liep 1:23, zij zwom in een tijd van 2:05 en om 1:23 sliep hij.",
          "Hij liep een minuut en drieëntwintig seconden, zij zwom in een tijd van twee minuten en vijf seconden en om "

@@ -366,6 +366,10 @@ TEST(SvText, ClockTimes) {
         {"Han sprang 1:23,45 och hon 27:43,35 min, sist 0:58,3.",
          "Han sprang en minut och tjugotre komma fyrtiofem sekunder och hon tjugosju minuter och fyrtiotre komma "
          "trettiofem sekunder, sist femtioåtta komma tre sekunder."},
+        {"Vinnaren sprang på 2:08:35,2, tvåan på 1:02:03.4.",
+         "Vinnaren sprang på två timmar åtta minuter och trettiofem komma två sekunder, tvåan på en timme två minuter "
+         "och "
+         "tre komma fyra sekunder."},
         {"Hon sprang 5000 m på 14.32,5, tvåa på 1.05,32 och kl. 14.32 var det slut.",
          "Hon sprang femtusen meter på fjorton minuter och trettiotvå komma fem sekunder, tvåa på en minut och fem "
          "komma trettiotvå sekunder och klockan fjorton trettiotvå var det slut."},

@@ -9420,4 +9420,37 @@ std::optional<std::u32string> shutter_fractions_as(
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<HoursRace> hours_race(std::u32string_view chars, size_t start,
+                                    std::initializer_list<std::u32string_view> clock_words) {
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U":.,", chars[start - 1]))) {
+        return std::nullopt;
+    }
+    if (any_word_before(chars, start, clock_words) ||
+        (start >= 2 && chars[start - 1] == ' ' && is_ascii_digit(chars[start - 2]))) {
+        return std::nullopt;
+    }
+    const size_t colon = digits_end_within(chars, start, 3);
+    const size_t second_colon = colon + 3;
+    const size_t mark = second_colon + 3;
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
+        digits_end_within(chars, colon + 1, 3) != second_colon || char_at(chars, second_colon) != ':' ||
+        digits_end_within(chars, second_colon + 1, 3) != mark || !text::among(U",.", char_at(chars, mark))) {
+        return std::nullopt;
+    }
+    const size_t end = digits_end_within(chars, mark + 1, 4);
+    const char32_t after = char_at(chars, end);
+    if (end == mark + 1 || end - mark > 4 || is_alphanumeric(after) || after == ':' ||
+        (text::among(U",.", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    HoursRace found{
+        without_leading_zeros(chars, start, colon),
+        {without_leading_zeros(chars, colon + 1, second_colon), without_leading_zeros(chars, second_colon + 1, mark),
+         text::encode_utf8(chars.substr(mark + 1, end - mark - 1)), end}};
+    if (std::stoi(found.race.minutes) > 59 || std::stoi(found.race.seconds) > 59) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 }  // namespace talvex_textnorm::lang::common

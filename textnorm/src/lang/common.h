@@ -3502,4 +3502,18 @@ std::optional<std::u32string> shutter_fractions_as(
     std::u32string_view chars, std::initializer_list<std::pair<std::u32string_view, std::u32string_view>> fractions,
     std::u32string_view second, std::initializer_list<std::u32string_view> joins);
 
+// A race time of hours, minutes and seconds with a fraction of its seconds at `start`
+// ("1:02:03,4", "2:08:35.2"): one or two digits of hours after no letter, digit, colon, point
+// or comma, two digits each of minutes and seconds below 60 after colons, a comma or a point
+// and one to three digits, and no letter, digit, colon or further decimal after them; not after
+// one of `clock_words` nor after a number and a blank, where it tells the time of a clock or a
+// log ("kl. 12:30:15,5", "2024-03-14 12:30:15.123"). The hours without leading zeros, and the
+// rest as timed_race gives it.
+struct HoursRace {
+    std::string hours;
+    TimedRace race;
+};
+std::optional<HoursRace> hours_race(std::u32string_view chars, size_t start,
+                                    std::initializer_list<std::u32string_view> clock_words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -746,10 +746,22 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (!race) {
         race = common::race_time_after(chars, start, RACE_WORDS);
     }
+    // With hours before it: 1:02:03,4 is yksi tunti kaksi minuuttia kolme pilkku neljä sekuntia.
+    std::string hours;
+    if (const std::optional<common::HoursRace> long_race =
+            race ? std::nullopt : common::hours_race(chars, start, {U"klo", U"Klo", U"kello", U"Kello"})) {
+        race = long_race->race;
+        if (long_race->hours != "0") {
+            hours = required_number_words(long_race->hours, "race hours") +
+                    (long_race->hours == "1" ? " tunti" : " tuntia");
+        }
+    }
     if (race) {
-        std::string words = race->minutes == "0" ? ""
-                                                 : required_number_words(race->minutes, "race minutes") +
-                                                       (race->minutes == "1" ? " minuutti" : " minuuttia");
+        std::string words = hours;
+        if (race->minutes != "0") {
+            words += (words.empty() ? "" : " ") + required_number_words(race->minutes, "race minutes") +
+                     (race->minutes == "1" ? " minuutti" : " minuuttia");
+        }
         if (!race->fraction.empty()) {
             words +=
                 (words.empty() ? "" : " ") + decimal_weighted(race->seconds + "," + race->fraction)->text + " sekuntia";
