@@ -557,6 +557,9 @@ TEST(DaSentences, EventsMapsAndAviation) {
         {"55°40′N 12°04′Ø, 30° hældning",
          "femoghalvtreds grader fyrre minutter nord tolv grader fire minutter øst, "
          "tredive grader hældning"},
+        {"Greenwich ligger på 51°28′N 0°7′W, kameraet har 50 MP.",
+         "Greenwich ligger på enoghalvtreds grader otteogtyve minutter nord nul grader syv minutter vest, kameraet har "
+         "halvtreds megapixel."},
         // Without a direction an angle needs its minutes.
         {"Vinklen 12°34′56″ eller 12°34′, ikke 45°.",
          "Vinklen tolv grader fireogtredive minutter seksoghalvtreds sekunder eller tolv grader fireogtredive "

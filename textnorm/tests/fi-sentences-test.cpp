@@ -188,6 +188,8 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"Voittoaika oli 1:23,45 ja toinen 2:01,05.",
          "Voittoaika oli yksi minuutti kaksikymmentäkolme pilkku neljä viisi sekuntia ja toinen kaksi minuuttia yksi "
          "pilkku nolla viisi sekuntia."},
+        {"Kamera 50 MP ja 1 MP; hän voitti +0:45 erolla.",
+         "Kamera viisikymmentä megapikseliä ja yksi megapikseli; hän voitti plus neljäkymmentäviisi sekuntia erolla."},
         {"Voittaja juoksi 2:08:35.2 ja toinen 1:02:03,4.",
          "Voittaja juoksi kaksi tuntia kahdeksan minuuttia kolmekymmentäviisi pilkku kaksi sekuntia ja toinen yksi "
          "tunti "

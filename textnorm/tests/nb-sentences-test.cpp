@@ -510,6 +510,10 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         {"59°54′N 10°04′Ø, 30° helning",
          "femtini grader femtifire minutter nord ti grader fire minutter øst, tretti "
          "grader helning"},
+        {"Greenwich ligger på 51°28′N 0°7′W.",
+         "Greenwich ligger på femtien grader tjueåtte minutter nord null grader sju minutter vest."},
+        {"Kamera 50 MP og 1 MP; han vant med +0:45.",
+         "Kamera femti megapiksler og en megapiksel; han vant med pluss førtifem sekunder."},
         // Without a direction an angle needs its minutes.
         {"Vinkelen 12°34′56″ eller 12°34′, ikke 45°.",
          "Vinkelen tolv grader trettifire minutter femtiseks sekunder eller tolv grader trettifire minutter, ikke "

@@ -50,6 +50,7 @@ TEST(NlNormalize, WholeTexts) {
         {"Hij liep 1:23,45 en zij 27:43,35 min, de laatste 0:58,3.",
          "Hij liep een minuut en drieëntwintig komma vijfenveertig seconden en zij zevenentwintig minuten en "
          "drieënveertig komma vijfendertig seconden, de laatste achtenvijftig komma drie seconden."},
+        {"Camera 50 MP en 1 MP.", "Camera vijftig megapixel en een megapixel."},
         {"De winnaar finishte in 2:08:35,2, de tweede in 1:02:03.4.",
          "De winnaar finishte in twee uur acht minuten en vijfendertig komma twee seconden, de tweede in een uur twee "
          "minuten en drie komma vier seconden."},

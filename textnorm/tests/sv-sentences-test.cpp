@@ -366,6 +366,8 @@ TEST(SvText, ClockTimes) {
         {"Han sprang 1:23,45 och hon 27:43,35 min, sist 0:58,3.",
          "Han sprang en minut och tjugotre komma fyrtiofem sekunder och hon tjugosju minuter och fyrtiotre komma "
          "trettiofem sekunder, sist femtioåtta komma tre sekunder."},
+        {"Kamera 50 MP och 1 MP; han vann med +0:45.",
+         "Kamera femtio megapixel och en megapixel; han vann med plus fyrtiofem sekunder."},
         {"Vinnaren sprang på 2:08:35,2, tvåan på 1:02:03.4.",
          "Vinnaren sprang på två timmar åtta minuter och trettiofem komma två sekunder, tvåan på en timme två minuter "
          "och "

@@ -746,18 +746,24 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (!race) {
         race = common::race_time_after(chars, start, RACE_WORDS);
     }
+    // A gap after a plus: +0:45 is plus neljäkymmentäviisi sekuntia (+1:00 may be a zone's offset).
+    std::string lead;
+    if (const std::optional<common::RaceDuration> gap = race ? std::nullopt : common::plus_race_gap(chars, start);
+        gap && gap->hours == 0 && gap->seconds > 0) {
+        race = common::minutes_seconds_race(chars, start + 1);
+        lead = race ? "plus" : "";
+    }
     // With hours before it: 1:02:03,4 is yksi tunti kaksi minuuttia kolme pilkku neljä sekuntia.
-    std::string hours;
     if (const std::optional<common::HoursRace> long_race =
             race ? std::nullopt : common::hours_race(chars, start, {U"klo", U"Klo", U"kello", U"Kello"})) {
         race = long_race->race;
         if (long_race->hours != "0") {
-            hours = required_number_words(long_race->hours, "race hours") +
-                    (long_race->hours == "1" ? " tunti" : " tuntia");
+            lead = required_number_words(long_race->hours, "race hours") +
+                   (long_race->hours == "1" ? " tunti" : " tuntia");
         }
     }
     if (race) {
-        std::string words = hours;
+        std::string words = lead;
         if (race->minutes != "0") {
             words += (words.empty() ? "" : " ") + required_number_words(race->minutes, "race minutes") +
                      (race->minutes == "1" ? " minuutti" : " minuuttia");

@@ -784,6 +784,14 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         out.push_back(
             {name_tag(basic::race(race->minutes, race->seconds, race->fraction)), race->end, 1010000, WHITELIST});
     }
+    // A gap after a plus: «+0:45» is «pluss førtifem sekunder» («+1:00» may be a zone's offset).
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, start);
+        gap && gap->hours == 0 && gap->seconds > 0) {
+        if (const std::optional<common::TimedRace> r = common::minutes_seconds_race(chars, start + 1)) {
+            out.push_back(
+                {name_tag("pluss " + basic::race(r->minutes, r->seconds, r->fraction)), r->end, 1010000, WHITELIST});
+        }
+    }
     // With hours before it: «1:02:03,4» is «en time to minutter og tre komma fire sekunder».
     if (const std::optional<common::HoursRace> long_race =
             common::hours_race(chars, start, {U"kl.", U"Kl.", U"klokken", U"Klokken"})) {
