@@ -451,6 +451,8 @@ TEST(DaSentences, TravelTimes) {
         // Without den, d., fra or til before it 24/7 is round the clock.
         {"Åbent 24/7, også den 24/7.", "Åbent fireogtyve syv, også den fireogtyvende juli."},
         {"I USA 60 mph, anmeldelse 4,5/5", "I USA tres miles i timen, anmeldelse fire komma fem ud af fem"},
+        // A rating written with a point, as a security score is, is no date.
+        {"CVSS-score 9.8/10 og 4.5/5", "CVSS-score ni komma otte ud af ti og fire komma fem ud af fem"},
         {"Filmen er 15+, ikke C++", "Filmen er femten plus, ikke C++"},
         {"En 1v1 eller 5v5, ikke 1v05", "En en mod en eller fem mod fem, ikke 1v05"},
         // Larger numbers running down read side by side, no subtraction.
@@ -492,7 +494,8 @@ TEST(DaSentences, TravelTimes) {
          "Mødet holdes onsdag den tolvte juni klokken fjorten. Vi ses fredag den tredje maj."},
         // tirs. and tors. shorten a day by four letters.
         {"Åbent tirs.-lør. 10-16, man.-tors. 9-17. Mødet er tirs. d. 12. marts, vi ses tors. kl. 18.",
-         "Åbent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Mødet er tirsdag den tolvte marts, "
+         "Åbent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Mødet er tirsdag den tolvte "
+         "marts, "
          "vi ses torsdag klokken atten."},
     };
     textnorm_test::check(cases, "da");

@@ -683,6 +683,7 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"Ping 12 ms, kuidulla 1 Gbit/s", "Ping kaksitoista millisekuntia, kuidulla yksi gigabitti sekunnissa"},
         // A rating is so many out of its scale; a divisor takes the adessive.
         {"Arvosana 4,5/5 ja 92/100", "Arvosana neljä pilkku viisi viidestä ja yhdeksänkymmentäkaksi sadasta"},
+        {"CVSS 9.8/10 ja 4.5/5", "CVSS yhdeksän pilkku kahdeksan kymmenestä ja neljä pilkku viisi viidestä"},
         {"12 ÷ 4 = 3 ja 100 ÷ 25",
          "kaksitoista jaettuna neljällä on yhtä kuin kolme ja sata jaettuna "
          "kahdellakymmenelläviidellä"},

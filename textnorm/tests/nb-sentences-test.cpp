@@ -262,6 +262,9 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"For 2 t siden kom 2 t grus.", "For to timer siden kom to tonn grus."},
         {"Vi har åpent 24/7.", "Vi har åpent tjuefire sju."},
         {"I USA 60 mph, terningkast 4,5/5", "I USA seksti miles i timen, terningkast fire komma fem av fem"},
+        // A rating written with a point, as a security score is; a version over a number is none.
+        {"CVSS 9.8/10 og 4.5/5, ikke 12.5/10 eller 1.2.3/10",
+         "CVSS ni komma åtte av ti og fire komma fem av fem, ikke 12.5/10 eller 1.2.3/10"},
         {"Filmen er 15+, ikke C++", "Filmen er femten pluss, ikke C++"},
         {"En 1v1 eller 5v5, ikke 1v05", "En en mot en eller fem mot fem, ikke 1v05"},
         // A part out of its whole after del; beyond the whole it stays a fraction.
@@ -282,7 +285,8 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
          "Åpent mandag til fredag ni til sytten, lørdag ti til fjorten. Møtet holdes onsdag tolvte juni."},
         // tirs. and tors. shorten a day by four letters.
         {"Åpent tirs.–lør. 10–16, man.–tors. 9–17. Vi ses tirs. 12. mars kl. 18 og tors. 14. mars.",
-         "Åpent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Vi ses tirsdag tolvte mars klokken "
+         "Åpent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Vi ses tirsdag tolvte mars "
+         "klokken "
          "atten og torsdag fjortende mars."},
         {"Tirs. 12. mars stenger vi.", "Tirsdag tolvte mars stenger vi."},
         // Two letters shorten a day too; ti and to together are numbers.

@@ -168,6 +168,7 @@ TEST(SvText, Fractions) {
         {"Det var -3/10 av alla", "Det var minus tre tiondelar av alla"},
         // A decimal over a whole number is a rating.
         {"Betyg 4,5/5 och 7,25/10", "Betyg fyra komma fem av fem och sju komma tjugofem av tio"},
+        {"CVSS 9.8/10 och 4.5/5", "CVSS nio komma åtta av tio och fyra komma fem av fem"},
     };
     check(cases, "sv");
 }

@@ -9453,4 +9453,36 @@ std::optional<HoursRace> hours_race(std::u32string_view chars, size_t start,
     return found;
 }
 
+std::optional<std::u32string> point_ratings_as_commas(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U".,/", chars[i - 1])))) {
+            continue;
+        }
+        const size_t point = digits_end_within(chars, i, 3);
+        const size_t slash = point + 2;
+        const size_t end = digits_end_within(chars, slash + 1, 4);
+        const char32_t after = char_at(chars, end);
+        if (point - i > 2 || char_at(chars, point) != '.' || !is_ascii_digit(char_at(chars, point + 1)) ||
+            char_at(chars, slash) != '/' || is_alphanumeric(after) || after == '/' ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        const std::u32string_view scale = chars.substr(slash + 1, end - slash - 1);
+        // The rating in tenths, against its scale's.
+        const int tenths =
+            std::stoi(text::encode_utf8(chars.substr(i, point - i))) * 10 + static_cast<int>(chars[point + 1] - '0');
+        const bool known_scale = scale == U"5" || scale == U"10" || scale == U"20" || scale == U"100";
+        if (!known_scale || tenths > std::stoi(text::encode_utf8(scale)) * 10) {
+            continue;
+        }
+        insert_at(out, chars, copied, point, U",");
+        copied = point + 1;
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3516,4 +3516,11 @@ struct HoursRace {
 std::optional<HoursRace> hours_race(std::u32string_view chars, size_t start,
                                     std::initializer_list<std::u32string_view> clock_words);
 
+// The text with the point of each rating written with a point over its scale ("9.8/10", a
+// security score; "4.5/5") as a comma, for a grammar whose decimals take one: one or two ASCII
+// digits after no letter, digit, point, comma or slash, a point and one digit, a slash and a scale
+// of 5, 10, 20 or 100 no smaller than the rating, then no letter, digit or slash, nor a point or
+// a comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> point_ratings_as_commas(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
