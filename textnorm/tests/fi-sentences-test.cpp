@@ -208,6 +208,11 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"Voittaja ajassa 1:05:00, toinen aikaan 2.00.01 ja kello 2.45.30.",
          "Voittaja ajassa yksi tunti viisi minuuttia, toinen aikaan kaksi tuntia yksi sekunti ja kello kaksi "
          "neljäkymmentäviisi kolmekymmentä."},
+        // With colons and one digit of hours no word is needed; two digits may tell the time.
+        {"Hän juoksi 2:08:35, kello 1:30:00 ja 12:30:15.",
+         "Hän juoksi kaksi tuntia kahdeksan minuuttia kolmekymmentäviisi sekuntia, kello yksi kolmekymmentä nolla "
+         "nolla "
+         "ja kaksitoista kolmekymmentä viisitoista."},
         {"Hiihdon voittaja 27:43,35 min, toinen 0:58,3 min.",
          "Hiihdon voittaja kaksikymmentäseitsemän minuuttia neljäkymmentäkolme pilkku kolme viisi sekuntia, toinen "
          "viisikymmentäkahdeksan pilkku kolme sekuntia."},
