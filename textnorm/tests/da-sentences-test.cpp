@@ -453,6 +453,11 @@ TEST(DaSentences, TravelTimes) {
         {"I USA 60 mph, anmeldelse 4,5/5", "I USA tres miles i timen, anmeldelse fire komma fem ud af fem"},
         // A rating written with a point, as a security score is, is no date.
         {"CVSS-score 9.8/10 og 4.5/5", "CVSS-score ni komma otte ud af ti og fire komma fem ud af fem"},
+        // A vulnerability's numbers are no telephone's, a port's slash no fraction's.
+        {"Opdateringen retter CVE-2023-4863; tjenesten lytter på 8080/TCP.",
+         "Opdateringen retter CVE to tusind og treogtyve fire tusind ottehundrede og treogtres; tjenesten lytter på "
+         "otte "
+         "tusind og firs TCP."},
         {"Filmen er 15+, ikke C++", "Filmen er femten plus, ikke C++"},
         {"En 1v1 eller 5v5, ikke 1v05", "En en mod en eller fem mod fem, ikke 1v05"},
         // Larger numbers running down read side by side, no subtraction.

@@ -719,6 +719,8 @@ TEST(GermanSentences, TravelAndSocialMedia) {
          "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
         {"Bewertung 4,5/5, Note 7,5/10", "Bewertung vier komma fünf von fünf, Note sieben komma fünf von zehn"},
         {"CVSS-Wert 9.8/10, Bewertung 4.5/5", "CVSS-Wert neun komma acht von zehn, Bewertung vier komma fünf von fünf"},
+        {"Der Dienst lauscht auf 8080/TCP und 53/udp.",
+         "Der Dienst lauscht auf acht tausend achtzig TCP und drei und fünfzig udp."},
         {"In den USA 60 mph, mit 1 mph", "In den USA sechzig meilen pro stunde, mit einer meile pro stunde"},
         {"Geöffnet Mo–Fr 9–17 Uhr, Mo.-Fr. 8 Uhr, Do-So zu, Mofa, So-So",
          "Geöffnet montag bis freitag neun bis siebzehn uhr, montag bis freitag acht uhr, donnerstag bis sonntag zu, "

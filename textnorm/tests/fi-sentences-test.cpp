@@ -689,6 +689,11 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         // A rating is so many out of its scale; a divisor takes the adessive.
         {"Arvosana 4,5/5 ja 92/100", "Arvosana neljä pilkku viisi viidestä ja yhdeksänkymmentäkaksi sadasta"},
         {"CVSS 9.8/10 ja 4.5/5", "CVSS yhdeksän pilkku kahdeksan kymmenestä ja neljä pilkku viisi viidestä"},
+        {"Päivitys korjaa CVE-2023-4863:n; palvelu kuuntelee porttia 8080/TCP.",
+         "Päivitys korjaa CVE-2023-4863:n; palvelu kuuntelee porttia kahdeksantuhattakahdeksankymmentä TCP."},
+        {"Päivitys korjaa haavoittuvuuden CVE-2023-4863.",
+         "Päivitys korjaa haavoittuvuuden CVE kaksituhattakaksikymmentäkolme "
+         "neljätuhattakahdeksansataakuusikymmentäkolme."},
         {"12 ÷ 4 = 3 ja 100 ÷ 25",
          "kaksitoista jaettuna neljällä on yhtä kuin kolme ja sata jaettuna "
          "kahdellakymmenelläviidellä"},

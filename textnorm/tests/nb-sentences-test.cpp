@@ -265,6 +265,9 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         // A rating written with a point, as a security score is; a version over a number is none.
         {"CVSS 9.8/10 og 4.5/5, ikke 12.5/10 eller 1.2.3/10",
          "CVSS ni komma åtte av ti og fire komma fem av fem, ikke 12.5/10 eller 1.2.3/10"},
+        {"Oppdateringen retter CVE-2023-4863; tjenesten lytter på 8080/TCP og 53/udp.",
+         "Oppdateringen retter CVE to tusen og tjuetre fire tusen åtte hundre og sekstitre; tjenesten lytter på åtte "
+         "tusen og åtti TCP og femtitre udp."},
         {"Filmen er 15+, ikke C++", "Filmen er femten pluss, ikke C++"},
         {"En 1v1 eller 5v5, ikke 1v05", "En en mot en eller fem mot fem, ikke 1v05"},
         // A part out of its whole after del; beyond the whole it stays a fraction.

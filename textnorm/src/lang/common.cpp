@@ -9485,4 +9485,53 @@ std::optional<std::u32string> point_ratings_as_commas(std::u32string_view chars)
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
+                                                   std::optional<std::string> (*number)(std::string_view digits)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 4 < chars.size(); ++i) {
+        if (!starts_with(chars, i, U"CVE-") || (i > 0 && is_alphanumeric(chars[i - 1]))) {
+            continue;
+        }
+        const size_t year_end = digits_end_within(chars, i + 4, 5);
+        const size_t end = digits_end_within(chars, year_end + 1, 8);
+        if (year_end != i + 8 || char_at(chars, year_end) != '-' || end - year_end - 1 < 4 || end - year_end - 1 > 7 ||
+            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
+            continue;
+        }
+        const std::optional<std::string> year = number(text::encode_utf8(chars.substr(i + 4, 4)));
+        const std::optional<std::string> count =
+            number(text::encode_utf8(chars.substr(year_end + 1, end - year_end - 1)));
+        if (!year || !count) {
+            continue;
+        }
+        insert_at(out, chars, copied, i + 3, text::decode_utf8(" " + *year + " " + *count));
+        copied = end;
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> port_protocols_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U"./", chars[i - 1])))) {
+            continue;
+        }
+        const size_t slash = digits_end_within(chars, i, 6);
+        const std::u32string_view protocol = slash + 4 <= chars.size() ? chars.substr(slash + 1, 3) : U"";
+        const bool known = protocol == U"TCP" || protocol == U"UDP" || protocol == U"tcp" || protocol == U"udp";
+        if (slash - i > 5 || char_at(chars, slash) != '/' || !known || is_alphanumeric(char_at(chars, slash + 4))) {
+            i = slash;
+            continue;
+        }
+        insert_at(out, chars, copied, slash, U" ");
+        copied = slash + 1;
+        i = slash + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

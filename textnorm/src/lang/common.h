@@ -3523,4 +3523,17 @@ std::optional<HoursRace> hours_race(std::u32string_view chars, size_t start,
 // a comma and a digit. Nothing when it holds none.
 std::optional<std::u32string> point_ratings_as_commas(std::u32string_view chars);
 
+// The text with each vulnerability's identifier ("CVE-2024-12345") as "CVE" and the words
+// `number` gives its year and its count, a blank between ("CVE two thousand twenty-four twelve
+// thousand ..."): "CVE" after no letter or digit, a hyphen, four digits, a hyphen and four to
+// seven digits, no letter, digit or colon (a case's ending) after them; one whose numbers have
+// no words stays. Nothing when it holds none.
+std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
+                                                   std::optional<std::string> (*number)(std::string_view digits));
+
+// The text with the slash between a port's number and its protocol as a blank ("8080/TCP" as
+// "8080 TCP"): one to five ASCII digits after no letter, digit, point or slash, then "TCP" or
+// "UDP" in capitals or small letters, no letter or digit after it. Nothing when it holds none.
+std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

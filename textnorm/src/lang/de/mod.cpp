@@ -273,6 +273,10 @@ public:
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : text)) {
             out = std::move(ratings);
         }
+        // 8080/TCP: a port's number and its protocol apart.
+        if (std::optional<std::u32string> ports = common::port_protocols_apart(out ? *out : text)) {
+            out = std::move(ports);
+        }
         // M6x40: a screw's thread by its length.
         if (std::optional<std::u32string> screws = common::screw_sizes(out ? *out : text, U"mal")) {
             out = std::move(screws);
