@@ -90,10 +90,18 @@ TEST(DaNumbers, RefusesWhatIsNoPlainNumberAndLeavesTheOutput) {
 
 TEST(DaNumbers, GroupedNumbersReadAsTheirValue) {
     const std::pair<const char *, Words> cases[] = {
-        {"1.000.000", "en million"},  {"1 000 000", "en million"}, {"12.500", "tolv tusind femhundrede"},
-        {"1.000", "tusind"},          {"1 000", "tusind"},         {"007", std::nullopt},
-        {"0.500", std::nullopt},      {"1.000 000", std::nullopt}, {"1.000.", std::nullopt},
+        {"1.000.000", "en million"},
+        {"1 000 000", "en million"},
+        {"12.500", "tolv tusind femhundrede"},
+        {"1.000", "tusind"},
+        {"1 000", "tusind"},
+        {"007", std::nullopt},
+        {"0.500", std::nullopt},
+        {"1.000 000", std::nullopt},
+        {"1.000.", std::nullopt},
         {"1234.567", std::nullopt},
+        {"1.250.000.000.000.000", "en billiard tohundrede og halvtreds billioner"},
+        {"1234567890123456", std::nullopt},
     };
     for (const auto & [text, words] : cases) {
         EXPECT_EQ(numeric::number(text, false), words) << text;

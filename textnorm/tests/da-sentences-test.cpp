@@ -115,6 +115,10 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"Han løb 1:23,45 og hun 27:43,35 min, den sidste 0:58,3.",
          "Han løb et minut og treogtyve komma fire fem sekunder og hun syvogtyve minutter og treogfyrre komma tre fem "
          "sekunder, den sidste otteoghalvtreds komma tre sekunder."},
+        {"Vinderen brugte 2:08:35.2, nummer to 1:02:03,4.",
+         "Vinderen brugte to timer otte minutter og femogtredive komma to sekunder, nummer to en time to minutter og "
+         "tre "
+         "komma fire sekunder."},
         // Without a fraction only after a verb of running or swimming or a word for the time.
         {"Han løb 1:23, hun svømmede på 2:05 og kl. 1:23 sov han.",
          "Han løb et minut og treogtyve sekunder, hun svømmede på to minutter og fem sekunder og klokken et treogtyve "
@@ -334,6 +338,7 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Olie 5W-30 eller 10W-40.", "Olie fem W tredive eller ti W fyrre."},
         {"Teleskopet er 1,5 mio. km væk, stjernen 40 billioner km.",
          "Teleskopet er en komma fem millioner kilometer væk, stjernen fyrre billioner kilometer."},
+        {"Formuen er 1 250 000 000 000 000 kr.", "Formuen er en billiard tohundrede og halvtreds billioner kroner."},
     };
     textnorm_test::check(cases, "da");
 }
@@ -446,6 +451,13 @@ TEST(DaSentences, TravelTimes) {
         // Without den, d., fra or til before it 24/7 is round the clock.
         {"Åbent 24/7, også den 24/7.", "Åbent fireogtyve syv, også den fireogtyvende juli."},
         {"I USA 60 mph, anmeldelse 4,5/5", "I USA tres miles i timen, anmeldelse fire komma fem ud af fem"},
+        // A rating written with a point, as a security score is, is no date.
+        {"CVSS-score 9.8/10 og 4.5/5", "CVSS-score ni komma otte ud af ti og fire komma fem ud af fem"},
+        // A vulnerability's numbers are no telephone's, a port's slash no fraction's.
+        {"Opdateringen retter CVE-2023-4863; tjenesten lytter på 8080/TCP.",
+         "Opdateringen retter CVE to tusind og treogtyve fire tusind ottehundrede og treogtres; tjenesten lytter på "
+         "otte "
+         "tusind og firs TCP."},
         {"Filmen er 15+, ikke C++", "Filmen er femten plus, ikke C++"},
         {"En 1v1 eller 5v5, ikke 1v05", "En en mod en eller fem mod fem, ikke 1v05"},
         // Larger numbers running down read side by side, no subtraction.
@@ -487,7 +499,8 @@ TEST(DaSentences, TravelTimes) {
          "Mødet holdes onsdag den tolvte juni klokken fjorten. Vi ses fredag den tredje maj."},
         // tirs. and tors. shorten a day by four letters.
         {"Åbent tirs.-lør. 10-16, man.-tors. 9-17. Mødet er tirs. d. 12. marts, vi ses tors. kl. 18.",
-         "Åbent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Mødet er tirsdag den tolvte marts, "
+         "Åbent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Mødet er tirsdag den tolvte "
+         "marts, "
          "vi ses torsdag klokken atten."},
     };
     textnorm_test::check(cases, "da");
@@ -552,6 +565,9 @@ TEST(DaSentences, EventsMapsAndAviation) {
         {"55°40′N 12°04′Ø, 30° hældning",
          "femoghalvtreds grader fyrre minutter nord tolv grader fire minutter øst, "
          "tredive grader hældning"},
+        {"Greenwich ligger på 51°28′N 0°7′W, kameraet har 50 MP.",
+         "Greenwich ligger på enoghalvtreds grader otteogtyve minutter nord nul grader syv minutter vest, kameraet har "
+         "halvtreds megapixel."},
         // Without a direction an angle needs its minutes.
         {"Vinklen 12°34′56″ eller 12°34′, ikke 45°.",
          "Vinklen tolv grader fireogtredive minutter seksoghalvtreds sekunder eller tolv grader fireogtredive "

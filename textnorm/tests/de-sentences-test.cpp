@@ -348,6 +348,9 @@ TEST(GermanSentences, Times) {
          "Er lief um ein uhr drei und zwanzig los, das Spiel endete eins zu drei und zwanzig."},
         {"Bestzeit 1:02:03,5 Stunden, Pause 2:00,5 Minuten",
          "Bestzeit eine stunde zwei minuten drei komma fünf sekunden, Pause zwei minuten null komma fünf sekunden"},
+        {"Zeit: 1:02:03,4, Zweiter 2:08:35.2",
+         "Zeit: eine stunde zwei minuten drei komma vier sekunden, Zweiter zwei "
+         "stunden acht minuten fünf und dreißig komma zwei sekunden"},
         {"Das Lied dauert 2:30 min", "Das Lied dauert zwei minuten dreißig sekunden"},
         {"Nach 45:01 Min. war Schluss.", "Nach fünf und vierzig minuten einer sekunde war Schluss."},
         {"Genau 2:00 Stunden, nicht 3:00 Minuten", "Genau zwei stunden, nicht drei minuten"},
@@ -368,6 +371,10 @@ TEST(GermanSentences, Times) {
          "samstag zwanzig uhr fünfzehn ZDF: Tatort; das Spiel endete zwei zu eins."},
         {"So 20:15 Tatort, Fr 9:30 Yoga", "sonntag zwanzig uhr fünfzehn Tatort, freitag neun uhr dreißig Yoga"},
         {"So 20:15 gewann Kiel.", "So zwanzig zu fünfzehn gewann Kiel."},
+        // So is one after the noun of a timed event.
+        {"Ankunft: 18:15, Sonnenuntergang 21:17; Kiel gewann 21:17.",
+         "Ankunft: achtzehn uhr fünfzehn, Sonnenuntergang ein und zwanzig uhr siebzehn; Kiel gewann ein und zwanzig zu "
+         "siebzehn."},
         {"Geöffnet von 8.30 bis 18.00 Uhr.", "Geöffnet von acht uhr dreißig bis achtzehn uhr."},
         {"Sprechstunde 8.30-12 Uhr", "Sprechstunde acht uhr dreißig bis zwölf uhr"},
         {"Es steht 2:1.", "Es steht zwei zu eins."},
@@ -711,6 +718,9 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         {"Wir sind 24/7 erreichbar, 3/7 der Fälle",
          "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
         {"Bewertung 4,5/5, Note 7,5/10", "Bewertung vier komma fünf von fünf, Note sieben komma fünf von zehn"},
+        {"CVSS-Wert 9.8/10, Bewertung 4.5/5", "CVSS-Wert neun komma acht von zehn, Bewertung vier komma fünf von fünf"},
+        {"Der Dienst lauscht auf 8080/TCP und 53/udp.",
+         "Der Dienst lauscht auf acht tausend achtzig TCP und drei und fünfzig udp."},
         {"In den USA 60 mph, mit 1 mph", "In den USA sechzig meilen pro stunde, mit einer meile pro stunde"},
         {"Geöffnet Mo–Fr 9–17 Uhr, Mo.-Fr. 8 Uhr, Do-So zu, Mofa, So-So",
          "Geöffnet montag bis freitag neun bis siebzehn uhr, montag bis freitag acht uhr, donnerstag bis sonntag zu, "
@@ -1095,6 +1105,8 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "deziliter; "
          "zwei deziliter Milch."},
         {"Akku 56 Wh, 5000 mAh.", "Akku sechs und fünfzig wattstunden, fünf tausend milliamperestunden."},
+        {"Kamera 50 MP, eine 12-MP-Frontkamera; die MP feuerte.",
+         "Kamera fünfzig megapixel, eine zwölf megapixel-Frontkamera; die MP feuerte."},
         {"Miete 850 € mtl. zzgl. NK", "Miete acht hundert fünfzig euro monatlich zuzüglich nebenkosten"},
         {"Ein Widerstand von 4,7 kΩ und 100 µF.",
          "Ein Widerstand von vier komma sieben kiloohm und ein hundert mikrofarad."},

@@ -40,7 +40,7 @@ std::vector<std::string> texts(const std::vector<fi::Spoken> & readings) {
 
 // Each expected reading is built from the rules by hand: hundreds "sata"/"-sataa", teens
 // "-toista", tens "-kymmentä", "tuhat"/"-tuhatta" written together with what follows,
-// "miljoona(a)" and "miljardi(a)" as words of their own.
+// "miljoona(a)", "miljardi(a)" and "biljoona(a)" as words of their own.
 TEST(FiNumber, CardinalsCrossEveryRule) {
     const Case cases[] = {
         {"0", "nolla", 0.0},
@@ -76,8 +76,13 @@ TEST(FiNumber, CardinalsCrossEveryRule) {
          0.01},
         {"1,000", "tuhat", 0.01},
         {"1.000", "tuhat", 0.01},
-        {"12\xC2\xA0" "500", "kaksitoistatuhattaviisisataa", 0.01},
-        {"1 000 000 000 000", nullptr, 0.0},
+        {"12\xC2\xA0"
+         "500",
+         "kaksitoistatuhattaviisisataa", 0.01},
+        {"1 000 000 000 000", "biljoona", 0.01},
+        {"1.250.000.000.000.000", "tuhatkaksisataaviisikymmentä biljoonaa", 0.01},
+        {"2 000 001 000 000 000", "kaksituhatta biljoonaa miljardi", 0.01},
+        {"1 000 000 000 000 000 000", nullptr, 0.0},
         {"00", nullptr, 0.0},
         {"05", nullptr, 0.0},
         {"0 000", nullptr, 0.0},

@@ -149,6 +149,7 @@ TEST(FiSentences, GroupedThousands) {
         {"Matkaa on 1 mi ja 26,2 mi", "Matkaa on yksi maili ja kaksikymmentäkuusi pilkku kaksi mailia"},
         {"Hinta oli 5 000 €.", "Hinta oli viisituhatta euroa."},
         {"Väkiluku on 5 500 000.", "Väkiluku on viisi miljoonaa viisisataatuhatta."},
+        {"Velka on 3.500.000.000.000 €.", "Velka on kolme biljoonaa viisisataa miljardia euroa."},
         {"999 999 999 999",
          "yhdeksänsataayhdeksänkymmentäyhdeksän miljardia yhdeksänsataayhdeksänkymmentäyhdeksän miljoonaa "
          "yhdeksänsataayhdeksänkymmentäyhdeksäntuhattayhdeksänsataayhdeksänkymmentäyhdeksän"},
@@ -187,6 +188,12 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"Voittoaika oli 1:23,45 ja toinen 2:01,05.",
          "Voittoaika oli yksi minuutti kaksikymmentäkolme pilkku neljä viisi sekuntia ja toinen kaksi minuuttia yksi "
          "pilkku nolla viisi sekuntia."},
+        {"Kamera 50 MP ja 1 MP; hän voitti +0:45 erolla.",
+         "Kamera viisikymmentä megapikseliä ja yksi megapikseli; hän voitti plus neljäkymmentäviisi sekuntia erolla."},
+        {"Voittaja juoksi 2:08:35.2 ja toinen 1:02:03,4.",
+         "Voittaja juoksi kaksi tuntia kahdeksan minuuttia kolmekymmentäviisi pilkku kaksi sekuntia ja toinen yksi "
+         "tunti "
+         "kaksi minuuttia kolme pilkku neljä sekuntia."},
         {"0:58,3", "viisikymmentäkahdeksan pilkku kolme sekuntia"},
         // One without a fraction only after its word or a verb of racing; else a clock time.
         {"Hän juoksi ajassa 1:23.", "Hän juoksi ajassa yksi minuutti kaksikymmentäkolme sekuntia."},
@@ -201,6 +208,11 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"Voittaja ajassa 1:05:00, toinen aikaan 2.00.01 ja kello 2.45.30.",
          "Voittaja ajassa yksi tunti viisi minuuttia, toinen aikaan kaksi tuntia yksi sekunti ja kello kaksi "
          "neljäkymmentäviisi kolmekymmentä."},
+        // With colons and one digit of hours no word is needed; two digits may tell the time.
+        {"Hän juoksi 2:08:35, kello 1:30:00 ja 12:30:15.",
+         "Hän juoksi kaksi tuntia kahdeksan minuuttia kolmekymmentäviisi sekuntia, kello yksi kolmekymmentä nolla "
+         "nolla "
+         "ja kaksitoista kolmekymmentä viisitoista."},
         {"Hiihdon voittaja 27:43,35 min, toinen 0:58,3 min.",
          "Hiihdon voittaja kaksikymmentäseitsemän minuuttia neljäkymmentäkolme pilkku kolme viisi sekuntia, toinen "
          "viisikymmentäkahdeksan pilkku kolme sekuntia."},
@@ -676,6 +688,12 @@ TEST(FiSentences, PlansRatingsDivisionsAndPacks) {
         {"Ping 12 ms, kuidulla 1 Gbit/s", "Ping kaksitoista millisekuntia, kuidulla yksi gigabitti sekunnissa"},
         // A rating is so many out of its scale; a divisor takes the adessive.
         {"Arvosana 4,5/5 ja 92/100", "Arvosana neljä pilkku viisi viidestä ja yhdeksänkymmentäkaksi sadasta"},
+        {"CVSS 9.8/10 ja 4.5/5", "CVSS yhdeksän pilkku kahdeksan kymmenestä ja neljä pilkku viisi viidestä"},
+        {"Päivitys korjaa CVE-2023-4863:n; palvelu kuuntelee porttia 8080/TCP.",
+         "Päivitys korjaa CVE-2023-4863:n; palvelu kuuntelee porttia kahdeksantuhattakahdeksankymmentä TCP."},
+        {"Päivitys korjaa haavoittuvuuden CVE-2023-4863.",
+         "Päivitys korjaa haavoittuvuuden CVE kaksituhattakaksikymmentäkolme "
+         "neljätuhattakahdeksansataakuusikymmentäkolme."},
         {"12 ÷ 4 = 3 ja 100 ÷ 25",
          "kaksitoista jaettuna neljällä on yhtä kuin kolme ja sata jaettuna "
          "kahdellakymmenelläviidellä"},

@@ -82,6 +82,8 @@ TEST(NbNumbers, CardinalsCrossEveryRule) {
         {"999 999 999 999 999",
          "ni hundre og nittini billioner ni hundre og nittini milliarder ni hundre og nittini millioner ni hundre og "
          "nittini tusen ni hundre og nittini"},
+        {"1 250 000 000 000 000", "en billiard to hundre og femti billioner"},
+        {"2.000.001.000.000.000", "to billiarder én milliard"},
     };
     for (const auto & [digits, words] : plain) {
         EXPECT_EQ(nb::number::cardinal(digits, false), std::optional<std::string>(words)) << digits;

@@ -71,6 +71,9 @@ TEST(NbSentences, ReadingClasses) {
         {"Han løp 1:23,45 og hun 27:43,35 min, den siste 0:58,3.",
          "Han løp ett minutt og tjuetre komma fire fem sekunder og hun tjuesju minutter og førtitre komma tre fem "
          "sekunder, den siste femtiåtte komma tre sekunder."},
+        {"Vinneren brukte 2:08:35.2, nummer to 1:02:03,4.",
+         "Vinneren brukte to timer åtte minutter og trettifem komma to sekunder, nummer to en time to minutter og tre "
+         "komma fire sekunder."},
         {"Hun løp 5000 m på 14.32,5, toeren på 1.05,32 og kl. 14.32 var det slutt.",
          "Hun løp fem tusen meter på fjorten minutter og trettito komma fem sekunder, toeren på ett minutt og fem "
          "komma tre to sekunder og klokken fjorten trettito var det slutt."},
@@ -259,6 +262,12 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"For 2 t siden kom 2 t grus.", "For to timer siden kom to tonn grus."},
         {"Vi har åpent 24/7.", "Vi har åpent tjuefire sju."},
         {"I USA 60 mph, terningkast 4,5/5", "I USA seksti miles i timen, terningkast fire komma fem av fem"},
+        // A rating written with a point, as a security score is; a version over a number is none.
+        {"CVSS 9.8/10 og 4.5/5, ikke 12.5/10 eller 1.2.3/10",
+         "CVSS ni komma åtte av ti og fire komma fem av fem, ikke 12.5/10 eller 1.2.3/10"},
+        {"Oppdateringen retter CVE-2023-4863; tjenesten lytter på 8080/TCP og 53/udp.",
+         "Oppdateringen retter CVE to tusen og tjuetre fire tusen åtte hundre og sekstitre; tjenesten lytter på åtte "
+         "tusen og åtti TCP og femtitre udp."},
         {"Filmen er 15+, ikke C++", "Filmen er femten pluss, ikke C++"},
         {"En 1v1 eller 5v5, ikke 1v05", "En en mot en eller fem mot fem, ikke 1v05"},
         // A part out of its whole after del; beyond the whole it stays a fraction.
@@ -279,7 +288,8 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
          "Åpent mandag til fredag ni til sytten, lørdag ti til fjorten. Møtet holdes onsdag tolvte juni."},
         // tirs. and tors. shorten a day by four letters.
         {"Åpent tirs.–lør. 10–16, man.–tors. 9–17. Vi ses tirs. 12. mars kl. 18 og tors. 14. mars.",
-         "Åpent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Vi ses tirsdag tolvte mars klokken "
+         "Åpent tirsdag til lørdag ti til seksten, mandag til torsdag ni til sytten. Vi ses tirsdag tolvte mars "
+         "klokken "
          "atten og torsdag fjortende mars."},
         {"Tirs. 12. mars stenger vi.", "Tirsdag tolvte mars stenger vi."},
         // Two letters shorten a day too; ti and to together are numbers.
@@ -507,6 +517,10 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         {"59°54′N 10°04′Ø, 30° helning",
          "femtini grader femtifire minutter nord ti grader fire minutter øst, tretti "
          "grader helning"},
+        {"Greenwich ligger på 51°28′N 0°7′W.",
+         "Greenwich ligger på femtien grader tjueåtte minutter nord null grader sju minutter vest."},
+        {"Kamera 50 MP og 1 MP; han vant med +0:45.",
+         "Kamera femti megapiksler og en megapiksel; han vant med pluss førtifem sekunder."},
         // Without a direction an angle needs its minutes.
         {"Vinkelen 12°34′56″ eller 12°34′, ikke 45°.",
          "Vinkelen tolv grader trettifire minutter femtiseks sekunder eller tolv grader trettifire minutter, ikke "
@@ -735,6 +749,8 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Tårnet er 117 m høyt og ble bygget i 1967.",
          "Tårnet er hundre og sytten meter høyt og ble bygget i nitten sekstisju."},
         {"Husleien er 8 500 kr. i måneden.", "Husleien er åtte tusen fem hundre kroner i måneden."},
+        {"Fondet forvalter 1 250 000 000 000 000 kr.",
+         "Fondet forvalter en billiard to hundre og femti billioner kroner."},
         {"Bussen går hvert 15. minutt mellom kl. 06.00 og 23.30.",
          "Bussen går hvert femtende minutt mellom klokken seks og tjuetre tretti."},
         {"Billetten koster kr 450,- for voksne.", "Billetten koster fire hundre og femti kroner for voksne."},

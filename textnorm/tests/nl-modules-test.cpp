@@ -191,7 +191,10 @@ TEST(NlNumeric, Integers) {
     }
     EXPECT_EQ(texts(nl::numeric::integer("1.000 000")), (Texts{"een miljoen"}));
     EXPECT_EQ(texts(nl::numeric::integer("100.000.000.000")), (Texts{"honderd miljard"}));
-    for (const char * bad : {"007", "", "1.00", "12.34", "1..000", "1.000.", "0.500", "1.000.000.000.000"}) {
+    EXPECT_EQ(texts(nl::numeric::integer("1.000.000.000.000")), (Texts{"een biljoen"}));
+    EXPECT_EQ(texts(nl::numeric::integer("2 000 001 000 000 000")).front(), "twee biljard een miljard");
+    for (const char * bad :
+         {"007", "", "1.00", "12.34", "1..000", "1.000.", "0.500", "1.000.000.000.000.000.000", "1234567890123"}) {
         EXPECT_TRUE(nl::numeric::integer(bad).empty()) << bad;
     }
 }

@@ -50,6 +50,10 @@ TEST(NlNormalize, WholeTexts) {
         {"Hij liep 1:23,45 en zij 27:43,35 min, de laatste 0:58,3.",
          "Hij liep een minuut en drieëntwintig komma vijfenveertig seconden en zij zevenentwintig minuten en "
          "drieënveertig komma vijfendertig seconden, de laatste achtenvijftig komma drie seconden."},
+        {"Camera 50 MP en 1 MP.", "Camera vijftig megapixel en een megapixel."},
+        {"De winnaar finishte in 2:08:35,2, de tweede in 1:02:03.4.",
+         "De winnaar finishte in twee uur acht minuten en vijfendertig komma twee seconden, de tweede in een uur twee "
+         "minuten en drie komma vier seconden."},
         // Without a fraction only after a verb of running or swimming or a word for the time.
         {"Hij liep 1:23, zij zwom in een tijd van 2:05 en om 1:23 sliep hij.",
          "Hij liep een minuut en drieëntwintig seconden, zij zwom in een tijd van twee minuten en vijf seconden en om "
@@ -150,6 +154,9 @@ TEST(NlNormalize, ScoresRangesOfHoursAndScaledAmounts) {
         {"Het kost €2bn, de rest $3m en $1m.",
          "Het kost twee miljard euro, de rest drie miljoen dollar en een miljoen dollar."},
         {"De deal van €1,5bn ging niet door.", "De deal van een komma vijf miljard euro ging niet door."},
+        {"De schuld is 3.500.000.000.000 € en het fonds 1 250 000 000 000 000 euro.",
+         "De schuld is drie biljoen vijfhonderd miljard euro en het fonds een biljard tweehonderdvijftig biljoen "
+         "euro."},
         {"De deal is €1.5bn waard.", "De deal is een komma vijf miljard euro waard."},
         {"Een tekort van \xE2\x82\xAC 450 mln in 2023.",
          "Een tekort van vierhonderdvijftig miljoen euro in tweeduizend drieëntwintig."},
@@ -208,6 +215,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Na 1 s, 2 u geleden, 24/7 bereikbaar, 3/7 deel",
          "Na een seconde, twee uur geleden, vierentwintig zeven bereikbaar, drie zevende deel"},
         {"In Amerika 60 mph, score 4,5/5", "In Amerika zestig mijl per uur, score vier komma vijf uit vijf"},
+        {"CVSS-score 9.8/10 en 4.5/5", "CVSS-score negen komma acht uit tien en vier komma vijf uit vijf"},
         {"De film is 16+, je krijgt +50 XP en +1 van mij",
          "De film is zestien plus, je krijgt plus vijftig XP en plus een van mij"},
         {"Kamer 305, 3 nachten, €120/nacht, €5/stuk",

@@ -168,6 +168,7 @@ TEST(SvText, Fractions) {
         {"Det var -3/10 av alla", "Det var minus tre tiondelar av alla"},
         // A decimal over a whole number is a rating.
         {"Betyg 4,5/5 och 7,25/10", "Betyg fyra komma fem av fem och sju komma tjugofem av tio"},
+        {"CVSS 9.8/10 och 4.5/5", "CVSS nio komma åtta av tio och fyra komma fem av fem"},
     };
     check(cases, "sv");
 }
@@ -366,6 +367,12 @@ TEST(SvText, ClockTimes) {
         {"Han sprang 1:23,45 och hon 27:43,35 min, sist 0:58,3.",
          "Han sprang en minut och tjugotre komma fyrtiofem sekunder och hon tjugosju minuter och fyrtiotre komma "
          "trettiofem sekunder, sist femtioåtta komma tre sekunder."},
+        {"Kamera 50 MP och 1 MP; han vann med +0:45.",
+         "Kamera femtio megapixel och en megapixel; han vann med plus fyrtiofem sekunder."},
+        {"Vinnaren sprang på 2:08:35,2, tvåan på 1:02:03.4.",
+         "Vinnaren sprang på två timmar åtta minuter och trettiofem komma två sekunder, tvåan på en timme två minuter "
+         "och "
+         "tre komma fyra sekunder."},
         {"Hon sprang 5000 m på 14.32,5, tvåa på 1.05,32 och kl. 14.32 var det slut.",
          "Hon sprang femtusen meter på fjorton minuter och trettiotvå komma fem sekunder, tvåa på en minut och fem "
          "komma trettiotvå sekunder och klockan fjorton trettiotvå var det slut."},
@@ -806,6 +813,12 @@ TEST(SvText, NewspaperRecipesTimetablesAndLetters) {
         {"Tåget avgår kl. 14.35 från spår 3.", "Tåget avgår klockan fjorton trettiofem från spår tre."},
         {"AIK vann med 2–1 mot Hammarby.", "AIK vann med två ett mot Hammarby."},
         {"Ett kilo äpplen kostar 29,90 kr.", "Ett kilo äpplen kostar tjugonio kronor nittio öre."},
+        // An amount or a length grouped by points reads whole, not as a sentence's point.
+        {"Skulden är 3.500.000.000.000 €, lönen 32.500 kr i månaden och hyran € 1.250.",
+         "Skulden är tre biljoner femhundra miljarder euro, lönen trettiotvåtusen femhundra kronor i månaden och hyran "
+         "tusen tvåhundrafemtio euro."},
+        {"Det kostar 3.500,50 kr för 1.500 m.",
+         "Det kostar tretusen femhundra kronor femtio öre för tusen femhundra meter."},
         {"Öppet mån–fre 9–18, lör 10–14.", "Öppet måndag till fredag nio till arton, lördag tio till fjorton."},
         {"På 1800-talet växte staden snabbt.", "På artonhundratalet växte staden snabbt."},
         {"Hon kom 3:e i loppet.", "Hon kom tredje i loppet."},

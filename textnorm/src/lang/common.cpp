@@ -10006,4 +10006,86 @@ size_t seat_end(std::u32string_view chars, size_t start) {
     return letter + 1;
 }
 
+std::optional<HoursRace> hours_race(std::u32string_view chars, size_t start,
+                                    std::initializer_list<std::u32string_view> clock_words) {
+    if (any_word_before(chars, start, clock_words) ||
+        (start >= 2 && chars[start - 1] == ' ' && is_ascii_digit(chars[start - 2]))) {
+        return std::nullopt;
+    }
+    return hours_race_time(chars, start);
+}
+
+std::optional<std::u32string> point_ratings_as_commas(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U".,/", chars[i - 1])))) {
+            continue;
+        }
+        const size_t point = digits_end_within(chars, i, 3);
+        const size_t slash = point + 2;
+        const size_t end = digits_end_within(chars, slash + 1, 4);
+        const char32_t after = char_at(chars, end);
+        if (point - i > 2 || char_at(chars, point) != '.' || !is_ascii_digit(char_at(chars, point + 1)) ||
+            char_at(chars, slash) != '/' || is_alphanumeric(after) || after == '/' ||
+            (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        const std::u32string_view scale = chars.substr(slash + 1, end - slash - 1);
+        // The rating in tenths, against its scale's.
+        const int tenths =
+            std::stoi(text::encode_utf8(chars.substr(i, point - i))) * 10 + static_cast<int>(chars[point + 1] - '0');
+        const bool known_scale = scale == U"5" || scale == U"10" || scale == U"20" || scale == U"100";
+        if (!known_scale || tenths > std::stoi(text::encode_utf8(scale)) * 10) {
+            continue;
+        }
+        insert_at(out, chars, copied, point, U",");
+        copied = point + 1;
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
+                                                   std::optional<std::string> (*number)(std::string_view digits)) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i + 4 < chars.size(); ++i) {
+        if (!starts_with(chars, i, U"CVE-") || (i > 0 && is_alphanumeric(chars[i - 1]))) {
+            continue;
+        }
+        const size_t year_end = digits_end_within(chars, i + 4, 5);
+        const size_t end = digits_end_within(chars, year_end + 1, 8);
+        if (year_end != i + 8 || char_at(chars, year_end) != '-' || end - year_end - 1 < 4 || end - year_end - 1 > 7 ||
+            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
+            continue;
+        }
+        const std::optional<std::string> year = number(text::encode_utf8(chars.substr(i + 4, 4)));
+        const std::optional<std::string> count =
+            number(text::encode_utf8(chars.substr(year_end + 1, end - year_end - 1)));
+        if (!year || !count) {
+            continue;
+        }
+        insert_at(out, chars, copied, i + 3, text::decode_utf8(" " + *year + " " + *count));
+        copied = end;
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> port_protocols_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (const std::optional<PortProtocol> port = port_protocol_at(chars, i)) {
+            const size_t slash = i + port->port.size();
+            insert_at(out, chars, copied, slash, U" ");
+            copied = slash + 1;
+            i = port->end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3662,4 +3662,29 @@ std::optional<PortProtocol> port_protocol_at(std::u32string_view chars, size_t p
 // when none stands there.
 size_t seat_end(std::u32string_view chars, size_t start);
 
+// hours_race_time with either decimal mark, not after one of `clock_words` nor after a number
+// and a blank, where it tells the time of a clock or a log ("kl. 12:30:15,5", "2024-03-14
+// 12:30:15.123").
+std::optional<HoursRace> hours_race(std::u32string_view chars, size_t start,
+                                    std::initializer_list<std::u32string_view> clock_words);
+
+// The text with the point of each rating written with a point over its scale ("9.8/10", a
+// security score; "4.5/5") as a comma, for a grammar whose decimals take one: one or two ASCII
+// digits after no letter, digit, point, comma or slash, a point and one digit, a slash and a scale
+// of 5, 10, 20 or 100 no smaller than the rating, then no letter, digit or slash, nor a point or
+// a comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> point_ratings_as_commas(std::u32string_view chars);
+
+// The text with each vulnerability's identifier ("CVE-2024-12345") as "CVE" and the words
+// `number` gives its year and its count, a blank between ("CVE two thousand twenty-four twelve
+// thousand ..."): "CVE" after no letter or digit, a hyphen, four digits, a hyphen and four to
+// seven digits, no letter, digit or colon (a case's ending) after them; one whose numbers have
+// no words stays. Nothing when it holds none.
+std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
+                                                   std::optional<std::string> (*number)(std::string_view digits));
+
+// The text with the slash between a port's number and its protocol (port_protocol_at) as a blank
+// ("8080/TCP" as "8080 TCP"). Nothing when it holds none.
+std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

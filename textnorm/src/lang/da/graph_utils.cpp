@@ -25,7 +25,8 @@ struct Scale {
     std::string_view plural;
 };
 
-constexpr std::array<Scale, 3> SCALES = {{
+constexpr std::array<Scale, 4> SCALES = {{
+    {1000000000000000ULL, "billiard", "billiarder"},
     {1000000000000ULL, "billion", "billioner"},
     {1000000000ULL, "milliard", "milliarder"},
     {1000000ULL, "million", "millioner"},
@@ -63,7 +64,11 @@ void write_under_thousand(std::string & out, uint16_t n, bool common_gender) {
 }
 
 bool append_integer(std::string & out, std::string_view digits, bool common_gender) {
-    if (digits.empty() || digits.size() > 15 || !common::all_ascii_digits(digits) ||
+    return digits.size() <= 15 && append_long_integer(out, digits, common_gender);
+}
+
+bool append_long_integer(std::string & out, std::string_view digits, bool common_gender) {
+    if (digits.empty() || digits.size() > 18 || !common::all_ascii_digits(digits) ||
         (digits.size() > 1 && digits[0] == '0')) {
         return false;
     }

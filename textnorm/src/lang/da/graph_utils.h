@@ -21,6 +21,8 @@ void write_under_thousand(std::string & out, uint16_t n, bool common_gender);
 // Appends the words of 1 to 15 ASCII digits without a leading zero (or "0"); false, with
 // `out` unchanged, for anything else. The gender matters only for the value one.
 bool append_integer(std::string & out, std::string_view digits, bool common_gender);
+// The same up to 18 digits, the billiards, for digits written in groups.
+bool append_long_integer(std::string & out, std::string_view digits, bool common_gender);
 
 // The pieces of `text` between the characters of `marks` (empty pieces kept).
 std::vector<std::string_view> split_at(std::string_view text, std::string_view marks);

@@ -299,6 +299,17 @@ std::optional<common::TimedRace> race_at(std::u32string_view chars, size_t pos) 
     return race ? race : common::race_time_after_race(chars, pos, RACE_WORDS);
 }
 
+// With hours before it: 1:02:03,4 is en time to minutter og tre komma fire sekunder.
+constexpr int32_t HOURS_RACE = MEASURE * 1000 + 903;
+constexpr std::initializer_list<std::u32string_view> CLOCK_WORDS = {U"kl.", U"Kl.", U"klokken", U"Klokken"};
+
+std::string hours_race_words(const common::HoursRace & found) {
+    const std::string hours = found.hours == "0"   ? ""
+                              : found.hours == "1" ? "en time "
+                                                   : *numeric::number(found.hours, false) + " timer ";
+    return hours + race_words(found.rest);
+}
+
 // A gap after a plus: +0:42 is plus toogfyrre sekunder.
 constexpr int32_t RACE_GAP = MEASURE * 1000 + 902;
 
@@ -976,6 +987,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const std::optional<common::TimedRace> gap = race_gap_at(chars, pos)) {
         out.push_back(lazy(gap->end, RACE_WEIGHT, RACE_GAP));
     }
+    if (const std::optional<common::HoursRace> long_race = common::hours_race(chars, pos, CLOCK_WORDS)) {
+        out.push_back(lazy(long_race->rest.end, RACE_WEIGHT, HOURS_RACE));
+    }
     if (round_the_clock_at(chars, pos)) {
         out.push_back(lazy(pos + 4, ROUND_THE_CLOCK_WEIGHT, ROUND_THE_CLOCK));
     }
@@ -1209,6 +1223,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == RACE_GAP && w == RACE_WEIGHT) {
         candidate.text = spoken_tag("plus " + race_words(*race_gap_at(chars, start)));
+        return;
+    }
+    if (d == HOURS_RACE && w == RACE_WEIGHT) {
+        candidate.text = spoken_tag(hours_race_words(*common::hours_race(chars, start, CLOCK_WORDS)));
         return;
     }
     if (d == RACE && w == RACE_WEIGHT) {

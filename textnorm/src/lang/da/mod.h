@@ -5,6 +5,8 @@
 // the chosen reading again by its identifier when it is materialized; the shared
 // punctuation classifier; and the verbalizer that only undoes the blank encoding.
 
+#include "numeric.h"
+
 #include "../common.h"
 #include "../punctuation.h"
 
@@ -43,6 +45,18 @@ public:
         std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars);
         if (times) {
             out = std::move(times);
+        }
+        // 9.8/10: a rating written with a point.
+        if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
+            out = std::move(ratings);
+        }
+        // CVE-2024-12345 and 8080/TCP: an identifier's numbers and a port's apart.
+        if (std::optional<std::u32string> ids = common::vulnerability_ids_as(
+                out ? *out : chars, [](std::string_view digits) { return numeric::number(digits, false); })) {
+            out = std::move(ids);
+        }
+        if (std::optional<std::u32string> ports = common::port_protocols_apart(out ? *out : chars)) {
+            out = std::move(ports);
         }
         // M6x40: a screw's thread by its length.
         std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"gange");

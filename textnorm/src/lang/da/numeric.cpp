@@ -281,9 +281,10 @@ std::optional<uint64_t> unsigned_value(std::string_view text, uint64_t limit) {
 }
 
 std::optional<std::string> number(std::string_view text, bool common_gender) {
-    // At most 15 digits, so at most five groups: longer text, or text that does not open
-    // with a digit, reads as no number.
-    constexpr size_t MAX_NUMBER_BYTES = 15 + 4;
+    // At most 18 digits in six groups, or 15 ungrouped: longer text, or text that does not
+    // open with a digit, reads as no number.
+    constexpr size_t MAX_NUMBER_BYTES = 18 + 5;
+    constexpr size_t MAX_UNGROUPED_DIGITS = 15;
     if (text.empty() || text.size() > MAX_NUMBER_BYTES || !common::is_ascii_digit(static_cast<unsigned char>(text[0]))) {
         return std::nullopt;
     }
@@ -292,6 +293,9 @@ std::optional<std::string> number(std::string_view text, bool common_gender) {
                                                                   : '\0';
     std::string joined;
     if (mark == '\0') {
+        if (text.size() > MAX_UNGROUPED_DIGITS) {
+            return std::nullopt;
+        }
         joined = std::string(text);
     } else {
         size_t from = 0;
@@ -310,7 +314,7 @@ std::optional<std::string> number(std::string_view text, bool common_gender) {
         }
     }
     std::string words;
-    if (!append_integer(words, joined, common_gender)) {
+    if (!append_long_integer(words, joined, common_gender)) {
         return std::nullopt;
     }
     return words;

@@ -243,7 +243,7 @@ std::optional<std::string> pace(std::string_view text) {
 std::optional<std::string> coordinate(std::string_view text) {
     static const common::CoordinateWords WORDS = {
         {"grader", "minutter", "sekunder"},
-        {{"N", "nord"}, {"S", "syd"}, {"Ø", "øst"}, {"O", "øst"}, {"E", "øst"}, {"V", "vest"}}};
+        {{"N", "nord"}, {"S", "syd"}, {"Ø", "øst"}, {"O", "øst"}, {"E", "øst"}, {"V", "vest"}, {"W", "vest"}}};
     const auto number = [](std::string_view digits) { return numeric::number(digits, true); };
     if (std::optional<std::string> place = common::coordinate_words(text, WORDS, number)) {
         return place;

@@ -269,6 +269,14 @@ public:
         if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : text)) {
             out = std::move(times);
         }
+        // 9.8/10: a rating written with a point.
+        if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : text)) {
+            out = std::move(ratings);
+        }
+        // 8080/TCP: a port's number and its protocol apart.
+        if (std::optional<std::u32string> ports = common::port_protocols_apart(out ? *out : text)) {
+            out = std::move(ports);
+        }
         // M6x40: a screw's thread by its length.
         if (std::optional<std::u32string> screws = common::screw_sizes(out ? *out : text, U"mal")) {
             out = std::move(screws);

@@ -608,11 +608,23 @@ std::optional<std::pair<size_t, std::string>> day_in_essive(std::u32string_view 
 // Hours, minutes and seconds of a race after aikaan or ajassa, joined by points or by colons:
 // aikaan 2.45.30 is kaksi tuntia neljäkymmentäviisi minuuttia kolmekymmentä sekuntia. The hours
 // are one or two digits, the minutes and the seconds two below 60; a part of zero is not read.
+// Joined by colons after one digit of hours they need no word, as a clock time takes points or
+// two digits: juoksi 2:08:35.
 std::optional<std::pair<size_t, std::string>> race_hours(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::string_view, 2> WORDS = {"aikaan", "ajassa"};
     static constexpr std::array<std::string_view, 6> UNITS = {"tunti",     "tuntia",  "minuutti",
                                                               "minuuttia", "sekunti", "sekuntia"};
-    if (!after_word(chars, start, WORDS)) {
+    const size_t hours_end = common::digit_run_end(chars, start);
+    static constexpr std::array<std::string_view, 4> CLOCK_WORDS = {"klo", "Klo", "kello", "Kello"};
+    const bool logged = start >= 2 && chars[start - 1] == ' ' && common::is_ascii_digit(chars[start - 2]);
+    const bool colons = hours_end == start + 1 && common::char_at(chars, hours_end) == ':' &&
+                        common::char_at(chars, hours_end + 3) == ':' && !logged &&
+                        !after_word(chars, start, CLOCK_WORDS);
+    if (!colons && !after_word(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    if (start > 0 &&
+        (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
         return std::nullopt;
     }
     std::array<uint32_t, 3> parts{};
@@ -746,10 +758,28 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (!race) {
         race = common::race_time_after(chars, start, RACE_WORDS);
     }
+    // A gap after a plus: +0:45 is plus neljäkymmentäviisi sekuntia (+1:00 may be a zone's offset).
+    std::string lead;
+    if (const std::optional<common::RaceDuration> gap = race ? std::nullopt : common::plus_race_gap(chars, start);
+        gap && gap->hours == 0 && gap->seconds > 0) {
+        race = common::minutes_seconds_race(chars, start + 1);
+        lead = race ? "plus" : "";
+    }
+    // With hours before it: 1:02:03,4 is yksi tunti kaksi minuuttia kolme pilkku neljä sekuntia.
+    if (const std::optional<common::HoursRace> long_race =
+            race ? std::nullopt : common::hours_race(chars, start, {U"klo", U"Klo", U"kello", U"Kello"})) {
+        race = long_race->rest;
+        if (long_race->hours != "0") {
+            lead = required_number_words(long_race->hours, "race hours") +
+                   (long_race->hours == "1" ? " tunti" : " tuntia");
+        }
+    }
     if (race) {
-        std::string words = race->minutes == "0" ? ""
-                                                 : required_number_words(race->minutes, "race minutes") +
-                                                       (race->minutes == "1" ? " minuutti" : " minuuttia");
+        std::string words = lead;
+        if (race->minutes != "0") {
+            words += (words.empty() ? "" : " ") + required_number_words(race->minutes, "race minutes") +
+                     (race->minutes == "1" ? " minuutti" : " minuuttia");
+        }
         if (!race->fraction.empty()) {
             words +=
                 (words.empty() ? "" : " ") + decimal_weighted(race->seconds + "," + race->fraction)->text + " sekuntia";

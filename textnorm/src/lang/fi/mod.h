@@ -4,6 +4,8 @@
 // classification step (readings that already hold the spoken words), the shared
 // punctuation classifier, and the verbalizer that only undoes the blank encoding.
 
+#include "number.h"
+
 #include "../common.h"
 #include "../punctuation.h"
 
@@ -36,6 +38,17 @@ public:
     }
     std::optional<std::u32string> number_rewrites(std::u32string_view chars) const {
         std::optional<std::u32string> out = common::dots_as_times_before_powers(chars);
+        // 9.8/10: a rating written with a point.
+        if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
+            out = std::move(ratings);
+        }
+        // CVE-2024-12345 and 8080/TCP: an identifier's numbers and a port's apart.
+        if (std::optional<std::u32string> ids = common::vulnerability_ids_as(out ? *out : chars, number_words)) {
+            out = std::move(ids);
+        }
+        if (std::optional<std::u32string> ports = common::port_protocols_apart(out ? *out : chars)) {
+            out = std::move(ports);
+        }
         // M6x40: a screw's thread by its length.
         std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"kertaa");
         if (screws) {

@@ -499,7 +499,8 @@ std::optional<std::pair<uint64_t, double>> number_value(std::string_view text) {
     bool grouped = false;
     while (i < text.size()) {
         const size_t sep = separator_at(text, i);
-        if (sep == 0 || (!grouped && digits > 3) || digits > 9) {
+        // Grouped digits read up to the thousands of billions, 18 digits.
+        if (sep == 0 || (!grouped && digits > 3) || digits > 15) {
             return std::nullopt;
         }
         grouped = true;
@@ -550,6 +551,39 @@ void append_small(std::string & out, uint32_t n) {
     }
 }
 
+namespace {
+
+// The words of 1 to 999 999 as one word: kaksituhattaviisisataa.
+void append_under_million(std::string & out, uint32_t n) {
+    const uint32_t t = n / 1000;
+    if (t == 1) {
+        out += "tuhat";
+    } else if (t > 1) {
+        append_small(out, t);
+        out += "tuhatta";
+    }
+    append_small(out, n % 1000);
+}
+
+// A count of a scale word after the larger ones: miljoona, kaksi miljoonaa.
+void append_scale(std::string & out, uint32_t count, std::string_view one, std::string_view many) {
+    if (count == 0) {
+        return;
+    }
+    if (!out.empty()) {
+        out += ' ';
+    }
+    if (count == 1) {
+        out += one;
+        return;
+    }
+    append_under_million(out, count);
+    out += ' ';
+    out += many;
+}
+
+}  // namespace
+
 std::string small(uint32_t n) {
     std::string out;
     append_small(out, n);
@@ -567,39 +601,19 @@ std::optional<Spoken> number(std::string_view text) {
         out.text = "nolla";
         return out;
     }
-    const auto b = static_cast<uint32_t>(v / 1000000000);
+    const auto bil = static_cast<uint32_t>(v / 1000000000000);
+    const auto b = static_cast<uint32_t>(v / 1000000000 % 1000);
     const auto m = static_cast<uint32_t>(v / 1000000 % 1000);
-    const auto t = static_cast<uint32_t>(v / 1000 % 1000);
-    const auto u = static_cast<uint32_t>(v % 1000);
     std::string & s = out.text;
-    if (b == 1) {
-        s += "miljardi";
-    } else if (b > 1) {
-        append_small(s, b);
-        s += " miljardia";
-    }
-    if (m > 0) {
+    append_scale(s, bil, "biljoona", "biljoonaa");
+    append_scale(s, b, "miljardi", "miljardia");
+    append_scale(s, m, "miljoona", "miljoonaa");
+    const auto under_million = static_cast<uint32_t>(v % 1000000);
+    if (under_million > 0) {
         if (!s.empty()) {
             s += ' ';
         }
-        if (m == 1) {
-            s += "miljoona";
-        } else {
-            append_small(s, m);
-            s += " miljoonaa";
-        }
-    }
-    if (t > 0 || u > 0) {
-        if (!s.empty()) {
-            s += ' ';
-        }
-        if (t == 1) {
-            s += "tuhat";
-        } else if (t > 1) {
-            append_small(s, t);
-            s += "tuhatta";
-        }
-        append_small(s, u);
+        append_under_million(s, under_million);
     }
     return out;
 }

@@ -784,6 +784,23 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         out.push_back(
             {name_tag(basic::race(race->minutes, race->seconds, race->fraction)), race->end, 1010000, WHITELIST});
     }
+    // A gap after a plus: «+0:45» is «pluss førtifem sekunder» («+1:00» may be a zone's offset).
+    if (const std::optional<common::RaceDuration> gap = common::plus_race_gap(chars, start);
+        gap && gap->hours == 0 && gap->seconds > 0) {
+        if (const std::optional<common::TimedRace> r = common::minutes_seconds_race(chars, start + 1)) {
+            out.push_back(
+                {name_tag("pluss " + basic::race(r->minutes, r->seconds, r->fraction)), r->end, 1010000, WHITELIST});
+        }
+    }
+    // With hours before it: «1:02:03,4» is «en time to minutter og tre komma fire sekunder».
+    if (const std::optional<common::HoursRace> long_race =
+            common::hours_race(chars, start, {U"kl.", U"Kl.", U"klokken", U"Klokken"})) {
+        const common::TimedRace & r = long_race->rest;
+        const std::string hours = long_race->hours == "0"   ? ""
+                                  : long_race->hours == "1" ? "en time "
+                                                            : *number::cardinal(long_race->hours, false) + " timer ";
+        out.push_back({name_tag(hours + basic::race(r.minutes, r.seconds, r.fraction)), r.end, 1010000, WHITELIST});
+    }
     // A lens's aperture: «f/2.8» is «f to komma åtte».
     if (const std::optional<common::Aperture> found = common::aperture(chars, start)) {
         if (const std::optional<std::string> whole = number::cardinal(found->whole, false)) {

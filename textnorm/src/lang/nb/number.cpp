@@ -23,8 +23,8 @@ constexpr std::array<std::string_view, 20> ORDINALS = {"nullte",   "første",   
                                                        "femtende", "sekstende", "syttende", "attende",   "nittende"};
 
 // The words after which a group begins anew in a cardinal's words.
-constexpr std::array<std::string_view, 7> GROUP_ENDS = {"tusen",     "million",   "billion",   "milliard",
-                                                        "millioner", "billioner", "milliarder"};
+constexpr std::array<std::string_view, 9> GROUP_ENDS = {"tusen",      "million",   "billion",  "milliard",  "billiard",
+                                                        "millioner", "billioner", "milliarder", "billiarder"};
 
 // A group above the thousands: "en million", "én milliard" after a larger group, or
 // "to millioner".
@@ -50,10 +50,12 @@ std::optional<uint64_t> parse_cardinal(std::string_view text) {
     }
     uint64_t value = static_cast<uint64_t>(text[0] - '0');
     size_t count = 1;
+    bool grouped = false;
     size_t i = 1;
     while (i < text.size()) {
         const char c = text[i];
         if (c == ' ' || c == '.') {
+            grouped = true;
             if (i + 3 >= text.size()) {
                 return std::nullopt;
             }
@@ -71,7 +73,8 @@ std::optional<uint64_t> parse_cardinal(std::string_view text) {
         if (!common::is_ascii_digit(static_cast<unsigned char>(c))) {
             return std::nullopt;
         }
-        if (++count > 15 || text[0] == '0') {
+        // Grouped digits read up to the billiards; a longer bare string is a code.
+        if (++count > (grouped ? 18 : 15) || text[0] == '0') {
             return std::nullopt;
         }
         value = value * 10 + static_cast<uint64_t>(c - '0');
@@ -113,17 +116,18 @@ std::optional<std::string> cardinal(std::string_view text, bool neuter) {
     if (value == 0) {
         return std::string("null");
     }
-    const uint64_t b = value / 1000000000000ULL;
+    const uint64_t q = value / 1000000000000000ULL;
+    const uint64_t b = value % 1000000000000000ULL / 1000000000000ULL;
     const uint64_t g = value % 1000000000000ULL / 1000000000ULL;
     const uint64_t m = value % 1000000000ULL / 1000000ULL;
     const uint64_t t = value % 1000000ULL / 1000ULL;
     const uint64_t r = value % 1000ULL;
     std::string out;
-    if (b == 1) {
-        out = "en billion";
-    } else if (b > 1) {
-        under_thousand(out, static_cast<uint16_t>(b), neuter);
-        out += " billioner";
+    if (q > 0) {
+        scale_group(out, q, "billiard", "billiarder", neuter);
+    }
+    if (b > 0) {
+        scale_group(out, b, "billion", "billioner", neuter);
     }
     if (g > 0) {
         scale_group(out, g, "milliard", "milliarder", neuter);

@@ -177,7 +177,7 @@ std::vector<std::string> inch_compound(std::string_view span) {
 std::optional<std::string> coordinate(std::string_view span) {
     static const common::CoordinateWords WORDS = {
         {"grader", "minutter", "sekunder"},
-        {{"N", "nord"}, {"S", "sør"}, {"Ø", "øst"}, {"O", "øst"}, {"E", "øst"}, {"V", "vest"}}};
+        {{"N", "nord"}, {"S", "sør"}, {"Ø", "øst"}, {"O", "øst"}, {"E", "øst"}, {"V", "vest"}, {"W", "vest"}}};
     const auto spell = [](std::string_view digits) { return number::cardinal(digits, false); };
     if (std::optional<std::string> place = common::coordinate_words(span, WORDS, spell)) {
         return place;

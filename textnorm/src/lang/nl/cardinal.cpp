@@ -220,6 +220,37 @@ Readings number(std::string_view digits) {
     return out;
 }
 
+Readings above_billions(std::string_view digits) {
+    if (digits.size() < 13 || digits.size() > 18 || !common::only_ascii_digits(digits) || digits[0] == '0') {
+        return {};
+    }
+    const uint64_t high = digits_value(digits.substr(0, digits.size() - 12));
+    std::string head;
+    if (high >= 1000) {
+        write_small(static_cast<unsigned>(high / 1000), head);
+        head += " biljard";
+    }
+    if (high % 1000 != 0) {
+        if (!head.empty()) {
+            head += ' ';
+        }
+        write_small(static_cast<unsigned>(high % 1000), head);
+        head += " biljoen";
+    }
+    std::string_view low = digits.substr(digits.size() - 12);
+    while (!low.empty() && low[0] == '0') {
+        low.remove_prefix(1);
+    }
+    if (low.empty()) {
+        return {{head, 0.0}};
+    }
+    Readings out;
+    for (const Reading & l : number(low)) {
+        out.push_back({head + " " + l.text, l.cost});
+    }
+    return out;
+}
+
 }  // namespace paths
 
 namespace weights {

@@ -48,6 +48,8 @@ namespace paths {
 Readings small(std::string_view digits, unsigned max_len);
 // Every spoken form of 1 to 12 digits; empty for a longer text.
 Readings number(std::string_view digits);
+// Every spoken form of 13 to 18 digits, read with biljoen and biljard; empty otherwise.
+Readings above_billions(std::string_view digits);
 }  // namespace paths
 
 namespace weights {

@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 148> UNITS = {{
+constexpr std::array<Pair, 149> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -111,6 +111,7 @@ constexpr std::array<Pair, 148> UNITS = {{
     {"rpm", "toeren per minuut"},
     {"tpm", "toeren per minuut"},
     {"mAh", "milliamp\xC3\xA8re-uur"},
+    {"MP", "megapixel"},
     {"Ah", "amp\xC3\xA8re-uur"},
     {"kWh/jaar", "kilowattuur per jaar"},
     {"kWh", "kilowattuur"},

@@ -360,6 +360,14 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         out.push_back(
             {name(time::race(race->minutes, race->seconds, race->fraction)), race->end, 1010000, ABBREVIATION});
     }
+    // With hours before it: 1:02:03,4 is een uur twee minuten en drie komma vier seconden.
+    if (const std::optional<common::HoursRace> long_race =
+            common::hours_race(chars, start, {U"om", U"Om", U"tot", U"vanaf", U"Vanaf"})) {
+        const common::TimedRace & race = long_race->rest;
+        const std::string hours = long_race->hours == "0" ? "" : *cardinal::raw(long_race->hours) + " uur ";
+        out.push_back(
+            {name(hours + time::race(race.minutes, race.seconds, race.fraction)), race.end, 1010000, ABBREVIATION});
+    }
     // Without a fraction only after a verb of running or swimming or a word for the time: liep 1:23
     // is liep een minuut en drieëntwintig seconden, om 1:23 a clock time; so is a second one after it,
     // liep 1:23, zij 1:25, and one with a point, liep 28.45.

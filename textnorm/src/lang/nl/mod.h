@@ -96,6 +96,10 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> times = common::dots_as_times_before_powers(out ? *out : chars)) {
             out = std::move(times);
         }
+        // 9.8/10: a rating written with a point.
+        if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
+            out = std::move(ratings);
+        }
         // M6x40: a screw's thread by its length.
         if (std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"maal")) {
             out = std::move(screws);

@@ -110,14 +110,15 @@ Readings integer(std::string_view text) {
     if (head.size() > 3 || !common::only_ascii_digits(head) || head[0] == '0') {
         return {};
     }
-    char digits[12];
+    // Grouped, a number reads up to the biljards: six groups, 18 digits.
+    char digits[18];
     size_t count = 0;
     for (const char c : head) {
         digits[count++] = c;
     }
     size_t groups = 0;
     for (size_t i = first; i < text.size(); i += 4) {
-        if (groups == 3 || i + 4 > text.size() || (text[i] != '.' && text[i] != ' ') ||
+        if (groups == 5 || i + 4 > text.size() || (text[i] != '.' && text[i] != ' ') ||
             !common::only_ascii_digits(text.substr(i + 1, 3))) {
             return {};
         }
@@ -125,6 +126,9 @@ Readings integer(std::string_view text) {
             digits[count++] = text[i + k];
         }
         ++groups;
+    }
+    if (count > 12) {
+        return cardinal::paths::above_billions(std::string_view(digits, count));
     }
     return cardinal::paths::number(std::string_view(digits, count));
 }

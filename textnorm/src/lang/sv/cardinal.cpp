@@ -165,6 +165,28 @@ void append_serial_digits(std::string & out, std::u32string_view run) {
     }
 }
 
+// The end of a number grouped by points at `pos` (3.500.000), or 0: a first group of one to
+// three digits without a leading zero, then whole groups of three, and no point or digit after.
+size_t point_grouped_end(std::u32string_view chars, size_t pos) {
+    size_t i = pos;
+    while (i < chars.size() && i - pos < 3 && is_digit(chars[i])) {
+        ++i;
+    }
+    if (i == pos || chars[pos] == '0') {
+        return 0;
+    }
+    size_t digits = i - pos;
+    while (common::char_at(chars, i) == '.' && i + 3 < chars.size() && is_digit(chars[i + 1]) &&
+           is_digit(chars[i + 2]) && is_digit(chars[i + 3]) && digits + 3 <= number::MAX_DIGITS) {
+        i += 4;
+        digits += 3;
+    }
+    const char32_t next = common::char_at(chars, i);
+    const bool grouped = digits > 3;
+    const bool stops = !is_digit(next) && !(next == '.' && is_digit(common::char_at(chars, i + 1)));
+    return grouped && stops ? i : 0;
+}
+
 }  // namespace
 
 size_t range_dash_end(std::u32string_view chars, size_t pos) {
@@ -248,6 +270,16 @@ DigitRuns digit_runs(std::u32string_view chars, size_t pos, bool common, bool en
         } else {
             break;
         }
+    }
+    return runs;
+}
+
+DigitRuns runs_with_points(std::u32string_view chars, size_t pos, bool common, bool en_million) {
+    DigitRuns runs = digit_runs(chars, pos, common, en_million);
+    const size_t end = point_grouped_end(chars, pos);
+    if (end != 0 && runs.size < runs.items.size()) {
+        const std::u32string_view characters = chars.substr(pos, end - pos);
+        runs.items[runs.size++] = {characters, end, million_adjustment(ascii_digits(characters)), common, en_million};
     }
     return runs;
 }

@@ -41,6 +41,9 @@ struct DigitRuns {
 // One blank may follow a first group of one to three digits, then only whole groups of
 // three; no digit after a leading zero; at most 24 digits.
 DigitRuns digit_runs(std::u32string_view chars, size_t pos, bool common, bool en_million);
+// The same, and the whole number when points group it in thousands (3.500.000), as an
+// amount or a measure may be written.
+DigitRuns runs_with_points(std::u32string_view chars, size_t pos, bool common, bool en_million);
 
 // -1000 for every group of three digits above the lowest two whose value is exactly 1.
 int64_t million_adjustment(std::string_view digits);

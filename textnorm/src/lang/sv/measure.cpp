@@ -784,7 +784,7 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
     const bool gate = pos < chars.size() && (common::is_ascii_digit(chars[pos]) || chars[pos] == ',' ||
                                              !fraction::vulgar_fractions().prefix_matches(chars, pos).empty());
     if (gate) {
-        const cardinal::DigitRuns runs = cardinal::digit_runs(chars, pos, false, true);
+        const cardinal::DigitRuns runs = cardinal::runs_with_points(chars, pos, false, true);
         const bool fraction_flag = seeks(sink, FRACTION_ID, FRACTION_ID) && fraction::marker_possible(chars, pos);
         if (seeks(sink, RANGE_ID, RANGE_ID)) {
             measure_ranges(chars, start, pos, runs, sink);

@@ -402,10 +402,26 @@ void race(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!race) {
         race = common::race_time_after_race(chars, pos, RACE_WORDS);
     }
+    std::string words;
+    // A gap after a plus: +0:45 is plus fyrtiofem sekunder (+1:00 may be a zone's offset).
+    if (const std::optional<common::RaceDuration> gap = race ? std::nullopt : common::plus_race_gap(chars, pos);
+        gap && gap->hours == 0 && gap->seconds > 0) {
+        race = common::minutes_seconds_race(chars, pos + 1);
+        words = race ? "plus " : "";
+    }
+    // With hours before it: 1:02:03,4 is en timme två minuter och tre komma fyra sekunder.
+    if (const std::optional<common::HoursRace> long_race =
+            race ? std::nullopt : common::hours_race(chars, pos, {U"kl.", U"Kl.", U"klockan", U"Klockan"})) {
+        race = long_race->rest;
+        const auto hours = static_cast<unsigned>(std::stoul(long_race->hours));
+        if (hours != 0) {
+            time::append_counted(words, hours, "timme", "timmar");
+            words += ' ';
+        }
+    }
     if (!race) {
         return;
     }
-    std::string words;
     if (race->minutes != "0") {
         time::append_counted(words, static_cast<unsigned>(std::stoul(race->minutes)), "minut", "minuter");
         words += " och ";

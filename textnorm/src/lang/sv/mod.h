@@ -68,6 +68,10 @@ public:
         if (times) {
             out = std::move(times);
         }
+        // 9.8/10: a rating written with a point.
+        if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
+            out = std::move(ratings);
+        }
         // M6x40: a screw's thread by its length.
         std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"gånger");
         if (screws) {

@@ -431,7 +431,7 @@ struct Tagger {
                     if (q >= chars.size()) {
                         continue;
                     }
-                    const cardinal::DigitRuns runs = cardinal::digit_runs(chars, q, common, true);
+                    const cardinal::DigitRuns runs = cardinal::runs_with_points(chars, q, common, true);
                     amounts_with_cardinals(q, runs, common, [&](const AmountReading & a) {
                         currency_first_amount(m, match.end, singular, a);
                     });
@@ -577,7 +577,7 @@ struct Tagger {
         if (p >= chars.size()) {
             return;
         }
-        const cardinal::DigitRuns runs = cardinal::digit_runs(chars, p, true, true);
+        const cardinal::DigitRuns runs = cardinal::runs_with_points(chars, p, true, true);
         cents(p, runs);
         amount_ranges(p, runs);
         if (currency_starts(chars, p)) {

@@ -154,6 +154,18 @@ std::u32string_view time_word_before(std::u32string_view chars, size_t pos) {
     return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS) ? word : std::u32string_view{};
 }
 
+// Whether the noun of a timed event stands before `pos`, alone or with a colon: Ankunft
+// 18:15, Sonnenuntergang: 20:15 is a clock time, not a score.
+bool event_word_before(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {
+        U"Abflug",        U"Abflug:",        U"Ankunft",         U"Ankunft:",         U"Abfahrt",     U"Abfahrt:",
+        U"Boarding",      U"Boarding:",      U"Einlass",         U"Einlass:",         U"Beginn",      U"Beginn:",
+        U"Check-in",      U"Check-in:",      U"Check-out",       U"Check-out:",       U"Anreise",     U"Abreise",
+        U"Sonnenaufgang", U"Sonnenaufgang:", U"Sonnenuntergang", U"Sonnenuntergang:", U"Mondaufgang", U"Mondaufgang:",
+        U"Monduntergang", U"Monduntergang:", U"Aufgang",         U"Untergang"};
+    return common::any_word_before(chars, pos, WORDS);
+}
+
 // Whether a weekday shortened to two letters stands before `pos`, as a TV guide writes it:
 // Sa 20:15 ZDF. A lone So may be the word so.
 bool short_day_before(std::u32string_view chars, size_t pos) {
@@ -212,8 +224,8 @@ bool bare_clock(std::u32string_view chars, size_t start, size_t s, unsigned hour
         }
         const unsigned m = minutes.value_or(0);
         return !word.empty() || zone_after(chars, e) || short_day_before(chars, start) ||
-               (s == start + 2 && sunday_before(chars, start)) || chars[s + 1] == '0' ||
-               (m > hours && !(s == start + 1 && hours == 1));
+               event_word_before(chars, start) || (s == start + 2 && sunday_before(chars, start)) ||
+               chars[s + 1] == '0' || (m > hours && !(s == start + 1 && hours == 1));
     }
     if (word.empty() || word == U"und") {
         return false;
@@ -285,8 +297,8 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
         }
         e += 3;
     }
-    // The seconds may have decimals: 2:03,45 min.
-    const size_t decimals = is_at(chars, e, U",") ? e + 1 : e;
+    // The seconds may have decimals: 2:03,45 min; after hours with a point too, 1:02:03.4.
+    const size_t decimals = is_at(chars, e, U",") || (third && is_at(chars, e, U".")) ? e + 1 : e;
     size_t decimals_end = decimals;
     while (decimals_end < chars.size() && is_digit(chars[decimals_end])) {
         ++decimals_end;
@@ -325,15 +337,17 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
         body = Body{first, unless_zero(second), std::nullopt, false, true};
     } else if (!third && (end = word_end(MINUTE_WORDS))) {
         body = Body{std::nullopt, first, unless_zero(second), false, true, second_decimals};
-    } else if (!third && comma && second_decimals.size() <= 3 &&
+    } else if (comma && second_decimals.size() <= 3 &&
                (e == chars.size() || !(common::is_alphanumeric(chars[e]) || chars[e] == ':' ||
                                        (chars[e] == ',' && is_digit(common::char_at(chars, e + 1))))) &&
                std::none_of(std::begin(HOUR_WORDS), std::end(HOUR_WORDS), starts_unit) &&
                std::none_of(std::begin(MINUTE_WORDS), std::end(MINUTE_WORDS), starts_unit)) {
         // A race time has hundredths without the word, nor the start of one: 1:23,45 is eine
-        // minute drei und zwanzig komma vier fünf sekunden.
+        // minute drei und zwanzig komma vier fünf sekunden, 1:02:03,4 eine stunde zwei minuten
+        // drei komma vier sekunden.
         end = e;
-        body = Body{std::nullopt, first, second, false, true, second_decimals};
+        body = third ? Body{first, second, third, false, true, second_decimals}
+                     : Body{std::nullopt, first, second, false, true, second_decimals};
     }
     if (body) {
         body->dative = dative_word_before(chars, pos);
