@@ -9951,7 +9951,6 @@ std::optional<std::u32string> minus_before_currency_sign(std::u32string_view cha
     return with_rest(std::move(out), chars, copied);
 }
 
-
 std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start) {
     if (start > 0 && text::among(U".,", chars[start - 1])) {
         return std::nullopt;

@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 20> ORDINALS = {"nullte",   "første",   
                                                        "femtende", "sekstende", "syttende", "attende",   "nittende"};
 
 // The words after which a group begins anew in a cardinal's words.
-constexpr std::array<std::string_view, 9> GROUP_ENDS = {"tusen",      "million",   "billion",  "milliard",  "billiard",
+constexpr std::array<std::string_view, 9> GROUP_ENDS = {"tusen",     "million",   "billion",    "milliard",  "billiard",
                                                         "millioner", "billioner", "milliarder", "billiarder"};
 
 // A group above the thousands: "en million", "én milliard" after a larger group, or
