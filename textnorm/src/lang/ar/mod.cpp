@@ -389,7 +389,8 @@ std::optional<std::u32string> minutes_and_seconds(std::u32string_view chars) {
 std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
     // ("مدته 4:32": a track's or a clip's length, the same way.)
     static constexpr std::u32string_view GAP[] = {U"بفارق", U"فارق", U"وبفارق", U"مدته", U"مدتها", U"ومدته", U"ومدتها"};
-    static constexpr std::u32string_view TAKEN[] = {U"بزمن", U"زمن", U"الزمن", U"مدة", U"لمدة", U"خلال"};
+    static constexpr std::u32string_view TAKEN[] = {U"بزمن",  U"وبزمن", U"زمن",  U"وزمن",
+                                                    U"الزمن", U"مدة",   U"لمدة", U"خلال"};
     static constexpr std::u32string_view TIMED[] = {U"بزمن", U"وبزمن", U"زمن", U"وزمن", U"زمنًا", U"الزمن", U"قدره"};
     const auto word_before = [&](size_t k, const auto & words) {
         return std::any_of(std::begin(words), std::end(words), [&](std::u32string_view word) {
@@ -410,11 +411,13 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
         const bool parts = lead_end > lead && !digit(lead_end) && sixty(lead_end);
         const bool hours = parts && sixty(lead_end + 3);
         const size_t seconds_end = hours ? lead_end + 6 : lead_end + 3;
-        const bool fraction = seconds_end + 1 < chars.size() && chars[seconds_end] == '.' && digit(seconds_end + 1);
+        // (A comma before the fraction only after hours: "1:23,45" is a race time of its own.)
+        const bool fraction = seconds_end + 1 < chars.size() &&
+                              (chars[seconds_end] == '.' || (hours && chars[seconds_end] == ',')) &&
+                              digit(seconds_end + 1);
         const size_t end = fraction ? common::digit_run_end(chars, seconds_end + 1) : seconds_end;
         const bool gap = parts && word_before(i, GAP);
         const bool taken = parts && chars[i] != '+' && (hours ? word_before(i, TAKEN) : word_before(i, TIMED));
-        // (A race time's comma fraction, "1:23,45", is read as one.)
         const bool comma_fraction = end + 1 < chars.size() && chars[end] == ',' && digit(end + 1);
         if (!(gap || taken) || digit(end) || (end < chars.size() && chars[end] == ':') || comma_fraction ||
             !char_util::right_edge(chars, end)) {
