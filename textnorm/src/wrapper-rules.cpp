@@ -773,8 +773,15 @@ Rewrite en_colon_pairs(std::string_view text) {
             changed = true;
             continue;
         }
-        // "won in 27:34", "10K 50:42": minutes and seconds, where the lead is no clock's hour.
-        const bool no_hour = lead_end == lead + 2 && two_digit_value(c, lead) >= 25;
+        // "won in 27:34", "10K 50:42", "Time: 59:59": minutes and seconds after what a time taken
+        // follows, where the lead is no clock's hour (not a share's "50:50" nor a score's "29:27").
+        static constexpr std::u32string_view TIMED[] = {U"in", U"time", U"Time", U"clocked", U"ran", U"timed"};
+        const std::u32string_view timed_word =
+            lead > 1 && c[lead - 1] == ' ' ? word_ending_at(c, c[lead - 2] == ':' ? lead - 2 : lead - 1) : U"";
+        const bool distance = timed_word.size() >= 2 && timed_word.back() == 'K' &&
+                              std::all_of(timed_word.begin(), timed_word.end() - 1, is_ascii_digit);
+        const bool no_hour = lead_end == lead + 2 && two_digit_value(c, lead) >= 25 && two_digit_value(c, lead) < 60 &&
+                             (listed(TIMED, timed_word) || distance);
         if (no_hour && second_len == 2 && sixty_part(c, lead_end + 1) && !clock && ends_free_number(c, second_end) &&
             c.compare(second_end, 1, U":") != 0) {
             out += " min ";
@@ -4802,7 +4809,11 @@ size_t grouped_code_end(const std::u32string & c, size_t k, bool & capitals) {
     }
     // (Not before a slash that goes on with the code: "XR-500/B".)
     const bool goes_on = e + 1 < c.size() && c[e] == '/' && word_at(c, e + 1);
-    return digits > 0 && joints > 0 && (capitals || (digits >= 6 && !pairs)) && !word_at(c, e) && !goes_on ? e : 0;
+    // (Digits alone in two groups: three or more are a date's or a telephone's, "2024-03-15".)
+    const bool two_groups = capitals || joints == 1;
+    return digits > 0 && joints > 0 && (capitals || (digits >= 6 && !pairs)) && two_groups && !word_at(c, e) && !goes_on
+               ? e
+               : 0;
 }
 
 Rewrite en_serial_codes(std::string_view text) {
@@ -7149,13 +7160,10 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         }
     }
     // "443/tcp", "53/UDP": a port and its protocol.
-    if (c[i] == '/' && i > 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 4)) {
-        for (const std::u32string_view protocol : {U"tcp", U"udp", U"TCP", U"UDP"}) {
-            if (c.compare(i + 1, 3, protocol) == 0) {
-                out += protocol[0] == 't' || protocol[0] == 'T' ? " slash T C P" : " slash U D P";
-                return i + 4;
-            }
-        }
+    if (const std::optional<lang::common::PortProtocol> port =
+            ascii_digit_at(c, i) ? lang::common::port_protocol_at(c, i) : std::nullopt) {
+        out += port->port + (port->udp ? " slash U D P" : " slash T C P");
+        return port->end;
     }
     // "numpy==1.26.4", "node>=18": a package's version pinned, the sign apart.
     if (text::among(U"=<>", c[i]) && i > 0 && is_ascii_letter(c[i - 1]) && c.compare(i + 1, 1, U"=") == 0 &&

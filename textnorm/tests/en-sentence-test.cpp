@@ -1183,10 +1183,10 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "Comet C twenty twenty three A three and P twenty nineteen LD two; seats twenty three A to twenty three C, "
          "rows twelve A to twelve F; Model twelve A-thirty four B."},
         // A race's minutes and seconds where the lead is no clock's hour; a clock time and a verse stay.
-        {"Kiprop 27:34, 10K 50:42, Time: 59:59; at 23:59, open 24:00, Matthew 28:19.",
-         "Kiprop twenty seven minutes thirty four seconds, ten K fifty minutes forty two seconds, Time: fifty nine "
+        {"Won in 27:34, 10K 50:42, Time: 59:59; at 23:59, open 24:00, Matthew 28:19, a 50:50 chance, beat them 29:27.",
+         "Won in twenty seven minutes thirty four seconds, ten K fifty minutes forty two seconds, Time: fifty nine "
          "minutes fifty nine seconds; at twenty three fifty nine, open twenty four hundred, Matthew twenty eight "
-         "nineteen."},
+         "nineteen, a fifty fifty chance, beat them twenty nine twenty seven."},
         // A measure after at is no clock time with a point; a clock time stays one.
         {"Mars is at 1.52 AU, the drive at 3.20 GHz; meet at 10.30 or at 3.20 pm.",
          "Mars is at one point five two AU, the drive at three point two zero gigahertz; meet at ten thirty or at "
@@ -1268,6 +1268,9 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
         {"Booking ref. HTL-8842-KX; your reference is ABC-1234; Ref: 123-456; INV-2024-0012; sort code 12-34-56.",
          "Booking ref. H T L eight eight four two K X; your reference is A B C one two three four; Ref: one two three "
          "dash four five six; I N V twenty twenty four zero zero one two; sort code twelve thirty four fifty six."},
+        {"Order 2024-03-15 shipped; for booking: 020-7946-0958.",
+         "Order march fifteenth twenty twenty four shipped; for booking: zero two zero, seven nine four six, zero nine "
+         "five eight."},
         {"Model no. XR-500/B; the F-16 jet and COVID-19; the number 100-200; Phone number: 555-1234.",
          "Model number X R five zero zero B; the F-sixteen jet and COVID-nineteen; the number one hundred to two "
          "hundred; Phone number: five five five, one two three four."},

@@ -296,6 +296,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
          "Catatan satu menit dua puluh tiga koma empat lima detik dan lima puluh delapan koma satu dua detik."},
         // Hours, minutes and seconds taken; a clock time with seconds after pukul stays one.
         {"Kipchoge mencatat 2:01:09 di Berlin.", "Kipchoge mencatat dua jam satu menit sembilan detik di Berlin."},
+        {"Log 2024-03-14 12:30:15.12 dan 2:08:35.2",
+         "Log empat belas Maret dua ribu dua puluh empat dua belas tiga puluh lima belas titik dua belas dan dua jam "
+         "delapan menit tiga puluh lima koma dua detik"},
         {"Pelari 1023 finis dalam 2:08:35, split 1:02:03,4; pukul 9:30:15 pagi.",
          "Pelari seribu dua puluh tiga finis dalam dua jam delapan menit tiga puluh lima detik, split satu jam dua "
          "menit tiga koma empat detik; pukul sembilan lewat tiga puluh menit lima belas detik pagi."},

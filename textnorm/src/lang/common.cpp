@@ -9444,9 +9444,11 @@ std::optional<std::u32string> fractional_hours_taken(std::u32string_view chars, 
         if (!is_ascii_digit(chars[p]) || (p > 0 && is_alphanumeric(chars[p - 1]))) {
             continue;
         }
-        const bool two_digit_hour = is_ascii_digit(char_at(chars, p + 1));
-        const size_t mark_at = p + (two_digit_hour ? 8 : 7);
-        if (mark_at >= chars.size() || (two_digit_hour && chars[p] == '0') || !text::among(U".,", chars[mark_at])) {
+        // (One digit of hours, not after a number: a log's "2024-03-14 12:30:15.12" is a clock's.)
+        const size_t mark_at = p + 7;
+        const bool after_number = p >= 2 && chars[p - 1] == ' ' && is_ascii_digit(chars[p - 2]);
+        if (mark_at >= chars.size() || is_ascii_digit(chars[p + 1]) || after_number ||
+            !text::among(U".,", chars[mark_at])) {
             continue;
         }
         const std::optional<RaceDuration> race = race_duration(chars.substr(0, mark_at), p, U'0', {}, U"");
@@ -9503,8 +9505,12 @@ std::optional<HoursRace> hours_race_time(std::u32string_view chars, size_t start
     if (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == mark)) {
         return std::nullopt;
     }
+    // (A log's time after its date, "2024-03-14 12:30:15.5", is a clock's.)
+    if (start >= 2 && chars[start - 1] == ' ' && is_ascii_digit(chars[start - 2])) {
+        return std::nullopt;
+    }
     const size_t colon = digits_end_within(chars, start, 3);
-    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':') {
+    if (colon != start + 1 || char_at(chars, colon) != ':') {
         return std::nullopt;
     }
     const size_t second_colon = colon + 3;
@@ -9539,7 +9545,9 @@ bool four_part_address(std::u32string_view chars, size_t start, size_t end) {
     size_t parts = 0;
     for (size_t part = start; part < end; ++parts) {
         const size_t stop = digit_run_end(chars, part);
-        if (std::stoi(text::encode_utf8(chars.substr(part, stop - part))) > 255) {
+        // (No address writes a part of three digits led by a zero: "1.000.000.000" is a number.)
+        if (std::stoi(text::encode_utf8(chars.substr(part, stop - part))) > 255 ||
+            (stop - part == 3 && chars[part] == '0')) {
             return false;
         }
         part = stop + 1;
@@ -9823,8 +9831,10 @@ std::optional<FigureReading> race_time_with_decimal(std::u32string_view chars, s
         ++end;
     }
     const bool hours = parts.size() == 3;
+    // (Hours of one digit, not after a number: a log's "2024-03-14 12:30:15.12" is a clock's.)
+    const bool log_time = digit(start + 1) >= 0 || (start >= 2 && chars[start - 1] == ' ' && digit(start - 2) >= 0);
     if (parts.size() < 2 || char_at(chars, at) != '.' || end == at + 1 || digit(end) >= 0 ||
-        (hours ? words.hours.empty() : parts[0] > 59) ||
+        (hours ? words.hours.empty() || log_time : parts[0] > 59) ||
         (end < chars.size() &&
          (is_alphanumeric(chars[end]) || chars[end] == ':' || (chars[end] == '.' && digit(end + 1) >= 0)))) {
         return std::nullopt;
@@ -10007,11 +10017,7 @@ size_t seat_end(std::u32string_view chars, size_t start) {
 
 std::optional<HoursRace> hours_race(std::u32string_view chars, size_t start,
                                     std::initializer_list<std::u32string_view> clock_words) {
-    if (any_word_before(chars, start, clock_words) ||
-        (start >= 2 && chars[start - 1] == ' ' && is_ascii_digit(chars[start - 2]))) {
-        return std::nullopt;
-    }
-    return hours_race_time(chars, start);
+    return any_word_before(chars, start, clock_words) ? std::nullopt : hours_race_time(chars, start);
 }
 
 std::optional<std::u32string> point_ratings_as_commas(std::u32string_view chars) {

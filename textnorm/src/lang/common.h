@@ -3507,9 +3507,9 @@ std::optional<std::u32string> shutter_fractions_as(
     std::u32string_view second, std::initializer_list<std::u32string_view> joins);
 
 // The text with each time taken of hours, minutes and seconds with a fraction of its seconds
-// ("1:02:03.4", "2:05:37,25"): race_duration's with no words and no letter before, no leading zero
-// to a two-digit hour, then a point or comma, one or two digits and no digit, nor a colon, point or
-// comma with a digit, after them. Each is written as its parts above zero before their words of
+// ("1:02:03.4", "2:05:37,25"): race_duration's with one digit of hours and no words, no letter nor
+// a number and a blank before, then a point or comma, one or two digits and no digit, nor a colon,
+// point or comma with a digit, after them. Each is written as its parts above zero before their words of
 // `units`, the seconds with their fraction after `mark` ("1 jam 2 menit 3,4 detik"). Nothing when
 // the text holds none.
 std::optional<std::u32string> fractional_hours_taken(std::u32string_view chars, char32_t mark,
@@ -3521,10 +3521,11 @@ std::optional<std::u32string> fractional_hours_taken(std::u32string_view chars, 
 std::optional<std::u32string> inch_marks_after_blank(std::u32string_view text);
 
 // A race time of hours, minutes and seconds with a fraction of a second at `start`
-// ("1:02:03.4", "2:08:35,25"): one or two ASCII digits of hours, ":", two of minutes and two of
-// seconds below 60 parted by ":", then the decimal `mark` and one to three digits; no letter,
-// digit, ":" or `mark` before it, no letter, digit, ":" or further decimal after it. Its hours
-// and, as fractional_race_time gives them, its minutes, seconds, fraction and end.
+// ("1:02:03.4", "2:08:35,25"): one ASCII digit of hours, ":", two of minutes and two of seconds
+// below 60 parted by ":", then the decimal `mark` and one to three digits; no letter, digit, ":"
+// or `mark` before it, nor a number and a blank (a log's date), no letter, digit, ":" or further
+// decimal after it. Its hours and, as fractional_race_time gives them, its minutes, seconds,
+// fraction and end. (Two digits of hours are a clock's or a log's: "14:03:22.512".)
 struct HoursRace {
     std::string hours;
     TimedRace rest;
@@ -3609,7 +3610,8 @@ std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, ch
 // `start`: one or two digits, a colon and two digits below 60, perhaps a colon and two more below
 // 60, a point and one to three digits, ASCII or of the script whose zero is `words.zero`; no
 // letter, digit, colon or point before, and no letter, digit or colon, nor a point and a digit, after.
-// Minutes alone stay below 60; hours read only where `words.hours` is given. Its words: the
+// Minutes alone stay below 60; hours, of one digit and not after a number and a blank, read only
+// where `words.hours` is given. Its words: the
 // parts above zero with `words.hour` or `words.hours`, `words.minutes`, then the seconds,
 // `words.point`, each digit of the decimal and `words.seconds` ("{} मिनट {} दशमलव {} सेकंड").
 std::optional<FigureReading> race_time_with_decimal(std::u32string_view chars, size_t start, const FigureWords & words);
@@ -3662,9 +3664,8 @@ std::optional<PortProtocol> port_protocol_at(std::u32string_view chars, size_t p
 // when none stands there.
 size_t seat_end(std::u32string_view chars, size_t start);
 
-// hours_race_time with either decimal mark, not after one of `clock_words` nor after a number
-// and a blank, where it tells the time of a clock or a log ("kl. 12:30:15,5", "2024-03-14
-// 12:30:15.123").
+// hours_race_time with either decimal mark, not after one of `clock_words`, where it tells the
+// time of a clock ("kl. 2:30:15,5").
 std::optional<HoursRace> hours_race(std::u32string_view chars, size_t start,
                                     std::initializer_list<std::u32string_view> clock_words);
 

@@ -391,7 +391,9 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
     static constexpr std::u32string_view GAP[] = {U"بفارق", U"فارق", U"وبفارق", U"مدته", U"مدتها", U"ومدته", U"ومدتها"};
     static constexpr std::u32string_view TAKEN[] = {U"بزمن",  U"وبزمن", U"زمن",  U"وزمن",
                                                     U"الزمن", U"مدة",   U"لمدة", U"خلال"};
-    static constexpr std::u32string_view TIMED[] = {U"بزمن", U"وبزمن", U"زمن", U"وزمن", U"زمنًا", U"الزمن", U"قدره"};
+    static constexpr std::u32string_view TIMED[] = {U"بزمن", U"وبزمن", U"زمن", U"وزمن", U"زمنًا", U"الزمن"};
+    // ("زمنًا قدره 27:34": قدره after a word of time; "مبلغ قدره 12:30" is a sum.)
+    static constexpr std::u32string_view AMOUNTING[] = {U"قدره"};
     const auto word_before = [&](size_t k, const auto & words) {
         return std::any_of(std::begin(words), std::end(words), [&](std::u32string_view word) {
             return k > word.size() && chars[k - 1] == ' ' && chars.substr(k - 1 - word.size(), word.size()) == word &&
@@ -417,7 +419,9 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
                               digit(seconds_end + 1);
         const size_t end = fraction ? common::digit_run_end(chars, seconds_end + 1) : seconds_end;
         const bool gap = parts && word_before(i, GAP);
-        const bool taken = parts && chars[i] != '+' && (hours ? word_before(i, TAKEN) : word_before(i, TIMED));
+        const size_t amounting = i >= 6 && word_before(i, AMOUNTING) ? i - 5 : 0;
+        const bool timed = word_before(i, TIMED) || (amounting > 0 && word_before(amounting, TIMED));
+        const bool taken = parts && chars[i] != '+' && (hours ? word_before(i, TAKEN) : timed);
         const bool comma_fraction = end + 1 < chars.size() && chars[end] == ',' && digit(end + 1);
         if (!(gap || taken) || digit(end) || (end < chars.size() && chars[end] == ':') || comma_fraction ||
             !char_util::right_edge(chars, end)) {

@@ -460,9 +460,11 @@ std::string race_words(const common::TimedRace & race) {
     if (first == std::string::npos) {
         return out;
     }
-    const bool tenths = race.fraction.size() == 1;
-    return out + " и " +
-           feminine_count(race.fraction.substr(first), tenths ? "десета" : "стотна", tenths ? "десети" : "стотни");
+    // (Tenths, hundredths or thousandths, as many as the fraction's digits.)
+    static constexpr std::string_view ONE[] = {"десета", "стотна", "хилядна"};
+    static constexpr std::string_view MANY[] = {"десети", "стотни", "хилядни"};
+    const size_t scale = std::min<size_t>(race.fraction.size(), 3) - 1;
+    return out + " и " + feminine_count(race.fraction.substr(first), ONE[scale], MANY[scale]);
 }
 
 // A race time of hours: "1:02:03,4" един час две минути три секунди и четири десети.

@@ -284,6 +284,7 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
     if (e == pos || !is_at(chars, e, U":")) {
         return;
     }
+    const size_t first_digits = e - pos;
     const std::optional<unsigned> second = zero_or_two_digit(chars, e + 1);
     if (!second) {
         return;
@@ -297,8 +298,9 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
         }
         e += 3;
     }
-    // The seconds may have decimals: 2:03,45 min; after hours with a point too, 1:02:03.4.
-    const size_t decimals = is_at(chars, e, U",") || (third && is_at(chars, e, U".")) ? e + 1 : e;
+    // The seconds may have decimals: 2:03,45 min; after one digit of hours with a point too,
+    // 1:02:03.4 (a log's 14:03:22.512 is a clock's).
+    const size_t decimals = is_at(chars, e, U",") || (third && first_digits == 1 && is_at(chars, e, U".")) ? e + 1 : e;
     size_t decimals_end = decimals;
     while (decimals_end < chars.size() && is_digit(chars[decimals_end])) {
         ++decimals_end;

@@ -506,7 +506,7 @@ Reading reading_into(std::u32string_view chars, lazy::Out & out) {
     }
     const size_t j = digit_count(chars);
     const size_t mark = out.size();
-    // Thirteen digits or more read as a number only when grouped; bare, they are a code.
+    // Thirteen digits or more take an exact reading only when grouped.
     const bool grouped = chars.size() > j;
     if ((j <= 12 || grouped) && w_exact(chars, j, out)) {
         return EXACT;
