@@ -4876,9 +4876,9 @@ Rewrite en_serial_codes(std::string_view text) {
         bool capitals = false;
         if (const size_t named_end = code_named_before(c, i) ? grouped_code_end(c, i, capitals) : 0; named_end != 0) {
             std::string spelled;
-            spell_code(c, i, named_end, spelled);
-            if (!capitals) {
-                spelled.clear();
+            if (capitals) {
+                spell_code(c, i, named_end, spelled);
+            } else {
                 for (size_t k = i; k < named_end; ++k) {
                     spelled += c[k] == '-' ? " dash" : " " + std::string(1, static_cast<char>(c[k]));
                 }

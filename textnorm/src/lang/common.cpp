@@ -9106,8 +9106,21 @@ std::optional<std::u32string> dash_between_names_apart(std::u32string_view chars
     return out;
 }
 
-std::optional<std::u32string> sign_between_measures(std::u32string_view chars, std::u32string_view word) {
+size_t unit_before_times_sign(std::u32string_view chars, size_t p) {
     constexpr size_t MOST = 12;
+    const auto digit = [&](size_t i) { return is_ascii_digit(char_at(chars, i)); };
+    if (p < 1 || (chars[p] != 'x' && chars[p] != U'×') || chars[p - 1] != ' ' || char_at(chars, p + 1) != ' ' ||
+        !digit(p + 2)) {
+        return p;
+    }
+    size_t u = p - 1;
+    while (u > 0 && p - 1 - u < MOST && chars[u - 1] != ' ' && !digit(u - 1)) {
+        --u;
+    }
+    return u;
+}
+
+std::optional<std::u32string> sign_between_measures(std::u32string_view chars, std::u32string_view word) {
     const auto digit = [&](size_t i) { return is_ascii_digit(char_at(chars, i)); };
     const auto word_char = [&](size_t i) {
         const char32_t c = char_at(chars, i);
@@ -9116,12 +9129,9 @@ std::optional<std::u32string> sign_between_measures(std::u32string_view chars, s
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 3; p + 3 < chars.size(); ++p) {
-        if ((chars[p] != 'x' && chars[p] != U'×') || chars[p - 1] != ' ' || chars[p + 1] != ' ' || !digit(p + 2)) {
+        const size_t u = unit_before_times_sign(chars, p);
+        if (u == p) {
             continue;
-        }
-        size_t u = p - 1;
-        while (u > 0 && p - 1 - u < MOST && chars[u - 1] != ' ' && !digit(u - 1)) {
-            --u;
         }
         const std::u32string_view unit = chars.substr(u, p - 1 - u);
         if (unit.empty() || u == 0 || !(digit(u - 1) || (chars[u - 1] == ' ' && u >= 2 && digit(u - 2)))) {

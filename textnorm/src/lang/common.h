@@ -3439,6 +3439,11 @@ std::optional<RatioParts> ratio_beside_word(std::u32string_view chars, size_t st
 std::optional<std::u32string> dash_between_names_apart(std::u32string_view chars,
                                                        std::initializer_list<std::u32string_view> names);
 
+// Where the unit before a times sign at `p` starts: "x" or "×" with a blank on each side and a
+// digit after, and before its blank at most 12 characters with no blank or digit among them
+// ("m" of "2.4 m × 1.2 m", "cm" of "80cm x 30cm"); `p` when none stands there.
+size_t unit_before_times_sign(std::u32string_view chars, size_t p);
+
 // The text with each spaced "x" or "×" between two measures of one unit said as `word` ("2.4 m ×
 // 1.2 m" as "2.4 m బై 1.2 m"): a number and its unit of at most 12 characters before the sign,
 // glued or after a blank, and a number and the same unit after it, no letter of a word going on;

@@ -800,14 +800,13 @@ std::optional<std::u32string> flight_codes(std::u32string_view chars) {
     bool changed = false;
     for (size_t i = 0; i < chars.size(); ++i) {
         out.push_back(chars[i]);
-        const std::u32string_view word = word_ending_before(chars, i + 1);
         const bool airline = chars[i] == ' ' && code_char(i + 1) && code_char(i + 2) &&
                              (!common::is_ascii_digit(chars[i + 1]) || !common::is_ascii_digit(chars[i + 2])) &&
                              char_util::char_at(chars, i + 3) == ' ' &&
                              common::is_ascii_digit(char_util::char_at(chars, i + 4));
         const size_t number_end = airline ? common::digit_run_end(chars, i + 4) : 0;
         if (!airline || number_end > i + 8 || !char_util::right_edge(chars, number_end) ||
-            std::find(std::begin(FLIGHT), std::end(FLIGHT), word) == std::end(FLIGHT)) {
+            std::find(std::begin(FLIGHT), std::end(FLIGHT), word_ending_before(chars, i + 1)) == std::end(FLIGHT)) {
             continue;
         }
         out.append(chars.substr(i + 1, 2)).append(chars.substr(i + 4, number_end - i - 4));

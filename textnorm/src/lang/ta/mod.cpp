@@ -334,19 +334,15 @@ std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars) {
 // A size of two whole measures of one unit (2 m x 3 m) as the size with its unit once
 // (2 x 3 m), so that it reads with the dative: இரண்டுக்கு மூன்று மீட்டர்.
 std::optional<std::u32string> size_unit_once(std::u32string_view chars) {
-    constexpr size_t MOST = 12;
     static constexpr std::u32string_view LENGTHS[] = {U"mm", U"cm",   U"m",    U"km", U"ft",
                                                       U"in", U"மி.மீ", U"செ.மீ", U"மீ",  U"கி.மீ"};
     const auto digit = [&](size_t i) { return common::is_ascii_digit(common::char_at(chars, i)); };
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 3; p + 3 < chars.size(); ++p) {
-        if ((chars[p] != 'x' && chars[p] != U'×') || chars[p - 1] != ' ' || chars[p + 1] != ' ' || !digit(p + 2)) {
+        const size_t u = common::unit_before_times_sign(chars, p);
+        if (u == p) {
             continue;
-        }
-        size_t u = p - 1;
-        while (u > 0 && p - 1 - u < MOST && chars[u - 1] != ' ' && !digit(u - 1)) {
-            --u;
         }
         const std::u32string_view unit = chars.substr(u, p - 1 - u);
         const size_t blank = u >= 2 && chars[u - 1] == ' ' ? u - 1 : u;
