@@ -1217,7 +1217,7 @@ bool dialed_number_ends(const std::u32string & c, size_t k) {
 
 // The end of two groups or more of two to four digits apart by blanks at k, one of three or
 // more, six digits in all, after "number", "No.", a microchip or an IMEI and up to three capitals
-// ("No. GB 123 4567 89"),
+// ("No. GB 123 4567 89"), a colon or "is" ("number: 12 3456 7890"),
 // the end or a mark after them; or 0.
 size_t digit_groups_after_number(const std::u32string & c, size_t k) {
     if (k < 2 || c[k - 1] != ' ' || !ascii_digit_at(c, k)) {
@@ -1226,7 +1226,13 @@ size_t digit_groups_after_number(const std::u32string & c, size_t k) {
     const std::u32string_view before = word_ending_at(c, k - 1);
     const bool capitals =
         !before.empty() && before.size() <= 3 && std::all_of(before.begin(), before.end(), is_ascii_capital);
-    const size_t number_end = capitals && k > before.size() + 2 ? k - before.size() - 2 : k - 1;
+    size_t number_end = capitals && k > before.size() + 2 ? k - before.size() - 2 : k - 1;
+    // ("Account number: 12 3456 7890", "your account number is 1234 5678 90".)
+    if (!capitals && c[number_end - 1] == ':') {
+        --number_end;
+    } else if (!capitals && before == U"is" && number_end > 4 && c[number_end - 3] == ' ') {
+        number_end -= 3;
+    }
     const bool dotted = number_end > 2 && c[number_end - 1] == '.';  // "No. 123 4567 89"
     const std::u32string_view number = word_ending_at(c, dotted ? number_end - 1 : number_end);
     // ("Microchip 985 112 003 456 789", "IMEI 356 938 035 643 809".)
@@ -3554,6 +3560,13 @@ Rewrite en_rate_slash(std::string_view text) {
             out += " slash ";
             return i + 1;
         }
+        // "ml/min/1.73m²": a rate per a body's area of so many square meters.
+        const size_t area = c[i] == '/' && i > 0 && is_ascii_letter(c[i - 1]) ? plain_number_end(c, i + 1) : i;
+        const size_t area_unit = one_blank_past(c, area);
+        if (area > i + 1 && c.compare(area_unit, 2, U"m\u00B2") == 0 && !word_at(c, area_unit + 2)) {
+            out += " per ";
+            return i + 1;
+        }
         // "UK 8/EU 36": a size in another country's numbers.
         static constexpr std::u32string_view SIZE_SYSTEMS[] = {U"UK", U"EU", U"US", U"IT", U"FR", U"JP"};
         if (c[i] == '/' && i > 0 && ascii_digit_at(c, i - 1) && listed(SIZE_SYSTEMS, word_starting_at(c, i + 1)) &&
@@ -5531,8 +5544,8 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += "fan, ";
         return gas;
     }
-    // "Messi 23', 67'", "Kane (23')", "45+2'": the minutes of a match.
-    const bool mark = end > i && end - i <= 3 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2019');
+    // "Messi 23', 67'", "Kane (23')", "45+2'", "45+2′": the minutes of a match.
+    const bool mark = end > i && end - i <= 3 && end < c.size() && text::among(U"'\u2019\u2032", c[end]);
     // ("Fernandes 89' pen", "Smith 12' og": a penalty or an own goal after the minute.)
     const bool goal_kind =
         end < c.size() && (c.compare(end + 1, 4, U" pen") == 0 || c.compare(end + 1, 3, U" og") == 0);
@@ -5551,7 +5564,9 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     if (mark && !closes_quote &&
         (stoppage ||
          (mark_ends && ((!named.empty() && is_ascii_capital(named[0])) || listed_after || listed_before)))) {
-        const std::string_view minutes = end == i + 1 && c[i] == '1' ? " minute" : " minutes";
+        // ("in the 90+3' minute": the word stands after the mark.)
+        const bool minute_after = c.compare(end + 1, 7, U" minute") == 0 && !word_at(c, end + 8);
+        const std::string_view minutes = minute_after ? "" : end == i + 1 && c[i] == '1' ? " minute" : " minutes";
         if (goal_kind && !word_at(c, kind_end)) {
             out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + std::string(minutes) +
                    (c[end + 2] == 'p' ? " penalty" : " own goal");
@@ -6477,8 +6492,9 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out.push_back(' ');
         return i + 1;
     }
-    // "n=1,024", "r=0.65", "p<0.001": a statistic's letter and its sign written close.
-    const bool statistic = i > 0 && is_ascii_letter(c[i - 1]) && starts_word(c, i - 1) && ascii_digit_at(c, i + 1);
+    // "n=1,024", "r=0.65", "p<0.001", "P=.006": a statistic's letter and its sign written close.
+    const bool statistic = i > 0 && is_ascii_letter(c[i - 1]) && starts_word(c, i - 1) &&
+                           (ascii_digit_at(c, i + 1) || (c.compare(i + 1, 1, U".") == 0 && ascii_digit_at(c, i + 2)));
     if (statistic && text::among(U"=<>", x)) {
         out += x == '=' ? " equals " : x == '<' ? " less than " : " greater than ";
         return i + 1;
@@ -6614,9 +6630,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += "minus ";
         return i + 1;
     }
-    // "2× espresso", "take 2× daily": a count of times.
-    if (x == U'\u00D7' && i > 0 && ascii_digit_at(c, i - 1) && (i + 1 == c.size() || c[i + 1] == ' ')) {
-        out += " times";
+    // "2× espresso", "take 2× daily": a count of times; "3 × daily", "2 × a week" spaced.
+    const bool spaced_count = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && i + 2 < c.size() &&
+                              c[i + 1] == ' ' && text::is_lowercase(c[i + 2]);
+    if (x == U'\u00D7' && i > 0 && (ascii_digit_at(c, i - 1) || spaced_count) &&
+        (i + 1 == c.size() || c[i + 1] == ' ')) {
+        out += spaced_count ? "times" : " times";
         return i + 1;
     }
     // "£35,000 - £40,000": a range of amounts.
@@ -7472,6 +7491,39 @@ Rewrite en_degree_ranges(std::string_view text) {
     });
 }
 
+// The end of the joint at k of a range of signed numbers and whether it is an ellipsis ("…" or
+// "..."); k when none stands there.
+size_t signed_range_joint(const std::u32string & c, size_t k, bool & ellipsis) {
+    ellipsis = c.compare(k, 3, U"...") == 0 || c.compare(k, 1, U"\u2026") == 0;
+    if (ellipsis) {
+        return k + (c[k] == '.' ? 3 : 1);
+    }
+    return k < c.size() && (c[k] == '-' || c[k] == U'\u2013') ? k + 1 : k;
+}
+
+Rewrite en_signed_ranges(std::string_view text) {
+    // "−3…+5 °C", "-3...5°", "−3–+5 °C": a range with a signed number, its joint read "to"
+    // (a dash only before a sign: "−3–5" reads as a range already).
+    const auto sign_at = [](const std::u32string & c, size_t k) {
+        return k < c.size() && text::among(U"+-\u2212", c[k]) && ascii_digit_at(c, k + 1);
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        const bool signed_first = i > 0 && sign_at(c, i - 1) && (i == 1 || !(word_at(c, i - 2) || c[i - 2] == '.'));
+        if (!ascii_digit_at(c, i) || !(signed_first || starts_free_number(c, i))) {
+            return i;
+        }
+        const size_t end = plain_number_end(c, i);
+        bool ellipsis = false;
+        const size_t joint_end = signed_range_joint(c, end, ellipsis);
+        const bool signed_second = sign_at(c, joint_end);
+        if (joint_end == end || !(signed_second || (ellipsis && signed_first && ascii_digit_at(c, joint_end)))) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i)) + " to ";
+        return joint_end;
+    });
+}
+
 Rewrite en_number_sign_labels(std::string_view text) {
     if (text.find('#') == std::string_view::npos) {
         return std::nullopt;
@@ -7513,12 +7565,25 @@ Rewrite en_room_counts(std::string_view text) {
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
     }
-    // "2BR/2BA", "3 bd/2 ba": a listing's bedrooms and bathrooms, "2BR, 2BA".
+    // "2BR/2BA", "3 bd/2 ba": a listing's bedrooms and bathrooms, "2BR, 2BA"; "floor 4/9": the
+    // floor of a building of so many, "floor 4 of 9".
     static constexpr std::u32string_view BEDROOMS[] = {U"BR", U"bd", U"bed", U"beds"};
     static constexpr std::u32string_view BATHROOMS[] = {U"BA", U"ba", U"bath", U"baths"};
+    static constexpr std::u32string_view FLOOR[] = {U"floor", U"Floor"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (c[i] != '/' || i < 3) {
             return i;
+        }
+        size_t floor = i;
+        while (floor > i - 2 && ascii_digit_at(c, floor - 1)) {
+            --floor;
+        }
+        const size_t floors_end = short_run_end(c, i + 1, 3);
+        if (floor < i && floor > 5 && c[floor - 1] == ' ' && listed(FLOOR, word_ending_at(c, floor - 1)) &&
+            floors_end > i + 1 && !word_at(c, floors_end) && !ascii_digit_at(c, floors_end) &&
+            c.compare(floors_end, 1, U"/") != 0) {
+            out += " of ";
+            return i + 1;
         }
         size_t count_end = i;
         while (count_end > 0 && is_ascii_letter(c[count_end - 1])) {

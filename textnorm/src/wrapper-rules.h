@@ -209,6 +209,8 @@ Rewrite en_flight_words(std::string_view text);
 // the micro sign as the unit table writes it.
 // A range of degrees with its unit written twice, "20°-25°C", as "20-25°C".
 Rewrite en_degree_ranges(std::string_view text);
+// A range with a signed number, "−3…+5 °C" or "−3–+5 °C", its joint as "to".
+Rewrite en_signed_ranges(std::string_view text);
 // A label's number sign apart from its number, "MLS# 123" and "Ref #: 123", as "#123".
 Rewrite en_number_sign_labels(std::string_view text);
 // A listing's bedrooms and bathrooms, "2BR/2BA", as "2BR, 2BA".

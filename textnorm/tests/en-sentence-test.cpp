@@ -1166,11 +1166,32 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
          "million copies. A population of nine hundred lives five meters away."},
         {"He is 6ft 2in and weighs 9st 7lb; she is 5 ft 10in",
          "He is six feet two inches and weighs nine stone seven pounds; she is five feet ten inches"},
+        // A spaced times sign before how often; a rate per a body's area; a statistic's decimal
+        // with no zero; an account's number in groups after a colon or "is".
+        {"Take 1 tablet 3 × daily; 3 × 4 = 12. eGFR >90 ml/min/1.73m²; 10/1.5 m². P=.006, P<.001.",
+         "Take one tablet three times daily; three times four equals twelve. eGFR greater than ninety milliliters "
+         "per minute per one point seven three square meters; ten over one point five square meters. P equals point "
+         "zero zero six, P less than point zero zero one."},
+        {"Your account number is 1234 5678 90 and your customer number is 987654. Account number: 12 3456 7890.",
+         "Your account number is one two three four, five six seven eight, nine zero and your customer number is "
+         "nine eight seven six five four. Account number: one two, three four five six, seven eight nine zero."},
+        {"Rooms: 3+1, floor 4/9; Floor 12/16; floor 4/9/2024.",
+         "Rooms: three plus one, floor four of nine; Floor twelve of sixteen; floor april ninth twenty twenty four."},
     });
 }
 
 TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
     expect_sentences({
+        // A range with a signed number joined by an ellipsis or a dash; an ellipsis before a number.
+        {"Tomorrow −3…+5° overnight, −3–+5 °C, -3...+5 °C, from −3…5°; "
+         "−3–5 °C. So...5 people; 3...2...1...go",
+         "Tomorrow minus three to plus five degrees overnight, minus three to plus five degrees Celsius, minus three "
+         "to plus five degrees Celsius, from minus three to five degrees; minus three to five degrees Celsius. "
+         "So...five people; three...two...one...go"},
+        // The minutes of a match with a prime, and before the word "minute".
+        {"A goal in the 90+3' minute; Salah 45+2′, Kane 23′. He is 6′ tall.",
+         "A goal in the ninety plus three minute; Salah forty five plus two minutes, Kane twenty three minutes. He is "
+         "six feet tall."},
         {"Dec \u221205\u00B0 23\u2032 28\u2033; an angle of 45\u00B0 30\u2032; at 1\u00B0 N.",
          "Dec minus five degrees twenty three minutes twenty eight seconds; an angle of forty five degrees thirty "
          "minutes; at one degree north."},

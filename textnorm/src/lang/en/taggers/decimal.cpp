@@ -183,6 +183,10 @@ void Decimal::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (number >= chars.size() || !(is_ascii_digit(chars[number]) || chars[number] == U'.')) {
         return;
     }
+    // ("so...5": no point of a decimal ends an ellipsis.)
+    if (chars[number] == U'.' && number > 0 && chars[number - 1] == U'.') {
+        return;
+    }
     graph_utils::Outs<DecR> readings;
     wo_negative(chars, number, false, lazy::keep_end, readings);
     for (const auto & reading : readings.entries) {
