@@ -25,6 +25,17 @@ struct PrefixOption {
     size_t           count;  // code points from the symbol to the reading
 };
 
+// Whether a plus sign at `pos` begins a signed change ("+2.5%", "+15"); three digits or more may
+// be a calling code ("+966").
+bool signed_change(std::u32string_view chars, size_t pos) {
+    size_t digits = 0;
+    while (digits < 5 && common::is_ascii_digit(char_at(chars, pos + 1 + digits))) {
+        ++digits;
+    }
+    const char32_t after = char_at(chars, pos + 1 + digits);
+    return digits > 0 && digits <= 4 && (digits <= 2 || after == '.' || after == ',' || after == '%');
+}
+
 // The options at a symbol, in the order they are tried; none when `pos` holds no symbol.
 size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOption, 4> & options) {
     static constexpr std::string_view ABOUT = "حوالي";
@@ -34,6 +45,7 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
     static constexpr std::string_view PLUS_MINUS = "زائد\u00A0أو\u00A0ناقص";
     static constexpr std::string_view PLUS = "زائد";
     static constexpr std::string_view AND = "و";
+    static constexpr std::string_view AND_PLUS = "وزائد";
     static constexpr std::string_view WITH = "ب";
     static constexpr std::string_view FOR = "ل";
     static constexpr std::string_view AND_WITH = "وب";
@@ -80,19 +92,12 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
     case 0x2260:
         symbol[0] = {NOT_EQUAL, 1};
         break;
-    // A signed change ("+2.5%", "+15"); three digits or more may be a calling code ("+966").
-    case '+': {
-        size_t digits = 0;
-        while (digits < 5 && common::is_ascii_digit(char_at(chars, pos + 1 + digits))) {
-            ++digits;
-        }
-        const char32_t after = char_at(chars, pos + 1 + digits);
-        if (digits == 0 || digits > 4 || (digits > 2 && after != '.' && after != ',' && after != '%')) {
+    case '+':
+        if (!signed_change(chars, pos)) {
             return 0;
         }
         symbol[0] = {PLUS, 1};
         break;
-    }
     // The conjunction written onto a number, "و25", or onto a preposition before it, "وبـ64", "ولـ81".
     case 0x0648: {
         const char32_t preposition = char_at(chars, pos + 1);
@@ -102,7 +107,14 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
             options[0] = {preposition == 0x0628 ? AND_WITH : AND_FOR, 2 + stretch};
             return 1;
         }
-        if (!common::is_ascii_digit(char_at(chars, pos + 1))) {
+        // ("بين −3 و+5", "و-1": onto a signed number, the plus said, the minus the number's.)
+        const char32_t sign = char_at(chars, pos + 1);
+        if (sign == '+' && signed_change(chars, pos + 1)) {
+            options[0] = {AND_PLUS, 2};
+            return 1;
+        }
+        const bool minus = sign == '-' || sign == 0x2212;
+        if (!common::is_ascii_digit(char_at(chars, pos + (minus ? 2 : 1)))) {
             return 0;
         }
         options[0] = {AND, 1};
