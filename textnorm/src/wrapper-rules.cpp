@@ -828,10 +828,14 @@ Rewrite en_colon_pairs(std::string_view text) {
             before == U"of" && of_start > 1 && c[of_start - 1] == ' ' ? word_ending_at(c, of_start - 1) : before;
         const bool ratio_noun = listed(RATIO_NOUNS, after) || listed(MIXING, before) ||
                                 listed_in_either_case(RATIO_WORDS, std::u32string(named_ratio));
-        if (!grouped && (second_len == 0 || (second_len == 2 && !ratio_noun) || !ends_free_number(c, second_end))) {
+        // ("a 75:25 split": shares of a hundred, said one after the other; a race's "12:30 split" is a time.)
+        const bool shares = after == U"split" && lead_end == lead + 2 && second_len == 2 &&
+                            two_digit_value(c, lead) + two_digit_value(c, lead_end + 1) == 100;
+        if (!grouped && !shares &&
+            (second_len == 0 || (second_len == 2 && !ratio_noun) || !ends_free_number(c, second_end))) {
             continue;
         }
-        out += " to ";
+        out += shares ? " " : " to ";
         i = lead_end;
         changed = true;
     }
@@ -7099,7 +7103,10 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         while (end + 1 < c.size() && c[end] == '.' && ascii_digit_at(c, end + 1)) {
             end = short_run_end(c, end + 1, 6);  // (a build's number may have six digits)
         }
-        if (end > major_end && ends_free_number(c, end)) {
+        // ("v1.0.2beta", "v2.3.1rc1": a release's stage written onto it.)
+        const bool stage =
+            c.compare(end, 5, U"alpha") == 0 || c.compare(end, 4, U"beta") == 0 || c.compare(end, 2, U"rc") == 0;
+        if (end > major_end && (ends_free_number(c, end) || stage)) {
             const bool named = i > 0 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"version");
             out += named ? "" : "version ";
             return i + 1;

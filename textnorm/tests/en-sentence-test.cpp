@@ -413,6 +413,12 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
          "Update to version ten point zero point one nine zero four five (Version ten point zero point one nine zero "
          "four five); firmware one point zero point two b, section four point two point one a; version two point three "
          "point one and the first of february twenty twenty four."},
+        // A release's stage written onto its version; a split of shares of a hundred.
+        {"Version 1.0.2beta, v1.0.2beta, 2.3.1rc1, v2.0beta and Python 3.13rc2; a 75:25 split, a 50:50 split, a "
+         "12:30 split.",
+         "Version one point zero point two beta, version one point zero point two beta, two point three point one rc "
+         "one, version two point zero beta and Python three point thirteen rc two; a seventy five twenty five split, a "
+         "fifty fifty split, a twelve thirty split."},
         {"Kernel 6.1.0-18-amd64, v6.1.0-18 and 1.2.3-4; sections 1.2.3-1.2.5; 3.0.0-rc1.",
          "Kernel six point one point zero dash eighteen dash amd sixty four, version six point one point zero dash "
          "eighteen and one point two point three dash four; sections one point two point three to one point two point "

@@ -155,6 +155,28 @@ std::optional<Words> with_and(std::u32string_view chars, size_t start) {
     return Words{std::move(reading->first), i, reading->second};
 }
 
+// A release's stage written onto its version's last number at p ("beta" of "1.0.2beta", "rc1" of
+// "2.3.1rc1"), with up to three digits of its count, and no letter or digit after it.
+std::optional<Words> release_stage(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view STAGES[] = {U"alpha", U"beta", U"rc"};
+    for (const std::u32string_view stage : STAGES) {
+        if (!follows(chars, p, stage)) {
+            continue;
+        }
+        const size_t count = p + stage.size();
+        const size_t end = common::digit_run_end(chars, count);
+        if (end - count > 3 || (end < chars.size() && is_ascii_letter(chars[end]))) {
+            return std::nullopt;
+        }
+        std::string words = text::encode_utf8(stage);
+        if (end > count) {
+            words += " " + cardinal::graph_with_and_best(slice(chars, count, end))->first;
+        }
+        return Words{std::move(words), end, 0};
+    }
+    return std::nullopt;
+}
+
 // A whole hour of the clock at p, 1 to 24, that no minutes follow ("5" of "9:30-5").
 std::optional<Words> bare_hour(std::u32string_view chars, size_t p) {
     const size_t end = common::digit_run_end(chars, p);
@@ -415,11 +437,14 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
             weight += n->second;
             p += length + 1;
         }
-        // "1.0.2b": a release's letter after its last number.
+        // "1.0.2b": a release's letter after its last number; "1.0.2beta", "2.3.1rc1": its stage.
         const size_t last = p - 1;
         const bool letter = groups.size() == 3 && last < chars.size() && chars[last] >= U'a' && chars[last] <= U'z' &&
                             (last + 1 == chars.size() || !is_ascii_letter(chars[last + 1]));
-        if (!words.empty()) {
+        const std::optional<Words> stage = groups.size() >= 2 ? release_stage(chars, last) : std::nullopt;
+        if (!words.empty() && stage) {
+            add(words + " " + stage->words, stage->end, weight);
+        } else if (!words.empty()) {
             add(letter ? words + " " + static_cast<char>(chars[last]) : words, letter ? last + 1 : last, weight);
         }
     }
