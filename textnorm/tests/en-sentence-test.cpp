@@ -1181,6 +1181,8 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"Your account number is 1234 5678 90 and your customer number is 987654. Account number: 12 3456 7890.",
          "Your account number is one two three four, five six seven eight, nine zero and your customer number is "
          "nine eight seven six five four. Account number: one two, three four five six, seven eight nine zero."},
+        {"Take one 20mg tablet at night; one 5 km and another.",
+         "Take one twenty milligram tablet at night; one five kilometers and another."},
         {"Rooms: 3+1, floor 4/9; Floor 12/16; floor 4/9/2024.",
          "Rooms: three plus one, floor four of nine; Floor twelve of sixteen; floor april ninth twenty twenty four."},
     });

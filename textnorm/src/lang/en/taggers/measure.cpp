@@ -91,10 +91,10 @@ bool hyphened_size_ends(std::u32string_view chars, size_t unit_start, size_t uni
 }
 
 // Whether the measure from `start` to `end` qualifies the noun after it, "a 5 km run", "a 3 hr
-// drive", "the 10 km run" (after "the" or "his" only a noun of the list, as "the 5 km was" goes on
+// drive", "one 20mg tablet", "the 10 km run" (after "the" or "his" only a noun of the list, as "the 5 km was" goes on
 // with a verb), or is joined to its unit by a hyphen, "the 5-km run": its unit is then singular.
 bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hyphened) {
-    static constexpr std::u32string_view ARTICLES[] = {U"a", U"an", U"A", U"An"};
+    static constexpr std::u32string_view ARTICLES[] = {U"a", U"an", U"A", U"An", U"one", U"One"};
     static constexpr std::u32string_view DETERMINERS[] = {U"the",  U"The",  U"this", U"This", U"that",  U"That",
                                                           U"his",  U"her",  U"my",   U"our",  U"their", U"its",
                                                           U"your", U"each", U"Each", U"per",  U"Per",   U"every"};
