@@ -6036,7 +6036,9 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     // ("≈ £850/yr", "< $10": before a price.)
     const bool priced =
         operand + 1 < c.size() && text::among(U"\u00A3$\u20AC", c[operand]) && ascii_digit_at(c, operand + 1);
-    if (word != std::end(WORDS) && free_before && (ascii_digit_at(c, operand) || term_after || priced)) {
+    // ("p < .01": a decimal with no zero.)
+    const bool point_led = c.compare(operand, 1, U".") == 0 && ascii_digit_at(c, operand + 1);
+    if (word != std::end(WORDS) && free_before && (ascii_digit_at(c, operand) || point_led || term_after || priced)) {
         out += word->second;
         out.push_back(' ');
         return operand;
@@ -6634,9 +6636,15 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += "minus ";
         return i + 1;
     }
-    // "2× espresso", "take 2× daily": a count of times; "3 × daily", "2 × a week" spaced.
-    const bool spaced_count = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2) && i + 2 < c.size() &&
-                              c[i + 1] == ' ' && text::is_lowercase(c[i + 2]);
+    // "2× espresso", "take 2× daily": a count of times; "3 × daily", "2 × a week" spaced; "3 kg × 2",
+    // "60p/day × 92 days": a unit's amount so many times.
+    // ("77 cm × 53 cm", with the unit again, is a size.)
+    const bool spaced = i > 1 && c[i - 1] == ' ' && i + 2 < c.size() && c[i + 1] == ' ';
+    const size_t times_number_end = spaced ? plain_number_end(c, i + 2) : i;
+    const bool unit_again = times_number_end > i + 2 &&
+                            word_starting_at(c, one_blank_past(c, times_number_end)) == word_ending_at(c, i - 1);
+    const bool spaced_count = spaced && ((ascii_digit_at(c, i - 2) && text::is_lowercase(c[i + 2])) ||
+                                         (is_ascii_letter(c[i - 2]) && ascii_digit_at(c, i + 2) && !unit_again));
     if (x == U'\u00D7' && i > 0 && (ascii_digit_at(c, i - 1) || spaced_count) &&
         (i + 1 == c.size() || c[i + 1] == ' ')) {
         out += spaced_count ? "times" : " times";

@@ -1181,6 +1181,14 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"Your account number is 1234 5678 90 and your customer number is 987654. Account number: 12 3456 7890.",
          "Your account number is one two three four, five six seven eight, nine zero and your customer number is "
          "nine eight seven six five four. Account number: one two, three four five six, seven eight nine zero."},
+        // Cubic feet, megajoules and milliunits; a prescription's three and four times a day; a unit's
+        // amount times a number; a comparison before a decimal with no zero.
+        {"Gas: 23,456 ft³ at 39.5 MJ/m³; TSH 2.1 mU/L; 5 ml t.d.s. or q.d.s.; 60.10p/day × 92 days, 3 kg × 2; "
+         "p < .01.",
+         "Gas: twenty three thousand four hundred and fifty six cubic feet at thirty nine point five megajoules per "
+         "cubic meter; TSH two point one milliunits per liter; five milliliters three times a day or four times a day; "
+         "sixty point one zero pence per day times ninety two days, three kilograms times two; p less than point zero "
+         "one."},
         {"Take one 20mg tablet at night; one 5 km and another.",
          "Take one twenty milligram tablet at night; one five kilometers and another."},
         {"Rooms: 3+1, floor 4/9; Floor 12/16; floor 4/9/2024.",
