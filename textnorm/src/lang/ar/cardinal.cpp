@@ -1111,11 +1111,12 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     // a number after رقم names, it does not count ("رقم 12 لسنة 2020").
     const bool named = after_number_word(chars, start);
     // An account's or a card's long number after رقم, or after رقم and its noun, digit by digit:
-    // "حسابك رقم 1234567890", "رقم الحساب: 1234567890".
+    // "حسابك رقم 1234567890", "رقم الحساب: 1234567890"; after the noun from five digits on, a
+    // customer's or an order's "رقم العميل 987654".
     const size_t label_end = start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == ':' ? start - 2 : start;
-    if (!negative &&
-        ((candidate.end - f >= 7 && (named || after_number_word(chars, word_before(chars, label_end).start))) ||
-         grouped_number_group(chars, f, candidate.end) || card_ending(chars, f, candidate.end))) {
+    const bool labelled = after_number_word(chars, word_before(chars, label_end).start);
+    if (!negative && ((candidate.end - f >= 7 && named) || (candidate.end - f >= 5 && labelled) ||
+                      grouped_number_group(chars, f, candidate.end) || card_ending(chars, f, candidate.end))) {
         // (The blanks between groups, "رقم الشريحة 985 112 003", are no digits.)
         std::string digits;
         for (size_t k = f; k < candidate.end; ++k) {

@@ -781,7 +781,12 @@ std::optional<std::u32string> seat_letters(std::u32string_view chars) {
             !(latin || !arabic.empty()) || !char_util::right_edge(chars, at + 1)) {
             continue;
         }
-        out.append(chars.substr(i + 1, digits - i - 1)).push_back(' ');
+        // (Before alif's name, ألف, the number is said in words: "2 ألف" would read as two thousand.)
+        const std::u32string_view number = chars.substr(i + 1, digits - i - 1);
+        out.append(arabic == U"ألف"
+                       ? text::decode_utf8(cardinal::spell_cardinal(std::stoull(text::encode_utf8(number))))
+                       : std::u32string(number));
+        out.push_back(' ');
         out.append(latin ? text::decode_utf8(serial::spell_alpha_seg(std::string(1, static_cast<char>(letter))))
                          : std::u32string(arabic));
         i = at;
