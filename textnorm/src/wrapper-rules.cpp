@@ -6908,6 +6908,11 @@ size_t power_at(const std::u32string & c, size_t i, std::string & out, char32_t 
     while (!number_start && letters_end < i + 3 && letters_end < c.size() && text::is_lowercase(c[letters_end])) {
         ++letters_end;
     }
+    // ("R² = 0.64", "X² test": a capital alone.)
+    if (!number_start && letters_end == i && is_ascii_capital(c[i]) && i + 1 < c.size() &&
+        (c[i + 1] == U'\u00B2' || c[i + 1] == U'\u00B3')) {
+        letters_end = i + 1;
+    }
     // "au m²", "par km³": a unit's square or cube, no variable.
     const bool unit = words.units && letters_end > i && letters_end < c.size() &&
                       (c[letters_end] == U'\u00B2' || c[letters_end] == U'\u00B3') && c[letters_end - 1] == 'm' &&

@@ -1189,6 +1189,9 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
          "cubic meter; TSH two point one milliunits per liter; five milliliters three times a day or four times a day; "
          "sixty point one zero pence per day times ninety two days, three kilograms times two; p less than point zero "
          "one."},
+        // A capital's square; gases with their subscripts.
+        {"R² = 0.64, an X² test; liquid N₂, H₂ gas, NH₃ and N₂O.",
+         "R squared equals zero point six four, an X squared test; liquid N two, H two gas, N H three and N two O."},
         {"Take one 20mg tablet at night; one 5 km and another.",
          "Take one twenty milligram tablet at night; one five kilometers and another."},
         {"Rooms: 3+1, floor 4/9; Floor 12/16; floor 4/9/2024.",
