@@ -2751,6 +2751,13 @@ bool street_ends(const std::u32string & c, size_t k) {
     return text::is_lowercase(c[k + 1]) || listed(COMPASS, next);
 }
 
+// The ending of the ordinal of a number's digits: "st" for 21, "th" for 11 and 59.
+std::string_view ordinal_suffix(std::string_view digits) {
+    const char last = digits.back();
+    const bool teen = digits.size() >= 2 && digits[digits.size() - 2] == '1';
+    return teen || last < '1' || last > '3' ? "th" : last == '1' ? "st" : last == '2' ? "nd" : "rd";
+}
+
 // Whether a word is an ordinal written with digits: "2nd", "21st".
 bool ordinal_number(std::u32string_view word) {
     static constexpr std::u32string_view ENDINGS[] = {U"st", U"nd", U"rd", U"th"};
@@ -3013,7 +3020,8 @@ Rewrite en_reference_words(std::string_view text) {
         text.find('-') != std::string_view::npos || text.find(" min") != std::string_view::npos ||
         text.find("der ") != std::string_view::npos || text.find("ver ") != std::string_view::npos ||
         text.find("rm ") != std::string_view::npos || text.find("Rm ") != std::string_view::npos ||
-        text.find("flr") != std::string_view::npos || text.find('U') != std::string_view::npos;
+        text.find("flr") != std::string_view::npos || text.find('U') != std::string_view::npos ||
+        text.find(" St") != std::string_view::npos || text.find(" Ave") != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
@@ -3087,6 +3095,20 @@ Rewrite en_reference_words(std::string_view text) {
         if (!street.empty() && named && street_ends(c, end + 1)) {
             out += street;
             return end + 1 == c.size() ? end : end + 1;
+        }
+        // "42nd St", "between 59 St and 125 St", "5 Ave": a numbered street, its number an ordinal.
+        const std::string_view numbered_street = before.size() <= 5 ? street_word(word) : std::string_view();
+        const std::string digits = text::encode_utf8(before);
+        const bool street_number = (word == U"St" || word == U"Ave") && !before.empty() && before[0] != '0' &&
+                                   before.size() <= 3 && std::all_of(before.begin(), before.end(), is_ascii_digit) &&
+                                   starts_word(c, i - 1 - before.size()) && out.size() > digits.size() &&
+                                   out.compare(out.size() - digits.size() - 1, digits.size() + 1, digits + " ") == 0;
+        if (!numbered_street.empty() && (ordinal_number(before) || street_number) && street_ends(c, end)) {
+            if (street_number) {
+                out.insert(out.size() - 1, ordinal_suffix(digits));
+            }
+            out += numbered_street;
+            return end;
         }
         // "in the 89th min.", "the 45th min": a match's minute; "the 17th C. church": a century. The
         // point is kept where it ends the sentence.

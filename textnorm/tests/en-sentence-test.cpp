@@ -1189,6 +1189,10 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
          "cubic meter; TSH two point one milliunits per liter; five milliliters three times a day or four times a day; "
          "sixty point one zero pence per day times ninety two days, three kilograms times two; p less than point zero "
          "one."},
+        // A numbered street: its number an ordinal, its kind in full.
+        {"Service suspended between 59 St and 125 St; 42nd St, 5 Ave, the 3rd Ave bus; Flat 5 St John's Road.",
+         "Service suspended between fifty ninth Street and one hundred and twenty fifth Street; forty second Street, "
+         "fifth Avenue, the third Avenue bus; Flat five Saint John's Road."},
         // A capital's square; gases with their subscripts.
         {"R² = 0.64, an X² test; liquid N₂, H₂ gas, NH₃ and N₂O.",
          "R squared equals zero point six four, an X squared test; liquid N two, H two gas, N H three and N two O."},
