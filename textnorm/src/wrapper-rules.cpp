@@ -4431,8 +4431,27 @@ Rewrite en_currency_after_amount(std::string_view text) {
     // "5 €", "0.32 €/kWh": a currency's sign written after the amount goes before it; "12,50 €",
     // "1.234,56 €": its cents after a decimal comma, its thousands grouped with points.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        // "€2,50": the same cents after the euro sign.
+        // "€24.990", "€1.250.000", "€24.990,00": thousands grouped with points after the euro sign
+        // (one group only after two digits or before cents: "€1.299" may be a litre's price).
         const size_t euros_end = c[i] == U'\u20AC' ? short_run_end(c, i + 1, 3) : i;
+        size_t grouped_end = euros_end, groups = 0;
+        while (euros_end > i + 1 && c.compare(grouped_end, 1, U".") == 0 &&
+               short_run_end(c, grouped_end + 1, 3) == grouped_end + 4) {
+            grouped_end += 4;
+            ++groups;
+        }
+        const bool euro_cents = c.compare(grouped_end, 1, U",") == 0 &&
+                                short_run_end(c, grouped_end + 1, 2) == grouped_end + 3 &&
+                                !word_at(c, grouped_end + 3) && !ascii_digit_at(c, grouped_end + 3);
+        const size_t amount_end = euro_cents ? grouped_end + 3 : grouped_end;
+        if (groups > 0 && (groups > 1 || euros_end > i + 2 || euro_cents) && !word_at(c, amount_end) &&
+            !(c.compare(amount_end, 1, U".") == 0 && ascii_digit_at(c, amount_end + 1))) {
+            for (size_t k = i; k < amount_end; ++k) {
+                text::append_utf8(out, k >= grouped_end ? (c[k] == ',' ? U'.' : c[k]) : c[k] == '.' ? U',' : c[k]);
+            }
+            return amount_end;
+        }
+        // "€2,50": the same cents after the euro sign.
         if (euros_end > i + 1 && c.compare(euros_end, 1, U",") == 0 &&
             short_run_end(c, euros_end + 1, 2) == euros_end + 3 &&
             !(c.compare(euros_end + 3, 1, U",") == 0 && ascii_digit_at(c, euros_end + 4))) {
@@ -6658,6 +6677,21 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += "minus ";
         return i + 1;
     }
+    // "at :15 and :45 past the hour": minutes past every hour, the colon not said.
+    if (x == ':' && free_before && sixty_part(c, i + 1) && !(i + 3 < c.size() && c[i + 3] == ':')) {
+        return i + 1;
+    }
+    // "1×/day", "3x/week": how often, per day or week ("once per day").
+    static constexpr std::u32string_view PERIODS[] = {U"day", U"week", U"month", U"year", U"hour", U"night"};
+    const bool one = i > 0 && c[i - 1] == '1' && (i == 1 || !word_at(c, i - 2));
+    if ((x == U'\u00D7' || x == 'x') && ascii_digit_at(c, i - 1) && c.compare(i + 1, 1, U"/") == 0 &&
+        listed(PERIODS, word_starting_at(c, i + 2)) && !word_at(c, i + 2 + word_starting_at(c, i + 2).size())) {
+        if (one) {
+            out.pop_back();
+        }
+        out += one ? "once per " : " times per ";
+        return i + 2;
+    }
     // "2× espresso", "take 2× daily": a count of times; "3 × daily", "2 × a week" spaced; "3 kg × 2",
     // "60p/day × 92 days": a unit's amount so many times.
     // ("77 cm × 53 cm", with the unit again, is a size.)
@@ -7509,6 +7543,18 @@ Rewrite en_degree_ranges(std::string_view text) {
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!ascii_digit_at(c, i) || ascii_digit_at(c, i - 1)) {
             return i;
+        }
+        // "Temps: 18/9°C": a day's high and low, no fraction (a fraction of a degree is proper, "3/4°").
+        const size_t high_end = starts_free_number(c, i) && c.compare(i - std::min<size_t>(i, 1), 1, U"/") != 0
+                                    ? short_run_end(c, i, 2)
+                                    : i;
+        const size_t low_end =
+            high_end > i && c.compare(high_end, 1, U"/") == 0 ? short_run_end(c, high_end + 1, 2) : i;
+        if (low_end > high_end + 1 && c.compare(one_blank_past(c, low_end), 1, U"\u00B0") == 0 &&
+            std::stoi(text::encode_utf8(c.substr(i, high_end - i))) >=
+                std::stoi(text::encode_utf8(c.substr(high_end + 1, low_end - high_end - 1)))) {
+            out += text::encode_utf8(c.substr(i, high_end - i)) + " and ";
+            return high_end + 1;
         }
         const size_t first_end = plain_number_end(c, i);
         if (first_end >= c.size() || c[first_end] != U'\u00B0') {

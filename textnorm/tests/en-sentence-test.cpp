@@ -1189,6 +1189,15 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
          "cubic meter; TSH two point one milliunits per liter; five milliliters three times a day or four times a day; "
          "sixty point one zero pence per day times ninety two days, three kilograms times two; p less than point zero "
          "one."},
+        // Euros grouped with points; a day's high and low; how often per day; minutes past the
+        // hour; a half-maximal dose; a previous owner.
+        {"Price: €24.990 incl. VAT, €1.250.000, €24.990,00, €1.299/l. Temps: 18/9°C, a 3/4° turn. Amlodipine 5 "
+         "mg 1×/day, 3x/week. Trains at :15 and :45 past the hour. IC₅₀ = 3.4 µM; LD50. 2 prev. owners.",
+         "Price: twenty four thousand nine hundred and ninety euros including VAT, one million two hundred and fifty "
+         "thousand euros, twenty four thousand nine hundred and ninety euros, one point two nine nine euros per liter. "
+         "Temps: eighteen and nine degrees Celsius, a three quarters degree turn. Amlodipine five milligrams once per "
+         "day, three times per week. Trains at fifteen and forty five past the hour. I C fifty equals three point four "
+         "micromolar; L D fifty. two previous owners."},
         // A numbered street: its number an ordinal, its kind in full.
         {"Service suspended between 59 St and 125 St; 42nd St, 5 Ave, the 3rd Ave bus; Flat 5 St John's Road.",
          "Service suspended between fifty ninth Street and one hundred and twenty fifth Street; forty second Street, "
