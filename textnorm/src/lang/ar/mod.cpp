@@ -420,8 +420,14 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
         const size_t end = fraction ? common::digit_run_end(chars, seconds_end + 1) : seconds_end;
         const bool gap = parts && word_before(i, GAP);
         const size_t amounting = i >= 6 && word_before(i, AMOUNTING) ? i - 5 : 0;
-        const bool timed = word_before(i, TIMED) || (amounting > 0 && word_before(amounting, TIMED));
-        const bool taken = parts && chars[i] != '+' && (hours ? word_before(i, TAKEN) : timed);
+        // ("زمن الفائز 2:08:35": the time's word before whose it is.)
+        size_t owner = i >= 4 && chars[i - 1] == ' ' ? i - 1 : 0;
+        while (owner > 0 && chars[owner - 1] != ' ' && i - owner < 16) {
+            --owner;
+        }
+        const bool owned = owner > 0 && chars.substr(owner, 2) == U"ال" && i - owner > 3 && word_before(owner, TIMED);
+        const bool timed = word_before(i, TIMED) || owned || (amounting > 0 && word_before(amounting, TIMED));
+        const bool taken = parts && chars[i] != '+' && (hours ? word_before(i, TAKEN) || owned : timed);
         const bool comma_fraction = end + 1 < chars.size() && chars[end] == ',' && digit(end + 1);
         if (!(gap || taken) || digit(end) || (end < chars.size() && chars[end] == ':') || comma_fraction ||
             !char_util::right_edge(chars, end)) {
@@ -753,6 +759,26 @@ std::optional<std::u32string> lettered_numbers(std::u32string_view chars) {
         }
         out.append(name).push_back(' ');
         i += 2;
+        changed = true;
+    }
+    return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
+}
+
+// "443/TCP", "53/udp": a port and its protocol, the protocol's letters by name ("443 تي سي بي").
+std::optional<std::u32string> ports_and_protocols(std::u32string_view chars) {
+    std::u32string out;
+    bool changed = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        // ("و443/TCP": after the conjunction written onto it.)
+        const bool joined = i > 0 && chars[i - 1] == U'و' && char_util::left_edge(chars, i - 1);
+        std::optional<common::PortProtocol> port =
+            common::port_protocol_at(joined ? chars.substr(i) : chars, joined ? 0 : i);
+        if (!port) {
+            out.push_back(chars[i]);
+            continue;
+        }
+        out.append(text::decode_utf8(port->port)).append(port->udp ? U" يو دي بي" : U" تي سي بي");
+        i = port->end + (joined ? i : 0) - 1;
         changed = true;
     }
     return changed ? std::optional<std::u32string>(std::move(out)) : std::nullopt;
@@ -1337,6 +1363,7 @@ std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) co
          between_ranges,
          hour_range_day_parts,
          seat_letters,
+         ports_and_protocols,
          flight_codes,
          hijri_numeric_dates,
          lettered_numbers,
