@@ -4881,6 +4881,23 @@ Rewrite en_serial_codes(std::string_view text) {
         if (!starts_word(c, i)) {
             return i;
         }
+        // "3a7bd3e2360a3d29…": a hash's hexadecimal digits, sixteen or more, one at a time; a
+        // commit's seven or more after its word ("commit 3a7bd3e").
+        const auto hex = [](char32_t x) { return is_ascii_digit(x) || (x >= 'a' && x <= 'f'); };
+        size_t hex_end = i, hex_digits = 0;
+        for (; hex_end < c.size() && hex(c[hex_end]); ++hex_end) {
+            hex_digits += is_ascii_digit(c[hex_end]) ? 1 : 0;
+        }
+        const bool commit =
+            i >= 7 && c[i - 1] == ' ' && (word_before_is(c, i - 1, U"commit") || word_before_is(c, i - 1, U"Commit"));
+        if ((hex_end - i >= 16 || (commit && hex_end - i >= 7)) && hex_digits > 0 && hex_digits < hex_end - i &&
+            !word_at(c, hex_end)) {
+            for (size_t k = i; k < hex_end; ++k) {
+                out += k > i ? " " : "";
+                out.push_back(static_cast<char>(is_ascii_digit(c[k]) ? c[k] : c[k] - 'a' + 'A'));
+            }
+            return hex_end;
+        }
         // "CVE-2023-1234": a vulnerability's year and its number digit by digit.
         const bool cve =
             c.compare(i, 4, U"CVE-") == 0 && short_run_end(c, i + 4, 4) == i + 8 && c.compare(i + 8, 1, U"-") == 0;
@@ -7252,6 +7269,26 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         if (ascii_digit_at(c, kind_end - 1) && kind_end >= 4 && c.compare(kind_end - 4, 3, U"DDR") == 0) {
             out.push_back(' ');
             return i + 1;
+        }
+    }
+    // "192.168.0.1/24": a network's address and the length of its prefix.
+    if (ascii_digit_at(c, i) && starts_free_number(c, i)) {
+        size_t end = i, parts = 0;
+        for (size_t part_end = short_run_end(c, i, 3); part_end > end && parts < 4;
+             part_end = short_run_end(c, end, 3)) {
+            const bool byte = std::stoi(text::encode_utf8(c.substr(end, part_end - end))) <= 255;
+            end = part_end;
+            parts += byte ? 1 : 5;
+            if (parts == 4 || c.compare(end, 1, U".") != 0) {
+                break;
+            }
+            ++end;
+        }
+        const size_t prefix_end = parts == 4 && c.compare(end, 1, U"/") == 0 ? short_run_end(c, end + 1, 2) : end;
+        if (prefix_end > end + 1 && std::stoi(text::encode_utf8(c.substr(end + 1, prefix_end - end - 1))) <= 32 &&
+            ends_free_number(c, prefix_end) && c.compare(prefix_end, 1, U"/") != 0) {
+            out += text::encode_utf8(c.substr(i, end - i)) + " slash ";
+            return end + 1;
         }
     }
     // "443/tcp", "53/UDP": a port and its protocol.

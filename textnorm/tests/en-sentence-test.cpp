@@ -423,6 +423,12 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
          "Kernel six point one point zero dash eighteen dash amd sixty four, version six point one point zero dash "
          "eighteen and one point two point three dash four; sections one point two point three to one point two point "
          "five; three point zero point zero rc one."},
+        // A network's address with its prefix; a hash's and a commit's hexadecimal digits; a hash's
+        // and a cipher's names.
+        {"Route 192.168.0.1/24 and 10.0.0.0/8; SHA-256: 3a7bd3e2360a3d29eea436fcfb7e44c7, commit 3a7bd3e, AES-256.",
+         "Route one nine two dot one six eight dot zero dot one slash twenty four and one zero dot zero dot zero dot "
+         "zero slash eight; SHA two fifty six: three A seven B D three E two three six zero A three D two nine E E A "
+         "four three six F C F B seven E four four C seven, commit three A seven B D three E, AES two fifty six."},
         {"Open 443/tcp and 53/UDP; 16 GB DDR5-5600 and LPDDR5X-8533.",
          "Open four hundred and forty three slash T C P and fifty three slash U D P; sixteen gigabytes DDR five five "
          "thousand six hundred and LPDDR five X eight thousand five hundred and thirty three."},
