@@ -1113,18 +1113,28 @@ size_t code_after_number_sign(const std::u32string & c, size_t k) {
     return digits && !word_at(c, e) ? e : 0;
 }
 
+constexpr std::string_view DIGIT_WORDS[] = {"zero", "one", "two",   "three", "four",
+                                            "five", "six", "seven", "eight", "nine"};
+
 // The code c[k, end) with its letters spelled, a year (1900 to 2099) whole and other digits
 // one by one, its groups apart: I N V 2026 0 0 4 2, H T L 8 8 4 2 K X.
 void spell_code(const std::u32string & c, size_t k, size_t end, std::string & out) {
+    const size_t start = k;
     for (size_t g = k; k < end; k = g + 1) {
         g = std::find_if(c.begin() + k, c.begin() + end, [](char32_t x) { return x == '-' || x == '/'; }) - c.begin();
         if (g - k == 4 && short_run_end(c, k, 4) == g && (c.compare(k, 2, U"19") == 0 || c.compare(k, 2, U"20") == 0)) {
             out += " " + text::encode_utf8(std::u32string_view(c.data() + k, 4));
             continue;
         }
+        // (A digit before a capital as its word: "2 L" would read as litres. The code's first
+        // stays a digit, which lets "no." before it read as "number".)
         for (size_t x = k; x < g; ++x) {
             out.push_back(' ');
-            text::append_utf8(out, c[x]);
+            if (is_ascii_digit(c[x]) && x > start && x + 1 < g && is_ascii_capital(c[x + 1])) {
+                out += DIGIT_WORDS[c[x] - '0'];
+            } else {
+                text::append_utf8(out, c[x]);
+            }
         }
     }
 }
@@ -4843,7 +4853,8 @@ bool code_named_before(const std::u32string & c, size_t k) {
 
 // The end of a code at k of groups of capitals and digits joined by dashes, with a capital or
 // six digits or more, not all in pairs of digits ("ABC-1234", "A7K-2291", "12345-678", not a
-// sort code's "12-34-56"); 0 where none stands. `capitals` tells whether a capital stands in it.
+// sort code's "12-34-56"), or of one group of five or more mixing them ("QX7P2L"); 0 where
+// none stands. `capitals` tells whether a capital stands in it.
 size_t grouped_code_end(const std::u32string & c, size_t k, bool & capitals) {
     size_t e = k, joints = 0, digits = 0;
     bool pairs = true;
@@ -4869,7 +4880,14 @@ size_t grouped_code_end(const std::u32string & c, size_t k, bool & capitals) {
     const bool goes_on = e + 1 < c.size() && c[e] == '/' && word_at(c, e + 1);
     // (Digits alone in two groups: three or more are a date's or a telephone's, "2024-03-15".)
     const bool two_groups = capitals || joints == 1;
-    return digits > 0 && joints > 0 && (capitals || (digits >= 6 && !pairs)) && two_groups && !word_at(c, e) && !goes_on
+    // (One group of five or more where capitals and digits take turns three times or more:
+    // "QX7P2L"; "SUMMER2024" and "JD0146" are read as they are.)
+    size_t turns = 0;
+    for (size_t x = k + 1; joints == 0 && x < e; ++x) {
+        turns += is_ascii_digit(c[x]) != is_ascii_digit(c[x - 1]) ? 1 : 0;
+    }
+    const bool joined = joints > 0 || (capitals && e - k >= 5 && turns >= 3);
+    return digits > 0 && joined && (capitals || (digits >= 6 && !pairs)) && two_groups && !word_at(c, e) && !goes_on
                ? e
                : 0;
 }
@@ -4880,6 +4898,21 @@ Rewrite en_serial_codes(std::string_view text) {
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!starts_word(c, i)) {
             return i;
+        }
+        // "QQ 12 34 56 C": a National Insurance number, one character at a time.
+        const auto pair_at = [&](size_t k) {
+            return c.compare(k, 1, U" ") == 0 && short_run_end(c, k + 1, 2) == k + 3;
+        };
+        if (i + 13 <= c.size() && is_ascii_capital(c[i]) && is_ascii_capital(c[i + 1]) && pair_at(i + 2) &&
+            pair_at(i + 5) && pair_at(i + 8) && c[i + 11] == ' ' && c[i + 12] >= 'A' && c[i + 12] <= 'D' &&
+            !word_at(c, i + 13)) {
+            for (size_t k = i; k < i + 13; ++k) {
+                if (c[k] != ' ') {
+                    out += k > i ? " " : "";
+                    out += is_ascii_digit(c[k]) ? std::string(DIGIT_WORDS[c[k] - '0']) : std::string(1, char(c[k]));
+                }
+            }
+            return i + 13;
         }
         // "3a7bd3e2360a3d29…": a hash's hexadecimal digits, sixteen or more, one at a time; a
         // commit's seven or more after its word ("commit 3a7bd3e").

@@ -1204,6 +1204,13 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
          "Temps: eighteen and nine degrees Celsius, a three quarters degree turn. Amlodipine five milligrams once per "
          "day, three times per week. Trains at fifteen and forty five past the hour. I C fifty equals three point four "
          "micromolar; L D fifty. two previous owners."},
+        // Astronomical units; a phone lens's aperture of two decimals; a booking's code of one group;
+        // a National Insurance number.
+        {"Jupiter lies 4.2 AU from Earth; 48 MP f/1.78. Booking code: QX7P2L, code SUMMER2024. NI number QQ 12 "
+         "34 56 C.",
+         "Jupiter lies four point two astronomical units from Earth; forty eight megapixels f one point seven eight. "
+         "Booking code: Q X seven P two L, code SUMMER twenty twenty four. NI number Q Q one two three four five six "
+         "C."},
         // A numbered street: its number an ordinal, its kind in full.
         {"Service suspended between 59 St and 125 St; 42nd St, 5 Ave, the 3rd Ave bus; Flat 5 St John's Road.",
          "Service suspended between fifty ninth Street and one hundred and twenty fifth Street; forty second Street, "
@@ -1248,7 +1255,8 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "nineteen, a fifty fifty chance, beat them twenty nine twenty seven."},
         // A measure after at is no clock time with a point; a clock time stays one.
         {"Mars is at 1.52 AU, the drive at 3.20 GHz; meet at 10.30 or at 3.20 pm.",
-         "Mars is at one point five two AU, the drive at three point two zero gigahertz; meet at ten thirty or at "
+         "Mars is at one point five two astronomical units, the drive at three point two zero gigahertz; meet at ten "
+         "thirty or at "
          "three twenty PM."},
         {"He is 5\u2032 11\u2033 tall, she is 5' 1\" and the door 6' high.",
          "He is five feet eleven inches tall, she is five feet one inch and the door six feet high."},

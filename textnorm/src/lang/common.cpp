@@ -7550,9 +7550,12 @@ std::optional<Aperture> aperture(std::u32string_view chars, size_t start, char32
         return std::nullopt;
     }
     Aperture found{std::to_string(whole.n), std::string(), whole.end};
-    if (text::among(U".,", char_at(chars, whole.end)) && digit_value(char_at(chars, whole.end + 1), zero) >= 0) {
-        found.fraction.push_back(static_cast<char>('0' + digit_value(chars[whole.end + 1], zero)));
-        found.end = whole.end + 2;
+    if (text::among(U".,", char_at(chars, whole.end))) {
+        // (A phone's lens writes two digits: "f/1.78".)
+        for (size_t k = whole.end + 1; k <= whole.end + 2 && digit_value(char_at(chars, k), zero) >= 0; ++k) {
+            found.fraction.push_back(static_cast<char>('0' + digit_value(chars[k], zero)));
+            found.end = k + 1;
+        }
     }
     const char32_t after = char_at(chars, found.end);
     if (is_alphanumeric(after) || after == '/' ||

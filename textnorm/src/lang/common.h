@@ -3047,7 +3047,7 @@ std::optional<std::u32string> units_after_scale(
 
 // A lens's aperture at `start` ("f/2.8", "F/11", "ƒ/4", "f/1,4"): "f", "F" or "ƒ" with no letter,
 // digit or "/" before it, "/", one or two digits (ASCII or of the script whose zero is `zero`) not
-// led by a zero, perhaps a point or a comma and one digit; no letter, digit or "/" after,
+// led by a zero, perhaps a point or a comma and one or two digits; no letter, digit or "/" after,
 // nor a point or a comma and a digit. The whole number's digits and those after the mark (empty
 // for none) in ASCII, and the end.
 struct Aperture {
