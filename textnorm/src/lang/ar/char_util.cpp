@@ -114,7 +114,8 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
             return 1;
         }
         const bool minus = sign == '-' || sign == 0x2212;
-        if (!common::is_ascii_digit(char_at(chars, pos + (minus ? 2 : 1)))) {
+        // ("و¾ ملعقة": onto a fraction's sign too.)
+        if (!common::is_ascii_digit(char_at(chars, pos + (minus ? 2 : 1))) && !common::is_vulgar_fraction(sign)) {
             return 0;
         }
         options[0] = {AND, 1};
