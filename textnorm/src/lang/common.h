@@ -3693,4 +3693,14 @@ std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
 // ("8080/TCP" as "8080 TCP"). Nothing when it holds none.
 std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
 
+// The text with each span of dates parted by a hyphen or an en dash ("01.01.–31.03.2024",
+// "01.01.2024-31.03.2024") written with an en dash between blanks and the first date given
+// the second's year where it has none ("01.01.2024 – 31.03.2024"), so that a grammar reads
+// both as dates: a day and a month of one or two ASCII digits after no letter, digit, point,
+// comma or dash after a digit, a point between and one after or a year of four digits,
+// perhaps a blank before and after the dash, then a day, a month and a year parted by points,
+// no letter or digit after, nor a point, a comma or a dash and a digit. Nothing when it holds
+// none.
+std::optional<std::u32string> date_spans_with_years(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

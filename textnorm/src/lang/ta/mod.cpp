@@ -406,6 +406,7 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::date_spans_with_years,
             common::thousands_points_as_commas,
             dotted_unit_endings,
             size_unit_once,
