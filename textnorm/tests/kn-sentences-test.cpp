@@ -1488,6 +1488,8 @@ TEST(KnSentences, ANewsReportAnAddressAndAWeatherReport) {
 TEST(KnSentences, AReportARecipeAndAMatchTime) {
     // Sentences as a newspaper, a recipe or a timetable prints them.
     const std::pair<const char *, const char *> cases[] = {
+        // A minute of added time: its plus said, its mark not.
+        {"ಗೋಲು 45+2′ ನಿಮಿಷದಲ್ಲಿ.", "ಗೋಲು ನಲವತ್ತೈದು ಪ್ಲಸ್ ಎರಡು ನಿಮಿಷದಲ್ಲಿ."},
         {"ಬೆಂಗಳೂರಿನಲ್ಲಿ ಇಂದು 32°C ತಾಪಮಾನ ದಾಖಲಾಗಿದೆ.", "ಬೆಂಗಳೂರಿನಲ್ಲಿ ಇಂದು ಮೂವತ್ತೆರಡು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್ ತಾಪಮಾನ ದಾಖಲಾಗಿದೆ."},
         {"ರೈಲು ಬೆಳಿಗ್ಗೆ 6.15ಕ್ಕೆ ಹೊರಡುತ್ತದೆ.", "ರೈಲು ಬೆಳಿಗ್ಗೆ ಆರು ಗಂಟೆ ಹದಿನೈದು ನಿಮಿಷಕ್ಕೆ ಹೊರಡುತ್ತದೆ."},
         {"2 ಕಪ್ ಅಕ್ಕಿ, 1/2 ಚಮಚ ಉಪ್ಪು ಸೇರಿಸಿ.", "ಎರಡು ಕಪ್ ಅಕ್ಕಿ, ಅರ್ಧ ಚಮಚ ಉಪ್ಪು ಸೇರಿಸಿ."},

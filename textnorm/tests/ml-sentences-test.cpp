@@ -1478,6 +1478,11 @@ TEST(MlSentences, ANewsReportAnAddressAndAWeatherReport) {
 TEST(MlSentences, AReportARecipeAndAMatchTime) {
     // Sentences as a newspaper, a recipe or a timetable prints them.
     const std::pair<const char *, const char *> cases[] = {
+        // A minute of added time: its plus said, its mark not.
+        {"ഗോൾ 45+2′ മിനിറ്റിൽ.", "ഗോൾ നാൽപ്പത്തിയഞ്ച് പ്ലസ് രണ്ട് മിനിറ്റിൽ."},
+        // A range of signed temperatures glued to its ellipsis or dash reads each number.
+        {"താപനില −3…+5°.", "താപനില മൈനസ് മൂന്ന്… പ്ലസ് അഞ്ച് ഡിഗ്രി."},
+        {"−3–+5 °C", "മൈനസ് മൂന്ന് – പ്ലസ് അഞ്ച് ഡിഗ്രി സെൽഷ്യസ്"},
         {"കൊച്ചിയിൽ ഇന്ന് 33°C താപനില രേഖപ്പെടുത്തി.", "കൊച്ചിയിൽ ഇന്ന് മുപ്പത്തിമൂന്ന് ഡിഗ്രി സെൽഷ്യസ് താപനില രേഖപ്പെടുത്തി."},
         {"ട്രെയിൻ രാവിലെ 6.15ന് പുറപ്പെടും.", "ട്രെയിൻ രാവിലെ ആറ് പതിനഞ്ചിന് പുറപ്പെടും."},
         {"2 കപ്പ് അരി, 1/2 ടീസ്പൂൺ ഉപ്പ് ചേർക്കുക.", "രണ്ട് കപ്പ് അരി, പകുതി ടീസ്പൂൺ ഉപ്പ് ചേർക്കുക."},

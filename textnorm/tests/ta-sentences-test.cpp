@@ -1469,6 +1469,8 @@ TEST(TaSentences, ANewsReportAnAddressAndAWeatherReport) {
 TEST(TaSentences, AReportARecipeAndAMatchTime) {
     // Sentences as a newspaper, a recipe or a timetable prints them.
     const std::pair<const char *, const char *> cases[] = {
+        // A minute of added time: its plus said, its mark not.
+        {"கோல் 90+4' நிமிடத்தில்.", "கோல் தொண்ணூறு பிளஸ் நான்கு நிமிடத்தில்."},
         {"சென்னையில் இன்று 38°C வெப்பநிலை பதிவானது.", "சென்னையில் இன்று முப்பத்து எட்டு டிகிரி செல்சியஸ் வெப்பநிலை பதிவானது."},
         {"ரயில் காலை 6.15 மணிக்கு புறப்படும்.", "ரயில் காலை ஆறு பதினைந்து மணிக்கு புறப்படும்."},
         {"இந்தியா 50 ஓவர்களில் 320/6 ரன்கள் எடுத்தது.", "இந்தியா ஐம்பது ஓவர்களில் முந்நூற்று இருபதுக்கு ஆறு ரன்கள் எடுத்தது."},

@@ -1562,6 +1562,9 @@ TEST(TeSentences, ANewsReportAnAddressAndAWeatherReport) {
 TEST(TeSentences, AReportARecipeAndAMatchTime) {
     // Sentences as a newspaper, a recipe or a timetable prints them.
     const std::pair<const char *, const char *> cases[] = {
+        // A minute of added time: its plus said, its mark not.
+        {"గోల్ 45+2′ నిమిషంలో.", "గోల్ నలభై ఐదు ప్లస్ రెండు నిమిషంలో."},
+        {"3+1 గదులు", "మూడు కూడిక ఒక గదులు"},
         {"మ్యాచ్ సాయంత్రం 7:30 PMకు ప్రారంభమవుతుంది.", "మ్యాచ్ సాయంత్రం ఏడు గంటల ముప్పై నిమిషాలకు ప్రారంభమవుతుంది."},
         {"రైలు ఉదయం 6.15 గంటలకు బయలుదేరుతుంది.", "రైలు ఉదయం ఆరు గంటల పదిహేను నిమిషాలకు బయలుదేరుతుంది."},
         {"ఈ ప్రాజెక్టుకు ₹250 కోట్లు కేటాయించారు.", "ఈ ప్రాజెక్టుకు రెండు వందల యాభై కోట్ల రూపాయలు కేటాయించారు."},

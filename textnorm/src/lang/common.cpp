@@ -10185,4 +10185,82 @@ std::optional<std::u32string> date_spans_with_years(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The size of the range mark at `pos` that signed_ranges_spaced sets apart: 1 for "…" or "–",
+// 3 for "...", 0 for none; the en dash only before a sign.
+size_t range_mark_size(std::u32string_view chars, size_t pos) {
+    const char32_t c = chars[pos];
+    const size_t size = c == U'…' || c == U'–' ? 1 : chars.substr(pos, 3) == U"..." ? 3 : 0;
+    const char32_t next = char_at(chars, pos + size);
+    const bool sign = next == '+' || next == '-' || next == U'−';
+    const bool number_after = sign ? is_ascii_digit(char_at(chars, pos + size + 1)) : is_ascii_digit(next);
+    return size == 0 || !number_after || (c == U'–' && !sign) ? 0 : size;
+}
+
+}  // namespace
+
+std::optional<std::u32string> signed_ranges_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        const bool number_before =
+            is_ascii_digit(chars[i - 1]) || (chars[i - 1] == U'°' && i >= 2 && is_ascii_digit(chars[i - 2]));
+        const size_t size = number_before ? range_mark_size(chars, i) : 0;
+        if (size == 0) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied));
+        out->push_back(' ');
+        out->append(chars.substr(i, size));
+        out->push_back(' ');
+        copied = i + size;
+        i += size - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> added_minutes_said(std::u32string_view chars, std::u32string_view sum,
+                                                 std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.'))) {
+            continue;
+        }
+        size_t sign = start;
+        while (sign < chars.size() && sign - start < 4 && is_ascii_digit(chars[sign])) {
+            ++sign;
+        }
+        const bool spaced_sum = char_at(chars, sign) == ' ' && chars.substr(sign + 1, sum.size()) == sum &&
+                                char_at(chars, sign + 1 + sum.size()) == ' ';
+        const size_t second = spaced_sum ? sign + sum.size() + 2 : sign + 1;
+        size_t mark = second;
+        while (mark < chars.size() && mark - second < 3 && is_ascii_digit(chars[mark])) {
+            ++mark;
+        }
+        const char32_t after = char_at(chars, mark);
+        if (sign - start > 3 || (char_at(chars, sign) != '+' && !spaced_sum) || mark == second || mark - second > 2 ||
+            (after != U'′' && after != '\'') || is_alphanumeric(char_at(chars, mark + 1))) {
+            start = sign;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied));
+        out->push_back(' ');
+        out->append(plus);
+        out->push_back(' ');
+        out->append(chars.substr(second, mark - second));
+        copied = mark + 1;
+        start = mark;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -1118,7 +1118,8 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
-                                   {common::date_spans_with_years,
+                                   {common::date_spans_with_years, common::signed_ranges_spaced,
+                                    [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
                                     [](std::u32string_view c) { return common::sign_between_measures(c, U"ବାଇ"); },
                                     common::alternating_volts, common::fraction_dashes_spaced,
                                     common::spaced_x_as_times,
