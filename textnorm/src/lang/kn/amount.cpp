@@ -125,7 +125,7 @@ struct Word {
     std::string_view word;
 };
 
-constexpr std::array<Word, 31> PER_WORDS = {{
+constexpr std::array<Word, 32> PER_WORDS = {{
     {"d", "ದಿನಕ್ಕೆ"},
     {"day", "ದಿನಕ್ಕೆ"},
     {"h", "ಗಂಟೆಗೆ"},
@@ -157,6 +157,7 @@ constexpr std::array<Word, 31> PER_WORDS = {{
     {"ಗಂ", "ಗಂಟೆಗೆ"},
     {"kWh", "ಕಿಲೋವ್ಯಾಟ್ ಗಂಟೆಗೆ"},
     {"m²", "ಚದರ ಮೀಟರ್‌ಗೆ"},
+    {"sq ft", "ಚದರ ಅಡಿಗೆ"},
 }};
 
 // Halves before a unit ("½ kg", "2 1/2 kg").

@@ -18,7 +18,7 @@ using common::Fields;
 constexpr std::string_view NEGATIVE = "ಋಣ ";
 constexpr std::string_view POINT = " ದಶಮಾಂಶ ";
 
-constexpr std::array<std::string_view, 14> MONEY_PER_WORDS = {
+constexpr std::array<std::string_view, 15> MONEY_PER_WORDS = {
     "ಗಂಟೆಗೆ",
     "ದಿನಕ್ಕೆ",
     "ವಾರಕ್ಕೆ",
@@ -33,6 +33,7 @@ constexpr std::array<std::string_view, 14> MONEY_PER_WORDS = {
     "ರಾತ್ರಿಗೆ",
     "ಕಿಲೋವ್ಯಾಟ್ ಗಂಟೆಗೆ",
     "ಚದರ ಮೀಟರ್‌ಗೆ",
+    "ಚದರ ಅಡಿಗೆ",
 };
 
 const std::array<std::pair<std::string_view, std::string_view>, 5> PROTOCOL_WORDS = {{
