@@ -10106,4 +10106,164 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of one or two ASCII digits at `pos` of a value from 1 to `most`, or `pos`.
+size_t day_or_month_end(std::u32string_view chars, size_t pos, unsigned most) {
+    size_t end = pos;
+    unsigned value = 0;
+    while (end < chars.size() && end - pos < 2 && is_ascii_digit(chars[end])) {
+        value = value * 10 + static_cast<unsigned>(chars[end] - '0');
+        ++end;
+    }
+    return value >= 1 && value <= most && !is_ascii_digit(char_at(chars, end)) ? end : pos;
+}
+
+// The end of a day and a month parted by a point at `pos` ("01.01", "1.1"), or `pos`.
+size_t day_and_month_end(std::u32string_view chars, size_t pos) {
+    const size_t day = day_or_month_end(chars, pos, 31);
+    if (day == pos || char_at(chars, day) != '.') {
+        return pos;
+    }
+    const size_t month = day_or_month_end(chars, day + 1, 12);
+    return month == day + 1 ? pos : month;
+}
+
+// The end of a point and a year of four ASCII digits at `pos` (".2024") that no letter or digit
+// follows, or `pos`.
+size_t year_end(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) != '.' || pos + 5 > chars.size()) {
+        return pos;
+    }
+    for (size_t k = pos + 1; k < pos + 5; ++k) {
+        if (!is_ascii_digit(chars[k])) {
+            return pos;
+        }
+    }
+    return is_alphanumeric(char_at(chars, pos + 5)) ? pos : pos + 5;
+}
+
+}  // namespace
+
+std::optional<std::u32string> date_spans_with_years(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const bool after_dated_dash = (before == '-' || before == U'–') && is_ascii_digit(char_at(chars, start - 2));
+        if (!is_ascii_digit(chars[start]) || is_alphanumeric(before) || before == '.' || before == ',' ||
+            after_dated_dash) {
+            continue;
+        }
+        const size_t first = day_and_month_end(chars, start);
+        if (first == start) {
+            continue;
+        }
+        const size_t first_year = year_end(chars, first);
+        size_t dash = first_year != first ? first_year : first + (char_at(chars, first) == '.' ? 1 : 0);
+        dash += char_at(chars, dash) == ' ' ? 1 : 0;
+        if (char_at(chars, dash) != '-' && char_at(chars, dash) != U'–') {
+            continue;
+        }
+        const size_t second = dash + 1 + (char_at(chars, dash + 1) == ' ' ? 1 : 0);
+        const size_t second_end = day_and_month_end(chars, second);
+        const size_t second_year = year_end(chars, second_end);
+        const char32_t after = char_at(chars, second_year);
+        if (second_end == second || second_year == second_end ||
+            ((after == '.' || after == ',' || after == '-' || after == U'–') &&
+             is_ascii_digit(char_at(chars, second_year + 1)))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, first_year - copied));
+        if (first_year == first) {
+            out->append(chars.substr(second_end, second_year - second_end));
+        }
+        out->append(U" – ");
+        copied = second;
+        start = second_year - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The size of the range mark at `pos` that signed_ranges_spaced sets apart: 1 for "…" or "–",
+// 3 for "...", 0 for none; the en dash only before a sign.
+size_t range_mark_size(std::u32string_view chars, size_t pos) {
+    const char32_t c = chars[pos];
+    const size_t size = c == U'…' || c == U'–' ? 1 : chars.substr(pos, 3) == U"..." ? 3 : 0;
+    const char32_t next = char_at(chars, pos + size);
+    const bool sign = next == '+' || next == '-' || next == U'−';
+    const bool number_after = sign ? is_ascii_digit(char_at(chars, pos + size + 1)) : is_ascii_digit(next);
+    return size == 0 || !number_after || (c == U'–' && !sign) ? 0 : size;
+}
+
+}  // namespace
+
+std::optional<std::u32string> signed_ranges_spaced(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i < chars.size(); ++i) {
+        const bool number_before =
+            is_ascii_digit(chars[i - 1]) || (chars[i - 1] == U'°' && i >= 2 && is_ascii_digit(chars[i - 2]));
+        const size_t size = number_before ? range_mark_size(chars, i) : 0;
+        if (size == 0) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, i - copied));
+        out->push_back(' ');
+        out->append(chars.substr(i, size));
+        out->push_back(' ');
+        copied = i + size;
+        i += size - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> added_minutes_said(std::u32string_view chars, std::u32string_view sum,
+                                                 std::u32string_view plus) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        if (!is_ascii_digit(chars[start]) ||
+            (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.'))) {
+            continue;
+        }
+        size_t sign = start;
+        while (sign < chars.size() && sign - start < 4 && is_ascii_digit(chars[sign])) {
+            ++sign;
+        }
+        const bool spaced_sum = char_at(chars, sign) == ' ' && chars.substr(sign + 1, sum.size()) == sum &&
+                                char_at(chars, sign + 1 + sum.size()) == ' ';
+        const size_t second = spaced_sum ? sign + sum.size() + 2 : sign + 1;
+        size_t mark = second;
+        while (mark < chars.size() && mark - second < 3 && is_ascii_digit(chars[mark])) {
+            ++mark;
+        }
+        const char32_t after = char_at(chars, mark);
+        if (sign - start > 3 || (char_at(chars, sign) != '+' && !spaced_sum) || mark == second || mark - second > 2 ||
+            (after != U'′' && after != '\'') || is_alphanumeric(char_at(chars, mark + 1))) {
+            start = sign;
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied));
+        out->push_back(' ');
+        out->append(plus);
+        out->push_back(' ');
+        out->append(chars.substr(second, mark - second));
+        copied = mark + 1;
+        start = mark;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3693,4 +3693,29 @@ std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
 // ("8080/TCP" as "8080 TCP"). Nothing when it holds none.
 std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
 
+// The text with each span of dates parted by a hyphen or an en dash ("01.01.–31.03.2024",
+// "01.01.2024-31.03.2024") written with an en dash between blanks and the first date given
+// the second's year where it has none ("01.01.2024 – 31.03.2024"), so that a grammar reads
+// both as dates: a day and a month of one or two ASCII digits after no letter, digit, point,
+// comma or dash after a digit, a point between and one after or a year of four digits,
+// perhaps a blank before and after the dash, then a day, a month and a year parted by points,
+// no letter or digit after, nor a point, a comma or a dash and a digit. Nothing when it holds
+// none.
+std::optional<std::u32string> date_spans_with_years(std::u32string_view chars);
+
+// The text with an ellipsis ("…" or "...") glued between two numbers, or an en dash glued
+// between a number and a signed one, set apart by blanks ("−3…+5°" as "−3 … +5°", "−3–+5°"
+// as "−3 – +5°"), so that a grammar reads each number: an ASCII digit or a degree sign after
+// one before it, a digit or a plus or minus sign and a digit after it. Nothing when it holds
+// none.
+std::optional<std::u32string> signed_ranges_spaced(std::u32string_view chars);
+
+// The text with each minute of added time in a match ("45+2′", "90+4'", or with the plus
+// already written as the word `sum` between blanks, "45 sum 2′") written as its two numbers
+// and `plus` between blanks ("45 plus 2"), its minute's mark dropped: one to three ASCII digits
+// after no letter, digit or point, the plus, one or two digits, a prime or an apostrophe, no
+// letter or digit after. Nothing when it holds none.
+std::optional<std::u32string> added_minutes_said(std::u32string_view chars, std::u32string_view sum,
+                                                 std::u32string_view plus);
+
 }  // namespace talvex_textnorm::lang::common

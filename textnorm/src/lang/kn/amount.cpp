@@ -125,7 +125,7 @@ struct Word {
     std::string_view word;
 };
 
-constexpr std::array<Word, 29> PER_WORDS = {{
+constexpr std::array<Word, 32> PER_WORDS = {{
     {"d", "ದಿನಕ್ಕೆ"},
     {"day", "ದಿನಕ್ಕೆ"},
     {"h", "ಗಂಟೆಗೆ"},
@@ -155,6 +155,9 @@ constexpr std::array<Word, 29> PER_WORDS = {{
     {"ಲೀಟರ್", "ಲೀಟರ್‌ಗೆ"},
     {"ಲೀ", "ಲೀಟರ್‌ಗೆ"},
     {"ಗಂ", "ಗಂಟೆಗೆ"},
+    {"kWh", "ಕಿಲೋವ್ಯಾಟ್ ಗಂಟೆಗೆ"},
+    {"m²", "ಚದರ ಮೀಟರ್‌ಗೆ"},
+    {"sq ft", "ಚದರ ಅಡಿಗೆ"},
 }};
 
 // Halves before a unit ("½ kg", "2 1/2 kg").

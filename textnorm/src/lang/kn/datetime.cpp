@@ -140,7 +140,9 @@ void numeric_date(std::string_view text, Analyses & out, bool written) {
         return;
     }
     const std::optional<std::string> d = day(first);
-    const std::optional<std::string> y = year(last);
+    // A year has two digits or four: 1-1-1 is a dose, no date.
+    const size_t year_digits = graph_utils::char_count(last);
+    const std::optional<std::string> y = year_digits == 2 || year_digits == 4 ? year(last) : std::nullopt;
     if (d && y) {
         if (written) {
             emit(out, "date", {{"day", *d}, {"month", std::string(*m)}, {"year", *y}}, DATE_WEIGHT + year_weight(last));

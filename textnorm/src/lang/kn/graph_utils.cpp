@@ -221,6 +221,28 @@ std::optional<std::string> digitwise(std::string_view text) {
     return common::digit_words(*digits, DIGIT_WORDS);
 }
 
+namespace {
+
+// A grouped number past the largest scale word, its digits one by one group by group
+// (1,000,000,000,000,000,000 ಒಂದು, ಸೊನ್ನೆ ಸೊನ್ನೆ ಸೊನ್ನೆ, ...), costing as a number led by a zero.
+std::optional<std::pair<std::string, int64_t>> groups_digitwise(std::string_view grouped) {
+    std::string out;
+    size_t from = 0;
+    for (size_t comma = grouped.find(','); from <= grouped.size(); comma = grouped.find(',', from)) {
+        const size_t to = comma == std::string_view::npos ? grouped.size() : comma;
+        const std::optional<std::string> words = digitwise(grouped.substr(from, to - from));
+        if (!words) {
+            return std::nullopt;
+        }
+        out += out.empty() ? "" : ", ";
+        out += *words;
+        from = to + 1;
+    }
+    return std::make_pair(std::move(out), int64_t{500000});
+}
+
+}  // namespace
+
 std::optional<std::pair<std::string, int64_t>> final_cardinal(std::string_view text) {
     if (text.find(',') != std::string_view::npos) {
         // The sizes of the groups are tested as they are read: the first, every later one
@@ -257,6 +279,9 @@ std::optional<std::pair<std::string, int64_t>> final_cardinal(std::string_view t
             if (c != ',') {
                 joined.push_back(c);
             }
+        }
+        if (char_count(joined) > 18) {
+            return groups_digitwise(text);
         }
         std::optional<std::string> words = cardinal(joined);
         if (!words) {

@@ -988,13 +988,14 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, other::name(*words));
 }
 
-// A roll, a registration, an application, a policy or an account number, five digits or more after its word: its
-// digits one by one.
+// A roll, a registration, an application, a policy, an account or a customer number, five digits or more after its
+// word: its digits one by one.
 std::optional<std::pair<size_t, std::string>> id_number(std::u32string_view chars, size_t start) {
     const auto n = common::id_digits_after_sign(
         chars, start,
         {U"ರೋಲ್ ನಂಬರ್", U"ರೋಲ್ ನಂ.", U"ನೋಂದಣಿ ಸಂಖ್ಯೆ", U"ನೋಂದಣಿ ನಂ.", U"ರಿಜಿಸ್ಟ್ರೇಷನ್ ನಂಬರ್", U"ಅರ್ಜಿ ಸಂಖ್ಯೆ", U"ಅರ್ಜಿ ನಂಬರ್", U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ",
-         U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ:", U"ಪಾಲಿಸಿ ನಂಬರ್", U"ಪಾಲಿಸಿ ನಂ.", U"ಖಾತೆ ಸಂಖ್ಯೆ", U"ಖಾತೆ ಸಂಖ್ಯೆ:", U"ಖಾತೆ ನಂ."},
+         U"ಪಾಲಿಸಿ ಸಂಖ್ಯೆ:", U"ಪಾಲಿಸಿ ನಂಬರ್", U"ಪಾಲಿಸಿ ನಂ.", U"ಖಾತೆ ಸಂಖ್ಯೆ", U"ಖಾತೆ ಸಂಖ್ಯೆ:", U"ಖಾತೆ ನಂ.", U"ಗ್ರಾಹಕ ಸಂಖ್ಯೆ", U"ಗ್ರಾಹಕ ಸಂಖ್ಯೆ:",
+         U"ಗ್ರಾಹಕ ನಂ."},
         {U""}, 0x0CE6);
     if (!n) {
         return std::nullopt;
@@ -1505,6 +1506,8 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::date_spans_with_years,
+            [](std::u32string_view c) { return common::added_minutes_said(c, U"ಕೂಡು", U"ಪ್ಲಸ್"); },
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::grouping_commas_before_ending(c, U'\u0C80', U'\u0CFF'); },
             rates_after_powers,

@@ -18,9 +18,22 @@ using common::Fields;
 constexpr std::string_view NEGATIVE = "ಋಣ ";
 constexpr std::string_view POINT = " ದಶಮಾಂಶ ";
 
-constexpr std::array<std::string_view, 12> MONEY_PER_WORDS = {
-    "ಗಂಟೆಗೆ", "ದಿನಕ್ಕೆ", "ವಾರಕ್ಕೆ", "ಗ್ರಾಂಗೆ", "ತಿಂಗಳಿಗೆ", "ವರ್ಷಕ್ಕೆ", "ಮೀಟರ್‌ಗೆ", "ಲೀಟರ್‌ಗೆ", "ಸೆಕೆಂಡಿಗೆ",
-    "ಕಿಲೋಗ್ರಾಂಗೆ", "ಕಿಲೋಮೀಟರ್‌ಗೆ", "ರಾತ್ರಿಗೆ",
+constexpr std::array<std::string_view, 15> MONEY_PER_WORDS = {
+    "ಗಂಟೆಗೆ",
+    "ದಿನಕ್ಕೆ",
+    "ವಾರಕ್ಕೆ",
+    "ಗ್ರಾಂಗೆ",
+    "ತಿಂಗಳಿಗೆ",
+    "ವರ್ಷಕ್ಕೆ",
+    "ಮೀಟರ್‌ಗೆ",
+    "ಲೀಟರ್‌ಗೆ",
+    "ಸೆಕೆಂಡಿಗೆ",
+    "ಕಿಲೋಗ್ರಾಂಗೆ",
+    "ಕಿಲೋಮೀಟರ್‌ಗೆ",
+    "ರಾತ್ರಿಗೆ",
+    "ಕಿಲೋವ್ಯಾಟ್ ಗಂಟೆಗೆ",
+    "ಚದರ ಮೀಟರ್‌ಗೆ",
+    "ಚದರ ಅಡಿಗೆ",
 };
 
 const std::array<std::pair<std::string_view, std::string_view>, 5> PROTOCOL_WORDS = {{

@@ -779,13 +779,14 @@ std::optional<std::pair<size_t, std::string>> pin_code(std::u32string_view chars
     return std::make_pair(pin->first, lexical::name_tag(*words));
 }
 
-// A roll, a registration, an application, a policy or an account number, five digits or more after its word: its
-// digits one by one.
+// A roll, a registration, an application, a policy, an account or a consumer number, five digits or more after its
+// word: its digits one by one.
 std::optional<std::pair<size_t, std::string>> id_number(std::u32string_view chars, size_t start) {
     const auto n = common::id_digits_after_sign(
         chars, start,
         {U"റോൾ നമ്പർ", U"റോൾ നം.", U"രജിസ്റ്റർ നമ്പർ", U"രജിസ്ട്രേഷൻ നമ്പർ", U"രജിസ്ട്രേഷൻ നം.", U"അപേക്ഷ നമ്പർ", U"പോളിസി നമ്പർ",
-         U"പോളിസി നമ്പർ:", U"പോളിസി നം.", U"അക്കൗണ്ട് നമ്പർ", U"അക്കൗണ്ട് നമ്പർ:", U"അക്കൗണ്ട് നം."},
+         U"പോളിസി നമ്പർ:", U"പോളിസി നം.", U"അക്കൗണ്ട് നമ്പർ", U"അക്കൗണ്ട് നമ്പർ:", U"അക്കൗണ്ട് നം.", U"ഉപഭോക്തൃ നമ്പർ",
+         U"ഉപഭോക്തൃ നമ്പർ:", U"കൺസ്യൂമർ നമ്പർ", U"കൺസ്യൂമർ നമ്പർ:"},
         {U""}, 0x0D66);
     if (!n) {
         return std::nullopt;
@@ -1370,6 +1371,9 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::date_spans_with_years,
+            common::signed_ranges_spaced,
+            [](std::u32string_view c) { return common::added_minutes_said(c, U"കൂട്ടുക", U"പ്ലസ്"); },
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
             clock_before_hour_word,

@@ -6,6 +6,7 @@
 #include "numbers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace talvex_textnorm::lang::odia::electronic {
 
@@ -31,6 +32,20 @@ constexpr std::pair<char, std::string_view> PATH_WORDS[] = {
 };
 
 constexpr std::string_view TOP_LEVEL[] = {"ai", "io", "in", "dev", "com", "org", "net", "edu", "gov"};
+
+constexpr std::array<std::string_view, 26> LETTER_NAMES = {
+    "ଏ",  "ବି", "ସି", "ଡି",  "ଇ",  "ଏଫ୍", "ଜି", "ଏଚ୍", "ଆଇ", "ଜେ",   "କେ",  "ଏଲ୍",  "ଏମ୍",
+    "ଏନ୍", "ଓ", "ପି", "କ୍ୟୁ", "ଆର୍", "ଏସ୍", "ଟି", "ୟୁ",  "ଭି",  "ଡବ୍ଲ୍ୟୁ", "ଏକ୍ସ", "ୱାଇ", "ଜେଡ୍",
+};
+
+// The letters of a code by their names when they are spelled (B12 ବି ବାର, ABC123), a longer
+// word as written (iPhone15).
+std::string code_letters(std::string_view letters) {
+    if (!common::spelled_latin_run(letters)) {
+        return std::string(letters);
+    }
+    return common::spelled_letters(letters, LETTER_NAMES).value_or(std::string(letters));
+}
 
 bool is_letter(char c) {
     return common::is_ascii_letter(static_cast<unsigned char>(c));
@@ -172,7 +187,7 @@ std::optional<std::string> hyphenated_code(std::string_view text) {
     // A name and its number: COVID-19, Chandrayaan-3.
     if (pieces.size() == 2 && !pieces[0].empty() && common::only_ascii_letters(pieces[0]) && pieces[1].size() <= 3) {
         const std::optional<std::string> number = graph_utils::cardinal(pieces[1]);
-        return number ? std::optional<std::string>(std::string(pieces[0]) + " " + *number) : std::nullopt;
+        return number ? std::optional<std::string>(code_letters(pieces[0]) + " " + *number) : std::nullopt;
     }
     if (pieces.size() != 3 || !common::only_ascii_letters(pieces[0]) || !common::only_ascii_letters(pieces[2])) {
         return std::nullopt;
@@ -181,7 +196,7 @@ std::optional<std::string> hyphenated_code(std::string_view text) {
     if (!digits) {
         return std::nullopt;
     }
-    return std::string(pieces[0]) + " " + *digits + " " + std::string(pieces[2]);
+    return code_letters(pieces[0]) + " " + *digits + " " + code_letters(pieces[2]);
 }
 
 // Letters, digits and optionally letters again; or digits, then letters.
@@ -204,7 +219,7 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
                                                  ? graph_utils::cardinal(text.substr(digits_at))
                                                  : std::nullopt;
     if (!head.empty()) {
-        return std::string(head) + " " + (whole ? *whole : *digits) + (rest.empty() ? "" : " " + rest);
+        return code_letters(head) + " " + (whole ? *whole : *digits) + (rest.empty() ? "" : " " + code_letters(rest));
     }
     if (rest.empty()) {
         return std::nullopt;
@@ -212,10 +227,10 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
     // A house number or a class with one letter, 221B or 5B, says its number whole.
     if (rest.size() == 1 && digit_count <= 3) {
         if (const std::optional<std::string> whole = numbers::grouped_cardinal(text.substr(0, text.size() - 1))) {
-            return *whole + " " + rest;
+            return *whole + " " + code_letters(rest);
         }
     }
-    return *digits + " " + rest;
+    return *digits + " " + code_letters(rest);
 }
 
 // Whether `letters` is a run of the common elements' symbols, SO or NaCl.
@@ -235,7 +250,7 @@ bool elements(std::string_view letters) {
 }
 
 // A formula of two elements or more with their counts, H2SO4 or C6H12O6: each run of letters
-// as written, each count as a number, H ଦୁଇ SO ଚାରି.
+// by its letters' names, each count as a number, ଏଚ୍ ଦୁଇ ଏସ୍ ଓ ଚାରି.
 std::optional<std::string> element_counts(std::string_view text) {
     std::string words;
     size_t counts = 0;
@@ -254,7 +269,7 @@ std::optional<std::string> element_counts(std::string_view text) {
             !elements(text.substr(at, letters_end - at))) {
             return std::nullopt;
         }
-        words += (words.empty() ? "" : " ") + std::string(text.substr(at, letters_end - at));
+        words += (words.empty() ? "" : " ") + code_letters(text.substr(at, letters_end - at));
         if (count) {
             words += " " + *count;
             ++counts;
@@ -274,8 +289,8 @@ std::optional<std::string> formula(std::string_view text) {
     return code ? code : element_counts(*plain);
 }
 
-// One to four capitals and a decimal: PM2.5 is PM ଦୁଇ ଦଶମିକ ପାଞ୍ଚ, a quake's M4.5 M ଚାରି ଦଶମିକ
-// ପାଞ୍ଚ; a lone V leads a version.
+// One to four capitals and a decimal: PM2.5 is ପି ଏମ୍ ଦୁଇ ଦଶମିକ ପାଞ୍ଚ, a quake's M4.5 ଏମ୍ ଚାରି
+// ଦଶମିକ ପାଞ୍ଚ; a lone V leads a version.
 std::optional<std::string> lettered_decimal(std::string_view text) {
     const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     if (digit == 0 || (digit == 1 && text[0] == 'V') || digit > 4 || !common::is_ascii_digit(text[digit]) ||
@@ -283,7 +298,7 @@ std::optional<std::string> lettered_decimal(std::string_view text) {
         return std::nullopt;
     }
     const std::optional<std::string> number = numbers::decimal(text.substr(digit));
-    return number ? std::optional<std::string>(std::string(text.substr(0, digit)) + " " + *number) : std::nullopt;
+    return number ? std::optional<std::string>(code_letters(text.substr(0, digit)) + " " + *number) : std::nullopt;
 }
 
 // A name and a code after a dash, PSLV-C56: the name, then the code.
@@ -295,7 +310,7 @@ std::optional<std::string> named_code(std::string_view text) {
     const std::string_view code = text.substr(dash + 1);
     const std::optional<std::string> words =
         !code.empty() && common::is_ascii_letter(code[0]) ? letter_digit_code(code) : std::nullopt;
-    return words ? std::optional<std::string>(std::string(text.substr(0, dash)) + " " + *words) : std::nullopt;
+    return words ? std::optional<std::string>(code_letters(text.substr(0, dash)) + " " + *words) : std::nullopt;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
 // Technical tokens read aloud: domains, web and e-mail addresses, versions, dotted
-// numbers, codes and power shorthands. Latin letters stay as written.
+// numbers, codes and power shorthands. A code's spelled letters are said by their names;
+// Latin words stay as written.
 
 #include <optional>
 #include <string>

@@ -105,9 +105,9 @@ constexpr std::u32string_view PIN_WORDS[] = {U"ପିନ", U"ପିନ୍", U"�
 constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC", U"PNR", U"AWB"};
 // The words a train's number follows (ରାଜଧାନୀ ଏକ୍ସପ୍ରେସ 12301, ଟ୍ରେନ ନମ୍ବର 12301).
 constexpr std::u32string_view TRAIN_WORDS[] = {U"ଏକ୍ସପ୍ରେସ", U"ମେଲ", U"ଟ୍ରେନ ନମ୍ବର", U"ଟ୍ରେନ୍ ନମ୍ବର", U"ଟ୍ରେନ ନଂ", U"ଟ୍ରେନ୍ ନଂ"};
-// The words an account's number follows (ଖାତା ନମ୍ବର 1234567890).
-constexpr std::u32string_view ACCOUNT_WORDS[] = {U"ଖାତା ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର", U"ଆକାଉଣ୍ଟ୍ ନମ୍ବର", U"ଖାତା ନଂ",
-                                                 U"ପଲିସି ନମ୍ବର",  U"ପଲିସୀ ନମ୍ବର",   U"ପଲିସି ନଂ"};
+// The words an account's or a customer's number follows (ଖାତା ନମ୍ବର 1234567890).
+constexpr std::u32string_view ACCOUNT_WORDS[] = {U"ଖାତା ନମ୍ବର", U"ଆକାଉଣ୍ଟ ନମ୍ବର", U"ଆକାଉଣ୍ଟ୍ ନମ୍ବର", U"ଖାତା ନଂ", U"ପଲିସି ନମ୍ବର",
+                                                 U"ପଲିସୀ ନମ୍ବର", U"ପଲିସି ନଂ",      U"ଗ୍ରାହକ ନମ୍ବର",  U"ଗ୍ରାହକ ନଂ"};
 // The words a roll number or an Aadhaar number follows (ରୋଲ ନଂ 2401234).
 constexpr std::u32string_view ROLL_WORDS[] = {U"ରୋଲ ନଂ",   U"ରୋଲ ନଂ.",   U"ରୋଲ ନମ୍ବର",
                                               U"ରୋଲ୍ ନମ୍ବର", U"ଆଧାର ନମ୍ବର", U"ଆଧାର ନଂ"};
@@ -1118,7 +1118,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     // An amount with decimals before the word of its currency ("2,340.50 ଟଙ୍କା") is read as after ₹;
     // a spaced times sign between two measures is ବାଇ (2.4 m × 1.2 m).
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
-                                   {[](std::u32string_view c) { return common::sign_between_measures(c, U"ବାଇ"); },
+                                   {common::date_spans_with_years, common::signed_ranges_spaced,
+                                    [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
+                                    [](std::u32string_view c) { return common::sign_between_measures(c, U"ବାଇ"); },
                                     common::alternating_volts, common::fraction_dashes_spaced,
                                     common::spaced_x_as_times,
                                     [](std::u32string_view c) {

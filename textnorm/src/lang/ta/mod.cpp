@@ -406,6 +406,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
     return common::rewrite_in_turn(
         chars, std::move(out),
         {
+            common::date_spans_with_years,
+            [](std::u32string_view c) { return common::added_minutes_said(c, U"கூட்டல்", U"பிளஸ்"); },
             common::thousands_points_as_commas,
             dotted_unit_endings,
             size_unit_once,

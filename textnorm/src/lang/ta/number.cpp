@@ -165,7 +165,10 @@ Recognized recognize(std::string_view text) {
         thousands = thousands && sizes[g] == 3;
         indian = indian && (g + 1 == sizes.size() || sizes[g] == 2);
     }
-    return (thousands || indian) && total <= MAX_DIGITS ? Recognized::Cardinal : Recognized::Rejected;
+    if (!thousands && !indian) {
+        return Recognized::Rejected;
+    }
+    return total <= MAX_DIGITS ? Recognized::Cardinal : Recognized::Digitwise;
 }
 
 std::optional<std::string> digitwise(std::string_view text) {
@@ -275,11 +278,31 @@ bool write_digits(std::string & out, std::string_view text) {
     return true;
 }
 
+namespace {
+
+// A grouped number past the largest scale word, its digits one by one group by group:
+// 1,000,000,000,000,000,000 ஒன்று, பூஜ்யம் பூஜ்யம் பூஜ்யம், ...
+void write_grouped_digits(std::string & out, std::string_view grouped) {
+    size_t from = 0;
+    for (size_t comma = grouped.find(','); comma != std::string_view::npos; comma = grouped.find(',', from)) {
+        write_digits(out, grouped.substr(from, comma - from));
+        out += ", ";
+        from = comma + 1;
+    }
+    write_digits(out, grouped.substr(from));
+}
+
+}  // namespace
+
 bool write_final(std::string & out, std::string_view text) {
     switch (recognize(text)) {
     case Recognized::Rejected:
         return false;
     case Recognized::Digitwise:
+        if (text.find(',') != std::string_view::npos) {
+            write_grouped_digits(out, text);
+            return true;
+        }
         return write_digits(out, text);
     case Recognized::Cardinal:
         write_number(out, *value_of(text));
@@ -292,8 +315,14 @@ std::optional<CardinalReading> final_graph(std::string_view text) {
     if (text.find(',') == std::string_view::npos) {
         return cardinal(text);
     }
-    if (recognize(text) == Recognized::Rejected) {
+    const Recognized verdict = recognize(text);
+    if (verdict == Recognized::Rejected) {
         return std::nullopt;
+    }
+    if (verdict == Recognized::Digitwise) {
+        CardinalReading reading{{}, true};
+        write_grouped_digits(reading.words, text);
+        return reading;
     }
     std::string digits;
     for (char c : text) {

@@ -21,9 +21,9 @@ using Out = std::vector<lattice::Candidate>;
 using common::to_weight;
 using number::Recognized;
 
-// The longest span one start grows and the most word boundaries it reads there: a span
-// that could run to the end of the text stays bounded, so every start costs a bounded
-// amount of work (a run of marks has a boundary at every mark).
+// The longest span one start grows and the most word boundaries it reads there, a comma
+// between digits uncounted: a span that could run to the end of the text stays bounded, so
+// every start costs a bounded amount of work (a run of marks has a boundary at every mark).
 constexpr size_t MAX_SPAN = 48;
 constexpr size_t MAX_PROCESSED = 8;
 
@@ -1465,7 +1465,10 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
             s.end = i + 1;
             s.month_after = s.dash && month_after(chars, s.end);
             process(s, out);
-            if (++processed == MAX_PROCESSED) {
+            // A comma between digits is a group's, so that all groups of a number are read.
+            const bool group_comma =
+                i + 2 < chars.size() && chars[i + 1] == ',' && is_digit(chars[i]) && is_digit(chars[i + 2]);
+            if (!group_comma && ++processed == MAX_PROCESSED) {
                 return;
             }
         }

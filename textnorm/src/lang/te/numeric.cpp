@@ -187,6 +187,22 @@ void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Ca
     push(out, end, ORDINAL_WEIGHT, ORDINAL_ID, lazy::tag([&] { return signed_tag("ordinal", {}, {{"integer", *words}}); }));
 }
 
+// A grouped number past the largest scale word, its digits one by one group by group:
+// 1,000,000,000,000,000,000 ఒకటి, సున్నా సున్నా సున్నా, ...
+std::string groups_digitwise(std::string_view grouped) {
+    std::string out;
+    size_t from = 0;
+    for (size_t comma = grouped.find(','); from <= grouped.size(); comma = grouped.find(',', from)) {
+        if (!out.empty()) {
+            out += ", ";
+        }
+        const size_t to = comma == std::string_view::npos ? grouped.size() : comma;
+        out += numbers::digitwise(grouped.substr(from, to - from)).value_or(std::string());
+        from = to + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 const std::vector<std::string_view> QUANTITY_WORDS = {
@@ -258,8 +274,11 @@ std::optional<std::string> quantity_count(std::string_view number) {
 std::optional<CardinalRecipe> cardinal_recipe(std::string_view text) {
     if (text.find(',') != std::string_view::npos) {
         const std::optional<std::string> digits = valid_grouping(text);
-        if (!digits || text::decode_utf8(*digits).size() > 18 || numbers::is_zero(common::first_char(text))) {
+        if (!digits || numbers::is_zero(common::first_char(text))) {
             return std::nullopt;
+        }
+        if (text::decode_utf8(*digits).size() > 18) {
+            return CardinalRecipe{std::string(text), LEADING_ZERO_EXTRA, true, true};
         }
         return CardinalRecipe{std::string(text), 0, true, false};
     }
@@ -278,7 +297,7 @@ std::optional<CardinalRecipe> cardinal_recipe(std::string_view text) {
 
 std::string CardinalRecipe::render() const {
     if (leading_zero) {
-        return numbers::digitwise(text).value_or(std::string());
+        return grouped ? groups_digitwise(text) : numbers::digitwise(text).value_or(std::string());
     }
     std::string digits = text;
     digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
@@ -327,8 +346,12 @@ void classify_cardinal(std::string_view text, size_t end, std::vector<lattice::C
         if (valid_cardinal(*digits)) {
             push(out, end, CARDINAL_WEIGHT, CARDINAL_ID,
                  lazy::tag([&] { return signed_tag("cardinal", *sign, {{"integer", cardinal_words(*digits)}}); }));
-            return;
+        } else if (!numbers::is_zero(common::first_char(text))) {
+            push(out, end, LEADING_ZERO_WEIGHT, CARDINAL_ID, lazy::tag([&] {
+                     return signed_tag("cardinal", *sign, {{"integer", groups_digitwise(text)}});
+                 }));
         }
+        return;
     }
     if (!numbers::all_digits(text)) {
         return;
