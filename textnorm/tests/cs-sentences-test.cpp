@@ -824,6 +824,9 @@ TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
         {"Startovní číslo 1234, čas 1:02:03,4, druhý za 1:00:00,5.",
          "Startovní číslo tisíc dvě stě třicet čtyři, čas jedna hodina dvě minuty tři celé čtyři sekundy, druhý za "
          "jednu hodinu nula celých pět sekundy."},
+        {"Ultramaraton v čase 12:03:04,5, druhý za 1:02:03,45.",
+         "Ultramaraton v čase dvanáct hodin tři minuty čtyři celé pět sekundy, druhý za jednu hodinu dvě minuty tři "
+         "celé čtyřicet pět sekundy."},
         {"Je 14:30:15, sejdeme se za 10:30.", "Je čtrnáct třicet patnáct, sejdeme se za deset třicet."},
         {"V USA volejte (555) 123-4567.", "V USA volejte pět pět pět jedna dva tři čtyři pět šest sedm."},
         // A gap with its plus; the noun agrees with the last word of the count.

@@ -211,6 +211,10 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Štartové číslo 1234, čas 1:02:03,4, druhý za 1:00:00,5.",
          "Štartové číslo tisíc dvesto tridsaťštyri, čas jedna hodina dve minúty tri celé štyri desatiny sekundy, druhý "
          "za jednu hodinu nula celých päť desatín sekundy."},
+        {"Ultramaratón v čase 12:03:04,5, druhý za 1:02:03,45.",
+         "Ultramaratón v čase dvanásť hodín tri minúty štyri celé päť desatín sekundy, druhý za jednu hodinu dve "
+         "minúty "
+         "tri celé štyridsaťpäť stotín sekundy."},
         {"Tempo 5:30 min/km, potom 4:02/km.",
          "Tempo päť minút tridsať sekúnd na kilometer, potom štyri minúty dve sekundy na kilometer."},
     };

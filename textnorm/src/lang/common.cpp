@@ -10103,4 +10103,15 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<HoursRace> whole_hours_race(std::u32string_view chars, char32_t mark) {
+    const size_t last_hour = chars.size() > 1 && is_ascii_digit(chars[0]) && is_ascii_digit(chars[1]) ? 1 : 0;
+    std::optional<HoursRace> race = hours_race_time(chars.substr(last_hour), 0, mark);
+    if (!race || race->rest.end + last_hour != chars.size()) {
+        return std::nullopt;
+    }
+    race->hours = std::to_string(std::stoul(text::encode_utf8(chars.substr(0, last_hour + 1))));
+    race->rest.end = chars.size();
+    return race;
+}
+
 }  // namespace talvex_textnorm::lang::common

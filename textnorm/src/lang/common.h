@@ -3693,4 +3693,9 @@ std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
 // ("8080/TCP" as "8080 TCP"). Nothing when it holds none.
 std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
 
+// The whole of `chars` as a race time of hours, minutes and seconds with a fraction after the
+// decimal `mark`, its hours of one or two digits ("1:02:03,4", "12:03:04,5"): hours_race_time from
+// the hours' last digit. Its hours without leading zeros and the rest as hours_race_time gives it.
+std::optional<HoursRace> whole_hours_race(std::u32string_view chars, char32_t mark);
+
 }  // namespace talvex_textnorm::lang::common
