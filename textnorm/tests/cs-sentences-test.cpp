@@ -25,7 +25,10 @@ TEST(CsSentences, ReadingClasses) {
         {"5-10", "pět až deset"},
         {"3,14", "tři celé čtrnáct"},
         {"Měří 1,85 m.", "Měří jedna celá osmdesát pět metru."},
-        {"Inflace byla 2,75 %.", "Inflace byla dvě celé sedmdesát pět procent."},
+        {"Inflace byla 2,75 %.", "Inflace byla dvě celé sedmdesát pět procenta."},
+        {"Sazba DPH je 21 %, inflace 3,2 % a růst 1,5–2,5 %.",
+         "Sazba DPH je dvacet jedna procent, inflace tři celé dva procenta a růst jedna celá pět až dvě celé pět "
+         "procenta."},
         {"Sleva do 2,5 %, nezaměstnanost dosahuje 4 %.",
          "Sleva do dvou celých pěti procenta, nezaměstnanost dosahuje čtyř procent."},
         {"Glukóza 5,2 (3,9–6,1), draslík 4,1 (3,5 – 5,1).",
@@ -487,7 +490,7 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         // the point of an abbreviation that ends the text, a list or a rate is also the full stop
         {"Jablka, hrušky atd.", "Jablka, hrušky a tak dále."},
         {"Úrok 4,5 % p. a. Pak ne, volal Ing. Novák.",
-         "Úrok čtyři celé pět procent ročně. Pak ne, volal inženýr Novák."},
+         "Úrok čtyři celé pět procenta ročně. Pak ne, volal inženýr Novák."},
         {"Čl. 12 odst. 2 písm. b, podle čl. 5, v kap. 2, obr. 4.",
          "Článek dvanáct odstavec dva písmeno b, podle článku pět, v kapitole dva, obrázek čtyři."},
         {"Užívat 3krát denně, schéma 1-0-1.", "Užívat třikrát denně, schéma jedna nula jedna."},
@@ -733,7 +736,7 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         {"Použitelné do 08/2027, za I. čtvrtletí, ve II. pololetí a 2. čtvrtletí.",
          "Použitelné do srpna dva tisíce dvacet sedm, za první čtvrtletí, ve druhém pololetí a druhé čtvrtletí."},
         {"Internet 1 Gbit/s, volání 2 Kč/min, úrok 1,5 % p. a. pro děti 3+ roky.",
-         "Internet jeden gigabit za sekundu, volání dvě koruny za minutu, úrok jedna celá pět procent ročně pro děti "
+         "Internet jeden gigabit za sekundu, volání dvě koruny za minutu, úrok jedna celá pět procenta ročně pro děti "
          "tři plus roky."},
     };
     textnorm_test::check(cases, "cs");
@@ -1023,7 +1026,7 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Cena za m²: 73 200 Kč, pokoj 1 200 Kč/den.",
          "Cena za metr čtvereční: sedmdesát tři tisíc dvě stě korun, pokoj tisíc dvě stě korun za den."},
         {"Nezaměstnanost klesla na 3,8 %, inflace činila 2,5 %.",
-         "Nezaměstnanost klesla na tři celé osm procent, inflace činila dvě celé pět procent."},
+         "Nezaměstnanost klesla na tři celé osm procenta, inflace činila dvě celé pět procenta."},
         {"Akce platí od 1. do 30. června 2024.", "Akce platí od prvního do třicátého června dva tisíce dvacet čtyři."},
         {"Máslo 250 g za 54,90 Kč, mléko 1 l za 24,90 Kč.",
          "Máslo dvě stě padesát gramů za padesát čtyři korun devadesát haléřů, mléko jeden litr za dvacet čtyři korun "
