@@ -587,6 +587,9 @@ TEST(CsSentences, TechnicalUnits) {
         {"Dne 1.2.2024 vyšla v10.0.19045, ve verzi 6.1.7601 ne.",
          "Dne prvního února dva tisíce dvacet čtyři vyšla verze deset tečka nula tečka devatenáct tisíc čtyřicet pět, "
          "ve verzi šest tečka jedna tečka sedm tisíc šest set jedna ne."},
+        {"Windows 10.0.19045 opravuje CVE-2023-4863, rozsah 2023-2025 ne.",
+         "Windows deset tečka nula tečka devatenáct tisíc čtyřicet pět opravuje CVE dva tisíce dvacet tři čtyři "
+         "tisíce osm set šedesát tři, rozsah dva tisíce dvacet tři až dva tisíce dvacet pět ne."},
         {"Elektrárna 5 GW, nabíječka 5 V / 2 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
          "Elektrárna pět gigawattů, nabíječka pět voltů / dva ampéry a pět set miliampérů, tisíc čtyřicet šest "
          "kilojoulů, prach čtyřicet mikrogramů na metr krychlový."},

@@ -1981,7 +1981,12 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
     const size_t space = s.find(' ');
     // The product names that may cross a blank are the ones read with a version.
     if (space != std::string_view::npos && technical::may_cross_space(s.substr(0, space))) {
-        if (std::optional<std::string> w = technical::version(s.substr(space + 1), 2, 3)) {
+        const std::string_view number = s.substr(space + 1);
+        std::optional<std::string> w = technical::version(number, 2, 3);
+        if (!w) {
+            w = technical::version_with_build(number);
+        }
+        if (w) {
             return std::string(s.substr(0, space)) + " " + *w;
         }
     }

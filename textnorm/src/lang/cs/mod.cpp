@@ -493,13 +493,15 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
     minus = minus ? minus : days;
     std::optional<std::u32string> hour = hour_after_po(minus ? std::u32string_view(*minus) : chars);
     // A grade over its scale, «3,7/4,0» tři celé sedm lomeno čtyři celé nula. A shutter speed, «1/250 s»
-    // jedna dvěstěpadesátina sekundy.
+    // jedna dvěstěpadesátina sekundy. A vulnerability, «CVE-2023-4863» CVE dva tisíce dvacet tři čtyři
+    // tisíce osm set šedesát tři.
     return common::rewrite_in_turn(
         original,
         hour    ? std::move(hour)
         : minus ? std::move(minus)
                 : std::move(spaced),
-        {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds});
+        {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
+         [](std::u32string_view c) { return common::vulnerability_ids_as(c, numbers::cardinal); }});
 }
 
 const lattice::Classifier * Czech::punct() const {
