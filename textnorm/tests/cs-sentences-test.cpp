@@ -21,6 +21,11 @@ TEST(CsSentences, ReadingClasses) {
         {"12.500 lidí", "dvanáct tisíc pět set lidí"},
         {"1 500 000 000 000", "jeden bilion pět set miliard"},
         {"Dluh činí 1 250 000 000 000 000 Kč.", "Dluh činí jedna biliarda dvě stě padesát bilionů korun."},
+        // Past eighteen digits a grouped number reads digit by digit, group by group.
+        {"Číslo 1 000 000 000 000 000 000 a 12 345 678 901 234 567 890.",
+         "Číslo jedna, nula nula nula, nula nula nula, nula nula nula, nula nula nula, nula nula nula, nula nula nula "
+         "a "
+         "jedna dva, tři čtyři pět, šest sedm osm, devět nula jedna, dva tři čtyři, pět šest sedm, osm devět nula."},
         {"-7", "mínus sedm"},
         {"5-10", "pět až deset"},
         {"3,14", "tři celé čtrnáct"},

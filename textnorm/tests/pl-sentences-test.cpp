@@ -23,6 +23,13 @@ TEST(PolishSentences, Cardinals) {
         {"2000001", "dwa miliony jeden"},
         {"22000", "dwadzieścia dwa tysiące"},
         {"12345678901234", "jeden dwa trzy cztery pięć sześć siedem osiem dziewięć zero jeden dwa trzy cztery"},
+        // Past eighteen digits a grouped number reads digit by digit, group by group.
+        {"Liczba 1 000 000 000 000 000 000.",
+         "Liczba jeden, zero zero zero, zero zero zero, zero zero zero, zero zero zero, zero zero zero, zero zero "
+         "zero."},
+        {"12 345 678 901 234 567 890",
+         "jeden dwa, trzy cztery pięć, sześć siedem osiem, dziewięć zero jeden, dwa trzy cztery, pięć sześć siedem, "
+         "osiem dziewięć zero"},
         {"5-10", "pięć do dziesięciu"},
         {"10:1", "dziesięć do jednego"},
         {"2+2", "dwa plus dwa"},

@@ -48,6 +48,14 @@ TEST(SkSentences, GroupedThousands) {
         {"Cena 129,- €.", "Cena sto dvadsaťdeväť eur."},
         {"Bolo to 12 345 678 ľudí.",
          "Bolo to dvanásť miliónov tristo štyridsaťpäť tisíc šesťsto sedemdesiatosem ľudí."},
+        // Past eighteen digits a grouped number reads digit by digit, group by group.
+        {"Číslo 1 000 000 000 000 000 000, potom 999 999 999 999 999 999.",
+         "Číslo jeden, nula nula nula, nula nula nula, nula nula nula, nula nula nula, nula nula nula, nula nula nula, "
+         "potom deväťsto deväťdesiatdeväť biliárd deväťsto deväťdesiatdeväť biliónov deväťsto deväťdesiatdeväť miliárd "
+         "deväťsto deväťdesiatdeväť miliónov deväťsto deväťdesiatdeväť tisíc deväťsto deväťdesiatdeväť."},
+        {"Číslo 12 345 678 901 234 567 890.",
+         "Číslo jeden dva, tri štyri päť, šesť sedem osem, deväť nula jeden, dva tri štyri, päť šesť sedem, osem deväť "
+         "nula."},
     };
     check(cases, "sk");
 }

@@ -10114,4 +10114,53 @@ std::optional<HoursRace> whole_hours_race(std::u32string_view chars, char32_t ma
     return race;
 }
 
+namespace {
+
+bool thousands_blank(char32_t c) {
+    return c == U' ' || c == 0xA0 || c == 0x202F;
+}
+
+// The digits of `number` as `digits` gives them, a comma and a blank for each blank.
+std::u32string grouped_digit_words(std::u32string_view number, const std::array<std::string_view, 10> & digits) {
+    std::string out;
+    for (const char32_t c : number) {
+        if (!is_ascii_digit(c)) {
+            out += ",";
+        } else {
+            out += (out.empty() ? "" : " ") + std::string(digits[c - '0']);
+        }
+    }
+    return text::decode_utf8(out);
+}
+
+}  // namespace
+
+std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view chars, size_t most,
+                                                             const std::array<std::string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U".,", chars[i - 1]))) ||
+            (i > 1 && thousands_blank(chars[i - 1]) && is_ascii_digit(chars[i - 2]))) {
+            continue;
+        }
+        const size_t first = digits_end_within(chars, i, 4);
+        size_t end = first;
+        while (first - i <= 3 && thousands_blank(char_at(chars, end)) &&
+               digits_end_within(chars, end + 1, 4) == end + 4) {
+            end += 4;
+        }
+        const size_t count = first - i + (end - first) / 4 * 3;
+        const char32_t after = char_at(chars, end);
+        if (count > most && !is_alphanumeric(after) &&
+            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            insert_at(out, chars, copied, i, grouped_digit_words(chars.substr(i, end - i), digits));
+            copied = end;
+        }
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

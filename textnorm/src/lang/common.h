@@ -3698,4 +3698,13 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
 // the hours' last digit. Its hours without leading zeros and the rest as hours_race_time gives it.
 std::optional<HoursRace> whole_hours_race(std::u32string_view chars, char32_t mark);
 
+// The text with each number grouped in thousands by single blanks or no-break spaces that has
+// more than `most` digits ("1 000 000 000 000 000 000", past the words of the grammar's numbers)
+// as the words `digits` gives its digits, a comma between its groups ("jedna, nula nula nula,
+// ..."): a first group of one to three ASCII digits after no letter, digit, point or comma nor a
+// digit and a blank, then groups of three, before no letter or digit nor a point or comma and a
+// digit. Nothing when it holds none.
+std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view chars, size_t most,
+                                                             const std::array<std::string_view, 10> & digits);
+
 }  // namespace talvex_textnorm::lang::common

@@ -494,14 +494,15 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
     std::optional<std::u32string> hour = hour_after_po(minus ? std::u32string_view(*minus) : chars);
     // A grade over its scale, «3,7/4,0» tři celé sedm lomeno čtyři celé nula. A shutter speed, «1/250 s»
     // jedna dvěstěpadesátina sekundy. A vulnerability, «CVE-2023-4863» CVE dva tisíce dvacet tři čtyři
-    // tisíce osm set šedesát tři.
+    // tisíce osm set šedesát tři. A number grouped past eighteen digits reads digit by digit.
     return common::rewrite_in_turn(
         original,
         hour    ? std::move(hour)
         : minus ? std::move(minus)
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
-         [](std::u32string_view c) { return common::vulnerability_ids_as(c, numbers::cardinal); }});
+         [](std::u32string_view c) { return common::vulnerability_ids_as(c, numbers::cardinal); },
+         [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGITS); }});
 }
 
 const lattice::Classifier * Czech::punct() const {
