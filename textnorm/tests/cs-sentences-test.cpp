@@ -122,6 +122,11 @@ TEST(CsSentences, ReadingClasses) {
          "Zavřeno dvacátého čtvrtého až dvacátého šestého prosince, sraz prvního až třetího května dva tisíce dvacet "
          "sedm."},
         {"Volno 1.–3. dubna.", "Volno prvního až třetího dubna."},
+        {"Zúčtovací období 01.01.–31.03.2024, minulé 1.10.2023 - 31.12.2023, zavřeno 24.12.–26.12.",
+         "Zúčtovací období prvního ledna až třicátého prvního března dva tisíce dvacet čtyři, minulé prvního října dva "
+         "tisíce dvacet tři až třicátého prvního prosince dva tisíce dvacet tři, zavřeno dvacátého čtvrtého prosince "
+         "až "
+         "dvacátého šestého prosince."},
         {"5. 3. 2020", "pátého března dva tisíce dvacet"},
         {"24. prosince, 2024", "dvacátého čtvrtého prosince dva tisíce dvacet čtyři"},
         {"2020-05-15", "patnáctého května dva tisíce dvacet"},
@@ -502,6 +507,9 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         {"Dávka 5 mg/kg, tlak 760 mmHg.",
          "Dávka pět miligramů na kilogram, tlak sedm set šedesát milimetrů rtuťového sloupce."},
         {"Tlak 120/80 mmHg.", "Tlak sto dvacet na osmdesát milimetrů rtuťového sloupce."},
+        {"Emise 120 g/km, srážky 20 l/m² a 2,5 l/m², teplota 300 K, do 4 K.",
+         "Emise sto dvacet gramů na kilometr, srážky dvacet litrů na metr čtvereční a dvě celé pět litru na metr "
+         "čtvereční, teplota tři sta kelvinů, do čtyř kelvinů."},
         {"Tlak 130/85 mmHg, tep 72/min, dech 16/min.",
          "Tlak sto třicet na osmdesát pět milimetrů rtuťového sloupce, tep sedmdesát dva za minutu, dech šestnáct za "
          "minutu."},

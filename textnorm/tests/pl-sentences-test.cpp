@@ -324,6 +324,12 @@ TEST(PolishSentences, DatesAndTimes) {
         {"05.5.2020", "piątego maja dwa tysiące dwudziestego roku"},
         {"31/12/1999", "trzydziestego pierwszego grudnia tysiąc dziewięćset dziewięćdziesiątego dziewiątego roku"},
         {"1.1.2020.", "pierwszego stycznia dwa tysiące dwudziestego roku."},
+        {"Okres 01.01.–31.03.2024, zamknięte 24.12.–26.12.",
+         "Okres pierwszego stycznia do trzydziestego pierwszego marca dwa tysiące dwudziestego czwartego roku, "
+         "zamknięte "
+         "dwudziestego czwartego grudnia do dwudziestego szóstego grudnia."},
+        {"Otwarte 8.30–16.30, rozdział 1.2.–3.4 i wersja 1.2.-3.4.5.",
+         "Otwarte od ósmej trzydzieści do szesnastej trzydzieści, rozdział 1.2.–3.4 i wersja 1.2.-3.4.5."},
         {"5 maja", "piątego maja"},
         {"5. maja", "piątego maja"},
         {"5 maja 2020 r.", "piątego maja dwa tysiące dwudziestego roku."},

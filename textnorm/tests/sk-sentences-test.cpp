@@ -522,6 +522,12 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Zatvorené 24.–26.12., trh 1.-3. 5. a koniec 24.–26.12.",
          "Zatvorené dvadsiateho štvrtého až dvadsiateho šiesteho decembra, trh prvého až tretieho mája a koniec "
          "dvadsiateho štvrtého až dvadsiateho šiesteho decembra."},
+        {"Zúčtovacie obdobie 01.01.–31.03.2024, minulé 1.10.2023 - 31.12.2023, zatvorené 24.12.–26.12.",
+         "Zúčtovacie obdobie prvého januára až tridsiateho prvého marca dvetisíc dvadsaťštyri, minulé prvého októbra "
+         "dvetisíc dvadsaťtri až tridsiateho prvého decembra dvetisíc dvadsaťtri, zatvorené dvadsiateho štvrtého "
+         "decembra až dvadsiateho šiesteho decembra."},
+        {"Otvorené 8.30–16.30, kapitola 1.2.–3.4 a 1.2.-3.4.5.",
+         "Otvorené od ôsmej tridsať do šestnástej tridsať, kapitola 1.2.–3.4 a 1.2.-3.4.5."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
         // A range of short weekdays; "po" alone is the preposition.

@@ -10163,4 +10163,103 @@ std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// A date of numbers at `start` as numeric_date_ranges_as takes it: its day, month and year (empty
+// when none) and its end, past its month's point or its year.
+struct NumericDate {
+    unsigned day;
+    unsigned month;
+    std::u32string_view year;
+    size_t end;
+};
+
+// A day or a month of one or two ASCII digits at `start` from 1 to `most`, a point after it unless
+// `point_free` and the text's full stop set apart by a blank ends the text after it.
+std::optional<unsigned> date_part_at(std::u32string_view chars, size_t start, unsigned most, bool point_free) {
+    const size_t end = digits_end_within(chars, start, 3);
+    if (end == start || end - start > 2 ||
+        (char_at(chars, end) != '.' && !(point_free && chars.substr(end) == U" ."))) {
+        return std::nullopt;
+    }
+    const unsigned value = std::stoul(text::encode_utf8(chars.substr(start, end - start)));
+    return value >= 1 && value <= most ? std::optional<unsigned>(value) : std::nullopt;
+}
+
+// The date at `start`; with `point_free`, its month may stand before the text's final " ." ("6.12 .",
+// the full stop having taken its point).
+std::optional<NumericDate> numeric_date_at(std::u32string_view chars, size_t start, bool point_free) {
+    const std::optional<unsigned> day = date_part_at(chars, start, 31, false);
+    const size_t month_start = digits_end_within(chars, start, 2) + 1;
+    const std::optional<unsigned> month = day ? date_part_at(chars, month_start, 12, point_free) : std::nullopt;
+    if (!month) {
+        return std::nullopt;
+    }
+    const size_t month_end = digits_end_within(chars, month_start, 2);
+    if (char_at(chars, month_end) != '.') {
+        return NumericDate{*day, *month, {}, month_end};
+    }
+    const size_t year_start = month_end + 1;
+    const size_t year_end = digits_end_within(chars, year_start, 5);
+    if (year_end == year_start) {
+        return NumericDate{*day, *month, {}, year_start};
+    }
+    if (year_end - year_start != 4) {
+        return std::nullopt;
+    }
+    return NumericDate{*day, *month, chars.substr(year_start, 4), year_end};
+}
+
+// The end of a range's dash at `pos`, alone or between blanks ("–", " - "), or `pos`.
+size_t range_dash_end(std::u32string_view chars, size_t pos) {
+    const size_t blank = char_at(chars, pos) == ' ' ? 1 : 0;
+    const char32_t dash = char_at(chars, pos + blank);
+    if (dash != U'–' && dash != U'-') {
+        return pos;
+    }
+    if (blank == 0) {
+        return pos + 1;
+    }
+    return char_at(chars, pos + 2) == ' ' ? pos + 3 : pos;
+}
+
+std::u32string numeric_date_words(std::u32string_view chars, size_t start, const NumericDate & date, bool spaced) {
+    if (!spaced) {
+        return std::u32string(chars.substr(start, date.end - start));
+    }
+    std::u32string out = text::decode_utf8(std::to_string(date.day) + ". " + std::to_string(date.month) +
+                                           (chars[date.end - 1] == '.' || !date.year.empty() ? "." : ""));
+    return date.year.empty() ? out : out.append(U" ").append(date.year);
+}
+
+}  // namespace
+
+std::optional<std::u32string> numeric_date_ranges_as(std::u32string_view chars, std::u32string_view word, bool spaced) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || (i > 0 && (is_alphanumeric(chars[i - 1]) || chars[i - 1] == '.'))) {
+            continue;
+        }
+        const std::optional<NumericDate> first = numeric_date_at(chars, i, false);
+        if (!first) {
+            continue;
+        }
+        const size_t second_start = range_dash_end(chars, first->end);
+        const std::optional<NumericDate> second =
+            second_start > first->end ? numeric_date_at(chars, second_start, true) : std::nullopt;
+        const char32_t after = second ? char_at(chars, second->end) : 0;
+        if (!second || is_alphanumeric(after) || (after == '.' && is_ascii_digit(char_at(chars, second->end + 1)))) {
+            i = first->end - 1;
+            continue;
+        }
+        std::u32string range = numeric_date_words(chars, i, *first, spaced);
+        range.append(U" ").append(word).append(U" ").append(numeric_date_words(chars, second_start, *second, spaced));
+        insert_at(out, chars, copied, i, range);
+        copied = second->end;
+        i = second->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3707,4 +3707,12 @@ std::optional<HoursRace> whole_hours_race(std::u32string_view chars, char32_t ma
 std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view chars, size_t most,
                                                              const std::array<std::string_view, 10> & digits);
 
+// The text with each range of dates written with numbers and a dash ("01.01.–31.03.2024",
+// "1.1.2024 - 31.3.2024") written with `word` for the dash ("01.01. až 31.03.2024"), with `spaced`
+// each date's parts apart and without leading zeros ("1. 1. až 31. 3. 2024"): a day of one or two
+// ASCII digits from 1 to 31, a point, a month from 1 to 12 and a point, then a year of four digits
+// or none, after no letter, digit or point; an en dash or a hyphen, alone or between blanks; a
+// second date so; no letter or digit nor a point and a digit after it. Nothing when it holds none.
+std::optional<std::u32string> numeric_date_ranges_as(std::u32string_view chars, std::u32string_view word, bool spaced);
+
 }  // namespace talvex_textnorm::lang::common
