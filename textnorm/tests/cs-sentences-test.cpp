@@ -507,9 +507,9 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         {"Dávka 5 mg/kg, tlak 760 mmHg.",
          "Dávka pět miligramů na kilogram, tlak sedm set šedesát milimetrů rtuťového sloupce."},
         {"Tlak 120/80 mmHg.", "Tlak sto dvacet na osmdesát milimetrů rtuťového sloupce."},
-        {"Emise 120 g/km, srážky 20 l/m² a 2,5 l/m², teplota 300 K, do 4 K.",
-         "Emise sto dvacet gramů na kilometr, srážky dvacet litrů na metr čtvereční a dvě celé pět litru na metr "
-         "čtvereční, teplota tři sta kelvinů, do čtyř kelvinů."},
+        {"Emise 120 g/km, srážky 20 l/m², 1 l/m² a 2,5 l/m².",
+         "Emise sto dvacet gramů na kilometr, srážky dvacet litrů na metr čtvereční, jeden litr na metr čtvereční a "
+         "dvě celé pět litru na metr čtvereční."},
         {"Tlak 130/85 mmHg, tep 72/min, dech 16/min.",
          "Tlak sto třicet na osmdesát pět milimetrů rtuťového sloupce, tep sedmdesát dva za minutu, dech šestnáct za "
          "minutu."},

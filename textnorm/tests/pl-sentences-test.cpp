@@ -1233,6 +1233,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Hemoglobina 145 g/l, 14,5 g/dl, glukoza 90 mg/dl.",
          "Hemoglobina sto czterdzieści pięć gramów na litr, czternaście przecinek pięć grama na decylitr, glukoza "
          "dziewięćdziesiąt miligramów na decylitr."},
+        {"Emisja 120 g/km, 2,5 g/km, witamina D 1000 IU, 1 IU i 22 IU.",
+         "Emisja sto dwadzieścia gramów na kilometr, dwa przecinek pięć grama na kilometr, witamina D tysiąc jednostek "
+         "międzynarodowych, jedna jednostka międzynarodowa i dwadzieścia dwie jednostki międzynarodowe."},
         {"Silnik 2,0 TDI, norma 3,9–5,0, Web 2.0.",
          "Silnik dwa przecinek zero TDI, norma trzy przecinek dziewięć do pięciu przecinek zero, Web dwa kropka zero."},
         {"Dodać 2 szkl. mąki i 5 szkl. wody.", "Dodać dwie szklanki mąki i pięć szklanek wody."},

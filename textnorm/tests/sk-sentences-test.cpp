@@ -960,6 +960,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Cholesterol 5,8 mmol/l, plocha 1,5 mil. m².",
          "Cholesterol päť celých osem desatín milimólu na liter, plocha jedna celá päť desatín milióna štvorcových "
          "metrov."},
+        {"Emisie 120 g/km, napršalo 20 l/m² a 2,5 l/m².",
+         "Emisie sto dvadsať gramov na kilometer, napršalo dvadsať litrov na štvorcový meter a dve celé päť desatín "
+         "litra na štvorcový meter."},
         {"Norma 2,9–5,0, rozmedzie 2,5-3, verzia 1.2-3.",
          "Norma dve celé deväť desatín až päť celých nula, rozmedzie dve celé päť desatín až tri, verzia 1.2-3."},
         {"Na cesto 2 PL múky a 5 PL oleja, 1,5 ČL soli.",
