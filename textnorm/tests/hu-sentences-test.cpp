@@ -318,6 +318,9 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"1:30 hét", "egy óra harminc perc hét"},
         {"5-10 km", "öt-tíz kilométer"},
         {"A kiállítás május 10-től 15-ig tart.", "A kiállítás május tizedikétől tizenötödikéig tart."},
+        {"Elszámolási időszak: 2024.01.01-jétől 2024.03.31-ig, a 2024.02.05-i számla.",
+         "Elszámolási időszak: kettőezer-huszonnégy január elsejétől kettőezer-huszonnégy március harmincegyedikéig, a "
+         "kettőezer-huszonnégy február ötödikei számla."},
         {"A Web 2.0 korszak.", "A Web kettő pont nulla korszak."},
         {"Az USB 3.0 gyorsabb.", "Az USB három pont nulla gyorsabb."},
         {"A Windows 3.11 régi volt.", "A Windows három pont tizenegy régi volt."},

@@ -416,7 +416,8 @@ private:
         while (l < j && is_hungarian_letter(chars_[l])) {
             ++l;
         }
-        const std::optional<Found> found = lookup_prefix(chars_, l, d, day_trie());
+        // The day's keys are written without a leading zero: '01-jétől' is the '1-jétől' of the day.
+        const std::optional<Found> found = lookup_prefix(chars_, l, chars_[d] == '0' ? d + 1 : d, day_trie());
         if (found && found->end == l && l == j) {
             return found->value;
         }
