@@ -510,6 +510,8 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         {"Emise 120 g/km, srážky 20 l/m², 1 l/m² a 2,5 l/m².",
          "Emise sto dvacet gramů na kilometr, srážky dvacet litrů na metr čtvereční, jeden litr na metr čtvereční a "
          "dvě celé pět litru na metr čtvereční."},
+        {"Kreatinin 85 µmol/l a 2,5 μmol/l.",
+         "Kreatinin osmdesát pět mikromolů na litr a dvě celé pět mikromolu na litr."},
         {"Tlak 130/85 mmHg, tep 72/min, dech 16/min.",
          "Tlak sto třicet na osmdesát pět milimetrů rtuťového sloupce, tep sedmdesát dva za minutu, dech šestnáct za "
          "minutu."},
@@ -797,6 +799,9 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Benzín za 1,599 €/l, elektřina 0,189 €/kWh.",
          "Benzín za jedna celá pět set devadesát devět eura za litr, elektřina nula celých sto osmdesát devět eura za "
          "kilowatthodinu."},
+        {"Silová elektřina 2,3456 Kč/kWh, plyn 1,2345 Kč za kWh, záloha 2,35 Kč.",
+         "Silová elektřina dvě celé tři čtyři pět šest koruny za kilowatthodinu, plyn jedna celá dva tři čtyři pět "
+         "koruny za kWh, záloha dvě koruny třicet pět haléřů."},
         {"Partie skončila ½–½, další 1–0.", "Partie skončila půl na půl, další jedna nula."},
         {"Psovi 0,5 ml/kg a 2 tbl. denně.", "Psovi nula celých pět mililitru na kilogram a dvě tablety denně."},
         {"Čip 203094100012345, dluh 1 000 000 000 000 Kč.",

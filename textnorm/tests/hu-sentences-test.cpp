@@ -540,6 +540,8 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
         {"Kondenzátor 100 µF, erő 10 N, energia 1 eV, nyomás 1 atm.",
          "Kondenzátor száz mikrofarad, erő tíz newton, energia egy elektronvolt, nyomás egy atmoszféra."},
         {"Vércukor 5 mmol/l, D-vitamin 1000 NE.", "Vércukor öt millimól per liter, D-vitamin ezer nemzetközi egység."},
+        {"Kreatinin 85 µmol/l és 2,5 μmol/l.",
+         "Kreatinin nyolcvanöt mikromól per liter és két egész öt tized mikromól per liter."},
         {"A 2.1-es verzió, a 3.5-ösben és a v2.1-es.",
          "A kettő pont egyes verzió, a három pont ötösben és a v kettő pont egyes."},
         {"Az Szja tv. 10. §-a szerint, a 12. §-ában és a 3. §-t.",

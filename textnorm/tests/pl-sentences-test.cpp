@@ -1236,6 +1236,8 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Emisja 120 g/km, 2,5 g/km, witamina D 1000 IU, 1 IU i 22 IU.",
          "Emisja sto dwadzieścia gramów na kilometr, dwa przecinek pięć grama na kilometr, witamina D tysiąc jednostek "
          "międzynarodowych, jedna jednostka międzynarodowa i dwadzieścia dwie jednostki międzynarodowe."},
+        {"Kreatynina 85 µmol/l i 2,5 μmol/l.",
+         "Kreatynina osiemdziesiąt pięć mikromoli na litr i dwa przecinek pięć mikromola na litr."},
         {"Silnik 2,0 TDI, norma 3,9–5,0, Web 2.0.",
          "Silnik dwa przecinek zero TDI, norma trzy przecinek dziewięć do pięciu przecinek zero, Web dwa kropka zero."},
         {"Dodać 2 szkl. mąki i 5 szkl. wody.", "Dodać dwie szklanki mąki i pięć szklanek wody."},

@@ -963,6 +963,8 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Emisie 120 g/km, napršalo 20 l/m² a 2,5 l/m².",
          "Emisie sto dvadsať gramov na kilometer, napršalo dvadsať litrov na štvorcový meter a dve celé päť desatín "
          "litra na štvorcový meter."},
+        {"Kreatinín 85 µmol/l a 2,5 μmol/l.",
+         "Kreatinín osemdesiatpäť mikromólov na liter a dve celé päť desatín mikromólu na liter."},
         {"Norma 2,9–5,0, rozmedzie 2,5-3, verzia 1.2-3.",
          "Norma dve celé deväť desatín až päť celých nula, rozmedzie dve celé päť desatín až tri, verzia 1.2-3."},
         {"Na cesto 2 PL múky a 5 PL oleja, 1,5 ČL soli.",
