@@ -247,6 +247,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     std::string & buffer = scratch.buffer();
     SpanFlags flags;
     flags.after_time_word = after_time_word(chars, p);
+    flags.after_number = p >= 2 && chars[p - 1] == U' ' && common::is_ascii_digit(chars[p - 2]);
     const bool has_digit = std::any_of(span.begin(), span.end(), [](char32_t c) { return common::is_ascii_digit(c); });
     const money::Buckets<money::Marker> & end_markers = money::end_markers();
     size_t considered = 0;
