@@ -656,6 +656,9 @@ TEST(SkSentences, MonthsAndYearsOnLabels) {
     const std::pair<const char *, const char *> cases[] = {
         {"Minimálna trvanlivosť do 12.2027, vyrobené 03.2026.",
          "Minimálna trvanlivosť do decembra dvetisíc dvadsaťsedem, vyrobené marec dvetisíc dvadsaťšesť."},
+        {"Prvá registrácia 03/2019, STK do 05/2026, servis v 10/2024, zákon č. 11/2019 Z. z.",
+         "Prvá registrácia marec dvetisíc devätnásť, STK do mája dvetisíc dvadsaťšesť, servis v októbri dvetisíc "
+         "dvadsaťštyri, zákon číslo jedenásť lomeno dvetisíc devätnásť Zbierky zákonov."},
         {"Platí od 01.2025.", "Platí od januára dvetisíc dvadsaťpäť."},
         {"Vyrobené v 03.2026.", "Vyrobené v marci dvetisíc dvadsaťšesť."},
     };

@@ -117,8 +117,11 @@ size_t word_reach(std::u32string_view chars, size_t p, size_t limit) {
     if (ascii && letters_end + 1 < n && chars[letters_end] == ' ' && common::is_ascii_digit(chars[letters_end + 1])) {
         size_t run = letters_end + 1;
         bool decimal = false;
-        while (run < n && run < limit + MAX_SPAN && (common::is_ascii_digit(chars[run]) || chars[run] == '.')) {
-            decimal = decimal || (chars[run] == '.' && run + 1 < n && common::is_ascii_digit(chars[run + 1]));
+        // (A slash joins a month to its year: «do 05/2026».)
+        while (run < n && run < limit + MAX_SPAN &&
+               (common::is_ascii_digit(chars[run]) || chars[run] == '.' || chars[run] == '/')) {
+            decimal = decimal || ((chars[run] == '.' || chars[run] == '/') && run + 1 < n &&
+                                  common::is_ascii_digit(chars[run + 1]));
             ++run;
         }
         return decimal ? run : letters_end;
