@@ -151,6 +151,9 @@ TEST(CsSentences, ReadingClasses) {
         {"22 t", "dvacet dvě tun"},
         {"2,5 kg", "dvě celé pět kilogramu"},
         {"Teplota 20 °C.", "Teplota dvacet stupňů Celsia."},
+        {"Teploty −3…+5 °C, v noci -3,5–+2,5°, jinde 3...5 °C.",
+         "Teploty mínus tři až plus pět stupňů Celsia, v noci mínus tři celé pět až plus dvě celé pět stupně, jinde "
+         "tři až pět stupňů Celsia."},
         {"Venku je 72 °F, pak 1 °F a 2,5 °F.",
          "Venku je sedmdesát dva stupňů Fahrenheita, pak jeden stupeň Fahrenheita a dvě celé pět stupně Fahrenheita."},
         {"-5 °C", "mínus pět stupňů Celsia"},

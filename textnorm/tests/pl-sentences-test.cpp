@@ -258,6 +258,9 @@ TEST(PolishSentences, MeasureTexts) {
         {"3‰", "trzy promile"},
         {"-5 °C", "minus pięć stopni Celsjusza"},
         {"5°C", "pięć stopni Celsjusza"},
+        {"Temperatura −3…+5 °C, w nocy -3,5–+2,5°, gdzie indziej 3...5 °C.",
+         "Temperatura minus trzy do plus pięciu stopni Celsjusza, w nocy minus trzy przecinek pięć do plus dwóch "
+         "przecinek pięciu stopnia, gdzie indziej trzy do pięciu stopni Celsjusza."},
         {"5 ℃", "pięć stopni Celsjusza"},
         {"~10 kg", "około dziesięciu kilogramów"},
         {"± 2 mm", "plus minus dwa milimetry"},

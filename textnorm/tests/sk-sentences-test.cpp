@@ -148,6 +148,9 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"3. hodina sa začína o 9:50, na 3. hodine, 1. cena a 2. kapitola.",
          "tretia hodina sa začína o deviatej päťdesiat, na tretej hodine, prvá cena a druhá kapitola."},
         {"Teplota 0 °C a vlhkosť 50 %.", "Teplota nula stupňov Celzia a vlhkosť päťdesiat percent."},
+        {"Teploty −3…+5 °C, v noci -3,5–+2,5°, inde 3...5 °C.",
+         "Teploty mínus tri až plus päť stupňov Celzia, v noci mínus tri celé päť desatín až plus dve celé päť desatín "
+         "stupňa, inde tri až päť stupňov Celzia."},
         {"Dejstvo II sa začína, Diel II nie.", "Dejstvo druhé sa začína, Diel druhý nie."},
         // Percentage points, with or without the blank; a lone "p." stays a title.
         {"Nárast o 1 p. b., o 2 p. b. a o 0,5 p. b., pokles o 5 p.b.",

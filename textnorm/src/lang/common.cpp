@@ -10262,4 +10262,63 @@ std::optional<std::u32string> numeric_date_ranges_as(std::u32string_view chars, 
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+bool range_sign(char32_t c) {
+    return c == U'-' || c == U'−' || c == U'+';
+}
+
+// The end of a number with its sign at `start` as ellipsis_ranges_as takes it, or `start`.
+size_t signed_decimal_end(std::u32string_view chars, size_t start) {
+    const size_t digits = start + (range_sign(char_at(chars, start)) ? 1 : 0);
+    size_t end = digit_run_end(chars, digits);
+    if (end == digits) {
+        return start;
+    }
+    if (text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    return end;
+}
+
+// The end of the mark between a range's numbers at `pos`: "…", "..." or "–" before a sign; or `pos`.
+size_t range_mark_end(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) == U'…') {
+        return pos + 1;
+    }
+    if (chars.substr(pos, 3) == U"..." && char_at(chars, pos + 3) != '.') {
+        return pos + 3;
+    }
+    return char_at(chars, pos) == U'–' && range_sign(char_at(chars, pos + 1)) ? pos + 1 : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if ((!is_ascii_digit(chars[i]) && !range_sign(chars[i])) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U".,", chars[i - 1])))) {
+            continue;
+        }
+        const size_t first_end = signed_decimal_end(chars, i);
+        if (first_end == i) {
+            continue;
+        }
+        const size_t mark_end = range_mark_end(chars, first_end);
+        const size_t second_end = mark_end > first_end ? signed_decimal_end(chars, mark_end) : mark_end;
+        const char32_t after = char_at(chars, second_end);
+        if (second_end > mark_end && !is_alphanumeric(after) &&
+            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, second_end + 1)))) {
+            std::u32string range(chars.substr(i, first_end - i));
+            range.append(U" ").append(word).append(U" ").append(chars.substr(mark_end, second_end - mark_end));
+            insert_at(out, chars, copied, i, range);
+            copied = second_end;
+        }
+        i = (second_end > mark_end ? second_end : first_end) - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3715,4 +3715,11 @@ std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view
 // second date so; no letter or digit nor a point and a digit after it. Nothing when it holds none.
 std::optional<std::u32string> numeric_date_ranges_as(std::u32string_view chars, std::u32string_view word, bool spaced);
 
+// The text with each range of two numbers glued by an ellipsis ("−3…+5", "3...5") or by an en dash
+// before a sign ("−3–+5") written with `word` between them ("−3 až +5"): each number ASCII digits
+// with a decimal comma or point and digits or none, after a minus ("-" or "−"), a plus or none;
+// the first after no letter, digit, point or comma, the second before no letter or digit nor a
+// point or a comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -504,7 +504,8 @@ std::optional<std::u32string> Czech::pre_classify(std::u32string_view original) 
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
          [](std::u32string_view c) { return common::vulnerability_ids_as(c, numbers::cardinal); },
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGITS); },
-         [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", false); }});
+         [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", false); },
+         [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); }});
 }
 
 const lattice::Classifier * Czech::punct() const {

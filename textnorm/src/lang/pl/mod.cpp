@@ -498,7 +498,8 @@ public:
             written, out ? std::move(out) : std::move(spaced),
             {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
              [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS); },
-             [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"do", false); }});
+             [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"do", false); },
+             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"do"); }});
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

@@ -239,7 +239,8 @@ std::optional<std::u32string> Sk::pre_classify(std::u32string_view written) cons
                 : std::move(spaced),
         {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" lomeno "); }, shutter_speeds,
          [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, number::UNITS); },
-         [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", true); }});
+         [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"až", true); },
+         [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"až"); }});
 }
 
 std::optional<std::string> Sk::verbalize(const tag::FieldList & fields) const {
