@@ -685,6 +685,9 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Számlaszám: 11773016-11111111, adószám: 12345678-2-42.",
          "Számlaszám: egy egy hét hét három nulla egy hat egy egy egy egy egy egy egy egy, adószám: egy kettő három "
          "négy öt hat hét nyolc kettő négy kettő."},
+        {"Folyószámla 11773016-11111018, ügyfélazonosító: 1234567890, az ügyfélszám 5 db.",
+         "Folyószámla egy egy hét hét három nulla egy hat egy egy egy egy egy nulla egy nyolc, ügyfélazonosító: egy "
+         "kettő három négy öt hat hét nyolc kilenc nulla, az ügyfélszám öt darab."},
         {"Ügyfélfogadás: H–P 8:00–16:30.",
          "Ügyfélfogadás: hétfőtől péntekig nyolc órától tizenhat óra harminc percig."},
         {"Elérhetőség: tel. 06 1 234 5678, Budapest, Fő u. 15.",
