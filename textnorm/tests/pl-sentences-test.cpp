@@ -659,6 +659,9 @@ TEST(PolishSentences, AddressesTelephonesAndCodes) {
         {"tel. 601 234 567, budżet 601 234 567 zł",
          "telefon sześć zero jeden dwa trzy cztery pięć sześć siedem, budżet sześćset jeden milionów dwieście "
          "trzydzieści cztery tysiące pięćset sześćdziesiąt siedem złotych"},
+        {"Numer klienta: 1234567890, NIP 1234567890, kredyt dla klienta 1 500 000 zł.",
+         "Numer klienta: jeden dwa trzy cztery pięć sześć siedem osiem dziewięć zero, NIP jeden dwa trzy cztery pięć "
+         "sześć siedem osiem dziewięć zero, kredyt dla klienta milion pięćset tysięcy złotych."},
         // A street after "na" or "w" is in the locative, before an adjective in the accusative in it.
         {"Mieszkam na ul. Długiej 5, biuro w al. Róż 3.", "Mieszkam na ulicy Długiej pięć, biuro w alei Róż trzy."},
         {"Skręć w ul. Piotrkowską, potem na pl. Zamkowy.", "Skręć w ulicę Piotrkowską, potem na plac Zamkowy."},
