@@ -16,6 +16,9 @@ TEST(SkSentences, NumbersOrdinalsAndFractions) {
         {"Mám 21 rokov.", "Mám dvadsaťjeden rokov."},
         {"Prišlo 1000 ľudí.", "Prišlo tisíc ľudí."},
         {"Kód 007 je tajný.", "Kód sedem je tajný."},
+        {"EAN 8590123456789, číslo 123456789012.",
+         "EAN osem päť deväť nula jeden dva tri štyri päť šesť sedem osem deväť, číslo sto dvadsaťtri miliárd štyristo "
+         "päťdesiatšesť miliónov sedemsto osemdesiatdeväť tisíc dvanásť."},
         {"Je 1,5 litra.", "Je jedna celá päť desatín litra."},
         {"Je to 0,25.", "Je to nula celých dvadsaťpäť stotín."},
         {"Prišli 3. a 21. v poradí.", "Prišli tretí a dvadsiaty prvý v poradí."},
