@@ -1242,6 +1242,9 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Emisja 120 g/km, 2,5 g/km, witamina D 1000 IU, 1 IU i 22 IU.",
          "Emisja sto dwadzieścia gramów na kilometr, dwa przecinek pięć grama na kilometr, witamina D tysiąc jednostek "
          "międzynarodowych, jedna jednostka międzynarodowa i dwadzieścia dwie jednostki międzynarodowe."},
+        {"Przyjmować 1 IU, zużycie 1 kWh/rok, na 1 kWh/rok.",
+         "Przyjmować jedną jednostkę międzynarodową, zużycie jedna kilowatogodzina na rok, na jedną kilowatogodzinę na "
+         "rok."},
         {"Kreatynina 85 µmol/l i 2,5 μmol/l.",
          "Kreatynina osiemdziesiąt pięć mikromoli na litr i dwa przecinek pięć mikromola na litr."},
         {"Silnik 2,0 TDI, norma 3,9–5,0, Web 2.0.",
