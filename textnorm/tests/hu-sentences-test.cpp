@@ -583,6 +583,9 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
         {"A határérték ∞.", "A határérték végtelen."},
         {"Lejárat: 08/2027, minőségét megőrzi: 12.2026.",
          "Lejárat: kettőezer-huszonhét augusztus, minőségét megőrzi: kettőezer-huszonhat december."},
+        {"Első forgalomba helyezés 2019/03, műszaki 2026.05-ig, a 2024.03-i számla, ár 2026.05 Ft, lejár 2027.08.",
+         "Első forgalomba helyezés kettőezer-tizenkilenc március, műszaki kettőezer-huszonhat májusig, a kettőezer-"
+         "huszonnégy márciusi számla, ár kétezer-huszonhat forint öt fillér, lejár kettőezer-huszonhét augusztus."},
     });
 }
 
