@@ -156,8 +156,14 @@ TEST(CsDecimals, FullReaderTakesFractionsPercentagesAndPerMille) {
         {"5 %", "pět procent"},
         {"1%", "jedno procento"},
         {"21 %", "dvacet jedna procent"},
-        {"2,5 %", "dvě celé pět procent"},
-        {"\xC2\xB1" "3 %", "plus mínus tři procenta"},
+        {"2,5 %", "dvě celé pět procenta"},
+        {"0,5 %", "nula celých pět procenta"},
+        {"\xC2\xB1"
+         "0,5 %",
+         "plus mínus nula celých pět procenta"},
+        {"\xC2\xB1"
+         "3 %",
+         "plus mínus tři procenta"},
         {"5-10 %", "pět až deset procent"},
         {"3 ‰", "tři promile"},
         {"%", NONE},
@@ -239,10 +245,10 @@ TEST(CsOrdinals, RomanNumeralsCapitalsAndCrossingWords) {
 TEST(CsPercent, SingleAndNumericReadings) {
     EXPECT_EQ(cs::percent::single("5", true), (cs::Readings{{"pět procent", 0.0}}));
     EXPECT_EQ(cs::percent::single("2", true), (cs::Readings{{"dvě procenta", 0.0}}));
-    EXPECT_EQ(cs::percent::single("2,5", true), (cs::Readings{{"dvě celé pět procent", 0.0}}));
-    EXPECT_EQ(cs::percent::single("1.5", true), (cs::Readings{{"jedna celá pět procent", 0.1}}));
+    EXPECT_EQ(cs::percent::single("2,5", true), (cs::Readings{{"dvě celé pět procenta", 0.0}}));
+    EXPECT_EQ(cs::percent::single("1.5", true), (cs::Readings{{"jedna celá pět procenta", 0.1}}));
     EXPECT_EQ(cs::percent::single("1.500", true),
-              (cs::Readings{{"tisíc pět set procent", 0.0}, {"jedna celá pět set procent", 0.1}}));
+              (cs::Readings{{"tisíc pět set procent", 0.0}, {"jedna celá pět set procenta", 0.1}}));
     EXPECT_EQ(cs::percent::single("0", true), (cs::Readings{{"nula procent", 0.0}}));
     EXPECT_EQ(cs::percent::single("22", true), (cs::Readings{{"dvacet dva procent", 0.0}}));
     EXPECT_EQ(cs::percent::single("3", false), (cs::Readings{{"tři promile", 0.0}}));

@@ -21,11 +21,19 @@ TEST(CsSentences, ReadingClasses) {
         {"12.500 lidí", "dvanáct tisíc pět set lidí"},
         {"1 500 000 000 000", "jeden bilion pět set miliard"},
         {"Dluh činí 1 250 000 000 000 000 Kč.", "Dluh činí jedna biliarda dvě stě padesát bilionů korun."},
+        // Past eighteen digits a grouped number reads digit by digit, group by group.
+        {"Číslo 1 000 000 000 000 000 000 a 12 345 678 901 234 567 890.",
+         "Číslo jedna, nula nula nula, nula nula nula, nula nula nula, nula nula nula, nula nula nula, nula nula nula "
+         "a "
+         "jedna dva, tři čtyři pět, šest sedm osm, devět nula jedna, dva tři čtyři, pět šest sedm, osm devět nula."},
         {"-7", "mínus sedm"},
         {"5-10", "pět až deset"},
         {"3,14", "tři celé čtrnáct"},
         {"Měří 1,85 m.", "Měří jedna celá osmdesát pět metru."},
-        {"Inflace byla 2,75 %.", "Inflace byla dvě celé sedmdesát pět procent."},
+        {"Inflace byla 2,75 %.", "Inflace byla dvě celé sedmdesát pět procenta."},
+        {"Sazba DPH je 21 %, inflace 3,2 % a růst 1,5–2,5 %.",
+         "Sazba DPH je dvacet jedna procent, inflace tři celé dva procenta a růst jedna celá pět až dvě celé pět "
+         "procenta."},
         {"Sleva do 2,5 %, nezaměstnanost dosahuje 4 %.",
          "Sleva do dvou celých pěti procenta, nezaměstnanost dosahuje čtyř procent."},
         {"Glukóza 5,2 (3,9–6,1), draslík 4,1 (3,5 – 5,1).",
@@ -114,6 +122,11 @@ TEST(CsSentences, ReadingClasses) {
          "Zavřeno dvacátého čtvrtého až dvacátého šestého prosince, sraz prvního až třetího května dva tisíce dvacet "
          "sedm."},
         {"Volno 1.–3. dubna.", "Volno prvního až třetího dubna."},
+        {"Zúčtovací období 01.01.–31.03.2024, minulé 1.10.2023 - 31.12.2023, zavřeno 24.12.–26.12.",
+         "Zúčtovací období prvního ledna až třicátého prvního března dva tisíce dvacet čtyři, minulé prvního října dva "
+         "tisíce dvacet tři až třicátého prvního prosince dva tisíce dvacet tři, zavřeno dvacátého čtvrtého prosince "
+         "až "
+         "dvacátého šestého prosince."},
         {"5. 3. 2020", "pátého března dva tisíce dvacet"},
         {"24. prosince, 2024", "dvacátého čtvrtého prosince dva tisíce dvacet čtyři"},
         {"2020-05-15", "patnáctého května dva tisíce dvacet"},
@@ -138,6 +151,9 @@ TEST(CsSentences, ReadingClasses) {
         {"22 t", "dvacet dvě tun"},
         {"2,5 kg", "dvě celé pět kilogramu"},
         {"Teplota 20 °C.", "Teplota dvacet stupňů Celsia."},
+        {"Teploty −3…+5 °C, v noci -3,5–+2,5°, jinde 3...5 °C.",
+         "Teploty mínus tři až plus pět stupňů Celsia, v noci mínus tři celé pět až plus dvě celé pět stupně, jinde "
+         "tři až pět stupňů Celsia."},
         {"Venku je 72 °F, pak 1 °F a 2,5 °F.",
          "Venku je sedmdesát dva stupňů Fahrenheita, pak jeden stupeň Fahrenheita a dvě celé pět stupně Fahrenheita."},
         {"-5 °C", "mínus pět stupňů Celsia"},
@@ -487,13 +503,18 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
         // the point of an abbreviation that ends the text, a list or a rate is also the full stop
         {"Jablka, hrušky atd.", "Jablka, hrušky a tak dále."},
         {"Úrok 4,5 % p. a. Pak ne, volal Ing. Novák.",
-         "Úrok čtyři celé pět procent ročně. Pak ne, volal inženýr Novák."},
+         "Úrok čtyři celé pět procenta ročně. Pak ne, volal inženýr Novák."},
         {"Čl. 12 odst. 2 písm. b, podle čl. 5, v kap. 2, obr. 4.",
          "Článek dvanáct odstavec dva písmeno b, podle článku pět, v kapitole dva, obrázek čtyři."},
         {"Užívat 3krát denně, schéma 1-0-1.", "Užívat třikrát denně, schéma jedna nula jedna."},
         {"Dávka 5 mg/kg, tlak 760 mmHg.",
          "Dávka pět miligramů na kilogram, tlak sedm set šedesát milimetrů rtuťového sloupce."},
         {"Tlak 120/80 mmHg.", "Tlak sto dvacet na osmdesát milimetrů rtuťového sloupce."},
+        {"Emise 120 g/km, srážky 20 l/m², 1 l/m² a 2,5 l/m².",
+         "Emise sto dvacet gramů na kilometr, srážky dvacet litrů na metr čtvereční, jeden litr na metr čtvereční a "
+         "dvě celé pět litru na metr čtvereční."},
+        {"Kreatinin 85 µmol/l a 2,5 μmol/l.",
+         "Kreatinin osmdesát pět mikromolů na litr a dvě celé pět mikromolu na litr."},
         {"Tlak 130/85 mmHg, tep 72/min, dech 16/min.",
          "Tlak sto třicet na osmdesát pět milimetrů rtuťového sloupce, tep sedmdesát dva za minutu, dech šestnáct za "
          "minutu."},
@@ -584,6 +605,9 @@ TEST(CsSentences, TechnicalUnits) {
         {"Dne 1.2.2024 vyšla v10.0.19045, ve verzi 6.1.7601 ne.",
          "Dne prvního února dva tisíce dvacet čtyři vyšla verze deset tečka nula tečka devatenáct tisíc čtyřicet pět, "
          "ve verzi šest tečka jedna tečka sedm tisíc šest set jedna ne."},
+        {"Windows 10.0.19045 opravuje CVE-2023-4863, rozsah 2023-2025 ne.",
+         "Windows deset tečka nula tečka devatenáct tisíc čtyřicet pět opravuje CVE dva tisíce dvacet tři čtyři "
+         "tisíce osm set šedesát tři, rozsah dva tisíce dvacet tři až dva tisíce dvacet pět ne."},
         {"Elektrárna 5 GW, nabíječka 5 V / 2 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
          "Elektrárna pět gigawattů, nabíječka pět voltů / dva ampéry a pět set miliampérů, tisíc čtyřicet šest "
          "kilojoulů, prach čtyřicet mikrogramů na metr krychlový."},
@@ -733,7 +757,7 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         {"Použitelné do 08/2027, za I. čtvrtletí, ve II. pololetí a 2. čtvrtletí.",
          "Použitelné do srpna dva tisíce dvacet sedm, za první čtvrtletí, ve druhém pololetí a druhé čtvrtletí."},
         {"Internet 1 Gbit/s, volání 2 Kč/min, úrok 1,5 % p. a. pro děti 3+ roky.",
-         "Internet jeden gigabit za sekundu, volání dvě koruny za minutu, úrok jedna celá pět procent ročně pro děti "
+         "Internet jeden gigabit za sekundu, volání dvě koruny za minutu, úrok jedna celá pět procenta ročně pro děti "
          "tři plus roky."},
     };
     textnorm_test::check(cases, "cs");
@@ -778,6 +802,9 @@ TEST(CsSentences, CarsLawSeriesAndAgeBounds) {
         {"Benzín za 1,599 €/l, elektřina 0,189 €/kWh.",
          "Benzín za jedna celá pět set devadesát devět eura za litr, elektřina nula celých sto osmdesát devět eura za "
          "kilowatthodinu."},
+        {"Silová elektřina 2,3456 Kč/kWh, plyn 1,2345 Kč za kWh, záloha 2,35 Kč.",
+         "Silová elektřina dvě celé tři čtyři pět šest koruny za kilowatthodinu, plyn jedna celá dva tři čtyři pět "
+         "koruny za kWh, záloha dvě koruny třicet pět haléřů."},
         {"Partie skončila ½–½, další 1–0.", "Partie skončila půl na půl, další jedna nula."},
         {"Psovi 0,5 ml/kg a 2 tbl. denně.", "Psovi nula celých pět mililitru na kilogram a dvě tablety denně."},
         {"Čip 203094100012345, dluh 1 000 000 000 000 Kč.",
@@ -824,6 +851,9 @@ TEST(CsSentences, ScienceRecordsAndForeignNumbers) {
         {"Startovní číslo 1234, čas 1:02:03,4, druhý za 1:00:00,5.",
          "Startovní číslo tisíc dvě stě třicet čtyři, čas jedna hodina dvě minuty tři celé čtyři sekundy, druhý za "
          "jednu hodinu nula celých pět sekundy."},
+        {"Ultramaraton v čase 12:03:04,5, druhý za 1:02:03,45.",
+         "Ultramaraton v čase dvanáct hodin tři minuty čtyři celé pět sekundy, druhý za jednu hodinu dvě minuty tři "
+         "celé čtyřicet pět sekundy."},
         {"Je 14:30:15, sejdeme se za 10:30.", "Je čtrnáct třicet patnáct, sejdeme se za deset třicet."},
         {"V USA volejte (555) 123-4567.", "V USA volejte pět pět pět jedna dva tři čtyři pět šest sedm."},
         // A gap with its plus; the noun agrees with the last word of the count.
@@ -1020,7 +1050,7 @@ TEST(CsSentences, TimetablesRecipesAndReports) {
         {"Cena za m²: 73 200 Kč, pokoj 1 200 Kč/den.",
          "Cena za metr čtvereční: sedmdesát tři tisíc dvě stě korun, pokoj tisíc dvě stě korun za den."},
         {"Nezaměstnanost klesla na 3,8 %, inflace činila 2,5 %.",
-         "Nezaměstnanost klesla na tři celé osm procent, inflace činila dvě celé pět procent."},
+         "Nezaměstnanost klesla na tři celé osm procenta, inflace činila dvě celé pět procenta."},
         {"Akce platí od 1. do 30. června 2024.", "Akce platí od prvního do třicátého června dva tisíce dvacet čtyři."},
         {"Máslo 250 g za 54,90 Kč, mléko 1 l za 24,90 Kč.",
          "Máslo dvě stě padesát gramů za padesát čtyři korun devadesát haléřů, mléko jeden litr za dvacet čtyři korun "

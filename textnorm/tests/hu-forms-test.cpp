@@ -84,6 +84,7 @@ TEST(HuForms, SerialPowersVersionsAndCodes) {
         {"v1.2", "v egy pont kettő"},
         {"V2.0.1", "V kettő pont nulla pont egy"},
         {"v10.0.19045", "v tíz pont nulla pont egy kilenc nulla négy öt"},
+        {"Windows 10.0.19045 frissítés", "Windows tíz pont nulla pont egy kilenc nulla négy öt frissítés"},
         {"1.2.3", "egy pont kettő pont három"},
         {"AB123", "A B százhuszonhárom"},
         {"B-52", "B ötvenkettő"},

@@ -318,6 +318,9 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"1:30 hét", "egy óra harminc perc hét"},
         {"5-10 km", "öt-tíz kilométer"},
         {"A kiállítás május 10-től 15-ig tart.", "A kiállítás május tizedikétől tizenötödikéig tart."},
+        {"Elszámolási időszak: 2024.01.01-jétől 2024.03.31-ig, a 2024.02.05-i számla.",
+         "Elszámolási időszak: kettőezer-huszonnégy január elsejétől kettőezer-huszonnégy március harmincegyedikéig, a "
+         "kettőezer-huszonnégy február ötödikei számla."},
         {"A Web 2.0 korszak.", "A Web kettő pont nulla korszak."},
         {"Az USB 3.0 gyorsabb.", "Az USB három pont nulla gyorsabb."},
         {"A Windows 3.11 régi volt.", "A Windows három pont tizenegy régi volt."},
@@ -537,6 +540,8 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
         {"Kondenzátor 100 µF, erő 10 N, energia 1 eV, nyomás 1 atm.",
          "Kondenzátor száz mikrofarad, erő tíz newton, energia egy elektronvolt, nyomás egy atmoszféra."},
         {"Vércukor 5 mmol/l, D-vitamin 1000 NE.", "Vércukor öt millimól per liter, D-vitamin ezer nemzetközi egység."},
+        {"Kreatinin 85 µmol/l és 2,5 μmol/l.",
+         "Kreatinin nyolcvanöt mikromól per liter és két egész öt tized mikromól per liter."},
         {"A 2.1-es verzió, a 3.5-ösben és a v2.1-es.",
          "A kettő pont egyes verzió, a három pont ötösben és a v kettő pont egyes."},
         {"Az Szja tv. 10. §-a szerint, a 12. §-ában és a 3. §-t.",
@@ -578,6 +583,9 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
         {"A határérték ∞.", "A határérték végtelen."},
         {"Lejárat: 08/2027, minőségét megőrzi: 12.2026.",
          "Lejárat: kettőezer-huszonhét augusztus, minőségét megőrzi: kettőezer-huszonhat december."},
+        {"Első forgalomba helyezés 2019/03, műszaki 2026.05-ig, a 2024.03-i számla, ár 2026.05 Ft, lejár 2027.08.",
+         "Első forgalomba helyezés kettőezer-tizenkilenc március, műszaki kettőezer-huszonhat májusig, a kettőezer-"
+         "huszonnégy márciusi számla, ár kétezer-huszonhat forint öt fillér, lejár kettőezer-huszonhét augusztus."},
     });
 }
 
@@ -680,6 +688,9 @@ TEST(HuSentences, TimetablesRecipesAndReports) {
         {"Számlaszám: 11773016-11111111, adószám: 12345678-2-42.",
          "Számlaszám: egy egy hét hét három nulla egy hat egy egy egy egy egy egy egy egy, adószám: egy kettő három "
          "négy öt hat hét nyolc kettő négy kettő."},
+        {"Folyószámla 11773016-11111018, ügyfélazonosító: 1234567890, az ügyfélszám 5 db.",
+         "Folyószámla egy egy hét hét három nulla egy hat egy egy egy egy egy nulla egy nyolc, ügyfélazonosító: egy "
+         "kettő három négy öt hat hét nyolc kilenc nulla, az ügyfélszám öt darab."},
         {"Ügyfélfogadás: H–P 8:00–16:30.",
          "Ügyfélfogadás: hétfőtől péntekig nyolc órától tizenhat óra harminc percig."},
         {"Elérhetőség: tel. 06 1 234 5678, Budapest, Fő u. 15.",

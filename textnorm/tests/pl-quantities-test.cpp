@@ -20,7 +20,7 @@ namespace q = lang::pl::quantities;
 
 TEST(PolishQuantities, TablesAndIndexes) {
     ASSERT_EQ(q::currencies().size(), 48u);
-    ASSERT_EQ(q::units().size(), 160u);
+    ASSERT_EQ(q::units().size(), 164u);
     EXPECT_EQ(q::currencies()[0][0], "zł");
     EXPECT_EQ(q::currencies()[1][0], "PLN");
     EXPECT_EQ(q::units()[0][0], "km");
@@ -42,7 +42,7 @@ TEST(PolishQuantities, TablesAndIndexes) {
         m.push_back(q::units()[r][0]);
     }
     EXPECT_EQ(m, (std::vector<std::string>{"km", "m", "cm", "mm", "µm", "um", "nm", "Nm", "bpm", "atm", "l/100 km",
-                                           "kWh/100 km"}));
+                                           "kWh/100 km", "g/km"}));
     EXPECT_EQ(q::unit_rows(U'%').size(), 1u);
     EXPECT_TRUE(q::unit_rows(U'x').empty());
     EXPECT_TRUE(q::unit_rows(std::nullopt).empty());

@@ -23,6 +23,13 @@ TEST(PolishSentences, Cardinals) {
         {"2000001", "dwa miliony jeden"},
         {"22000", "dwadzieścia dwa tysiące"},
         {"12345678901234", "jeden dwa trzy cztery pięć sześć siedem osiem dziewięć zero jeden dwa trzy cztery"},
+        // Past eighteen digits a grouped number reads digit by digit, group by group.
+        {"Liczba 1 000 000 000 000 000 000.",
+         "Liczba jeden, zero zero zero, zero zero zero, zero zero zero, zero zero zero, zero zero zero, zero zero "
+         "zero."},
+        {"12 345 678 901 234 567 890",
+         "jeden dwa, trzy cztery pięć, sześć siedem osiem, dziewięć zero jeden, dwa trzy cztery, pięć sześć siedem, "
+         "osiem dziewięć zero"},
         {"5-10", "pięć do dziesięciu"},
         {"10:1", "dziesięć do jednego"},
         {"2+2", "dwa plus dwa"},
@@ -251,6 +258,9 @@ TEST(PolishSentences, MeasureTexts) {
         {"3‰", "trzy promile"},
         {"-5 °C", "minus pięć stopni Celsjusza"},
         {"5°C", "pięć stopni Celsjusza"},
+        {"Temperatura −3…+5 °C, w nocy -3,5–+2,5°, gdzie indziej 3...5 °C.",
+         "Temperatura minus trzy do plus pięciu stopni Celsjusza, w nocy minus trzy przecinek pięć do plus dwóch "
+         "przecinek pięciu stopnia, gdzie indziej trzy do pięciu stopni Celsjusza."},
         {"5 ℃", "pięć stopni Celsjusza"},
         {"~10 kg", "około dziesięciu kilogramów"},
         {"± 2 mm", "plus minus dwa milimetry"},
@@ -317,6 +327,12 @@ TEST(PolishSentences, DatesAndTimes) {
         {"05.5.2020", "piątego maja dwa tysiące dwudziestego roku"},
         {"31/12/1999", "trzydziestego pierwszego grudnia tysiąc dziewięćset dziewięćdziesiątego dziewiątego roku"},
         {"1.1.2020.", "pierwszego stycznia dwa tysiące dwudziestego roku."},
+        {"Okres 01.01.–31.03.2024, zamknięte 24.12.–26.12.",
+         "Okres pierwszego stycznia do trzydziestego pierwszego marca dwa tysiące dwudziestego czwartego roku, "
+         "zamknięte "
+         "dwudziestego czwartego grudnia do dwudziestego szóstego grudnia."},
+        {"Otwarte 8.30–16.30, rozdział 1.2.–3.4 i wersja 1.2.-3.4.5.",
+         "Otwarte od ósmej trzydzieści do szesnastej trzydzieści, rozdział 1.2.–3.4 i wersja 1.2.-3.4.5."},
         {"5 maja", "piątego maja"},
         {"5. maja", "piątego maja"},
         {"5 maja 2020 r.", "piątego maja dwa tysiące dwudziestego roku."},
@@ -643,6 +659,9 @@ TEST(PolishSentences, AddressesTelephonesAndCodes) {
         {"tel. 601 234 567, budżet 601 234 567 zł",
          "telefon sześć zero jeden dwa trzy cztery pięć sześć siedem, budżet sześćset jeden milionów dwieście "
          "trzydzieści cztery tysiące pięćset sześćdziesiąt siedem złotych"},
+        {"Numer klienta: 1234567890, NIP 1234567890, kredyt dla klienta 1 500 000 zł.",
+         "Numer klienta: jeden dwa trzy cztery pięć sześć siedem osiem dziewięć zero, NIP jeden dwa trzy cztery pięć "
+         "sześć siedem osiem dziewięć zero, kredyt dla klienta milion pięćset tysięcy złotych."},
         // A street after "na" or "w" is in the locative, before an adjective in the accusative in it.
         {"Mieszkam na ul. Długiej 5, biuro w al. Róż 3.", "Mieszkam na ulicy Długiej pięć, biuro w alei Róż trzy."},
         {"Skręć w ul. Piotrkowską, potem na pl. Zamkowy.", "Skręć w ulicę Piotrkowską, potem na plac Zamkowy."},
@@ -1220,6 +1239,14 @@ TEST(PolishSentences, TimetablesRecipesAndReports) {
         {"Hemoglobina 145 g/l, 14,5 g/dl, glukoza 90 mg/dl.",
          "Hemoglobina sto czterdzieści pięć gramów na litr, czternaście przecinek pięć grama na decylitr, glukoza "
          "dziewięćdziesiąt miligramów na decylitr."},
+        {"Emisja 120 g/km, 2,5 g/km, witamina D 1000 IU, 1 IU i 22 IU.",
+         "Emisja sto dwadzieścia gramów na kilometr, dwa przecinek pięć grama na kilometr, witamina D tysiąc jednostek "
+         "międzynarodowych, jedna jednostka międzynarodowa i dwadzieścia dwie jednostki międzynarodowe."},
+        {"Przyjmować 1 IU, zużycie 1 kWh/rok, na 1 kWh/rok.",
+         "Przyjmować jedną jednostkę międzynarodową, zużycie jedna kilowatogodzina na rok, na jedną kilowatogodzinę na "
+         "rok."},
+        {"Kreatynina 85 µmol/l i 2,5 μmol/l.",
+         "Kreatynina osiemdziesiąt pięć mikromoli na litr i dwa przecinek pięć mikromola na litr."},
         {"Silnik 2,0 TDI, norma 3,9–5,0, Web 2.0.",
          "Silnik dwa przecinek zero TDI, norma trzy przecinek dziewięć do pięciu przecinek zero, Web dwa kropka zero."},
         {"Dodać 2 szkl. mąki i 5 szkl. wody.", "Dodać dwie szklanki mąki i pięć szklanek wody."},

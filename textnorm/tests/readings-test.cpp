@@ -251,7 +251,7 @@ TEST(Readings, APlusSignBeforeAnAmount) {
     const std::pair<const char *, const char *> german[] = {{"Sie stieg um +2,5 %.", "Sie stieg um plus zwei komma fünf prozent."}};
     check(german, "de");
     // With the language's own word for plus; a wrong value before ("+2, pět procent").
-    const std::pair<const char *, const char *> czech[] = {{"Akcie +2,5 %.", "Akcie plus dvě celé pět procent."}};
+    const std::pair<const char *, const char *> czech[] = {{"Akcie +2,5 %.", "Akcie plus dvě celé pět procenta."}};
     check(czech, "cs");
     const std::pair<const char *, const char *> swedish[] = {{"Aktien +2,5 %.", "Aktien plus två komma fem procent."}};
     check(swedish, "sv");

@@ -16,6 +16,9 @@ TEST(SkSentences, NumbersOrdinalsAndFractions) {
         {"Mám 21 rokov.", "Mám dvadsaťjeden rokov."},
         {"Prišlo 1000 ľudí.", "Prišlo tisíc ľudí."},
         {"Kód 007 je tajný.", "Kód sedem je tajný."},
+        {"EAN 8590123456789, číslo 123456789012.",
+         "EAN osem päť deväť nula jeden dva tri štyri päť šesť sedem osem deväť, číslo sto dvadsaťtri miliárd štyristo "
+         "päťdesiatšesť miliónov sedemsto osemdesiatdeväť tisíc dvanásť."},
         {"Je 1,5 litra.", "Je jedna celá päť desatín litra."},
         {"Je to 0,25.", "Je to nula celých dvadsaťpäť stotín."},
         {"Prišli 3. a 21. v poradí.", "Prišli tretí a dvadsiaty prvý v poradí."},
@@ -48,6 +51,14 @@ TEST(SkSentences, GroupedThousands) {
         {"Cena 129,- €.", "Cena sto dvadsaťdeväť eur."},
         {"Bolo to 12 345 678 ľudí.",
          "Bolo to dvanásť miliónov tristo štyridsaťpäť tisíc šesťsto sedemdesiatosem ľudí."},
+        // Past eighteen digits a grouped number reads digit by digit, group by group.
+        {"Číslo 1 000 000 000 000 000 000, potom 999 999 999 999 999 999.",
+         "Číslo jeden, nula nula nula, nula nula nula, nula nula nula, nula nula nula, nula nula nula, nula nula nula, "
+         "potom deväťsto deväťdesiatdeväť biliárd deväťsto deväťdesiatdeväť biliónov deväťsto deväťdesiatdeväť miliárd "
+         "deväťsto deväťdesiatdeväť miliónov deväťsto deväťdesiatdeväť tisíc deväťsto deväťdesiatdeväť."},
+        {"Číslo 12 345 678 901 234 567 890.",
+         "Číslo jeden dva, tri štyri päť, šesť sedem osem, deväť nula jeden, dva tri štyri, päť šesť sedem, osem deväť "
+         "nula."},
     };
     check(cases, "sk");
 }
@@ -140,6 +151,9 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"3. hodina sa začína o 9:50, na 3. hodine, 1. cena a 2. kapitola.",
          "tretia hodina sa začína o deviatej päťdesiat, na tretej hodine, prvá cena a druhá kapitola."},
         {"Teplota 0 °C a vlhkosť 50 %.", "Teplota nula stupňov Celzia a vlhkosť päťdesiat percent."},
+        {"Teploty −3…+5 °C, v noci -3,5–+2,5°, inde 3...5 °C.",
+         "Teploty mínus tri až plus päť stupňov Celzia, v noci mínus tri celé päť desatín až plus dve celé päť desatín "
+         "stupňa, inde tri až päť stupňov Celzia."},
         {"Dejstvo II sa začína, Diel II nie.", "Dejstvo druhé sa začína, Diel druhý nie."},
         // Percentage points, with or without the blank; a lone "p." stays a title.
         {"Nárast o 1 p. b., o 2 p. b. a o 0,5 p. b., pokles o 5 p.b.",
@@ -211,6 +225,10 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Štartové číslo 1234, čas 1:02:03,4, druhý za 1:00:00,5.",
          "Štartové číslo tisíc dvesto tridsaťštyri, čas jedna hodina dve minúty tri celé štyri desatiny sekundy, druhý "
          "za jednu hodinu nula celých päť desatín sekundy."},
+        {"Ultramaratón v čase 12:03:04,5, druhý za 1:02:03,45.",
+         "Ultramaratón v čase dvanásť hodín tri minúty štyri celé päť desatín sekundy, druhý za jednu hodinu dve "
+         "minúty "
+         "tri celé štyridsaťpäť stotín sekundy."},
         {"Tempo 5:30 min/km, potom 4:02/km.",
          "Tempo päť minút tridsať sekúnd na kilometer, potom štyri minúty dve sekundy na kilometer."},
     };
@@ -510,6 +528,12 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
         {"Zatvorené 24.–26.12., trh 1.-3. 5. a koniec 24.–26.12.",
          "Zatvorené dvadsiateho štvrtého až dvadsiateho šiesteho decembra, trh prvého až tretieho mája a koniec "
          "dvadsiateho štvrtého až dvadsiateho šiesteho decembra."},
+        {"Zúčtovacie obdobie 01.01.–31.03.2024, minulé 1.10.2023 - 31.12.2023, zatvorené 24.12.–26.12.",
+         "Zúčtovacie obdobie prvého januára až tridsiateho prvého marca dvetisíc dvadsaťštyri, minulé prvého októbra "
+         "dvetisíc dvadsaťtri až tridsiateho prvého decembra dvetisíc dvadsaťtri, zatvorené dvadsiateho štvrtého "
+         "decembra až dvadsiateho šiesteho decembra."},
+        {"Otvorené 8.30–16.30, kapitola 1.2.–3.4 a 1.2.-3.4.5.",
+         "Otvorené od ôsmej tridsať do šestnástej tridsať, kapitola 1.2.–3.4 a 1.2.-3.4.5."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
         // A range of short weekdays; "po" alone is the preposition.
@@ -638,6 +662,9 @@ TEST(SkSentences, MonthsAndYearsOnLabels) {
     const std::pair<const char *, const char *> cases[] = {
         {"Minimálna trvanlivosť do 12.2027, vyrobené 03.2026.",
          "Minimálna trvanlivosť do decembra dvetisíc dvadsaťsedem, vyrobené marec dvetisíc dvadsaťšesť."},
+        {"Prvá registrácia 03/2019, STK do 05/2026, servis v 10/2024, zákon č. 11/2019 Z. z.",
+         "Prvá registrácia marec dvetisíc devätnásť, STK do mája dvetisíc dvadsaťšesť, servis v októbri dvetisíc "
+         "dvadsaťštyri, zákon číslo jedenásť lomeno dvetisíc devätnásť Zbierky zákonov."},
         {"Platí od 01.2025.", "Platí od januára dvetisíc dvadsaťpäť."},
         {"Vyrobené v 03.2026.", "Vyrobené v marci dvetisíc dvadsaťšesť."},
     };
@@ -824,6 +851,9 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Dom má 120 m² a stojí 185 000 €.",
          "Dom má sto dvadsať štvorcových metrov a stojí sto osemdesiatpäť tisíc eur."},
         {"Hodina trvá 45 min., prestávka 10 min.", "Hodina trvá štyridsaťpäť minút, prestávka desať minút."},
+        {"Meškanie +5 min.", "Meškanie plus päť minút."},
+        {"Zrýchlenie za 6,2 s. Varenie 6,5 min.",
+         "Zrýchlenie za šesť celých dve desatiny sekundy. Varenie šesť celých päť desatín minúty."},
         {"Podľa § 5 ods. 2 zákona č. 311/2001 Z. z.",
          "Podľa paragrafu päť odsek dva zákona číslo tristo jedenásť lomeno dvetisíc jeden Zbierky zákonov."},
         {"Lekáreň je otvorená v sobotu od 9.00 do 12.00 hod.",
@@ -942,6 +972,11 @@ TEST(SkSentences, TimetablesRecipesAndReports) {
         {"Cholesterol 5,8 mmol/l, plocha 1,5 mil. m².",
          "Cholesterol päť celých osem desatín milimólu na liter, plocha jedna celá päť desatín milióna štvorcových "
          "metrov."},
+        {"Emisie 120 g/km, napršalo 20 l/m² a 2,5 l/m².",
+         "Emisie sto dvadsať gramov na kilometer, napršalo dvadsať litrov na štvorcový meter a dve celé päť desatín "
+         "litra na štvorcový meter."},
+        {"Kreatinín 85 µmol/l a 2,5 μmol/l.",
+         "Kreatinín osemdesiatpäť mikromólov na liter a dve celé päť desatín mikromólu na liter."},
         {"Norma 2,9–5,0, rozmedzie 2,5-3, verzia 1.2-3.",
          "Norma dve celé deväť desatín až päť celých nula, rozmedzie dve celé päť desatín až tri, verzia 1.2-3."},
         {"Na cesto 2 PL múky a 5 PL oleja, 1,5 ČL soli.",

@@ -10266,4 +10266,222 @@ std::optional<std::u32string> added_minutes_said(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<HoursRace> whole_hours_race(std::u32string_view chars, char32_t mark) {
+    const size_t last_hour = chars.size() > 1 && is_ascii_digit(chars[0]) && is_ascii_digit(chars[1]) ? 1 : 0;
+    std::optional<HoursRace> race = hours_race_time(chars.substr(last_hour), 0, mark);
+    if (!race || race->rest.end + last_hour != chars.size()) {
+        return std::nullopt;
+    }
+    race->hours = std::to_string(std::stoul(text::encode_utf8(chars.substr(0, last_hour + 1))));
+    race->rest.end = chars.size();
+    return race;
+}
+
+namespace {
+
+bool thousands_blank(char32_t c) {
+    return c == U' ' || c == 0xA0 || c == 0x202F;
+}
+
+// The digits of `number` as `digits` gives them, a comma and a blank for each blank.
+std::u32string grouped_digit_words(std::u32string_view number, const std::array<std::string_view, 10> & digits) {
+    std::string out;
+    for (const char32_t c : number) {
+        if (!is_ascii_digit(c)) {
+            out += ",";
+        } else {
+            out += (out.empty() ? "" : " ") + std::string(digits[c - '0']);
+        }
+    }
+    return text::decode_utf8(out);
+}
+
+}  // namespace
+
+std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view chars, size_t most,
+                                                             const std::array<std::string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U".,", chars[i - 1]))) ||
+            (i > 1 && thousands_blank(chars[i - 1]) && is_ascii_digit(chars[i - 2]))) {
+            continue;
+        }
+        const size_t first = digits_end_within(chars, i, 4);
+        size_t end = first;
+        while (first - i <= 3 && thousands_blank(char_at(chars, end)) &&
+               digits_end_within(chars, end + 1, 4) == end + 4) {
+            end += 4;
+        }
+        const size_t count = first - i + (end - first) / 4 * 3;
+        const char32_t after = char_at(chars, end);
+        if (count > most && !is_alphanumeric(after) &&
+            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+            insert_at(out, chars, copied, i, grouped_digit_words(chars.substr(i, end - i), digits));
+            copied = end;
+        }
+        i = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// A date of numbers at `start` as numeric_date_ranges_as takes it: its day, month and year (empty
+// when none) and its end, past its month's point or its year.
+struct NumericDate {
+    unsigned day;
+    unsigned month;
+    std::u32string_view year;
+    size_t end;
+};
+
+// A day or a month of one or two ASCII digits at `start` from 1 to `most`, a point after it unless
+// `point_free` and the text's full stop set apart by a blank ends the text after it.
+std::optional<unsigned> date_part_at(std::u32string_view chars, size_t start, unsigned most, bool point_free) {
+    const size_t end = digits_end_within(chars, start, 3);
+    if (end == start || end - start > 2 ||
+        (char_at(chars, end) != '.' && !(point_free && chars.substr(end) == U" ."))) {
+        return std::nullopt;
+    }
+    const unsigned value = std::stoul(text::encode_utf8(chars.substr(start, end - start)));
+    return value >= 1 && value <= most ? std::optional<unsigned>(value) : std::nullopt;
+}
+
+// The date at `start`; with `point_free`, its month may stand before the text's final " ." ("6.12 .",
+// the full stop having taken its point).
+std::optional<NumericDate> numeric_date_at(std::u32string_view chars, size_t start, bool point_free) {
+    const std::optional<unsigned> day = date_part_at(chars, start, 31, false);
+    const size_t month_start = digits_end_within(chars, start, 2) + 1;
+    const std::optional<unsigned> month = day ? date_part_at(chars, month_start, 12, point_free) : std::nullopt;
+    if (!month) {
+        return std::nullopt;
+    }
+    const size_t month_end = digits_end_within(chars, month_start, 2);
+    if (char_at(chars, month_end) != '.') {
+        return NumericDate{*day, *month, {}, month_end};
+    }
+    const size_t year_start = month_end + 1;
+    const size_t year_end = digits_end_within(chars, year_start, 5);
+    if (year_end == year_start) {
+        return NumericDate{*day, *month, {}, year_start};
+    }
+    if (year_end - year_start != 4) {
+        return std::nullopt;
+    }
+    return NumericDate{*day, *month, chars.substr(year_start, 4), year_end};
+}
+
+// The end of a range's dash at `pos`, alone or between blanks ("–", " - "), or `pos`.
+size_t range_dash_end(std::u32string_view chars, size_t pos) {
+    const size_t blank = char_at(chars, pos) == ' ' ? 1 : 0;
+    const char32_t dash = char_at(chars, pos + blank);
+    if (dash != U'–' && dash != U'-') {
+        return pos;
+    }
+    if (blank == 0) {
+        return pos + 1;
+    }
+    return char_at(chars, pos + 2) == ' ' ? pos + 3 : pos;
+}
+
+std::u32string numeric_date_words(std::u32string_view chars, size_t start, const NumericDate & date, bool spaced) {
+    if (!spaced) {
+        return std::u32string(chars.substr(start, date.end - start));
+    }
+    std::u32string out = text::decode_utf8(std::to_string(date.day) + ". " + std::to_string(date.month) +
+                                           (chars[date.end - 1] == '.' || !date.year.empty() ? "." : ""));
+    return date.year.empty() ? out : out.append(U" ").append(date.year);
+}
+
+}  // namespace
+
+std::optional<std::u32string> numeric_date_ranges_as(std::u32string_view chars, std::u32string_view word, bool spaced) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || (i > 0 && (is_alphanumeric(chars[i - 1]) || chars[i - 1] == '.'))) {
+            continue;
+        }
+        const std::optional<NumericDate> first = numeric_date_at(chars, i, false);
+        if (!first) {
+            continue;
+        }
+        const size_t second_start = range_dash_end(chars, first->end);
+        const std::optional<NumericDate> second =
+            second_start > first->end ? numeric_date_at(chars, second_start, true) : std::nullopt;
+        const char32_t after = second ? char_at(chars, second->end) : 0;
+        if (!second || is_alphanumeric(after) || (after == '.' && is_ascii_digit(char_at(chars, second->end + 1)))) {
+            i = first->end - 1;
+            continue;
+        }
+        std::u32string range = numeric_date_words(chars, i, *first, spaced);
+        range.append(U" ").append(word).append(U" ").append(numeric_date_words(chars, second_start, *second, spaced));
+        insert_at(out, chars, copied, i, range);
+        copied = second->end;
+        i = second->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+bool range_sign(char32_t c) {
+    return c == U'-' || c == U'−' || c == U'+';
+}
+
+// The end of a number with its sign at `start` as ellipsis_ranges_as takes it, or `start`.
+size_t signed_decimal_end(std::u32string_view chars, size_t start) {
+    const size_t digits = start + (range_sign(char_at(chars, start)) ? 1 : 0);
+    size_t end = digit_run_end(chars, digits);
+    if (end == digits) {
+        return start;
+    }
+    if (text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    return end;
+}
+
+// The end of the mark between a range's numbers at `pos`: "…", "..." or "–" before a sign; or `pos`.
+size_t range_mark_end(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) == U'…') {
+        return pos + 1;
+    }
+    if (chars.substr(pos, 3) == U"..." && char_at(chars, pos + 3) != '.') {
+        return pos + 3;
+    }
+    return char_at(chars, pos) == U'–' && range_sign(char_at(chars, pos + 1)) ? pos + 1 : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if ((!is_ascii_digit(chars[i]) && !range_sign(chars[i])) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U".,", chars[i - 1])))) {
+            continue;
+        }
+        const size_t first_end = signed_decimal_end(chars, i);
+        if (first_end == i) {
+            continue;
+        }
+        const size_t mark_end = range_mark_end(chars, first_end);
+        const size_t second_end = mark_end > first_end ? signed_decimal_end(chars, mark_end) : mark_end;
+        const char32_t after = char_at(chars, second_end);
+        if (second_end > mark_end && !is_alphanumeric(after) &&
+            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, second_end + 1)))) {
+            std::u32string range(chars.substr(i, first_end - i));
+            range.append(U" ").append(word).append(U" ").append(chars.substr(mark_end, second_end - mark_end));
+            insert_at(out, chars, copied, i, range);
+            copied = second_end;
+        }
+        i = (second_end > mark_end ? second_end : first_end) - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

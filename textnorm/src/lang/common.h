@@ -3718,4 +3718,33 @@ std::optional<std::u32string> signed_ranges_spaced(std::u32string_view chars);
 std::optional<std::u32string> added_minutes_said(std::u32string_view chars, std::u32string_view sum,
                                                  std::u32string_view plus);
 
+// The whole of `chars` as a race time of hours, minutes and seconds with a fraction after the
+// decimal `mark`, its hours of one or two digits ("1:02:03,4", "12:03:04,5"): hours_race_time from
+// the hours' last digit. Its hours without leading zeros and the rest as hours_race_time gives it.
+std::optional<HoursRace> whole_hours_race(std::u32string_view chars, char32_t mark);
+
+// The text with each number grouped in thousands by single blanks or no-break spaces that has
+// more than `most` digits ("1 000 000 000 000 000 000", past the words of the grammar's numbers)
+// as the words `digits` gives its digits, a comma between its groups ("jedna, nula nula nula,
+// ..."): a first group of one to three ASCII digits after no letter, digit, point or comma nor a
+// digit and a blank, then groups of three, before no letter or digit nor a point or comma and a
+// digit. Nothing when it holds none.
+std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view chars, size_t most,
+                                                             const std::array<std::string_view, 10> & digits);
+
+// The text with each range of dates written with numbers and a dash ("01.01.–31.03.2024",
+// "1.1.2024 - 31.3.2024") written with `word` for the dash ("01.01. až 31.03.2024"), with `spaced`
+// each date's parts apart and without leading zeros ("1. 1. až 31. 3. 2024"): a day of one or two
+// ASCII digits from 1 to 31, a point, a month from 1 to 12 and a point, then a year of four digits
+// or none, after no letter, digit or point; an en dash or a hyphen, alone or between blanks; a
+// second date so; no letter or digit nor a point and a digit after it. Nothing when it holds none.
+std::optional<std::u32string> numeric_date_ranges_as(std::u32string_view chars, std::u32string_view word, bool spaced);
+
+// The text with each range of two numbers glued by an ellipsis ("−3…+5", "3...5") or by an en dash
+// before a sign ("−3–+5") written with `word` between them ("−3 až +5"): each number ASCII digits
+// with a decimal comma or point and digits or none, after a minus ("-" or "−"), a plus or none;
+// the first after no letter, digit, point or comma, the second before no letter or digit nor a
+// point or a comma and a digit. Nothing when it holds none.
+std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

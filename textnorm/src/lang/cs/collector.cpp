@@ -1981,7 +1981,12 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
     const size_t space = s.find(' ');
     // The product names that may cross a blank are the ones read with a version.
     if (space != std::string_view::npos && technical::may_cross_space(s.substr(0, space))) {
-        if (std::optional<std::string> w = technical::version(s.substr(space + 1), 2, 3)) {
+        const std::string_view number = s.substr(space + 1);
+        std::optional<std::string> w = technical::version(number, 2, 3);
+        if (!w) {
+            w = technical::version_with_build(number);
+        }
+        if (w) {
             return std::string(s.substr(0, space)) + " " + *w;
         }
     }
@@ -2177,48 +2182,48 @@ std::string feminine_count(uint64_t n, std::string_view one, std::string_view fe
     return graph_utils::under_thousand(n, true) + " " + std::string(agrees ? few : many);
 }
 
-// The seconds of a race time with their tenths to thousandths: «03,4» tři celé čtyři sekundy.
-std::optional<std::string> decimal_seconds(std::string_view seconds) {
-    const size_t comma = seconds.find(',');
-    if (comma != 2 || seconds.size() < 4 || seconds.size() > 6 || seconds[0] > '5' ||
-        !common::all_ascii_digits(seconds.substr(0, 2)) || !common::all_ascii_digits(seconds.substr(3))) {
+// The hours and minutes of a race time, in the accusative after "za": «1:05» jednu hodinu pět minut.
+std::string race_hours_minutes(uint64_t hours, uint64_t minutes, bool accusative) {
+    std::string words = feminine_count(hours, accusative ? "jednu hodinu" : "jedna hodina", "hodiny", "hodin");
+    if (minutes > 0) {
+        words += " " + feminine_count(minutes, accusative ? "jednu minutu" : "jedna minuta", "minuty", "minut");
+    }
+    return words;
+}
+
+// A race time whose seconds have tenths to thousandths: «1:02:03,4» jedna hodina dvě minuty tři
+// celé čtyři sekundy.
+std::optional<std::string> fractional_race_duration(const common::HoursRace & race, bool accusative) {
+    const std::optional<Reading> seconds = numbers::decimal(race.rest.seconds + "," + race.rest.fraction);
+    if (race.hours == "0" || !seconds) {
         return std::nullopt;
     }
-    const std::optional<Reading> words = numbers::decimal(seconds.substr(seconds[0] == '0' ? 1 : 0));
-    return words ? std::optional<std::string>(words->words + " sekundy") : std::nullopt;
+    return race_hours_minutes(std::stoul(race.hours), std::stoul(race.rest.minutes), accusative) + " " +
+           seconds->words + " sekundy";
 }
 
 // Hours, minutes and seconds of a race after "čase" or "za" («v čase 2:08:15» dvě hodiny osm minut
 // patnáct sekund), in the accusative after "za": «za 1:05:01» jednu hodinu pět minut jednu sekundu;
 // the seconds may have a decimal part: «1:02:03,4» … tři celé čtyři sekundy.
 std::optional<std::string> race_duration(std::string_view s, bool accusative) {
+    if (const std::optional<common::HoursRace> race = common::whole_hours_race(text::decode_utf8(s), U',')) {
+        return fractional_race_duration(*race, accusative);
+    }
     const size_t first = s.find(':');
     const size_t second = first == std::string_view::npos ? first : s.find(':', first + 1);
-    if (first == 0 || first > 2 || second != first + 3 || s.size() < second + 3 ||
-        !common::all_ascii_digits(s.substr(0, first)) || !common::all_ascii_digits(s.substr(first + 1, 2))) {
-        return std::nullopt;
-    }
-    const std::string_view second_text = s.substr(second + 1);
-    const std::optional<std::string> fraction = second_text.size() == 2 ? std::nullopt : decimal_seconds(second_text);
-    if (second_text.size() != 2 && !fraction) {
-        return std::nullopt;
-    }
-    if (!fraction && !common::all_ascii_digits(second_text)) {
+    if (first == 0 || first > 2 || second != first + 3 || s.size() != second + 3 ||
+        !common::all_ascii_digits(s.substr(0, first)) || !common::all_ascii_digits(s.substr(first + 1, 2)) ||
+        !common::all_ascii_digits(s.substr(second + 1))) {
         return std::nullopt;
     }
     const uint64_t hours = std::stoul(std::string(s.substr(0, first)));
     const uint64_t minutes = std::stoul(std::string(s.substr(first + 1, 2)));
-    const uint64_t seconds = std::stoul(std::string(second_text.substr(0, 2)));
+    const uint64_t seconds = std::stoul(std::string(s.substr(second + 1)));
     if (hours == 0 || minutes > 59 || seconds > 59) {
         return std::nullopt;
     }
-    std::string words = feminine_count(hours, accusative ? "jednu hodinu" : "jedna hodina", "hodiny", "hodin");
-    if (minutes > 0) {
-        words += " " + feminine_count(minutes, accusative ? "jednu minutu" : "jedna minuta", "minuty", "minut");
-    }
-    if (fraction) {
-        words += " " + *fraction;
-    } else if (seconds > 0) {
+    std::string words = race_hours_minutes(hours, minutes, accusative);
+    if (seconds > 0) {
         words += " " + feminine_count(seconds, accusative ? "jednu sekundu" : "jedna sekunda", "sekundy", "sekund");
     }
     return words;

@@ -118,11 +118,15 @@ std::optional<Reading> percentage(std::string_view body) {
     if (std::optional<std::string_view> small = small_percent(body)) {
         return Reading{plus_minus + std::string(*small), 0.0};
     }
-    std::optional<Reading> n = number_weighted(body);
-    if (!n) {
+    if (std::optional<std::string> words = cardinal(body)) {
+        return Reading{plus_minus + *words + " procent", 0.0};
+    }
+    // A decimal share takes the genitive singular: «2,5 %» dvě celé pět procenta.
+    std::optional<Reading> d = decimal(body);
+    if (!d) {
         return std::nullopt;
     }
-    return Reading{plus_minus + n->words + " procent", n->cost};
+    return Reading{plus_minus + d->words + " procenta", d->cost};
 }
 
 }  // namespace

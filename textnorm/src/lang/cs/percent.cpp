@@ -26,8 +26,9 @@ Readings single(std::string_view number, bool is_percent) {
     } else if (std::optional<std::string> words = numbers::unsigned_words(number)) {
         out.push_back(Reading{*words + " procent", 0.0});
     }
+    // A decimal share takes the genitive singular: «3,2 %» tři celé dva procenta.
     if (std::optional<Reading> d = numbers::decimal(number)) {
-        out.push_back(Reading{d->words + " procent", d->cost});
+        out.push_back(Reading{d->words + " procenta", d->cost});
     }
     return out;
 }

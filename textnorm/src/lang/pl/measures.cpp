@@ -19,9 +19,10 @@ namespace {
 constexpr std::array<std::string_view, 3> RANGE_DASHES = {"-", "\xE2\x80\x93", "\xE2\x80\x94"};
 
 // Units whose name is feminine and takes the feminine number words.
-constexpr std::array<std::string_view, 28> FEMININE_UNITS = {
-    "h",   "s",   "t",   "mi",  "oz",   "ft",   "ms",   "mph",  "Ah",    "Wh",  "sek",  "min", "szt",   "cal",
-    "atm", "mAh", "kWh", "MWh", "sek.", "min.", "godz", "kcal", "godz.", "fps", "szt.", "os.", "szkl.", "tabl.",
+constexpr std::array<std::string_view, 30> FEMININE_UNITS = {
+    "h",    "s",    "t",     "mi",  "oz",   "ft",  "ms",    "mph",   "Ah",   "Wh",
+    "sek",  "min",  "szt",   "cal", "atm",  "mAh", "kWh",   "MWh",   "sek.", "min.",
+    "godz", "kcal", "godz.", "fps", "szt.", "os.", "szkl.", "tabl.", "IU",   "kWh/rok",
 };
 
 bool unit_gender(std::string_view key) {
@@ -378,7 +379,12 @@ void materialize_measure(std::u32string_view chars, size_t start, lattice::Candi
         const size_t noun_end = words->find(' ', ONE.size());
         const size_t last = (noun_end == std::string::npos ? words->size() : noun_end) - 1;
         if ((*words)[last] == 'a') {
-            *words = "jedną " + words->substr(ONE.size(), last - ONE.size()) + "ę" + words->substr(last + 1);
+            std::string rest = words->substr(last + 1);
+            // An adjective after the noun agrees: «1 IU» jedną jednostkę międzynarodową.
+            if (common::ends_with(rest, "owa")) {
+                rest.replace(rest.size() - 1, 1, "ą");
+            }
+            *words = "jedną " + words->substr(ONE.size(), last - ONE.size()) + "ę" + rest;
         }
     }
     if (words) {

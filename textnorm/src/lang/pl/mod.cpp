@@ -23,6 +23,8 @@ namespace {
 
 constexpr int BRANCH_COUNT = 14;
 constexpr int64_t PUNCT_WEIGHT = 1100000;
+constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"zero", "jeden", "dwa",    "trzy",  "cztery",
+                                                          "pięć", "sześć", "siedem", "osiem", "dziewięć"};
 
 // Base weight and skip threshold of each kind.
 struct Costs {
@@ -490,9 +492,14 @@ public:
         }
         // A grade over its scale, «3,7/4,0» trzy przecinek siedem na cztery przecinek zero.
         // Points out of the games, «6,5/9» sześć przecinek pięć na dziewięć.
-        return common::rewrite_in_turn(written, out ? std::move(out) : std::move(spaced), {[](std::u32string_view c) {
-                                           return common::decimal_slash_as(c, U',', U" na ", true);
-                                       }});
+        // A number grouped past eighteen digits reads digit by digit. A range of dates, «01.01.–31.03.2024»
+        // pierwszego stycznia do trzydziestego pierwszego marca ...
+        return common::rewrite_in_turn(
+            written, out ? std::move(out) : std::move(spaced),
+            {[](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" na ", true); },
+             [](std::u32string_view c) { return common::long_grouped_numbers_as_digits(c, 18, DIGIT_WORDS); },
+             [](std::u32string_view c) { return common::numeric_date_ranges_as(c, U"do", false); },
+             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"do"); }});
     }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {

@@ -195,7 +195,9 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         money_readings = money::money_with_mask(text, flags.currencies);
     }
     const bool money_pending = !money_readings.empty();
-    if (!money_pending && tries_words(text, flags) && text != "XL" && text != "CD" && text != "DJ" && text != "MIX") {
+    const bool unit_after_number = flags.after_number && (text == "min." || text == "s.");
+    if (!money_pending && !unit_after_number && tries_words(text, flags) && text != "XL" && text != "CD" &&
+        text != "DJ" && text != "MIX") {
         const std::vector<Costed> words = word_readings(text);
         if (!words.empty()) {
             emit_all(emit, WORDS, words);

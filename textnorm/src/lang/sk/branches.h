@@ -49,6 +49,8 @@ struct SpanFlags {
     bool     vulgar_fraction = false;
     // A word such as "o" or "do" and a blank stand before the span: "18.30" is a clock time.
     bool     after_time_word = false;
+    // A number and a blank stand before the span: "min." and "s." are its unit («6,5 min.»).
+    bool after_number = false;
     // The span's final full stop closes the sentence («Vládol Karol IV. Potom»).
     bool sentence_stop = false;
     // A blank and a word that is no operator follow the span: "2x" before it is dvakrát.

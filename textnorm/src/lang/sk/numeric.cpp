@@ -89,6 +89,10 @@ Text plain(std::string_view text) {
     if (!words) {
         words = number::grouped(text, PLAIN_SEPARATORS);
     }
+    // A run of digits past the words of numbers is a code, read digit by digit: «EAN 8590123456789».
+    if (!words && !minus && common::all_ascii_digits(text)) {
+        words = digits(text);
+    }
     if (!words || !building()) {
         return words;
     }

@@ -251,7 +251,7 @@ constexpr std::array<std::string_view, 12> MONTH_LOCATIVES = {"januári", "febru
                                                               "máji",    "júni",     "júli",      "auguste",
                                                               "septembri", "októbri", "novembri", "decembri"};
 
-// "12.2027": a month and a year of this or the last century, as on a label, "december
+// "12.2027" or "03/2019": a month and a year of this or the last century, as on a label, "december
 // dvetisícdvadsaťsedem", after "do" or "od" "do decembra ...", after "v" "v decembri ...".
 void month_year(std::string_view text, std::vector<Costed> & out) {
     std::string_view lead;
@@ -261,8 +261,13 @@ void month_year(std::string_view text, std::vector<Costed> & out) {
         }
     }
     const std::string_view body = text.substr(lead.size());
-    const size_t dot = body.find('.');
+    const size_t dot = body.find_first_of("./");
     if (dot == 0 || dot > 2 || body.size() != dot + 5) {
+        return;
+    }
+    // «03/2019» as on a car's papers: a slash takes a month led by a zero or a word before it, as
+    // «č. 11/2019» is a law's number.
+    if (body[dot] == '/' && (dot != 2 || (body[0] != '0' && lead.empty()))) {
         return;
     }
     const unsigned m = day_or_month(body.substr(0, dot), 12);

@@ -96,25 +96,18 @@ Text base(std::string_view text) {
 }
 
 Text race_with_fraction(std::string_view text) {
-    const size_t first = text.find(':');
-    if (first == std::string_view::npos || text.size() < first + 8 || text.size() > first + 10 ||
-        text[first + 3] != ':' || text[first + 6] != ',') {
+    const std::optional<common::HoursRace> race = common::whole_hours_race(text::decode_utf8(text), U',');
+    if (!race || race->hours == "0") {
         return std::nullopt;
     }
-    const int hour = digits_value(text.substr(0, first), 1, 2);
-    const int minute = digits_value(text.substr(first + 1, 2), 2, 2);
-    const int second = digits_value(text.substr(first + 4, 2), 2, 2);
-    const std::string_view fraction = text.substr(first + 7);
-    if (hour < 1 || minute < 0 || minute > 59 || second < 0 || second > 59 || !common::all_ascii_digits(fraction)) {
-        return std::nullopt;
-    }
-    const Text seconds = numeric::decimal(std::to_string(second) + "," + std::string(fraction));
+    const Text seconds = numeric::decimal(race->rest.seconds + "," + race->rest.fraction);
     if (!seconds || !building()) {
         return seconds;
     }
-    std::string out = *unit(static_cast<unsigned>(hour), "hodina", "hodiny", "hodín");
+    const unsigned minute = static_cast<unsigned>(std::stoul(race->rest.minutes));
+    std::string out = *unit(static_cast<unsigned>(std::stoul(race->hours)), "hodina", "hodiny", "hodín");
     if (minute != 0) {
-        out += " " + *unit(static_cast<unsigned>(minute), "minúta", "minúty", "minút");
+        out += " " + *unit(minute, "minúta", "minúty", "minút");
     }
     return out + " " + *seconds + " sekundy";
 }

@@ -117,8 +117,11 @@ size_t word_reach(std::u32string_view chars, size_t p, size_t limit) {
     if (ascii && letters_end + 1 < n && chars[letters_end] == ' ' && common::is_ascii_digit(chars[letters_end + 1])) {
         size_t run = letters_end + 1;
         bool decimal = false;
-        while (run < n && run < limit + MAX_SPAN && (common::is_ascii_digit(chars[run]) || chars[run] == '.')) {
-            decimal = decimal || (chars[run] == '.' && run + 1 < n && common::is_ascii_digit(chars[run + 1]));
+        // (A slash joins a month to its year: «do 05/2026».)
+        while (run < n && run < limit + MAX_SPAN &&
+               (common::is_ascii_digit(chars[run]) || chars[run] == '.' || chars[run] == '/')) {
+            decimal = decimal || ((chars[run] == '.' || chars[run] == '/') && run + 1 < n &&
+                                  common::is_ascii_digit(chars[run + 1]));
             ++run;
         }
         return decimal ? run : letters_end;
@@ -247,6 +250,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     std::string & buffer = scratch.buffer();
     SpanFlags flags;
     flags.after_time_word = after_time_word(chars, p);
+    flags.after_number = p >= 2 && chars[p - 1] == U' ' && common::is_ascii_digit(chars[p - 2]);
     const bool has_digit = std::any_of(span.begin(), span.end(), [](char32_t c) { return common::is_ascii_digit(c); });
     const money::Buckets<money::Marker> & end_markers = money::end_markers();
     size_t considered = 0;

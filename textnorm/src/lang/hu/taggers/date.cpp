@@ -209,6 +209,7 @@ public:
         }
         day_month_year();
         month_year();
+        year_month();
     }
 
 private:
@@ -222,6 +223,39 @@ private:
             !common::is_ascii_digit(common::char_at(chars_, start_ + 7))) {
             const unsigned yv = *y, mv = *m;
             sink_.push(start_ + 7, 1100000, 2, [=] { return date_tag(yv, MONTH_NAMES[mv], {}, true); });
+        }
+    }
+
+    // A year and a month of two digits, as on a car's papers: '2026.05.' and '2026/05' are "kettőezer-huszonhat
+    // május", '2026.05-ig' "... májusig", '2026.05-i' "... májusi".
+    void year_month() {
+        const std::optional<unsigned> y = digits_at(chars_, start_, 4);
+        const char32_t sep = common::char_at(chars_, start_ + 4);
+        const std::optional<unsigned> m = digits_at(chars_, start_ + 5, 2);
+        const size_t end = start_ + 7;
+        const char32_t after = common::char_at(chars_, end);
+        if (!y || *y < 1900 || *y >= 2100 || (sep != '/' && sep != '.') || !m || *m < 1 || *m > 12 ||
+            common::is_ascii_digit(after)) {
+            return;
+        }
+        const unsigned yv = *y;
+        const std::string month(MONTH_NAMES[*m]);
+        if (sep == '/' && !common::is_alphanumeric(after) && after != '-' && after != '/') {
+            sink_.push(end, 1100000, 2, [=] { return date_tag(yv, month, {}, true); });
+        }
+        if (sep == '.' && after == '.' && !common::is_alphanumeric(common::char_at(chars_, end + 1))) {
+            sink_.push(end + 1, 1100000, 2, [=] { return date_tag(yv, month, {}, true); });
+        }
+        // (The text's full stop stands apart from the month whose point it took: '2026.05 .'.)
+        if (sep == '.' && chars_.substr(end) == U" .") {
+            sink_.push(end, 1100000, 2, [=] { return date_tag(yv, month, {}, true); });
+        }
+        for (const std::u32string_view ending : {std::u32string_view(U"ig"), std::u32string_view(U"i")}) {
+            if (after == '-' && chars_.substr(end + 1, ending.size()) == ending &&
+                !is_hungarian_letter(common::char_at(chars_, end + 1 + ending.size()))) {
+                const std::string said = month + text::encode_utf8(ending);
+                sink_.push(end + 1 + ending.size(), 1100000, 2, [=] { return date_tag(yv, said, {}, true); });
+            }
         }
     }
 
@@ -416,7 +450,8 @@ private:
         while (l < j && is_hungarian_letter(chars_[l])) {
             ++l;
         }
-        const std::optional<Found> found = lookup_prefix(chars_, l, d, day_trie());
+        // The day's keys are written without a leading zero: '01-jétől' is the '1-jétől' of the day.
+        const std::optional<Found> found = lookup_prefix(chars_, l, chars_[d] == '0' ? d + 1 : d, day_trie());
         if (found && found->end == l && l == j) {
             return found->value;
         }

@@ -183,8 +183,8 @@ void versions(std::u32string_view chars, size_t position, char32_t prefix, bool 
     }
     const bool   zero_led = chars[position] == '0';
     const size_t run_end = common::digit_run_end(chars, position);
-    // The third part after a 'v' may be a build number: 'v10.0.19045'.
-    const size_t longest = prefix != 0 && index == 2 ? 5 : 3;
+    // The third part after a 'v' or a product's name may be a build number: 'v10.0.19045'.
+    const size_t longest = (prefix != 0 || named) && index == 2 ? 5 : 3;
     for (size_t e = position + 1; e <= run_end && (zero_led || e - position <= longest); ++e) {
         spans[index] = {position, e};
         const int64_t weight = prefix != 0 || named ? POWER_OR_V_VERSION : CODE_OR_VERSION;

@@ -449,13 +449,17 @@ private:
 }  // namespace
 
 void Telephone::run(std::u32string_view chars, size_t start, Sink & sink) const {
-    // An account or tax number after its name is said digit by digit: 'Számlaszám: 11773016-11111111'.
+    // An account, customer or tax number after its name is said digit by digit: 'Számlaszám: 11773016-11111111',
+    // 'Ügyfélszám: 1234567890'.
     static constexpr std::array<std::string_view, 10> DIGITS = {"nulla", "egy", "kettő", "három", "négy",
                                                                 "öt",    "hat", "hét",   "nyolc", "kilenc"};
     if (const std::optional<common::DigitWords> account = common::identifier_digits(
             chars, start,
-            {U"Számlaszám:", U"számlaszám:", U"Számlaszám", U"számlaszám", U"Bankszámlaszám:", U"bankszámlaszám:",
-             U"Bankszámlaszám", U"bankszámlaszám", U"Adószám:", U"adószám:", U"Adószám", U"adószám"},
+            {U"Számlaszám:",      U"számlaszám:",     U"Számlaszám",     U"számlaszám",   U"Bankszámlaszám:",
+             U"bankszámlaszám:",  U"Bankszámlaszám",  U"bankszámlaszám", U"Adószám:",     U"adószám:",
+             U"Adószám",          U"adószám",         U"Folyószámla:",   U"folyószámla:", U"Folyószámla",
+             U"folyószámla",      U"Ügyfélszám:",     U"ügyfélszám:",    U"Ügyfélszám",   U"ügyfélszám",
+             U"Ügyfélazonosító:", U"ügyfélazonosító:"},
             DIGITS)) {
         sink.push(account->end, KNOWN_COUNTRY_WEIGHT, 0, [&] {
             std::string text;
