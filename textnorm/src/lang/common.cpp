@@ -10104,3 +10104,85 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars) {
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The value of the digit `c`, ASCII or from `zero` on, or -1.
+int digit_from(char32_t c, char32_t zero) {
+    if (is_ascii_digit(c)) {
+        return static_cast<int>(c - '0');
+    }
+    return c >= zero && c <= zero + 9 ? static_cast<int>(c - zero) : -1;
+}
+
+bool ends_sentence(char32_t c) {
+    return text::among(U".!?\u0964\u06D4\n", c);
+}
+
+bool starts_with_stem(std::u32string_view word, std::initializer_list<std::u32string_view> stems) {
+    return std::any_of(stems.begin(), stems.end(),
+                       [&](std::u32string_view stem) { return starts_with(word, 0, stem); });
+}
+
+// Whether one of the `most` words from `from` on, towards the text's end (`step` 1) or start
+// (`step` -1), starts with one of `stems`; a sentence's end stops the search.
+bool stem_among_words(std::u32string_view chars, size_t from, int step, size_t most,
+                      std::initializer_list<std::u32string_view> stems) {
+    constexpr size_t LONGEST_WORD = 32;
+    size_t at = from;
+    for (size_t words = 0; words < most; ++words) {
+        while (at < chars.size() && chars[at] == ' ') {
+            at += step;
+        }
+        size_t b = at;
+        size_t length = 0;
+        while (b < chars.size() && chars[b] != ' ' && length < LONGEST_WORD) {
+            if (ends_sentence(chars[b])) {
+                return false;
+            }
+            b += step;
+            ++length;
+        }
+        if (length == 0 || length == LONGEST_WORD) {
+            return false;
+        }
+        const size_t first = step > 0 ? at : b + 1;
+        if (starts_with_stem(chars.substr(first, length), stems)) {
+            return true;
+        }
+        at = b;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<BasisPoints> basis_points_at(std::u32string_view chars, size_t pos, char32_t zero,
+                                           std::initializer_list<std::u32string_view> stems) {
+    constexpr std::u32string_view BPS = U"bps";
+    constexpr size_t MOST_DIGITS = 3;
+    constexpr size_t MOST_WORDS = 4;
+    if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    uint64_t number = 0;
+    size_t at = pos;
+    for (; at < chars.size() && at - pos <= MOST_DIGITS && digit_from(chars[at], zero) >= 0; ++at) {
+        number = number * 10 + static_cast<uint64_t>(digit_from(chars[at], zero));
+    }
+    if (at == pos || at - pos > MOST_DIGITS) {
+        return std::nullopt;
+    }
+    const size_t unit = at + (char_at(chars, at) == ' ');
+    const size_t end = unit + BPS.size();
+    if (!starts_with(chars, unit, BPS) || is_alphanumeric(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const bool change_near = (pos > 0 && stem_among_words(chars, pos - 1, -1, MOST_WORDS, stems)) ||
+                             stem_among_words(chars, end, 1, MOST_WORDS, stems);
+    return change_near ? std::optional(BasisPoints{number, end}) : std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::common

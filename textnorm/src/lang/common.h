@@ -3694,3 +3694,18 @@ std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
 std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A whole number and "bps" at `pos` in a sentence of a rate's change ("25 bps की कटौती"): one to
+// three digits, ASCII or from `zero` on, after no letter, digit, point or comma; a blank or none;
+// "bps" before no letter or digit; and a word that starts with one of `stems` among the four
+// words before the number or after "bps", within its sentence. Its value and its end.
+struct BasisPoints {
+    uint64_t number;
+    size_t end;
+};
+std::optional<BasisPoints> basis_points_at(std::u32string_view chars, size_t pos, char32_t zero,
+                                           std::initializer_list<std::u32string_view> stems);
+
+}  // namespace talvex_textnorm::lang::common

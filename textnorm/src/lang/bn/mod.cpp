@@ -794,6 +794,19 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// The stems of the words of a rate's change, after which "bps" is basis points.
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {
+    U"কমিয়",      U"কমান",       U"কমে",  U"বা\u09DCি", U"বাড\u09BCি", U"বা\u09DCা", U"বাড\u09BCা",
+    U"বা\u09DCে", U"বাড\u09BCে", U"বৃদ্ধি", U"হ্রাস",      U"রেপো",       U"সুদ",        U"নীতি"};
+
+// A number of basis points in a rate's change ("২৫ bps কমিয়েছে"): its number and বেসিস পয়েন্ট.
+void push_basis_points(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::BasisPoints> bps =
+            common::basis_points_at(chars, start, 0x09E6, RATE_CHANGE_STEMS)) {
+        push_words(out, bps->end, [&] { return cardinal_words(bps->number) + " বেসিস পয়েন্ট"; });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // A hashtag in the script: হ্যাশ and its word.
     if (const size_t tag = common::indic_hashtag_end(chars, start); tag > start) {
@@ -893,6 +906,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             });
         });
     }
+    push_basis_points(chars, start, out);
 }
 
 }  // namespace

@@ -262,6 +262,18 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// The stems of the words of a rate's change, after which "bps" is basis points.
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {U"ઘટાડ", U"ઘટ",  U"વધાર", U"વધ",
+                                                                          U"કાપ",  U"રેપો", U"વ્યાજ", U"યીલ્ડ"};
+
+// A number of basis points in a rate's change ("25 bps નો ઘટાડો"): its number and બેસિસ પોઇન્ટ.
+void push_basis_points(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::BasisPoints> bps =
+            common::basis_points_at(chars, start, 0x0AE6, RATE_CHANGE_STEMS)) {
+        push_words(out, bps->end, [&] { return cardinal_words(bps->number) + " બેસિસ પોઇન્ટ"; });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // A hashtag in the script: હેશ and its word.
     if (const size_t tag = common::indic_hashtag_end(chars, start); tag > start) {
@@ -361,6 +373,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_comparison(chars, start, out);
+    push_basis_points(chars, start, out);
 }
 
 // Four digits, a solidus and two digits: the shape of a fiscal year ("2023/24").

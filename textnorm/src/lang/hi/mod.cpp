@@ -743,6 +743,19 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// The stems of the words of a rate's change, after which "bps" is basis points.
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {
+    U"कटौती",     U"ब\u095D",    U"बढ\u093C", U"बढा",    U"बढो",  U"घट",  U"वृद्धि", U"इजाफ",
+    U"इ\u095Bाफ", U"इज\u093Cाफ", U"कमी",      U"गिरावट", U"उछाल", U"रेपो", U"ब्याज", U"यील्ड"};
+
+// A number of basis points in a rate's change ("25 bps की कटौती"): पच्चीस बेसिस पॉइंट.
+void push_basis_points(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::BasisPoints> bps =
+            common::basis_points_at(chars, start, 0x0966, RATE_CHANGE_STEMS)) {
+        push_words(out, bps->end, [&] { return cardinal_words(bps->number) + " बेसिस पॉइंट"; });
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // A hashtag in the script: हैशटैग and its word.
@@ -839,6 +852,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_race_duration(chars, start, out);
     push_hours_and_minutes(chars, start, out);
     push_cold_degrees(chars, start, out);
+    push_basis_points(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);

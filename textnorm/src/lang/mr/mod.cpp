@@ -564,6 +564,18 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// The stems of the words of a rate's change, after which "bps" is basis points.
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {U"कपात", U"वाढ",  U"घट",
+                                                                          U"रेपो",  U"व्याज", U"यील्ड"};
+
+// A number of basis points in a rate's change ("२५ bps ची कपात"): its number and बेसिस पॉइंट.
+void push_basis_points(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::BasisPoints> bps =
+            common::basis_points_at(chars, start, 0x0966, RATE_CHANGE_STEMS)) {
+        push_words(out, bps->end, [&] { return cardinal_words(bps->number) + " बेसिस पॉइंट"; });
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // A hashtag in the script: हॅश and its word.
@@ -665,6 +677,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     if (const std::optional<std::string> digits = pin ? numbers::digitwise(pin->second) : std::nullopt) {
         push_words(out, pin->first, [&] { return *digits; });
     }
+    push_basis_points(chars, start, out);
 }
 
 }  // namespace

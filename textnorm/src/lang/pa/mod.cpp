@@ -769,6 +769,17 @@ void push_id_number(std::u32string_view chars, size_t pos, const Context & out) 
     }
 }
 
+// The stems of the words of a rate's change, after which "bps" is basis points.
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {U"ਕਟੌਤੀ", U"ਵਾਧ",    U"ਵਧ", U"ਘਟ",
+                                                                          U"ਕਮੀ",  U"ਗਿਰਾਵਟ", U"ਰੇਪੋ", U"ਵਿਆਜ"};
+
+// A number of basis points in a rate's change ("25 bps ਦਾ ਵਾਧਾ"): its number and ਬੇਸਿਸ ਪੁਆਇੰਟ.
+void push_basis_points(std::u32string_view chars, size_t pos, const Context & out) {
+    if (const std::optional<common::BasisPoints> bps = common::basis_points_at(chars, pos, 0x0A66, RATE_CHANGE_STEMS)) {
+        out.push(bps->end, [&] { return cardinal_words(bps->number) + " ਬੇਸਿਸ ਪੁਆਇੰਟ"; });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     // A hashtag in the script: ਹੈਸ਼ and its word.
     if (const size_t tag = common::indic_hashtag_end(chars, pos); tag > pos) {
@@ -855,6 +866,7 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     if (const std::optional<common::Comparison> c = common::comparison_at(chars, pos, SCALE_WORDS)) {
         out.push(c->end, [&] { return common::comparison_text(*c, cardinal_words(c->number), " ਤੋਂ ਘੱਟ", " ਤੋਂ ਵੱਧ"); });
     }
+    push_basis_points(chars, pos, out);
 }
 
 }  // namespace

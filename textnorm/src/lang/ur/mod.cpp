@@ -388,6 +388,18 @@ void push_long_number(std::u32string_view chars, size_t pos, std::vector<lattice
 }
 
 // The readings that hang on the characters around their span, proposed at `pos`.
+// The stems of the words of a rate's change, after which "bps" is basis points.
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {U"کٹوتی", U"کمی", U"اضاف", U"بڑھ",   U"گھٹ",
+                                                                          U"ریپو",  U"شرح", U"سود",  U"پالیسی"};
+
+// A number of basis points in a rate's change ("25 bps کا اضافہ"): its number and بیسس پوائنٹس.
+void push_basis_points(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::BasisPoints> bps = common::basis_points_at(chars, pos, 0x06F0, RATE_CHANGE_STEMS)) {
+        push_words(out, bps->end,
+                   [&] { return cardinal_words(bps->number) + (bps->number == 1 ? " بیسس پوائنٹ" : " بیسس پوائنٹس"); });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
     if (around) {
@@ -497,6 +509,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
             });
         });
     }
+    push_basis_points(chars, pos, out);
 }
 
 }  // namespace
