@@ -10185,4 +10185,41 @@ std::optional<BasisPoints> basis_points_at(std::u32string_view chars, size_t pos
     return change_near ? std::optional(BasisPoints{number, end}) : std::nullopt;
 }
 
+namespace {
+
+bool latin_unit_char(char32_t c) {
+    return is_ascii_letter(c) || text::among(U"/²³µμ", c);
+}
+
+}  // namespace
+
+std::optional<std::u32string> units_after_word(std::u32string_view chars, const text::Table & units,
+                                               std::u32string_view word) {
+    constexpr size_t LONGEST_UNIT = 12;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(word); at != std::u32string_view::npos; at = chars.find(word, at + 1)) {
+        const size_t unit = at + word.size() + 1;
+        if ((at > 0 && chars[at - 1] != ' ') || char_at(chars, unit - 1) != ' ' ||
+            !latin_unit_char(char_at(chars, unit)) || char_at(chars, unit) == '/') {
+            continue;
+        }
+        size_t end = unit;
+        while (end < chars.size() && end - unit <= LONGEST_UNIT && latin_unit_char(chars[end])) {
+            ++end;
+        }
+        if (is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        const text::RowRange rows = units.exact(text::encode_utf8(chars.substr(unit, end - unit)));
+        if (rows.size() == 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, unit, text::decode_utf8((*rows.begin()).value));
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

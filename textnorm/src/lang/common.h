@@ -3708,4 +3708,10 @@ struct BasisPoints {
 std::optional<BasisPoints> basis_points_at(std::u32string_view chars, size_t pos, char32_t zero,
                                            std::initializer_list<std::u32string_view> stems);
 
+// The text with each unit in Latin letters of `units` written after `word` and a blank, before no
+// letter or digit ("प्रति kWh", "فی m²"), as the words `units` gives it ("प्रति किलोवाट घंटा"); the
+// word after the start or a blank. Nothing when it holds none.
+std::optional<std::u32string> units_after_word(std::u32string_view chars, const text::Table & units,
+                                               std::u32string_view word);
+
 }  // namespace talvex_textnorm::lang::common

@@ -721,7 +721,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {common::thousands_written_out,
+        {[](std::u32string_view c) { return common::units_after_word(c, UNITS, U"فی"); },
+         common::thousands_written_out,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
          common::alternating_volts,
          [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
