@@ -10222,4 +10222,90 @@ std::optional<std::u32string> units_after_word(std::u32string_view chars, const 
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The value of one or two digits at `pos` (digit_from) and their end, or nothing.
+std::optional<std::pair<unsigned, size_t>> small_number_at(std::u32string_view chars, size_t pos, char32_t zero) {
+    unsigned value = 0;
+    size_t end = pos;
+    for (; end < chars.size() && end - pos < 2 && digit_from(chars[end], zero) >= 0; ++end) {
+        value = value * 10 + static_cast<unsigned>(digit_from(chars[end], zero));
+    }
+    if (end == pos || (end < chars.size() && digit_from(chars[end], zero) >= 0)) {
+        return std::nullopt;
+    }
+    return std::make_pair(value, end);
+}
+
+// A date in digits at `pos`: its day, its month, where its year starts (its end when it has
+// none) and its end.
+struct DottedDate {
+    unsigned day;
+    unsigned month;
+    size_t year;
+    size_t end;
+};
+
+std::optional<DottedDate> dotted_date_at(std::u32string_view chars, size_t pos, char32_t zero, bool year_needed) {
+    const auto day = small_number_at(chars, pos, zero);
+    const auto month =
+        day && char_at(chars, day->second) == '.' ? small_number_at(chars, day->second + 1, zero) : std::nullopt;
+    if (!month || day->first < 1 || day->first > 31 || month->first < 1 || month->first > 12) {
+        return std::nullopt;
+    }
+    const size_t year = month->second + 1;
+    size_t end = year;
+    while (end < chars.size() && end - year < 4 && digit_from(chars[end], zero) >= 0) {
+        ++end;
+    }
+    if (char_at(chars, month->second) == '.' && end - year == 4) {
+        return DottedDate{day->first, month->first, year, end};
+    }
+    if (year_needed) {
+        return std::nullopt;
+    }
+    const size_t bare_end = month->second + (char_at(chars, month->second) == '.');
+    return DottedDate{day->first, month->first, bare_end, bare_end};
+}
+
+}  // namespace
+
+std::optional<std::u32string> dotted_date_ranges_as(std::u32string_view chars, std::u32string_view to,
+                                                    const std::array<std::u32string_view, 12> & months, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (digit_from(chars[pos], zero) < 0 ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+            continue;
+        }
+        const std::optional<DottedDate> first = dotted_date_at(chars, pos, zero, false);
+        if (!first) {
+            continue;
+        }
+        const size_t dash = first->end + (char_at(chars, first->end) == ' ');
+        const bool dashed = char_at(chars, dash) == '-' || char_at(chars, dash) == U'\u2013';
+        const size_t second_at = dash + 1 + (char_at(chars, dash + 1) == ' ');
+        const std::optional<DottedDate> second = dashed ? dotted_date_at(chars, second_at, zero, true) : std::nullopt;
+        const size_t end = second ? second->end : 0;
+        if (!second || is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && digit_from(char_at(chars, end + 1), zero) >= 0)) {
+            continue;
+        }
+        std::u32string_view first_text = chars.substr(pos, first->end - pos);
+        std::u32string day_and_month;
+        if (first->year == first->end) {
+            const size_t day_end = chars.find('.', pos);
+            const size_t day = pos + (day_end - pos == 2 && digit_from(chars[pos], zero) == 0);
+            day_and_month.append(chars.substr(day, day_end - day)).append(U" ").append(months[first->month - 1]);
+            first_text = day_and_month;
+        }
+        insert_at(out, chars, copied, pos, first_text);
+        out->append(U" ").append(to).append(U" ");
+        copied = second_at;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

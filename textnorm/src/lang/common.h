@@ -3714,4 +3714,14 @@ std::optional<BasisPoints> basis_points_at(std::u32string_view chars, size_t pos
 std::optional<std::u32string> units_after_word(std::u32string_view chars, const text::Table & units,
                                                std::u32string_view word);
 
+// The text with each range of two dates in digits joined by a hyphen or an en dash, glued or
+// between blanks ("01.01.–31.03.2024", "01.01.2024 – 31.03.2024"), joined by `to` between blanks,
+// a first date without its year written as its day and the name `months` gives its month ("1
+// जनवरी से 31.03.2024"). A date is a day of 1 to 31 and a month of 1 to 12, of one or two digits,
+// ASCII or of the script whose zero is `zero`, parted by a point, then a point and a year of four
+// digits, which the first may lack (and its point too); no letter, digit or point stands before
+// the pair, and no letter or digit, nor a point and a digit, after it. Nothing when it holds none.
+std::optional<std::u32string> dotted_date_ranges_as(std::u32string_view chars, std::u32string_view to,
+                                                    const std::array<std::u32string_view, 12> & months, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

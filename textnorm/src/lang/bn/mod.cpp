@@ -1406,6 +1406,11 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
 
 }  // namespace
 
+// The months' names, from January.
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"জানুয়ারি",  U"ফেব্রুয়ারি", U"মার্চ",   U"এপ্রিল",
+                                                             U"মে",       U"জুন",       U"জুলাই",   U"আগস্ট",
+                                                             U"সেপ্টেম্বর", U"অক্টোবর",   U"নভেম্বর", U"ডিসেম্বর"};
+
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").
@@ -1440,12 +1445,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
             [](std::u32string_view c) { return common::ratio_colons_as(c, {U"অনুপাত"}, {}, U"অনুপাত"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"কোলন"); },
-            [](std::u32string_view c) {
-                return common::latin_months_after_day(c,
-                                                      {U"জানুয়ারি", U"ফেব্রুয়ারি", U"মার্চ", U"এপ্রিল", U"মে", U"জুন",
-                                                       U"জুলাই", U"আগস্ট", U"সেপ্টেম্বর", U"অক্টোবর", U"নভেম্বর", U"ডিসেম্বর"},
-                                                      U'\u09E6');
-            },
+            [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u09E6'); },
+            [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"থেকে", MONTH_NAMES, U'\u09E6'); },
             ending_on_taka,
             hour_dash_ranges,
             [](std::u32string_view c) {

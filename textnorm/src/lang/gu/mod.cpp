@@ -1075,6 +1075,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
+// The months' names, from January.
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
+    U"જાન્યુઆરી", U"ફેબ્રુઆરી", U"માર્ચ", U"એપ્રિલ", U"મે", U"જૂન", U"જુલાઈ", U"ઑગસ્ટ", U"સપ્ટેમ્બર", U"ઑક્ટોબર", U"નવેમ્બર", U"ડિસેમ્બર"};
+
 std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("gu-units.tsv");
     // A part of the day is said once: the marker goes after one ("સવારે 10:30 AM" is "સવારે 10:30").
@@ -1107,12 +1111,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"વોલ્યુમ"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"કોલન"); },
-            [](std::u32string_view c) {
-                return common::latin_months_after_day(c,
-                                                      {U"જાન્યુઆરી", U"ફેબ્રુઆરી", U"માર્ચ", U"એપ્રિલ", U"મે", U"જૂન", U"જુલાઈ",
-                                                       U"ઑગસ્ટ", U"સપ્ટેમ્બર", U"ઑક્ટોબર", U"નવેમ્બર", U"ડિસેમ્બર"},
-                                                      U'\u0AE6');
-            },
+            [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0AE6'); },
+            [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"થી", MONTH_NAMES, U'\u0AE6'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"રૂ.", U"Rs."}, {U"હજાર", U"લાખ", U"કરોડ"},
                                                         {U"રૂપિયા", U"રૂપિયો"}, U'\u0AE6');

@@ -1166,6 +1166,10 @@ std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
 
 }  // namespace
 
+// The months' names, from January.
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"जनवरी", U"फरवरी", U"मार्च",  U"अप्रैल",  U"मई",   U"जून",
+                                                             U"जुलाई",  U"अगस्त",  U"सितंबर", U"अक्टूबर", U"नवंबर", U"दिसंबर"};
+
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("hi-units.tsv");
     // A part of the day is said once: the marker goes after one ("सुबह 10:30 AM" is "सुबह 10:30").
@@ -1198,12 +1202,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
-            [](std::u32string_view c) {
-                return common::latin_months_after_day(c,
-                                                      {U"जनवरी", U"फरवरी", U"मार्च", U"अप्रैल", U"मई", U"जून", U"जुलाई",
-                                                       U"अगस्त", U"सितंबर", U"अक्टूबर", U"नवंबर", U"दिसंबर"},
-                                                      U'\u0966');
-            },
+            [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0966'); },
+            [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"से", MONTH_NAMES, U'\u0966'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."},
                                                         {U"हज़ार", U"ह\u095Bार", U"हजार", U"लाख", U"करोड़", U"करो\u095C"},

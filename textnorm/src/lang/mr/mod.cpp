@@ -1078,6 +1078,10 @@ std::optional<std::u32string> oil_grade_unhyphened(std::u32string_view chars) {
 
 }  // namespace
 
+// The months' names, from January.
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
+    U"जानेवारी", U"फेब्रुवारी", U"मार्च", U"एप्रिल", U"मे", U"जून", U"जुलै", U"ऑगस्ट", U"सप्टेंबर", U"ऑक्टोबर", U"नोव्हेंबर", U"डिसेंबर"};
+
 std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("mr-units.tsv");
     // A part of the day is said once: the marker goes after one ("सकाळी 10:30 AM" is "सकाळी 10:30").
@@ -1111,12 +1115,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"व्हॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
-            [](std::u32string_view c) {
-                return common::latin_months_after_day(c,
-                                                      {U"जानेवारी", U"फेब्रुवारी", U"मार्च", U"एप्रिल", U"मे", U"जून", U"जुलै",
-                                                       U"ऑगस्ट", U"सप्टेंबर", U"ऑक्टोबर", U"नोव्हेंबर", U"डिसेंबर"},
-                                                      U'\u0966');
-            },
+            [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0966'); },
+            [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ते", MONTH_NAMES, U'\u0966'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."}, {U"हजार", U"लाख", U"कोटी"},
                                                         {U"रुपये", U"रुपया"}, U'\u0966');

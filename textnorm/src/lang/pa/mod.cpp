@@ -1068,6 +1068,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
+// The months' names, from January.
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"ਜਨਵਰੀ", U"ਫ਼ਰਵਰੀ", U"ਮਾਰਚ", U"ਅਪ੍ਰੈਲ",  U"ਮਈ",   U"ਜੂਨ",
+                                                             U"ਜੁਲਾਈ",  U"ਅਗਸਤ",  U"ਸਤੰਬਰ", U"ਅਕਤੂਬਰ", U"ਨਵੰਬਰ", U"ਦਸੰਬਰ"};
+
 std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("pa-units.tsv");
     // A part of the day is said once: the marker goes after one ("ਸਵੇਰੇ 10:30 AM" is "ਸਵੇਰੇ 10:30").
@@ -1098,12 +1102,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },
             [](std::u32string_view c) { return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ"}, {U"ਦੇ"}, U"ਅਨੁਪਾਤ"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ਕੋਲਨ"); },
-            [](std::u32string_view c) {
-                return common::latin_months_after_day(c,
-                                                      {U"ਜਨਵਰੀ", U"ਫ਼ਰਵਰੀ", U"ਮਾਰਚ", U"ਅਪ੍ਰੈਲ", U"ਮਈ", U"ਜੂਨ", U"ਜੁਲਾਈ",
-                                                       U"ਅਗਸਤ", U"ਸਤੰਬਰ", U"ਅਕਤੂਬਰ", U"ਨਵੰਬਰ", U"ਦਸੰਬਰ"},
-                                                      U'\u0A66');
-            },
+            [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0A66'); },
+            [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ਤੋਂ", MONTH_NAMES, U'\u0A66'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"ਰੁ.", U"Rs."}, {U"ਹਜ਼ਾਰ", U"ਹਜਾਰ", U"ਲੱਖ", U"ਕਰੋੜ"},
                                                         {U"ਰੁਪਏ", U"ਰੁਪਇਆ"}, U'\u0A66');

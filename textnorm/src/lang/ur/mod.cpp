@@ -708,6 +708,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
+// The months' names, from January.
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
+    U"جنوری", U"فروری", U"مارچ", U"اپریل", U"مئی", U"جون", U"جولائی", U"اگست", U"ستمبر", U"اکتوبر", U"نومبر", U"دسمبر"};
+
 std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("ur-units.tsv");
     // A part of the day is said once: the marker goes after one ("صبح 10:30 AM" is "صبح 10:30").
@@ -737,12 +741,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
              return common::ratio_colons_as(c, {U"تناسب", U"نسبت"}, {U"کے"}, U"نسبت");
          },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"کولن"); },
-         [](std::u32string_view c) {
-             return common::latin_months_after_day(c,
-                                                   {U"جنوری", U"فروری", U"مارچ", U"اپریل", U"مئی", U"جون", U"جولائی",
-                                                    U"اگست", U"ستمبر", U"اکتوبر", U"نومبر", U"دسمبر"},
-                                                   U'\u06F0');
-         },
+         [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u06F0'); },
+         [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"سے", MONTH_NAMES, U'\u06F0'); },
          [](std::u32string_view c) { return common::times_after_amount(c, {}); },
          [](std::u32string_view c) {
              return common::times_before_amount(c, {}, {U"روپے", U"روپیہ"}, U"ضرب");
