@@ -10308,4 +10308,30 @@ std::optional<std::u32string> dotted_date_ranges_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> dose_times_as(std::u32string_view chars, std::u32string_view times, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'\u00D7'); sign != std::u32string_view::npos;
+         sign = chars.find(U'\u00D7', sign + 1)) {
+        const size_t count_end = sign > 0 && chars[sign - 1] == ' ' ? sign - 1 : sign;
+        size_t count = count_end;
+        while (count > 0 && count_end - count < 3 && digit_from(chars[count - 1], zero) >= 0) {
+            --count;
+        }
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        const char32_t after = char_at(chars, sign + 1);
+        const bool word_after =
+            after == ' ' && char_at(chars, sign + 2) > 0x2FF && is_alphabetic(char_at(chars, sign + 2));
+        const bool clause_end = after == 0 || text::among(U".,\u0964\u06D4", after);
+        if (count == count_end || count_end - count > 2 || is_alphanumeric(before) || text::among(U".,:/-+", before) ||
+            (!word_after && !clause_end)) {
+            continue;
+        }
+        insert_at(out, chars, copied, count_end, U" ");
+        out->append(times);
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3724,4 +3724,11 @@ std::optional<std::u32string> units_after_word(std::u32string_view chars, const 
 std::optional<std::u32string> dotted_date_ranges_as(std::u32string_view chars, std::u32string_view to,
                                                     const std::array<std::u32string_view, 12> & months, char32_t zero);
 
+// The text with `times` for each "×" after a count of doses and before a word in a script or the
+// end of a clause ("दिन में 2 × लें" as "दिन में 2 बार लें"): one or two digits, ASCII or of the
+// script whose zero is `zero`, after no letter, digit or mark of a number, a blank or none, then
+// "×", and after it a blank and a letter past U+02FF, or a full stop, a comma, a danda or the end.
+// Nothing when it holds none.
+std::optional<std::u32string> dose_times_as(std::u32string_view chars, std::u32string_view times, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

@@ -682,7 +682,8 @@ void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattic
 }
 
 // The words an account's number follows.
-constexpr std::initializer_list<std::u32string_view> ACCOUNT_WORDS = {U"অ্যাকাউন্ট নম্বর", U"হিসাব নম্বর"};
+constexpr std::initializer_list<std::u32string_view> ACCOUNT_WORDS = {U"অ্যাকাউন্ট নম্বর", U"হিসাব নম্বর", U"গ্রাহক নম্বর",
+                                                                      U"মিটার নম্বর"};
 
 // The words of the parts of the day, after which a time may be written with a point.
 constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"ভোর",   U"ভোরে",   U"সকাল",   U"সকালে", U"দুপুর",
@@ -1432,6 +1433,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U'০', short_units_after_number}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"প্রতি"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"বার", U'\u09E6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"বাই"); },
             common::alternating_volts,

@@ -1096,6 +1096,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"પ્રતિ"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"વાર", U'\u0AE6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"બાય"); },
             common::alternating_volts,

@@ -1187,6 +1187,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"बार", U'\u0966'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाई"); },
             common::alternating_volts,

@@ -1099,6 +1099,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"वेळा", U'\u0966'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाय"); },
             common::alternating_volts,

@@ -1089,6 +1089,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"ਪ੍ਰਤੀ"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"ਵਾਰ", U'\u0A66'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ਬਾਈ"); },
             common::alternating_volts,
