@@ -10334,4 +10334,25 @@ std::optional<std::u32string> dose_times_as(std::u32string_view chars, std::u32s
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view to, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at < chars.size(); ++at) {
+        const size_t length = chars[at] == U'\u2026' ? 1 : chars.substr(at, 3) == U"..." ? 3 : 0;
+        if (length == 0 || (digit_from(chars[at - 1], zero) < 0 && chars[at - 1] != U'\u00B0')) {
+            continue;
+        }
+        const size_t next = at + length;
+        const size_t digit = next + text::among(U"+-\u2212", char_at(chars, next));
+        if (digit_from(char_at(chars, digit), zero) < 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(to).append(U" ");
+        copied = next;
+        at = next - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3731,4 +3731,9 @@ std::optional<std::u32string> dotted_date_ranges_as(std::u32string_view chars, s
 // Nothing when it holds none.
 std::optional<std::u32string> dose_times_as(std::u32string_view chars, std::u32string_view times, char32_t zero);
 
+// The text with each ellipsis glued between two numbers ("−3…+5°", "10…15") as `to` between
+// blanks ("−3 से +5°"): "…" or "...", after a digit (ASCII or of the script whose zero is `zero`)
+// or "°", and before a digit, or a plus or minus sign and a digit. Nothing when it holds none.
+std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view to, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common
