@@ -10355,4 +10355,32 @@ std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u32string_view minute,
+                                               std::initializer_list<std::u32string_view> words, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark < chars.size(); ++mark) {
+        if (chars[mark] != '\'' && chars[mark] != U'\u2032') {
+            continue;
+        }
+        size_t start = mark;
+        while (start > 0 && mark - start < 4 && digit_from(chars[start - 1], zero) >= 0) {
+            --start;
+        }
+        const bool counted =
+            start < mark && mark - start <= 3 && start >= copied &&
+            (start == 0 || (!is_alphanumeric(chars[start - 1]) && !text::among(U".,:/-+'\u2032", chars[start - 1])));
+        const bool before_word =
+            char_at(chars, mark + 1) == ' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+                return starts_with(chars, mark + 2, w) && !is_alphabetic(char_at(chars, mark + 2 + w.size()));
+            });
+        if (!counted || !before_word) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, minute);
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

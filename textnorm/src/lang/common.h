@@ -3736,4 +3736,11 @@ std::optional<std::u32string> dose_times_as(std::u32string_view chars, std::u32s
 // or "°", and before a digit, or a plus or minus sign and a digit. Nothing when it holds none.
 std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view to, char32_t zero);
 
+// The text with each minute of a match written with a minute's mark before one of `words` ("90'
+// में", a goal's minute) as the number with `minute` written onto it ("90वें मिनट में"): one to
+// three digits, ASCII or of the script whose zero is `zero`, after no letter, digit or mark of a
+// number, "'" or "′", a blank and the word, no letter after it. Nothing when it holds none.
+std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u32string_view minute,
+                                               std::initializer_list<std::u32string_view> words, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common

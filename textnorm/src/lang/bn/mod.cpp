@@ -1435,6 +1435,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"প্রতি"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"বার", U'\u09E6'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"থেকে", U'\u09E6'); },
+            [](std::u32string_view c) { return common::match_minutes_as(c, U"তম মিনিট", {U"এ"}, U'\u09E6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"বাই"); },
             common::alternating_volts,

@@ -1098,6 +1098,7 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"પ્રતિ"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"વાર", U'\u0AE6'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"થી", U'\u0AE6'); },
+            [](std::u32string_view c) { return common::match_minutes_as(c, U"મી મિનિટ", {U"માં"}, U'\u0AE6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"બાય"); },
             common::alternating_volts,

@@ -1189,6 +1189,7 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"बार", U'\u0966'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"से", U'\u0966'); },
+            [](std::u32string_view c) { return common::match_minutes_as(c, U"वें मिनट", {U"में"}, U'\u0966'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाई"); },
             common::alternating_volts,

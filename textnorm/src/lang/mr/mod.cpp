@@ -1101,6 +1101,9 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"वेळा", U'\u0966'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"ते", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::match_minutes_as(c, U"व्या मिनिटा", {U"मध्ये", U"ला"}, U'\u0966');
+            },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाय"); },
             common::alternating_volts,

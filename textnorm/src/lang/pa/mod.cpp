@@ -1091,6 +1091,7 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"ਪ੍ਰਤੀ"); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"ਵਾਰ", U'\u0A66'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"ਤੋਂ", U'\u0A66'); },
+            [](std::u32string_view c) { return common::match_minutes_as(c, U"ਵੇਂ ਮਿੰਟ", {U"ਵਿੱਚ"}, U'\u0A66'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ਬਾਈ"); },
             common::alternating_volts,

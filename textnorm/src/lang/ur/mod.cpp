@@ -728,6 +728,7 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
         {[](std::u32string_view c) { return common::units_after_word(c, UNITS, U"فی"); },
          [](std::u32string_view c) { return common::dose_times_as(c, U"بار", U'\u06F0'); },
          [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"سے", U'\u06F0'); },
+         [](std::u32string_view c) { return common::match_minutes_as(c, U"ویں منٹ", {U"میں"}, U'\u06F0'); },
          common::thousands_written_out,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
          common::alternating_volts,
