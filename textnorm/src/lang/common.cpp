@@ -10485,3 +10485,283 @@ std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std:
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The value of the digit `c`, ASCII or from `zero` on, or -1.
+int digit_from(char32_t c, char32_t zero) {
+    if (is_ascii_digit(c)) {
+        return static_cast<int>(c - '0');
+    }
+    return c >= zero && c <= zero + 9 ? static_cast<int>(c - zero) : -1;
+}
+
+bool ends_sentence(char32_t c) {
+    return text::among(U".!?\u0964\u06D4\n", c);
+}
+
+bool starts_with_stem(std::u32string_view word, std::initializer_list<std::u32string_view> stems) {
+    return std::any_of(stems.begin(), stems.end(),
+                       [&](std::u32string_view stem) { return starts_with(word, 0, stem); });
+}
+
+// Whether one of the `most` words from `from` on, towards the text's end (`step` 1) or start
+// (`step` -1), starts with one of `stems`; a sentence's end stops the search.
+bool stem_among_words(std::u32string_view chars, size_t from, int step, size_t most,
+                      std::initializer_list<std::u32string_view> stems) {
+    constexpr size_t LONGEST_WORD = 32;
+    size_t at = from;
+    for (size_t words = 0; words < most; ++words) {
+        while (at < chars.size() && chars[at] == ' ') {
+            at += step;
+        }
+        size_t b = at;
+        size_t length = 0;
+        while (b < chars.size() && chars[b] != ' ' && length < LONGEST_WORD) {
+            if (ends_sentence(chars[b])) {
+                return false;
+            }
+            b += step;
+            ++length;
+        }
+        if (length == 0 || length == LONGEST_WORD) {
+            return false;
+        }
+        const size_t first = step > 0 ? at : b + 1;
+        if (starts_with_stem(chars.substr(first, length), stems)) {
+            return true;
+        }
+        at = b;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<BasisPoints> basis_points_at(std::u32string_view chars, size_t pos, char32_t zero,
+                                           std::initializer_list<std::u32string_view> stems) {
+    constexpr std::u32string_view BPS = U"bps";
+    constexpr size_t MOST_DIGITS = 3;
+    constexpr size_t MOST_WORDS = 4;
+    if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,", chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    uint64_t number = 0;
+    size_t at = pos;
+    for (; at < chars.size() && at - pos <= MOST_DIGITS && digit_from(chars[at], zero) >= 0; ++at) {
+        number = number * 10 + static_cast<uint64_t>(digit_from(chars[at], zero));
+    }
+    if (at == pos || at - pos > MOST_DIGITS) {
+        return std::nullopt;
+    }
+    const size_t unit = at + (char_at(chars, at) == ' ');
+    const size_t end = unit + BPS.size();
+    if (!starts_with(chars, unit, BPS) || is_alphanumeric(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const bool change_near = (pos > 0 && stem_among_words(chars, pos - 1, -1, MOST_WORDS, stems)) ||
+                             stem_among_words(chars, end, 1, MOST_WORDS, stems);
+    return change_near ? std::optional(BasisPoints{number, end}) : std::nullopt;
+}
+
+namespace {
+
+bool latin_unit_char(char32_t c) {
+    return is_ascii_letter(c) || text::among(U"/²³µμ", c);
+}
+
+}  // namespace
+
+std::optional<std::u32string> units_after_word(std::u32string_view chars, const text::Table & units,
+                                               std::u32string_view word) {
+    constexpr size_t LONGEST_UNIT = 12;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(word); at != std::u32string_view::npos; at = chars.find(word, at + 1)) {
+        const size_t unit = at + word.size() + 1;
+        if ((at > 0 && chars[at - 1] != ' ') || char_at(chars, unit - 1) != ' ' ||
+            !latin_unit_char(char_at(chars, unit)) || char_at(chars, unit) == '/') {
+            continue;
+        }
+        size_t end = unit;
+        while (end < chars.size() && end - unit <= LONGEST_UNIT && latin_unit_char(chars[end])) {
+            ++end;
+        }
+        if (is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        const text::RowRange rows = units.exact(text::encode_utf8(chars.substr(unit, end - unit)));
+        if (rows.size() == 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, unit, text::decode_utf8((*rows.begin()).value));
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The value of one or two digits at `pos` (digit_from) and their end, or nothing.
+std::optional<std::pair<unsigned, size_t>> small_number_at(std::u32string_view chars, size_t pos, char32_t zero) {
+    unsigned value = 0;
+    size_t end = pos;
+    for (; end < chars.size() && end - pos < 2 && digit_from(chars[end], zero) >= 0; ++end) {
+        value = value * 10 + static_cast<unsigned>(digit_from(chars[end], zero));
+    }
+    if (end == pos || (end < chars.size() && digit_from(chars[end], zero) >= 0)) {
+        return std::nullopt;
+    }
+    return std::make_pair(value, end);
+}
+
+// A date in digits at `pos`: its day, its month, where its year starts (its end when it has
+// none) and its end.
+struct DottedDate {
+    unsigned day;
+    unsigned month;
+    size_t year;
+    size_t end;
+};
+
+std::optional<DottedDate> dotted_date_at(std::u32string_view chars, size_t pos, char32_t zero, bool year_needed) {
+    const auto day = small_number_at(chars, pos, zero);
+    const auto month =
+        day && char_at(chars, day->second) == '.' ? small_number_at(chars, day->second + 1, zero) : std::nullopt;
+    if (!month || day->first < 1 || day->first > 31 || month->first < 1 || month->first > 12) {
+        return std::nullopt;
+    }
+    const size_t year = month->second + 1;
+    size_t end = year;
+    while (end < chars.size() && end - year < 4 && digit_from(chars[end], zero) >= 0) {
+        ++end;
+    }
+    if (char_at(chars, month->second) == '.' && end - year == 4) {
+        return DottedDate{day->first, month->first, year, end};
+    }
+    if (year_needed) {
+        return std::nullopt;
+    }
+    const size_t bare_end = month->second + (char_at(chars, month->second) == '.');
+    return DottedDate{day->first, month->first, bare_end, bare_end};
+}
+
+}  // namespace
+
+std::optional<std::u32string> dotted_date_ranges_as(std::u32string_view chars, std::u32string_view to,
+                                                    const std::array<std::u32string_view, 12> & months, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (digit_from(chars[pos], zero) < 0 ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+            continue;
+        }
+        const std::optional<DottedDate> first = dotted_date_at(chars, pos, zero, false);
+        if (!first) {
+            continue;
+        }
+        const size_t dash = first->end + (char_at(chars, first->end) == ' ');
+        const bool dashed = char_at(chars, dash) == '-' || char_at(chars, dash) == U'\u2013';
+        const size_t second_at = dash + 1 + (char_at(chars, dash + 1) == ' ');
+        const std::optional<DottedDate> second = dashed ? dotted_date_at(chars, second_at, zero, true) : std::nullopt;
+        const size_t end = second ? second->end : 0;
+        if (!second || is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && digit_from(char_at(chars, end + 1), zero) >= 0)) {
+            continue;
+        }
+        std::u32string_view first_text = chars.substr(pos, first->end - pos);
+        std::u32string day_and_month;
+        if (first->year == first->end) {
+            const size_t day_end = chars.find('.', pos);
+            const size_t day = pos + (day_end - pos == 2 && digit_from(chars[pos], zero) == 0);
+            day_and_month.append(chars.substr(day, day_end - day)).append(U" ").append(months[first->month - 1]);
+            first_text = day_and_month;
+        }
+        insert_at(out, chars, copied, pos, first_text);
+        out->append(U" ").append(to).append(U" ");
+        copied = second_at;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> dose_times_as(std::u32string_view chars, std::u32string_view times, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U'\u00D7'); sign != std::u32string_view::npos;
+         sign = chars.find(U'\u00D7', sign + 1)) {
+        const size_t count_end = sign > 0 && chars[sign - 1] == ' ' ? sign - 1 : sign;
+        size_t count = count_end;
+        while (count > 0 && count_end - count < 3 && digit_from(chars[count - 1], zero) >= 0) {
+            --count;
+        }
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        const char32_t after = char_at(chars, sign + 1);
+        const bool word_after =
+            after == ' ' && char_at(chars, sign + 2) > 0x2FF && is_alphabetic(char_at(chars, sign + 2));
+        const bool clause_end = after == 0 || text::among(U".,\u0964\u06D4", after);
+        if (count == count_end || count_end - count > 2 || is_alphanumeric(before) || text::among(U".,:/-+", before) ||
+            (!word_after && !clause_end)) {
+            continue;
+        }
+        insert_at(out, chars, copied, count_end, U" ");
+        out->append(times);
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view to, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 1; at < chars.size(); ++at) {
+        const size_t length = chars[at] == U'\u2026' ? 1 : chars.substr(at, 3) == U"..." ? 3 : 0;
+        if (length == 0 || (digit_from(chars[at - 1], zero) < 0 && chars[at - 1] != U'\u00B0')) {
+            continue;
+        }
+        const size_t next = at + length;
+        const size_t digit = next + text::among(U"+-\u2212", char_at(chars, next));
+        if (digit_from(char_at(chars, digit), zero) < 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U" ");
+        out->append(to).append(U" ");
+        copied = next;
+        at = next - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u32string_view minute,
+                                               std::initializer_list<std::u32string_view> words, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark < chars.size(); ++mark) {
+        if (chars[mark] != '\'' && chars[mark] != U'\u2032') {
+            continue;
+        }
+        size_t start = mark;
+        while (start > 0 && mark - start < 4 && digit_from(chars[start - 1], zero) >= 0) {
+            --start;
+        }
+        const bool counted =
+            start < mark && mark - start <= 3 && start >= copied &&
+            (start == 0 || (!is_alphanumeric(chars[start - 1]) && !text::among(U".,:/-+'\u2032", chars[start - 1])));
+        const bool before_word =
+            char_at(chars, mark + 1) == ' ' && std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+                return starts_with(chars, mark + 2, w) && !is_alphabetic(char_at(chars, mark + 2 + w.size()));
+            });
+        if (!counted || !before_word) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, minute);
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -3748,3 +3748,53 @@ std::optional<std::u32string> numeric_date_ranges_as(std::u32string_view chars, 
 std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view word);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A whole number and "bps" at `pos` in a sentence of a rate's change ("25 bps की कटौती"): one to
+// three digits, ASCII or from `zero` on, after no letter, digit, point or comma; a blank or none;
+// "bps" before no letter or digit; and a word that starts with one of `stems` among the four
+// words before the number or after "bps", within its sentence. Its value and its end.
+struct BasisPoints {
+    uint64_t number;
+    size_t end;
+};
+std::optional<BasisPoints> basis_points_at(std::u32string_view chars, size_t pos, char32_t zero,
+                                           std::initializer_list<std::u32string_view> stems);
+
+// The text with each unit in Latin letters of `units` written after `word` and a blank, before no
+// letter or digit ("प्रति kWh", "فی m²"), as the words `units` gives it ("प्रति किलोवाट घंटा"); the
+// word after the start or a blank. Nothing when it holds none.
+std::optional<std::u32string> units_after_word(std::u32string_view chars, const text::Table & units,
+                                               std::u32string_view word);
+
+// The text with each range of two dates in digits joined by a hyphen or an en dash, glued or
+// between blanks ("01.01.–31.03.2024", "01.01.2024 – 31.03.2024"), joined by `to` between blanks,
+// a first date without its year written as its day and the name `months` gives its month ("1
+// जनवरी से 31.03.2024"). A date is a day of 1 to 31 and a month of 1 to 12, of one or two digits,
+// ASCII or of the script whose zero is `zero`, parted by a point, then a point and a year of four
+// digits, which the first may lack (and its point too); no letter, digit or point stands before
+// the pair, and no letter or digit, nor a point and a digit, after it. Nothing when it holds none.
+std::optional<std::u32string> dotted_date_ranges_as(std::u32string_view chars, std::u32string_view to,
+                                                    const std::array<std::u32string_view, 12> & months, char32_t zero);
+
+// The text with `times` for each "×" after a count of doses and before a word in a script or the
+// end of a clause ("दिन में 2 × लें" as "दिन में 2 बार लें"): one or two digits, ASCII or of the
+// script whose zero is `zero`, after no letter, digit or mark of a number, a blank or none, then
+// "×", and after it a blank and a letter past U+02FF, or a full stop, a comma, a danda or the end.
+// Nothing when it holds none.
+std::optional<std::u32string> dose_times_as(std::u32string_view chars, std::u32string_view times, char32_t zero);
+
+// The text with each ellipsis glued between two numbers ("−3…+5°", "10…15") as `to` between
+// blanks ("−3 से +5°"): "…" or "...", after a digit (ASCII or of the script whose zero is `zero`)
+// or "°", and before a digit, or a plus or minus sign and a digit. Nothing when it holds none.
+std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view to, char32_t zero);
+
+// The text with each minute of a match written with a minute's mark before one of `words` ("90'
+// में", a goal's minute) as the number with `minute` written onto it ("90वें मिनट में"): one to
+// three digits, ASCII or of the script whose zero is `zero`, after no letter, digit or mark of a
+// number, "'" or "′", a blank and the word, no letter after it. Nothing when it holds none.
+std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u32string_view minute,
+                                               std::initializer_list<std::u32string_view> words, char32_t zero);
+
+}  // namespace talvex_textnorm::lang::common

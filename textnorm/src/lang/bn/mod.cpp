@@ -682,7 +682,8 @@ void push_scale_plus(std::u32string_view chars, size_t start, std::vector<lattic
 }
 
 // The words an account's number follows.
-constexpr std::initializer_list<std::u32string_view> ACCOUNT_WORDS = {U"অ্যাকাউন্ট নম্বর", U"হিসাব নম্বর"};
+constexpr std::initializer_list<std::u32string_view> ACCOUNT_WORDS = {U"অ্যাকাউন্ট নম্বর", U"হিসাব নম্বর", U"গ্রাহক নম্বর",
+                                                                      U"মিটার নম্বর"};
 
 // The words of the parts of the day, after which a time may be written with a point.
 constexpr std::initializer_list<std::u32string_view> DAY_PARTS = {U"ভোর",   U"ভোরে",   U"সকাল",   U"সকালে", U"দুপুর",
@@ -794,6 +795,19 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// The stems of the words of a rate's change, after which "bps" is basis points.
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {
+    U"কমিয়",      U"কমান",       U"কমে",  U"বা\u09DCি", U"বাড\u09BCি", U"বা\u09DCা", U"বাড\u09BCা",
+    U"বা\u09DCে", U"বাড\u09BCে", U"বৃদ্ধি", U"হ্রাস",      U"রেপো",       U"সুদ",        U"নীতি"};
+
+// A number of basis points in a rate's change ("২৫ bps কমিয়েছে"): its number and বেসিস পয়েন্ট.
+void push_basis_points(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::BasisPoints> bps =
+            common::basis_points_at(chars, start, 0x09E6, RATE_CHANGE_STEMS)) {
+        push_words(out, bps->end, [&] { return cardinal_words(bps->number) + " বেসিস পয়েন্ট"; });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // A hashtag in the script: হ্যাশ and its word.
     if (const size_t tag = common::indic_hashtag_end(chars, start); tag > start) {
@@ -893,6 +907,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             });
         });
     }
+    push_basis_points(chars, start, out);
 }
 
 }  // namespace
@@ -1392,6 +1407,11 @@ std::optional<std::u32string> short_units_after_number(std::u32string_view chars
 
 }  // namespace
 
+// The months' names, from January.
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"জানুয়ারি",  U"ফেব্রুয়ারি", U"মার্চ",   U"এপ্রিল",
+                                                             U"মে",       U"জুন",       U"জুলাই",   U"আগস্ট",
+                                                             U"সেপ্টেম্বর", U"অক্টোবর",   U"নভেম্বর", U"ডিসেম্বর"};
+
 std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("bn-units.tsv");
     // A part of the day is said once: the marker goes after one ("সকাল 10:30 AM" is "সকাল 10:30").
@@ -1412,6 +1432,10 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                     {U"সমান", U"বিয়োগ", letter_words, true, UNITS, U"কুলম্ব", U"বার্ষিক", U"লাখ", U"থেকে",
                                      U'০', short_units_after_number}),
         {
+            [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"প্রতি"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"বার", U'\u09E6'); },
+            [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"থেকে", U'\u09E6'); },
+            [](std::u32string_view c) { return common::match_minutes_as(c, U"তম মিনিট", {U"এ"}, U'\u09E6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"বাই"); },
             common::alternating_volts,
@@ -1425,12 +1449,8 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ভলিউম"); },
             [](std::u32string_view c) { return common::ratio_colons_as(c, {U"অনুপাত"}, {}, U"অনুপাত"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"কোলন"); },
-            [](std::u32string_view c) {
-                return common::latin_months_after_day(c,
-                                                      {U"জানুয়ারি", U"ফেব্রুয়ারি", U"মার্চ", U"এপ্রিল", U"মে", U"জুন",
-                                                       U"জুলাই", U"আগস্ট", U"সেপ্টেম্বর", U"অক্টোবর", U"নভেম্বর", U"ডিসেম্বর"},
-                                                      U'\u09E6');
-            },
+            [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u09E6'); },
+            [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"থেকে", MONTH_NAMES, U'\u09E6'); },
             ending_on_taka,
             hour_dash_ranges,
             [](std::u32string_view c) {

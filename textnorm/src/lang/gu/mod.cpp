@@ -262,6 +262,18 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// The stems of the words of a rate's change, after which "bps" is basis points.
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {U"ઘટાડ", U"ઘટ",  U"વધાર", U"વધ",
+                                                                          U"કાપ",  U"રેપો", U"વ્યાજ", U"યીલ્ડ"};
+
+// A number of basis points in a rate's change ("25 bps નો ઘટાડો"): its number and બેસિસ પોઇન્ટ.
+void push_basis_points(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::BasisPoints> bps =
+            common::basis_points_at(chars, start, 0x0AE6, RATE_CHANGE_STEMS)) {
+        push_words(out, bps->end, [&] { return cardinal_words(bps->number) + " બેસિસ પોઇન્ટ"; });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // A hashtag in the script: હેશ and its word.
     if (const size_t tag = common::indic_hashtag_end(chars, start); tag > start) {
@@ -361,6 +373,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_comparison(chars, start, out);
+    push_basis_points(chars, start, out);
 }
 
 // Four digits, a solidus and two digits: the shape of a fiscal year ("2023/24").
@@ -1062,6 +1075,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
+// The months' names, from January.
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
+    U"જાન્યુઆરી", U"ફેબ્રુઆરી", U"માર્ચ", U"એપ્રિલ", U"મે", U"જૂન", U"જુલાઈ", U"ઑગસ્ટ", U"સપ્ટેમ્બર", U"ઑક્ટોબર", U"નવેમ્બર", U"ડિસેમ્બર"};
+
 std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("gu-units.tsv");
     // A part of the day is said once: the marker goes after one ("સવારે 10:30 AM" is "સવારે 10:30").
@@ -1078,6 +1095,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             },
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
+            [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"પ્રતિ"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"વાર", U'\u0AE6'); },
+            [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"થી", U'\u0AE6'); },
+            [](std::u32string_view c) { return common::match_minutes_as(c, U"મી મિનિટ", {U"માં"}, U'\u0AE6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"બાય"); },
             common::alternating_volts,
@@ -1093,12 +1114,8 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"વોલ્યુમ"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"કોલન"); },
-            [](std::u32string_view c) {
-                return common::latin_months_after_day(c,
-                                                      {U"જાન્યુઆરી", U"ફેબ્રુઆરી", U"માર્ચ", U"એપ્રિલ", U"મે", U"જૂન", U"જુલાઈ",
-                                                       U"ઑગસ્ટ", U"સપ્ટેમ્બર", U"ઑક્ટોબર", U"નવેમ્બર", U"ડિસેમ્બર"},
-                                                      U'\u0AE6');
-            },
+            [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0AE6'); },
+            [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"થી", MONTH_NAMES, U'\u0AE6'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"રૂ.", U"Rs."}, {U"હજાર", U"લાખ", U"કરોડ"},
                                                         {U"રૂપિયા", U"રૂપિયો"}, U'\u0AE6');

@@ -208,11 +208,17 @@ void ranges(std::string_view text, Emit & emit) {
     if (dash == std::string_view::npos) {
         return;
     }
-    const std::vector<numbers::Reading> left = numbers::graph(drop_space_back(text.substr(0, dash)));
+    const std::string_view from = drop_space_back(text.substr(0, dash));
+    const std::string_view to = drop_space_front(text.substr(dash + 3));
+    // No range runs down: two such numbers are a score ("98–87").
+    if (common::is_score(from, to)) {
+        return;
+    }
+    const std::vector<numbers::Reading> left = numbers::graph(from);
     if (left.empty()) {
         return;
     }
-    const std::vector<numbers::Reading> right = numbers::graph(drop_space_front(text.substr(dash + 3)));
+    const std::vector<numbers::Reading> right = numbers::graph(to);
     for (const numbers::Reading & a : left) {
         for (const numbers::Reading & b : right) {
             emit.cardinal(lazy::BUILD ? a.words + " થી " + b.words : std::string(),

@@ -376,7 +376,9 @@ void classify_address(std::string_view span, size_t end, std::vector<lattice::Ca
     }
     const bool clock = colon != std::string_view::npos && colon > 0 && is_digit(char_at(span, before)) &&
                        is_digit(char_at(span, colon + 1));
-    if (!clock && char_count(span) <= MAX_LATTICE_SPAN && context_word_stands(span)) {
+    // An amount is no house's number ("₹7 प्रति यूनिट").
+    const bool priced = span.find("₹") != std::string_view::npos || span.find('$') != std::string_view::npos;
+    if (!clock && !priced && char_count(span) <= MAX_LATTICE_SPAN && context_word_stands(span)) {
         lattice_reading(span, end, out);
     }
 }

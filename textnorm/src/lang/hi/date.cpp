@@ -389,6 +389,10 @@ void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & ou
             }
             continue;
         }
+        // Two falling numbers of two digits are a score ("98–87 से जीता"), no range of years.
+        if (char_count(from) == 2 && char_count(second) == 2 && small_value(second) < small_value(from)) {
+            continue;
+        }
         // After an en dash a one-digit start is a range when the end is larger ("5–10", "3–7",
         // "0–60"), no score ("3–1"); "5-7" keeps its hyphen, as said.
         const bool rising =

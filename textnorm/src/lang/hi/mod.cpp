@@ -743,6 +743,19 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// The stems of the words of a rate's change, after which "bps" is basis points.
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {
+    U"कटौती",     U"ब\u095D",    U"बढ\u093C", U"बढा",    U"बढो",  U"घट",  U"वृद्धि", U"इजाफ",
+    U"इ\u095Bाफ", U"इज\u093Cाफ", U"कमी",      U"गिरावट", U"उछाल", U"रेपो", U"ब्याज", U"यील्ड"};
+
+// A number of basis points in a rate's change ("25 bps की कटौती"): पच्चीस बेसिस पॉइंट.
+void push_basis_points(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::BasisPoints> bps =
+            common::basis_points_at(chars, start, 0x0966, RATE_CHANGE_STEMS)) {
+        push_words(out, bps->end, [&] { return cardinal_words(bps->number) + " बेसिस पॉइंट"; });
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // A hashtag in the script: हैशटैग and its word.
@@ -839,6 +852,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_race_duration(chars, start, out);
     push_hours_and_minutes(chars, start, out);
     push_cold_degrees(chars, start, out);
+    push_basis_points(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);
@@ -1152,6 +1166,10 @@ std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
 
 }  // namespace
 
+// The months' names, from January.
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"जनवरी", U"फरवरी", U"मार्च",  U"अप्रैल",  U"मई",   U"जून",
+                                                             U"जुलाई",  U"अगस्त",  U"सितंबर", U"अक्टूबर", U"नवंबर", U"दिसंबर"};
+
 std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("hi-units.tsv");
     // A part of the day is said once: the marker goes after one ("सुबह 10:30 AM" is "सुबह 10:30").
@@ -1168,6 +1186,10 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
+            [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"बार", U'\u0966'); },
+            [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"से", U'\u0966'); },
+            [](std::u32string_view c) { return common::match_minutes_as(c, U"वें मिनट", {U"में"}, U'\u0966'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाई"); },
             common::alternating_volts,
@@ -1183,12 +1205,8 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
-            [](std::u32string_view c) {
-                return common::latin_months_after_day(c,
-                                                      {U"जनवरी", U"फरवरी", U"मार्च", U"अप्रैल", U"मई", U"जून", U"जुलाई",
-                                                       U"अगस्त", U"सितंबर", U"अक्टूबर", U"नवंबर", U"दिसंबर"},
-                                                      U'\u0966');
-            },
+            [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0966'); },
+            [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"से", MONTH_NAMES, U'\u0966'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."},
                                                         {U"हज़ार", U"ह\u095Bार", U"हजार", U"लाख", U"करोड़", U"करो\u095C"},

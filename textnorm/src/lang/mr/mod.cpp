@@ -564,6 +564,18 @@ void push_id_number(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
+// The stems of the words of a rate's change, after which "bps" is basis points.
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {U"कपात", U"वाढ",  U"घट",
+                                                                          U"रेपो",  U"व्याज", U"यील्ड"};
+
+// A number of basis points in a rate's change ("२५ bps ची कपात"): its number and बेसिस पॉइंट.
+void push_basis_points(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::BasisPoints> bps =
+            common::basis_points_at(chars, start, 0x0966, RATE_CHANGE_STEMS)) {
+        push_words(out, bps->end, [&] { return cardinal_words(bps->number) + " बेसिस पॉइंट"; });
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // A hashtag in the script: हॅश and its word.
@@ -665,6 +677,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     if (const std::optional<std::string> digits = pin ? numbers::digitwise(pin->second) : std::nullopt) {
         push_words(out, pin->first, [&] { return *digits; });
     }
+    push_basis_points(chars, start, out);
 }
 
 }  // namespace
@@ -1065,6 +1078,10 @@ std::optional<std::u32string> oil_grade_unhyphened(std::u32string_view chars) {
 
 }  // namespace
 
+// The months' names, from January.
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
+    U"जानेवारी", U"फेब्रुवारी", U"मार्च", U"एप्रिल", U"मे", U"जून", U"जुलै", U"ऑगस्ट", U"सप्टेंबर", U"ऑक्टोबर", U"नोव्हेंबर", U"डिसेंबर"};
+
 std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("mr-units.tsv");
     // A part of the day is said once: the marker goes after one ("सकाळी 10:30 AM" is "सकाळी 10:30").
@@ -1081,6 +1098,12 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             },
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
+            [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"वेळा", U'\u0966'); },
+            [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"ते", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::match_minutes_as(c, U"व्या मिनिटा", {U"मध्ये", U"ला"}, U'\u0966');
+            },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाय"); },
             common::alternating_volts,
@@ -1097,12 +1120,8 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::letter_before_decimal_apart(c, letter_words); },
             [](std::u32string_view c) { return common::volume_after_percent(c, U"व्हॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
-            [](std::u32string_view c) {
-                return common::latin_months_after_day(c,
-                                                      {U"जानेवारी", U"फेब्रुवारी", U"मार्च", U"एप्रिल", U"मे", U"जून", U"जुलै",
-                                                       U"ऑगस्ट", U"सप्टेंबर", U"ऑक्टोबर", U"नोव्हेंबर", U"डिसेंबर"},
-                                                      U'\u0966');
-            },
+            [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0966'); },
+            [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ते", MONTH_NAMES, U'\u0966'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."}, {U"हजार", U"लाख", U"कोटी"},
                                                         {U"रुपये", U"रुपया"}, U'\u0966');

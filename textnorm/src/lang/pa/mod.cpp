@@ -769,6 +769,17 @@ void push_id_number(std::u32string_view chars, size_t pos, const Context & out) 
     }
 }
 
+// The stems of the words of a rate's change, after which "bps" is basis points.
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {U"ਕਟੌਤੀ", U"ਵਾਧ",    U"ਵਧ", U"ਘਟ",
+                                                                          U"ਕਮੀ",  U"ਗਿਰਾਵਟ", U"ਰੇਪੋ", U"ਵਿਆਜ"};
+
+// A number of basis points in a rate's change ("25 bps ਦਾ ਵਾਧਾ"): its number and ਬੇਸਿਸ ਪੁਆਇੰਟ.
+void push_basis_points(std::u32string_view chars, size_t pos, const Context & out) {
+    if (const std::optional<common::BasisPoints> bps = common::basis_points_at(chars, pos, 0x0A66, RATE_CHANGE_STEMS)) {
+        out.push(bps->end, [&] { return cardinal_words(bps->number) + " ਬੇਸਿਸ ਪੁਆਇੰਟ"; });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     // A hashtag in the script: ਹੈਸ਼ and its word.
     if (const size_t tag = common::indic_hashtag_end(chars, pos); tag > pos) {
@@ -855,6 +866,7 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     if (const std::optional<common::Comparison> c = common::comparison_at(chars, pos, SCALE_WORDS)) {
         out.push(c->end, [&] { return common::comparison_text(*c, cardinal_words(c->number), " ਤੋਂ ਘੱਟ", " ਤੋਂ ਵੱਧ"); });
     }
+    push_basis_points(chars, pos, out);
 }
 
 }  // namespace
@@ -1056,6 +1068,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
+// The months' names, from January.
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {U"ਜਨਵਰੀ", U"ਫ਼ਰਵਰੀ", U"ਮਾਰਚ", U"ਅਪ੍ਰੈਲ",  U"ਮਈ",   U"ਜੂਨ",
+                                                             U"ਜੁਲਾਈ",  U"ਅਗਸਤ",  U"ਸਤੰਬਰ", U"ਅਕਤੂਬਰ", U"ਨਵੰਬਰ", U"ਦਸੰਬਰ"};
+
 std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("pa-units.tsv");
     // A part of the day is said once: the marker goes after one ("ਸਵੇਰੇ 10:30 AM" is "ਸਵੇਰੇ 10:30").
@@ -1072,6 +1088,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             },
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
+            [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"ਪ੍ਰਤੀ"); },
+            [](std::u32string_view c) { return common::dose_times_as(c, U"ਵਾਰ", U'\u0A66'); },
+            [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"ਤੋਂ", U'\u0A66'); },
+            [](std::u32string_view c) { return common::match_minutes_as(c, U"ਵੇਂ ਮਿੰਟ", {U"ਵਿੱਚ"}, U'\u0A66'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ਬਾਈ"); },
             common::alternating_volts,
@@ -1085,12 +1105,8 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::volume_after_percent(c, U"ਵਾਲੀਅਮ"); },
             [](std::u32string_view c) { return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ"}, {U"ਦੇ"}, U"ਅਨੁਪਾਤ"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ਕੋਲਨ"); },
-            [](std::u32string_view c) {
-                return common::latin_months_after_day(c,
-                                                      {U"ਜਨਵਰੀ", U"ਫ਼ਰਵਰੀ", U"ਮਾਰਚ", U"ਅਪ੍ਰੈਲ", U"ਮਈ", U"ਜੂਨ", U"ਜੁਲਾਈ",
-                                                       U"ਅਗਸਤ", U"ਸਤੰਬਰ", U"ਅਕਤੂਬਰ", U"ਨਵੰਬਰ", U"ਦਸੰਬਰ"},
-                                                      U'\u0A66');
-            },
+            [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0A66'); },
+            [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ਤੋਂ", MONTH_NAMES, U'\u0A66'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"ਰੁ.", U"Rs."}, {U"ਹਜ਼ਾਰ", U"ਹਜਾਰ", U"ਲੱਖ", U"ਕਰੋੜ"},
                                                         {U"ਰੁਪਏ", U"ਰੁਪਇਆ"}, U'\u0A66');

@@ -183,7 +183,8 @@ std::optional<int64_t> expression(std::u32string_view rest, std::string * words)
             return std::nullopt;
         }
         if (words) {
-            const bool scored = op->sign == '-' && at == first.size() + 1 && end == rest.size() && score(first, operand);
+            const bool scored = (op->sign == '-' || op->sign == U'\u2013') && at == first.size() + 1 &&
+                                end == rest.size() && score(first, operand);
             *words += scored ? std::string_view("-") : op->word;
         }
         const std::optional<int64_t> w = operand_of(operand, words);

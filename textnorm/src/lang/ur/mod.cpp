@@ -388,6 +388,18 @@ void push_long_number(std::u32string_view chars, size_t pos, std::vector<lattice
 }
 
 // The readings that hang on the characters around their span, proposed at `pos`.
+// The stems of the words of a rate's change, after which "bps" is basis points.
+constexpr std::initializer_list<std::u32string_view> RATE_CHANGE_STEMS = {U"کٹوتی", U"کمی", U"اضاف", U"بڑھ",   U"گھٹ",
+                                                                          U"ریپو",  U"شرح", U"سود",  U"پالیسی"};
+
+// A number of basis points in a rate's change ("25 bps کا اضافہ"): its number and بیسس پوائنٹس.
+void push_basis_points(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::BasisPoints> bps = common::basis_points_at(chars, pos, 0x06F0, RATE_CHANGE_STEMS)) {
+        push_words(out, bps->end,
+                   [&] { return cardinal_words(bps->number) + (bps->number == 1 ? " بیسس پوائنٹ" : " بیسس پوائنٹس"); });
+    }
+}
+
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND);
     if (around) {
@@ -497,6 +509,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
             });
         });
     }
+    push_basis_points(chars, pos, out);
 }
 
 }  // namespace
@@ -695,6 +708,10 @@ std::string not_equal_words(std::string_view first, std::string_view second) {
 
 }  // namespace
 
+// The months' names, from January.
+constexpr std::array<std::u32string_view, 12> MONTH_NAMES = {
+    U"جنوری", U"فروری", U"مارچ", U"اپریل", U"مئی", U"جون", U"جولائی", U"اگست", U"ستمبر", U"اکتوبر", U"نومبر", U"دسمبر"};
+
 std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const {
     static const text::Table UNITS = common::embedded_table("ur-units.tsv");
     // A part of the day is said once: the marker goes after one ("صبح 10:30 AM" is "صبح 10:30").
@@ -708,7 +725,11 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
                 return before_noon ? (h < 4 ? "رات" : "صبح") : h < 4 ? "دوپہر" : h < 7 ? "شام" : "رات";
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
-        {common::thousands_written_out,
+        {[](std::u32string_view c) { return common::units_after_word(c, UNITS, U"فی"); },
+         [](std::u32string_view c) { return common::dose_times_as(c, U"بار", U'\u06F0'); },
+         [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"سے", U'\u06F0'); },
+         [](std::u32string_view c) { return common::match_minutes_as(c, U"ویں منٹ", {U"میں"}, U'\u06F0'); },
+         common::thousands_written_out,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
          common::alternating_volts,
          [](std::u32string_view c) { return common::clause_letters_apart(c, letter_words); },
@@ -723,12 +744,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
              return common::ratio_colons_as(c, {U"تناسب", U"نسبت"}, {U"کے"}, U"نسبت");
          },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"کولن"); },
-         [](std::u32string_view c) {
-             return common::latin_months_after_day(c,
-                                                   {U"جنوری", U"فروری", U"مارچ", U"اپریل", U"مئی", U"جون", U"جولائی",
-                                                    U"اگست", U"ستمبر", U"اکتوبر", U"نومبر", U"دسمبر"},
-                                                   U'\u06F0');
-         },
+         [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u06F0'); },
+         [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"سے", MONTH_NAMES, U'\u06F0'); },
          [](std::u32string_view c) { return common::times_after_amount(c, {}); },
          [](std::u32string_view c) {
              return common::times_before_amount(c, {}, {U"روپے", U"روپیہ"}, U"ضرب");

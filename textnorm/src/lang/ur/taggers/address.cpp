@@ -194,7 +194,8 @@ void city_reading(std::u32string_view w, size_t end, Sink & sink) {
 }
 
 // The area words a count stands before ("1200 مربع فٹ کا فلیٹ").
-constexpr std::u32string_view AREA_WORDS[] = {U"مربع فٹ", U"مربع گز", U"مربع میٹر", U"مرلہ", U"مرلے", U"کنال"};
+constexpr std::u32string_view AREA_WORDS[] = {U"مربع فٹ", U"مربع گز", U"مربع میٹر", U"مرلہ",
+                                              U"مرلے",    U"کنال",    U"m²",        U"sq ft"};
 
 // Whether the words before a keyword end in a count and an area word, perhaps with a link.
 bool ends_in_area(std::u32string_view before) {

@@ -314,8 +314,9 @@ void classify(std::string_view text, size_t end, Sink & sink) {
     if (all[0] == '/' && all.size() > 1 && all_of(all.substr(1), "unix")) {
         offer(2100000, {{"path", text}});
     }
+    // A full stop after a relative path ends the sentence ("120 km/h.").
     const size_t slash = all.find(U'/');
-    if (slash != std::u32string_view::npos && slash > 0 && all_of(all.substr(0, slash), "unix") &&
+    if (slash != std::u32string_view::npos && slash > 0 && all.back() != '.' && all_of(all.substr(0, slash), "unix") &&
         all_of(all.substr(slash + 1), "unix")) {
         offer(2100000, {{"path", text}});
     }
