@@ -625,6 +625,10 @@ TEST(SpanishText, Times) {
         {"Hizo la media en 1:02:03.4 y la vuelta en 1:00:09,75.",
          "Hizo la media en una hora dos minutos tres coma cuatro segundos y la vuelta en una hora cero minutos nueve "
          "coma setenta y cinco segundos."},
+        // After a clock's word it is a clock time, its seconds after "y".
+        {"Llegó a las 9:15:30,5 y salió a las 19:05:03.25.",
+         "Llegó a las nueve horas quince minutos y treinta coma cinco segundos y salió a las diecinueve horas cinco "
+         "minutos y tres coma veinticinco segundos."},
         // Spaced with its units, a duration's parts drop their zeros; a part alone keeps its digits.
         {"El récord es de 2 h 01 min 09 s, y 5 min 09 s la vuelta.",
          "El récord es de dos horas un minuto nueve segundos, y cinco minutos nueve segundos la vuelta."},

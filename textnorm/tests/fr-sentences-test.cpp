@@ -274,6 +274,10 @@ TEST(FrenchSentences, Times) {
         // Seconds after the minutes, a zero before them not said, none at zero.
         {"Il a couru le semi en 1:02:03.4.",
          "Il a couru le semi en une heure deux minutes trois virgule quatre secondes."},
+        // After a clock's word it is a clock time, its seconds after "et".
+        {"Arrivé à 9:15:30,5, reparti vers 19:05:03.25.",
+         "Arrivé à neuf heures quinze minutes et trente virgule cinq secondes, reparti vers dix-neuf heures cinq "
+         "minutes et trois virgule vingt-cinq secondes."},
         {"Le record est de 2 h 01 min 09 s, puis 2 h 01 min 00 s et 3 min 1 s.",
          "Le record est de deux heures une minute neuf secondes, puis deux heures une minute et trois minutes une "
          "seconde."},

@@ -503,6 +503,10 @@ TEST(ItalianSentences, Measures) {
          "Il diciotto cinquantacinque millimetri f tre virgola cinque a cinque "
          "virgola sei chiude a f ventidue."},
         {"Ha corso la mezza in 1:02:03.4.", "Ha corso la mezza in un ora due minuti tre virgola quattro secondi."},
+        // After a clock's word it is a clock time, its seconds after "e".
+        {"Arrivato alle 9:15:30,5, ripartito alle 19:05:03.25.",
+         "Arrivato alle nove ore quindici minuti e trenta virgola cinque secondi, ripartito alle diciannove ore cinque "
+         "minuti e tre virgola venticinque secondi."},
         {"Il record è di 2 h 01 min 09 s; il giro, 5 min 09 s.",
          "Il record è di due ore un minuto nove secondi; il giro, cinque minuti nove secondi."},
         {"Vingegaard, +0:42; Roglič, +1:05.",

@@ -615,7 +615,11 @@ TEST(PortugueseText, Measures) {
          "A dezoito a cinquenta e cinco milímetros f três vírgula cinco a cinco "
          "vírgula seis fecha a f vinte e dois."},
         {"Fez a meia em 1:02:03.4; o log às 14:03:22.512.",
-         "Fez a meia em uma hora dois minutos três vírgula quatro segundos; o log às 14:03:22.512."},
+         "Fez a meia em uma hora dois minutos três vírgula quatro segundos; o log às catorze horas três minutos e "
+         "vinte e dois vírgula quinhentos e doze segundos."},
+        {"Chegou às 9:15:30,5 e saiu às 19:05:03.25.",
+         "Chegou às nove horas quinze minutos e trinta vírgula cinco segundos e saiu às dezenove horas cinco minutos e "
+         "três vírgula vinte e cinco segundos."},
         {"O recorde é de 2 h 01 min 09 s; a volta, 5 min 09 s.",
          "O recorde é de duas horas um minuto nove segundos; a volta, cinco minutos nove segundos."},
         {"Vingegaard, +0:42; Roglič, +1:05.",

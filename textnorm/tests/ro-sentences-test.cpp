@@ -24,6 +24,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Formatul A4 e comun.", "Formatul A patru e comun."},
         {"Varianta V2.0.1 a ieșit.", "Varianta V doi punct zero punct unu a ieșit."},
         {"A alergat în 1:02:03.4.", "A alergat în o oră două minute trei virgulă patru secunde."},
+        // After a clock's word it is a clock time, its seconds after "și".
+        {"A sosit la 9:15:30,5 și a plecat la 19:05:03.25.",
+         "A sosit la nouă ore cincisprezece minute și treizeci virgulă cinci secunde și a plecat la nouăsprezece ore "
+         "cinci minute și trei virgulă douăzeci și cinci secunde."},
         {"Build-ul 10.0.19045 a ieșit.", "Build-ul zece punct zero punct nouăsprezece mii patruzeci și cinci a ieșit."},
         {"Actualizați la v2.4.1 sau la versiunea v2.3.",
          "Actualizați la versiunea doi punct patru punct unu sau la "

@@ -9764,61 +9764,6 @@ std::optional<DottedNumbers> build_version(std::u32string_view chars, size_t pos
     return DottedNumbers{{major_end + 1, minor_end + 1}, build_end};
 }
 
-namespace {
-
-// Two ASCII digits at `p` below 60, their value.
-std::optional<unsigned> sixty_at(std::u32string_view chars, size_t p) {
-    const char32_t tens = char_at(chars, p);
-    const char32_t units = char_at(chars, p + 1);
-    if (tens < '0' || tens > '5' || !is_ascii_digit(units)) {
-        return std::nullopt;
-    }
-    return static_cast<unsigned>((tens - '0') * 10 + (units - '0'));
-}
-
-}  // namespace
-
-std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, char32_t mark) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
-        const size_t start = colon - std::min<size_t>(colon, 1);
-        const char32_t before = start > 0 ? chars[start - 1] : U' ';
-        if (start == colon || start < copied || !is_ascii_digit(chars[start]) || chars[start] == '0' ||
-            is_alphanumeric(before) || before == ':' || before == '.') {
-            continue;
-        }
-        const std::optional<unsigned> minutes = sixty_at(chars, colon + 1);
-        const std::optional<unsigned> seconds =
-            char_at(chars, colon + 3) == ':' ? sixty_at(chars, colon + 4) : std::nullopt;
-        const char32_t point = char_at(chars, colon + 6);
-        if (!minutes || !seconds || (point != '.' && point != ',')) {
-            continue;
-        }
-        size_t end = colon + 7;
-        while (end < colon + 10 && is_ascii_digit(char_at(chars, end))) {
-            ++end;
-        }
-        const char32_t after = char_at(chars, end);
-        if (end == colon + 7 || is_alphanumeric(after) || after == ':') {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied)).append(chars.substr(start, colon - start)).append(U" h ");
-        out->append(text::decode_utf8(std::to_string(*minutes))).append(U" min ");
-        out->append(text::decode_utf8(std::to_string(*seconds))).push_back(mark);
-        out->append(chars.substr(colon + 7, end - colon - 7)).append(U" s");
-        copied = end;
-        colon = end - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 std::optional<FigureReading> race_time_with_decimal(std::u32string_view chars, size_t start,
                                                     const FigureWords & words) {
     const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
@@ -10098,6 +10043,78 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars) {
             insert_at(out, chars, copied, slash, U" ");
             copied = slash + 1;
             i = port->end - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// `race` written with its units ("9 h 15 min 30,5 s"), the fraction after `mark` and `and_word`,
+// where given, before the seconds.
+std::u32string race_with_units(const std::string & hours, const TimedRace & race, char32_t mark,
+                               std::u32string_view and_word) {
+    std::u32string out = text::decode_utf8(hours + " h " + race.minutes + " min ");
+    if (!and_word.empty()) {
+        out.append(and_word).push_back(U' ');
+    }
+    out.append(text::decode_utf8(race.seconds)).push_back(mark);
+    return out.append(text::decode_utf8(race.fraction)).append(U" s");
+}
+
+// A clock time whose seconds take a fraction at `start` after one of `clock_words`: one or two
+// digits of hours below 24, a colon, then fractional_race_time's minutes and seconds with
+// either decimal mark.
+std::optional<HoursRace> clock_with_tenths(std::u32string_view chars, size_t start,
+                                           std::initializer_list<std::u32string_view> clock_words) {
+    const size_t colon = digits_end_within(chars, start, 3);
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
+        !any_word_before(chars, start, clock_words)) {
+        return std::nullopt;
+    }
+    const std::string hours = without_leading_zeros(chars, start, colon);
+    if (std::stoi(hours) > 23) {
+        return std::nullopt;
+    }
+    for (const char32_t mark : {U',', U'.'}) {
+        // From the minutes on, a race time of minutes with nothing before it.
+        if (std::optional<TimedRace> rest = fractional_race_time(chars.substr(colon + 1), 0, mark)) {
+            rest->end += colon + 1;
+            return HoursRace{hours, *rest};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, char32_t mark) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        const size_t start = colon - std::min<size_t>(colon, 1);
+        if (start == colon || start < copied || chars[start] == '0') {
+            continue;
+        }
+        if (const std::optional<HoursRace> race = hours_race_time(chars, start)) {
+            insert_at(out, chars, copied, start, race_with_units(race->hours, race->rest, mark, {}));
+            copied = race->rest.end;
+            colon = copied - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> clock_tenths_as_units(std::u32string_view chars, char32_t mark,
+                                                    std::initializer_list<std::u32string_view> clock_words,
+                                                    std::u32string_view and_word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (const std::optional<HoursRace> clock = clock_with_tenths(chars, i, clock_words)) {
+            insert_at(out, chars, copied, i, race_with_units(clock->hours, clock->rest, mark, and_word));
+            copied = clock->rest.end;
+            i = copied - 1;
         }
     }
     return with_rest(std::move(out), chars, copied);

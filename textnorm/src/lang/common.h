@@ -3604,11 +3604,9 @@ std::optional<std::u32string> duration_zeros_dropped(std::u32string_view chars);
 std::optional<DottedNumbers> build_version(std::u32string_view chars, size_t pos);
 
 // The text with each race time of hours, minutes and seconds with a fraction of a second
-// ("1:02:03.4", "2:08:35,25") written with its units ("1 h 2 min 3,4 s"), the fraction after
-// `mark`: one digit of hours, not 0 (a clock's "14:03:22.512" stays), a colon, two digits of minutes and two of seconds
-// below 60 with a colon between, a point or a comma and one to three digits; no letter, digit,
-// colon or point before it, no letter, digit or colon after it; leading zeros dropped. Nothing
-// when it holds none.
+// ("1:02:03.4", "2:08:35,25"), as hours_race_time finds it with either mark and hours other
+// than 0 (a clock's "14:03:22.512" stays), written with its units ("1 h 2 min 3,4 s"), the
+// fraction after `mark`. Nothing when it holds none.
 std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, char32_t mark);
 
 // A race's time whose seconds take a decimal ("29:58.3", "1:02:03.4"), which no clock shows, at
@@ -3692,5 +3690,14 @@ std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
 // The text with the slash between a port's number and its protocol (port_protocol_at) as a blank
 // ("8080/TCP" as "8080 TCP"). Nothing when it holds none.
 std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
+
+// The text with each clock time whose seconds take a fraction after one of `clock_words` ("a
+// las 9:15:30,5", "à 19:15:30,5") written with its units and `and_word` before the seconds
+// ("9 h 15 min y 30,5 s"), the fraction after `mark`: one or two digits of hours below 24 and a
+// colon, then minutes, seconds and fraction as fractional_race_time finds them with either
+// decimal mark. Nothing when it holds none.
+std::optional<std::u32string> clock_tenths_as_units(std::u32string_view chars, char32_t mark,
+                                                    std::initializer_list<std::u32string_view> clock_words,
+                                                    std::u32string_view and_word);
 
 }  // namespace talvex_textnorm::lang::common

@@ -367,6 +367,9 @@ public:
              common::glue_degree_scale,
              common::spaced_comparison_signs,
              common::duration_zeros_dropped,
+             [](std::u32string_view c) {
+                 return common::clock_tenths_as_units(c, U',', {U"las", U"Las", U"la", U"La"}, U"y");
+             },
              [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
              [](std::u32string_view c) {
                  return common::hex_literal_words(

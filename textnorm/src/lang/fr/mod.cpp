@@ -244,6 +244,9 @@ public:
              [](std::u32string_view c) { return common::apertures(c, U',', U"à"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
              common::glue_spaced_scores, common::glue_degree_scale, common::duration_zeros_dropped,
+             [](std::u32string_view c) {
+                 return common::clock_tenths_as_units(c, U',', {U"à", U"À", U"vers", U"Vers", U"dès", U"Dès"}, U"et");
+             },
              [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
              [](std::u32string_view c) {
                  return common::hex_literal_words(

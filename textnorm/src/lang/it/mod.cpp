@@ -272,6 +272,10 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"più", U"min", U"min", U"s", U"s"); },
              common::glue_spaced_scores, common::glue_degree_scale, common::duration_zeros_dropped,
+             [](std::u32string_view c) {
+                 return common::clock_tenths_as_units(
+                     c, U',', {U"alle", U"Alle", U"dalle", U"Dalle", U"le", U"ore", U"Ore"}, U"e");
+             },
              [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); }, decimal_ranges,

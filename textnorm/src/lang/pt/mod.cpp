@@ -387,6 +387,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          common::glue_spaced_scores,
          common::glue_degree_scale,
          common::duration_zeros_dropped,
+         [](std::u32string_view c) {
+             return common::clock_tenths_as_units(c, U',', {U"às", U"Às", U"as", U"das", U"Das", U"à", U"À"}, U"e");
+         },
          [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
          common::spaced_comparison_signs,
          [](std::u32string_view c) {

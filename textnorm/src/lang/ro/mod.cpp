@@ -1543,6 +1543,9 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
          version_words,
          [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
+         [](std::u32string_view c) {
+             return common::clock_tenths_as_units(c, U',', {U"la", U"La", U"ora", U"Ora", U"orele", U"Orele"}, U"și");
+         },
          [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
          common::glue_spaced_scores,
          common::glue_degree_scale,
