@@ -42,6 +42,16 @@ TEST(FrenchSentences, Cardinals) {
         {"1 250 000 000 000 000 et 12 345 678 901 234",
          "un billiard deux cent cinquante billions et douze billions trois cent quarante-cinq milliards six cent "
          "soixante-dix-huit millions neuf cent un mille deux cent trente-quatre"},
+        {"Le code 3017620422003 et le 01 23 45 67 89.",
+         "Le code trois zéro un sept six deux zéro quatre deux deux zéro zéro trois et le zéro un vingt-trois "
+         "quarante-cinq soixante-sept quatre-vingt-neuf."},
+        {"123456789012 habitants",
+         "cent vingt-trois milliards quatre cent cinquante-six millions sept cent "
+         "quatre-vingt-neuf mille douze habitants"},
+        // Trillions and trilliards past the billiards.
+        {"1 000 000 000 000 000 000 et 2 500 000 000 000 000 001 €",
+         "un trillion et deux trillions cinq cents billiards et un euros"},
+        {"602 200 000 000 000 000 000 000 atomes", "six cent deux trilliards deux cents trillions d'atomes"},
         // Before "mille" a round hundred or eighty keeps no s; before "millions" it does.
         {"300 000 habitants, 80 000 voix et 380 000 €",
          "trois cent mille habitants, quatre-vingt mille voix et trois "

@@ -28,6 +28,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"A sosit la 9:15:30,5 și a plecat la 19:05:03.25.",
          "A sosit la nouă ore cincisprezece minute și treizeci virgulă cinci secunde și a plecat la nouăsprezece ore "
          "cinci minute și trei virgulă douăzeci și cinci secunde."},
+        // Thirteen bare digits or more are a code's, read digit by digit; twelve are a number.
+        {"Codul 3017620422003 și 123456789012.",
+         "Codul trei zero unu șapte șase doi zero patru doi doi zero zero trei și o sută douăzeci și trei de miliarde "
+         "patru sute cincizeci și șase de milioane șapte sute optzeci și nouă de mii doisprezece."},
         {"Build-ul 10.0.19045 a ieșit.", "Build-ul zece punct zero punct nouăsprezece mii patruzeci și cinci a ieșit."},
         {"Actualizați la v2.4.1 sau la versiunea v2.3.",
          "Actualizați la versiunea doi punct patru punct unu sau la "
@@ -174,7 +178,7 @@ TEST(RoSentences, GroupedThousands) {
          "nouăzeci de stele."},
         {"Datoria a ajuns la 3.500.000.000.000 lei, adică 2 000 000 000 000 €.",
          "Datoria a ajuns la trei bilioane cinci sute de miliarde de lei, adică două bilioane de euro."},
-        {"Codul 4006381333931", "Codul 4006381333931"},
+        {"Codul 4006381333931", "Codul patru zero zero șase trei opt unu trei trei trei nouă trei unu"},
     };
     check(cases, "ro");
 }

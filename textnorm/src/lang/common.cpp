@@ -10120,4 +10120,24 @@ std::optional<std::u32string> clock_tenths_as_units(std::u32string_view chars, c
     return with_rest(std::move(out), chars, copied);
 }
 
+void LongDigitRuns::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (!is_ascii_digit(chars[pos]) ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"+-/.,", chars[pos - 1])))) {
+        return;
+    }
+    const size_t end = digit_run_end(chars, pos);
+    const char32_t after = char_at(chars, end);
+    if (end - pos < least_ || is_alphanumeric(after) ||
+        (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return;
+    }
+    out.push_back({std::string(), end, weight_, 0});
+}
+
+void LongDigitRuns::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name",
+          nbsp_for_blanks(digit_words(text::encode_utf8(chars.substr(start, candidate.end - start)), digits_)));
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3700,4 +3700,22 @@ std::optional<std::u32string> clock_tenths_as_units(std::u32string_view chars, c
                                                     std::initializer_list<std::u32string_view> clock_words,
                                                     std::u32string_view and_word);
 
+// Reads each bare run of `least` or more ASCII digits, ungrouped ("3017620422003"), as a code's:
+// one `name` token of its digits one by one in `digits`, the language's words of 0 to 9. No
+// letter, digit, "+", "-", "/", point or comma before it; no letter or digit after it, nor a
+// point or a comma and a digit.
+class LongDigitRuns : public lattice::Classifier {
+  public:
+    LongDigitRuns(const std::array<std::string_view, 10> & digits, size_t least, int64_t weight)
+        : digits_(digits), least_(least), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    std::array<std::string_view, 10> digits_;
+    size_t least_;
+    int64_t weight_;
+};
+
 }  // namespace talvex_textnorm::lang::common

@@ -1403,7 +1403,9 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
 }
 
 Ro::Ro()
-    : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000), classifiers_{&union_, &formula_} {}
+    : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000),
+      codes_({"zero", "unu", "doi", "trei", "patru", "cinci", "șase", "șapte", "opt", "nouă"}, 13, 1010000),
+      classifiers_{&union_, &formula_, &codes_} {}
 
 // A decimal range after "între", given "până la" at its dash, joins its ends by "și"
 // ("între 15,5 până la 20 °C" între cincisprezece virgulă cinci și douăzeci de grade).
