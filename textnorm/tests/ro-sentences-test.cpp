@@ -56,7 +56,7 @@ TEST(RoSentences, NumbersAndOrdinals) {
         // A formula glued around its equals sign.
         {"Formula E=mc², apoi y=x³.", "Formula E egal cu m c la pătrat, apoi y egal cu x la cub."},
         {"Studiu cu n=250 pacienți, p=0,03.",
-         "Studiu cu n egal cu două sute cincizeci pacienți, p egal cu zero virgulă zero trei."},
+         "Studiu cu n egal cu două sute cincizeci de pacienți, p egal cu zero virgulă zero trei."},
         {"Doză de 0,5 mg/kg/zi la 300 Mb/s.",
          "Doză de zero virgulă cinci miligrame pe kilogram pe zi la trei sute de megabiți pe secundă."},
         // An angle or a coordinate with its minutes.
@@ -118,20 +118,32 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"Am 1 casă, 1 băiat și 2 mașini.", "Am o casă, un băiat și două mașini."},
         {"Sunt 12 fete, 22 de case și 2 trenuri.", "Sunt douăsprezece fete, douăzeci și două de case și două trenuri."},
         {"Sunt 21 de fete și 2 băieți.", "Sunt douăzeci și una de fete și doi băieți."},
-        {"Au rămas 21 de locuri și 31 de trenuri.", "Au rămas douăzeci și unu de locuri și treizeci și unu de trenuri."},
+        {"Au rămas 21 de locuri și 31 de trenuri.",
+         "Au rămas douăzeci și unu de locuri și treizeci și unu de trenuri."},
         {"Au fost vândute 21 de bilete și 2 bilete, 31 de comprimate și 21 de persoane.",
-         "Au fost vândute douăzeci și unu de bilete și două bilete, treizeci și unu de comprimate și douăzeci și una de "
+         "Au fost vândute douăzeci și unu de bilete și două bilete, treizeci și unu de comprimate și douăzeci și una "
+         "de "
          "persoane."},
         {"Au obținut 21 de victorii, 1 înfrângere, 2 copii și 22 de fii.",
          "Au obținut douăzeci și una de victorii, o înfrângere, doi copii și douăzeci și doi de fii."},
+        // Written without it, "de" is said from twenty on, not after 1 to 19 in the last two digits nor after a label.
+        {"Au venit 25 copii, 22 persoane, 120 spectatori și 30 meciuri.",
+         "Au venit douăzeci și cinci de copii, douăzeci și două de persoane, o sută douăzeci de spectatori și treizeci "
+         "de meciuri."},
+        {"Au venit 19 elevi, 101 copii și 1000000 oameni.",
+         "Au venit nouăsprezece elevi, o sută unu copii și un milion de oameni."},
+        {"Trenul 25 pleacă; nr. 25 copii e listat.",
+         "Trenul douăzeci și cinci pleacă; numărul douăzeci și cinci copii e listat."},
         // A masculine noun in -e after one.
         {"Pe cer e 1 soare; am 1 câine, 1 frate și 1 carte.", "Pe cer e un soare; am un câine, un frate și o carte."},
         {"Echipa are 41 de puncte, iar afară sunt 21 de grade.",
          "Echipa are patruzeci și unu de puncte, iar afară sunt douăzeci și unu de grade."},
-        {"Au venit 2 femei și 22 de femei cu 2 idei.", "Au venit două femei și douăzeci și două de femei cu două idei."},
+        {"Au venit 2 femei și 22 de femei cu 2 idei.",
+         "Au venit două femei și douăzeci și două de femei cu două idei."},
         {"Trenul 2 pleacă, capitolul 1 este scurt.", "Trenul doi pleacă, capitolul unu este scurt."},
         // A count joined to the next one takes the noun after both.
-        {"Durează între 2 și 3 ore sau 2 sau 3 săptămâni.", "Durează între două și trei ore sau două sau trei săptămâni."},
+        {"Durează între 2 și 3 ore sau 2 sau 3 săptămâni.",
+         "Durează între două și trei ore sau două sau trei săptămâni."},
         {"Am 2 și ea are 3 mere, 2 și 3 fac 5.", "Am doi și ea are trei mere, doi și trei fac cinci."},
         {"Între 1 și 3 iunie sau între 2 și 5 mai.", "Între unu și trei iunie sau între doi și cinci mai."},
         // A range of counts before a feminine noun, or of a unit, in its gender; a score stays.
@@ -149,7 +161,8 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
          "oțet."},
         // Thousands, millions and billions written out take "de" as other nouns do.
         {"Câștigă 50 mii de lei, 12 mii de euro, 100 mii, 20 milioane și 30 miliarde.",
-         "Câștigă cincizeci de mii de lei, douăsprezece mii de euro, o sută de mii, douăzeci de milioane și treizeci de "
+         "Câștigă cincizeci de mii de lei, douăsprezece mii de euro, o sută de mii, douăzeci de milioane și treizeci "
+         "de "
          "miliarde."},
         // One of several is no count before a noun.
         {"1 din 3 români, 1 din 4 femei, 1 dintre ei.", "unu din trei români, unu din patru femei, unu dintre ei."},
