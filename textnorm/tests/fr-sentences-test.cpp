@@ -806,6 +806,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Ajouter 2 g/L, 1 mg/L, 5 µg/mL et 1 µmol.",
          "Ajouter deux grammes par litre, un milligramme par litre, cinq microgrammes par millilitre et une "
          "micromole."},
+        {"Jupiter est à 5,2 UA, la Terre à 1 AU et Pluton à 21 UA.",
+         "Jupiter est à cinq virgule deux unités astronomiques, la Terre à une unité astronomique et Pluton à vingt et "
+         "une unités astronomiques."},
         {"50 µL, 10 mL, 4,7 kΩ et 100 µF",
          "cinquante microlitres, dix millilitres, quatre virgule sept kiloohms et "
          "cent microfarads"},

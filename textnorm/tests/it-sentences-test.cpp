@@ -349,6 +349,9 @@ TEST(ItalianSentences, Measures) {
          "una mole per litro, cinque millimoli per litro, cento uno "
          "virgola tre kilopascal, un atmosfera e due atmosfere"},
         {"Aggiungere 1 µmol e 21 µmol.", "Aggiungere una micromole e ventuno micromoli."},
+        {"Giove è a 5,2 UA, Plutone a 30 AU.",
+         "Giove è a cinque virgola due unità astronomiche, Plutone a trenta unità "
+         "astronomiche."},
         {"50 µL, 10 mL, 4,7 kΩ e 100 µF",
          "cinquanta microlitri, dieci millilitri, quattro virgola sette kiloohm e "
          "cento microfarad"},

@@ -162,6 +162,8 @@ TEST(PortugueseText, Ordinals) {
         {"Adicionar 2 g/L, 1 mg/L, 5 µg/mL e 21 µmol.",
          "Adicionar dois gramas por litro, um miligrama por litro, cinco microgramas por mililitro e vinte e um "
          "micromols."},
+        {"Marte está a 1,5 AU e a Terra a 1 AU.",
+         "Marte está a um vírgula cinco unidades astronômicas e a Terra a uma unidade astronômica."},
         {"Tem 200 kcal, ok", "Tem duzentas quilocalorias, ok"},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},

@@ -418,6 +418,10 @@ TEST(RoSentences, MoneyAndMeasures) {
          "atmosfere și cinci milimoli pe litru."},
         {"Se adaugă 2 g/L, 1 mg/L, 5 µg/mL și 2 µmol.",
          "Se adaugă două grame pe litru, un miligram pe litru, cinci micrograme pe mililitru și doi micromoli."},
+        {"Jupiter e la 5,2 UA, Pluto la 30 AU și Pământul la 1 UA.",
+         "Jupiter e la cinci virgulă două unități astronomice, Pluto la treizeci de unități astronomice și Pământul la "
+         "o "
+         "unitate astronomică."},
         {"Se adaugă 50 µL, 4,7 kΩ, 100 µF și 9,81 m/s².",
          "Se adaugă cincizeci de microlitri, patru virgulă șapte "
          "kiloohmi, o sută de microfarazi și nouă virgulă optzeci și "
