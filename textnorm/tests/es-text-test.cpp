@@ -1109,6 +1109,11 @@ TEST(SpanishText, PrintedSentences) {
         {"Quedó 2.º en la clasificación.", "Quedó segundo en la clasificación."},
         {"La 3.ª edición se celebró en 1998.", "La tercera edición se celebró en mil novecientos noventa y ocho."},
         {"El BOE del 12/03/2025 lo publica.", "El BOE del doce de marzo de dos mil veinticinco lo publica."},
+        // A range of dates takes the second's year and reads "a" at its dash.
+        {"Periodo de facturación: 01.01.–31.03.2024; del 01/01 al 31/03/2024.",
+         "Periodo de facturación: primero de enero de dos mil veinticuatro a treinta y uno de marzo de dos mil "
+         "veinticuatro; del primero de enero de dos mil veinticuatro al treinta y uno de marzo de dos mil "
+         "veinticuatro."},
         {"Esta noche, -3 °C en Burgos.", "Esta noche, menos tres grados centígrados en Burgos."},
         {"El AVE de las 14:32 llega a las 17:05.",
          "El AVE de las catorce y treinta y dos llega a las diecisiete y cinco."},

@@ -257,6 +257,10 @@ TEST(FrenchSentences, DayAndAbbreviatedMonth) {
     const std::pair<const char *, const char *> cases[] = {
         {"Le 3 janv., il faisait froid", "Le trois janvier, il faisait froid"},
         {"Le 3 janv. 2024, il neigeait", "Le trois janvier deux mille vingt-quatre, il neigeait"},
+        // A range of dates takes the second's year and reads "au" at its dash.
+        {"Période : 01.01.–31.03.2024, du 01/01 au 31/03/2024.",
+         "Période: premier janvier deux mille vingt-quatre au trente et un mars deux mille vingt-quatre, du premier "
+         "janvier deux mille vingt-quatre au trente et un mars deux mille vingt-quatre."},
         {"le 1 févr. et le 12 fevr. 2020", "le premier février et le douze février deux mille vingt"},
         {"le 5 avr., le 6 juil. et le 30 sept.", "le cinq avril, le six juillet et le trente septembre."},
         {"le 2 oct., le 11 nov., le 25 déc. et le 31 dec.",

@@ -954,6 +954,11 @@ TEST(PortugueseText, PrintedSentences) {
         {"A 2.ª edição saiu em 1999.", "A segunda edição saiu em mil novecentos e noventa e nove."},
         {"O decreto de 12/03/2025 entrou em vigor.",
          "O decreto de doze de março de dois mil e vinte e cinco entrou em vigor."},
+        // A range of dates takes the second's year and reads "a" at its dash.
+        {"Período: 01.01.2024-31.03.2024 e 01/01–31/03/2024.",
+         "Período: primeiro de janeiro de dois mil e vinte e quatro a trinta e um de março de dois mil e vinte e "
+         "quatro "
+         "e primeiro de janeiro de dois mil e vinte e quatro a trinta e um de março de dois mil e vinte e quatro."},
         {"Esta noite, -3 °C em Bragança.", "Esta noite, menos três graus celsius em Bragança."},
         {"Mora no 3.º esquerdo, n.º 12.", "Mora no terceiro esquerdo, número doze."},
         {"Rua Augusta, n.º 45, 2.º esq.", "Rua Augusta, número quarenta e cinco, segundo esquerdo."},

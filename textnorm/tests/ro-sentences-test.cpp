@@ -862,6 +862,10 @@ TEST(RoSentences, PrintedSentences) {
         {"A terminat pe locul 1 în proba de 100 m, cu 11,05 s.",
          "A terminat pe locul unu în proba de o sută de metri, cu unsprezece virgulă zero cinci secunde."},
         {"Nr. 123/03.03.2024", "Numărul o sută douăzeci și trei din trei martie două mii douăzeci și patru"},
+        // A range of dates takes the second's year and reads "până la" at its dash.
+        {"Perioada de facturare: 01.01.–31.03.2024.",
+         "Perioada de facturare: întâi ianuarie două mii douăzeci și patru până la treizeci și unu martie două mii "
+         "douăzeci și patru."},
         {"Se coace la 180 °C timp de 20-25 de minute.",
          "Se coace la o sută optzeci de grade celsius timp de douăzeci până la douăzeci și cinci de minute."},
         {"Pe 1 Decembrie 1918 s-a făcut Marea Unire.",

@@ -10140,4 +10140,104 @@ void LongDigitRuns::materialize(std::u32string_view chars, size_t start, lattice
           nbsp_for_blanks(digit_words(text::encode_utf8(chars.substr(start, candidate.end - start)), digits_)));
 }
 
+namespace {
+
+// A date of digits at `pos`: a day of one or two digits up to 31, a point or a slash, a month
+// of one or two up to 12, then perhaps the same mark and a year of four digits.
+struct DigitDate {
+    char32_t mark;
+    size_t month_end;
+    size_t end;  // past the year, or past the month's closing point, or the month's end
+    bool has_year;
+};
+std::optional<DigitDate> digit_date_at(std::u32string_view chars, size_t pos) {
+    const size_t day_end = digits_end_within(chars, pos, 3);
+    const char32_t mark = char_at(chars, day_end);
+    if (day_end == pos || day_end - pos > 2 || (mark != '.' && mark != '/')) {
+        return std::nullopt;
+    }
+    const size_t month_end = digits_end_within(chars, day_end + 1, 3);
+    if (month_end == day_end + 1 || month_end - day_end > 3) {
+        return std::nullopt;
+    }
+    const int day = std::stoi(text::encode_utf8(chars.substr(pos, day_end - pos)));
+    const int month = std::stoi(text::encode_utf8(chars.substr(day_end + 1, month_end - day_end - 1)));
+    if (day < 1 || day > 31 || month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    if (char_at(chars, month_end) == mark && digits_end_within(chars, month_end + 1, 5) == month_end + 5) {
+        return DigitDate{mark, month_end, month_end + 5, true};
+    }
+    const size_t end = mark == '.' && char_at(chars, month_end) == '.' ? month_end + 1 : month_end;
+    return DigitDate{mark, month_end, end, false};
+}
+
+// The end of the join of a range of dates at `pos`: a hyphen or an en dash, glued or between
+// blanks, or (after a date with no year) a blank, one of `words` and a blank; `pos` for none.
+// Whether the join is a word.
+std::pair<size_t, bool> date_join_end(std::u32string_view chars, size_t pos, bool first_has_year,
+                                      std::initializer_list<std::u32string_view> words) {
+    const auto dash = [](char32_t c) { return c == '-' || c == U'\u2013'; };
+    if (dash(char_at(chars, pos))) {
+        return {pos + 1, false};
+    }
+    if (char_at(chars, pos) != ' ') {
+        return {pos, false};
+    }
+    if (dash(char_at(chars, pos + 1)) && char_at(chars, pos + 2) == ' ') {
+        return {pos + 3, false};
+    }
+    for (const std::u32string_view word : words) {
+        const size_t after = pos + 1 + word.size();
+        if (!first_has_year && chars.substr(pos + 1, word.size()) == word && char_at(chars, after) == ' ') {
+            return {after + 1, true};
+        }
+    }
+    return {pos, false};
+}
+
+}  // namespace
+
+std::optional<std::u32string> date_ranges_joined(std::u32string_view chars, std::u32string_view to,
+                                                 std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U"./", chars[i - 1])))) {
+            continue;
+        }
+        const std::optional<DigitDate> first = digit_date_at(chars, i);
+        if (!first || (!first->has_year && first->mark == '.' && first->end == first->month_end)) {
+            continue;
+        }
+        const auto [second_start, word_join] = date_join_end(chars, first->end, first->has_year, words);
+        const std::optional<DigitDate> second =
+            second_start != first->end && is_ascii_digit(char_at(chars, second_start))
+                ? digit_date_at(chars, second_start)
+                : std::nullopt;
+        const char32_t after = second ? char_at(chars, second->end) : U' ';
+        if (!second || !second->has_year || second->mark != first->mark || is_alphanumeric(after) ||
+            (text::among(U"./", after) && is_ascii_digit(char_at(chars, second->end + 1)))) {
+            continue;
+        }
+        const std::u32string_view year = chars.substr(second->end - 4, 4);
+        insert_at(out, chars, copied, i, chars.substr(i, first->month_end - i));
+        if (first->has_year) {
+            out->append(chars.substr(first->month_end, first->end - first->month_end));
+        } else {
+            out->append(1, first->mark).append(year);
+        }
+        if (word_join) {
+            out->append(chars.substr(first->end, second_start - first->end));
+        } else {
+            out->append(U" ").append(to).append(U" ");
+        }
+        out->append(chars.substr(second_start, second->end - second_start));
+        copied = second->end;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3718,4 +3718,15 @@ class LongDigitRuns : public lattice::Classifier {
     int64_t weight_;
 };
 
+// The text with each range of two dates of digits parted by points or slashes, the second with
+// its year of four digits ("01.01.–31.03.2024", "01.01.2024-31.03.2024", "01/01 – 31/03/2024",
+// "01.01. au 31.03.2024"), written as two whole dates joined by `to` ("01.01.2024 a
+// 31.03.2024"): the first takes the second's year where it has none (a point closes it where
+// points part it); between them a hyphen or an en dash, glued or between blanks, or a blank,
+// one of `words` and a blank, which stays. Days up to 31, months up to 12; no letter, digit,
+// point or slash before the range, no letter or digit, nor a point or slash and a digit, after
+// it. Nothing when it holds none.
+std::optional<std::u32string> date_ranges_joined(std::u32string_view chars, std::u32string_view to,
+                                                 std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

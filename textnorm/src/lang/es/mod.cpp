@@ -359,6 +359,9 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::alternating_volts,
+             [](std::u32string_view c) {
+                 return common::date_ranges_joined(c, U"a", {U"al", U"a"});
+             },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" sobre "); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },

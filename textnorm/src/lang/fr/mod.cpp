@@ -241,6 +241,7 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::alternating_volts,
+             [](std::u32string_view c) { return common::date_ranges_joined(c, U"au", {U"au"}); },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" sur "); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"sur"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"à"); },
