@@ -813,6 +813,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Jupiter est à 5,2 UA, la Terre à 1 AU et Pluton à 21 UA.",
          "Jupiter est à cinq virgule deux unités astronomiques, la Terre à une unité astronomique et Pluton à vingt et "
          "une unités astronomiques."},
+        {"Vitamine D : 1000 UI, puis 1 UI ; pluie de 15 l/m².",
+         "Vitamine D: mille unités internationales, puis une unité internationale; pluie de quinze litres par mètre "
+         "carré."},
         {"50 µL, 10 mL, 4,7 kΩ et 100 µF",
          "cinquante microlitres, dix millilitres, quatre virgule sept kiloohms et "
          "cent microfarads"},

@@ -352,6 +352,7 @@ TEST(ItalianSentences, Measures) {
         {"Giove è a 5,2 UA, Plutone a 30 AU.",
          "Giove è a cinque virgola due unità astronomiche, Plutone a trenta unità "
          "astronomiche."},
+        {"Vitamina D 1000 UI al giorno.", "Vitamina D mille unità internazionali al giorno."},
         {"50 µL, 10 mL, 4,7 kΩ e 100 µF",
          "cinquanta microlitri, dieci millilitri, quattro virgola sette kiloohm e "
          "cento microfarad"},

@@ -164,6 +164,9 @@ TEST(PortugueseText, Ordinals) {
          "micromols."},
         {"Marte está a 1,5 AU e a Terra a 1 AU.",
          "Marte está a um vírgula cinco unidades astronômicas e a Terra a uma unidade astronômica."},
+        {"Vitamina D 1000 UI, 1 UI; chuva de 15 l/m².",
+         "Vitamina D mil unidades internacionais, uma unidade internacional; chuva de quinze litros por metro "
+         "quadrado."},
         {"Tem 200 kcal, ok", "Tem duzentas quilocalorias, ok"},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},

@@ -422,6 +422,9 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Jupiter e la cinci virgulă două unități astronomice, Pluto la treizeci de unități astronomice și Pământul la "
          "o "
          "unitate astronomică."},
+        {"Vitamina D 1000 UI pe zi, 1 UI sau 12 UI.",
+         "Vitamina D o mie de unități internaționale pe zi, o unitate internațională sau douăsprezece unități "
+         "internaționale."},
         {"Se adaugă 50 µL, 4,7 kΩ, 100 µF și 9,81 m/s².",
          "Se adaugă cincizeci de microlitri, patru virgulă șapte "
          "kiloohmi, o sută de microfarazi și nouă virgulă optzeci și "
