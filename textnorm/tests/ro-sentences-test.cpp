@@ -778,6 +778,8 @@ TEST(RoSentences, PrintedSentences) {
         {"Benzina costă 1,899 €/L, motorina 7,459 lei/l.",
          "Benzina costă unu virgulă opt sute nouăzeci și nouă euro pe litru, motorina șapte virgulă patru sute "
          "cincizeci și nouă lei pe litru."},
+        {"Energia costă 0,1523 lei/kWh, gazul 0,2 lei/kWh.",
+         "Energia costă zero virgulă unu cinci doi trei lei pe kilowatt-oră, gazul douăzeci de bani pe kilowatt-oră."},
         {"Benzina costă 7,45 lei/litru, camera 200 euro/noapte și 10 lei/bucată.",
          "Benzina costă șapte virgulă patruzeci și cinci lei pe litru, camera două sute de euro pe noapte și zece lei "
          "pe bucată."},
