@@ -1068,6 +1068,8 @@ TEST(SpanishText, GoalMinutesGapsAndReferences) {
         {"Goles de Griezmann (34') y Morata (78').",
          "Goles de Griezmann (minuto treinta y cuatro) y Morata (minuto setenta y ocho)."},
         {"Morata 23' y 67'.", "Morata minuto veintitrés y minuto sesenta y siete."},
+        {"Ganaron 3+1: marcó en el 90+3'; Morata 45+2'.",
+         "Ganaron tres más uno: marcó en el minuto noventa más tres; Morata minuto cuarenta y cinco más dos."},
         // A quote that opened before the name closes after the number: no minute.
         {"Dijo 'Top 40' y se fue.", "Dijo 'Top cuarenta' y se fue."},
         {"Quedó a 1:32 del líder.", "Quedó a un minuto y treinta y dos segundos del líder."},

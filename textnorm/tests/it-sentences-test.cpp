@@ -763,6 +763,7 @@ TEST(ItalianSentences, Ordinals) {
         {"Ha segnato al 45' del primo tempo", "Ha segnato al quarantacinquesimo minuto del primo tempo"},
         {"Gol all’89′, pari dall'80′.", "Gol all’ottantanovesimo minuto, pari dall'ottantesimo minuto."},
         {"Ha segnato all'89' su rigore.", "Ha segnato all'ottantanovesimo minuto su rigore."},
+        {"Gol al 45+2', poi 45+2 punti.", "Gol al quarantacinquesimo più due, poi quarantacinque più due punti."},
         {"Ha detto 'Top 40' e basta.", "Ha detto 'Top quaranta' e basta."},
         {"Gol all'11' e dall'80'.", "Gol all'undicesimo minuto e dall'ottantesimo minuto."},
         {"Gol dall’80’, poi all’89’.", "Gol dall’ottantesimo minuto, poi all’ottantanovesimo minuto."},
