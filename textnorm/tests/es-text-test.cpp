@@ -957,6 +957,7 @@ TEST(SpanishText, Measures) {
         {"Pulso de 72 lpm.", "Pulso de setenta y dos latidos por minuto."},
         {"Glucosa 110 mg/dl.", "Glucosa ciento diez miligramos por decilitro."},
         {"Vitamina D 1000 UI al día.", "Vitamina D mil unidades internacionales al día."},
+        {"Potencia contratada: 6 kVA, 1 kVA.", "Potencia contratada: seis kilovoltamperios, un kilovoltamperio."},
         // Storage, charge, power and torque.
         {"256 GB, 1 TB y 5000 mAh", "doscientos cincuenta y seis gigabytes, un terabyte y cinco mil miliamperios hora"},
         {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm",

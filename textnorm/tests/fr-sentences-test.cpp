@@ -816,6 +816,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Vitamine D : 1000 UI, puis 1 UI ; pluie de 15 l/m².",
          "Vitamine D: mille unités internationales, puis une unité internationale; pluie de quinze litres par mètre "
          "carré."},
+        {"Puissance 6 kVA, 1 kVA ; 45 bd Haussmann.",
+         "Puissance six kilovoltampères, un kilovoltampère; quarante-cinq boulevard Haussmann."},
         {"50 µL, 10 mL, 4,7 kΩ et 100 µF",
          "cinquante microlitres, dix millilitres, quatre virgule sept kiloohms et "
          "cent microfarads"},

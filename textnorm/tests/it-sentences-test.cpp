@@ -353,6 +353,7 @@ TEST(ItalianSentences, Measures) {
          "Giove è a cinque virgola due unità astronomiche, Plutone a trenta unità "
          "astronomiche."},
         {"Vitamina D 1000 UI al giorno.", "Vitamina D mille unità internazionali al giorno."},
+        {"Potenza impegnata 6 kVA.", "Potenza impegnata sei kilovoltampere."},
         {"50 µL, 10 mL, 4,7 kΩ e 100 µF",
          "cinquanta microlitri, dieci millilitri, quattro virgola sette kiloohm e "
          "cento microfarad"},

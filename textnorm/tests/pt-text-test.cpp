@@ -167,6 +167,7 @@ TEST(PortugueseText, Ordinals) {
         {"Vitamina D 1000 UI, 1 UI; chuva de 15 l/m².",
          "Vitamina D mil unidades internacionais, uma unidade internacional; chuva de quinze litros por metro "
          "quadrado."},
+        {"Potência 6 kVA, 1 kVA.", "Potência seis quilovolts-ampères, um quilovolt-ampère."},
         {"Tem 200 kcal, ok", "Tem duzentas quilocalorias, ok"},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},

@@ -425,6 +425,7 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Vitamina D 1000 UI pe zi, 1 UI sau 12 UI.",
          "Vitamina D o mie de unități internaționale pe zi, o unitate internațională sau douăsprezece unități "
          "internaționale."},
+        {"Putere 1 kVA sau 25 kVA.", "Putere un kilovoltamper sau douăzeci și cinci de kilovoltamperi."},
         {"Se adaugă 50 µL, 4,7 kΩ, 100 µF și 9,81 m/s².",
          "Se adaugă cincizeci de microlitri, patru virgulă șapte "
          "kiloohmi, o sută de microfarazi și nouă virgulă optzeci și "
