@@ -354,6 +354,9 @@ TEST(ItalianSentences, Measures) {
          "astronomiche."},
         {"Vitamina D 1000 UI al giorno.", "Vitamina D mille unità internazionali al giorno."},
         {"Potenza impegnata 6 kVA.", "Potenza impegnata sei kilovoltampere."},
+        {"Gas: 345 Smc a 0,85 €/Smc, poi 1 Smc.",
+         "Gas: trecento quarantacinque metri cubi standard a ottantacinque centesimi per metro cubo standard, poi un "
+         "metro cubo standard."},
         {"50 µL, 10 mL, 4,7 kΩ e 100 µF",
          "cinquanta microlitri, dieci millilitri, quattro virgola sette kiloohm e "
          "cento microfarad"},
