@@ -816,6 +816,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Vitamine D : 1000 UI, puis 1 UI ; pluie de 15 l/m².",
          "Vitamine D: mille unités internationales, puis une unité internationale; pluie de quinze litres par mètre "
          "carré."},
+        {"Leucocytes : 7,2 × 10⁹/l, plaquettes 250 000/l.",
+         "Leucocytes: sept virgule deux fois dix puissance neuf par litre, plaquettes deux cent cinquante mille par "
+         "litre."},
         {"Puissance 6 kVA, 1 kVA ; 45 bd Haussmann.",
          "Puissance six kilovoltampères, un kilovoltampère; quarante-cinq boulevard Haussmann."},
         {"50 µL, 10 mL, 4,7 kΩ et 100 µF",

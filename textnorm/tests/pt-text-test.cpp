@@ -167,6 +167,9 @@ TEST(PortugueseText, Ordinals) {
         {"Vitamina D 1000 UI, 1 UI; chuva de 15 l/m².",
          "Vitamina D mil unidades internacionais, uma unidade internacional; chuva de quinze litros por metro "
          "quadrado."},
+        {"Leucócitos: 7,2 × 10⁹/l, plaquetas 250 000/l.",
+         "Leucócitos: sete vírgula dois vezes dez elevado a nove por litro, plaquetas duzentos e cinquenta mil por "
+         "litro."},
         {"Potência 6 kVA, 1 kVA.", "Potência seis quilovolts-ampères, um quilovolt-ampère."},
         {"Tem 200 kcal, ok", "Tem duzentas quilocalorias, ok"},
         // A queen's numeral is feminine.
