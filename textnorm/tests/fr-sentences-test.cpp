@@ -48,6 +48,11 @@ TEST(FrenchSentences, Cardinals) {
         {"123456789012 habitants",
          "cent vingt-trois milliards quatre cent cinquante-six millions sept cent "
          "quatre-vingt-neuf mille douze habitants"},
+        // Led by two zeros, a run of seven digits or more is a code too; a shorter one and a telephone number keep
+        // their readings.
+        {"Contrat 0012345678, agent 007, tél. 0612345678.",
+         "Contrat zéro zéro un deux trois quatre cinq six sept huit, agent zéro zéro sept, téléphone zéro six douze "
+         "trente-quatre cinquante-six soixante-dix-huit."},
         // Trillions and trilliards past the billiards.
         {"1 000 000 000 000 000 000 et 2 500 000 000 000 000 001 €",
          "un trillion et deux trillions cinq cents billiards et un euros"},

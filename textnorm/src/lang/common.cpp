@@ -10127,7 +10127,8 @@ void LongDigitRuns::candidates(std::u32string_view chars, size_t pos, std::vecto
     }
     const size_t end = digit_run_end(chars, pos);
     const char32_t after = char_at(chars, end);
-    if (end - pos < least_ || is_alphanumeric(after) ||
+    const bool zero_led = chars[pos] == '0' && char_at(chars, pos + 1) == '0';
+    if (end - pos < (zero_led ? zero_led_least_ : least_) || is_alphanumeric(after) ||
         (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
         return;
     }

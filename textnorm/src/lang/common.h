@@ -3701,13 +3701,14 @@ std::optional<std::u32string> clock_tenths_as_units(std::u32string_view chars, c
                                                     std::u32string_view and_word);
 
 // Reads each bare run of `least` or more ASCII digits, ungrouped ("3017620422003"), as a code's:
-// one `name` token of its digits one by one in `digits`, the language's words of 0 to 9. No
+// one `name` token of its digits one by one in `digits`, the language's words of 0 to 9; a run
+// led by two zeros, which no number writes, from `zero_led_least` digits on ("0012345678"). No
 // letter, digit, "+", "-", "/", point or comma before it; no letter or digit after it, nor a
 // point or a comma and a digit.
 class LongDigitRuns : public lattice::Classifier {
   public:
-    LongDigitRuns(const std::array<std::string_view, 10> & digits, size_t least, int64_t weight)
-        : digits_(digits), least_(least), weight_(weight) {}
+    LongDigitRuns(const std::array<std::string_view, 10> & digits, size_t least, size_t zero_led_least, int64_t weight)
+        : digits_(digits), least_(least), zero_led_least_(zero_led_least), weight_(weight) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
@@ -3715,6 +3716,7 @@ class LongDigitRuns : public lattice::Classifier {
   private:
     std::array<std::string_view, 10> digits_;
     size_t least_;
+    size_t zero_led_least_;
     int64_t weight_;
 };
 

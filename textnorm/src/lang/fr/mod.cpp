@@ -218,7 +218,7 @@ public:
       : formula_({"égale", "au carré", "au cube", common::spaced_letters}, 1010000),
         ibans_({"zéro", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"}, iban_check, U"FR", 25,
                1010000),
-        codes_({"zéro", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"}, 13, 1010000) {
+        codes_({"zéro", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"}, 13, 7, 1010000) {
       classifiers_.push_back(&union_);
       classifiers_.push_back(&formula_);
       classifiers_.push_back(&ibans_);
@@ -283,7 +283,8 @@ private:
     Union                 union_;
     common::GluedFormula  formula_;
     common::Ibans ibans_;
-    // A bare run of 13 digits or more is a code's, past the numbers a reader says.
+    // A bare run of 13 digits or more is a code's, past the numbers a reader says; so is one of 7
+    // or more led by two zeros.
     common::LongDigitRuns codes_;
     Punct                 punct_;
     pipeline::Classifiers classifiers_;

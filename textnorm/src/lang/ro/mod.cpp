@@ -1441,7 +1441,7 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
 
 Ro::Ro()
     : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000),
-      codes_({"zero", "unu", "doi", "trei", "patru", "cinci", "șase", "șapte", "opt", "nouă"}, 13, 1010000),
+      codes_({"zero", "unu", "doi", "trei", "patru", "cinci", "șase", "șapte", "opt", "nouă"}, 13, 13, 1010000),
       classifiers_{&union_, &formula_, &codes_} {}
 
 // A decimal range after "între", given "până la" at its dash, joins its ends by "și"
