@@ -1084,6 +1084,7 @@ TEST(SpanishText, GoalMinutesGapsAndReferences) {
 TEST(SpanishText, PrintedSentences) {
     const Case cases[] = {
         {"El tren de las 7:45 sale del andén 3.", "El tren de las siete y cuarenta y cinco sale del andén tres."},
+        {"El tren sale del andén 3a; la 3a edición.", "El tren sale del andén tres a; la tercera edición."},
         {"El Madrid ganó 2-1 al Barcelona.", "El Madrid ganó dos a uno al Barcelona."},
         {"El pan cuesta 1,20 € desde el 1 de enero de 2024.",
          "El pan cuesta un euro veinte céntimos desde el primero de enero de dos mil veinticuatro."},

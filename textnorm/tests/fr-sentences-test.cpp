@@ -950,6 +950,8 @@ TEST(FrenchSentences, RatiosBesideTheirWordsAreNoClockTimes) {
 TEST(FrenchSentences, PrintedSentences) {
     const std::pair<const char *, const char *> cases[] = {
         {"Le train de 7 h 45 part du quai 3.", "Le train de sept heures quarante-cinq part du quai trois."},
+        {"Le train part de la voie 3a, puis du quai 12b ; la 3a reste.",
+         "Le train part de la voie trois a, puis du quai douze b; la 3a reste."},
         {"Le match s'est terminé sur le score de 2-1.", "Le match s'est terminé sur le score de deux à un."},
         {"La baguette coûte 1,20 € depuis le 1er janvier 2024.",
          "La baguette coûte un euro vingt depuis le premier janvier deux mille vingt-quatre."},

@@ -978,6 +978,7 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Il pacco pesa 2,5 kg e misura 40 cm.",
          "Il pacco pesa due virgola cinque chilogrammi e misura quaranta centimetri."},
         {"Il treno parte alle 7.15 dal binario 3.", "Il treno parte alle sette e un quarto dal binario tre."},
+        {"Il treno parte dal binario 3a.", "Il treno parte dal binario tre a."},
         {"L'inflazione è salita al 2,5% nel 2024.",
          "L'inflazione è salita al due virgola cinque percento nel duemila ventiquattro."},
         {"Il biglietto costa 12,50 €.", "Il biglietto costa dodici euro cinquanta centesimi."},

@@ -932,6 +932,7 @@ TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
 TEST(PortugueseText, PrintedSentences) {
     expect_normalized({
         {"O trem das 7h45 sai da plataforma 3.", "O trem das sete horas e quarenta e cinco sai da plataforma três."},
+        {"O comboio sai da linha 3a e da plataforma 2b.", "O comboio sai da linha três a e da plataforma dois b."},
         {"O Flamengo venceu por 2 a 1.", "O Flamengo venceu por dois a um."},
         {"O pão custa R$ 1,20 desde 1º de janeiro de 2024.",
          "O pão custa um real e vinte centavos desde primeiro de janeiro de dois mil e vinte e quatro."},

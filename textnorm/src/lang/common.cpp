@@ -10241,4 +10241,23 @@ std::optional<std::u32string> date_ranges_joined(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> platform_letters_apart(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || !any_word_before(chars, i, words)) {
+            continue;
+        }
+        const size_t letter = digits_end_within(chars, i, 4);
+        const char32_t c = char_at(chars, letter);
+        if (letter - i > 3 || c < 'a' || c > 'h' || is_alphanumeric(char_at(chars, letter + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, letter, U" ");
+        i = letter;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3731,4 +3731,11 @@ class LongDigitRuns : public lattice::Classifier {
 std::optional<std::u32string> date_ranges_joined(std::u32string_view chars, std::u32string_view to,
                                                  std::initializer_list<std::u32string_view> words);
 
+// The text with a blank between the number and the small letter of a platform or a track after
+// one of `words` ("Voie 3a" as "Voie 3 a"), which a grammar would otherwise take for an
+// ordinal's ending: one to three ASCII digits and one letter from "a" to "h", then no letter or
+// digit. Nothing when it holds none.
+std::optional<std::u32string> platform_letters_apart(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -360,6 +360,9 @@ public:
             chars, std::nullopt,
             {common::alternating_volts,
              [](std::u32string_view c) {
+                 return common::platform_letters_apart(c, {U"andén", U"Andén", U"vía", U"Vía"});
+             },
+             [](std::u32string_view c) {
                  return common::date_ranges_joined(c, U"a", {U"al", U"a"});
              },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" sobre "); },

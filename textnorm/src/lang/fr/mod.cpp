@@ -241,12 +241,17 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::alternating_volts,
+             [](std::u32string_view c) {
+                 return common::platform_letters_apart(c, {U"voie", U"Voie", U"quai", U"Quai"});
+             },
              [](std::u32string_view c) { return common::date_ranges_joined(c, U"au", {U"au"}); },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" sur "); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"sur"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"à"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
-             common::glue_spaced_scores, common::glue_degree_scale, common::duration_zeros_dropped,
+             common::glue_spaced_scores,
+             common::glue_degree_scale,
+             common::duration_zeros_dropped,
              [](std::u32string_view c) {
                  return common::clock_tenths_as_units(c, U',', {U"à", U"À", U"vers", U"Vers", U"dès", U"Dès"}, U"et");
              },
@@ -259,7 +264,8 @@ public:
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"à", U"entre"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"fois"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"fois"); },
-             [](std::u32string_view c) { return common::oil_grades(c, U"double v"); }, shutter_times,
+             [](std::u32string_view c) { return common::oil_grades(c, U"double v"); },
+             shutter_times,
              [](std::u32string_view c) {
                  return common::units_after_scale(c,
                                                   {U"millions de ", U"million de ", U"milliards de ", U"milliard de "},

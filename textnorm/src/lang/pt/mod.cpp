@@ -380,6 +380,10 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::alternating_volts,
+         [](std::u32string_view c) {
+             return common::platform_letters_apart(
+                 c, {U"linha", U"Linha", U"plataforma", U"Plataforma", U"cais", U"Cais"});
+         },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"a", {U"a"}); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" de "); },
          [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },
