@@ -625,6 +625,10 @@ TEST(SpanishText, Times) {
         {"Hizo la media en 1:02:03.4 y la vuelta en 1:00:09,75.",
          "Hizo la media en una hora dos minutos tres coma cuatro segundos y la vuelta en una hora cero minutos nueve "
          "coma setenta y cinco segundos."},
+        // After a clock's word it is a clock time, its seconds after "y".
+        {"Llegó a las 9:15:30,5 y salió a las 19:05:03.25.",
+         "Llegó a las nueve horas quince minutos y treinta coma cinco segundos y salió a las diecinueve horas cinco "
+         "minutos y tres coma veinticinco segundos."},
         // Spaced with its units, a duration's parts drop their zeros; a part alone keeps its digits.
         {"El récord es de 2 h 01 min 09 s, y 5 min 09 s la vuelta.",
          "El récord es de dos horas un minuto nueve segundos, y cinco minutos nueve segundos la vuelta."},
@@ -952,6 +956,8 @@ TEST(SpanishText, Measures) {
         {"0,5 mg/kg al día", "cero coma cinco miligramos por kilogramo al día"},
         {"Pulso de 72 lpm.", "Pulso de setenta y dos latidos por minuto."},
         {"Glucosa 110 mg/dl.", "Glucosa ciento diez miligramos por decilitro."},
+        {"Vitamina D 1000 UI al día.", "Vitamina D mil unidades internacionales al día."},
+        {"Potencia contratada: 6 kVA, 1 kVA.", "Potencia contratada: seis kilovoltamperios, un kilovoltamperio."},
         // Storage, charge, power and torque.
         {"256 GB, 1 TB y 5000 mAh", "doscientos cincuenta y seis gigabytes, un terabyte y cinco mil miliamperios hora"},
         {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm",
@@ -1063,6 +1069,8 @@ TEST(SpanishText, GoalMinutesGapsAndReferences) {
         {"Goles de Griezmann (34') y Morata (78').",
          "Goles de Griezmann (minuto treinta y cuatro) y Morata (minuto setenta y ocho)."},
         {"Morata 23' y 67'.", "Morata minuto veintitrés y minuto sesenta y siete."},
+        {"Ganaron 3+1: marcó en el 90+3'; Morata 45+2'.",
+         "Ganaron tres más uno: marcó en el minuto noventa más tres; Morata minuto cuarenta y cinco más dos."},
         // A quote that opened before the name closes after the number: no minute.
         {"Dijo 'Top 40' y se fue.", "Dijo 'Top cuarenta' y se fue."},
         {"Quedó a 1:32 del líder.", "Quedó a un minuto y treinta y dos segundos del líder."},
@@ -1076,6 +1084,7 @@ TEST(SpanishText, GoalMinutesGapsAndReferences) {
 TEST(SpanishText, PrintedSentences) {
     const Case cases[] = {
         {"El tren de las 7:45 sale del andén 3.", "El tren de las siete y cuarenta y cinco sale del andén tres."},
+        {"El tren sale del andén 3a; la 3a edición.", "El tren sale del andén tres a; la tercera edición."},
         {"El Madrid ganó 2-1 al Barcelona.", "El Madrid ganó dos a uno al Barcelona."},
         {"El pan cuesta 1,20 € desde el 1 de enero de 2024.",
          "El pan cuesta un euro veinte céntimos desde el primero de enero de dos mil veinticuatro."},
@@ -1105,6 +1114,11 @@ TEST(SpanishText, PrintedSentences) {
         {"Quedó 2.º en la clasificación.", "Quedó segundo en la clasificación."},
         {"La 3.ª edición se celebró en 1998.", "La tercera edición se celebró en mil novecientos noventa y ocho."},
         {"El BOE del 12/03/2025 lo publica.", "El BOE del doce de marzo de dos mil veinticinco lo publica."},
+        // A range of dates takes the second's year and reads "a" at its dash.
+        {"Periodo de facturación: 01.01.–31.03.2024; del 01/01 al 31/03/2024.",
+         "Periodo de facturación: primero de enero de dos mil veinticuatro a treinta y uno de marzo de dos mil "
+         "veinticuatro; del primero de enero de dos mil veinticuatro al treinta y uno de marzo de dos mil "
+         "veinticuatro."},
         {"Esta noche, -3 °C en Burgos.", "Esta noche, menos tres grados centígrados en Burgos."},
         {"El AVE de las 14:32 llega a las 17:05.",
          "El AVE de las catorce y treinta y dos llega a las diecisiete y cinco."},

@@ -42,6 +42,21 @@ TEST(FrenchSentences, Cardinals) {
         {"1 250 000 000 000 000 et 12 345 678 901 234",
          "un billiard deux cent cinquante billions et douze billions trois cent quarante-cinq milliards six cent "
          "soixante-dix-huit millions neuf cent un mille deux cent trente-quatre"},
+        {"Le code 3017620422003 et le 01 23 45 67 89.",
+         "Le code trois zéro un sept six deux zéro quatre deux deux zéro zéro trois et le zéro un vingt-trois "
+         "quarante-cinq soixante-sept quatre-vingt-neuf."},
+        {"123456789012 habitants",
+         "cent vingt-trois milliards quatre cent cinquante-six millions sept cent "
+         "quatre-vingt-neuf mille douze habitants"},
+        // Led by two zeros, a run of seven digits or more is a code too; a shorter one and a telephone number keep
+        // their readings.
+        {"Contrat 0012345678, agent 007, tél. 0612345678.",
+         "Contrat zéro zéro un deux trois quatre cinq six sept huit, agent zéro zéro sept, téléphone zéro six douze "
+         "trente-quatre cinquante-six soixante-dix-huit."},
+        // Trillions and trilliards past the billiards.
+        {"1 000 000 000 000 000 000 et 2 500 000 000 000 000 001 €",
+         "un trillion et deux trillions cinq cents billiards et un euros"},
+        {"602 200 000 000 000 000 000 000 atomes", "six cent deux trilliards deux cents trillions d'atomes"},
         // Before "mille" a round hundred or eighty keeps no s; before "millions" it does.
         {"300 000 habitants, 80 000 voix et 380 000 €",
          "trois cent mille habitants, quatre-vingt mille voix et trois "
@@ -247,6 +262,10 @@ TEST(FrenchSentences, DayAndAbbreviatedMonth) {
     const std::pair<const char *, const char *> cases[] = {
         {"Le 3 janv., il faisait froid", "Le trois janvier, il faisait froid"},
         {"Le 3 janv. 2024, il neigeait", "Le trois janvier deux mille vingt-quatre, il neigeait"},
+        // A range of dates takes the second's year and reads "au" at its dash.
+        {"Période : 01.01.–31.03.2024, du 01/01 au 31/03/2024.",
+         "Période: premier janvier deux mille vingt-quatre au trente et un mars deux mille vingt-quatre, du premier "
+         "janvier deux mille vingt-quatre au trente et un mars deux mille vingt-quatre."},
         {"le 1 févr. et le 12 fevr. 2020", "le premier février et le douze février deux mille vingt"},
         {"le 5 avr., le 6 juil. et le 30 sept.", "le cinq avril, le six juillet et le trente septembre."},
         {"le 2 oct., le 11 nov., le 25 déc. et le 31 dec.",
@@ -274,6 +293,10 @@ TEST(FrenchSentences, Times) {
         // Seconds after the minutes, a zero before them not said, none at zero.
         {"Il a couru le semi en 1:02:03.4.",
          "Il a couru le semi en une heure deux minutes trois virgule quatre secondes."},
+        // After a clock's word it is a clock time, its seconds after "et".
+        {"Arrivé à 9:15:30,5, reparti vers 19:05:03.25.",
+         "Arrivé à neuf heures quinze minutes et trente virgule cinq secondes, reparti vers dix-neuf heures cinq "
+         "minutes et trois virgule vingt-cinq secondes."},
         {"Le record est de 2 h 01 min 09 s, puis 2 h 01 min 00 s et 3 min 1 s.",
          "Le record est de deux heures une minute neuf secondes, puis deux heures une minute et trois minutes une "
          "seconde."},
@@ -792,6 +815,17 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Ajouter 2 g/L, 1 mg/L, 5 µg/mL et 1 µmol.",
          "Ajouter deux grammes par litre, un milligramme par litre, cinq microgrammes par millilitre et une "
          "micromole."},
+        {"Jupiter est à 5,2 UA, la Terre à 1 AU et Pluton à 21 UA.",
+         "Jupiter est à cinq virgule deux unités astronomiques, la Terre à une unité astronomique et Pluton à vingt et "
+         "une unités astronomiques."},
+        {"Vitamine D : 1000 UI, puis 1 UI ; pluie de 15 l/m².",
+         "Vitamine D: mille unités internationales, puis une unité internationale; pluie de quinze litres par mètre "
+         "carré."},
+        {"Leucocytes : 7,2 × 10⁹/l, plaquettes 250 000/l.",
+         "Leucocytes: sept virgule deux fois dix puissance neuf par litre, plaquettes deux cent cinquante mille par "
+         "litre."},
+        {"Puissance 6 kVA, 1 kVA ; 45 bd Haussmann.",
+         "Puissance six kilovoltampères, un kilovoltampère; quarante-cinq boulevard Haussmann."},
         {"50 µL, 10 mL, 4,7 kΩ et 100 µF",
          "cinquante microlitres, dix millilitres, quatre virgule sept kiloohms et "
          "cent microfarads"},
@@ -916,6 +950,8 @@ TEST(FrenchSentences, RatiosBesideTheirWordsAreNoClockTimes) {
 TEST(FrenchSentences, PrintedSentences) {
     const std::pair<const char *, const char *> cases[] = {
         {"Le train de 7 h 45 part du quai 3.", "Le train de sept heures quarante-cinq part du quai trois."},
+        {"Le train part de la voie 3a, puis du quai 12b ; la 3a reste.",
+         "Le train part de la voie trois a, puis du quai douze b; la 3a reste."},
         {"Le match s'est terminé sur le score de 2-1.", "Le match s'est terminé sur le score de deux à un."},
         {"La baguette coûte 1,20 € depuis le 1er janvier 2024.",
          "La baguette coûte un euro vingt depuis le premier janvier deux mille vingt-quatre."},

@@ -349,6 +349,14 @@ TEST(ItalianSentences, Measures) {
          "una mole per litro, cinque millimoli per litro, cento uno "
          "virgola tre kilopascal, un atmosfera e due atmosfere"},
         {"Aggiungere 1 µmol e 21 µmol.", "Aggiungere una micromole e ventuno micromoli."},
+        {"Giove è a 5,2 UA, Plutone a 30 AU.",
+         "Giove è a cinque virgola due unità astronomiche, Plutone a trenta unità "
+         "astronomiche."},
+        {"Vitamina D 1000 UI al giorno.", "Vitamina D mille unità internazionali al giorno."},
+        {"Potenza impegnata 6 kVA.", "Potenza impegnata sei kilovoltampere."},
+        {"Gas: 345 Smc a 0,85 €/Smc, poi 1 Smc.",
+         "Gas: trecento quarantacinque metri cubi standard a ottantacinque centesimi per metro cubo standard, poi un "
+         "metro cubo standard."},
         {"50 µL, 10 mL, 4,7 kΩ e 100 µF",
          "cinquanta microlitri, dieci millilitri, quattro virgola sette kiloohm e "
          "cento microfarad"},
@@ -503,6 +511,10 @@ TEST(ItalianSentences, Measures) {
          "Il diciotto cinquantacinque millimetri f tre virgola cinque a cinque "
          "virgola sei chiude a f ventidue."},
         {"Ha corso la mezza in 1:02:03.4.", "Ha corso la mezza in un ora due minuti tre virgola quattro secondi."},
+        // After a clock's word it is a clock time, its seconds after "e".
+        {"Arrivato alle 9:15:30,5, ripartito alle 19:05:03.25.",
+         "Arrivato alle nove ore quindici minuti e trenta virgola cinque secondi, ripartito alle diciannove ore cinque "
+         "minuti e tre virgola venticinque secondi."},
         {"Il record è di 2 h 01 min 09 s; il giro, 5 min 09 s.",
          "Il record è di due ore un minuto nove secondi; il giro, cinque minuti nove secondi."},
         {"Vingegaard, +0:42; Roglič, +1:05.",
@@ -755,6 +767,7 @@ TEST(ItalianSentences, Ordinals) {
         {"Ha segnato al 45' del primo tempo", "Ha segnato al quarantacinquesimo minuto del primo tempo"},
         {"Gol all’89′, pari dall'80′.", "Gol all’ottantanovesimo minuto, pari dall'ottantesimo minuto."},
         {"Ha segnato all'89' su rigore.", "Ha segnato all'ottantanovesimo minuto su rigore."},
+        {"Gol al 45+2', poi 45+2 punti.", "Gol al quarantacinquesimo più due, poi quarantacinque più due punti."},
         {"Ha detto 'Top 40' e basta.", "Ha detto 'Top quaranta' e basta."},
         {"Gol all'11' e dall'80'.", "Gol all'undicesimo minuto e dall'ottantesimo minuto."},
         {"Gol dall’80’, poi all’89’.", "Gol dall’ottantesimo minuto, poi all’ottantanovesimo minuto."},
@@ -965,6 +978,7 @@ TEST(ItalianSentences, PrintedSentences) {
         {"Il pacco pesa 2,5 kg e misura 40 cm.",
          "Il pacco pesa due virgola cinque chilogrammi e misura quaranta centimetri."},
         {"Il treno parte alle 7.15 dal binario 3.", "Il treno parte alle sette e un quarto dal binario tre."},
+        {"Il treno parte dal binario 3a.", "Il treno parte dal binario tre a."},
         {"L'inflazione è salita al 2,5% nel 2024.",
          "L'inflazione è salita al due virgola cinque percento nel duemila ventiquattro."},
         {"Il biglietto costa 12,50 €.", "Il biglietto costa dodici euro cinquanta centesimi."},

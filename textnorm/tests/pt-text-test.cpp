@@ -162,6 +162,15 @@ TEST(PortugueseText, Ordinals) {
         {"Adicionar 2 g/L, 1 mg/L, 5 µg/mL e 21 µmol.",
          "Adicionar dois gramas por litro, um miligrama por litro, cinco microgramas por mililitro e vinte e um "
          "micromols."},
+        {"Marte está a 1,5 AU e a Terra a 1 AU.",
+         "Marte está a um vírgula cinco unidades astronômicas e a Terra a uma unidade astronômica."},
+        {"Vitamina D 1000 UI, 1 UI; chuva de 15 l/m².",
+         "Vitamina D mil unidades internacionais, uma unidade internacional; chuva de quinze litros por metro "
+         "quadrado."},
+        {"Leucócitos: 7,2 × 10⁹/l, plaquetas 250 000/l.",
+         "Leucócitos: sete vírgula dois vezes dez elevado a nove por litro, plaquetas duzentos e cinquenta mil por "
+         "litro."},
+        {"Potência 6 kVA, 1 kVA.", "Potência seis quilovolts-ampères, um quilovolt-ampère."},
         {"Tem 200 kcal, ok", "Tem duzentas quilocalorias, ok"},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},
@@ -615,7 +624,11 @@ TEST(PortugueseText, Measures) {
          "A dezoito a cinquenta e cinco milímetros f três vírgula cinco a cinco "
          "vírgula seis fecha a f vinte e dois."},
         {"Fez a meia em 1:02:03.4; o log às 14:03:22.512.",
-         "Fez a meia em uma hora dois minutos três vírgula quatro segundos; o log às 14:03:22.512."},
+         "Fez a meia em uma hora dois minutos três vírgula quatro segundos; o log às catorze horas três minutos e "
+         "vinte e dois vírgula quinhentos e doze segundos."},
+        {"Chegou às 9:15:30,5 e saiu às 19:05:03.25.",
+         "Chegou às nove horas quinze minutos e trinta vírgula cinco segundos e saiu às dezenove horas cinco minutos e "
+         "três vírgula vinte e cinco segundos."},
         {"O recorde é de 2 h 01 min 09 s; a volta, 5 min 09 s.",
          "O recorde é de duas horas um minuto nove segundos; a volta, cinco minutos nove segundos."},
         {"Vingegaard, +0:42; Roglič, +1:05.",
@@ -919,6 +932,7 @@ TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
 TEST(PortugueseText, PrintedSentences) {
     expect_normalized({
         {"O trem das 7h45 sai da plataforma 3.", "O trem das sete horas e quarenta e cinco sai da plataforma três."},
+        {"O comboio sai da linha 3a e da plataforma 2b.", "O comboio sai da linha três a e da plataforma dois b."},
         {"O Flamengo venceu por 2 a 1.", "O Flamengo venceu por dois a um."},
         {"O pão custa R$ 1,20 desde 1º de janeiro de 2024.",
          "O pão custa um real e vinte centavos desde primeiro de janeiro de dois mil e vinte e quatro."},
@@ -948,6 +962,11 @@ TEST(PortugueseText, PrintedSentences) {
         {"A 2.ª edição saiu em 1999.", "A segunda edição saiu em mil novecentos e noventa e nove."},
         {"O decreto de 12/03/2025 entrou em vigor.",
          "O decreto de doze de março de dois mil e vinte e cinco entrou em vigor."},
+        // A range of dates takes the second's year and reads "a" at its dash.
+        {"Período: 01.01.2024-31.03.2024 e 01/01–31/03/2024.",
+         "Período: primeiro de janeiro de dois mil e vinte e quatro a trinta e um de março de dois mil e vinte e "
+         "quatro "
+         "e primeiro de janeiro de dois mil e vinte e quatro a trinta e um de março de dois mil e vinte e quatro."},
         {"Esta noite, -3 °C em Bragança.", "Esta noite, menos três graus celsius em Bragança."},
         {"Mora no 3.º esquerdo, n.º 12.", "Mora no terceiro esquerdo, número doze."},
         {"Rua Augusta, n.º 45, 2.º esq.", "Rua Augusta, número quarenta e cinco, segundo esquerdo."},

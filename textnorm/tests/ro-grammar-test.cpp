@@ -310,7 +310,7 @@ TEST(RoGrammar, Frame) {
     const ro::Ro & g = romanian();
     EXPECT_EQ(g.code(), "ro");
     EXPECT_EQ(g.shape().kind, 4);
-    EXPECT_EQ(g.classifiers().size(), 2u);
+    EXPECT_EQ(g.classifiers().size(), 3u);
     EXPECT_FALSE(g.pre_classify(U"abc"));
     EXPECT_EQ(g.post_process("a  b"), "a  b");
     EXPECT_EQ(g.token_join(), " ");

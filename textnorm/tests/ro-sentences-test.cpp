@@ -24,6 +24,14 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Formatul A4 e comun.", "Formatul A patru e comun."},
         {"Varianta V2.0.1 a ieșit.", "Varianta V doi punct zero punct unu a ieșit."},
         {"A alergat în 1:02:03.4.", "A alergat în o oră două minute trei virgulă patru secunde."},
+        // After a clock's word it is a clock time, its seconds after "și".
+        {"A sosit la 9:15:30,5 și a plecat la 19:05:03.25.",
+         "A sosit la nouă ore cincisprezece minute și treizeci virgulă cinci secunde și a plecat la nouăsprezece ore "
+         "cinci minute și trei virgulă douăzeci și cinci secunde."},
+        // Thirteen bare digits or more are a code's, read digit by digit; twelve are a number.
+        {"Codul 3017620422003 și 123456789012.",
+         "Codul trei zero unu șapte șase doi zero patru doi doi zero zero trei și o sută douăzeci și trei de miliarde "
+         "patru sute cincizeci și șase de milioane șapte sute optzeci și nouă de mii doisprezece."},
         {"Build-ul 10.0.19045 a ieșit.", "Build-ul zece punct zero punct nouăsprezece mii patruzeci și cinci a ieșit."},
         {"Actualizați la v2.4.1 sau la versiunea v2.3.",
          "Actualizați la versiunea doi punct patru punct unu sau la "
@@ -48,7 +56,7 @@ TEST(RoSentences, NumbersAndOrdinals) {
         // A formula glued around its equals sign.
         {"Formula E=mc², apoi y=x³.", "Formula E egal cu m c la pătrat, apoi y egal cu x la cub."},
         {"Studiu cu n=250 pacienți, p=0,03.",
-         "Studiu cu n egal cu două sute cincizeci pacienți, p egal cu zero virgulă zero trei."},
+         "Studiu cu n egal cu două sute cincizeci de pacienți, p egal cu zero virgulă zero trei."},
         {"Doză de 0,5 mg/kg/zi la 300 Mb/s.",
          "Doză de zero virgulă cinci miligrame pe kilogram pe zi la trei sute de megabiți pe secundă."},
         // An angle or a coordinate with its minutes.
@@ -110,20 +118,32 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
         {"Am 1 casă, 1 băiat și 2 mașini.", "Am o casă, un băiat și două mașini."},
         {"Sunt 12 fete, 22 de case și 2 trenuri.", "Sunt douăsprezece fete, douăzeci și două de case și două trenuri."},
         {"Sunt 21 de fete și 2 băieți.", "Sunt douăzeci și una de fete și doi băieți."},
-        {"Au rămas 21 de locuri și 31 de trenuri.", "Au rămas douăzeci și unu de locuri și treizeci și unu de trenuri."},
+        {"Au rămas 21 de locuri și 31 de trenuri.",
+         "Au rămas douăzeci și unu de locuri și treizeci și unu de trenuri."},
         {"Au fost vândute 21 de bilete și 2 bilete, 31 de comprimate și 21 de persoane.",
-         "Au fost vândute douăzeci și unu de bilete și două bilete, treizeci și unu de comprimate și douăzeci și una de "
+         "Au fost vândute douăzeci și unu de bilete și două bilete, treizeci și unu de comprimate și douăzeci și una "
+         "de "
          "persoane."},
         {"Au obținut 21 de victorii, 1 înfrângere, 2 copii și 22 de fii.",
          "Au obținut douăzeci și una de victorii, o înfrângere, doi copii și douăzeci și doi de fii."},
+        // Written without it, "de" is said from twenty on, not after 1 to 19 in the last two digits nor after a label.
+        {"Au venit 25 copii, 22 persoane, 120 spectatori și 30 meciuri.",
+         "Au venit douăzeci și cinci de copii, douăzeci și două de persoane, o sută douăzeci de spectatori și treizeci "
+         "de meciuri."},
+        {"Au venit 19 elevi, 101 copii și 1000000 oameni.",
+         "Au venit nouăsprezece elevi, o sută unu copii și un milion de oameni."},
+        {"Trenul 25 pleacă; nr. 25 copii e listat.",
+         "Trenul douăzeci și cinci pleacă; numărul douăzeci și cinci copii e listat."},
         // A masculine noun in -e after one.
         {"Pe cer e 1 soare; am 1 câine, 1 frate și 1 carte.", "Pe cer e un soare; am un câine, un frate și o carte."},
         {"Echipa are 41 de puncte, iar afară sunt 21 de grade.",
          "Echipa are patruzeci și unu de puncte, iar afară sunt douăzeci și unu de grade."},
-        {"Au venit 2 femei și 22 de femei cu 2 idei.", "Au venit două femei și douăzeci și două de femei cu două idei."},
+        {"Au venit 2 femei și 22 de femei cu 2 idei.",
+         "Au venit două femei și douăzeci și două de femei cu două idei."},
         {"Trenul 2 pleacă, capitolul 1 este scurt.", "Trenul doi pleacă, capitolul unu este scurt."},
         // A count joined to the next one takes the noun after both.
-        {"Durează între 2 și 3 ore sau 2 sau 3 săptămâni.", "Durează între două și trei ore sau două sau trei săptămâni."},
+        {"Durează între 2 și 3 ore sau 2 sau 3 săptămâni.",
+         "Durează între două și trei ore sau două sau trei săptămâni."},
         {"Am 2 și ea are 3 mere, 2 și 3 fac 5.", "Am doi și ea are trei mere, doi și trei fac cinci."},
         {"Între 1 și 3 iunie sau între 2 și 5 mai.", "Între unu și trei iunie sau între doi și cinci mai."},
         // A range of counts before a feminine noun, or of a unit, in its gender; a score stays.
@@ -141,7 +161,8 @@ TEST(RoSentences, CountsAgreeWithTheirNoun) {
          "oțet."},
         // Thousands, millions and billions written out take "de" as other nouns do.
         {"Câștigă 50 mii de lei, 12 mii de euro, 100 mii, 20 milioane și 30 miliarde.",
-         "Câștigă cincizeci de mii de lei, douăsprezece mii de euro, o sută de mii, douăzeci de milioane și treizeci de "
+         "Câștigă cincizeci de mii de lei, douăsprezece mii de euro, o sută de mii, douăzeci de milioane și treizeci "
+         "de "
          "miliarde."},
         // One of several is no count before a noun.
         {"1 din 3 români, 1 din 4 femei, 1 dintre ei.", "unu din trei români, unu din patru femei, unu dintre ei."},
@@ -170,7 +191,7 @@ TEST(RoSentences, GroupedThousands) {
          "nouăzeci de stele."},
         {"Datoria a ajuns la 3.500.000.000.000 lei, adică 2 000 000 000 000 €.",
          "Datoria a ajuns la trei bilioane cinci sute de miliarde de lei, adică două bilioane de euro."},
-        {"Codul 4006381333931", "Codul 4006381333931"},
+        {"Codul 4006381333931", "Codul patru zero zero șase trei opt unu trei trei trei nouă trei unu"},
     };
     check(cases, "ro");
 }
@@ -397,6 +418,14 @@ TEST(RoSentences, MoneyAndMeasures) {
          "atmosfere și cinci milimoli pe litru."},
         {"Se adaugă 2 g/L, 1 mg/L, 5 µg/mL și 2 µmol.",
          "Se adaugă două grame pe litru, un miligram pe litru, cinci micrograme pe mililitru și doi micromoli."},
+        {"Jupiter e la 5,2 UA, Pluto la 30 AU și Pământul la 1 UA.",
+         "Jupiter e la cinci virgulă două unități astronomice, Pluto la treizeci de unități astronomice și Pământul la "
+         "o "
+         "unitate astronomică."},
+        {"Vitamina D 1000 UI pe zi, 1 UI sau 12 UI.",
+         "Vitamina D o mie de unități internaționale pe zi, o unitate internațională sau douăsprezece unități "
+         "internaționale."},
+        {"Putere 1 kVA sau 25 kVA.", "Putere un kilovoltamper sau douăzeci și cinci de kilovoltamperi."},
         {"Se adaugă 50 µL, 4,7 kΩ, 100 µF și 9,81 m/s².",
          "Se adaugă cincizeci de microlitri, patru virgulă șapte "
          "kiloohmi, o sută de microfarazi și nouă virgulă optzeci și "
@@ -750,6 +779,8 @@ TEST(RoSentences, PrintedSentences) {
         {"Benzina costă 1,899 €/L, motorina 7,459 lei/l.",
          "Benzina costă unu virgulă opt sute nouăzeci și nouă euro pe litru, motorina șapte virgulă patru sute "
          "cincizeci și nouă lei pe litru."},
+        {"Energia costă 0,1523 lei/kWh, gazul 0,2 lei/kWh.",
+         "Energia costă zero virgulă unu cinci doi trei lei pe kilowatt-oră, gazul douăzeci de bani pe kilowatt-oră."},
         {"Benzina costă 7,45 lei/litru, camera 200 euro/noapte și 10 lei/bucată.",
          "Benzina costă șapte virgulă patruzeci și cinci lei pe litru, camera două sute de euro pe noapte și zece lei "
          "pe bucată."},
@@ -837,6 +868,10 @@ TEST(RoSentences, PrintedSentences) {
         {"A terminat pe locul 1 în proba de 100 m, cu 11,05 s.",
          "A terminat pe locul unu în proba de o sută de metri, cu unsprezece virgulă zero cinci secunde."},
         {"Nr. 123/03.03.2024", "Numărul o sută douăzeci și trei din trei martie două mii douăzeci și patru"},
+        // A range of dates takes the second's year and reads "până la" at its dash.
+        {"Perioada de facturare: 01.01.–31.03.2024.",
+         "Perioada de facturare: întâi ianuarie două mii douăzeci și patru până la treizeci și unu martie două mii "
+         "douăzeci și patru."},
         {"Se coace la 180 °C timp de 20-25 de minute.",
          "Se coace la o sută optzeci de grade celsius timp de douăzeci până la douăzeci și cinci de minute."},
         {"Pe 1 Decembrie 1918 s-a făcut Marea Unire.",

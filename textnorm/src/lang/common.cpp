@@ -9767,61 +9767,6 @@ std::optional<DottedNumbers> build_version(std::u32string_view chars, size_t pos
     return DottedNumbers{{major_end + 1, minor_end + 1}, build_end};
 }
 
-namespace {
-
-// Two ASCII digits at `p` below 60, their value.
-std::optional<unsigned> sixty_at(std::u32string_view chars, size_t p) {
-    const char32_t tens = char_at(chars, p);
-    const char32_t units = char_at(chars, p + 1);
-    if (tens < '0' || tens > '5' || !is_ascii_digit(units)) {
-        return std::nullopt;
-    }
-    return static_cast<unsigned>((tens - '0') * 10 + (units - '0'));
-}
-
-}  // namespace
-
-std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, char32_t mark) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
-        const size_t start = colon - std::min<size_t>(colon, 1);
-        const char32_t before = start > 0 ? chars[start - 1] : U' ';
-        if (start == colon || start < copied || !is_ascii_digit(chars[start]) || chars[start] == '0' ||
-            is_alphanumeric(before) || before == ':' || before == '.') {
-            continue;
-        }
-        const std::optional<unsigned> minutes = sixty_at(chars, colon + 1);
-        const std::optional<unsigned> seconds =
-            char_at(chars, colon + 3) == ':' ? sixty_at(chars, colon + 4) : std::nullopt;
-        const char32_t point = char_at(chars, colon + 6);
-        if (!minutes || !seconds || (point != '.' && point != ',')) {
-            continue;
-        }
-        size_t end = colon + 7;
-        while (end < colon + 10 && is_ascii_digit(char_at(chars, end))) {
-            ++end;
-        }
-        const char32_t after = char_at(chars, end);
-        if (end == colon + 7 || is_alphanumeric(after) || after == ':') {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied)).append(chars.substr(start, colon - start)).append(U" h ");
-        out->append(text::decode_utf8(std::to_string(*minutes))).append(U" min ");
-        out->append(text::decode_utf8(std::to_string(*seconds))).push_back(mark);
-        out->append(chars.substr(colon + 7, end - colon - 7)).append(U" s");
-        copied = end;
-        colon = end - 1;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 std::optional<FigureReading> race_time_with_decimal(std::u32string_view chars, size_t start,
                                                     const FigureWords & words) {
     const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
@@ -10760,6 +10705,218 @@ std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u
         }
         insert_at(out, chars, copied, mark, minute);
         copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// `race` written with its units ("9 h 15 min 30,5 s"), the fraction after `mark` and `and_word`,
+// where given, before the seconds.
+std::u32string race_with_units(const std::string & hours, const TimedRace & race, char32_t mark,
+                               std::u32string_view and_word) {
+    std::u32string out = text::decode_utf8(hours + " h " + race.minutes + " min ");
+    if (!and_word.empty()) {
+        out.append(and_word).push_back(U' ');
+    }
+    out.append(text::decode_utf8(race.seconds)).push_back(mark);
+    return out.append(text::decode_utf8(race.fraction)).append(U" s");
+}
+
+// A clock time whose seconds take a fraction at `start` after one of `clock_words`: one or two
+// digits of hours below 24, a colon, then fractional_race_time's minutes and seconds with
+// either decimal mark.
+std::optional<HoursRace> clock_with_tenths(std::u32string_view chars, size_t start,
+                                           std::initializer_list<std::u32string_view> clock_words) {
+    const size_t colon = digits_end_within(chars, start, 3);
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
+        !any_word_before(chars, start, clock_words)) {
+        return std::nullopt;
+    }
+    const std::string hours = without_leading_zeros(chars, start, colon);
+    if (std::stoi(hours) > 23) {
+        return std::nullopt;
+    }
+    for (const char32_t mark : {U',', U'.'}) {
+        // From the minutes on, a race time of minutes with nothing before it.
+        if (std::optional<TimedRace> rest = fractional_race_time(chars.substr(colon + 1), 0, mark)) {
+            rest->end += colon + 1;
+            return HoursRace{hours, *rest};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, char32_t mark) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t colon = chars.find(U':'); colon != std::u32string_view::npos; colon = chars.find(U':', colon + 1)) {
+        const size_t start = colon - std::min<size_t>(colon, 1);
+        if (start == colon || start < copied || chars[start] == '0') {
+            continue;
+        }
+        if (const std::optional<HoursRace> race = hours_race_time(chars, start)) {
+            insert_at(out, chars, copied, start, race_with_units(race->hours, race->rest, mark, {}));
+            copied = race->rest.end;
+            colon = copied - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> clock_tenths_as_units(std::u32string_view chars, char32_t mark,
+                                                    std::initializer_list<std::u32string_view> clock_words,
+                                                    std::u32string_view and_word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (const std::optional<HoursRace> clock = clock_with_tenths(chars, i, clock_words)) {
+            insert_at(out, chars, copied, i, race_with_units(clock->hours, clock->rest, mark, and_word));
+            copied = clock->rest.end;
+            i = copied - 1;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+void LongDigitRuns::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (!is_ascii_digit(chars[pos]) ||
+        (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U"+-/.,", chars[pos - 1])))) {
+        return;
+    }
+    const size_t end = digit_run_end(chars, pos);
+    const char32_t after = char_at(chars, end);
+    const bool zero_led = chars[pos] == '0' && char_at(chars, pos + 1) == '0';
+    if (end - pos < (zero_led ? zero_led_least_ : least_) || is_alphanumeric(after) ||
+        (text::among(U".,", after) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return;
+    }
+    out.push_back({std::string(), end, weight_, 0});
+}
+
+void LongDigitRuns::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    field(candidate.text, "name",
+          nbsp_for_blanks(digit_words(text::encode_utf8(chars.substr(start, candidate.end - start)), digits_)));
+}
+
+namespace {
+
+// A date of digits at `pos`: a day of one or two digits up to 31, a point or a slash, a month
+// of one or two up to 12, then perhaps the same mark and a year of four digits.
+struct DigitDate {
+    char32_t mark;
+    size_t month_end;
+    size_t end;  // past the year, or past the month's closing point, or the month's end
+    bool has_year;
+};
+std::optional<DigitDate> digit_date_at(std::u32string_view chars, size_t pos) {
+    const size_t day_end = digits_end_within(chars, pos, 3);
+    const char32_t mark = char_at(chars, day_end);
+    if (day_end == pos || day_end - pos > 2 || (mark != '.' && mark != '/')) {
+        return std::nullopt;
+    }
+    const size_t month_end = digits_end_within(chars, day_end + 1, 3);
+    if (month_end == day_end + 1 || month_end - day_end > 3) {
+        return std::nullopt;
+    }
+    const int day = std::stoi(text::encode_utf8(chars.substr(pos, day_end - pos)));
+    const int month = std::stoi(text::encode_utf8(chars.substr(day_end + 1, month_end - day_end - 1)));
+    if (day < 1 || day > 31 || month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    if (char_at(chars, month_end) == mark && digits_end_within(chars, month_end + 1, 5) == month_end + 5) {
+        return DigitDate{mark, month_end, month_end + 5, true};
+    }
+    const size_t end = mark == '.' && char_at(chars, month_end) == '.' ? month_end + 1 : month_end;
+    return DigitDate{mark, month_end, end, false};
+}
+
+// The end of the join of a range of dates at `pos`: a hyphen or an en dash, glued or between
+// blanks, or (after a date with no year) a blank, one of `words` and a blank; `pos` for none.
+// Whether the join is a word.
+std::pair<size_t, bool> date_join_end(std::u32string_view chars, size_t pos, bool first_has_year,
+                                      std::initializer_list<std::u32string_view> words) {
+    const auto dash = [](char32_t c) { return c == '-' || c == U'\u2013'; };
+    if (dash(char_at(chars, pos))) {
+        return {pos + 1, false};
+    }
+    if (char_at(chars, pos) != ' ') {
+        return {pos, false};
+    }
+    if (dash(char_at(chars, pos + 1)) && char_at(chars, pos + 2) == ' ') {
+        return {pos + 3, false};
+    }
+    for (const std::u32string_view word : words) {
+        const size_t after = pos + 1 + word.size();
+        if (!first_has_year && chars.substr(pos + 1, word.size()) == word && char_at(chars, after) == ' ') {
+            return {after + 1, true};
+        }
+    }
+    return {pos, false};
+}
+
+}  // namespace
+
+std::optional<std::u32string> date_ranges_joined(std::u32string_view chars, std::u32string_view to,
+                                                 std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U"./", chars[i - 1])))) {
+            continue;
+        }
+        const std::optional<DigitDate> first = digit_date_at(chars, i);
+        if (!first || (!first->has_year && first->mark == '.' && first->end == first->month_end)) {
+            continue;
+        }
+        const auto [second_start, word_join] = date_join_end(chars, first->end, first->has_year, words);
+        const std::optional<DigitDate> second =
+            second_start != first->end && is_ascii_digit(char_at(chars, second_start))
+                ? digit_date_at(chars, second_start)
+                : std::nullopt;
+        const char32_t after = second ? char_at(chars, second->end) : U' ';
+        if (!second || !second->has_year || second->mark != first->mark || is_alphanumeric(after) ||
+            (text::among(U"./", after) && is_ascii_digit(char_at(chars, second->end + 1)))) {
+            continue;
+        }
+        const std::u32string_view year = chars.substr(second->end - 4, 4);
+        insert_at(out, chars, copied, i, chars.substr(i, first->month_end - i));
+        if (first->has_year) {
+            out->append(chars.substr(first->month_end, first->end - first->month_end));
+        } else {
+            out->append(1, first->mark).append(year);
+        }
+        if (word_join) {
+            out->append(chars.substr(first->end, second_start - first->end));
+        } else {
+            out->append(U" ").append(to).append(U" ");
+        }
+        out->append(chars.substr(second_start, second->end - second_start));
+        copied = second->end;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> platform_letters_apart(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || !any_word_before(chars, i, words)) {
+            continue;
+        }
+        const size_t letter = digits_end_within(chars, i, 4);
+        const char32_t c = char_at(chars, letter);
+        if (letter - i > 3 || c < 'a' || c > 'h' || is_alphanumeric(char_at(chars, letter + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, letter, U" ");
+        i = letter;
     }
     return with_rest(std::move(out), chars, copied);
 }

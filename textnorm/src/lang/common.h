@@ -3604,11 +3604,9 @@ std::optional<std::u32string> duration_zeros_dropped(std::u32string_view chars);
 std::optional<DottedNumbers> build_version(std::u32string_view chars, size_t pos);
 
 // The text with each race time of hours, minutes and seconds with a fraction of a second
-// ("1:02:03.4", "2:08:35,25") written with its units ("1 h 2 min 3,4 s"), the fraction after
-// `mark`: one digit of hours, not 0 (a clock's "14:03:22.512" stays), a colon, two digits of minutes and two of seconds
-// below 60 with a colon between, a point or a comma and one to three digits; no letter, digit,
-// colon or point before it, no letter, digit or colon after it; leading zeros dropped. Nothing
-// when it holds none.
+// ("1:02:03.4", "2:08:35,25"), as hours_race_time finds it with either mark and hours other
+// than 0 (a clock's "14:03:22.512" stays), written with its units ("1 h 2 min 3,4 s"), the
+// fraction after `mark`. Nothing when it holds none.
 std::optional<std::u32string> race_tenths_as_units(std::u32string_view chars, char32_t mark);
 
 // A race's time whose seconds take a decimal ("29:58.3", "1:02:03.4"), which no clock shows, at
@@ -3796,5 +3794,52 @@ std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std:
 // number, "'" or "′", a blank and the word, no letter after it. Nothing when it holds none.
 std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u32string_view minute,
                                                std::initializer_list<std::u32string_view> words, char32_t zero);
+
+// The text with each clock time whose seconds take a fraction after one of `clock_words` ("a
+// las 9:15:30,5", "à 19:15:30,5") written with its units and `and_word` before the seconds
+// ("9 h 15 min y 30,5 s"), the fraction after `mark`: one or two digits of hours below 24 and a
+// colon, then minutes, seconds and fraction as fractional_race_time finds them with either
+// decimal mark. Nothing when it holds none.
+std::optional<std::u32string> clock_tenths_as_units(std::u32string_view chars, char32_t mark,
+                                                    std::initializer_list<std::u32string_view> clock_words,
+                                                    std::u32string_view and_word);
+
+// Reads each bare run of `least` or more ASCII digits, ungrouped ("3017620422003"), as a code's:
+// one `name` token of its digits one by one in `digits`, the language's words of 0 to 9; a run
+// led by two zeros, which no number writes, from `zero_led_least` digits on ("0012345678"). No
+// letter, digit, "+", "-", "/", point or comma before it; no letter or digit after it, nor a
+// point or a comma and a digit.
+class LongDigitRuns : public lattice::Classifier {
+  public:
+    LongDigitRuns(const std::array<std::string_view, 10> & digits, size_t least, size_t zero_led_least, int64_t weight)
+        : digits_(digits), least_(least), zero_led_least_(zero_led_least), weight_(weight) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    std::array<std::string_view, 10> digits_;
+    size_t least_;
+    size_t zero_led_least_;
+    int64_t weight_;
+};
+
+// The text with each range of two dates of digits parted by points or slashes, the second with
+// its year of four digits ("01.01.–31.03.2024", "01.01.2024-31.03.2024", "01/01 – 31/03/2024",
+// "01.01. au 31.03.2024"), written as two whole dates joined by `to` ("01.01.2024 a
+// 31.03.2024"): the first takes the second's year where it has none (a point closes it where
+// points part it); between them a hyphen or an en dash, glued or between blanks, or a blank,
+// one of `words` and a blank, which stays. Days up to 31, months up to 12; no letter, digit,
+// point or slash before the range, no letter or digit, nor a point or slash and a digit, after
+// it. Nothing when it holds none.
+std::optional<std::u32string> date_ranges_joined(std::u32string_view chars, std::u32string_view to,
+                                                 std::initializer_list<std::u32string_view> words);
+
+// The text with a blank between the number and the small letter of a platform or a track after
+// one of `words` ("Voie 3a" as "Voie 3 a"), which a grammar would otherwise take for an
+// ordinal's ending: one to three ASCII digits and one letter from "a" to "h", then no letter or
+// digit. Nothing when it holds none.
+std::optional<std::u32string> platform_letters_apart(std::u32string_view chars,
+                                                     std::initializer_list<std::u32string_view> words);
 
 }  // namespace talvex_textnorm::lang::common

@@ -359,6 +359,12 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::alternating_volts,
+             [](std::u32string_view c) {
+                 return common::platform_letters_apart(c, {U"andén", U"Andén", U"vía", U"Vía"});
+             },
+             [](std::u32string_view c) {
+                 return common::date_ranges_joined(c, U"a", {U"al", U"a"});
+             },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" sobre "); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
@@ -367,6 +373,9 @@ public:
              common::glue_degree_scale,
              common::spaced_comparison_signs,
              common::duration_zeros_dropped,
+             [](std::u32string_view c) {
+                 return common::clock_tenths_as_units(c, U',', {U"las", U"Las", U"la", U"La"}, U"y");
+             },
              [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
              [](std::u32string_view c) {
                  return common::hex_literal_words(

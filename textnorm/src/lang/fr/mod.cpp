@@ -217,10 +217,12 @@ public:
   French()
       : formula_({"égale", "au carré", "au cube", common::spaced_letters}, 1010000),
         ibans_({"zéro", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"}, iban_check, U"FR", 25,
-               1010000) {
+               1010000),
+        codes_({"zéro", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"}, 13, 7, 1010000) {
       classifiers_.push_back(&union_);
       classifiers_.push_back(&formula_);
       classifiers_.push_back(&ibans_);
+      classifiers_.push_back(&codes_);
   }
 
     std::string_view              code() const override { return "fr"; }
@@ -239,11 +241,20 @@ public:
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::alternating_volts,
+             [](std::u32string_view c) {
+                 return common::platform_letters_apart(c, {U"voie", U"Voie", U"quai", U"Quai"});
+             },
+             [](std::u32string_view c) { return common::date_ranges_joined(c, U"au", {U"au"}); },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" sur "); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"sur"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"à"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
-             common::glue_spaced_scores, common::glue_degree_scale, common::duration_zeros_dropped,
+             common::glue_spaced_scores,
+             common::glue_degree_scale,
+             common::duration_zeros_dropped,
+             [](std::u32string_view c) {
+                 return common::clock_tenths_as_units(c, U',', {U"à", U"À", U"vers", U"Vers", U"dès", U"Dès"}, U"et");
+             },
              [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
              [](std::u32string_view c) {
                  return common::hex_literal_words(
@@ -253,7 +264,8 @@ public:
              [](std::u32string_view c) { return common::decimal_comma_ranges(c, U"à", U"entre"); },
              [](std::u32string_view c) { return common::times_after_unit(c, U"fois"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"fois"); },
-             [](std::u32string_view c) { return common::oil_grades(c, U"double v"); }, shutter_times,
+             [](std::u32string_view c) { return common::oil_grades(c, U"double v"); },
+             shutter_times,
              [](std::u32string_view c) {
                  return common::units_after_scale(c,
                                                   {U"millions de ", U"million de ", U"milliards de ", U"milliard de "},
@@ -277,6 +289,9 @@ private:
     Union                 union_;
     common::GluedFormula  formula_;
     common::Ibans ibans_;
+    // A bare run of 13 digits or more is a code's, past the numbers a reader says; so is one of 7
+    // or more led by two zeros.
+    common::LongDigitRuns codes_;
     Punct                 punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -267,15 +267,26 @@ class It : public pipeline::Grammar {
         return common::rewrite_in_turn(
             chars, std::nullopt,
             {common::alternating_volts,
+             [](std::u32string_view c) {
+                 return common::platform_letters_apart(c, {U"binario", U"Binario"});
+             },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" su ", true); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"per"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
              [](std::u32string_view c) { return common::race_gaps(c, U"più", U"min", U"min", U"s", U"s"); },
-             common::glue_spaced_scores, common::glue_degree_scale, common::duration_zeros_dropped,
+             common::glue_spaced_scores,
+             common::glue_degree_scale,
+             common::duration_zeros_dropped,
+             [](std::u32string_view c) {
+                 return common::clock_tenths_as_units(
+                     c, U',', {U"alle", U"Alle", U"dalle", U"Dalle", U"le", U"ore", U"Ore"}, U"e");
+             },
              [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
              [](std::u32string_view c) { return common::decimal_range_after(c, U"tra", U"e"); },
-             [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); }, decimal_ranges,
-             common::unit_slash_number_apart, toll_free_digits,
+             [](std::u32string_view c) { return common::decimal_range_after(c, U"fra", U"e"); },
+             decimal_ranges,
+             common::unit_slash_number_apart,
+             toll_free_digits,
              [](std::u32string_view c) { return common::times_after_unit(c, U"per"); },
              [](std::u32string_view c) { return common::screw_sizes(c, U"per"); },
              [](std::u32string_view c) { return common::oil_grades(c, U"vu doppia"); },

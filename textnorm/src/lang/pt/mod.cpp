@@ -380,6 +380,11 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::alternating_volts,
+         [](std::u32string_view c) {
+             return common::platform_letters_apart(
+                 c, {U"linha", U"Linha", U"plataforma", U"Plataforma", U"cais", U"Cais"});
+         },
+         [](std::u32string_view c) { return common::date_ranges_joined(c, U"a", {U"a"}); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" de "); },
          [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
@@ -387,6 +392,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
          common::glue_spaced_scores,
          common::glue_degree_scale,
          common::duration_zeros_dropped,
+         [](std::u32string_view c) {
+             return common::clock_tenths_as_units(c, U',', {U"às", U"Às", U"as", U"das", U"Das", U"à", U"À"}, U"e");
+         },
          [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
          common::spaced_comparison_signs,
          [](std::u32string_view c) {

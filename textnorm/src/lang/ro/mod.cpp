@@ -381,6 +381,52 @@ bool operator_before_number(std::u32string_view chars, size_t start, size_t p, s
            (word != U"ori" || start < 3 || chars.substr(start - 3, 3) != U"de ");
 }
 
+// Whether the number at `start` may count a noun: after a noun in -ul it is a label (trenul 2
+// pleacă), and so after "nr." (nr. 1 mondial, numărul unu mondial).
+bool counts_no_label(std::u32string_view chars, size_t start) {
+    if (start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'l' && chars[start - 3] == 'u') {
+        return false;
+    }
+    return !(start >= 4 && (chars.substr(start - 4, 4) == U"nr. " || chars.substr(start - 4, 4) == U"Nr. ") &&
+             (start == 4 || !common::is_alphanumeric(chars[start - 5])));
+}
+
+constexpr std::array<std::u32string_view, 16> FEMININE_IN_I = {
+    U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni",  U"săptămâni", U"țări",
+    U"ori",    U"femei", U"idei",  U"mâini", U"felii", U"roșii", U"lămâi",     U"bucăți"};
+// A neuter plural takes "unu" in a compound one: douăzeci și unu de locuri, douăzeci și una de case.
+constexpr std::array<std::u32string_view, 28> NEUTER_IN_E = {
+    U"grade",    U"minute",   U"procente",   U"grame",       U"kilograme", U"metre",    U"kilometre",
+    U"milioane", U"miliarde", U"etaje",      U"exemplare",   U"animale",   U"articole", U"capitole",
+    U"produse",  U"secole",   U"puncte",     U"apartamente", U"proiecte",  U"orașe",    U"sate",
+    U"județe",   U"bilete",   U"comprimate", U"hectare",     U"dosare",    U"vagoane",  U"avioane"};
+// Plurals of people and things counted, past those above: 25 de copii, 30 de persoane.
+constexpr std::array<std::u32string_view, 40> COUNTED_PLURALS = {
+    U"copii",      U"oameni",    U"elevi",     U"studenți", U"băieți",    U"fete",     U"persoane",     U"jucători",
+    U"spectatori", U"locuitori", U"pacienți",  U"angajați", U"turiști",   U"medici",   U"clienți",      U"utilizatori",
+    U"membri",     U"profesori", U"candidați", U"soldați",  U"muncitori", U"pasageri", U"participanți", U"victime",
+    U"case",       U"camere",    U"echipe",    U"familii",  U"pagini",    U"clase",    U"școli",        U"firme",
+    U"companii",   U"stații",    U"linii",     U"etape",    U"runde",     U"pastile",  U"tablete",      U"doze"};
+
+// Whether the word after `end` and one blank is a plural that a count before it takes with
+// "de" from twenty on: one of the lists above or a neuter plural in -uri (25 locuri).
+bool counted_plural_after(std::u32string_view chars, size_t end) {
+    if (common::char_at(chars, end) != ' ') {
+        return false;
+    }
+    const std::u32string_view noun = word_at(chars, end + 1);
+    const auto among = [&](const auto & list) { return std::find(list.begin(), list.end(), noun) != list.end(); };
+    return (noun.size() > 4 && noun.substr(noun.size() - 3) == U"uri") || among(FEMININE_IN_I) || among(NEUTER_IN_E) ||
+           among(COUNTED_PLURALS);
+}
+
+// Whether a count of `digits` takes "de" before its noun: from twenty on, unless its last two
+// digits are 1 to 19 (o sută unu copii).
+bool takes_de(std::string_view digits) {
+    const std::optional<uint64_t> value = graph_utils::parse_number(digits);
+    return value && (*value % 100 > 19 || (*value != 0 && *value % 100 == 0));
+}
+
 // The form a count takes before the noun after `end` ("de" between them from twenty on): o
 // casă, un băiat, două case, două trenuri, doi băieți. A plural in -e or -uri is feminine or
 // neuter, and so are a few plurals in -i and ouă; after a noun in -ul the number is a label
@@ -389,12 +435,7 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
     const auto ends = [](std::u32string_view w, std::u32string_view tail) {
         return w.size() > tail.size() && w.substr(w.size() - tail.size()) == tail;
     };
-    if (start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'l' && chars[start - 3] == 'u') {
-        return std::nullopt;
-    }
-    // A number after "nr." names, it counts no noun: nr. 1 mondial, numărul unu mondial.
-    if (start >= 4 && (chars.substr(start - 4, 4) == U"nr. " || chars.substr(start - 4, 4) == U"Nr. ") &&
-        (start == 4 || !common::is_alphanumeric(chars[start - 5]))) {
+    if (!counts_no_label(chars, start)) {
         return std::nullopt;
     }
     if (end >= chars.size() || chars[end] != ' ') {
@@ -444,15 +485,6 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
                    ? std::nullopt
                    : std::optional<uint8_t>(feminine ? graph_utils::FEMININE_NOUN : graph_utils::MASCULINE_NOUN);
     }
-    static constexpr std::array<std::u32string_view, 16> FEMININE_IN_I = {
-        U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni",  U"săptămâni", U"țări",
-        U"ori",    U"femei", U"idei",  U"mâini", U"felii", U"roșii", U"lămâi",     U"bucăți"};
-    // A neuter plural takes "unu" in a compound one: douăzeci și unu de locuri, douăzeci și una de case.
-    static constexpr std::array<std::u32string_view, 28> NEUTER_IN_E = {
-        U"grade",    U"minute",   U"procente",   U"grame",       U"kilograme", U"metre",    U"kilometre",
-        U"milioane", U"miliarde", U"etaje",      U"exemplare",   U"animale",   U"articole", U"capitole",
-        U"produse",  U"secole",   U"puncte",     U"apartamente", U"proiecte",  U"orașe",    U"sate",
-        U"județe",   U"bilete",   U"comprimate", U"hectare",     U"dosare",    U"vagoane",  U"avioane"};
     if (ends(noun, U"uri") || noun == U"ouă" ||
         std::find(NEUTER_IN_E.begin(), NEUTER_IN_E.end(), noun) != NEUTER_IN_E.end()) {
         return graph_utils::NEUTER;
@@ -1343,12 +1375,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     } else if (common::only_ascii_digits(t) && category == TELEPHONE) {
         words = telephone::telephone(t);
     } else if (common::only_ascii_digits(t) && category == CARDINAL) {
-        if (const std::optional<uint8_t> form = noun_form(chars, start, candidate.end)) {
+        const std::optional<uint8_t> form = noun_form(chars, start, candidate.end);
+        if (form) {
             words = graph_utils::number(t, *form);
         }
         const std::vector<Weighted> readings = cardinal::cardinal(t);
         if (!words && !readings.empty()) {
             words = readings[0].text;
+        }
+        if (words && (form || counts_no_label(chars, start)) && counted_plural_after(chars, candidate.end) &&
+            takes_de(t)) {
+            words->append(" de");
         }
     } else if (category == CARDINAL) {
         words = counted_range(chars, start, candidate.end, t);
@@ -1403,7 +1440,9 @@ void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::
 }
 
 Ro::Ro()
-    : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000), classifiers_{&union_, &formula_} {}
+    : formula_({"egal cu", "la pătrat", "la cub", common::spaced_letters}, 1010000),
+      codes_({"zero", "unu", "doi", "trei", "patru", "cinci", "șase", "șapte", "opt", "nouă"}, 13, 13, 1010000),
+      classifiers_{&union_, &formula_, &codes_} {}
 
 // A decimal range after "între", given "până la" at its dash, joins its ends by "și"
 // ("între 15,5 până la 20 °C" între cincisprezece virgulă cinci și douăzeci de grade).
@@ -1538,11 +1577,15 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::alternating_volts,
+         [](std::u32string_view c) { return common::date_ranges_joined(c, U"până la", {U"până la"}); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" din ", true); },
          [](std::u32string_view c) { return common::sign_between_measures(c, U"pe"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"la"); },
          version_words,
          [](std::u32string_view c) { return common::race_gaps(c, U"plus", U"min", U"min", U"s", U"s"); },
+         [](std::u32string_view c) {
+             return common::clock_tenths_as_units(c, U',', {U"la", U"La", U"ora", U"Ora", U"orele", U"Orele"}, U"și");
+         },
          [](std::u32string_view c) { return common::race_tenths_as_units(c, U','); },
          common::glue_spaced_scores,
          common::glue_degree_scale,

@@ -50,6 +50,8 @@ public:
 private:
     Union union_;
     common::GluedFormula formula_;
+    // A bare run of 13 digits or more is a code's, past the numbers a reader says.
+    common::LongDigitRuns codes_;
     Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };

@@ -146,7 +146,8 @@ bool begins_or_ends_with_main_form(std::string_view text) {
     return false;
 }
 
-// A price per unit with three decimals: «1,899 €/l» unu virgulă opt sute nouăzeci și nouă euro.
+// A price per unit with three or four decimals: «1,899 €/l» unu virgulă opt sute nouăzeci și nouă
+// euro, «0,1523 lei/kWh» zero virgulă unu cinci doi trei lei.
 std::optional<std::string> unit_price(std::string_view text) {
     for (size_t index : {LEU, EURO, DOLLAR}) {
         const Currency & c = currencies().rows[index];
@@ -156,7 +157,7 @@ std::optional<std::string> unit_price(std::string_view text) {
             }
             const std::string_view part = graph_utils::drop_space_end(text.substr(0, text.size() - form.size()));
             const size_t comma = part.find(',');
-            if (comma == 0 || comma == std::string_view::npos || part.size() != comma + 4 ||
+            if (comma == 0 || comma == std::string_view::npos || part.size() < comma + 4 || part.size() > comma + 5 ||
                 !common::all_ascii_digits(part.substr(0, comma)) || !common::all_ascii_digits(part.substr(comma + 1))) {
                 continue;
             }

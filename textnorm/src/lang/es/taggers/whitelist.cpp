@@ -643,22 +643,28 @@ void hashtag(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // The minute of a match with its mark: minuto 45' minuto cuarenta y cinco, el 45' el minuto
 // cuarenta y cinco; after a player's name and in a list of them, Morata 23', 67': Morata minuto
-// veintitrés, minuto sesenta y siete; Morata (78'): Morata (minuto setenta y ocho).
+// veintitrés, minuto sesenta y siete; Morata (78'): Morata (minuto setenta y ocho); with added
+// time, el 90+3': el minuto noventa más tres.
 void match_minute(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto minute = number_at(chars, pos, 3);
+    const auto added = minute && common::char_at(chars, minute->second) == '+' ? number_at(chars, minute->second + 1, 2)
+                                                                               : std::nullopt;
+    const size_t mark = added ? added->second : minute ? minute->second : pos;
     const bool after_minute = common::word_before(chars, pos, U"minuto");
-    const bool listed = minute && common::listed_minute(chars, pos, minute->second, {U"y"});
-    if (!minute || minute->first == "0" || !text::among(U"'\u2032", common::char_at(chars, minute->second)) ||
-        common::is_alphanumeric(common::char_at(chars, minute->second + 1)) ||
-        text::among(U"'\"\u2033", common::char_at(chars, minute->second + 1)) ||
+    const bool listed = minute && common::listed_minute(chars, pos, mark, {U"y"});
+    if (!minute || minute->first == "0" || !text::among(U"'\u2032", common::char_at(chars, mark)) ||
+        common::is_alphanumeric(common::char_at(chars, mark + 1)) ||
+        text::among(U"'\"\u2033", common::char_at(chars, mark + 1)) ||
         (!after_minute && !listed && !common::word_before(chars, pos, U"el") &&
          !common::word_before(chars, pos, U"al"))) {
         return;
     }
-    const std::string words = std::string(after_minute ? "" : "minuto ") +
-                              graph_utils::strip_cardinal_apocope(cardinal::number(minute->first)->words);
-    sink.push(minute->second + 1, WEIGHT, 3,
-              [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+    std::string words = std::string(after_minute ? "" : "minuto ") +
+                        graph_utils::strip_cardinal_apocope(cardinal::number(minute->first)->words);
+    if (added) {
+        words += " más " + graph_utils::strip_cardinal_apocope(cardinal::number(added->first)->words);
+    }
+    sink.push(mark + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 // A reference's number over a slash after its name, "Ref.: 2024/00123": dos mil veinticuatro barra

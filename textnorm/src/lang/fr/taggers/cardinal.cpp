@@ -149,12 +149,14 @@ constexpr size_t MILLION_GROUPS = 2;
 constexpr size_t MILLIARD_GROUPS = 3;
 constexpr size_t BILLION_GROUPS = 4;
 constexpr size_t BILLIARD_GROUPS = 5;
+constexpr size_t TRILLION_GROUPS = 6;
+constexpr size_t TRILLIARD_GROUPS = 7;
 // The longest digit strings `to_thousands_no_one` and a million reading (up to three
 // leading digits, six zeros, six more digits) can read.
 constexpr size_t LONGEST_THOUSANDS = 6;
 constexpr size_t LONGEST_MILLION = 3 + 6 + LONGEST_THOUSANDS;
-// The longest digit string an exact reading covers: up to billiards.
-constexpr size_t LONGEST_EXACT = 18;
+// The longest digit string an exact reading covers: up to trilliards.
+constexpr size_t LONGEST_EXACT = 24;
 
 size_t digit_count(std::u32string_view chars) {
     size_t j = 0;
@@ -333,8 +335,8 @@ bool w_thousands(std::u32string_view chars, lazy::Out & out) {
 // The digits after the lead of an exact scale reading, kept by the thread as `rest_buffer`
 // is: each scale reading runs inside a larger scale's, never inside another of its own.
 std::u32string & exact_rest_buffer(size_t groups) {
-    thread_local std::array<std::u32string, BILLIARD_GROUPS + 1> buffers;
-    return buffers[std::min(groups, BILLIARD_GROUPS)];
+    thread_local std::array<std::u32string, TRILLIARD_GROUPS + 1> buffers;
+    return buffers[std::min(groups, TRILLIARD_GROUPS)];
 }
 
 bool w_scale_exact(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
@@ -385,8 +387,14 @@ bool w_exact(std::u32string_view chars, size_t j, lazy::Out & out) {
     if (j >= 13 && j <= 15) {
         return w_scale_exact(chars, BILLION_GROUPS, 12, "billion", "billions", j - 12, out);
     }
-    if (j >= 16 && j <= LONGEST_EXACT) {
+    if (j >= 16 && j <= 18) {
         return w_scale_exact(chars, BILLIARD_GROUPS, 15, "billiard", "billiards", j - 15, out);
+    }
+    if (j >= 19 && j <= 21) {
+        return w_scale_exact(chars, TRILLION_GROUPS, 18, "trillion", "trillions", j - 18, out);
+    }
+    if (j >= 22 && j <= LONGEST_EXACT) {
+        return w_scale_exact(chars, TRILLIARD_GROUPS, 21, "trilliard", "trilliards", j - 21, out);
     }
     return false;
 }
@@ -536,8 +544,8 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
         return true;
     }
     // Units written short whose names are feminine: 1 t, une tonne; 1 h/semaine; 1 mol/l; not "1 s'il".
-    static constexpr std::array<std::u32string_view, 11> FEMININE_UNITS = {
-        U"t", U"s", U"h", U"kcal", U"ms", U"atm", U"mol", U"mmol", U"\u00B5mol", U"GBP", U"TRY"};
+    static constexpr std::array<std::u32string_view, 14> FEMININE_UNITS = {
+        U"t", U"s", U"h", U"kcal", U"ms", U"atm", U"mol", U"mmol", U"\u00B5mol", U"GBP", U"TRY", U"UA", U"AU", U"UI"};
     if (std::find(FEMININE_UNITS.begin(), FEMININE_UNITS.end(), noun) != FEMININE_UNITS.end()) {
         return e == chars.size() || (chars[e] != '\'' && chars[e] != 0x2019);
     }

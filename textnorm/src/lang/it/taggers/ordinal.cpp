@@ -179,7 +179,17 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
     if (e >= chars.size() || digits.empty() || digits.size() > 3) {
         return;
     }
-    const char32_t mark = chars[e];
+    // Time added to a match's minute, al 45+2': al quarantacinquesimo più due.
+    const size_t added_end = chars[e] == '+' ? common::digit_run_end(chars, e + 1) : e;
+    std::string added_words;
+    if (added_end > e + 1 && added_end <= e + 3 &&
+        cardinal::words_into(std::string_view(text::encode_utf8(chars.substr(e + 1, added_end - e - 1))),
+                             added_words)) {
+        e = added_end;
+    } else {
+        added_words.clear();
+    }
+    const char32_t mark = common::char_at(chars, e);
     // The minute of a match after "al", "dal" or their elided "all'", al 45', all'89': al
     // quarantacinquesimo minuto, all'ottantanovesimo minuto; so in a list of goals, Chiesa (67').
     const auto elided = [&](std::u32string_view word) {
@@ -188,8 +198,9 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
     };
     // A typographic apostrophe marks it only after an elided article: all’89’.
     const bool curly = mark == 0x2019 && (elided(U"all\u2019") || elided(U"dall\u2019"));
-    const bool minute_mark = (mark == '\'' || mark == 0x2032 || curly) && e == pos + digits.size() &&
-                             digits[0] != '0' && !common::is_alphanumeric(common::char_at(chars, e + 1)) &&
+    const bool minute_mark = (mark == '\'' || mark == 0x2032 || curly) &&
+                             (e == pos + digits.size() || !added_words.empty()) && digits[0] != '0' &&
+                             !common::is_alphanumeric(common::char_at(chars, e + 1)) &&
                              common::char_at(chars, e + 1) != '\'' &&
                              (common::word_before(chars, pos, U"al") || common::word_before(chars, pos, U"Al") ||
                               common::word_before(chars, pos, U"dal") || common::word_before(chars, pos, U"Dal") ||
@@ -199,9 +210,14 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
         if (const std::optional<std::string> word = masculine(digits)) {
             // Cheaper than the number and a closing quote: al 45'.
             lattice::Candidate c{std::string(), e + 1, base_ - 100000, 0};
-            common::field(c.text, "name", common::nbsp_for_blanks(*word + " minuto"));
+            common::field(
+                c.text, "name",
+                common::nbsp_for_blanks(added_words.empty() ? *word + " minuto" : *word + " più " + added_words));
             out.push_back(std::move(c));
         }
+        return;
+    }
+    if (!added_words.empty()) {
         return;
     }
     if (mark != MASCULINE && mark != FEMININE &&
