@@ -335,6 +335,9 @@ TEST(TrText, Scores) {
          "virgül dört saniyede koştu; iki elli beş on ikide başladı."},
         // After a date the time is its clock time.
         {"Kayıt 14.03.2024 9:05:30", "Kayıt on dört mart iki bin yirmi dört dokuz sıfır beş otuz"},
+        // With no race's word or verb by it, a clock with seconds; seconds of zero unsaid.
+        {"Toplantı 9:30:00 başlıyor, maraton 2:08:35 sürdü.",
+         "Toplantı dokuz otuz başlıyor, maraton iki saat sekiz dakika otuz beş saniye sürdü."},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"Etapta fark +0:42, ikinci (+1:05), GMT +5:30.",
          "Etapta fark artı kırk iki saniye, ikinci (artı bir dakika beş saniye), GMT artı beş otuz."},

@@ -617,6 +617,9 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"以2:08:35完赛，亚军1:02:03.4，21.1公里处1:03:12，差距+0:45，3:30:15",
          "以两小时八分三十五秒完赛，亚军一小时两分三秒四，二十一点一公里处一小时三分十二秒，差距四十五秒，"
          "三点三十分十五秒"},
+        // After a distance or a verb of racing, minutes and seconds of a split; a score elsewhere.
+        {"10公里29:58，10 km 29:58，跑出29:58，比分29:27",
+         "十公里二十九分五十八秒，十千米二十九分五十八秒，跑出二十九分五十八秒，比分二十九比二十七"},
         {"波音747和空客A320", "波音七四七和空客A三二零"},
         // A sharp or flat note before a key; elsewhere the mark stays.
         {"C#小调和B♭大调，C#语言", "升C小调和降B大调，C#语言"},

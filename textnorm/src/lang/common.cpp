@@ -9667,20 +9667,43 @@ std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars, Tex
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The hours, minutes and seconds of the time taken with a fraction from `pos` to `end`
+// ("1:02:03.4"), as hours_race_time reads them from the time alone; not after a digit, ":" or ".".
+std::optional<RaceDuration> fractional_duration(std::u32string_view chars, size_t pos, size_t end) {
+    if (pos > 0 && (is_ascii_digit(chars[pos - 1]) || text::among(U":.", chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    const std::u32string_view time = chars.substr(pos, end - pos);
+    const std::optional<HoursRace> race = hours_race_time(time, 0, time[7]);
+    if (!race) {
+        return std::nullopt;
+    }
+    return RaceDuration{std::stoull(race->hours), std::stoull(race->rest.minutes), std::stoull(race->rest.seconds),
+                        pos + 7};
+}
+
+}  // namespace
+
 std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos, bool glued_word) {
     const size_t seconds_end = pos + 7;
     if (is_ascii_digit(char_at(chars, pos + 1)) || seconds_end > chars.size() ||
         (pos >= 2 && chars[pos - 1] == ' ' && is_ascii_digit(chars[pos - 2]))) {
         return std::nullopt;
     }
-    const std::optional<RaceDuration> race = race_duration(chars.substr(0, seconds_end), pos, U'0', {}, U"");
     const bool fraction =
         text::among(U".,", char_at(chars, seconds_end)) && is_ascii_digit(char_at(chars, seconds_end + 1));
     const size_t end = fraction ? digit_run_end(chars, seconds_end + 1) : seconds_end;
     const char32_t next = char_at(chars, end);
     const bool word_glued = is_alphanumeric(next) || text::among(U"'`\u00B4\u2019", next);
-    if (!race || race->end != seconds_end || end - seconds_end > 3 || is_ascii_digit(next) ||
-        (word_glued && !glued_word) || (text::among(U".,:", next) && is_ascii_digit(char_at(chars, end + 1)))) {
+    if (end - seconds_end > 3 || is_ascii_digit(next) || (word_glued && !glued_word) ||
+        (text::among(U".,:", next) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const std::optional<RaceDuration> race = fraction ? fractional_duration(chars, pos, end)
+                                                      : race_duration(chars.substr(0, seconds_end), pos, U'0', {}, U"");
+    if (!race || race->end != seconds_end) {
         return std::nullopt;
     }
     const std::u32string_view digits = fraction ? chars.substr(seconds_end + 1, end - seconds_end - 1) : U"";
@@ -10101,6 +10124,43 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars) {
         }
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether one of `stems` starts at `pos`, in small letters or with a capital first.
+bool stem_at(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> stems) {
+    return std::any_of(stems.begin(), stems.end(), [&](std::u32string_view stem) {
+        return starts_with(chars, pos, stem) ||
+               starts_with(chars, pos, text::upper_mapping(stem[0]) + std::u32string(stem.substr(1)));
+    });
+}
+
+// Whether a clause ends at the mark at `pos`: ".", "!", "?" or ";", a point before no digit, or a
+// comma before a blank.
+bool clause_mark_at(std::u32string_view chars, size_t pos) {
+    const char32_t next = char_at(chars, pos + 1);
+    return (text::among(U".!?;", chars[pos]) && !(chars[pos] == '.' && is_ascii_digit(next))) ||
+           (chars[pos] == ',' && next == ' ');
+}
+
+}  // namespace
+
+bool race_stem_near(std::u32string_view chars, size_t start, size_t end,
+                    std::initializer_list<std::u32string_view> stems) {
+    constexpr size_t REACH = 40;
+    for (size_t pos = start; pos > 0 && start - pos < REACH && !clause_mark_at(chars, pos - 1); --pos) {
+        if (is_alphabetic(chars[pos - 1]) && (pos == 1 || !is_alphabetic(chars[pos - 2])) &&
+            stem_at(chars, pos - 1, stems)) {
+            return true;
+        }
+    }
+    for (size_t pos = end; pos < chars.size() && pos - end < REACH && !clause_mark_at(chars, pos); ++pos) {
+        if (is_alphabetic(chars[pos]) && (pos == 0 || !is_alphabetic(chars[pos - 1])) && stem_at(chars, pos, stems)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace talvex_textnorm::lang::common

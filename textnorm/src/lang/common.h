@@ -3693,4 +3693,10 @@ std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
 // ("8080/TCP" as "8080 TCP"). Nothing when it holds none.
 std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
 
+// Whether a word that starts with one of `stems`, in small letters or with a capital first, stands
+// within 40 characters before `start` or after `end` with no ".", "!", "?", ";" or ", " between: a race's
+// word, verb or distance by a time taken ("Maratonu 2:55:12'de bitirdi", "21,1 km'de 1:03:12").
+bool race_stem_near(std::u32string_view chars, size_t start, size_t end,
+                    std::initializer_list<std::u32string_view> stems);
+
 }  // namespace talvex_textnorm::lang::common

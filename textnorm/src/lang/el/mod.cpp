@@ -60,6 +60,18 @@ std::string race_words(const common::TimedRace & race) {
            counted(race.fraction.substr(first), tenths ? "δέκατο" : "εκατοστό", tenths ? "δέκατα" : "εκατοστά");
 }
 
+// A race time of hours with a fraction of its seconds: 1:02:03,4 is μία ώρα δύο λεπτά τρία
+// δευτερόλεπτα και τέσσερα δέκατα.
+std::string hours_race_words(const common::HoursRace & race) {
+    if (race.hours == "0") {
+        return race_words(race.rest);
+    }
+    const WritingTags writing;
+    const std::string hours =
+        race.hours == "1" ? "μία ώρα" : number::agree(*cardinal_words(race.hours), false) + " ώρες";
+    return hours + " " + race_words(race.rest);
+}
+
 // The text with the "vol" of an alcohol's share after "%" and a blank in words ("13,5% vol."
 // 13,5% κατ' όγκο), its point kept only where it ends the sentence; nothing when there is none.
 std::optional<std::u32string> alcohol_by_volume(std::u32string_view chars) {
@@ -108,11 +120,13 @@ Greek::Greek()
     : math_signs_({cardinal_words, root_words, divided_words, "πι", "διάφορο από", U"ίσον"}, 1010000),
       race_times_(race_words, 1010000, true, nullptr, std::vector<std::u32string_view>{}, U',',
                   {U"χρόνο", U"έτρεξε σε", U"έτρεξαν σε", U"κολύμπησε σε", U"κολύμπησαν σε", U"τερμάτισε σε",
-                   U"τερμάτισαν σε", U"διάρκεια", U"Διάρκεια", U"διάρκεια:", U"Διάρκεια:"}),
+                   U"τερμάτισαν σε", U"διάρκεια", U"Διάρκεια", U"διάρκεια:", U"Διάρκεια:", U"km", U"χλμ", U"χλμ."}),
+      hours_races_(hours_race_words, 1010000, U','),
+      point_hours_races_(hours_race_words, 1010000, U'.'),
       formula_({"ίσον", "στο τετράγωνο", "στον κύβο"}, 1010000),
       ibans_({"μηδέν", "ένα", "δύο", "τρία", "τέσσερα", "πέντε", "έξι", "επτά", "οκτώ", "εννέα"}, cardinal_words, U"GR",
              25, 1010000),
-      classifiers_{&union_, &math_signs_, &race_times_, &formula_, &ibans_} {}
+      classifiers_{&union_, &math_signs_, &race_times_, &hours_races_, &point_hours_races_, &formula_, &ibans_} {}
 
 std::optional<std::string> Greek::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

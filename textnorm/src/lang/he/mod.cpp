@@ -634,14 +634,19 @@ std::string counted_time(std::string_view digits, std::string_view one, std::str
                            : *cardinal::base_num(digits, false) + " " + std::string(many);
 }
 
-// A time taken with no clock word before it, perhaps after a letter and a dash: "2:08:35" שעתיים שמונה
+// A time taken with no clock word before it, by a race's word, verb or distance when it takes no fraction,
+// perhaps after a letter and a dash: "2:08:35" שעתיים שמונה
 // דקות ושלושים וחמש שניות, "ב-1:02:03.4" בשעה שתי דקות ושלוש נקודה ארבע שניות.
 std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view CLOCK_WORDS[] = {U"שעה", U"בשעה", U"השעה", U"משעה", U"לשעה", U"עד"};
     const bool prefixed = text::among(U"ובלמש", chars[start]) && common::char_at(chars, start + 1) == '-' &&
                           (start == 0 || !common::is_alphanumeric(chars[start - 1]));
     const std::optional<common::TimeTaken> taken = common::time_taken(chars, prefixed ? start + 2 : start);
-    if (!taken || common::any_word_before(chars, start, CLOCK_WORDS)) {
+    if (!taken || common::any_word_before(chars, start, CLOCK_WORDS) ||
+        (taken->fraction.empty() &&
+         !common::race_stem_near(chars, start, taken->end,
+                                 {U"סיים", U"סיימ", U"מרתון", U"במרתון", U"המרתון", U"ריצ", U"בריצ", U"הריצ", U"רץ",
+                                  U"זמן", U"בזמן", U"ק\"מ", U"ק״מ", U"קילומטר", U"שיא", U"ניצח", U"תוצא", U"מקצ"}))) {
         return std::nullopt;
     }
     const common::RaceDuration & race = taken->race;

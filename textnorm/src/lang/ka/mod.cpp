@@ -564,11 +564,15 @@ std::optional<std::pair<size_t, std::string>> race_with_ending(std::u32string_vi
 
 // A time taken of hours, minutes and seconds, "1:03:12" ერთი საათი, სამი წუთი და თორმეტი წამი, tenths
 // too ("1:02:03.4" … სამი წამი და ოთხი მეათედი), perhaps with "-ით" joined to its last word; another
-// ending ("06:42:10-ზე") keeps a clock time.
+// ending ("06:42:10-ზე") keeps a clock time, and so does no fraction, "-ით" or race's word by it.
 std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view chars, size_t start) {
     const std::optional<common::TimeTaken> taken = common::time_taken(chars, start);
     const bool ending = taken && common::starts_with(chars, taken->end, U"-ით");
     if (!taken || (ending && numeric::is_georgian_letter(common::char_at(chars, taken->end + 3))) ||
+        (!ending && taken->fraction.empty() &&
+         !common::race_stem_near(chars, start, taken->end,
+                                 {U"ფინიშ", U"მარათონ", U"დრო", U"კმ", U"კილომეტრ", U"რბოლ", U"გაიმარჯვ", U"დაასრულ",
+                                  U"შედეგ", U"რეკორდ", U"ირბინ"})) ||
         (!ending && common::char_at(chars, taken->end) == '-' &&
          numeric::is_georgian_letter(common::char_at(chars, taken->end + 1)))) {
         return std::nullopt;
