@@ -187,6 +187,10 @@ TEST(TrText, OrdinalsBeforeNames) {
         {"19. Yüzyıl'da sanayi gelişti.", "on dokuzuncu Yüzyıl'da sanayi gelişti."},
         {"Başvurular 01.07.2024-15.07.2024 tarihleri arasında",
          "Başvurular bir temmuz iki bin yirmi dört ila on beş temmuz iki bin yirmi dört tarihleri arasında"},
+        // The first of two dates without its year takes the second's: a billing period.
+        {"Fatura dönemi 01.01.–31.03.2024, yağış 15 l/m², CO₂ 125 g/km.",
+         "Fatura dönemi bir ocak iki bin yirmi dört ila otuz bir mart iki bin yirmi dört, yağış on beş litre bölü "
+         "metrekare, C O iki yüz yirmi beş gram bölü kilometre."},
         {"Yargıtay 3. Hukuk Dairesi ve 12. Ceza Dairesi, Bakırköy 2. Aile Mahkemesi",
          "Yargıtay üçüncü Hukuk Dairesi ve on ikinci Ceza Dairesi, Bakırköy ikinci Aile Mahkemesi"},
         {"21. Yüzyılın başında", "yirmi birinci Yüzyılın başında"},

@@ -10163,4 +10163,50 @@ bool race_stem_near(std::u32string_view chars, size_t start, size_t end,
     return false;
 }
 
+namespace {
+
+// The end of a day and a month of a date in digits at `pos` ("01.01", "1.3"), before its point,
+// or `pos` when none stands there.
+size_t day_month_end(std::u32string_view chars, size_t pos) {
+    const size_t day = digits_end_within(chars, pos, 3);
+    if (day == pos || day - pos > 2 || char_at(chars, day) != '.') {
+        return pos;
+    }
+    const size_t month = digits_end_within(chars, day + 1, 3);
+    if (month == day + 1 || month - day > 3 || std::stoi(text::encode_utf8(chars.substr(pos, day - pos))) > 31 ||
+        std::stoi(text::encode_utf8(chars.substr(day + 1, month - day - 1))) > 12) {
+        return pos;
+    }
+    return month;
+}
+
+}  // namespace
+
+std::optional<std::u32string> year_for_open_dates(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+            continue;
+        }
+        const size_t first = day_month_end(chars, pos);
+        const size_t dash = char_at(chars, first) == '.' ? first + 1 : first;
+        if (first == pos || !text::among(U"-\u2013", char_at(chars, dash))) {
+            continue;
+        }
+        const size_t second = day_month_end(chars, dash + 1);
+        const size_t year = second + 1;
+        const size_t end = digits_end_within(chars, year, 5);
+        if (second == dash + 1 || char_at(chars, second) != '.' || end - year != 4 ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, U"." + std::u32string(chars.substr(year, 4)));
+        copied = dash;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3699,4 +3699,12 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
 bool race_stem_near(std::u32string_view chars, size_t start, size_t end,
                     std::initializer_list<std::u32string_view> stems);
 
+// The text with the year of each range of two dates in digits written after the first date too,
+// where only the second has it ("01.01.–31.03.2024" as "01.01.2024–31.03.2024", a billing
+// period): a day up to 31 and a month up to 12 of one or two ASCII digits parted by a point, a
+// point after them or none, a hyphen or an en dash, then such a day and month, a point and four
+// digits; no letter, digit or point before the first, no letter or digit after the year, nor a
+// point and a digit. Nothing when the text holds none.
+std::optional<std::u32string> year_for_open_dates(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1805,12 +1805,13 @@ std::optional<std::u32string> product_times(std::u32string_view chars) {
 
 std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) const {
     // A voltage drops its tilde ("230V~"); a bracket glued to a number stands apart from it
-    // ("סעיף 12(3)"); an aperture's number from
+    // ("סעיף 12(3)"), the first of two dates takes the year of the second ("01.01.–31.03.2024");
+    // an aperture's number from
     // its "f/" ("f/2.8" f שתיים נקודה שמונה), a shutter speed from its "s", a statistic's sign
     // from its letter and number ("n=250").
     const std::optional<std::u32string> volts = common::alternating_volts(input);
     const std::optional<std::u32string> brackets =
-        common::rewrite_in_turn(input, volts, {common::bracketed_count_apart});
+        common::rewrite_in_turn(input, volts, {common::bracketed_count_apart, common::year_for_open_dates});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
     speeds = speeds ? speeds : brackets;

@@ -1204,7 +1204,8 @@ std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
 std::optional<std::u32string> Georgian::pre_classify(std::u32string_view original) const {
     // A hex literal reads digit by digit ("0x1F" ნული იქს ერთი ეფ); an aperture's number stands
     // apart from its "f/" ("f/2.8" f ორი მთელი რვა), a statistic's sign from its letter and number
-    // ("n=250"); a bracketed count glued to a number stands apart ("მუხლი 12(3)").
+    // ("n=250"); a bracketed count glued to a number stands apart ("მუხლი 12(3)"); the first of two
+    // dates takes the year of the second ("01.01.–31.03.2024").
     return common::rewrite_in_turn(
         original, std::nullopt,
         {[](std::u32string_view c) {
@@ -1219,7 +1220,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
              return common::glue_spaced_ranges(c,
                                                {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
          },
-         common::bracketed_count_apart, kilometre_posts, common::alternating_volts,
+         common::bracketed_count_apart, kilometre_posts, common::alternating_volts, common::year_for_open_dates,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }});
 }
 
