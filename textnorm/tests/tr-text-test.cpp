@@ -324,6 +324,11 @@ TEST(TrText, Scores) {
         {"Galatasaray Fenerbahçe'yi 2-1 yendi.", "Galatasaray Fenerbahçe'yi iki bir yendi."},
         {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
         {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},
+        // A range of signed temperatures with an ellipsis, a tilde or a dash before the sign.
+        {"Sıcaklık −3…+5°, gece -8 ~ -2 °C, gündüz −3–+5 °C; sürüm 3...5.",
+         "Sıcaklık eksi üç ile artı beş derece, gece eksi sekiz ile eksi iki derece, gündüz eksi üç ile artı beş "
+         "derece; "
+         "sürüm 3...5."},
         {"Sayfa 10-20 arası.", "Sayfa on ila yirmi arası."},
         // Hours, minutes and seconds before ile and a verb of finishing are a race time.
         {"Maratonu 2:05:37 ile bitirdi, yarışı 1:00:09 ile tamamladı.",

@@ -10209,4 +10209,64 @@ std::optional<std::u32string> year_for_open_dates(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+bool degree_sign(char32_t c) {
+    return c == U'+' || c == '-' || c == U'\u2212';
+}
+
+// The end of a number of ASCII digits at `pos`, perhaps with a point or a comma and more digits;
+// `pos` when none stands there.
+size_t plain_number_end(std::u32string_view chars, size_t pos) {
+    const size_t whole = digit_run_end(chars, pos);
+    if (whole == pos || !text::among(U".,", char_at(chars, whole)) || !is_ascii_digit(char_at(chars, whole + 1))) {
+        return whole;
+    }
+    return digit_run_end(chars, whole + 1);
+}
+
+// The end of the mark between a range's ends at `pos` ("…", " ~ ", "–" before a sign), or `pos`.
+size_t degree_range_mark_end(std::u32string_view chars, size_t pos) {
+    const size_t mark = char_at(chars, pos) == ' ' ? pos + 1 : pos;
+    const char32_t c = char_at(chars, mark);
+    size_t end = mark;
+    if (c == U'\u2026' || c == '~' || c == U'\uFF5E') {
+        end = mark + 1;
+    } else if (starts_with(chars, mark, U"...")) {
+        end = mark + 3;
+    } else if (mark == pos && (c == U'\u2013' || c == '-') && degree_sign(char_at(chars, mark + 1))) {
+        return mark + 1;
+    } else {
+        return pos;
+    }
+    return char_at(chars, end) == ' ' ? end + 1 : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t digits = degree_sign(chars[pos]) ? pos + 1 : pos;
+        if (!is_ascii_digit(char_at(chars, digits)) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,+-\u2212", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t first = plain_number_end(chars, digits);
+        const size_t second = degree_range_mark_end(chars, first);
+        const size_t end =
+            second == first || !degree_sign(char_at(chars, second)) ? second : plain_number_end(chars, second + 1);
+        const size_t degree = char_at(chars, end) == ' ' ? end + 1 : end;
+        if (end == second + 1 || end == second || !text::among(U"\u00B0\u2103", char_at(chars, degree))) {
+            pos = first - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, first, U" " + std::u32string(word) + U" ");
+        copied = second;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

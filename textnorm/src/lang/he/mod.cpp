@@ -1801,6 +1801,11 @@ std::optional<std::u32string> product_times(std::u32string_view chars) {
     return out;
 }
 
+// A range of signed temperatures said with עד ("−3…+5°").
+std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
+    return common::signed_degree_ranges_as(chars, U"עד");
+}
+
 }  // namespace
 
 std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) const {
@@ -1810,8 +1815,8 @@ std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) co
     // its "f/" ("f/2.8" f שתיים נקודה שמונה), a shutter speed from its "s", a statistic's sign
     // from its letter and number ("n=250").
     const std::optional<std::u32string> volts = common::alternating_volts(input);
-    const std::optional<std::u32string> brackets =
-        common::rewrite_in_turn(input, volts, {common::bracketed_count_apart, common::year_for_open_dates});
+    const std::optional<std::u32string> brackets = common::rewrite_in_turn(
+        input, volts, {common::bracketed_count_apart, common::year_for_open_dates, signed_degree_ranges});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
     speeds = speeds ? speeds : brackets;

@@ -413,10 +413,15 @@ std::optional<std::u32string> per_unit_prices(std::u32string_view chars) {
     return out;
 }
 
+std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
+    return common::signed_degree_ranges_as(chars, U"에서");
+}
+
 class Ko : public pipeline::Grammar {
   public:
+    // A price per unit is said before its amount, a range of signed temperatures with 에서 ("−3~+5°").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return per_unit_prices(text);
+        return common::rewrite_in_turn(text, per_unit_prices(text), {signed_degree_ranges});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),
