@@ -1608,8 +1608,8 @@ void Word::materialize(std::u32string_view chars, size_t start, lattice::Candida
 
 namespace {
 
-// Whether the mark at `pos` marks the minute of a game after its ordinal, "בדקה ה-57'",
-// "בדקה ה-90+2'": it is not read.
+// Whether the mark at `pos` marks the minute of a game after its ordinal or its word, "בדקה ה-57'",
+// "בדקה ה-90+2'", "בדקה 90'": it is not read.
 bool minute_mark_at(std::u32string_view chars, size_t pos) {
     static constexpr std::u32string_view MINUTE[] = {U"בדקה", U"הדקה", U"דקה", U"ובדקה", U"מהדקה", U"עד הדקה"};
     if (!text::among(U"'\u2019\u2032", chars[pos])) {
@@ -1619,9 +1619,13 @@ bool minute_mark_at(std::u32string_view chars, size_t pos) {
     while (digits > 0 && pos - digits < 6 && (common::is_ascii_digit(chars[digits - 1]) || chars[digits - 1] == '+')) {
         --digits;
     }
-    return digits < pos && digits >= 2 && common::is_ascii_digit(chars[digits]) && chars[digits - 2] == U'ה' &&
-           (chars[digits - 1] == '-' || chars[digits - 1] == 0x05BE) &&
-           common::any_word_before(chars, digits - 2, MINUTE);
+    if (digits == pos || digits < 2 || !common::is_ascii_digit(chars[digits])) {
+        return false;
+    }
+    // (Or the minute's number right after its word: "בדקה 90'".)
+    return (chars[digits - 2] == U'ה' && (chars[digits - 1] == '-' || chars[digits - 1] == 0x05BE) &&
+            common::any_word_before(chars, digits - 2, MINUTE)) ||
+           common::any_word_before(chars, digits, MINUTE);
 }
 
 }  // namespace
