@@ -27,6 +27,8 @@ TEST(KoText, Numbers) {
         {"운송장 번호 123456789012, 주문번호: 20240101",
          "운송장 번호 일이삼사오육칠팔구영일이, 주문번호: 이영이사영일영일"},
         {"번호 1234567, 인구는 12345678명", "번호 백이십삼만사천오백육십칠, 인구는 천이백삼십사만오천육백칠십팔 명"},
+        // Groups joined by hyphens after 번호 are a code; two short ones a range.
+        {"고객번호 1234-5678-90입니다, 번호 3-5", "고객번호 일이삼사 오육칠팔 구영입니다, 번호 삼부터 오"},
         // Nor are five digits glued to a code's capitals, nor groups of four parted by hyphens.
         {"예약 번호는 AB12345입니다.", "예약 번호는 AB 일이삼사오입니다."},
         {"운송장 번호 1234-5678-9012, 2024-03-05 발송",
