@@ -10269,4 +10269,36 @@ std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> floor_of_floors(std::u32string_view chars, std::u32string_view floor_word,
+                                              std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(floor_word); at != std::u32string_view::npos; at = chars.find(floor_word, at + 1)) {
+        const size_t digits = digit_run_start(chars, at, 3);
+        if (digits == at || at - digits > 2 || digits == 0 || chars[digits - 1] != '/') {
+            continue;
+        }
+        const size_t slash = digits - 1;
+        const size_t start = digit_run_start(chars, slash, 3);
+        if (start == slash || slash - start > 2 || start < copied || chars[start] == '0' ||
+            (start > 0 && (is_ascii_letter(chars[start - 1]) || text::among(U"./", chars[start - 1])))) {
+            continue;
+        }
+        const std::u32string_view floor = chars.substr(start, slash - start);
+        const std::u32string_view floors = chars.substr(slash + 1, at - slash - 1);
+        if (floor.size() > floors.size() || (floor.size() == floors.size() && floor > floors)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(floors).append(of).append(floor);
+        copied = at;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

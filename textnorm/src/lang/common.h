@@ -3715,4 +3715,11 @@ std::optional<std::u32string> year_for_open_dates(std::u32string_view chars);
 // Nothing when the text holds none.
 std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars, std::u32string_view word);
 
+// The text with each floor over a building's floors before `floor_word` ("4/9층", "4/9階") said
+// as the floor of all of them, `of` between ("9층 중 4층" for "층 중 ", "9階建ての4階"): one or two
+// ASCII digits not led by 0, no ASCII letter, point or slash before them, a slash, one or two
+// digits no fewer, then the word. Nothing when the text holds none.
+std::optional<std::u32string> floor_of_floors(std::u32string_view chars, std::u32string_view floor_word,
+                                              std::u32string_view of);
+
 }  // namespace talvex_textnorm::lang::common

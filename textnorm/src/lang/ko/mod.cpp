@@ -413,38 +413,9 @@ std::optional<std::u32string> per_unit_prices(std::u32string_view chars) {
     return out;
 }
 
-// The text with each floor over a building's floors ("4/9층") said as the floor of all of them
-// ("9층 중 4층"): one or two digits not led by 0, no letter, digit, point or slash before them, a
-// slash, one or two digits no fewer, then 층. Nothing when the text holds none.
+// A floor over the building's floors as one of them ("4/9층" 구 층 중 사 층).
 std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U"층"); at != std::u32string_view::npos; at = chars.find(U"층", at + 1)) {
-        const size_t digits = common::digit_run_start(chars, at, 3);
-        if (digits == at || at - digits > 2 || digits == 0 || chars[digits - 1] != '/') {
-            continue;
-        }
-        const size_t slash = digits - 1;
-        const size_t start = common::digit_run_start(chars, slash, 3);
-        if (start == slash || slash - start > 2 || start < copied || chars[start] == '0' ||
-            (start > 0 && (common::is_alphanumeric(chars[start - 1]) || text::among(U"./", chars[start - 1])))) {
-            continue;
-        }
-        const std::u32string_view floor = chars.substr(start, slash - start);
-        const std::u32string_view floors = chars.substr(slash + 1, at - slash - 1);
-        if (floor.size() > floors.size() || (floor.size() == floors.size() && floor > floors)) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied)).append(floors).append(U"층 중 ").append(floor);
-        copied = at;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
+    return common::floor_of_floors(chars, U"층", U"층 중 ");
 }
 
 std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
