@@ -10249,8 +10249,10 @@ std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars,
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
         const size_t digits = degree_sign(chars[pos]) ? pos + 1 : pos;
+        // (A Chinese, Japanese or Korean word may stand glued before it: "气温-3~+5℃".)
         if (!is_ascii_digit(char_at(chars, digits)) ||
-            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,+-\u2212", chars[pos - 1])))) {
+            (pos > 0 && ((is_alphanumeric(chars[pos - 1]) && chars[pos - 1] < 0x2E80) ||
+                         text::among(U".,+-\u2212", chars[pos - 1])))) {
             continue;
         }
         const size_t first = plain_number_end(chars, digits);

@@ -3709,8 +3709,9 @@ std::optional<std::u32string> year_for_open_dates(std::u32string_view chars);
 
 // The text with `word` between blanks for the mark between the two ends of each range of
 // temperatures with a sign ("−3…+5°", "-3 ~ +5 °C" as "−3 bis +5°"): a number of ASCII digits,
-// perhaps with a point or comma and more, after "-", "−", "+" or no sign, and after no letter,
-// digit or mark of a number; then "…", "...", "~" or "～", blanks about it or none, or glued "–" or
+// perhaps with a point or comma and more, after "-", "−", "+" or no sign, and after no digit, mark
+// of a number or letter but of Chinese, Japanese or Korean words; then "…", "...", "~" or "～", blanks about it or
+// none, or glued "–" or
 // "-" before a sign; then such a number with a sign and, a blank between or none, "°" or "℃".
 // Nothing when the text holds none.
 std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars, std::u32string_view word);

@@ -162,7 +162,8 @@ bool loss_sign_at(Chars chars, size_t p) {
     return e < chars.size() && text::among(U"元块圆", chars[e]);
 }
 
-// A plus sign before a percentage, not after a digit or a letter: a rise ("营收+5%", "+5 %").
+// A plus sign before a percentage or a temperature, not after a digit or a letter: a rise or a
+// warmth above zero ("营收+5%", "+5 %", "+5℃").
 bool rise_sign_at(Chars chars, size_t p) {
     if (chars[p] != U'+' || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1])))) {
         return false;
@@ -172,7 +173,7 @@ bool rise_sign_at(Chars chars, size_t p) {
         ++e;
     }
     const size_t sign = common::char_at(chars, e) == U' ' ? e + 1 : e;
-    return e > p + 1 && is_ascii_digit(chars[p + 1]) && text::among(U"%％", common::char_at(chars, sign));
+    return e > p + 1 && is_ascii_digit(chars[p + 1]) && text::among(U"%％℃°", common::char_at(chars, sign));
 }
 
 namespace {
