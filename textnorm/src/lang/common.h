@@ -3694,8 +3694,9 @@ std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
 std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
 
 // Whether a word that starts with one of `stems`, in small letters or with a capital first, stands
-// within 40 characters before `start` or after `end` with no ".", "!", "?", ";" or ", " between: a race's
-// word, verb or distance by a time taken ("Maratonu 2:55:12'de bitirdi", "21,1 km'de 1:03:12").
+// within 40 characters before `start` or after `end` with no ".", "!", "?", ";" or ", " between:
+// a race's word, verb or distance by a time taken ("Maratonu 2:55:12'de bitirdi", "21,1 km'de
+// 1:03:12").
 bool race_stem_near(std::u32string_view chars, size_t start, size_t end,
                     std::initializer_list<std::u32string_view> stems);
 
@@ -3710,10 +3711,9 @@ std::optional<std::u32string> year_for_open_dates(std::u32string_view chars);
 // The text with `word` between blanks for the mark between the two ends of each range of
 // temperatures with a sign ("−3…+5°", "-3 ~ +5 °C" as "−3 bis +5°"): a number of ASCII digits,
 // perhaps with a point or comma and more, after "-", "−", "+" or no sign, and after no digit, mark
-// of a number or letter but of Chinese, Japanese or Korean words; then "…", "...", "~" or "～", blanks about it or
-// none, or glued "–" or
-// "-" before a sign; then such a number with a sign and, a blank between or none, "°" or "℃".
-// Nothing when the text holds none.
+// of a number or letter but of Chinese, Japanese or Korean words; then "…", "...", "~" or "～",
+// blanks about it or none, or glued "–" or "-" before a sign; then such a number with a sign and,
+// a blank between or none, "°" or "℃". Nothing when the text holds none.
 std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars, std::u32string_view word);
 
 // The text with each floor over a building's floors before `floor_word` ("4/9층", "4/9階") said
