@@ -27,6 +27,8 @@ TEST(KoText, Numbers) {
         {"운송장 번호 123456789012, 주문번호: 20240101",
          "운송장 번호 일이삼사오육칠팔구영일이, 주문번호: 이영이사영일영일"},
         {"번호 1234567, 인구는 12345678명", "번호 백이십삼만사천오백육십칠, 인구는 천이백삼십사만오천육백칠십팔 명"},
+        // Groups joined by hyphens after 번호 are a code; two short ones a range.
+        {"고객번호 1234-5678-90입니다, 번호 3-5", "고객번호 일이삼사 오육칠팔 구영입니다, 번호 삼부터 오"},
         // Nor are five digits glued to a code's capitals, nor groups of four parted by hyphens.
         {"예약 번호는 AB12345입니다.", "예약 번호는 AB 일이삼사오입니다."},
         {"운송장 번호 1234-5678-9012, 2024-03-05 발송",
@@ -210,6 +212,9 @@ TEST(KoText, WhitelistAndPunctuation) {
         // A number after its sign.
         {"#1, № 7, § 5", "번호 일, 번호 칠, 제오절"},
         {"기온이 -5도", "기온이 마이너스 오도"},
+        {"기온 −3…+5°, 밤 -8 ~ -2 °C", "기온 마이너스 삼 에서 플러스 오 도, 밤 마이너스 팔 에서 마이너스 이 도"},
+        // A floor over the building's floors is one of them.
+        {"전용 85㎡, 4/9층, 3/15층에", "전용 팔십오 제곱미터, 구 층 중 사 층, 십오 층 중 삼 층에"},
         // Degrees Fahrenheit say 화씨 before the number.
         {"기온은 72 °F, −40 ℉", "기온은 화씨 칠십이 도, 화씨 마이너스 사십 도"},
         // Also with a particle after it; 화씨 before it is not said twice.

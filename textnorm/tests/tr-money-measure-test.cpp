@@ -109,6 +109,12 @@ TEST(TrMoney, Readings) {
         {"15 €/sa", {"saatlik on beş euro"}},
         {"5 TL/saat/gün", {}},
         {"3 TL/kWh", {"kilovatsaati üç lira"}},
+        // Three or four decimals are no cents: a decimal before the currency.
+        {"2,1234 TL/kWh", {"kilovatsaati iki virgül bir iki üç dört lira"}},
+        {"3,456 TL", {"üç virgül dört yüz elli altı lira", "üç virgül dört beş altı lira"}},
+        {"2,12345 TL", {}},
+        {"25.000 TL/m²", {"metrekaresi yirmi beş bin lira"}},
+        {"3,456 TL/m³", {"metreküpü üç virgül dört yüz elli altı lira", "metreküpü üç virgül dört beş altı lira"}},
         {"45 TL/lt", {"litresi kırk beş lira"}},
         {"5-10 TL", {"beş ila on lira"}},
         {"5-10 TL/saat", {"saatlik beş ila on lira"}},

@@ -187,6 +187,10 @@ TEST(TrText, OrdinalsBeforeNames) {
         {"19. Yüzyıl'da sanayi gelişti.", "on dokuzuncu Yüzyıl'da sanayi gelişti."},
         {"Başvurular 01.07.2024-15.07.2024 tarihleri arasında",
          "Başvurular bir temmuz iki bin yirmi dört ila on beş temmuz iki bin yirmi dört tarihleri arasında"},
+        // The first of two dates without its year takes the second's: a billing period.
+        {"Fatura dönemi 01.01.–31.03.2024, yağış 15 l/m², CO₂ 125 g/km.",
+         "Fatura dönemi bir ocak iki bin yirmi dört ila otuz bir mart iki bin yirmi dört, yağış on beş litre bölü "
+         "metrekare, C O iki yüz yirmi beş gram bölü kilometre."},
         {"Yargıtay 3. Hukuk Dairesi ve 12. Ceza Dairesi, Bakırköy 2. Aile Mahkemesi",
          "Yargıtay üçüncü Hukuk Dairesi ve on ikinci Ceza Dairesi, Bakırköy ikinci Aile Mahkemesi"},
         {"21. Yüzyılın başında", "yirmi birinci Yüzyılın başında"},
@@ -320,6 +324,11 @@ TEST(TrText, Scores) {
         {"Galatasaray Fenerbahçe'yi 2-1 yendi.", "Galatasaray Fenerbahçe'yi iki bir yendi."},
         {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
         {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},
+        // A range of signed temperatures with an ellipsis, a tilde or a dash before the sign.
+        {"Sıcaklık −3…+5°, gece -8 ~ -2 °C, gündüz −3–+5 °C; sürüm 3...5.",
+         "Sıcaklık eksi üç ile artı beş derece, gece eksi sekiz ile eksi iki derece, gündüz eksi üç ile artı beş "
+         "derece; "
+         "sürüm 3...5."},
         {"Sayfa 10-20 arası.", "Sayfa on ila yirmi arası."},
         // Hours, minutes and seconds before ile and a verb of finishing are a race time.
         {"Maratonu 2:05:37 ile bitirdi, yarışı 1:00:09 ile tamamladı.",
@@ -335,6 +344,9 @@ TEST(TrText, Scores) {
          "virgül dört saniyede koştu; iki elli beş on ikide başladı."},
         // After a date the time is its clock time.
         {"Kayıt 14.03.2024 9:05:30", "Kayıt on dört mart iki bin yirmi dört dokuz sıfır beş otuz"},
+        // With no race's word or verb by it, a clock with seconds; seconds of zero unsaid.
+        {"Toplantı 9:30:00 başlıyor, maraton 2:08:35 sürdü.",
+         "Toplantı dokuz otuz başlıyor, maraton iki saat sekiz dakika otuz beş saniye sürdü."},
         // A gap to another racer after its plus; a zone's offset stays a clock time.
         {"Etapta fark +0:42, ikinci (+1:05), GMT +5:30.",
          "Etapta fark artı kırk iki saniye, ikinci (artı bir dakika beş saniye), GMT artı beş otuz."},

@@ -9670,20 +9670,43 @@ std::optional<std::u32string> dotted_unit_endings(std::u32string_view chars, Tex
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The hours, minutes and seconds of the time taken with a fraction from `pos` to `end`
+// ("1:02:03.4"), as hours_race_time reads them from the time alone; not after a digit, ":" or ".".
+std::optional<RaceDuration> fractional_duration(std::u32string_view chars, size_t pos, size_t end) {
+    if (pos > 0 && (is_ascii_digit(chars[pos - 1]) || text::among(U":.", chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    const std::u32string_view time = chars.substr(pos, end - pos);
+    const std::optional<HoursRace> race = hours_race_time(time, 0, time[7]);
+    if (!race) {
+        return std::nullopt;
+    }
+    return RaceDuration{std::stoull(race->hours), std::stoull(race->rest.minutes), std::stoull(race->rest.seconds),
+                        pos + 7};
+}
+
+}  // namespace
+
 std::optional<TimeTaken> time_taken(std::u32string_view chars, size_t pos, bool glued_word) {
     const size_t seconds_end = pos + 7;
     if (is_ascii_digit(char_at(chars, pos + 1)) || seconds_end > chars.size() ||
         (pos >= 2 && chars[pos - 1] == ' ' && is_ascii_digit(chars[pos - 2]))) {
         return std::nullopt;
     }
-    const std::optional<RaceDuration> race = race_duration(chars.substr(0, seconds_end), pos, U'0', {}, U"");
     const bool fraction =
         text::among(U".,", char_at(chars, seconds_end)) && is_ascii_digit(char_at(chars, seconds_end + 1));
     const size_t end = fraction ? digit_run_end(chars, seconds_end + 1) : seconds_end;
     const char32_t next = char_at(chars, end);
     const bool word_glued = is_alphanumeric(next) || text::among(U"'`\u00B4\u2019", next);
-    if (!race || race->end != seconds_end || end - seconds_end > 3 || is_ascii_digit(next) ||
-        (word_glued && !glued_word) || (text::among(U".,:", next) && is_ascii_digit(char_at(chars, end + 1)))) {
+    if (end - seconds_end > 3 || is_ascii_digit(next) || (word_glued && !glued_word) ||
+        (text::among(U".,:", next) && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const std::optional<RaceDuration> race = fraction ? fractional_duration(chars, pos, end)
+                                                      : race_duration(chars.substr(0, seconds_end), pos, U'0', {}, U"");
+    if (!race || race->end != seconds_end) {
         return std::nullopt;
     }
     const std::u32string_view digits = fraction ? chars.substr(seconds_end + 1, end - seconds_end - 1) : U"";
@@ -10919,6 +10942,183 @@ std::optional<std::u32string> platform_letters_apart(std::u32string_view chars,
         i = letter;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether one of `stems` starts at `pos`, in small letters or with a capital first.
+bool stem_at(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> stems) {
+    return std::any_of(stems.begin(), stems.end(), [&](std::u32string_view stem) {
+        return starts_with(chars, pos, stem) ||
+               starts_with(chars, pos, text::upper_mapping(stem[0]) + std::u32string(stem.substr(1)));
+    });
+}
+
+// Whether a clause ends at the mark at `pos`: ".", "!", "?" or ";", a point before no digit, or a
+// comma before a blank.
+bool clause_mark_at(std::u32string_view chars, size_t pos) {
+    const char32_t next = char_at(chars, pos + 1);
+    return (text::among(U".!?;", chars[pos]) && !(chars[pos] == '.' && is_ascii_digit(next))) ||
+           (chars[pos] == ',' && next == ' ');
+}
+
+}  // namespace
+
+bool race_stem_near(std::u32string_view chars, size_t start, size_t end,
+                    std::initializer_list<std::u32string_view> stems) {
+    constexpr size_t REACH = 40;
+    for (size_t pos = start; pos > 0 && start - pos < REACH && !clause_mark_at(chars, pos - 1); --pos) {
+        if (is_alphabetic(chars[pos - 1]) && (pos == 1 || !is_alphabetic(chars[pos - 2])) &&
+            stem_at(chars, pos - 1, stems)) {
+            return true;
+        }
+    }
+    for (size_t pos = end; pos < chars.size() && pos - end < REACH && !clause_mark_at(chars, pos); ++pos) {
+        if (is_alphabetic(chars[pos]) && (pos == 0 || !is_alphabetic(chars[pos - 1])) && stem_at(chars, pos, stems)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The end of a day and a month of a date in digits at `pos` ("01.01", "1.3"), before its point,
+// or `pos` when none stands there.
+size_t day_month_end(std::u32string_view chars, size_t pos) {
+    const size_t day = digits_end_within(chars, pos, 3);
+    if (day == pos || day - pos > 2 || char_at(chars, day) != '.') {
+        return pos;
+    }
+    const size_t month = digits_end_within(chars, day + 1, 3);
+    if (month == day + 1 || month - day > 3 || std::stoi(text::encode_utf8(chars.substr(pos, day - pos))) > 31 ||
+        std::stoi(text::encode_utf8(chars.substr(day + 1, month - day - 1))) > 12) {
+        return pos;
+    }
+    return month;
+}
+
+}  // namespace
+
+std::optional<std::u32string> year_for_open_dates(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) || (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
+            continue;
+        }
+        const size_t first = day_month_end(chars, pos);
+        const size_t dash = char_at(chars, first) == '.' ? first + 1 : first;
+        if (first == pos || !text::among(U"-\u2013", char_at(chars, dash))) {
+            continue;
+        }
+        const size_t second = day_month_end(chars, dash + 1);
+        const size_t year = second + 1;
+        const size_t end = digits_end_within(chars, year, 5);
+        if (second == dash + 1 || char_at(chars, second) != '.' || end - year != 4 ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, U"." + std::u32string(chars.substr(year, 4)));
+        copied = dash;
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+bool degree_sign(char32_t c) {
+    return c == U'+' || c == '-' || c == U'\u2212';
+}
+
+// The end of a number of ASCII digits at `pos`, perhaps with a point or a comma and more digits;
+// `pos` when none stands there.
+size_t plain_number_end(std::u32string_view chars, size_t pos) {
+    const size_t whole = digit_run_end(chars, pos);
+    if (whole == pos || !text::among(U".,", char_at(chars, whole)) || !is_ascii_digit(char_at(chars, whole + 1))) {
+        return whole;
+    }
+    return digit_run_end(chars, whole + 1);
+}
+
+// The end of the mark between a range's ends at `pos` ("…", " ~ ", "–" before a sign), or `pos`.
+size_t degree_range_mark_end(std::u32string_view chars, size_t pos) {
+    const size_t mark = char_at(chars, pos) == ' ' ? pos + 1 : pos;
+    const char32_t c = char_at(chars, mark);
+    size_t end = mark;
+    if (c == U'\u2026' || c == '~' || c == U'\uFF5E') {
+        end = mark + 1;
+    } else if (starts_with(chars, mark, U"...")) {
+        end = mark + 3;
+    } else if (mark == pos && (c == U'\u2013' || c == '-') && degree_sign(char_at(chars, mark + 1))) {
+        return mark + 1;
+    } else {
+        return pos;
+    }
+    return char_at(chars, end) == ' ' ? end + 1 : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        const size_t digits = degree_sign(chars[pos]) ? pos + 1 : pos;
+        // (A Chinese, Japanese or Korean word may stand glued before it: "气温-3~+5℃".)
+        if (!is_ascii_digit(char_at(chars, digits)) ||
+            (pos > 0 && ((is_alphanumeric(chars[pos - 1]) && chars[pos - 1] < 0x2E80) ||
+                         text::among(U".,+-\u2212", chars[pos - 1])))) {
+            continue;
+        }
+        const size_t first = plain_number_end(chars, digits);
+        const size_t second = degree_range_mark_end(chars, first);
+        const size_t end =
+            second == first || !degree_sign(char_at(chars, second)) ? second : plain_number_end(chars, second + 1);
+        const size_t degree = char_at(chars, end) == ' ' ? end + 1 : end;
+        if (end == second + 1 || end == second || !text::among(U"\u00B0\u2103", char_at(chars, degree))) {
+            pos = first - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, first, U" " + std::u32string(word) + U" ");
+        copied = second;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> floor_of_floors(std::u32string_view chars, std::u32string_view floor_word,
+                                              std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(floor_word); at != std::u32string_view::npos; at = chars.find(floor_word, at + 1)) {
+        const size_t digits = digit_run_start(chars, at, 3);
+        if (digits == at || at - digits > 2 || digits == 0 || chars[digits - 1] != '/') {
+            continue;
+        }
+        const size_t slash = digits - 1;
+        const size_t start = digit_run_start(chars, slash, 3);
+        if (start == slash || slash - start > 2 || start < copied || chars[start] == '0' ||
+            (start > 0 && (is_ascii_letter(chars[start - 1]) || text::among(U"./", chars[start - 1])))) {
+            continue;
+        }
+        const std::u32string_view floor = chars.substr(start, slash - start);
+        const std::u32string_view floors = chars.substr(slash + 1, at - slash - 1);
+        if (floor.size() > floors.size() || (floor.size() == floors.size() && floor > floors)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(floors).append(of).append(floor);
+        copied = at;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -3842,4 +3842,34 @@ std::optional<std::u32string> date_ranges_joined(std::u32string_view chars, std:
 std::optional<std::u32string> platform_letters_apart(std::u32string_view chars,
                                                      std::initializer_list<std::u32string_view> words);
 
+// Whether a word that starts with one of `stems`, in small letters or with a capital first, stands
+// within 40 characters before `start` or after `end` with no ".", "!", "?", ";" or ", " between:
+// a race's word, verb or distance by a time taken ("Maratonu 2:55:12'de bitirdi", "21,1 km'de
+// 1:03:12").
+bool race_stem_near(std::u32string_view chars, size_t start, size_t end,
+                    std::initializer_list<std::u32string_view> stems);
+
+// The text with the year of each range of two dates in digits written after the first date too,
+// where only the second has it ("01.01.–31.03.2024" as "01.01.2024–31.03.2024", a billing
+// period): a day up to 31 and a month up to 12 of one or two ASCII digits parted by a point, a
+// point after them or none, a hyphen or an en dash, then such a day and month, a point and four
+// digits; no letter, digit or point before the first, no letter or digit after the year, nor a
+// point and a digit. Nothing when the text holds none.
+std::optional<std::u32string> year_for_open_dates(std::u32string_view chars);
+
+// The text with `word` between blanks for the mark between the two ends of each range of
+// temperatures with a sign ("−3…+5°", "-3 ~ +5 °C" as "−3 bis +5°"): a number of ASCII digits,
+// perhaps with a point or comma and more, after "-", "−", "+" or no sign, and after no digit, mark
+// of a number or letter but of Chinese, Japanese or Korean words; then "…", "...", "~" or "～",
+// blanks about it or none, or glued "–" or "-" before a sign; then such a number with a sign and,
+// a blank between or none, "°" or "℃". Nothing when the text holds none.
+std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars, std::u32string_view word);
+
+// The text with each floor over a building's floors before `floor_word` ("4/9층", "4/9階") said
+// as the floor of all of them, `of` between ("9층 중 4층" for "층 중 ", "9階建ての4階"): one or two
+// ASCII digits not led by 0, no ASCII letter, point or slash before them, a slash, one or two
+// digits no fewer, then the word. Nothing when the text holds none.
+std::optional<std::u32string> floor_of_floors(std::u32string_view chars, std::u32string_view floor_word,
+                                              std::u32string_view of);
+
 }  // namespace talvex_textnorm::lang::common

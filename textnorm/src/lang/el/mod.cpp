@@ -60,6 +60,18 @@ std::string race_words(const common::TimedRace & race) {
            counted(race.fraction.substr(first), tenths ? "δέκατο" : "εκατοστό", tenths ? "δέκατα" : "εκατοστά");
 }
 
+// A race time of hours with a fraction of its seconds: 1:02:03,4 is μία ώρα δύο λεπτά τρία
+// δευτερόλεπτα και τέσσερα δέκατα.
+std::string hours_race_words(const common::HoursRace & race) {
+    if (race.hours == "0") {
+        return race_words(race.rest);
+    }
+    const WritingTags writing;
+    const std::string hours =
+        race.hours == "1" ? "μία ώρα" : number::agree(*cardinal_words(race.hours), false) + " ώρες";
+    return hours + " " + race_words(race.rest);
+}
+
 // The text with the "vol" of an alcohol's share after "%" and a blank in words ("13,5% vol."
 // 13,5% κατ' όγκο), its point kept only where it ends the sentence; nothing when there is none.
 std::optional<std::u32string> alcohol_by_volume(std::u32string_view chars) {
@@ -90,7 +102,8 @@ std::optional<std::u32string> alcohol_by_volume(std::u32string_view chars) {
 
 // An aperture's number stands apart from its "f/" ("f/2.8" f δύο κόμμα οκτώ), a statistic's sign
 // from its letter and number ("n=250"); an alcohol's share by volume is said so, a hex literal
-// digit by digit ("0x1F" μηδέν ιξ ένα εφ).
+// digit by digit ("0x1F" μηδέν ιξ ένα εφ), and the first of two dates takes the year of the second
+// ("01.01.–31.03.2024"); a range of signed temperatures is said with έως ("−3…+5°").
 std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) const {
     return common::rewrite_in_turn(
         original, std::nullopt,
@@ -101,18 +114,21 @@ std::optional<std::u32string> Greek::pre_classify(std::u32string_view original) 
          },
          [](std::u32string_view c) { return common::apertures(c, U',', U""); },
          [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"ίσον"); }, alcohol_by_volume,
-         common::dashed_number_row, common::alternating_volts});
+         common::dashed_number_row, common::alternating_volts, common::year_for_open_dates,
+         [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"έως"); }});
 }
 
 Greek::Greek()
     : math_signs_({cardinal_words, root_words, divided_words, "πι", "διάφορο από", U"ίσον"}, 1010000),
       race_times_(race_words, 1010000, true, nullptr, std::vector<std::u32string_view>{}, U',',
                   {U"χρόνο", U"έτρεξε σε", U"έτρεξαν σε", U"κολύμπησε σε", U"κολύμπησαν σε", U"τερμάτισε σε",
-                   U"τερμάτισαν σε", U"διάρκεια", U"Διάρκεια", U"διάρκεια:", U"Διάρκεια:"}),
+                   U"τερμάτισαν σε", U"διάρκεια", U"Διάρκεια", U"διάρκεια:", U"Διάρκεια:", U"km", U"χλμ", U"χλμ."}),
+      hours_races_(hours_race_words, 1010000, U','),
+      point_hours_races_(hours_race_words, 1010000, U'.'),
       formula_({"ίσον", "στο τετράγωνο", "στον κύβο"}, 1010000),
       ibans_({"μηδέν", "ένα", "δύο", "τρία", "τέσσερα", "πέντε", "έξι", "επτά", "οκτώ", "εννέα"}, cardinal_words, U"GR",
              25, 1010000),
-      classifiers_{&union_, &math_signs_, &race_times_, &formula_, &ibans_} {}
+      classifiers_{&union_, &math_signs_, &race_times_, &hours_races_, &point_hours_races_, &formula_, &ibans_} {}
 
 std::optional<std::string> Greek::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

@@ -35,6 +35,8 @@ class Greek : public pipeline::Grammar {
     taggers::punctuation::GreekPunctuation punct_;
     common::MathSigns math_signs_;
     common::RaceTimes race_times_;
+    common::HoursRaceTimes hours_races_;
+    common::HoursRaceTimes point_hours_races_;
     common::GluedFormula formula_;
     common::Ibans ibans_;
     pipeline::Classifiers classifiers_;

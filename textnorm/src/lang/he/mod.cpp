@@ -634,14 +634,19 @@ std::string counted_time(std::string_view digits, std::string_view one, std::str
                            : *cardinal::base_num(digits, false) + " " + std::string(many);
 }
 
-// A time taken with no clock word before it, perhaps after a letter and a dash: "2:08:35" שעתיים שמונה
+// A time taken with no clock word before it, by a race's word, verb or distance when it takes no fraction,
+// perhaps after a letter and a dash: "2:08:35" שעתיים שמונה
 // דקות ושלושים וחמש שניות, "ב-1:02:03.4" בשעה שתי דקות ושלוש נקודה ארבע שניות.
 std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view CLOCK_WORDS[] = {U"שעה", U"בשעה", U"השעה", U"משעה", U"לשעה", U"עד"};
     const bool prefixed = text::among(U"ובלמש", chars[start]) && common::char_at(chars, start + 1) == '-' &&
                           (start == 0 || !common::is_alphanumeric(chars[start - 1]));
     const std::optional<common::TimeTaken> taken = common::time_taken(chars, prefixed ? start + 2 : start);
-    if (!taken || common::any_word_before(chars, start, CLOCK_WORDS)) {
+    if (!taken || common::any_word_before(chars, start, CLOCK_WORDS) ||
+        (taken->fraction.empty() &&
+         !common::race_stem_near(chars, start, taken->end,
+                                 {U"סיים", U"סיימ", U"מרתון", U"במרתון", U"המרתון", U"ריצ", U"בריצ", U"הריצ", U"רץ",
+                                  U"זמן", U"בזמן", U"ק\"מ", U"ק״מ", U"קילומטר", U"שיא", U"ניצח", U"תוצא", U"מקצ"}))) {
         return std::nullopt;
     }
     const common::RaceDuration & race = taken->race;
@@ -1603,8 +1608,8 @@ void Word::materialize(std::u32string_view chars, size_t start, lattice::Candida
 
 namespace {
 
-// Whether the mark at `pos` marks the minute of a game after its ordinal, "בדקה ה-57'",
-// "בדקה ה-90+2'": it is not read.
+// Whether the mark at `pos` marks the minute of a game after its ordinal or its word, "בדקה ה-57'",
+// "בדקה ה-90+2'", "בדקה 90'": it is not read.
 bool minute_mark_at(std::u32string_view chars, size_t pos) {
     static constexpr std::u32string_view MINUTE[] = {U"בדקה", U"הדקה", U"דקה", U"ובדקה", U"מהדקה", U"עד הדקה"};
     if (!text::among(U"'\u2019\u2032", chars[pos])) {
@@ -1614,9 +1619,13 @@ bool minute_mark_at(std::u32string_view chars, size_t pos) {
     while (digits > 0 && pos - digits < 6 && (common::is_ascii_digit(chars[digits - 1]) || chars[digits - 1] == '+')) {
         --digits;
     }
-    return digits < pos && digits >= 2 && common::is_ascii_digit(chars[digits]) && chars[digits - 2] == U'ה' &&
-           (chars[digits - 1] == '-' || chars[digits - 1] == 0x05BE) &&
-           common::any_word_before(chars, digits - 2, MINUTE);
+    if (digits == pos || digits < 2 || !common::is_ascii_digit(chars[digits])) {
+        return false;
+    }
+    // (Or the minute's number right after its word: "בדקה 90'".)
+    return (chars[digits - 2] == U'ה' && (chars[digits - 1] == '-' || chars[digits - 1] == 0x05BE) &&
+            common::any_word_before(chars, digits - 2, MINUTE)) ||
+           common::any_word_before(chars, digits, MINUTE);
 }
 
 }  // namespace
@@ -1796,16 +1805,22 @@ std::optional<std::u32string> product_times(std::u32string_view chars) {
     return out;
 }
 
+// A range of signed temperatures said with עד ("−3…+5°").
+std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
+    return common::signed_degree_ranges_as(chars, U"עד");
+}
+
 }  // namespace
 
 std::optional<std::u32string> Hebrew::pre_classify(std::u32string_view input) const {
     // A voltage drops its tilde ("230V~"); a bracket glued to a number stands apart from it
-    // ("סעיף 12(3)"); an aperture's number from
+    // ("סעיף 12(3)"), the first of two dates takes the year of the second ("01.01.–31.03.2024");
+    // an aperture's number from
     // its "f/" ("f/2.8" f שתיים נקודה שמונה), a shutter speed from its "s", a statistic's sign
     // from its letter and number ("n=250").
     const std::optional<std::u32string> volts = common::alternating_volts(input);
-    const std::optional<std::u32string> brackets =
-        common::rewrite_in_turn(input, volts, {common::bracketed_count_apart});
+    const std::optional<std::u32string> brackets = common::rewrite_in_turn(
+        input, volts, {common::bracketed_count_apart, common::year_for_open_dates, signed_degree_ranges});
     const std::u32string_view text = brackets ? std::u32string_view(*brackets) : input;
     std::optional<std::u32string> speeds = common::shutter_speed_blanks(text);
     speeds = speeds ? speeds : brackets;

@@ -80,6 +80,17 @@ bool split_seconds(std::string_view text, std::string_view & clock, std::string_
     return true;
 }
 
+// The seconds of a clock time counted: "01" שנייה, "02" שתי שניות, "05" חמש שניות.
+std::string seconds_words(std::string_view seconds) {
+    if (seconds == "01") {
+        return "שנייה";
+    }
+    if (seconds == "02") {
+        return "שתי שניות";
+    }
+    return *cardinal::base_num(seconds[0] == '0' ? seconds.substr(1) : seconds, false) + " שניות";
+}
+
 // The text of a zone row before its code, or false when the text does not end with it.
 bool zone_prefix(std::string_view text, std::string_view code, std::string_view & prefix) {
     if (text.size() < 3 || !common::ends_with(text, code)) {
@@ -147,11 +158,10 @@ std::optional<std::string> core_at(std::string_view text, size_t i) {
         return hm_at(text, i);
     }
     const std::optional<std::string> c = hm_at(clock, i);
-    const std::optional<std::string> s = minute(seconds);
-    if (!c || !s) {
+    if (!c || !minute(seconds)) {
         return std::nullopt;
     }
-    return *c + " ו" + *s + " שניות";
+    return seconds == "00" ? *c : *c + " ו" + seconds_words(seconds);
 }
 
 void weights(std::string_view text, const WeightSink & report) {

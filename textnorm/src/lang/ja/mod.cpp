@@ -13,6 +13,11 @@ class Ja : public pipeline::Grammar {
 public:
     Ja() : classifiers_{&union_} {}
 
+    // A floor over the building's floors is one of them ("4/9階" 九階建ての四階).
+    std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
+        return common::floor_of_floors(text, U"階", U"階建ての");
+    }
+
     std::string_view                code() const override { return "ja"; }
     lattice::Shape                  shape() const override { return lattice::Shape::of(10); }
     const pipeline::Classifiers &   classifiers() const override { return classifiers_; }

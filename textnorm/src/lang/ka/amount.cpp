@@ -418,7 +418,9 @@ std::string ascii_lower(std::string_view text) {
 
 std::string glue_unit(std::string_view word, std::string_view suffix) {
     const size_t blank = word.find(' ');
-    if (blank != std::string_view::npos && (common::ends_with(word, "ით") || common::ends_with(word, "ში"))) {
+    // (A unit per another ends in the other's case: "გრამი კილომეტრზე", "კილომეტრი საათში".)
+    if (blank != std::string_view::npos &&
+        (common::ends_with(word, "ით") || common::ends_with(word, "ში") || common::ends_with(word, "ზე"))) {
         return graph_utils::glue_suffix(word.substr(0, blank), suffix) + std::string(word.substr(blank));
     }
     // An adjective before the unit is short where the unit's case shortens a number:

@@ -564,11 +564,15 @@ std::optional<std::pair<size_t, std::string>> race_with_ending(std::u32string_vi
 
 // A time taken of hours, minutes and seconds, "1:03:12" ერთი საათი, სამი წუთი და თორმეტი წამი, tenths
 // too ("1:02:03.4" … სამი წამი და ოთხი მეათედი), perhaps with "-ით" joined to its last word; another
-// ending ("06:42:10-ზე") keeps a clock time.
+// ending ("06:42:10-ზე") keeps a clock time, and so does no fraction, "-ით" or race's word by it.
 std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view chars, size_t start) {
     const std::optional<common::TimeTaken> taken = common::time_taken(chars, start);
     const bool ending = taken && common::starts_with(chars, taken->end, U"-ით");
     if (!taken || (ending && numeric::is_georgian_letter(common::char_at(chars, taken->end + 3))) ||
+        (!ending && taken->fraction.empty() &&
+         !common::race_stem_near(chars, start, taken->end,
+                                 {U"ფინიშ", U"მარათონ", U"დრო", U"კმ", U"კილომეტრ", U"რბოლ", U"გაიმარჯვ", U"დაასრულ",
+                                  U"შედეგ", U"რეკორდ", U"ირბინ"})) ||
         (!ending && common::char_at(chars, taken->end) == '-' &&
          numeric::is_georgian_letter(common::char_at(chars, taken->end + 1)))) {
         return std::nullopt;
@@ -1200,7 +1204,8 @@ std::optional<std::u32string> dates_before_times(std::u32string_view chars) {
 std::optional<std::u32string> Georgian::pre_classify(std::u32string_view original) const {
     // A hex literal reads digit by digit ("0x1F" ნული იქს ერთი ეფ); an aperture's number stands
     // apart from its "f/" ("f/2.8" f ორი მთელი რვა), a statistic's sign from its letter and number
-    // ("n=250"); a bracketed count glued to a number stands apart ("მუხლი 12(3)").
+    // ("n=250"); a bracketed count glued to a number stands apart ("მუხლი 12(3)"); the first of two
+    // dates takes the year of the second ("01.01.–31.03.2024").
     return common::rewrite_in_turn(
         original, std::nullopt,
         {[](std::u32string_view c) {
@@ -1215,7 +1220,7 @@ std::optional<std::u32string> Georgian::pre_classify(std::u32string_view origina
              return common::glue_spaced_ranges(c,
                                                {',', common::FallingRange::none, true, false, U",.:/", U"უდრის", U""});
          },
-         common::bracketed_count_apart, kilometre_posts, common::alternating_volts,
+         common::bracketed_count_apart, kilometre_posts, common::alternating_volts, common::year_for_open_dates,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"გამრავლებული"); }});
 }
 

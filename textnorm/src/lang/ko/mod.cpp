@@ -413,10 +413,21 @@ std::optional<std::u32string> per_unit_prices(std::u32string_view chars) {
     return out;
 }
 
+// A floor over the building's floors as one of them ("4/9층" 구 층 중 사 층).
+std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
+    return common::floor_of_floors(chars, U"층", U"층 중 ");
+}
+
+std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
+    return common::signed_degree_ranges_as(chars, U"에서");
+}
+
 class Ko : public pipeline::Grammar {
   public:
+    // A price per unit is said before its amount, a range of signed temperatures with 에서 ("−3~+5°"),
+    // a floor over the building's floors as one of them ("4/9층" 구 층 중 사 층).
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
-        return per_unit_prices(text);
+        return common::rewrite_in_turn(text, per_unit_prices(text), {signed_degree_ranges, floors_of_building});
     }
     Ko()
         : not_equal_(number_words, not_equal_words, NOT_EQUAL_WEIGHT, letter_words),

@@ -316,12 +316,18 @@ size_t suffix_before_finish(std::u32string_view chars, size_t at) {
     return end > at + 1 && end - at <= 4 && finish ? end : at;
 }
 
-// A time taken with no clock word before it: "2:08:35" «iki saat sekiz dakika otuz beş saniye», "1:02:03.4"
-// «bir saat iki dakika üç virgül dört saniye»; a case suffix after it keeps the clock reading, but before a
-// verb of finishing: "2:55:12'de bitirdi" «... on iki saniyede bitirdi».
+// Stems of a race's words, verbs and distances, by which hours, minutes and seconds are a time taken.
+constexpr std::initializer_list<std::u32string_view> RACE_STEMS = {U"maraton",   U"yarış", U"koş",  U"bitir", U"bitiş",
+                                                                   U"tamamla",   U"kazan", U"süre", U"rekor", U"km",
+                                                                   U"kilometre", U"finiş", U"etap", U"parkur"};
+
+// A time taken with no clock word before it, after a race's word or verb when it takes no fraction: "2:08:35" «iki saat
+// sekiz dakika otuz beş saniye», "1:02:03.4" «bir saat iki dakika üç virgül dört saniye»; a case suffix after it keeps
+// the clock reading, but before a verb of finishing: "2:55:12'de bitirdi" «... on iki saniyede bitirdi».
 std::optional<std::pair<size_t, std::string>> time_taken(std::u32string_view chars, size_t start) {
     const std::optional<common::TimeTaken> taken = common::time_taken(chars, start, true);
-    if (!taken || common::word_before_either_case(chars, start, U"saat")) {
+    if (!taken || common::word_before_either_case(chars, start, U"saat") ||
+        (taken->fraction.empty() && !common::race_stem_near(chars, start, taken->end, RACE_STEMS))) {
         return std::nullopt;
     }
     const size_t end = suffix_before_finish(chars, taken->end);

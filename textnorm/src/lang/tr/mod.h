@@ -140,7 +140,8 @@ class Turkish : public pipeline::Grammar {
     }
     // An aperture's number stands apart from its "f/" ("f/2.8" f iki virgül sekiz), a statistic's
     // sign from its letter and number ("n=250" n eşittir iki yüz elli); a hex literal reads digit
-    // by digit ("0x1F" sıfır iks bir fe).
+    // by digit ("0x1F" sıfır iks bir fe); the first of two dates takes the year of the second
+    // ("01.01.–31.03.2024"); a range of signed temperatures is said with ile ("−3…+5°").
     std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
         return common::rewrite_in_turn(
             text, std::nullopt,
@@ -152,7 +153,9 @@ class Turkish : public pipeline::Grammar {
              },
              [](std::u32string_view c) { return common::apertures(c, U',', U""); },
              [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"eşittir"); },
-             common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts});
+             common::dashed_number_row, kilometre_posts, written_marks, common::alternating_volts,
+             common::year_for_open_dates,
+             [](std::u32string_view c) { return common::signed_degree_ranges_as(c, U"ile"); }});
     }
 
   private:

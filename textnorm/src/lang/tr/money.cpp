@@ -23,11 +23,12 @@ constexpr Pair SCALES[] = {{"k", "bin"},        {"K", "bin"},           {" bin",
 constexpr Pair DOLLAR_PREFIXES[] = {{"US $", "US "}, {"US$", "US "}, {"USD$", ""}, {"USD $", ""}};
 
 // A price per unit is said before the amount: "5 TL/saat" saatlik beş lira, "20 TL/kg" kilosu
-// yirmi lira.
-constexpr Pair PER_UNIT[] = {{"h", "saatlik"},   {"sa", "saatlik"},     {"saat", "saatlik"},  {"kg", "kilosu"},
-                             {"kilo", "kilosu"}, {"l", "litresi"},      {"lt", "litresi"},    {"kWh", "kilovatsaati"},
-                             {"gün", "günlük"},  {"hafta", "haftalık"}, {"ay", "aylık"},      {"yıl", "yıllık"},
-                             {"adet", "adedi"},  {"tane", "tanesi"},    {"kişi", "kişi başı"}};
+// yirmi lira, "25.000 TL/m²" metrekaresi yirmi beş bin lira.
+constexpr Pair PER_UNIT[] = {
+    {"h", "saatlik"},      {"sa", "saatlik"},     {"saat", "saatlik"},     {"kg", "kilosu"},   {"kilo", "kilosu"},
+    {"l", "litresi"},      {"lt", "litresi"},     {"kWh", "kilovatsaati"}, {"gün", "günlük"},  {"hafta", "haftalık"},
+    {"ay", "aylık"},       {"yıl", "yıllık"},     {"adet", "adedi"},       {"tane", "tanesi"}, {"kişi", "kişi başı"},
+    {"m²", "metrekaresi"}, {"m2", "metrekaresi"}, {"m³", "metreküpü"},     {"m3", "metreküpü"}};
 
 std::string words(std::string_view number) {
     return *graph_utils::cardinal(number);
@@ -51,6 +52,15 @@ bool cents_form(std::string_view text, std::string_view & whole, std::string & c
         return true;
     }
     return false;
+}
+
+// Whether the amount takes three or four decimals after its comma ("2,1234", a price per kWh),
+// which no cents say: read as a decimal before the currency.
+bool long_fraction(std::string_view text) {
+    const size_t comma = text.find(',');
+    const size_t digits = comma == std::string_view::npos ? 0 : text.size() - comma - 1;
+    return comma > 0 && digits >= 3 && digits <= 4 && common::all_ascii_digits(text.substr(comma + 1)) &&
+           common::all_ascii_digits(text.substr(0, comma));
 }
 
 std::string cents_words(std::string_view cents) {
@@ -313,6 +323,11 @@ std::vector<std::string> amount(std::string_view written, std::string_view name,
             out.push_back(std::string(sign) + words(whole) + major + " " + cents_words(cents) + cent);
         }
     }
+    if (long_fraction(text)) {
+        for (const std::string & d : decimal::number_readings(text)) {
+            out.push_back(std::string(sign) + d + major);
+        }
+    }
     return out;
 }
 
@@ -325,7 +340,7 @@ size_t amount_count(std::string_view written) {
         const bool zero_whole = cents != "00" && (whole == "0" || whole == "00");
         n += zero_whole || graph_utils::is_positive(whole) ? 1 : 0;
     }
-    return n;
+    return n + (long_fraction(text) ? decimal::number_count(text) : 0);
 }
 
 std::vector<std::string> basic(std::string_view text) {

@@ -69,7 +69,7 @@ std::string words_of(const Parts & p) {
     if (!(p.minute == "00" && p.second.empty())) {
         out.append(" ").append(*minute(p.minute));
     }
-    if (!p.second.empty()) {
+    if (!p.second.empty() && p.second != "00") {
         out.append(" ").append(*minute(p.second));
     }
     return out;
@@ -109,7 +109,7 @@ void append_base(std::string & out, const Parts & p) {
         out.append(common::NBSP);
         append_minute(out, p.minute);
     }
-    if (!p.second.empty()) {
+    if (!p.second.empty() && p.second != "00") {
         out.append(common::NBSP);
         append_minute(out, p.second);
     }

@@ -11,6 +11,46 @@ namespace talvex_textnorm::lang::zh {
 
 namespace {
 
+std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
+    return common::floor_of_floors(chars, U"层", U"层中的第");
+}
+
+std::optional<std::u32string> signed_degree_ranges(std::u32string_view chars) {
+    return common::signed_degree_ranges_as(chars, U"到");
+}
+
+// The text with the minute mark of a game's minute after 第 written 分钟 ("第90'" 第90分钟,
+// "第45+2′"): one to three digits, perhaps "+" and one or two more, then "'" or "′" before no
+// letter or digit. Nothing when the text holds none.
+std::optional<std::u32string> game_minutes(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U'第'); at != std::u32string_view::npos; at = chars.find(U'第', at + 1)) {
+        size_t end = common::digit_run_end(chars, at + 1);
+        if (end == at + 1 || end - at > 4) {
+            continue;
+        }
+        if (common::char_at(chars, end) == '+') {
+            const size_t added = common::digit_run_end(chars, end + 1);
+            end = added > end + 1 && added - end <= 3 ? added : end;
+        }
+        const char32_t next = common::char_at(chars, end + 1);
+        if (!text::among(U"'′", common::char_at(chars, end)) || common::is_ascii_letter(next) ||
+            common::is_ascii_digit(next)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, end - copied)).append(U"分钟");
+        copied = end + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 class Zh : public pipeline::Grammar {
   public:
     explicit Zh(std::vector<std::unique_ptr<lattice::Classifier>> owned) : owned_(std::move(owned)) {
@@ -21,6 +61,11 @@ class Zh : public pipeline::Grammar {
 
     std::string_view code() const override {
         return "zh";
+    }
+    // A floor over the building's floors is one of them ("4/9层" 九层中的第四层), a range of signed
+    // temperatures is said with 到 ("-3~+5℃"), a game's minute mark 分钟 ("第90'").
+    std::optional<std::u32string> pre_classify(std::u32string_view text) const override {
+        return common::rewrite_in_turn(text, std::nullopt, {floors_of_building, signed_degree_ranges, game_minutes});
     }
     lattice::Shape shape() const override {
         return lattice::Shape::of(10);

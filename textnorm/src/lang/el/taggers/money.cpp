@@ -367,8 +367,8 @@ number::Words currency_amount(std::string_view amount, Kind kind, std::string_vi
             if (!minor.empty() && minor.size() <= 2 && common::all_ascii_digits(minor)) {
                 return minor_amount(amount.substr(0, mark), minor, kind);
             }
-            // Three decimals are no cents (a fuel price of 1,899 €).
-            if (minor.size() == 3 && amount[mark] == ',' && common::all_ascii_digits(minor)) {
+            // Three or four decimals are no cents (a fuel price of 1,899 €, 0,1234 €/kWh).
+            if ((minor.size() == 3 || minor.size() == 4) && amount[mark] == ',' && common::all_ascii_digits(minor)) {
                 if (const number::Words words = decimal::decimal_core(amount)) {
                     return *words + " " + std::string(plural);
                 }

@@ -733,13 +733,19 @@ number::Words plus_gap(std::u32string_view chars, size_t p, std::string_view tex
 
 // A race time of hours, minutes and seconds after "σε" or "χρόνο", "σε 2:05:37": δύο ώρες,
 // πέντε λεπτά και τριάντα επτά δευτερόλεπτα, a part of zero left out; with one digit of hours
-// also after no word of a clock time ("στις", "ώρα"); none for another text or place.
+// also after no word of a clock time ("στις", "ώρα") by a race's word, verb or distance; none for
+// another text or place.
 number::Words race_duration(std::u32string_view chars, size_t p, std::string_view text) {
     static const std::u32string_view WORDS[] = {U"σε", U"Σε", U"χρόνο", U"Χρόνο"};
     static const std::u32string_view CLOCK_WORDS[] = {U"στις", U"Στις", U"ώρα", U"Ώρα", U"ώρα:",  U"Ώρα:",
                                                       U"από",  U"Από",  U"έως", U"ως",  U"μέχρι", U"Μέχρι"};
     const std::optional<common::RaceDuration> race = common::race_duration(chars, p, U'0', {}, U"");
-    const bool taken = common::time_taken(chars, p) && !word_before(chars, p, CLOCK_WORDS);
+    const std::optional<common::TimeTaken> time = common::time_taken(chars, p);
+    const bool taken =
+        time && !word_before(chars, p, CLOCK_WORDS) &&
+        common::race_stem_near(chars, p, time->end,
+                               {U"τερμάτισ", U"τερματ", U"έτρεξ", U"τρέξ", U"κολύμπησ", U"μαραθ", U"ημιμαραθ", U"αγών",
+                                U"χρόν", U"χλμ", U"km", U"ρεκόρ", U"κέρδισ", U"νίκησ", U"επίδοσ", U"διάρκει"});
     if (!(taken || word_before(chars, p, WORDS)) || !race || race->end - p != text.size()) {
         return std::nullopt;
     }

@@ -227,9 +227,11 @@ public:
         push_minutes_seconds(s, s + 2, sec, sec + 2);
     }
 
-    // A track's length after its word, no clock time: "再生時間4:32" 四分三十二秒.
+    // A track's length or a race's split after its word or a distance, no clock time: "再生時間4:32"
+    // 四分三十二秒, "10km 29:58" 二十九分五十八秒.
     bool length(size_t s) {
-        static constexpr std::u32string_view WORDS[] = {U"再生時間", U"演奏時間", U"収録時間"};
+        static constexpr std::u32string_view WORDS[] = {U"再生時間", U"演奏時間", U"収録時間", U"タイム",
+                                                        U"記録",     U"通過",     U"km",       U"キロ"};
         size_t word_end = s;
         while (word_end > 0 && text::among(U" :：は", chars_[word_end - 1]) && s - word_end < 2) {
             --word_end;
@@ -238,6 +240,7 @@ public:
         const size_t sec = colon + 1;
         if (colon - s > 2 || char_at(chars_, sec) > '5' || !is_ascii_digit(char_at(chars_, sec)) ||
             cardinal::digit_run_end(chars_, sec) != sec + 2 || char_at(chars_, sec + 2) == ':' ||
+            (text::among(U".,", char_at(chars_, sec + 2)) && is_ascii_digit(char_at(chars_, sec + 3))) ||
             std::none_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
                 return word_end >= w.size() && chars_.substr(word_end - w.size(), w.size()) == w;
             })) {

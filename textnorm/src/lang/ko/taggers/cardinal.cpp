@@ -138,6 +138,24 @@ bool after_number_word(Chars chars, size_t p) {
     return b >= 2 && chars.substr(b - 2, 2) == U"번호";
 }
 
+// The end of two or more groups of ASCII digits joined by single hyphens at `p`, six digits or
+// more ("1234-5678-90"; "3-5" may be a range), no ASCII letter or digit nor a hyphen after them;
+// `p` when none stand there.
+size_t hyphened_groups_end(Chars chars, size_t p) {
+    size_t end = digit_run_end(chars, p);
+    size_t digits = end - p;
+    size_t groups = 1;
+    while (end > p && char_at(chars, end) == '-' && is_ascii_digit(char_at(chars, end + 1))) {
+        const size_t group = end + 1;
+        end = digit_run_end(chars, group);
+        digits += end - group;
+        ++groups;
+    }
+    const char32_t next = char_at(chars, end);
+    return groups >= 2 && digits >= 6 && !common::is_ascii_letter(next) && !is_ascii_digit(next) && next != '-' ? end
+                                                                                                                : p;
+}
+
 }  // namespace
 
 std::vector<text::Row> native_rows() {
@@ -437,6 +455,21 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         report(run, -1, false, [&](std::string & out) {
             out += "cardinal { integer: \"";
             decimal::push_digit_syllables(chars, start, run, out);
+            out += "\" }";
+        });
+    }
+    // Groups of digits joined by hyphens after 번호 are a code, each group digit by digit:
+    // "고객번호 1234-5678-90" 일이삼사 오육칠팔 구영.
+    if (const size_t end = n == start && after_number_word(chars, start) ? hyphened_groups_end(chars, start) : start;
+        end > start) {
+        report(end, -1, false, [&](std::string & out) {
+            out += "cardinal { integer: \"";
+            for (size_t group = start; group < end; group = digit_run_end(chars, group) + 1) {
+                if (group > start) {
+                    out += " ";
+                }
+                decimal::push_digit_syllables(chars, group, digit_run_end(chars, group), out);
+            }
             out += "\" }";
         });
     }

@@ -300,7 +300,7 @@ void with_magnitudes(Chars chars, size_t end, Number && number) {
 }
 
 // A price per night, day, person, piece or measure after an amount that ends at `end`
-// ("¥580/晚", "580元/晚", "9.9元/斤", "2元/碗", "0.3元/公里", "9.9元/kg", "5万元/㎡"): the amount
+// ("¥580/晚", "580元/晚", "9.9元/斤", "2元/碗", "0.3元/公里", "0.62元/千瓦时", "9.9元/kg", "5万元/㎡"): the amount
 // `money` writes and 每 with the word.
 template <class Write>
 void per_unit(Chars chars, size_t end, int64_t delta, Sink & sink, Write && money) {
@@ -317,7 +317,7 @@ void per_unit(Chars chars, size_t end, int64_t delta, Sink & sink, Write && mone
     if (text::among(U"晚天日人位次月年斤件个瓶盒箱袋份张平碗杯升度吨", chars[end + 1])) {
         offer(end + 2, text::encode_utf8(chars.substr(end + 1, 1)));
     }
-    for (const std::u32string_view word : {U"公里", U"公斤", U"小时", U"分钟"}) {
+    for (const std::u32string_view word : {U"公里", U"公斤", U"小时", U"分钟", U"千瓦时", U"平方米", U"立方米"}) {
         if (starts_with(chars, end + 1, word)) {
             offer(end + 1 + word.size(), text::encode_utf8(word));
         }

@@ -162,7 +162,8 @@ bool loss_sign_at(Chars chars, size_t p) {
     return e < chars.size() && text::among(U"元块圆", chars[e]);
 }
 
-// A plus sign before a percentage, not after a digit or a letter: a rise ("营收+5%", "+5 %").
+// A plus sign before a percentage or a temperature, not after a digit or a letter: a rise or a
+// warmth above zero ("营收+5%", "+5 %", "+5℃").
 bool rise_sign_at(Chars chars, size_t p) {
     if (chars[p] != U'+' || (p > 0 && (is_ascii_digit(chars[p - 1]) || common::is_ascii_letter(chars[p - 1])))) {
         return false;
@@ -172,12 +173,25 @@ bool rise_sign_at(Chars chars, size_t p) {
         ++e;
     }
     const size_t sign = common::char_at(chars, e) == U' ' ? e + 1 : e;
-    return e > p + 1 && is_ascii_digit(chars[p + 1]) && text::among(U"%％", common::char_at(chars, sign));
+    return e > p + 1 && is_ascii_digit(chars[p + 1]) && text::among(U"%％℃°", common::char_at(chars, sign));
 }
 
+namespace {
+
+// Whether a distance's unit, a blank if any, ends before `p`: a split's time follows it ("10公里29:58").
+bool after_distance(Chars chars, size_t p) {
+    const size_t e = p > 0 && chars[p - 1] == U' ' ? p - 1 : p;
+    return e >= 2 &&
+           (chars.substr(e - 2, 2) == U"公里" || chars.substr(e - 2, 2) == U"千米" || chars.substr(e - 2, 2) == U"km");
+}
+
+}  // namespace
+
 bool after_race_word(Chars chars, size_t p) {
-    static constexpr std::u32string_view WORDS[] = {U"用时", U"耗时", U"成绩", U"落后", U"领先", U"时长", U"差距"};
-    return p >= 2 && std::find(std::begin(WORDS), std::end(WORDS), chars.substr(p - 2, 2)) != std::end(WORDS);
+    static constexpr std::u32string_view WORDS[] = {U"用时", U"耗时", U"成绩", U"落后", U"领先",
+                                                    U"时长", U"差距", U"跑出", U"游出"};
+    return (p >= 2 && std::find(std::begin(WORDS), std::end(WORDS), chars.substr(p - 2, 2)) != std::end(WORDS)) ||
+           after_distance(chars, p);
 }
 
 namespace {
@@ -231,8 +245,8 @@ bool time_taken_at(Chars chars, size_t p) {
 
 namespace {
 
-// A race's time or gap or a track's length after its word, no clock time: "用时4:32:15" 四小时三十二分十五秒,
-// "用时5:30" 五分三十秒, "落后+0:42" 四十二秒 (the plus unsaid). Its end and its words, or none.
+// A race's time or gap or a track's length after its word or a distance, no clock time: "用时4:32:15"
+// 四小时三十二分十五秒, "用时5:30" 五分三十秒, "落后+0:42" 四十二秒 (the plus unsaid). Its end and its words, or none.
 std::optional<std::pair<size_t, std::string>> race_after_word(Chars chars, size_t p) {
     if (!after_race_word(chars, p)) {
         return std::nullopt;

@@ -26,7 +26,7 @@ const std::bitset<128> & first();
 bool loss_sign_at(Chars chars, size_t p);
 // Whether a discount with a point, read by its two digits, starts at p ("8.5折" 八五折).
 bool discount_at(Chars chars, size_t p);
-// Whether a word of a race's time or gap stands right before p ("用时", "落后").
+// Whether a word of a race's time or gap, or a distance, stands right before p ("用时", "落后", "10公里").
 bool after_race_word(Chars chars, size_t p);
 // Whether a time taken of hours, minutes and seconds starts at p ("以2:08:35完赛", "1:02:03.4").
 bool time_taken_at(Chars chars, size_t p);
