@@ -87,6 +87,9 @@ TEST(NbSentences, ReadingClasses) {
         {"kl. 14:30:15", "klokken fjorten tretti femten"},
         {"Vi ses 14:30:15", "Vi ses fjorten tretti femten"},
         {"14:30:15 CET", "fjorten tretti femten c e t"},
+        {"Det skjedde klokken 12:30:15,5 i går.", "Det skjedde klokken tolv tretti femten komma fem i går."},
+        {"kl. 09:05:03,25 og 1:02:03,5",
+         "klokken ni null fem tre komma to fem og en time to minutter og tre komma fem sekunder"},
         // dates
         {"5. mai", "femte mai"},
         {"5. mai 2024", "femte mai to tusen og tjuefire"},
@@ -604,6 +607,11 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem prosent per år fra i dag"},
         // An even split is two halves.
         {"Sjansen er 50/50, fordelt 50/50.", "Sjansen er femti femti, fordelt femti femti."},
+        // After a number, AU is a distance and mag a star's magnitude, not a master's degree.
+        {"Jupiter er 5,2 AU fra sola, Mars 1 AE.",
+         "Jupiter er fem komma to astronomiske enheter fra sola, Mars en astronomisk enhet."},
+        {"Venus når −4,6 mag., han er mag. art.",
+         "Venus når minus fire komma seks størrelsesklasser, han er magister art."},
         {"Ping 12 ms og 1 ms ved 101,3 kPa og 1 atm",
          "Ping tolv millisekunder og ett millisekund ved hundre og en komma "
          "tre kilopascal og en atmosfære"},
