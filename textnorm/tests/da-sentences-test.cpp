@@ -129,6 +129,10 @@ TEST(DaSentences, DatesAndClockTimes) {
          "otteogtyve."},
         {"kl. 14:30:15", "klokken fjorten tredive og femten sekunder"},
         {"Vi ses 14:30:15", "Vi ses fjorten tredive og femten sekunder"},
+        {"Det skete kl. 12:30:15,5 i går.", "Det skete klokken tolv tredive og femten komma fem sekunder i går."},
+        {"klokken 09:05:03,25, kl. 12:30:15,",
+         "klokken ni nul fem og tre komma to fem sekunder, klokken tolv tredive og "
+         "femten sekunder,"},
         {"10-12", "ti til tolv"},
         {"kl. 8-16", "klokken otte til seksten"},
         {"kl. 10.00-12.00", "klokken ti nul nul til tolv nul nul"},
@@ -634,6 +638,10 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem procent om året fra i dag"},
         // An even split is two halves.
         {"Chancen er 50/50, fordelt 50/50.", "Chancen er halvtreds halvtreds, fordelt halvtreds halvtreds."},
+        // After a number, AU is a distance and mag a star's magnitude.
+        {"Jupiter er 5,2 AU fra solen, Mars 1 AE.",
+         "Jupiter er fem komma to astronomiske enheder fra solen, Mars en astronomisk enhed."},
+        {"Venus når −4,6 mag. i dag", "Venus når minus fire komma seks størrelsesklasser i dag"},
         {"Ping 12 ms ved 101,3 kPa og 1 atm",
          "Ping tolv millisekunder ved hundrede og et komma tre kilopascal og en "
          "atmosfære"},

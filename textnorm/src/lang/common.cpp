@@ -10103,4 +10103,13 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+std::string_view seconds_fraction(std::string_view seconds) {
+    const size_t comma = seconds.find(',');
+    if (comma == std::string_view::npos || comma + 1 == seconds.size() || seconds.size() - comma - 1 > 2 ||
+        !all_ascii_digits(seconds.substr(comma + 1))) {
+        return {};
+    }
+    return seconds.substr(comma + 1);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3693,4 +3693,8 @@ std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
 // ("8080/TCP" as "8080 TCP"). Nothing when it holds none.
 std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
 
+// The one or two ASCII digits after the comma ending a clock's seconds ("5" of "15,5", "25" of
+// "03,25"), or nothing when none ends them.
+std::string_view seconds_fraction(std::string_view seconds);
+
 }  // namespace talvex_textnorm::lang::common

@@ -41,16 +41,6 @@ bool minute_shaped(std::string_view part) {
            common::is_ascii_digit(static_cast<unsigned char>(part[1]));
 }
 
-// The one or two digits after a comma ending `seconds` ("15,5"), or nothing.
-std::string_view seconds_fraction(std::string_view seconds) {
-    const size_t comma = seconds.find(',');
-    if (comma == std::string_view::npos || seconds.size() - comma - 1 > 2 || comma + 1 == seconds.size() ||
-        !common::all_ascii_digits(seconds.substr(comma + 1))) {
-        return {};
-    }
-    return seconds.substr(comma + 1);
-}
-
 // base_time followed by hour: what a prefix or a suffix may stand with.
 std::vector<std::string> time_or_hour(std::string_view text) {
     // Four digits of hours and minutes, as the military writes them: kl. 0600 is klokken seks.
@@ -116,7 +106,7 @@ std::vector<std::string> base_time(std::string_view text) {
         text.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
     std::string_view seconds = second == std::string_view::npos ? std::string_view() : text.substr(second + 1);
     // Seconds may take tenths or hundredths after a comma: 12:30:15,5.
-    const std::string_view fraction = seconds_fraction(seconds);
+    const std::string_view fraction = common::seconds_fraction(seconds);
     seconds.remove_suffix(fraction.empty() ? 0 : fraction.size() + 1);
     if (!minute_shaped(minutes) || (second != std::string_view::npos && !minute_shaped(seconds))) {
         return {};
