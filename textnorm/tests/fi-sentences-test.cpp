@@ -213,6 +213,11 @@ TEST(FiSentences, DatesAndClockTimes) {
          "Hän juoksi kaksi tuntia kahdeksan minuuttia kolmekymmentäviisi sekuntia, kello yksi kolmekymmentä nolla "
          "nolla "
          "ja kaksitoista kolmekymmentä viisitoista."},
+        // Seconds after a colon take their tenths; with points the same shape may be a date or a version.
+        {"Se tapahtui klo 12:30:15,5 ja klo 09:05:03,25 eilen.",
+         "Se tapahtui kello kaksitoista kolmekymmentä viisitoista pilkku viisi ja kello yhdeksän nolla viisi kolme "
+         "pilkku kaksi viisi eilen."},
+        {"Päivä 12.03.15,5 ja versio 1.20.15,5", "Päivä 12.03.15,5 ja versio 1.20.15,5"},
         {"Hiihdon voittaja 27:43,35 min, toinen 0:58,3 min.",
          "Hiihdon voittaja kaksikymmentäseitsemän minuuttia neljäkymmentäkolme pilkku kolme viisi sekuntia, toinen "
          "viisikymmentäkahdeksan pilkku kolme sekuntia."},
