@@ -51,6 +51,15 @@ TEST(NlNormalize, WholeTexts) {
          "Hij liep een minuut en drieëntwintig komma vijfenveertig seconden en zij zevenentwintig minuten en "
          "drieënveertig komma vijfendertig seconden, de laatste achtenvijftig komma drie seconden."},
         {"Camera 50 MP en 1 MP.", "Camera vijftig megapixel en een megapixel."},
+        // A clock's seconds take their tenths.
+        {"Het gebeurde om 12:30:15,5 uur gisteren.",
+         "Het gebeurde om twaalf uur dertig minuten en vijftien komma vijf seconden gisteren."},
+        {"om 09:05:03,25, om 12:30:15, dan",
+         "om negen uur vijf minuten en drie komma vijfentwintig seconden, om twaalf uur dertig minuten en vijftien "
+         "seconden, dan"},
+        {"Jupiter staat op 5,2 AU van de zon, Mars op 1 AE, de AU is een eenheid.",
+         "Jupiter staat op vijf komma twee astronomische eenheden van de zon, Mars op een astronomische eenheid, de AU "
+         "is een eenheid."},
         {"De winnaar finishte in 2:08:35,2, de tweede in 1:02:03.4.",
          "De winnaar finishte in twee uur acht minuten en vijfendertig komma twee seconden, de tweede in een uur twee "
          "minuten en drie komma vier seconden."},
