@@ -314,6 +314,11 @@ TEST(GermanSentences, Times) {
         {"Start um 14:00 Uhr", "Start um vierzehn uhr"},
         {"Ende um 7:05:00 Uhr", "Ende um sieben uhr fünf minuten null sekunden"},
         {"Um 2:10:05 Uhr", "Um zwei uhr zehn minuten fünf sekunden"},
+        // A clock's seconds take their tenths before Uhr or after um.
+        {"Es geschah um 12:30:15,5 Uhr.", "Es geschah um zwölf uhr dreißig minuten fünfzehn komma fünf sekunden."},
+        {"Um 09:05:03,25 geschah es, er lief 1:02:03,5.",
+         "Um neun uhr fünf minuten drei komma zwei fünf sekunden geschah es, er lief eine stunde zwei minuten drei "
+         "komma fünf sekunden."},
         // Seconds without Uhr are a time taken.
         {"Er lief den Marathon in 2:05:37.",
          "Er lief den Marathon in zwei stunden fünf minuten sieben und dreißig sekunden."},
@@ -719,6 +724,10 @@ TEST(GermanSentences, TravelAndSocialMedia) {
          "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
         {"Bewertung 4,5/5, Note 7,5/10", "Bewertung vier komma fünf von fünf, Note sieben komma fünf von zehn"},
         {"CVSS-Wert 9.8/10, Bewertung 4.5/5", "CVSS-Wert neun komma acht von zehn, Bewertung vier komma fünf von fünf"},
+        // A vulnerability's identifier is its year and its count, no range.
+        {"Die Lücke CVE-2023-4863 ist kritisch, 2023-2024 offen.",
+         "Die Lücke CVE zwei tausend drei und zwanzig vier tausend acht hundert drei und sechzig ist kritisch, zwei "
+         "tausend drei und zwanzig bis zwei tausend vier und zwanzig offen."},
         {"Der Dienst lauscht auf 8080/TCP und 53/udp.",
          "Der Dienst lauscht auf acht tausend achtzig TCP und drei und fünfzig udp."},
         {"In den USA 60 mph, mit 1 mph", "In den USA sechzig meilen pro stunde, mit einer meile pro stunde"},
@@ -1105,6 +1114,9 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "deziliter; "
          "zwei deziliter Milch."},
         {"Akku 56 Wh, 5000 mAh.", "Akku sechs und fünfzig wattstunden, fünf tausend milliamperestunden."},
+        {"Jupiter ist 5,2 AU von der Sonne entfernt, Mars 1 AE; die AU tagte.",
+         "Jupiter ist fünf komma zwei astronomische einheiten von der Sonne entfernt, Mars eine astronomische "
+         "einheit; die AU tagte."},
         {"Kamera 50 MP, eine 12-MP-Frontkamera; die MP feuerte.",
          "Kamera fünfzig megapixel, eine zwölf megapixel-Frontkamera; die MP feuerte."},
         {"Miete 850 € mtl. zzgl. NK", "Miete acht hundert fünfzig euro monatlich zuzüglich nebenkosten"},
