@@ -383,6 +383,9 @@ TEST(SvText, ClockTimes) {
         {"Han sprang 1:23, hon 1:25.",
          "Han sprang en minut och tjugotre sekunder, hon en minut och tjugofem sekunder."},
         {"Klockan 14:30:15 idag", "Klockan fjorton trettio femton idag"},
+        // After a clock word the seconds take their tenths.
+        {"Det hände kl. 12:30:15,5 igår, Klockan 09:05:03,25 idag.",
+         "Det hände klockan tolv trettio femton komma fem igår, Klockan nio noll fem noll tre komma tjugofem idag."},
         {"Vi ses 14:30:15 CET idag", "Vi ses fjorton trettio femton c e t idag"},
         // Hours and minutes marked with h are a time taken.
         {"Det tog 2h30 i går", "Det tog två timmar och trettio minuter i går"},
