@@ -410,8 +410,12 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"Nr. 5", "nummer fem"},
         {"Tilbuddet gælder f.o.m. 1. januar t.o.m. 31/12.",
          "Tilbuddet gælder fra og med første januar til og med enogtredivte december."},
-        {"Tlf. 33 12 34 56 eller tlf. 70 10 20 30", "telefon treogtredive tolv fireogtredive seksoghalvtreds eller "
-                                                     "telefon halvfjerds ti tyve tredive"},
+        {"Perioden 01.01.–31.03.2024 og 01.01.2024-31.03.2024",
+         "Perioden første januar til enogtredivte marts to tusind og fireogtyve og første januar to tusind og "
+         "fireogtyve til enogtredivte marts to tusind og fireogtyve"},
+        {"Tlf. 33 12 34 56 eller tlf. 70 10 20 30",
+         "telefon treogtredive tolv fireogtredive seksoghalvtreds eller "
+         "telefon halvfjerds ti tyve tredive"},
         {"Værelse № 7", "Værelse nummer syv"},
         {"§ 12", "paragraf tolv"},
         {"§§ 12-14", "paragraffer tolv til fjorten"},

@@ -139,6 +139,13 @@ TEST(GermanSentences, NumericDatesKeepTheirDots) {
         {"vom 1.10. an", "vom ersten oktober an"},
         {"Am 3.10. war Feiertag.", "Am dritten oktober war Feiertag."},
         {"Vom 3.10. bis 5.10. geschlossen.", "Vom dritten oktober bis fünften oktober geschlossen."},
+        // A dash between two dates is bis; a version's or a score's points stay.
+        {"Zeitraum vom 01.01.–31.03.2024, gültig 01.06.–31.08.",
+         "Zeitraum vom ersten januar bis ein und dreißigsten märz zwei tausend vier und zwanzig, gültig erster juni "
+         "bis ein und dreißigsten august."},
+        {"vom 01.01.2024–31.03.2024, Version 1.15.–2.20.",
+         "vom ersten januar zwei tausend vier und zwanzig bis ein und dreißigsten märz zwei tausend vier und zwanzig, "
+         "Version eins punkt fünfzehn .– zwei punkt zwanzig."},
         {"Am 3.10., dem Feiertag, war zu.", "Am dritten oktober, dem Feiertag, war zu."},
         // Otherwise it is the full stop.
         {"Am 3.10.", "Am dritten oktober."},

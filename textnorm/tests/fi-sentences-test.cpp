@@ -585,6 +585,9 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},
         {"Avoinna 1.6.–31.8. joka päivä.",
          "Avoinna ensimmäisestä kesäkuuta kolmanteenkymmenenteenensimmäiseen elokuuta joka päivä."},
+        {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
+         "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
+         "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},
         // A date's day takes the case that alkaen, lähtien, asti, saakka and mennessä ask.
         {"Hakemukset on jätettävä 15.5.2025 mennessä ja maksu 31.12. mennessä.",
          "Hakemukset on jätettävä viidenteentoista toukokuuta kaksituhattakaksikymmentäviisi mennessä ja maksu "

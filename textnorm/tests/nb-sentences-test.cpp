@@ -94,6 +94,10 @@ TEST(NbSentences, ReadingClasses) {
         {"5. mai", "femte mai"},
         {"5. mai 2024", "femte mai to tusen og tjuefire"},
         {"17.05.2024", "syttende mai to tusen og tjuefire"},
+        {"Perioden 01.01.–31.03.2024, gyldig 01.06.–31.08.",
+         "Perioden første januar til trettiførste mars to tusen og tjuefire, gyldig første juni til trettiførste "
+         "august."},
+        {"Versjon 1.15.–2.20.", "Versjon 1.15.–2.20."},
         {"2024-05-17", "syttende mai to tusen og tjuefire"},
         {"1990\xE2\x80\x93"
          "2000",

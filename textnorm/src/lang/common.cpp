@@ -10112,4 +10112,70 @@ std::string_view seconds_fraction(std::string_view seconds) {
     return seconds.substr(comma + 1);
 }
 
+namespace {
+
+// Whether the day and the month of a date as digit_date_end takes it at `at` are a calendar's.
+bool calendar_day_month(std::u32string_view chars, size_t at) {
+    const size_t point = digits_end_within(chars, at, 2);
+    const size_t month_end = digits_end_within(chars, point + 1, 2);
+    const auto value = [&](size_t from, size_t to) {
+        unsigned v = 0;
+        for (size_t k = from; k < to; ++k) {
+            v = v * 10 + static_cast<unsigned>(chars[k] - '0');
+        }
+        return v;
+    };
+    const unsigned day = value(at, point);
+    const unsigned month = value(point + 1, month_end);
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12;
+}
+
+// The end of a dotted date at `at` with its year or with a point in its place ("31.03.2024",
+// "31.03."), npos where none stands.
+size_t dotted_date_end(std::u32string_view chars, size_t at) {
+    const size_t day = digits_end_within(chars, at, 3);
+    const size_t month = char_at(chars, day) == '.' ? digits_end_within(chars, day + 1, 3) : day;
+    if (day == at || day - at > 2 || month == day + 1 || month - day > 3 || char_at(chars, month) != '.' ||
+        !calendar_day_month(chars, at)) {
+        return std::u32string_view::npos;
+    }
+    const size_t year = digits_end_within(chars, month + 1, 5);
+    return year == month + 1 ? year : year == month + 5 ? year : std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> dotted_date_dashes_as(std::u32string_view chars, std::u32string_view to) {
+    constexpr size_t LONGEST_DATE = 10;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        if (chars[pos] != '-' && chars[pos] != U'\u2013' && chars[pos] != U'\u2014') {
+            continue;
+        }
+        const bool spaced = chars[pos - 1] == ' ';
+        if (spaced != (chars[pos + 1] == ' ')) {
+            continue;
+        }
+        const size_t left_end = spaced ? pos - 1 : pos;
+        size_t start = left_end;
+        while (start > 0 && left_end - start < LONGEST_DATE &&
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+            --start;
+        }
+        const size_t right = spaced ? pos + 2 : pos + 1;
+        const size_t end = right < chars.size() ? dotted_date_end(chars, right) : std::u32string_view::npos;
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
+            dotted_date_end(chars, start) != left_end || end == std::u32string_view::npos ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, left_end, std::u32string(U" ") + std::u32string(to) + U" ");
+        copied = right;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

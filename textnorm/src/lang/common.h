@@ -3697,4 +3697,12 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
 // "03,25"), or nothing when none ends them.
 std::string_view seconds_fraction(std::string_view seconds);
 
+// The text with each dash between two dates in digits parted by points said as `to`
+// ("01.01.–31.03.2024" as "01.01. bis 31.03.2024"): a day up to 31 and a month up to 12 of one or
+// two digits each, then a point and, on the right side at least, perhaps a year of four digits
+// (a first date without its year keeps its point); a "-", "–" or "—" between them, a blank on
+// both sides of it or on neither; no letter, digit or point about the pair. Nothing when it
+// holds none.
+std::optional<std::u32string> dotted_date_dashes_as(std::u32string_view chars, std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

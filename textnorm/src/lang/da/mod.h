@@ -50,6 +50,10 @@ public:
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
             out = std::move(ratings);
         }
+        // 01.01.–31.03.2024: a range of dates, its dash said.
+        if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"til")) {
+            out = std::move(dates);
+        }
         // CVE-2024-12345 and 8080/TCP: an identifier's numbers and a port's apart.
         if (std::optional<std::u32string> ids = common::vulnerability_ids_as(
                 out ? *out : chars, [](std::string_view digits) { return numeric::number(digits, false); })) {

@@ -281,6 +281,10 @@ public:
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : text)) {
             out = std::move(ratings);
         }
+        // 01.01.–31.03.2024: a range of dates, its dash said.
+        if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : text, U"bis")) {
+            out = std::move(dates);
+        }
         // CVE-2023-4863: an identifier's year and count, no range.
         if (std::optional<std::u32string> ids = common::vulnerability_ids_as(out ? *out : text, number_words)) {
             out = std::move(ids);
