@@ -247,6 +247,9 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"Svaret er 1½, ikke ½ kage", "Svaret er en og en halv, ikke en halv kage"},
         // A sign glued to the amount.
         {"I morgen +5 °C og i nat -3 °C.", "I morgen plus fem grader celsius og i nat minus tre grader celsius."},
+        // An ellipsis between two numbers is a range; a count of them stays.
+        {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tæl 1…2…3",
+         "I morgen minus tre til plus fem grader celsius, dosen nul komma fem til en komma fem milligram, tæl 1…2…3"},
         {"Kursen steg +2,5 % og +5 i alt", "Kursen steg plus to komma fem procent og plus fem i alt"},
         {"≈3 m, <10 km, >20 kg, ≤5 % og ≥18 år",
          "cirka tre meter, under ti kilometer, over tyve kilogram, højst fem procent og mindst atten år"},

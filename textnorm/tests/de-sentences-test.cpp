@@ -305,6 +305,10 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Öffnungszeiten: Di–Sa 10–18 Uhr.", "Öffnungszeiten: dienstag bis samstag zehn bis achtzehn uhr."},
         {"Es waren 5–7 km.", "Es waren fünf bis sieben kilometer."},
         {"Die Temperatur fiel auf −12 °C.", "Die Temperatur fiel auf minus zwölf grad celsius."},
+        // An ellipsis between two numbers is a range; a count of them stays.
+        {"Morgen −3…+5 °C, Dosis 0,5...1,5 mg, zähl 1…2…3",
+         "Morgen minus drei bis plus fünf grad celsius, Dosis null komma fünf bis eins komma fünf milligramm, zähl "
+         "eins… zwei… drei"},
         {"Es gilt 5 − 3.", "Es gilt fünf minus drei."},
         {"Von 20 − 4 Punkten bleiben 16, −3 bleibt",
          "Von zwanzig minus vier Punkten bleiben sechzehn, minus drei bleibt"},
@@ -1131,6 +1135,9 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Ein Widerstand von vier komma sieben kiloohm und ein hundert mikrofarad."},
         {"Die Kraft beträgt 10 N, die Energie 1 eV.", "Die Kraft beträgt zehn newton, die Energie ein elektronvolt."},
         {"1000 I.E. Vitamin D, 2× täglich.", "ein tausend internationale Einheiten Vitamin D, zweimal täglich."},
+        {"Vitamin D 1000 IE täglich, 1 IE",
+         "Vitamin D ein tausend internationale einheiten täglich, eine internationale "
+         "einheit"},
         {"Das ist 1,5 x schneller.", "Das ist eins komma fünf mal schneller."},
         {"Er wohnt in der Goethestraße Nr.12.", "Er wohnt in der Goethestraße nummer zwölf."},
         {"Die Temperatur (-3) sank.", "Die Temperatur (minus drei) sank."},

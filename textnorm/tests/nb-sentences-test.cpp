@@ -723,6 +723,10 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Bland 2 dl melk og 200 g sukker.", "Bland to desiliter melk og to hundre gram sukker."},
         {"Møtet er 12. mars 2025 kl. 10.00.", "Møtet er tolvte mars to tusen og tjuefem klokken ti."},
         {"Det var −12 °C i natt.", "Det var minus tolv celsiusgrader i natt."},
+        // An ellipsis between two numbers is a range; a count of them stays.
+        {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tell 1…2…3",
+         "I morgen minus tre til pluss fem celsiusgrader, dosen null komma fem til en komma fem milligram, tell "
+         "1…2…3"},
         {"Han ble født 17. mai 1985.", "Han ble født syttende mai nitten åttifem."},
         {"Hun løp 5000 m på 14:32,5.", "Hun løp fem tusen meter på fjorten minutter og trettito komma fem sekunder."},
         {"Toget til Bergen går kl. 16.05 fra spor 2.", "Toget til Bergen går klokken seksten null fem fra spor to."},

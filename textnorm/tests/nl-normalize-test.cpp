@@ -217,6 +217,9 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "25 \xC2\xB0"
          "C en een helling van 5-10\xC2\xB0.",
          "Morgen twintig tot vijfentwintig graden Celsius en een helling van vijf tot tien graden."},
+        // An ellipsis between two numbers is a range; a count of them stays.
+        {"Morgen −3…+5 °C, dosis 0,5...1,5 mg, tel 1…2…3",
+         "Morgen min drie tot plus vijf graden Celsius, dosis nul komma vijf tot een komma vijf milligram, tel 1…2…3"},
         {"Het begint om 14u30 en duurt 1h30.", "Het begint om veertien uur dertig en duurt een uur dertig."},
         // h or u before minutes counts hours, and the m after them minutes; one minute is een minuut.
         {"Reistijd 2h 15m, dan 1 u 1 min en 15 m lopen.",

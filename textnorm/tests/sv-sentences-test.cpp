@@ -259,6 +259,11 @@ TEST(SvText, Measures) {
         {"Det är 5–10 km dit", "Det är fem till tio kilometer dit"},
         {"Det är 5 – 10 km dit", "Det är fem till tio kilometer dit"},
         {"Det var -5 – -3 °C ute", "Det var minus fem till minus tre celsiusgrader ute"},
+        // An ellipsis between two numbers is a range; a count of them stays.
+        {"I morgon −3…+5 °C, dosen 0,5...1,5 mg, räkna 1…2…3",
+         "I morgon minus tre till plus fem celsiusgrader, dosen noll komma fem till ett komma fem milligram, räkna "
+         "ett… "
+         "två… tre"},
         {"Det väger 1–2 kg", "Det väger ett till två kilogram"},
         {"Det är 1–2 km dit", "Det är en till två kilometer dit"},
         {"Det är 5–10,5 km dit", "Det är fem till tio komma fem kilometer dit"},

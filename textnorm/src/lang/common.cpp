@@ -10178,4 +10178,54 @@ std::optional<std::u32string> dotted_date_dashes_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The length of the ellipsis at `pos` ("…" or "..."), or 0.
+size_t ellipsis_at(std::u32string_view chars, size_t pos) {
+    if (char_at(chars, pos) == U'\u2026') {
+        return 1;
+    }
+    return starts_with(chars, pos, U"...") ? 3 : 0;
+}
+
+// Where the number after an ellipsis at `pos` ends: a sign perhaps, digits and perhaps a decimal
+// part after a comma or a point; `pos` where none stands.
+size_t signed_number_end(std::u32string_view chars, size_t pos) {
+    const char32_t sign = char_at(chars, pos);
+    const size_t digits = sign == '+' || sign == '-' || sign == U'\u2212' ? pos + 1 : pos;
+    size_t end = digit_run_end(chars, digits);
+    if (end == digits) {
+        return pos;
+    }
+    if ((char_at(chars, end) == ',' || char_at(chars, end) == '.') && is_ascii_digit(char_at(chars, end + 1))) {
+        end = digit_run_end(chars, end + 1);
+    }
+    return end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t chain_end = 0;  // the end of the last number after an ellipsis
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        const size_t length = ellipsis_at(chars, pos);
+        if (length == 0 || !is_ascii_digit(chars[pos - 1])) {
+            continue;
+        }
+        const size_t end = signed_number_end(chars, pos + length);
+        const bool chained = (chain_end > 0 && chain_end == pos) || ellipsis_at(chars, end) > 0;
+        chain_end = end;
+        if (end == pos + length || chained) {
+            pos += length - 1;
+            continue;
+        }
+        insert_at(out, chars, copied, pos, std::u32string(U" ") + std::u32string(to) + U" ");
+        copied = pos + length;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

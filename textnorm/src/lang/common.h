@@ -3705,4 +3705,9 @@ std::string_view seconds_fraction(std::string_view seconds);
 // holds none.
 std::optional<std::u32string> dotted_date_dashes_as(std::u32string_view chars, std::u32string_view to);
 
+// The text with each ellipsis ("…" or "...") glued between two numbers said as `to`
+// ("−3…+5 °C" as "−3 to +5 °C"): an ASCII digit before it, a digit or a sign ("+", "-", "−")
+// and a digit after it; none of a chain of them ("1…2…3" stays). Nothing when it holds none.
+std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

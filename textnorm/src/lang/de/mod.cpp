@@ -281,6 +281,10 @@ public:
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : text)) {
             out = std::move(ratings);
         }
+        // −3…+5 °C: a range written with an ellipsis.
+        if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : text, U"bis")) {
+            out = std::move(ranges);
+        }
         // 01.01.–31.03.2024: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : text, U"bis")) {
             out = std::move(dates);
