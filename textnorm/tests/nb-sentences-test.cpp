@@ -561,6 +561,9 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Strømmen koster trettito øre per kilowattime, bensin tjue kroner per liter."},
         {"Bensin 18,499 kr/l, i Tyskland 1,899 €/l.",
          "Bensin atten komma fire ni ni kroner per liter, i Tyskland en komma åtte ni ni euro per liter."},
+        {"Strømpris 1,2345 kr/kWh, nettleie 0,4521 kr/kWh, CO₂ 128 g/km.",
+         "Strømpris en komma to tre fire fem kroner per kilowattime, nettleie null komma fire fem to en kroner per "
+         "kilowattime, CO to hundre og tjueåtte gram per kilometer."},
         {"Diesel 20,89 kr/liter, chipnummer 578077000123456.",
          "Diesel tjue kroner og åttini øre per liter, chipnummer fem sju åtte null sju sju null null null en to tre "
          "fire "
