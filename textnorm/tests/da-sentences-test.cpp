@@ -599,6 +599,7 @@ TEST(DaSentences, PacksPricesAndDaysWithTheirPoints) {
          "Vi kommer den fjortende juni om morgenen og går tredje oktober i år"},
         {"Strømmen koster 0,32 kr./kWh, benzin 12,50 kr./l.",
          "Strømmen koster toogtredive øre per kilowatt-time, benzin tolv kroner og halvtreds øre per liter."},
+        {"Udledning 128 g/km, 1 g/km", "Udledning et hundrede og otteogtyve gram per kilometer, et gram per kilometer"},
         // t after a slash is the hour, as in km/t.
         {"Han tjener 150 kr./t, hun 200 kr/t ved 90 km/t.",
          "Han tjener et hundrede og halvtreds kroner i timen, hun tohundrede kroner i timen ved halvfems kilometer i "

@@ -106,6 +106,9 @@ TEST(NlNormalize, WholeTexts) {
         {"Euro 95 kost \xE2\x82\xAC 1,899 per liter, diesel 1,729 \xE2\x82\xAC/l en \xE2\x82\xAC 1.899.",
          "Euro vijfennegentig kost een komma acht negen negen euro per liter, diesel een komma zeven twee negen euro "
          "per liter en achttienhonderdnegenennegentig euro."},
+        {"Stroom 0,3187 €/kWh, terug 0,32 €/kWh, CO₂ 128 g/km.",
+         "Stroom nul komma drie een acht zeven euro per kilowattuur, terug tweeëndertig cent per kilowattuur, C O twee "
+         "honderdachtentwintig gram per kilometer."},
         {"\xC2\xAB"
          "Ja\xC2\xBB, zei hij.",
          "\xC2\xAB"

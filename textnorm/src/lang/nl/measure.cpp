@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 151> UNITS = {{
+constexpr std::array<Pair, 152> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -171,6 +171,7 @@ constexpr std::array<Pair, 151> UNITS = {{
     {"IE", "internationale eenheden"},
     {"AU", "astronomische eenheden"},
     {"AE", "astronomische eenheden"},
+    {"g/km", "gram per kilometer"},
     {"st", "stuks"},
     {"stk", "stuks"},
 }};
