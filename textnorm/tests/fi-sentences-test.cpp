@@ -628,6 +628,9 @@ TEST(FiSentences, PricesPerUnitAndLimits) {
         {"Sähkö maksaa 0,32 €/kWh ja bensiini 1,89 €/l.",
          "Sähkö maksaa kolmekymmentäkaksi senttiä kilowattitunnilta ja bensiini yksi euro kahdeksankymmentäyhdeksän "
          "senttiä litralta."},
+        {"Sähkön hinta 0,1234 €/kWh, siirto 0,12 €/kWh, CO₂ 128 g/km.",
+         "Sähkön hinta nolla pilkku yksi kaksi kolme neljä euroa kilowattitunnilta, siirto kaksitoista senttiä "
+         "kilowattitunnilta, C O kaksi satakaksikymmentäkahdeksan grammaa kilometrillä."},
         {"Bensiini 95E10 maksaa 1,899 €/l, diesel 1,729 €/litra ja auto 12 345 €.",
          "Bensiini yhdeksänkymmentäviisi E kymmenen maksaa yksi pilkku kahdeksan yhdeksän yhdeksän euroa litralta, "
          "diesel yksi pilkku seitsemän kaksi yhdeksän euroa litralta ja auto "
