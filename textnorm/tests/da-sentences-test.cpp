@@ -358,6 +358,8 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
          "Strøget femogfyrre B. Nørregade syv A, anden til venstre. Disken har femhundrede og tolv byte."},
         {"Han bor på Nørregade 12, 2. tv., 8000 Aarhus og på 3. th.",
          "Han bor på Nørregade tolv, anden til venstre, otte tusind Aarhus og på tredje til højre."},
+        {"Lejlighed 4. sal th., før 3. sal mf. og på 4. sal thai mad.",
+         "Lejlighed fjerde sal til højre, før tredje sal midtfor og på fjerde sal thai mad."},
         // A postcode before its town and district is read in pairs, the district as its letters.
         {"Vesterbrogade 12, 1620 København V.", "Vesterbrogade tolv, seksten tyve København V."},
         // Also without a district after a house number, where a year stays a number; the district
