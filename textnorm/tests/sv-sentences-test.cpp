@@ -636,6 +636,9 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
     const std::pair<const char *, const char *> cases[] = {
         // Öre alone where the kronor are none.
         {"Elen kostar 0,32 kr/kWh, 0,50 kr styck.", "Elen kostar trettiotvå öre per kilowattimme, femtio öre styck."},
+        {"Elpris 1,2345 kr/kWh inkl. moms, nätavgift 0,3187 kr/kWh.",
+         "Elpris ett komma två tre fyra fem kronor per kilowattimme inklusive moms, nätavgift noll komma tre ett åtta "
+         "sju kronor per kilowattimme."},
         {"Bensin 18,499 kr/l, i Tyskland 1,899 €.",
          "Bensin arton komma fyrahundranittionio kronor per liter, i Tyskland ett komma åttahundranittionio euro."},
         {"Diesel 20,89 kr/liter, chipnummer 752098100123456.",
