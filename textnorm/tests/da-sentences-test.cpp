@@ -418,6 +418,9 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"Perioden 01.01.–31.03.2024 og 01.01.2024-31.03.2024",
          "Perioden første januar til enogtredivte marts to tusind og fireogtyve og første januar to tusind og "
          "fireogtyve til enogtredivte marts to tusind og fireogtyve"},
+        {"Perioden 2024-01-01–2024-03-31",
+         "Perioden første januar to tusind og fireogtyve til enogtredivte marts to "
+         "tusind og fireogtyve"},
         {"Tlf. 33 12 34 56 eller tlf. 70 10 20 30",
          "telefon treogtredive tolv fireogtredive seksoghalvtreds eller "
          "telefon halvfjerds ti tyve tredive"},

@@ -99,6 +99,9 @@ TEST(NbSentences, ReadingClasses) {
          "august."},
         {"Versjon 1.15.–2.20.", "Versjon 1.15.–2.20."},
         {"2024-05-17", "syttende mai to tusen og tjuefire"},
+        {"Perioden 2024-01-01–2024-03-31, ISBN 978-3-16–148410-0",
+         "Perioden første januar to tusen og tjuefire til trettiførste mars to tusen og tjuefire, ISBN "
+         "978-3-16–148410-0"},
         {"1990\xE2\x80\x93"
          "2000",
          "nitten nitti til to tusen"},

@@ -40,6 +40,9 @@ TEST(NlNormalize, WholeTexts) {
          "Einstein schreef E is gelijk aan m c kwadraat en E is gelijk aan m c tot de derde macht."},
         {"12 maart", "twaalf maart"},
         {"2024-03-12", "twaalf maart tweeduizend vierentwintig"},
+        {"Periode 01-01-2024 – 31-03-2024 en 2024-01-01–2024-03-31",
+         "Periode een januari tweeduizend vierentwintig tot eenendertig maart tweeduizend vierentwintig en een januari "
+         "tweeduizend vierentwintig tot eenendertig maart tweeduizend vierentwintig"},
         {"1980s", "jaren tachtig"},
         {"jaren '80", "jaren tachtig"},
         {"50 v.Chr.", "vijftig voor Christus."},

@@ -304,6 +304,10 @@ TEST(SvText, Dates) {
         {"Det var 44 f.Kr. då", "Det var fyrtiofyra före Kristus då"},
         {"Det var 500 BC då", "Det var femhundra före Kristus då"},
         {"Den 2024-05-03 kom han", "Den tredje maj tjugotjugofyra kom han"},
+        // An en dash between two dates is till.
+        {"Perioden 2024-01-01–2024-03-31, 1-3-2024 – 5-3-2024.",
+         "Perioden första januari tjugotjugofyra till trettioförsta mars tjugotjugofyra, första mars tjugotjugofyra "
+         "till femte mars tjugotjugofyra."},
         {"Den 31.12.1999 kom han", "Den trettioförsta december nittonnittionio kom han"},
         {"Den 3/5/1905 kom han", "Den tredje maj nittonhundrafem kom han"},
         {"Han är en majestät", "Han är en majestät"},

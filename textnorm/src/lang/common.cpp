@@ -10228,4 +10228,72 @@ std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The value of the ASCII digits in chars[from, to).
+unsigned ascii_value(std::u32string_view chars, size_t from, size_t to) {
+    unsigned v = 0;
+    for (size_t k = from; k < to; ++k) {
+        v = v * 10 + static_cast<unsigned>(chars[k] - '0');
+    }
+    return v;
+}
+
+// The end of a date written with hyphens at `at`, the year first ("2024-03-31") or last
+// ("31-03-2024", "1-3-2024"), npos where none stands.
+size_t hyphen_date_end(std::u32string_view chars, size_t at) {
+    const size_t first = digits_end_within(chars, at, 5);
+    if (char_at(chars, first) != '-') {
+        return std::u32string_view::npos;
+    }
+    const size_t second = digits_end_within(chars, first + 1, 5);
+    if (char_at(chars, second) != '-') {
+        return std::u32string_view::npos;
+    }
+    const size_t third = digits_end_within(chars, second + 1, 5);
+    const bool year_first = first - at == 4 && second - first == 3 && third - second == 3;
+    const bool year_last =
+        first > at && first - at <= 2 && second > first + 1 && second - first <= 3 && third - second == 5;
+    if (!year_first && !year_last) {
+        return std::u32string_view::npos;
+    }
+    const unsigned day = year_first ? ascii_value(chars, second + 1, third) : ascii_value(chars, at, first);
+    const unsigned month = ascii_value(chars, first + 1, second);
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 ? third : std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> hyphen_date_dashes_as(std::u32string_view chars, std::u32string_view to) {
+    constexpr size_t LONGEST_DATE = 10;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        if (chars[pos] != U'\u2013' && chars[pos] != U'\u2014') {
+            continue;
+        }
+        const bool spaced = chars[pos - 1] == ' ';
+        if (spaced != (chars[pos + 1] == ' ')) {
+            continue;
+        }
+        const size_t left_end = spaced ? pos - 1 : pos;
+        size_t start = left_end;
+        while (start > 0 && left_end - start < LONGEST_DATE &&
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '-')) {
+            --start;
+        }
+        const size_t right = spaced ? pos + 2 : pos + 1;
+        const size_t end = right < chars.size() ? hyphen_date_end(chars, right) : std::u32string_view::npos;
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '-')) ||
+            hyphen_date_end(chars, start) != left_end || end == std::u32string_view::npos ||
+            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '-') {
+            continue;
+        }
+        insert_at(out, chars, copied, left_end, std::u32string(U" ") + std::u32string(to) + U" ");
+        copied = right;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

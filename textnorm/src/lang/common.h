@@ -3710,4 +3710,11 @@ std::optional<std::u32string> dotted_date_dashes_as(std::u32string_view chars, s
 // and a digit after it; none of a chain of them ("1…2…3" stays). Nothing when it holds none.
 std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view to);
 
+// The text with each en or em dash between two dates written with hyphens said as `to`
+// ("2024-01-01–2024-03-31" as "2024-01-01 till 2024-03-31", "01-01-2024 – 31-03-2024"): a year
+// of four digits, a month up to 12 and a day up to 31 of two digits each, or a day and a month of
+// one or two digits before the year; a blank on both sides of the dash or on neither; no letter,
+// digit or hyphen about the pair. Nothing when it holds none.
+std::optional<std::u32string> hyphen_date_dashes_as(std::u32string_view chars, std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

@@ -54,6 +54,10 @@ public:
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"til")) {
             out = std::move(ranges);
         }
+        // 2024-01-01–2024-03-31: a range of dates, its dash said.
+        if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"til")) {
+            out = std::move(dates);
+        }
         // 01.01.–31.03.2024: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"til")) {
             out = std::move(dates);

@@ -76,6 +76,10 @@ public:
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"till")) {
             out = std::move(ranges);
         }
+        // 2024-01-01–2024-03-31: a range of dates, its dash said.
+        if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"till")) {
+            out = std::move(dates);
+        }
         // M6x40: a screw's thread by its length.
         std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"gånger");
         if (screws) {
