@@ -305,6 +305,10 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Öffnungszeiten: Di–Sa 10–18 Uhr.", "Öffnungszeiten: dienstag bis samstag zehn bis achtzehn uhr."},
         {"Es waren 5–7 km.", "Es waren fünf bis sieben kilometer."},
         {"Die Temperatur fiel auf −12 °C.", "Die Temperatur fiel auf minus zwölf grad celsius."},
+        // A prime after a match's minute is the minute; after degrees it stays an angle's.
+        {"Müller (67′) traf, Tor 45+2′; bei 45°30′ N.",
+         "Müller (sieben und sechzigste Minute) traf, Tor fünf und vierzig plus zwei; bei fünf und vierzig grad "
+         "dreißig minuten nord."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"Morgen −3…+5 °C, Dosis 0,5...1,5 mg, zähl 1…2…3",
          "Morgen minus drei bis plus fünf grad celsius, Dosis null komma fünf bis eins komma fünf milligramm, zähl "

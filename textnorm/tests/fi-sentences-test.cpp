@@ -585,6 +585,9 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},
         {"Avoinna 1.6.–31.8. joka päivä.",
          "Avoinna ensimmäisestä kesäkuuta kolmanteenkymmenenteenensimmäiseen elokuuta joka päivä."},
+        // A prime after a match's minute is the minute; after degrees it stays an angle's.
+        {"Maali (67′), 45°30′ N.",
+         "Maali (kuudeskymmenesseitsemäs minuutti), neljäkymmentäviisi astetta kolmekymmentä minuuttia N."},
         {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
          "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
          "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},

@@ -729,6 +729,9 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Bland 2 dl melk og 200 g sukker.", "Bland to desiliter melk og to hundre gram sukker."},
         {"Møtet er 12. mars 2025 kl. 10.00.", "Møtet er tolvte mars to tusen og tjuefem klokken ti."},
         {"Det var −12 °C i natt.", "Det var minus tolv celsiusgrader i natt."},
+        // A prime after a match's minute is the minute; after degrees it stays an angle's.
+        {"Haaland (67′) scoret, 45°30′ N.",
+         "Haaland (sekstisjuende minutt) scoret, førtifem grader tretti minutter N."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tell 1…2…3",
          "I morgen minus tre til pluss fem celsiusgrader, dosen null komma fem til en komma fem milligram, tell "

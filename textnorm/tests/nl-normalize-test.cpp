@@ -223,6 +223,8 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "25 \xC2\xB0"
          "C en een helling van 5-10\xC2\xB0.",
          "Morgen twintig tot vijfentwintig graden Celsius en een helling van vijf tot tien graden."},
+        // A prime after a match's minute is the minute; after degrees it stays an angle's.
+        {"Doelpunt (67′), 45°30′ N.", "Doelpunt (zevenenzestigste minuut), vijfenveertig graden dertig minuten N."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"Morgen −3…+5 °C, dosis 0,5...1,5 mg, tel 1…2…3",
          "Morgen min drie tot plus vijf graden Celsius, dosis nul komma vijf tot een komma vijf milligram, tel 1…2…3"},

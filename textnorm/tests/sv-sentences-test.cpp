@@ -259,6 +259,8 @@ TEST(SvText, Measures) {
         {"Det är 5–10 km dit", "Det är fem till tio kilometer dit"},
         {"Det är 5 – 10 km dit", "Det är fem till tio kilometer dit"},
         {"Det var -5 – -3 °C ute", "Det var minus fem till minus tre celsiusgrader ute"},
+        // A prime after a match's minute is the minute; after degrees it stays an angle's.
+        {"Mål (67′), 45°30′ N.", "Mål (sextiosjunde minuten), fyrtiofem grader trettio minuter nord."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgon −3…+5 °C, dosen 0,5...1,5 mg, räkna 1…2…3",
          "I morgon minus tre till plus fem celsiusgrader, dosen noll komma fem till ett komma fem milligram, räkna "

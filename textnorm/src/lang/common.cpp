@@ -10296,4 +10296,54 @@ std::optional<std::u32string> hyphen_date_dashes_as(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Where the minute before a prime at `mark` starts, and whether added time stands in it ("45+2"),
+// or none where no match minute stands there.
+std::optional<std::pair<size_t, bool>> match_minute_before(std::u32string_view chars, size_t mark) {
+    size_t start = mark;
+    while (start > 0 && mark - start < 3 && is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    const bool added = start > 1 && start < mark && mark - start <= 2 && chars[start - 1] == '+';
+    if (added) {
+        const size_t plus = start - 1;
+        start = plus;
+        while (start > 0 && plus - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == plus) {
+            return std::nullopt;
+        }
+    }
+    const char32_t before = start > 0 ? chars[start - 1] : U' ';
+    const bool after_degrees = before == U'\u00B0' || (before == ' ' && start > 1 && chars[start - 2] == U'\u00B0');
+    if (start == mark || is_alphanumeric(before) || before == '.' || before == '+' || after_degrees ||
+        before == U'\u2032' || ascii_value(chars, start, digits_end_within(chars, start, 3)) > 130) {
+        return std::nullopt;
+    }
+    return std::make_pair(start, added);
+}
+
+}  // namespace
+
+std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u32string_view ordinal_minute) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        const char32_t after = char_at(chars, pos + 1);
+        if (chars[pos] != U'\u2032' || !is_ascii_digit(chars[pos - 1]) || is_alphanumeric(after) ||
+            after == U'\u2033') {
+            continue;
+        }
+        const std::optional<std::pair<size_t, bool>> minute = match_minute_before(chars, pos);
+        if (!minute) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, minute->second ? std::u32string_view() : ordinal_minute);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

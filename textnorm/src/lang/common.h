@@ -3717,4 +3717,11 @@ std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std:
 // digit or hyphen about the pair. Nothing when it holds none.
 std::optional<std::u32string> hyphen_date_dashes_as(std::u32string_view chars, std::u32string_view to);
 
+// The text with each match minute marked with a prime ("67′" as "67" and `ordinal_minute`, "67.
+// Minute"; added time "45+2′" as "45+2"): one to three ASCII digits up to 130, perhaps "+" and one
+// or two digits, then "′"; no letter, digit, point, "+", "°" (with a blank or not) or prime before
+// them (45°30′ and 12° 34′ are an angle's), no letter, digit or "″" after the mark (5′11″ is a
+// height). Nothing when it holds none.
+std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u32string_view ordinal_minute);
+
 }  // namespace talvex_textnorm::lang::common

@@ -285,6 +285,10 @@ public:
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : text, U"bis")) {
             out = std::move(ranges);
         }
+        // 67′: a match's minute.
+        if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : text, U". Minute")) {
+            out = std::move(minutes);
+        }
         // 01.01.–31.03.2024: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : text, U"bis")) {
             out = std::move(dates);

@@ -76,6 +76,10 @@ public:
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"till")) {
             out = std::move(ranges);
         }
+        // 67′: a match's minute.
+        if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U":e minuten")) {
+            out = std::move(minutes);
+        }
         // 2024-01-01–2024-03-31: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"till")) {
             out = std::move(dates);
