@@ -363,7 +363,7 @@ TEST(DaReaders, TablesAndWordSets) {
     EXPECT_EQ(by_m, (std::vector<std::string>{"km",       "m",        "cm",        "mm",         "µm",        "μm",
                                               "kilogram", "gram",     "milligram", "mikrogram",  "tim",       "bpm",
                                               "Nm",       "l/100 km", "l/100km",   "kWh/100 km", "kWh/100km", "ppm",
-                                              "rpm",      "kvm",      "sm",        "atm",        "nm"}));
+                                              "rpm",      "kvm",      "sm",        "atm",        "nm",        "g/km"}));
     EXPECT_EQ(quantities::unit_by_symbol().at("\u03A9")->singular, "ohm");
     EXPECT_EQ(quantities::unit_by_symbol().at("\u2126")->singular, "ohm");
     EXPECT_EQ(lexical::whitelist_index().at("f. eks."), "for eksempel");

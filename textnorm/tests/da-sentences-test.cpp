@@ -129,6 +129,10 @@ TEST(DaSentences, DatesAndClockTimes) {
          "otteogtyve."},
         {"kl. 14:30:15", "klokken fjorten tredive og femten sekunder"},
         {"Vi ses 14:30:15", "Vi ses fjorten tredive og femten sekunder"},
+        {"Det skete kl. 12:30:15,5 i går.", "Det skete klokken tolv tredive og femten komma fem sekunder i går."},
+        {"klokken 09:05:03,25, kl. 12:30:15,",
+         "klokken ni nul fem og tre komma to fem sekunder, klokken tolv tredive og "
+         "femten sekunder,"},
         {"10-12", "ti til tolv"},
         {"kl. 8-16", "klokken otte til seksten"},
         {"kl. 10.00-12.00", "klokken ti nul nul til tolv nul nul"},
@@ -243,6 +247,11 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"Svaret er 1½, ikke ½ kage", "Svaret er en og en halv, ikke en halv kage"},
         // A sign glued to the amount.
         {"I morgen +5 °C og i nat -3 °C.", "I morgen plus fem grader celsius og i nat minus tre grader celsius."},
+        // A prime after a match's minute is the minute; after degrees it stays an angle's.
+        {"Mål (67′), 45°30′ N.", "Mål (syvogtresindstyvende minut), femogfyrre grader tredive minutter N."},
+        // An ellipsis between two numbers is a range; a count of them stays.
+        {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tæl 1…2…3",
+         "I morgen minus tre til plus fem grader celsius, dosen nul komma fem til en komma fem milligram, tæl 1…2…3"},
         {"Kursen steg +2,5 % og +5 i alt", "Kursen steg plus to komma fem procent og plus fem i alt"},
         {"≈3 m, <10 km, >20 kg, ≤5 % og ≥18 år",
          "cirka tre meter, under ti kilometer, over tyve kilogram, højst fem procent og mindst atten år"},
@@ -351,6 +360,8 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
          "Strøget femogfyrre B. Nørregade syv A, anden til venstre. Disken har femhundrede og tolv byte."},
         {"Han bor på Nørregade 12, 2. tv., 8000 Aarhus og på 3. th.",
          "Han bor på Nørregade tolv, anden til venstre, otte tusind Aarhus og på tredje til højre."},
+        {"Lejlighed 4. sal th., før 3. sal mf. og på 4. sal thai mad.",
+         "Lejlighed fjerde sal til højre, før tredje sal midtfor og på fjerde sal thai mad."},
         // A postcode before its town and district is read in pairs, the district as its letters.
         {"Vesterbrogade 12, 1620 København V.", "Vesterbrogade tolv, seksten tyve København V."},
         // Also without a district after a house number, where a year stays a number; the district
@@ -406,8 +417,15 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"Nr. 5", "nummer fem"},
         {"Tilbuddet gælder f.o.m. 1. januar t.o.m. 31/12.",
          "Tilbuddet gælder fra og med første januar til og med enogtredivte december."},
-        {"Tlf. 33 12 34 56 eller tlf. 70 10 20 30", "telefon treogtredive tolv fireogtredive seksoghalvtreds eller "
-                                                     "telefon halvfjerds ti tyve tredive"},
+        {"Perioden 01.01.–31.03.2024 og 01.01.2024-31.03.2024",
+         "Perioden første januar til enogtredivte marts to tusind og fireogtyve og første januar to tusind og "
+         "fireogtyve til enogtredivte marts to tusind og fireogtyve"},
+        {"Perioden 2024-01-01–2024-03-31",
+         "Perioden første januar to tusind og fireogtyve til enogtredivte marts to "
+         "tusind og fireogtyve"},
+        {"Tlf. 33 12 34 56 eller tlf. 70 10 20 30",
+         "telefon treogtredive tolv fireogtredive seksoghalvtreds eller "
+         "telefon halvfjerds ti tyve tredive"},
         {"Værelse № 7", "Værelse nummer syv"},
         {"§ 12", "paragraf tolv"},
         {"§§ 12-14", "paragraffer tolv til fjorten"},
@@ -588,6 +606,7 @@ TEST(DaSentences, PacksPricesAndDaysWithTheirPoints) {
          "Vi kommer den fjortende juni om morgenen og går tredje oktober i år"},
         {"Strømmen koster 0,32 kr./kWh, benzin 12,50 kr./l.",
          "Strømmen koster toogtredive øre per kilowatt-time, benzin tolv kroner og halvtreds øre per liter."},
+        {"Udledning 128 g/km, 1 g/km", "Udledning et hundrede og otteogtyve gram per kilometer, et gram per kilometer"},
         // t after a slash is the hour, as in km/t.
         {"Han tjener 150 kr./t, hun 200 kr/t ved 90 km/t.",
          "Han tjener et hundrede og halvtreds kroner i timen, hun tohundrede kroner i timen ved halvfems kilometer i "
@@ -634,6 +653,10 @@ TEST(DaSentences, RatesDosesAndLabUnits) {
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem procent om året fra i dag"},
         // An even split is two halves.
         {"Chancen er 50/50, fordelt 50/50.", "Chancen er halvtreds halvtreds, fordelt halvtreds halvtreds."},
+        // After a number, AU is a distance and mag a star's magnitude.
+        {"Jupiter er 5,2 AU fra solen, Mars 1 AE.",
+         "Jupiter er fem komma to astronomiske enheder fra solen, Mars en astronomisk enhed."},
+        {"Venus når −4,6 mag. i dag", "Venus når minus fire komma seks størrelsesklasser i dag"},
         {"Ping 12 ms ved 101,3 kPa og 1 atm",
          "Ping tolv millisekunder ved hundrede og et komma tre kilopascal og en "
          "atmosfære"},

@@ -139,6 +139,13 @@ TEST(GermanSentences, NumericDatesKeepTheirDots) {
         {"vom 1.10. an", "vom ersten oktober an"},
         {"Am 3.10. war Feiertag.", "Am dritten oktober war Feiertag."},
         {"Vom 3.10. bis 5.10. geschlossen.", "Vom dritten oktober bis fünften oktober geschlossen."},
+        // A dash between two dates is bis; a version's or a score's points stay.
+        {"Zeitraum vom 01.01.–31.03.2024, gültig 01.06.–31.08.",
+         "Zeitraum vom ersten januar bis ein und dreißigsten märz zwei tausend vier und zwanzig, gültig erster juni "
+         "bis ein und dreißigsten august."},
+        {"vom 01.01.2024–31.03.2024, Version 1.15.–2.20.",
+         "vom ersten januar zwei tausend vier und zwanzig bis ein und dreißigsten märz zwei tausend vier und zwanzig, "
+         "Version eins punkt fünfzehn .– zwei punkt zwanzig."},
         {"Am 3.10., dem Feiertag, war zu.", "Am dritten oktober, dem Feiertag, war zu."},
         // Otherwise it is the full stop.
         {"Am 3.10.", "Am dritten oktober."},
@@ -298,6 +305,14 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Öffnungszeiten: Di–Sa 10–18 Uhr.", "Öffnungszeiten: dienstag bis samstag zehn bis achtzehn uhr."},
         {"Es waren 5–7 km.", "Es waren fünf bis sieben kilometer."},
         {"Die Temperatur fiel auf −12 °C.", "Die Temperatur fiel auf minus zwölf grad celsius."},
+        // A prime after a match's minute is the minute; after degrees it stays an angle's.
+        {"Müller (67′) traf, Tor 45+2′; bei 45°30′ N.",
+         "Müller (sieben und sechzigste Minute) traf, Tor fünf und vierzig plus zwei; bei fünf und vierzig grad "
+         "dreißig minuten nord."},
+        // An ellipsis between two numbers is a range; a count of them stays.
+        {"Morgen −3…+5 °C, Dosis 0,5...1,5 mg, zähl 1…2…3",
+         "Morgen minus drei bis plus fünf grad celsius, Dosis null komma fünf bis eins komma fünf milligramm, zähl "
+         "eins… zwei… drei"},
         {"Es gilt 5 − 3.", "Es gilt fünf minus drei."},
         {"Von 20 − 4 Punkten bleiben 16, −3 bleibt",
          "Von zwanzig minus vier Punkten bleiben sechzehn, minus drei bleibt"},
@@ -314,6 +329,11 @@ TEST(GermanSentences, Times) {
         {"Start um 14:00 Uhr", "Start um vierzehn uhr"},
         {"Ende um 7:05:00 Uhr", "Ende um sieben uhr fünf minuten null sekunden"},
         {"Um 2:10:05 Uhr", "Um zwei uhr zehn minuten fünf sekunden"},
+        // A clock's seconds take their tenths before Uhr or after um.
+        {"Es geschah um 12:30:15,5 Uhr.", "Es geschah um zwölf uhr dreißig minuten fünfzehn komma fünf sekunden."},
+        {"Um 09:05:03,25 geschah es, er lief 1:02:03,5.",
+         "Um neun uhr fünf minuten drei komma zwei fünf sekunden geschah es, er lief eine stunde zwei minuten drei "
+         "komma fünf sekunden."},
         // Seconds without Uhr are a time taken.
         {"Er lief den Marathon in 2:05:37.",
          "Er lief den Marathon in zwei stunden fünf minuten sieben und dreißig sekunden."},
@@ -719,6 +739,10 @@ TEST(GermanSentences, TravelAndSocialMedia) {
          "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
         {"Bewertung 4,5/5, Note 7,5/10", "Bewertung vier komma fünf von fünf, Note sieben komma fünf von zehn"},
         {"CVSS-Wert 9.8/10, Bewertung 4.5/5", "CVSS-Wert neun komma acht von zehn, Bewertung vier komma fünf von fünf"},
+        // A vulnerability's identifier is its year and its count, no range.
+        {"Die Lücke CVE-2023-4863 ist kritisch, 2023-2024 offen.",
+         "Die Lücke CVE zwei tausend drei und zwanzig vier tausend acht hundert drei und sechzig ist kritisch, zwei "
+         "tausend drei und zwanzig bis zwei tausend vier und zwanzig offen."},
         {"Der Dienst lauscht auf 8080/TCP und 53/udp.",
          "Der Dienst lauscht auf acht tausend achtzig TCP und drei und fünfzig udp."},
         {"In den USA 60 mph, mit 1 mph", "In den USA sechzig meilen pro stunde, mit einer meile pro stunde"},
@@ -1105,6 +1129,9 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "deziliter; "
          "zwei deziliter Milch."},
         {"Akku 56 Wh, 5000 mAh.", "Akku sechs und fünfzig wattstunden, fünf tausend milliamperestunden."},
+        {"Jupiter ist 5,2 AU von der Sonne entfernt, Mars 1 AE; die AU tagte.",
+         "Jupiter ist fünf komma zwei astronomische einheiten von der Sonne entfernt, Mars eine astronomische "
+         "einheit; die AU tagte."},
         {"Kamera 50 MP, eine 12-MP-Frontkamera; die MP feuerte.",
          "Kamera fünfzig megapixel, eine zwölf megapixel-Frontkamera; die MP feuerte."},
         {"Miete 850 € mtl. zzgl. NK", "Miete acht hundert fünfzig euro monatlich zuzüglich nebenkosten"},
@@ -1112,6 +1139,9 @@ TEST(GermanSentences, LabPhysicsPlansAndPharmacy) {
          "Ein Widerstand von vier komma sieben kiloohm und ein hundert mikrofarad."},
         {"Die Kraft beträgt 10 N, die Energie 1 eV.", "Die Kraft beträgt zehn newton, die Energie ein elektronvolt."},
         {"1000 I.E. Vitamin D, 2× täglich.", "ein tausend internationale Einheiten Vitamin D, zweimal täglich."},
+        {"Vitamin D 1000 IE täglich, 1 IE",
+         "Vitamin D ein tausend internationale einheiten täglich, eine internationale "
+         "einheit"},
         {"Das ist 1,5 x schneller.", "Das ist eins komma fünf mal schneller."},
         {"Er wohnt in der Goethestraße Nr.12.", "Er wohnt in der Goethestraße nummer zwölf."},
         {"Die Temperatur (-3) sank.", "Die Temperatur (minus drei) sank."},

@@ -213,6 +213,11 @@ TEST(FiSentences, DatesAndClockTimes) {
          "Hän juoksi kaksi tuntia kahdeksan minuuttia kolmekymmentäviisi sekuntia, kello yksi kolmekymmentä nolla "
          "nolla "
          "ja kaksitoista kolmekymmentä viisitoista."},
+        // Seconds after a colon take their tenths; with points the same shape may be a date or a version.
+        {"Se tapahtui klo 12:30:15,5 ja klo 09:05:03,25 eilen.",
+         "Se tapahtui kello kaksitoista kolmekymmentä viisitoista pilkku viisi ja kello yhdeksän nolla viisi kolme "
+         "pilkku kaksi viisi eilen."},
+        {"Päivä 12.03.15,5 ja versio 1.20.15,5", "Päivä 12.03.15,5 ja versio 1.20.15,5"},
         {"Hiihdon voittaja 27:43,35 min, toinen 0:58,3 min.",
          "Hiihdon voittaja kaksikymmentäseitsemän minuuttia neljäkymmentäkolme pilkku kolme viisi sekuntia, toinen "
          "viisikymmentäkahdeksan pilkku kolme sekuntia."},
@@ -580,6 +585,12 @@ TEST(FiSentences, EventsLivesAndAviation) {
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},
         {"Avoinna 1.6.–31.8. joka päivä.",
          "Avoinna ensimmäisestä kesäkuuta kolmanteenkymmenenteenensimmäiseen elokuuta joka päivä."},
+        // A prime after a match's minute is the minute; after degrees it stays an angle's.
+        {"Maali (67′), 45°30′ N.",
+         "Maali (kuudeskymmenesseitsemäs minuutti), neljäkymmentäviisi astetta kolmekymmentä minuuttia N."},
+        {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
+         "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
+         "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},
         // A date's day takes the case that alkaen, lähtien, asti, saakka and mennessä ask.
         {"Hakemukset on jätettävä 15.5.2025 mennessä ja maksu 31.12. mennessä.",
          "Hakemukset on jätettävä viidenteentoista toukokuuta kaksituhattakaksikymmentäviisi mennessä ja maksu "
@@ -620,6 +631,9 @@ TEST(FiSentences, PricesPerUnitAndLimits) {
         {"Sähkö maksaa 0,32 €/kWh ja bensiini 1,89 €/l.",
          "Sähkö maksaa kolmekymmentäkaksi senttiä kilowattitunnilta ja bensiini yksi euro kahdeksankymmentäyhdeksän "
          "senttiä litralta."},
+        {"Sähkön hinta 0,1234 €/kWh, siirto 0,12 €/kWh, CO₂ 128 g/km.",
+         "Sähkön hinta nolla pilkku yksi kaksi kolme neljä euroa kilowattitunnilta, siirto kaksitoista senttiä "
+         "kilowattitunnilta, C O kaksi satakaksikymmentäkahdeksan grammaa kilometrillä."},
         {"Bensiini 95E10 maksaa 1,899 €/l, diesel 1,729 €/litra ja auto 12 345 €.",
          "Bensiini yhdeksänkymmentäviisi E kymmenen maksaa yksi pilkku kahdeksan yhdeksän yhdeksän euroa litralta, "
          "diesel yksi pilkku seitsemän kaksi yhdeksän euroa litralta ja auto "

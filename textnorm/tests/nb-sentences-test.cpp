@@ -87,11 +87,21 @@ TEST(NbSentences, ReadingClasses) {
         {"kl. 14:30:15", "klokken fjorten tretti femten"},
         {"Vi ses 14:30:15", "Vi ses fjorten tretti femten"},
         {"14:30:15 CET", "fjorten tretti femten c e t"},
+        {"Det skjedde klokken 12:30:15,5 i går.", "Det skjedde klokken tolv tretti femten komma fem i går."},
+        {"kl. 09:05:03,25 og 1:02:03,5",
+         "klokken ni null fem tre komma to fem og en time to minutter og tre komma fem sekunder"},
         // dates
         {"5. mai", "femte mai"},
         {"5. mai 2024", "femte mai to tusen og tjuefire"},
         {"17.05.2024", "syttende mai to tusen og tjuefire"},
+        {"Perioden 01.01.–31.03.2024, gyldig 01.06.–31.08.",
+         "Perioden første januar til trettiførste mars to tusen og tjuefire, gyldig første juni til trettiførste "
+         "august."},
+        {"Versjon 1.15.–2.20.", "Versjon 1.15.–2.20."},
         {"2024-05-17", "syttende mai to tusen og tjuefire"},
+        {"Perioden 2024-01-01–2024-03-31, ISBN 978-3-16–148410-0",
+         "Perioden første januar to tusen og tjuefire til trettiførste mars to tusen og tjuefire, ISBN "
+         "978-3-16–148410-0"},
         {"1990\xE2\x80\x93"
          "2000",
          "nitten nitti til to tusen"},
@@ -554,6 +564,9 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Strømmen koster trettito øre per kilowattime, bensin tjue kroner per liter."},
         {"Bensin 18,499 kr/l, i Tyskland 1,899 €/l.",
          "Bensin atten komma fire ni ni kroner per liter, i Tyskland en komma åtte ni ni euro per liter."},
+        {"Strømpris 1,2345 kr/kWh, nettleie 0,4521 kr/kWh, CO₂ 128 g/km.",
+         "Strømpris en komma to tre fire fem kroner per kilowattime, nettleie null komma fire fem to en kroner per "
+         "kilowattime, CO to hundre og tjueåtte gram per kilometer."},
         {"Diesel 20,89 kr/liter, chipnummer 578077000123456.",
          "Diesel tjue kroner og åttini øre per liter, chipnummer fem sju åtte null sju sju null null null en to tre "
          "fire "
@@ -604,6 +617,11 @@ TEST(NbSentences, RatesDosesAndLabUnits) {
         {"Rente 1,5 % p.a. fra i dag", "Rente en komma fem prosent per år fra i dag"},
         // An even split is two halves.
         {"Sjansen er 50/50, fordelt 50/50.", "Sjansen er femti femti, fordelt femti femti."},
+        // After a number, AU is a distance and mag a star's magnitude, not a master's degree.
+        {"Jupiter er 5,2 AU fra sola, Mars 1 AE.",
+         "Jupiter er fem komma to astronomiske enheter fra sola, Mars en astronomisk enhet."},
+        {"Venus når −4,6 mag., han er mag. art.",
+         "Venus når minus fire komma seks størrelsesklasser, han er magister art."},
         {"Ping 12 ms og 1 ms ved 101,3 kPa og 1 atm",
          "Ping tolv millisekunder og ett millisekund ved hundre og en komma "
          "tre kilopascal og en atmosfære"},
@@ -711,6 +729,13 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Bland 2 dl melk og 200 g sukker.", "Bland to desiliter melk og to hundre gram sukker."},
         {"Møtet er 12. mars 2025 kl. 10.00.", "Møtet er tolvte mars to tusen og tjuefem klokken ti."},
         {"Det var −12 °C i natt.", "Det var minus tolv celsiusgrader i natt."},
+        // A prime after a match's minute is the minute; after degrees it stays an angle's.
+        {"Haaland (67′) scoret, 45°30′ N.",
+         "Haaland (sekstisjuende minutt) scoret, førtifem grader tretti minutter N."},
+        // An ellipsis between two numbers is a range; a count of them stays.
+        {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tell 1…2…3",
+         "I morgen minus tre til pluss fem celsiusgrader, dosen null komma fem til en komma fem milligram, tell "
+         "1…2…3"},
         {"Han ble født 17. mai 1985.", "Han ble født syttende mai nitten åttifem."},
         {"Hun løp 5000 m på 14:32,5.", "Hun løp fem tusen meter på fjorten minutter og trettito komma fem sekunder."},
         {"Toget til Bergen går kl. 16.05 fra spor 2.", "Toget til Bergen går klokken seksten null fem fra spor to."},

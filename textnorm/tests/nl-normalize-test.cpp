@@ -40,6 +40,9 @@ TEST(NlNormalize, WholeTexts) {
          "Einstein schreef E is gelijk aan m c kwadraat en E is gelijk aan m c tot de derde macht."},
         {"12 maart", "twaalf maart"},
         {"2024-03-12", "twaalf maart tweeduizend vierentwintig"},
+        {"Periode 01-01-2024 – 31-03-2024 en 2024-01-01–2024-03-31",
+         "Periode een januari tweeduizend vierentwintig tot eenendertig maart tweeduizend vierentwintig en een januari "
+         "tweeduizend vierentwintig tot eenendertig maart tweeduizend vierentwintig"},
         {"1980s", "jaren tachtig"},
         {"jaren '80", "jaren tachtig"},
         {"50 v.Chr.", "vijftig voor Christus."},
@@ -51,6 +54,15 @@ TEST(NlNormalize, WholeTexts) {
          "Hij liep een minuut en drieëntwintig komma vijfenveertig seconden en zij zevenentwintig minuten en "
          "drieënveertig komma vijfendertig seconden, de laatste achtenvijftig komma drie seconden."},
         {"Camera 50 MP en 1 MP.", "Camera vijftig megapixel en een megapixel."},
+        // A clock's seconds take their tenths.
+        {"Het gebeurde om 12:30:15,5 uur gisteren.",
+         "Het gebeurde om twaalf uur dertig minuten en vijftien komma vijf seconden gisteren."},
+        {"om 09:05:03,25, om 12:30:15, dan",
+         "om negen uur vijf minuten en drie komma vijfentwintig seconden, om twaalf uur dertig minuten en vijftien "
+         "seconden, dan"},
+        {"Jupiter staat op 5,2 AU van de zon, Mars op 1 AE, de AU is een eenheid.",
+         "Jupiter staat op vijf komma twee astronomische eenheden van de zon, Mars op een astronomische eenheid, de AU "
+         "is een eenheid."},
         {"De winnaar finishte in 2:08:35,2, de tweede in 1:02:03.4.",
          "De winnaar finishte in twee uur acht minuten en vijfendertig komma twee seconden, de tweede in een uur twee "
          "minuten en drie komma vier seconden."},
@@ -97,6 +109,9 @@ TEST(NlNormalize, WholeTexts) {
         {"Euro 95 kost \xE2\x82\xAC 1,899 per liter, diesel 1,729 \xE2\x82\xAC/l en \xE2\x82\xAC 1.899.",
          "Euro vijfennegentig kost een komma acht negen negen euro per liter, diesel een komma zeven twee negen euro "
          "per liter en achttienhonderdnegenennegentig euro."},
+        {"Stroom 0,3187 €/kWh, terug 0,32 €/kWh, CO₂ 128 g/km.",
+         "Stroom nul komma drie een acht zeven euro per kilowattuur, terug tweeëndertig cent per kilowattuur, C O twee "
+         "honderdachtentwintig gram per kilometer."},
         {"\xC2\xAB"
          "Ja\xC2\xBB, zei hij.",
          "\xC2\xAB"
@@ -208,6 +223,11 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "25 \xC2\xB0"
          "C en een helling van 5-10\xC2\xB0.",
          "Morgen twintig tot vijfentwintig graden Celsius en een helling van vijf tot tien graden."},
+        // A prime after a match's minute is the minute; after degrees it stays an angle's.
+        {"Doelpunt (67′), 45°30′ N.", "Doelpunt (zevenenzestigste minuut), vijfenveertig graden dertig minuten N."},
+        // An ellipsis between two numbers is a range; a count of them stays.
+        {"Morgen −3…+5 °C, dosis 0,5...1,5 mg, tel 1…2…3",
+         "Morgen min drie tot plus vijf graden Celsius, dosis nul komma vijf tot een komma vijf milligram, tel 1…2…3"},
         {"Het begint om 14u30 en duurt 1h30.", "Het begint om veertien uur dertig en duurt een uur dertig."},
         // h or u before minutes counts hours, and the m after them minutes; one minute is een minuut.
         {"Reistijd 2h 15m, dan 1 u 1 min en 15 m lopen.",

@@ -259,6 +259,13 @@ TEST(SvText, Measures) {
         {"Det är 5–10 km dit", "Det är fem till tio kilometer dit"},
         {"Det är 5 – 10 km dit", "Det är fem till tio kilometer dit"},
         {"Det var -5 – -3 °C ute", "Det var minus fem till minus tre celsiusgrader ute"},
+        // A prime after a match's minute is the minute; after degrees it stays an angle's.
+        {"Mål (67′), 45°30′ N.", "Mål (sextiosjunde minuten), fyrtiofem grader trettio minuter nord."},
+        // An ellipsis between two numbers is a range; a count of them stays.
+        {"I morgon −3…+5 °C, dosen 0,5...1,5 mg, räkna 1…2…3",
+         "I morgon minus tre till plus fem celsiusgrader, dosen noll komma fem till ett komma fem milligram, räkna "
+         "ett… "
+         "två… tre"},
         {"Det väger 1–2 kg", "Det väger ett till två kilogram"},
         {"Det är 1–2 km dit", "Det är en till två kilometer dit"},
         {"Det är 5–10,5 km dit", "Det är fem till tio komma fem kilometer dit"},
@@ -299,6 +306,10 @@ TEST(SvText, Dates) {
         {"Det var 44 f.Kr. då", "Det var fyrtiofyra före Kristus då"},
         {"Det var 500 BC då", "Det var femhundra före Kristus då"},
         {"Den 2024-05-03 kom han", "Den tredje maj tjugotjugofyra kom han"},
+        // An en dash between two dates is till.
+        {"Perioden 2024-01-01–2024-03-31, 1-3-2024 – 5-3-2024.",
+         "Perioden första januari tjugotjugofyra till trettioförsta mars tjugotjugofyra, första mars tjugotjugofyra "
+         "till femte mars tjugotjugofyra."},
         {"Den 31.12.1999 kom han", "Den trettioförsta december nittonnittionio kom han"},
         {"Den 3/5/1905 kom han", "Den tredje maj nittonhundrafem kom han"},
         {"Han är en majestät", "Han är en majestät"},
@@ -383,6 +394,9 @@ TEST(SvText, ClockTimes) {
         {"Han sprang 1:23, hon 1:25.",
          "Han sprang en minut och tjugotre sekunder, hon en minut och tjugofem sekunder."},
         {"Klockan 14:30:15 idag", "Klockan fjorton trettio femton idag"},
+        // After a clock word the seconds take their tenths.
+        {"Det hände kl. 12:30:15,5 igår, Klockan 09:05:03,25 idag.",
+         "Det hände klockan tolv trettio femton komma fem igår, Klockan nio noll fem noll tre komma tjugofem idag."},
         {"Vi ses 14:30:15 CET idag", "Vi ses fjorton trettio femton c e t idag"},
         // Hours and minutes marked with h are a time taken.
         {"Det tog 2h30 i går", "Det tog två timmar och trettio minuter i går"},
@@ -628,6 +642,9 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
     const std::pair<const char *, const char *> cases[] = {
         // Öre alone where the kronor are none.
         {"Elen kostar 0,32 kr/kWh, 0,50 kr styck.", "Elen kostar trettiotvå öre per kilowattimme, femtio öre styck."},
+        {"Elpris 1,2345 kr/kWh inkl. moms, nätavgift 0,3187 kr/kWh.",
+         "Elpris ett komma två tre fyra fem kronor per kilowattimme inklusive moms, nätavgift noll komma tre ett åtta "
+         "sju kronor per kilowattimme."},
         {"Bensin 18,499 kr/l, i Tyskland 1,899 €.",
          "Bensin arton komma fyrahundranittionio kronor per liter, i Tyskland ett komma åttahundranittionio euro."},
         {"Diesel 20,89 kr/liter, chipnummer 752098100123456.",

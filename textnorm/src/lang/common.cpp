@@ -10399,15 +10399,23 @@ bool range_sign(char32_t c) {
     return c == U'-' || c == U'−' || c == U'+';
 }
 
+// The end of the digits at `pos`, ASCII or of the script whose zero is `zero`.
+size_t script_digits_end(std::u32string_view chars, size_t pos, char32_t zero) {
+    while (pos < chars.size() && (is_ascii_digit(chars[pos]) || (chars[pos] >= zero && chars[pos] <= zero + 9))) {
+        ++pos;
+    }
+    return pos;
+}
+
 // The end of a number with its sign at `start` as ellipsis_ranges_as takes it, or `start`.
-size_t signed_decimal_end(std::u32string_view chars, size_t start) {
+size_t signed_decimal_end(std::u32string_view chars, size_t start, char32_t zero) {
     const size_t digits = start + (range_sign(char_at(chars, start)) ? 1 : 0);
-    size_t end = digit_run_end(chars, digits);
+    size_t end = script_digits_end(chars, digits, zero);
     if (end == digits) {
         return start;
     }
-    if (text::among(U",.", char_at(chars, end)) && is_ascii_digit(char_at(chars, end + 1))) {
-        end = digit_run_end(chars, end + 1);
+    if (text::among(U",.", char_at(chars, end)) && script_digits_end(chars, end + 1, zero) > end + 1) {
+        end = script_digits_end(chars, end + 1, zero);
     }
     return end;
 }
@@ -10425,24 +10433,29 @@ size_t range_mark_end(std::u32string_view chars, size_t pos) {
 
 }  // namespace
 
-std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view word) {
+std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view word, char32_t zero) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
-        if ((!is_ascii_digit(chars[i]) && !range_sign(chars[i])) ||
+        if ((script_digits_end(chars, i, zero) == i && !range_sign(chars[i])) ||
             (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U".,", chars[i - 1])))) {
             continue;
         }
-        const size_t first_end = signed_decimal_end(chars, i);
+        const size_t first_end = signed_decimal_end(chars, i, zero);
         if (first_end == i) {
             continue;
         }
-        const size_t mark_end = range_mark_end(chars, first_end);
-        const size_t second_end = mark_end > first_end ? signed_decimal_end(chars, mark_end) : mark_end;
+        // ("−3°…+5°": the first number's degree sign before the mark.)
+        const size_t degree_end = first_end + (char_at(chars, first_end) == U'\u00B0' ? 1 : 0);
+        const size_t mark_end = range_mark_end(chars, degree_end);
+        const size_t second_end = mark_end > degree_end ? signed_decimal_end(chars, mark_end, zero) : mark_end;
         const char32_t after = char_at(chars, second_end);
-        if (second_end > mark_end && !is_alphanumeric(after) &&
-            !(text::among(U".,", after) && is_ascii_digit(char_at(chars, second_end + 1)))) {
-            std::u32string range(chars.substr(i, first_end - i));
+        // (A count, "1…2…3", is no range.)
+        const bool chained = (i > 0 && chars[i - 1] == U'\u2026') || (i >= 3 && chars.substr(i - 3, 3) == U"...") ||
+                             range_mark_end(chars, second_end) > second_end;
+        if (second_end > mark_end && !chained && !is_alphanumeric(after) &&
+            !(text::among(U".,", after) && script_digits_end(chars, second_end + 1, zero) > second_end + 1)) {
+            std::u32string range(chars.substr(i, degree_end - i));
             range.append(U" ").append(word).append(U" ").append(chars.substr(mark_end, second_end - mark_end));
             insert_at(out, chars, copied, i, range);
             copied = second_end;
@@ -10679,27 +10692,6 @@ std::optional<std::u32string> dose_times_as(std::u32string_view chars, std::u32s
         insert_at(out, chars, copied, count_end, U" ");
         out->append(times);
         copied = sign + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view to, char32_t zero) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = 1; at < chars.size(); ++at) {
-        const size_t length = chars[at] == U'\u2026' ? 1 : chars.substr(at, 3) == U"..." ? 3 : 0;
-        if (length == 0 || (digit_from(chars[at - 1], zero) < 0 && chars[at - 1] != U'\u00B0')) {
-            continue;
-        }
-        const size_t next = at + length;
-        const size_t digit = next + text::among(U"+-\u2212", char_at(chars, next));
-        if (digit_from(char_at(chars, digit), zero) < 0) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, U" ");
-        out->append(to).append(U" ");
-        copied = next;
-        at = next - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -11119,6 +11111,199 @@ std::optional<std::u32string> floor_of_floors(std::u32string_view chars, std::u3
         out->append(chars.substr(copied));
     }
     return out;
+}
+
+std::string_view seconds_fraction(std::string_view seconds) {
+    const size_t comma = seconds.find(',');
+    if (comma == std::string_view::npos || comma + 1 == seconds.size() || seconds.size() - comma - 1 > 2 ||
+        !all_ascii_digits(seconds.substr(comma + 1))) {
+        return {};
+    }
+    return seconds.substr(comma + 1);
+}
+
+namespace {
+
+// Whether the day and the month of a date as digit_date_end takes it at `at` are a calendar's.
+bool calendar_day_month(std::u32string_view chars, size_t at) {
+    const size_t point = digits_end_within(chars, at, 2);
+    const size_t month_end = digits_end_within(chars, point + 1, 2);
+    const auto value = [&](size_t from, size_t to) {
+        unsigned v = 0;
+        for (size_t k = from; k < to; ++k) {
+            v = v * 10 + static_cast<unsigned>(chars[k] - '0');
+        }
+        return v;
+    };
+    const unsigned day = value(at, point);
+    const unsigned month = value(point + 1, month_end);
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12;
+}
+
+// The end of a dotted date at `at` with its year or with a point in its place ("31.03.2024",
+// "31.03."), npos where none stands.
+size_t dotted_date_end(std::u32string_view chars, size_t at) {
+    const size_t day = digits_end_within(chars, at, 3);
+    const size_t month = char_at(chars, day) == '.' ? digits_end_within(chars, day + 1, 3) : day;
+    if (day == at || day - at > 2 || month == day + 1 || month - day > 3 || char_at(chars, month) != '.' ||
+        !calendar_day_month(chars, at)) {
+        return std::u32string_view::npos;
+    }
+    const size_t year = digits_end_within(chars, month + 1, 5);
+    return year == month + 1 ? year : year == month + 5 ? year : std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> dotted_date_dashes_as(std::u32string_view chars, std::u32string_view to) {
+    constexpr size_t LONGEST_DATE = 10;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        if (chars[pos] != '-' && chars[pos] != U'\u2013' && chars[pos] != U'\u2014') {
+            continue;
+        }
+        const bool spaced = chars[pos - 1] == ' ';
+        if (spaced != (chars[pos + 1] == ' ')) {
+            continue;
+        }
+        const size_t left_end = spaced ? pos - 1 : pos;
+        size_t start = left_end;
+        while (start > 0 && left_end - start < LONGEST_DATE &&
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+            --start;
+        }
+        const size_t right = spaced ? pos + 2 : pos + 1;
+        const size_t end = right < chars.size() ? dotted_date_end(chars, right) : std::u32string_view::npos;
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
+            dotted_date_end(chars, start) != left_end || end == std::u32string_view::npos ||
+            is_alphanumeric(char_at(chars, end)) ||
+            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, left_end, std::u32string(U" ") + std::u32string(to) + U" ");
+        copied = right;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The value of the ASCII digits in chars[from, to).
+unsigned ascii_value(std::u32string_view chars, size_t from, size_t to) {
+    unsigned v = 0;
+    for (size_t k = from; k < to; ++k) {
+        v = v * 10 + static_cast<unsigned>(chars[k] - '0');
+    }
+    return v;
+}
+
+// The end of a date written with hyphens at `at`, the year first ("2024-03-31") or last
+// ("31-03-2024", "1-3-2024"), npos where none stands.
+size_t hyphen_date_end(std::u32string_view chars, size_t at) {
+    const size_t first = digits_end_within(chars, at, 5);
+    if (char_at(chars, first) != '-') {
+        return std::u32string_view::npos;
+    }
+    const size_t second = digits_end_within(chars, first + 1, 5);
+    if (char_at(chars, second) != '-') {
+        return std::u32string_view::npos;
+    }
+    const size_t third = digits_end_within(chars, second + 1, 5);
+    const bool year_first = first - at == 4 && second - first == 3 && third - second == 3;
+    const bool year_last =
+        first > at && first - at <= 2 && second > first + 1 && second - first <= 3 && third - second == 5;
+    if (!year_first && !year_last) {
+        return std::u32string_view::npos;
+    }
+    const unsigned day = year_first ? ascii_value(chars, second + 1, third) : ascii_value(chars, at, first);
+    const unsigned month = ascii_value(chars, first + 1, second);
+    return day >= 1 && day <= 31 && month >= 1 && month <= 12 ? third : std::u32string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> hyphen_date_dashes_as(std::u32string_view chars, std::u32string_view to) {
+    constexpr size_t LONGEST_DATE = 10;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
+        if (chars[pos] != U'\u2013' && chars[pos] != U'\u2014') {
+            continue;
+        }
+        const bool spaced = chars[pos - 1] == ' ';
+        if (spaced != (chars[pos + 1] == ' ')) {
+            continue;
+        }
+        const size_t left_end = spaced ? pos - 1 : pos;
+        size_t start = left_end;
+        while (start > 0 && left_end - start < LONGEST_DATE &&
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '-')) {
+            --start;
+        }
+        const size_t right = spaced ? pos + 2 : pos + 1;
+        const size_t end = right < chars.size() ? hyphen_date_end(chars, right) : std::u32string_view::npos;
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '-')) ||
+            hyphen_date_end(chars, start) != left_end || end == std::u32string_view::npos ||
+            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '-') {
+            continue;
+        }
+        insert_at(out, chars, copied, left_end, std::u32string(U" ") + std::u32string(to) + U" ");
+        copied = right;
+        pos = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Where the minute before a prime at `mark` starts, and whether added time stands in it ("45+2"),
+// or none where no match minute stands there.
+std::optional<std::pair<size_t, bool>> match_minute_before(std::u32string_view chars, size_t mark) {
+    size_t start = mark;
+    while (start > 0 && mark - start < 3 && is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    const bool added = start > 1 && start < mark && mark - start <= 2 && chars[start - 1] == '+';
+    if (added) {
+        const size_t plus = start - 1;
+        start = plus;
+        while (start > 0 && plus - start < 3 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        if (start == plus) {
+            return std::nullopt;
+        }
+    }
+    const char32_t before = start > 0 ? chars[start - 1] : U' ';
+    const bool after_degrees = before == U'\u00B0' || (before == ' ' && start > 1 && chars[start - 2] == U'\u00B0');
+    if (start == mark || is_alphanumeric(before) || before == '.' || before == '+' || after_degrees ||
+        before == U'\u2032' || ascii_value(chars, start, digits_end_within(chars, start, 3)) > 130) {
+        return std::nullopt;
+    }
+    return std::make_pair(start, added);
+}
+
+}  // namespace
+
+std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u32string_view ordinal_minute) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 1; pos < chars.size(); ++pos) {
+        const char32_t after = char_at(chars, pos + 1);
+        if (chars[pos] != U'\u2032' || !is_ascii_digit(chars[pos - 1]) || is_alphanumeric(after) ||
+            after == U'\u2033') {
+            continue;
+        }
+        const std::optional<std::pair<size_t, bool>> minute = match_minute_before(chars, pos);
+        if (!minute) {
+            continue;
+        }
+        insert_at(out, chars, copied, pos, minute->second ? std::u32string_view() : ordinal_minute);
+        copied = pos + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
 }
 
 }  // namespace talvex_textnorm::lang::common

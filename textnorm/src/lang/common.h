@@ -3739,11 +3739,14 @@ std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view
 std::optional<std::u32string> numeric_date_ranges_as(std::u32string_view chars, std::u32string_view word, bool spaced);
 
 // The text with each range of two numbers glued by an ellipsis ("−3…+5", "3...5") or by an en dash
-// before a sign ("−3–+5") written with `word` between them ("−3 až +5"): each number ASCII digits
-// with a decimal comma or point and digits or none, after a minus ("-" or "−"), a plus or none;
+// before a sign ("−3–+5") written with `word` between them ("−3 až +5"): each number digits,
+// ASCII or of the script whose zero is `zero`, with a decimal comma or point and digits or none,
+// after a minus ("-" or "−"), a plus or none, the first perhaps with a degree sign ("−3°…+5°");
 // the first after no letter, digit, point or comma, the second before no letter or digit nor a
-// point or a comma and a digit. Nothing when it holds none.
-std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view word);
+// point or a comma and a digit; none of a chain of them ("1…2…3" stays). Nothing when it holds
+// none.
+std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view word,
+                                                 char32_t zero = U'0');
 
 }  // namespace talvex_textnorm::lang::common
 
@@ -3782,11 +3785,6 @@ std::optional<std::u32string> dotted_date_ranges_as(std::u32string_view chars, s
 // "×", and after it a blank and a letter past U+02FF, or a full stop, a comma, a danda or the end.
 // Nothing when it holds none.
 std::optional<std::u32string> dose_times_as(std::u32string_view chars, std::u32string_view times, char32_t zero);
-
-// The text with each ellipsis glued between two numbers ("−3…+5°", "10…15") as `to` between
-// blanks ("−3 से +5°"): "…" or "...", after a digit (ASCII or of the script whose zero is `zero`)
-// or "°", and before a digit, or a plus or minus sign and a digit. Nothing when it holds none.
-std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view to, char32_t zero);
 
 // The text with each minute of a match written with a minute's mark before one of `words` ("90'
 // में", a goal's minute) as the number with `minute` written onto it ("90वें मिनट में"): one to
@@ -3871,5 +3869,31 @@ std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars,
 // digits no fewer, then the word. Nothing when the text holds none.
 std::optional<std::u32string> floor_of_floors(std::u32string_view chars, std::u32string_view floor_word,
                                               std::u32string_view of);
+
+// The one or two ASCII digits after the comma ending a clock's seconds ("5" of "15,5", "25" of
+// "03,25"), or nothing when none ends them.
+std::string_view seconds_fraction(std::string_view seconds);
+
+// The text with each dash between two dates in digits parted by points said as `to`
+// ("01.01.–31.03.2024" as "01.01. bis 31.03.2024"): a day up to 31 and a month up to 12 of one or
+// two digits each, then a point and, on the right side at least, perhaps a year of four digits
+// (a first date without its year keeps its point); a "-", "–" or "—" between them, a blank on
+// both sides of it or on neither; no letter, digit or point about the pair. Nothing when it
+// holds none.
+std::optional<std::u32string> dotted_date_dashes_as(std::u32string_view chars, std::u32string_view to);
+
+// The text with each en or em dash between two dates written with hyphens said as `to`
+// ("2024-01-01–2024-03-31" as "2024-01-01 till 2024-03-31", "01-01-2024 – 31-03-2024"): a year
+// of four digits, a month up to 12 and a day up to 31 of two digits each, or a day and a month of
+// one or two digits before the year; a blank on both sides of the dash or on neither; no letter,
+// digit or hyphen about the pair. Nothing when it holds none.
+std::optional<std::u32string> hyphen_date_dashes_as(std::u32string_view chars, std::u32string_view to);
+
+// The text with each match minute marked with a prime ("67′" as "67" and `ordinal_minute`, "67.
+// Minute"; added time "45+2′" as "45+2"): one to three ASCII digits up to 130, perhaps "+" and one
+// or two digits, then "′"; no letter, digit, point, "+", "°" (with a blank or not) or prime before
+// them (45°30′ and 12° 34′ are an angle's), no letter, digit or "″" after the mark (5′11″ is a
+// height). Nothing when it holds none.
+std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u32string_view ordinal_minute);
 
 }  // namespace talvex_textnorm::lang::common

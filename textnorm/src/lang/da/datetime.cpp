@@ -659,7 +659,10 @@ std::optional<std::string> clock(std::string_view text, bool read_zero_minutes) 
     }
     if (parts.size() == 3) {
         std::string_view seconds = parts[2];
-        if (!common::only_ascii_digits(seconds)) {
+        // Two digits of seconds may take tenths or hundredths after a comma: 12:30:15,5.
+        const std::string_view fraction = common::seconds_fraction(seconds);
+        seconds.remove_suffix(fraction.empty() ? 0 : fraction.size() + 1);
+        if (!common::only_ascii_digits(seconds) || (!fraction.empty() && seconds.size() != 2)) {
             return std::nullopt;
         }
         if (seconds.size() == 2) {
@@ -667,7 +670,10 @@ std::optional<std::string> clock(std::string_view text, bool read_zero_minutes) 
         } else if (seconds.size() > 3 || seconds[0] == '0') {
             return std::nullopt;
         }
-        words += " og " + *numeric::number(seconds, false) + " sekunder";
+        words += " og " +
+                 (fraction.empty() ? *numeric::number(seconds, false)
+                                   : numeric::decimal(std::string(seconds) + "," + std::string(fraction))->words) +
+                 " sekunder";
     }
     words += zone;
     return words;

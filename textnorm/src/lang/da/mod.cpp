@@ -583,7 +583,7 @@ bool kilometre_mark_at(std::u32string_view chars, size_t start) {
            !(start > 0 && common::is_alphanumeric(chars[start - 1]));
 }
 
-// A floor and a side in an address: 2. tv. is anden til venstre, 3. th. tredje til højre. A
+// A floor and a side in an address: 2. tv. is anden til venstre, 3. th. and 3. sal th. tredje (sal) til højre. A
 // point that also closes the sentence stays the sentence's.
 constexpr int32_t FLOOR_SIDE = ORDINAL * 1000 + 900;
 constexpr int64_t FLOOR_SIDE_WEIGHT = 1010000;
@@ -591,6 +591,7 @@ constexpr int64_t FLOOR_SIDE_WEIGHT = 1010000;
 struct FloorSide {
     size_t end;
     std::string_view side;
+    bool storey_word;  // "sal" before the side: 4. sal th.
 };
 
 std::optional<FloorSide> floor_side_at(std::u32string_view chars, size_t p) {
@@ -601,14 +602,16 @@ std::optional<FloorSide> floor_side_at(std::u32string_view chars, size_t p) {
         common::char_at(chars, point + 1) != ' ' || (p > 0 && common::is_alphanumeric(chars[p - 1]))) {
         return std::nullopt;
     }
+    const bool storey_word = common::starts_with(chars, point + 2, U"sal ");
+    const size_t letters_at = point + 2 + (storey_word ? 4 : 0);
     for (const auto & [letters, side] : SIDES) {
-        const size_t after = point + 2 + letters.size();
+        const size_t after = letters_at + letters.size();
         const char32_t next = common::char_at(chars, after);
-        if (!common::starts_with(chars, point + 2, letters) || common::is_alphanumeric(next) || next == '-') {
+        if (!common::starts_with(chars, letters_at, letters) || common::is_alphanumeric(next) || next == '-') {
             continue;
         }
         const bool stop = common::char_at(chars, after) == '.' && !common::sentence_ends(chars, after + 1);
-        return FloorSide{stop ? after + 1 : after, side};
+        return FloorSide{stop ? after + 1 : after, side, storey_word};
     }
     return std::nullopt;
 }
@@ -1140,7 +1143,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == FLOOR_SIDE && w == FLOOR_SIDE_WEIGHT) {
         const std::optional<FloorSide> floor = floor_side_at(chars, start);
-        candidate.text = spoken_tag(*numeric::ordinal(t.substr(0, t.find('.'))) + " " + std::string(floor->side));
+        candidate.text = spoken_tag(*numeric::ordinal(t.substr(0, t.find('.'))) + (floor->storey_word ? " sal " : " ") +
+                                    std::string(floor->side));
         return;
     }
     if (d == KILOMETRE_MARK && w == KILOMETRE_MARK_WEIGHT) {

@@ -50,6 +50,22 @@ public:
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
             out = std::move(ratings);
         }
+        // −3…+5 °C: a range written with an ellipsis.
+        if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"til")) {
+            out = std::move(ranges);
+        }
+        // 67′: a match's minute.
+        if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U". minut")) {
+            out = std::move(minutes);
+        }
+        // 2024-01-01–2024-03-31: a range of dates, its dash said.
+        if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"til")) {
+            out = std::move(dates);
+        }
+        // 01.01.–31.03.2024: a range of dates, its dash said.
+        if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"til")) {
+            out = std::move(dates);
+        }
         // CVE-2024-12345 and 8080/TCP: an identifier's numbers and a port's apart.
         if (std::optional<std::u32string> ids = common::vulnerability_ids_as(
                 out ? *out : chars, [](std::string_view digits) { return numeric::number(digits, false); })) {

@@ -243,6 +243,14 @@ public:
         return verbalize_split_text(tokens, *this);
     }
 
+    static std::optional<std::string> number_words(std::string_view digits) {
+        std::string words;
+        if (!taggers::cardinal::write_graph(std::u32string(digits.begin(), digits.end()), words)) {
+            return std::nullopt;
+        }
+        return words;
+    }
+
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // 0x80070005: a hex literal digit by digit.
         std::optional<std::u32string> hex = common::hex_literal_words(
@@ -272,6 +280,22 @@ public:
         // 9.8/10: a rating written with a point.
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : text)) {
             out = std::move(ratings);
+        }
+        // −3…+5 °C: a range written with an ellipsis.
+        if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : text, U"bis")) {
+            out = std::move(ranges);
+        }
+        // 67′: a match's minute.
+        if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : text, U". Minute")) {
+            out = std::move(minutes);
+        }
+        // 01.01.–31.03.2024: a range of dates, its dash said.
+        if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : text, U"bis")) {
+            out = std::move(dates);
+        }
+        // CVE-2023-4863: an identifier's year and count, no range.
+        if (std::optional<std::u32string> ids = common::vulnerability_ids_as(out ? *out : text, number_words)) {
+            out = std::move(ids);
         }
         // 8080/TCP: a port's number and its protocol apart.
         if (std::optional<std::u32string> ports = common::port_protocols_apart(out ? *out : text)) {

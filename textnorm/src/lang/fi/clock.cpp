@@ -1,5 +1,6 @@
 #include "clock.h"
 
+#include "decimal.h"
 #include "number.h"
 
 #include "readings.h"
@@ -106,12 +107,22 @@ std::optional<std::string> clock_base(std::string_view text) {
     std::string out = hour_words(hours) + " ";
     append_field(out, minutes);
     if (second != std::string_view::npos) {
-        const int seconds = field_value(text.substr(second + 1), 2);
+        std::string_view seconds_text = text.substr(second + 1);
+        // Seconds after a colon may take tenths or hundredths after a comma: 12:30:15,5 (12.30.15,5
+        // may be a date or a version).
+        const std::string_view fraction =
+            text[second] == ':' ? common::seconds_fraction(seconds_text) : std::string_view();
+        seconds_text.remove_suffix(fraction.empty() ? 0 : fraction.size() + 1);
+        const int seconds = field_value(seconds_text, 2);
         if (seconds < 0 || seconds > 59 || (hours == 24 && seconds != 0)) {
             return std::nullopt;
         }
         out += ' ';
-        append_field(out, seconds);
+        if (fraction.empty()) {
+            append_field(out, seconds);
+        } else {
+            out += decimal_weighted(std::to_string(seconds) + "," + std::string(fraction))->text;
+        }
     }
     return out;
 }

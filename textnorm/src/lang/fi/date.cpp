@@ -283,8 +283,9 @@ std::optional<std::string> day_range(std::string_view text) {
         const std::optional<std::string> first_month =
             first_dot + 1 == at ? std::optional<std::string>("") : month_words(text.substr(first_dot, at - first_dot));
         const std::optional<std::string> month = month_words(rest.substr(dot));
-        const std::optional<std::string> from = ordinal_case(first, "stA");
-        const std::optional<std::string> to = ordinal_case(last, "en");
+        // A day may be written with a zero before it: 01.01.–31.03.2024.
+        const std::optional<std::string> from = ordinal_case(std::to_string(small_value(first)), "stA");
+        const std::optional<std::string> to = ordinal_case(std::to_string(small_value(last)), "en");
         if (!first_month || !month || !from || !to) {
             return std::nullopt;
         }

@@ -42,6 +42,10 @@ public:
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
             out = std::move(ratings);
         }
+        // 67′: a match's minute.
+        if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U". minuutti")) {
+            out = std::move(minutes);
+        }
         // CVE-2024-12345 and 8080/TCP: an identifier's numbers and a port's apart.
         if (std::optional<std::u32string> ids = common::vulnerability_ids_as(out ? *out : chars, number_words)) {
             out = std::move(ids);

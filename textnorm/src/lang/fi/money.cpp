@@ -88,10 +88,10 @@ void add_amounts(std::string_view sign, std::string_view amount, const Currency 
             amount.remove_suffix(mark.size());
         }
     }
-    // A comma before three digits is a decimal's, a fuel price's: 1,899 € is yksi pilkku kahdeksan
-    // yhdeksän yhdeksän euroa.
+    // A comma before three or four digits is a decimal's, a fuel price's or a price per
+    // kilowatt-hour's: 1,899 € is yksi pilkku kahdeksan yhdeksän yhdeksän euroa.
     const size_t comma = amount.find(',');
-    if (comma != std::string_view::npos && amount.size() - comma == 4 &&
+    if (comma != std::string_view::npos && (amount.size() - comma == 4 || amount.size() - comma == 5) &&
         common::all_ascii_digits(amount.substr(comma + 1))) {
         if (const std::optional<Spoken> d = decimal_weighted(amount)) {
             out.push_back({std::string(sign) + d->text + " " + row.partitive, d->penalty});

@@ -424,10 +424,10 @@ std::optional<std::string> amount(std::string_view text, const Currency & curren
     if (text.size() >= 3 && (common::ends_with(text, ",00") || common::ends_with(text, ".00"))) {
         return whole_amount(text.substr(0, text.size() - 3), currency);
     }
-    // Three digits after a comma keep a fuel price's tenths of an øre: «18,499 kr» is «atten komma
-    // fire ni ni kroner».
+    // Three or four digits after a comma keep a fuel price's tenths of an øre or a price per
+    // kilowatt-hour's hundredths: «18,499 kr» is «atten komma fire ni ni kroner».
     const size_t comma = text.find(',');
-    if (comma != std::string_view::npos && text.size() - comma == 4 &&
+    if (comma != std::string_view::npos && (text.size() - comma == 4 || text.size() - comma == 5) &&
         common::all_ascii_digits(text.substr(comma + 1))) {
         const std::vector<std::string> decimal = basic::decimal_number(text);
         return decimal.empty() ? std::nullopt : std::optional<std::string>(decimal.front() + " " + std::string(name));

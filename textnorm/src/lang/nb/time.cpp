@@ -104,7 +104,10 @@ std::vector<std::string> base_time(std::string_view text) {
     const size_t second = text.find_first_of(":.", first + 1);
     const std::string_view minutes =
         text.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1);
-    const std::string_view seconds = second == std::string_view::npos ? std::string_view() : text.substr(second + 1);
+    std::string_view seconds = second == std::string_view::npos ? std::string_view() : text.substr(second + 1);
+    // Seconds may take tenths or hundredths after a comma: 12:30:15,5.
+    const std::string_view fraction = common::seconds_fraction(seconds);
+    seconds.remove_suffix(fraction.empty() ? 0 : fraction.size() + 1);
     if (!minute_shaped(minutes) || (second != std::string_view::npos && !minute_shaped(seconds))) {
         return {};
     }
@@ -118,9 +121,12 @@ std::vector<std::string> base_time(std::string_view text) {
     if (second == std::string_view::npos) {
         return {m->empty() ? *h : *h + " " + *m};
     }
-    const std::optional<std::string> s = minsec(seconds, false);
+    std::optional<std::string> s = minsec(seconds, false);
     if (!s) {
         return {};
+    }
+    if (!fraction.empty()) {
+        s = decimal_number(std::to_string(*two_digit_value(seconds)) + "," + std::string(fraction)).front();
     }
     std::vector<std::string> out = {*h + " " + *m + " " + *s};
     if (minutes == "00") {

@@ -17,7 +17,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 149> UNITS = {{
+constexpr std::array<Pair, 152> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -169,6 +169,9 @@ constexpr std::array<Pair, 149> UNITS = {{
     {"%", "procent"},
     {"pct", "procent"},
     {"IE", "internationale eenheden"},
+    {"AU", "astronomische eenheden"},
+    {"AE", "astronomische eenheden"},
+    {"g/km", "gram per kilometer"},
     {"st", "stuks"},
     {"stk", "stuks"},
 }};
@@ -245,6 +248,7 @@ std::string_view singular(std::string_view words) {
            : words == "milliseconden"           ? "milliseconde"
            : words == "maanden"                 ? "maand"
            : words == "internationale eenheden" ? "internationale eenheid"
+           : words == "astronomische eenheden"  ? "astronomische eenheid"
            : words == "stuks"                   ? "stuk"
                                                 : words;
 }

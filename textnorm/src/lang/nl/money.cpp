@@ -319,9 +319,10 @@ Readings amount(std::string_view number, std::string_view major, std::string_vie
             }
         }
     }
-    // A fuel price keeps its tenths of a cent: «€ 1,899» is een komma acht negen negen euro.
+    // A fuel price keeps its tenths of a cent, a price per kilowatt-hour its hundredths: «€ 1,899»
+    // is een komma acht negen negen euro.
     const size_t comma = number.find(',');
-    if (comma != std::string_view::npos && number.size() - comma == 4 &&
+    if (comma != std::string_view::npos && (number.size() - comma == 4 || number.size() - comma == 5) &&
         common::all_ascii_digits(number.substr(comma + 1)) && !numeric::integer(number.substr(0, comma)).empty()) {
         for (const Reading & r : numeric::decimal(number)) {
             out.push_back({r.text + unit, r.cost});

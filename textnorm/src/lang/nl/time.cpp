@@ -176,9 +176,18 @@ std::vector<std::string> hm(std::string_view text) {
 std::vector<std::string> hms(std::string_view text) {
     const size_t colon = text.find(':');
     const std::optional<std::string> h = colon == std::string_view::npos ? std::nullopt : hour(text.substr(0, colon));
-    const std::string_view rest = h ? text.substr(colon + 1) : std::string_view();
-    if (rest.size() != 5 || rest[2] != ':' || rest[0] > '5') {
+    std::string_view rest = h ? text.substr(colon + 1) : std::string_view();
+    // The seconds may take tenths or hundredths after a comma: 12:30:15,5.
+    const std::string_view fraction = common::seconds_fraction(rest);
+    rest.remove_suffix(fraction.empty() ? 0 : fraction.size() + 1);
+    if (rest.size() != 5 || rest[2] != ':' || rest[0] > '5' || !common::only_ascii_digits(rest.substr(3)) ||
+        rest[3] > '5') {
         return {};
+    }
+    if (!fraction.empty()) {
+        return {*h + " uur " +
+                race(std::to_string(digits_value(rest.substr(0, 2))), std::to_string(digits_value(rest.substr(3))),
+                     fraction)};
     }
     std::vector<std::string> out;
     for (const std::string & ms : minutes_seconds(rest)) {

@@ -328,14 +328,15 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
-// A fuel price with three digits after its comma: 18,499 kr/l is "arton komma fyrahundranittionio
-// kronor per liter", 1,899 € "ett komma åttahundranittionio euro".
+// A fuel price with three digits after its comma, or a price per kilowatt-hour with four: 18,499
+// kr/l is "arton komma fyrahundranittionio kronor per liter", 1,899 € "ett komma
+// åttahundranittionio euro", 1,2345 kr/kWh "ett komma två tre fyra fem kronor per kilowattimme".
 void fuel_price(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t comma = digits_end(chars, pos, 3);
-    const size_t decimals = comma + 4;
+    const size_t decimals = common::char_at(chars, comma) == ',' ? digits_end(chars, comma + 1, 5) : comma;
     if (comma == pos || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ',')) ||
         (chars[pos] == '0' && comma > pos + 1) || common::char_at(chars, comma) != ',' ||
-        digits_end(chars, comma + 1, 4) != decimals) {
+        (decimals != comma + 4 && decimals != comma + 5)) {
         return;
     }
     static constexpr std::pair<std::u32string_view, std::string_view> CURRENCIES[] = {
@@ -353,7 +354,8 @@ void fuel_price(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     std::string words = *number::cardinal(text::encode_utf8(chars.substr(pos, comma - pos))) + " komma " +
-                        decimal::FractionalRecipe::render(chars.substr(comma + 1, 3)) + " " + std::string(name);
+                        decimal::FractionalRecipe::render(chars.substr(comma + 1, decimals - comma - 1)) + " " +
+                        std::string(name);
     for (const text::PrefixMatch & match : money::per_unit().prefix_matches(chars, at)) {
         if (match.end == chars.size() || !common::is_alphanumeric(chars[match.end])) {
             words += " " + std::string(match.row->value);

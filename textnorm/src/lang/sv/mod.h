@@ -72,6 +72,18 @@ public:
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
             out = std::move(ratings);
         }
+        // −3…+5 °C: a range written with an ellipsis.
+        if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"till")) {
+            out = std::move(ranges);
+        }
+        // 67′: a match's minute.
+        if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U":e minuten")) {
+            out = std::move(minutes);
+        }
+        // 2024-01-01–2024-03-31: a range of dates, its dash said.
+        if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"till")) {
+            out = std::move(dates);
+        }
         // M6x40: a screw's thread by its length.
         std::optional<std::u32string> screws = common::screw_sizes(out ? *out : chars, U"gånger");
         if (screws) {

@@ -46,6 +46,18 @@ std::optional<unsigned> two_digits(std::u32string_view chars, size_t pos) {
     return static_cast<unsigned>((chars[pos] - '0') * 10 + (chars[pos + 1] - '0'));
 }
 
+// The one or two digits after a comma at `pos`, no digit after them, or nothing.
+std::u32string_view tenths_at(std::u32string_view chars, size_t pos) {
+    if (common::char_at(chars, pos) != ',') {
+        return {};
+    }
+    const size_t end = common::digit_run_end(chars, pos + 1);
+    if (end == pos + 1 || end > pos + 3) {
+        return {};
+    }
+    return chars.substr(pos + 1, end - pos - 1);
+}
+
 // The suffix and zone after a time part that ends at `p`; `recipe.end` moves past them.
 void suffix_and_zone(std::u32string_view chars, size_t p, bool prefixed, TimeRecipe & recipe) {
     recipe.end = p;
@@ -186,7 +198,10 @@ std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
     if (seconds && *seconds < 60) {
         TimeRecipe with_seconds = recipe;
         with_seconds.seconds = *seconds;
-        suffix_and_zone(chars, minute_end + 3, prefixed, with_seconds);
+        // After a clock word the seconds may take tenths or hundredths: kl. 12:30:15,5.
+        with_seconds.tenths = prefixed || after_clock_word ? tenths_at(chars, minute_end + 3) : std::u32string_view();
+        suffix_and_zone(chars, minute_end + 3 + (with_seconds.tenths.empty() ? 0 : with_seconds.tenths.size() + 1),
+                        prefixed, with_seconds);
         if (prefixed || with_seconds.suffix || with_seconds.zone || (first == ':' && second == ':')) {
             with_seconds.taken =
                 hour_end == p + 1 && !prefixed && !after_clock_word && !with_seconds.suffix && !with_seconds.zone;
@@ -224,6 +239,13 @@ std::string TimeRecipe::render() const {
     if (seconds) {
         out += " seconds: \"";
         append_two_digits(out, *seconds);
+        if (!tenths.empty()) {
+            out += " komma ";
+            const unsigned value = tenths.size() == 1
+                                       ? static_cast<unsigned>(tenths[0] - '0')
+                                       : static_cast<unsigned>((tenths[0] - '0') * 10 + (tenths[1] - '0'));
+            tenths.size() == 1 ? append_number(out, value) : append_two_digits(out, value);
+        }
         out += '"';
     }
     if (suffix) {

@@ -19,6 +19,7 @@ struct TimeRecipe {
     unsigned                        hour = 0;
     unsigned                        minute = 0;
     std::optional<unsigned>         seconds;
+    std::u32string_view tenths;  // the seconds' digits after a comma: 5 of 12:30:15,5
     std::optional<std::string_view> suffix;
     std::optional<std::string_view> zone;
     size_t                          end = 0;

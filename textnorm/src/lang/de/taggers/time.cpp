@@ -234,6 +234,19 @@ bool bare_clock(std::u32string_view chars, size_t start, size_t s, unsigned hour
     return !dated || word == U"um" || word == U"Um" || word == U"gegen" || word == U"Gegen" || minutes.value_or(0) > 12;
 }
 
+// The one or two digits of tenths or hundredths after a comma at `at` (",5" of 12:30:15,5 Uhr),
+// no digit after them, or nothing.
+std::u32string_view tenths_at(std::u32string_view chars, size_t at) {
+    size_t end = at + 1;
+    while (end < chars.size() && end < at + 4 && is_digit(chars[end])) {
+        ++end;
+    }
+    if (!is_at(chars, at, U",") || end == at + 1 || end == at + 4) {
+        return {};
+    }
+    return chars.substr(at + 1, end - at - 1);
+}
+
 void with_separator(std::u32string_view chars, size_t start, size_t s, unsigned hours, bool range, Sink & sink) {
     if (s >= chars.size() || (chars[s] != ':' && chars[s] != '.')) {
         return;
@@ -258,8 +271,14 @@ void with_separator(std::u32string_view chars, size_t start, size_t s, unsigned 
     const std::optional<unsigned> m = zero_or_two_digit(chars, s + 1);
     const std::optional<unsigned> seconds = m ? zero_or_two_digit(chars, s + 4) : std::nullopt;
     if (seconds) {
-        if (const std::optional<size_t> end = uhr_end(chars, s + 6)) {
-            zones(chars, *end, Body{hours, m, seconds, range}, sink);
+        const std::u32string_view decimals = tenths_at(chars, s + 6);
+        const size_t seconds_end = s + 6 + (decimals.empty() ? 0 : decimals.size() + 1);
+        if (const std::optional<size_t> end = uhr_end(chars, seconds_end)) {
+            zones(chars, *end, Body{hours, m, seconds, range, false, decimals}, sink);
+        } else if (!decimals.empty() && common::word_before_either_case(chars, start, U"um")) {
+            // um 12:30:15,5 tells the time, its seconds with their tenths.
+            const Body body{hours, m, seconds, range, false, decimals};
+            sink.push(seconds_end, 1100000, [&](std::string & out) { body.tag(out, nullptr); });
         } else if (s + 6 == chars.size() || !(common::is_alphanumeric(chars[s + 6]) || chars[s + 6] == ':')) {
             const Body body{hours, m, seconds, range, true, {}, dative_word_before(chars, start)};
             sink.push(s + 6, 1100000, [&](std::string & out) { body.tag(out, nullptr); });
@@ -339,7 +358,7 @@ void duration_with_unit(std::u32string_view chars, size_t pos, Sink & sink) {
         body = Body{first, unless_zero(second), std::nullopt, false, true};
     } else if (!third && (end = word_end(MINUTE_WORDS))) {
         body = Body{std::nullopt, first, unless_zero(second), false, true, second_decimals};
-    } else if (comma && second_decimals.size() <= 3 &&
+    } else if (comma && second_decimals.size() <= 3 && !(third && common::word_before_either_case(chars, pos, U"um")) &&
                (e == chars.size() || !(common::is_alphanumeric(chars[e]) || chars[e] == ':' ||
                                        (chars[e] == ',' && is_digit(common::char_at(chars, e + 1))))) &&
                std::none_of(std::begin(HOUR_WORDS), std::end(HOUR_WORDS), starts_unit) &&
