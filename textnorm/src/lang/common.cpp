@@ -10104,3 +10104,96 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars) {
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+bool is_group_mark(char32_t c) {
+    return c == ' ' || c == U'\u00A0' || c == U'\u202F';
+}
+
+// Whether a mark and three digits stand at `pos`, no digit after them.
+bool group_of_three_at(std::u32string_view chars, size_t pos, char32_t mark) {
+    return char_at(chars, pos) == mark && digit_run_end(chars, pos + 1) == pos + 4;
+}
+
+}  // namespace
+
+std::optional<DigitWords> long_grouped_number(
+    std::u32string_view chars, size_t pos, const std::array<std::string_view, 10> & digits,
+    const std::function<std::optional<std::string>(std::string_view)> & cardinal, std::string_view point) {
+    if (char_at(chars, pos) == '0' || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+        (pos > 1 && is_group_mark(chars[pos - 1]) && is_ascii_digit(chars[pos - 2]))) {
+        return std::nullopt;
+    }
+    const size_t lead_end = digit_run_end(chars, pos);
+    if (lead_end == pos || lead_end - pos > 3) {
+        return std::nullopt;
+    }
+    const char32_t mark = char_at(chars, lead_end);
+    if (!is_group_mark(mark)) {
+        return std::nullopt;
+    }
+    size_t end = lead_end;
+    while (group_of_three_at(chars, end, mark)) {
+        end += 4;
+    }
+    const size_t groups = (end - lead_end) / 4;
+    if ((lead_end - pos) + 3 * groups <= 18) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (size_t from = pos; from < end;) {
+        const size_t to = digit_run_end(chars, from);
+        std::string group;
+        append_chars(group, chars.substr(from, to - from));
+        const std::optional<std::string> said = group[0] == '0' ? std::nullopt : cardinal(group);
+        if (!words.empty()) {
+            words.push_back(' ');
+        }
+        words.append(said ? *said : digit_words(group, digits));
+        from = to + 1;
+    }
+    const char32_t mark_after = char_at(chars, end);
+    const size_t fraction_end = digit_run_end(chars, end + 1);
+    if ((mark_after == ',' || mark_after == '.') && fraction_end > end + 1) {
+        std::string fraction;
+        append_chars(fraction, chars.substr(end + 1, fraction_end - end - 1));
+        words.append(" ").append(point).append(" ").append(digit_words(fraction, digits));
+        end = fraction_end;
+    }
+    return DigitWords{std::move(words), end};
+}
+
+bool inside_long_grouped_number(std::u32string_view chars, size_t pos) {
+    // Back at most as many groups as such a number needs; one further in is left to the
+    // reading of the whole number, which crosses it.
+    constexpr size_t BOUND = 7;
+    if (pos < 2 || !is_group_mark(chars[pos - 1]) || !group_of_three_at(chars, pos - 1, chars[pos - 1])) {
+        return false;
+    }
+    const char32_t mark = chars[pos - 1];
+    size_t digits = 0, groups = 0, lead = pos - 1;
+    // Back over whole groups to the first.
+    for (;
+         groups < BOUND && lead >= 4 && group_of_three_at(chars, lead - 4, mark) && is_ascii_digit(chars[lead - 4 - 1]);
+         lead -= 4, ++groups) {
+        digits += 3;
+    }
+    size_t first = lead;
+    while (first > 0 && lead - first < 3 && is_ascii_digit(chars[first - 1])) {
+        --first;
+    }
+    if (groups == BOUND || first == lead || chars[first] == '0' || (first > 0 && is_alphanumeric(chars[first - 1])) ||
+        (first > 1 && is_group_mark(chars[first - 1]) && is_ascii_digit(chars[first - 2]))) {
+        return false;
+    }
+    digits += lead - first;
+    for (size_t at = pos - 1, ahead = 0; ahead < BOUND && group_of_three_at(chars, at, mark); at += 4, ++ahead) {
+        digits += 3;
+    }
+    return digits > 18;
+}
+
+}  // namespace talvex_textnorm::lang::common

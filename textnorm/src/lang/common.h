@@ -3694,3 +3694,20 @@ std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
 std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A number grouped by blanks or no-break spaces at `pos` too long for a cardinal: a first
+// group of one to three ASCII digits not led by 0 after no letter, digit or group of digits,
+// then groups of three after the same mark, more than eighteen digits in all, no digit after;
+// a comma or a point and digits may follow. Its words, group by group (one led by 0 digit by
+// digit in `digits`, another as `cardinal` reads it), then `point` and the fraction's digits one
+// by one, and its end.
+std::optional<DigitWords> long_grouped_number(
+    std::u32string_view chars, size_t pos, const std::array<std::string_view, 10> & digits,
+    const std::function<std::optional<std::string>(std::string_view)> & cardinal, std::string_view point);
+// Whether `pos` starts a group of three after the first group of such a number, where no
+// reading of a number should start; it looks at a bounded stretch of text either side.
+bool inside_long_grouped_number(std::u32string_view chars, size_t pos);
+
+}  // namespace talvex_textnorm::lang::common

@@ -831,6 +831,17 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (std::optional<std::string> word = long_with(chars, start)) {
         out.push_back({name_owned(std::move(*word)), start + 1, FALLBACK_WEIGHT - 1, WORD_CLASS});
     }
+    if (common::inside_long_grouped_number(chars, start)) {
+        const std::string group = text::encode_utf8(chars.substr(start, 3));
+        out.push_back({name_owned(common::digit_words(group, DIGITS)), start + 3, FALLBACK_WEIGHT, WORD_CLASS});
+        return;
+    }
+    // «1 000 000 000 000 000 000» едно нула нула нула ...: a number too long for its words.
+    if (const std::optional<common::DigitWords> number = common::long_grouped_number(
+            chars, start, DIGITS, [](std::string_view group) { return graph_utils::cardinal(group, NEUTER); },
+            "запетая")) {
+        out.push_back({name_owned(number->words), number->end, 1010000, SYMBOL_CLASS});
+    }
     // A number with a dash after "№" is no range: «№ 12-3456» номер дванадесет тире три хиляди ...
     if (common::word_before(chars, start, U"№")) {
         const size_t dash = common::digit_run_end(chars, start);

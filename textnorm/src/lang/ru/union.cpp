@@ -69,6 +69,8 @@ constexpr int32_t DASHED_ID = 13008;
 constexpr int32_t HOURS_RACE_ID = 13009;
 // A port and its protocol ("443/TCP").
 constexpr int32_t PORT_ID = 13010;
+// A grouped number past a cardinal's eighteen digits, read group by group.
+constexpr int32_t LONG_NUMBER_ID = 13011;
 constexpr std::array<std::string_view, 10> DIGITS = {"ноль", "один",  "два",  "три",    "четыре",
                                                      "пять", "шесть", "семь", "восемь", "девять"};
 // A rating in stars, far below a word, which would take a mark after the stars too.
@@ -1510,6 +1512,16 @@ std::string gap_words(const common::RaceDuration & gap, std::string_view plus = 
     return words.substr(words.find_first_not_of(' '));
 }
 
+// «1 000 000 000 000 000 000» один ноль ноль ноль ...: a number too long for its words.
+std::optional<common::DigitWords> long_number(std::u32string_view chars, size_t pos) {
+    return common::long_grouped_number(
+        chars, pos, DIGITS,
+        [](std::string_view group) -> std::optional<std::string> {
+            return number::cardinal(std::stoull(std::string(group)));
+        },
+        "запятая");
+}
+
 // A shutter's speed of round thousands at `pos`, «1/4000 с» before a mark, the end or "при"
 // (the fraction reader leaves such denominators): its thousands and where "с" ends.
 std::optional<std::pair<uint64_t, size_t>> shutter_speed(std::u32string_view chars, size_t pos) {
@@ -1624,7 +1636,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     for (size_t i = roman; i < out.size(); ++i) {
         out[i].id += ROMAN_ID;
     }
-    if (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) {
+    if ((pos == 0 || !common::is_alphanumeric(chars[pos - 1])) && !common::inside_long_grouped_number(chars, pos)) {
         scan(chars, pos, out);
     }
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true)) {
@@ -1647,6 +1659,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     if (const size_t dashed = dashed_number_end(chars, pos); dashed > pos) {
         out.push_back({"", dashed, STARS_WEIGHT, DASHED_ID});
+    }
+    if (const std::optional<common::DigitWords> number = long_number(chars, pos)) {
+        out.push_back({"", number->end, STARS_WEIGHT / 2, LONG_NUMBER_ID});
     }
     if (const std::optional<std::pair<uint64_t, size_t>> shutter = shutter_speed(chars, pos)) {
         out.push_back({"", shutter->second, STARS_WEIGHT / 2, SHUTTER_ID});
@@ -1772,6 +1787,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == CARD_ID) {
         candidate.text =
             "name: \"" + common::nbsp_for_blanks(common::masked_card_digits(chars, start, DIGITS)->words) + "\"";
+        return;
+    }
+    if (id == LONG_NUMBER_ID) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(long_number(chars, start)->words) + "\"";
         return;
     }
     if (id == SLASH_YEARS_ID) {

@@ -56,6 +56,8 @@ constexpr int32_t SCHOOL_CLASS_ID = 13017;
 constexpr int32_t HOURS_RACE_ID = 13018;
 // A port and its protocol ("443/TCP").
 constexpr int32_t PORT_ID = 13019;
+// A grouped number past a cardinal's eighteen digits, read group by group.
+constexpr int32_t LONG_NUMBER_ID = 13020;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -241,6 +243,12 @@ std::string gap_words(const common::RaceDuration & gap, std::string_view plus = 
         words += " " + *measure::quantity(std::to_string(gap.seconds), *measure::find_unit("сек"));
     }
     return words.substr(words.find_first_not_of(' '));
+}
+
+// «1 000 000 000 000 000 000» один нуль нуль нуль ...: a number too long for its words.
+std::optional<common::DigitWords> long_number(std::u32string_view chars, size_t p) {
+    return common::long_grouped_number(
+        chars, p, DIGITS, [](std::string_view group) { return cardinal::number(group, false, false); }, "кома");
 }
 
 // A shutter's speed at `p`, «1/250 с» before a mark, the end or "при": "1/", one to three
@@ -1219,6 +1227,13 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (p > 0 && common::is_alphanumeric(chars[p - 1])) {
         return;
     }
+    if (common::inside_long_grouped_number(chars, p)) {
+        push(out, p + 3, LITERAL_WEIGHT, LITERAL_ID);
+        return;
+    }
+    if (const std::optional<common::DigitWords> number = long_number(chars, p)) {
+        push(out, number->end, SIGN_WEIGHT, LONG_NUMBER_ID);
+    }
     if (const size_t end = unit_after_fraction_end(chars, p)) {
         push(out, end, MEASURE_WEIGHT, LITERAL_ID);
     }
@@ -1579,6 +1594,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == CARD_ID) {
         candidate.text = name_tag(common::masked_card_digits(chars, start, DIGITS)->words);
+        return;
+    }
+    if (id == LONG_NUMBER_ID) {
+        candidate.text = name_tag(long_number(chars, start)->words);
         return;
     }
     if (id == MINUTES_SECONDS_ID) {
