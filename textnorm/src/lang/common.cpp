@@ -10196,4 +10196,28 @@ bool inside_long_grouped_number(std::u32string_view chars, size_t pos) {
     return digits > 18;
 }
 
+std::optional<CountTimes> count_times_before(std::u32string_view chars, size_t pos,
+                                             std::initializer_list<std::u32string_view> words) {
+    if (char_at(chars, pos) == '0' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    const size_t digits = digit_run_end(chars, pos);
+    const size_t sign = digits + 1;
+    if (digits == pos || digits - pos > 2 || char_at(chars, digits) != ' ' || char_at(chars, sign + 1) != ' ' ||
+        !text::among(U"×xх", char_at(chars, sign))) {
+        return std::nullopt;
+    }
+    for (std::u32string_view word : words) {
+        const size_t after = sign + 2 + word.size();
+        if (chars.substr(sign + 2, word.size()) == word && !is_alphabetic(char_at(chars, after))) {
+            unsigned count = 0;
+            for (size_t i = pos; i < digits; ++i) {
+                count = count * 10 + static_cast<unsigned>(chars[i] - '0');
+            }
+            return CountTimes{count, sign + 1};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

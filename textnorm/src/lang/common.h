@@ -3710,4 +3710,14 @@ std::optional<DigitWords> long_grouped_number(
 // reading of a number should start; it looks at a bounded stretch of text either side.
 bool inside_long_grouped_number(std::u32string_view chars, size_t pos);
 
+// A count of takes at `pos` before a times sign ("×", "x" or a Cyrillic "х") between blanks and
+// one of `words` ("2 × в день", "3 х на добу"): one or two ASCII digits not led by 0 after no
+// letter or digit, and no letter after the word. The count and the end of the sign.
+struct CountTimes {
+    unsigned count;
+    size_t end;
+};
+std::optional<CountTimes> count_times_before(std::u32string_view chars, size_t pos,
+                                             std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

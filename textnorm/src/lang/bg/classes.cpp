@@ -836,6 +836,13 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         out.push_back({name_owned(common::digit_words(group, DIGITS)), start + 3, FALLBACK_WEIGHT, WORD_CLASS});
         return;
     }
+    // «2 × дневно» два пъти дневно.
+    if (const std::optional<common::CountTimes> times = common::count_times_before(
+            chars, start, {U"дневно", U"на ден", U"седмично", U"на седмица", U"месечно", U"на час"})) {
+        const std::string words =
+            times->count == 1 ? "един път" : *graph_utils::cardinal(std::to_string(times->count), MASCULINE) + " пъти";
+        out.push_back({name_owned(common::nbsp_for_blanks(words)), times->end, 1010000, SYMBOL_CLASS});
+    }
     // «1 000 000 000 000 000 000» едно нула нула нула ...: a number too long for its words.
     if (const std::optional<common::DigitWords> number = common::long_grouped_number(
             chars, start, DIGITS, [](std::string_view group) { return graph_utils::cardinal(group, NEUTER); },

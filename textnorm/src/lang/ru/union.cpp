@@ -71,6 +71,8 @@ constexpr int32_t HOURS_RACE_ID = 13009;
 constexpr int32_t PORT_ID = 13010;
 // A grouped number past a cardinal's eighteen digits, read group by group.
 constexpr int32_t LONG_NUMBER_ID = 13011;
+// A count of takes before a spaced times sign ("2 × в день").
+constexpr int32_t TIMES_ID = 13012;
 constexpr std::array<std::string_view, 10> DIGITS = {"ноль", "один",  "два",  "три",    "четыре",
                                                      "пять", "шесть", "семь", "восемь", "девять"};
 // A rating in stars, far below a word, which would take a mark after the stars too.
@@ -1512,6 +1514,11 @@ std::string gap_words(const common::RaceDuration & gap, std::string_view plus = 
     return words.substr(words.find_first_not_of(' '));
 }
 
+// «2 × в день» два раза в день.
+std::optional<common::CountTimes> times_a_period(std::u32string_view chars, size_t pos) {
+    return common::count_times_before(chars, pos, {U"в день", U"в сутки", U"в неделю", U"в месяц", U"в час", U"в год"});
+}
+
 // «1 000 000 000 000 000 000» один ноль ноль ноль ...: a number too long for its words.
 std::optional<common::DigitWords> long_number(std::u32string_view chars, size_t pos) {
     return common::long_grouped_number(
@@ -1660,6 +1667,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const size_t dashed = dashed_number_end(chars, pos); dashed > pos) {
         out.push_back({"", dashed, STARS_WEIGHT, DASHED_ID});
     }
+    if (const std::optional<common::CountTimes> times = times_a_period(chars, pos)) {
+        out.push_back({"", times->end, STARS_WEIGHT / 2, TIMES_ID});
+    }
     if (const std::optional<common::DigitWords> number = long_number(chars, pos)) {
         out.push_back({"", number->end, STARS_WEIGHT / 2, LONG_NUMBER_ID});
     }
@@ -1789,6 +1799,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             "name: \"" + common::nbsp_for_blanks(common::masked_card_digits(chars, start, DIGITS)->words) + "\"";
         return;
     }
+    if (id == TIMES_ID) {
+        const unsigned count = times_a_period(chars, start)->count;
+        candidate.text =
+            "name: \"" +
+            common::nbsp_for_blanks(number::cardinal(count) + (number::plural_class(count) == 1 ? " раза" : " раз")) +
+            "\"";
+        return;
+    }
     if (id == LONG_NUMBER_ID) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(long_number(chars, start)->words) + "\"";
         return;
@@ -1822,7 +1840,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if ((id <= -1 && id >= whitelist::EACH_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::PLUS_MINUS_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {

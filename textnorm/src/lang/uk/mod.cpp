@@ -58,6 +58,8 @@ constexpr int32_t HOURS_RACE_ID = 13018;
 constexpr int32_t PORT_ID = 13019;
 // A grouped number past a cardinal's eighteen digits, read group by group.
 constexpr int32_t LONG_NUMBER_ID = 13020;
+// A count of takes before a spaced times sign ("2 × на день").
+constexpr int32_t TIMES_ID = 13021;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -243,6 +245,11 @@ std::string gap_words(const common::RaceDuration & gap, std::string_view plus = 
         words += " " + *measure::quantity(std::to_string(gap.seconds), *measure::find_unit("сек"));
     }
     return words.substr(words.find_first_not_of(' '));
+}
+
+// «2 × на день» два рази на день.
+std::optional<common::CountTimes> times_a_period(std::u32string_view chars, size_t p) {
+    return common::count_times_before(chars, p, {U"на день", U"на добу", U"на тиждень", U"на місяць", U"на годину"});
 }
 
 // «1 000 000 000 000 000 000» один нуль нуль нуль ...: a number too long for its words.
@@ -1231,6 +1238,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         push(out, p + 3, LITERAL_WEIGHT, LITERAL_ID);
         return;
     }
+    if (const std::optional<common::CountTimes> times = times_a_period(chars, p)) {
+        push(out, times->end, SIGN_WEIGHT, TIMES_ID);
+    }
     if (const std::optional<common::DigitWords> number = long_number(chars, p)) {
         push(out, number->end, SIGN_WEIGHT, LONG_NUMBER_ID);
     }
@@ -1594,6 +1604,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == CARD_ID) {
         candidate.text = name_tag(common::masked_card_digits(chars, start, DIGITS)->words);
+        return;
+    }
+    if (id == TIMES_ID) {
+        const std::string count = std::to_string(times_a_period(chars, start)->count);
+        static constexpr std::array<std::string_view, 3> TIMES = {" раз", " рази", " разів"};
+        candidate.text = name_tag(*cardinal::number(count, false, false) +
+                                  std::string(TIMES[static_cast<size_t>(cardinal::count_form(count))]));
         return;
     }
     if (id == LONG_NUMBER_ID) {
