@@ -10220,4 +10220,44 @@ std::optional<CountTimes> count_times_before(std::u32string_view chars, size_t p
     return std::nullopt;
 }
 
+namespace {
+
+// The value of one or two ASCII digits not led by 0 at `pos` that no digit follows, and their end.
+std::optional<std::pair<unsigned, size_t>> small_number_at(std::u32string_view chars, size_t pos) {
+    const size_t end = digit_run_end(chars, pos);
+    if (end == pos || end - pos > 2 || chars[pos] == '0') {
+        return std::nullopt;
+    }
+    unsigned value = 0;
+    for (size_t i = pos; i < end; ++i) {
+        value = value * 10 + static_cast<unsigned>(chars[i] - '0');
+    }
+    return std::pair<unsigned, size_t>{value, end};
+}
+
+}  // namespace
+
+std::optional<FloorOfFloors> floor_of_floors_at(std::u32string_view chars, size_t pos,
+                                                std::initializer_list<std::u32string_view> words) {
+    if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+        return chars.substr(pos, w.size()) == w && char_at(chars, pos + w.size()) == ' ';
+    });
+    if (word == words.end()) {
+        return std::nullopt;
+    }
+    const std::optional<std::pair<unsigned, size_t>> floor = small_number_at(chars, pos + word->size() + 1);
+    if (!floor || char_at(chars, floor->second) != '/') {
+        return std::nullopt;
+    }
+    const std::optional<std::pair<unsigned, size_t>> floors = small_number_at(chars, floor->second + 1);
+    if (!floors || floor->first > floors->first || is_alphanumeric(char_at(chars, floors->second)) ||
+        char_at(chars, floors->second) == '/') {
+        return std::nullopt;
+    }
+    return FloorOfFloors{*word, floor->first, floors->first, floors->second};
+}
+
 }  // namespace talvex_textnorm::lang::common

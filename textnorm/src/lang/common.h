@@ -3720,4 +3720,17 @@ struct CountTimes {
 std::optional<CountTimes> count_times_before(std::u32string_view chars, size_t pos,
                                              std::initializer_list<std::u32string_view> words);
 
+// A floor of a building's floors at `pos` ("этаж 4/9", "поверх 4/9"): one of `words` after no
+// letter or digit, a blank, one or two ASCII digits, "/" and one or two more, neither led by 0,
+// the floor no higher than the floors; no letter, digit or "/" after them. The word, the two
+// numbers and their end.
+struct FloorOfFloors {
+    std::u32string_view word;
+    unsigned floor;
+    unsigned floors;
+    size_t end;
+};
+std::optional<FloorOfFloors> floor_of_floors_at(std::u32string_view chars, size_t pos,
+                                                std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -836,6 +836,16 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         out.push_back({name_owned(common::digit_words(group, DIGITS)), start + 3, FALLBACK_WEIGHT, WORD_CLASS});
         return;
     }
+    // «етаж 4/9» етаж четвърти от девет.
+    if (const std::optional<common::FloorOfFloors> floor =
+            common::floor_of_floors_at(chars, start, {U"етаж", U"Етаж", U"етаж:", U"Етаж:"})) {
+        const std::optional<std::string> a = ordinal::ordinal(std::to_string(floor->floor), MASCULINE);
+        const std::optional<std::string> b = graph_utils::cardinal(std::to_string(floor->floors), MASCULINE);
+        if (a && b) {
+            out.push_back({name_owned(common::nbsp_for_blanks(text::encode_utf8(floor->word) + " " + *a + " от " + *b)),
+                           floor->end, 1010000, SYMBOL_CLASS});
+        }
+    }
     // «2 × дневно» два пъти дневно.
     if (const std::optional<common::CountTimes> times = common::count_times_before(
             chars, start, {U"дневно", U"на ден", U"седмично", U"на седмица", U"месечно", U"на час"})) {

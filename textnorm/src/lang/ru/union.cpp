@@ -73,6 +73,8 @@ constexpr int32_t PORT_ID = 13010;
 constexpr int32_t LONG_NUMBER_ID = 13011;
 // A count of takes before a spaced times sign ("2 × в день").
 constexpr int32_t TIMES_ID = 13012;
+// A floor of the building's floors after the word floor ("этаж 4/9").
+constexpr int32_t FLOOR_OF_FLOORS_ID = 13013;
 constexpr std::array<std::string_view, 10> DIGITS = {"ноль", "один",  "два",  "три",    "четыре",
                                                      "пять", "шесть", "семь", "восемь", "девять"};
 // A rating in stars, far below a word, which would take a mark after the stars too.
@@ -1514,6 +1516,11 @@ std::string gap_words(const common::RaceDuration & gap, std::string_view plus = 
     return words.substr(words.find_first_not_of(' '));
 }
 
+// «этаж 4/9» этаж четвертый из девяти.
+std::optional<common::FloorOfFloors> floor_of_floors(std::u32string_view chars, size_t pos) {
+    return common::floor_of_floors_at(chars, pos, {U"этаж", U"Этаж", U"этаж:", U"Этаж:"});
+}
+
 // «2 × в день» два раза в день.
 std::optional<common::CountTimes> times_a_period(std::u32string_view chars, size_t pos) {
     return common::count_times_before(chars, pos, {U"в день", U"в сутки", U"в неделю", U"в месяц", U"в час", U"в год"});
@@ -1667,6 +1674,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const size_t dashed = dashed_number_end(chars, pos); dashed > pos) {
         out.push_back({"", dashed, STARS_WEIGHT, DASHED_ID});
     }
+    if (const std::optional<common::FloorOfFloors> floor = floor_of_floors(chars, pos)) {
+        out.push_back({"", floor->end, STARS_WEIGHT / 2, FLOOR_OF_FLOORS_ID});
+    }
     if (const std::optional<common::CountTimes> times = times_a_period(chars, pos)) {
         out.push_back({"", times->end, STARS_WEIGHT / 2, TIMES_ID});
     }
@@ -1797,6 +1807,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == CARD_ID) {
         candidate.text =
             "name: \"" + common::nbsp_for_blanks(common::masked_card_digits(chars, start, DIGITS)->words) + "\"";
+        return;
+    }
+    if (id == FLOOR_OF_FLOORS_ID) {
+        const common::FloorOfFloors floor = *floor_of_floors(chars, start);
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(text::encode_utf8(floor.word) + " " + number::ordinal(floor.floor, 0) +
+                                                 " из " + number::cardinal(floor.floors, false, true)) +
+                         "\"";
         return;
     }
     if (id == TIMES_ID) {

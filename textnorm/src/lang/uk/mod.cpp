@@ -60,6 +60,8 @@ constexpr int32_t PORT_ID = 13019;
 constexpr int32_t LONG_NUMBER_ID = 13020;
 // A count of takes before a spaced times sign ("2 × на день").
 constexpr int32_t TIMES_ID = 13021;
+// A floor of the building's floors after the word floor ("поверх 4/9").
+constexpr int32_t FLOOR_OF_FLOORS_ID = 13022;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -245,6 +247,11 @@ std::string gap_words(const common::RaceDuration & gap, std::string_view plus = 
         words += " " + *measure::quantity(std::to_string(gap.seconds), *measure::find_unit("сек"));
     }
     return words.substr(words.find_first_not_of(' '));
+}
+
+// «поверх 4/9» поверх четвертий з дев'яти.
+std::optional<common::FloorOfFloors> floor_of_floors(std::u32string_view chars, size_t p) {
+    return common::floor_of_floors_at(chars, p, {U"поверх", U"Поверх", U"поверх:", U"Поверх:"});
 }
 
 // «2 × на день» два рази на день.
@@ -1238,6 +1245,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         push(out, p + 3, LITERAL_WEIGHT, LITERAL_ID);
         return;
     }
+    if (const std::optional<common::FloorOfFloors> floor = floor_of_floors(chars, p)) {
+        push(out, floor->end, SIGN_WEIGHT, FLOOR_OF_FLOORS_ID);
+    }
     if (const std::optional<common::CountTimes> times = times_a_period(chars, p)) {
         push(out, times->end, SIGN_WEIGHT, TIMES_ID);
     }
@@ -1604,6 +1614,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == CARD_ID) {
         candidate.text = name_tag(common::masked_card_digits(chars, start, DIGITS)->words);
+        return;
+    }
+    if (id == FLOOR_OF_FLOORS_ID) {
+        const common::FloorOfFloors floor = *floor_of_floors(chars, start);
+        candidate.text = name_tag(text::encode_utf8(floor.word) + " " +
+                                  *ordinal::ordinal(std::to_string(floor.floor), ordinal::MASCULINE) + " з " +
+                                  *cardinal::number(std::to_string(floor.floors), false, true));
         return;
     }
     if (id == TIMES_ID) {
