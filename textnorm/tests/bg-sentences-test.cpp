@@ -108,6 +108,9 @@ TEST(BgText, WholeTexts) {
         {"Навън е -5 °C.", "Навън е минус пет градуса по Целзий."},
         // A star's magnitude.
         // A count of takes before a spaced times sign; a product stays one.
+        // A billing period whose first date keeps its point.
+        {"Период 01.01.–31.03.2024, ДДС 20 %.",
+         "Период първи януари – тридесет и първи март две хиляди двадесет и четвърта година, ДДС двадесет процента."},
         // A floor of the floors after the word; a floor above them is none.
         {"Апартамент 85 м², етаж 4/9, Етаж: 12/16, етаж 10/9.",
          "Апартамент осемдесет и пет квадратни метра, етаж четвърти от девет, Етаж: дванадесети от шестнадесет, етаж "

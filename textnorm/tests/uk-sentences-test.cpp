@@ -90,6 +90,9 @@ TEST(UkSentences, MoneyAndMeasures) {
         {"На вулиці -3 °C зранку.", "На вулиці мінус три градуси Цельсія зранку."},
         // A star's magnitude.
         // A count of takes before a spaced times sign; a product stays one.
+        // A billing period whose first date keeps its point.
+        {"Період 01.01.–31.03.2024, ПДВ 20 %.",
+         "Період перше січня – тридцять перше березня дві тисячі двадцять четвертого року, ПДВ двадцять відсотків."},
         // A floor of the floors after the word; a floor above them is none.
         {"Квартира 85 м², поверх 4/9, Поверх: 12/16, поверх 10/9.",
          "Квартира вісімдесят п'ять квадратних метрів, поверх четвертий з дев'яти, Поверх: дванадцятий з шістнадцяти, "

@@ -10260,4 +10260,37 @@ std::optional<FloorOfFloors> floor_of_floors_at(std::u32string_view chars, size_
     return FloorOfFloors{*word, floor->first, floors->first, floors->second};
 }
 
+std::optional<std::u32string> date_range_points_dropped(std::u32string_view chars) {
+    constexpr size_t LONGEST_DAY_MONTH = 5;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 1 < chars.size(); ++pos) {
+        if ((chars[pos] != '-' && chars[pos] != U'\u2013') || chars[pos - 1] != '.' ||
+            !is_ascii_digit(chars[pos + 1])) {
+            continue;
+        }
+        const size_t point = pos - 1;
+        size_t start = point;
+        while (start > 0 && point - start < LONGEST_DAY_MONTH &&
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+            --start;
+        }
+        const size_t end = digit_date_end(chars, pos + 1, true);
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
+            point - start != LONGEST_DAY_MONTH || digit_date_end(chars.substr(0, point), start, false) != point ||
+            end == std::u32string_view::npos || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied));
+        copied = pos;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

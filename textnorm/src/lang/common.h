@@ -3733,4 +3733,9 @@ struct FloorOfFloors {
 std::optional<FloorOfFloors> floor_of_floors_at(std::u32string_view chars, size_t pos,
                                                 std::initializer_list<std::u32string_view> words);
 
+// The text without the point that closes a day and a month glued before a dash and a date with
+// its year ("01.01.–31.03.2024" as "01.01–31.03.2024", which spaced_date_ranges then spaces): a
+// day and a month of two digits each after no letter, digit or point. Nothing when it holds none.
+std::optional<std::u32string> date_range_points_dropped(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
