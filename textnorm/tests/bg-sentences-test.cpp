@@ -109,6 +109,9 @@ TEST(BgText, WholeTexts) {
         // A star's magnitude.
         // A count of takes before a spaced times sign; a product stays one.
         // A billing period whose first date keeps its point.
+        // A statistic's sign glued between its letter and its number; a web query's stays.
+        {"Извадка n=45, p<0,05; връзка ?id=45.",
+         "Извадка n е равно на четиридесет и пет, p по-малко от нула цяло и нула пет; връзка ?id=45."},
         {"Период 01.01.–31.03.2024, ДДС 20 %.",
          "Период първи януари – тридесет и първи март две хиляди двадесет и четвърта година, ДДС двадесет процента."},
         // A floor of the floors after the word; a floor above them is none.

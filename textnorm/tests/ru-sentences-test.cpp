@@ -523,6 +523,9 @@ TEST(RuText, GramsAndSecondsByOneLetter) {
          "литр. Продаётся автомобиль."},
         // A count of takes before a spaced times sign; a product stays one.
         // A billing period whose first date keeps its point; a day and a month of one digit stay.
+        // A statistic's sign glued between its letter and its number; a web query's stays.
+        {"Выборка n=45, p<0,05; ссылка ?id=45.",
+         "Выборка эн равно сорок пять, пи меньше нуля целых пяти сотых; ссылка ?id=45."},
         {"Период 01.01.–31.03.2024, НДС 20 %; 1.1.-31.3.2024.",
          "Период первое января – тридцать первое марта две тысячи двадцать четвертого года, НДС двадцать процентов; "
          "1.1.-31.3.2024."},

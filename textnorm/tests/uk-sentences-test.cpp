@@ -91,6 +91,9 @@ TEST(UkSentences, MoneyAndMeasures) {
         // A star's magnitude.
         // A count of takes before a spaced times sign; a product stays one.
         // A billing period whose first date keeps its point.
+        // A statistic's sign glued between its letter and its number; a web query's stays.
+        {"Вибірка n=45, p<0,05; посилання ?id=45.",
+         "Вибірка n дорівнює сорок п'ять, p менше ніж нуль цілих п'ять сотих; посилання ?id=45."},
         {"Період 01.01.–31.03.2024, ПДВ 20 %.",
          "Період перше січня – тридцять перше березня дві тисячі двадцять четвертого року, ПДВ двадцять відсотків."},
         // A floor of the floors after the word; a floor above them is none.

@@ -50,6 +50,7 @@ public:
         return common::rewrite_in_turn(
             chars, out ? out : years,
             {common::date_range_points_dropped, common::spaced_date_ranges,
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
              [](std::u32string_view c) {
                  return common::degree_sides(
