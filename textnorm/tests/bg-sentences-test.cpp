@@ -110,6 +110,9 @@ TEST(BgText, WholeTexts) {
         // A count of takes before a spaced times sign; a product stays one.
         // A billing period whose first date keeps its point.
         // A statistic's sign glued between its letter and its number; a web query's stays.
+        // A car's first registration, a month and a year; no month 13.
+        {"Първа регистрация 03/2019, код 13/2019.",
+         "Първа регистрация март две хиляди и деветнадесета година, код 13/2019."},
         {"Извадка n=45, p<0,05; връзка ?id=45.",
          "Извадка n е равно на четиридесет и пет, p по-малко от нула цяло и нула пет; връзка ?id=45."},
         {"Период 01.01.–31.03.2024, ДДС 20 %.",

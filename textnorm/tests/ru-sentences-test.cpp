@@ -524,6 +524,10 @@ TEST(RuText, GramsAndSecondsByOneLetter) {
         // A count of takes before a spaced times sign; a product stays one.
         // A billing period whose first date keeps its point; a day and a month of one digit stay.
         // A statistic's sign glued between its letter and its number; a web query's stays.
+        // A car's first registration, a month and a year; no month 13 nor a run of slashes.
+        {"Первая регистрация 03/2019, код 13/2019 и 03/2019/1.",
+         "Первая регистрация март две тысячи девятнадцатого года, код 13/2019 и ноль три дробь два ноль один девять "
+         "дробь один."},
         {"Выборка n=45, p<0,05; ссылка ?id=45.",
          "Выборка эн равно сорок пять, пи меньше нуля целых пяти сотых; ссылка ?id=45."},
         {"Период 01.01.–31.03.2024, НДС 20 %; 1.1.-31.3.2024.",

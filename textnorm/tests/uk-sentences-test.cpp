@@ -92,6 +92,9 @@ TEST(UkSentences, MoneyAndMeasures) {
         // A count of takes before a spaced times sign; a product stays one.
         // A billing period whose first date keeps its point.
         // A statistic's sign glued between its letter and its number; a web query's stays.
+        // A car's first registration, a month and a year; no month 13.
+        {"Перша реєстрація 03/2019, код 13/2019.",
+         "Перша реєстрація березень дві тисячі дев'ятнадцятого року, код тринадцять дріб дві тисячі дев'ятнадцять."},
         {"Вибірка n=45, p<0,05; посилання ?id=45.",
          "Вибірка n дорівнює сорок п'ять, p менше ніж нуль цілих п'ять сотих; посилання ?id=45."},
         {"Період 01.01.–31.03.2024, ПДВ 20 %.",

@@ -10260,6 +10260,24 @@ std::optional<FloorOfFloors> floor_of_floors_at(std::u32string_view chars, size_
     return FloorOfFloors{*word, floor->first, floors->first, floors->second};
 }
 
+std::optional<MonthYear> month_slash_year_at(std::u32string_view chars, size_t pos) {
+    const auto stands_apart = [](char32_t c) { return !is_alphanumeric(c) && c != '/' && c != '.'; };
+    if ((pos > 0 && !stands_apart(chars[pos - 1])) || digit_run_end(chars, pos) != pos + 2 ||
+        char_at(chars, pos + 2) != '/' || digit_run_end(chars, pos + 3) != pos + 7) {
+        return std::nullopt;
+    }
+    const unsigned month = static_cast<unsigned>((chars[pos] - '0') * 10 + (chars[pos + 1] - '0'));
+    const std::u32string_view century = chars.substr(pos + 3, 2);
+    const char32_t after = char_at(chars, pos + 7);
+    if (month < 1 || month > 12 || (century != U"19" && century != U"20") ||
+        (after != 0 && !stands_apart(after) && !(after == '.' && !is_ascii_digit(char_at(chars, pos + 8))))) {
+        return std::nullopt;
+    }
+    std::string year;
+    append_chars(year, chars.substr(pos + 3, 4));
+    return MonthYear{month, std::move(year), pos + 7};
+}
+
 std::optional<std::u32string> date_range_points_dropped(std::u32string_view chars) {
     constexpr size_t LONGEST_DAY_MONTH = 5;
     std::optional<std::u32string> out;

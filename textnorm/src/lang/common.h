@@ -3738,4 +3738,14 @@ std::optional<FloorOfFloors> floor_of_floors_at(std::u32string_view chars, size_
 // day and a month of two digits each after no letter, digit or point. Nothing when it holds none.
 std::optional<std::u32string> date_range_points_dropped(std::u32string_view chars);
 
+// A month and a year in digits at `pos` ("03/2019", a car's first registration): a month of two
+// digits from 01 to 12, "/" and a year from 1900 to 2099, no letter, digit, "/" or "." about
+// them. The month, the year's digits and their end.
+struct MonthYear {
+    unsigned month;
+    std::string year;
+    size_t end;
+};
+std::optional<MonthYear> month_slash_year_at(std::u32string_view chars, size_t pos);
+
 }  // namespace talvex_textnorm::lang::common

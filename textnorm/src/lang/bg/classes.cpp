@@ -836,6 +836,13 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         out.push_back({name_owned(common::digit_words(group, DIGITS)), start + 3, FALLBACK_WEIGHT, WORD_CLASS});
         return;
     }
+    // «03/2019» март две хиляди и деветнадесета година.
+    if (const std::optional<common::MonthYear> month = common::month_slash_year_at(chars, start)) {
+        if (const std::optional<std::string> year = ordinal::ordinal(month->year, FEMININE)) {
+            const std::string words = std::string(datetime::MONTHS[month->month - 1]) + " " + *year + " година";
+            out.push_back({name_owned(common::nbsp_for_blanks(words)), month->end, 1010000, SYMBOL_CLASS});
+        }
+    }
     // «етаж 4/9» етаж четвърти от девет.
     if (const std::optional<common::FloorOfFloors> floor =
             common::floor_of_floors_at(chars, start, {U"етаж", U"Етаж", U"етаж:", U"Етаж:"})) {

@@ -75,6 +75,8 @@ constexpr int32_t LONG_NUMBER_ID = 13011;
 constexpr int32_t TIMES_ID = 13012;
 // A floor of the building's floors after the word floor ("этаж 4/9").
 constexpr int32_t FLOOR_OF_FLOORS_ID = 13013;
+// A month and a year parted by a slash ("03/2019").
+constexpr int32_t MONTH_YEAR_ID = 13014;
 constexpr std::array<std::string_view, 10> DIGITS = {"ноль", "один",  "два",  "три",    "четыре",
                                                      "пять", "шесть", "семь", "восемь", "девять"};
 // A rating in stars, far below a word, which would take a mark after the stars too.
@@ -1674,6 +1676,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (const size_t dashed = dashed_number_end(chars, pos); dashed > pos) {
         out.push_back({"", dashed, STARS_WEIGHT, DASHED_ID});
     }
+    if (const std::optional<common::MonthYear> month = common::month_slash_year_at(chars, pos)) {
+        out.push_back({"", month->end, STARS_WEIGHT / 2, MONTH_YEAR_ID});
+    }
     if (const std::optional<common::FloorOfFloors> floor = floor_of_floors(chars, pos)) {
         out.push_back({"", floor->end, STARS_WEIGHT / 2, FLOOR_OF_FLOORS_ID});
     }
@@ -1807,6 +1812,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id == CARD_ID) {
         candidate.text =
             "name: \"" + common::nbsp_for_blanks(common::masked_card_digits(chars, start, DIGITS)->words) + "\"";
+        return;
+    }
+    if (id == MONTH_YEAR_ID) {
+        const common::MonthYear month = *common::month_slash_year_at(chars, start);
+        candidate.text = "name: \"" + common::nbsp_for_blanks(date::month_and_year(month.month, month.year)) + "\"";
         return;
     }
     if (id == FLOOR_OF_FLOORS_ID) {

@@ -62,6 +62,8 @@ constexpr int32_t LONG_NUMBER_ID = 13020;
 constexpr int32_t TIMES_ID = 13021;
 // A floor of the building's floors after the word floor ("поверх 4/9").
 constexpr int32_t FLOOR_OF_FLOORS_ID = 13022;
+// A month and a year parted by a slash ("03/2019").
+constexpr int32_t MONTH_YEAR_ID = 13023;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -1245,6 +1247,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         push(out, p + 3, LITERAL_WEIGHT, LITERAL_ID);
         return;
     }
+    if (const std::optional<common::MonthYear> month = common::month_slash_year_at(chars, p)) {
+        push(out, month->end, SIGN_WEIGHT, MONTH_YEAR_ID);
+    }
     if (const std::optional<common::FloorOfFloors> floor = floor_of_floors(chars, p)) {
         push(out, floor->end, SIGN_WEIGHT, FLOOR_OF_FLOORS_ID);
     }
@@ -1614,6 +1619,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == CARD_ID) {
         candidate.text = name_tag(common::masked_card_digits(chars, start, DIGITS)->words);
+        return;
+    }
+    if (id == MONTH_YEAR_ID) {
+        const common::MonthYear month = *common::month_slash_year_at(chars, start);
+        candidate.text = name_tag(families::month_and_year(month.month, month.year));
         return;
     }
     if (id == FLOOR_OF_FLOORS_ID) {
