@@ -109,6 +109,10 @@ TEST(BgText, WholeTexts) {
         // A star's magnitude.
         // A count of takes before a spaced times sign; a product stays one.
         // A billing period whose first date keeps its point.
+        // A price per unit with more decimals than cents; one with cents keeps them.
+        {"Цена 0,2546 лв./kWh, 1,899 лв./л, 2,50 лв./кг.",
+         "Цена нула цяло и две хиляди петстотин четиридесет и шест десетохилядни лева на киловатчас, едно цяло и "
+         "осемстотин деветдесет и девет лева на литър, два лева и петдесет стотинки на килограм."},
         // A statistic's sign glued between its letter and its number; a web query's stays.
         // A car's first registration, a month and a year; no month 13.
         {"Първа регистрация 03/2019, код 13/2019.",
