@@ -11307,3 +11307,211 @@ std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+bool is_group_mark(char32_t c) {
+    return c == ' ' || c == U'\u00A0' || c == U'\u202F';
+}
+
+// Whether a mark and three digits stand at `pos`, no digit after them.
+bool group_of_three_at(std::u32string_view chars, size_t pos, char32_t mark) {
+    return char_at(chars, pos) == mark && digit_run_end(chars, pos + 1) == pos + 4;
+}
+
+}  // namespace
+
+std::optional<DigitWords> long_grouped_number(
+    std::u32string_view chars, size_t pos, const std::array<std::string_view, 10> & digits,
+    const std::function<std::optional<std::string>(std::string_view)> & cardinal, std::string_view point) {
+    if (char_at(chars, pos) == '0' || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+        (pos > 1 && is_group_mark(chars[pos - 1]) && is_ascii_digit(chars[pos - 2]))) {
+        return std::nullopt;
+    }
+    const size_t lead_end = digit_run_end(chars, pos);
+    if (lead_end == pos || lead_end - pos > 3) {
+        return std::nullopt;
+    }
+    const char32_t mark = char_at(chars, lead_end);
+    if (!is_group_mark(mark)) {
+        return std::nullopt;
+    }
+    size_t end = lead_end;
+    while (group_of_three_at(chars, end, mark)) {
+        end += 4;
+    }
+    const size_t groups = (end - lead_end) / 4;
+    if ((lead_end - pos) + 3 * groups <= 18) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (size_t from = pos; from < end;) {
+        const size_t to = digit_run_end(chars, from);
+        std::string group;
+        append_chars(group, chars.substr(from, to - from));
+        const std::optional<std::string> said = group[0] == '0' ? std::nullopt : cardinal(group);
+        if (!words.empty()) {
+            words.push_back(' ');
+        }
+        words.append(said ? *said : digit_words(group, digits));
+        from = to + 1;
+    }
+    const char32_t mark_after = char_at(chars, end);
+    const size_t fraction_end = digit_run_end(chars, end + 1);
+    if ((mark_after == ',' || mark_after == '.') && fraction_end > end + 1) {
+        std::string fraction;
+        append_chars(fraction, chars.substr(end + 1, fraction_end - end - 1));
+        words.append(" ").append(point).append(" ").append(digit_words(fraction, digits));
+        end = fraction_end;
+    }
+    return DigitWords{std::move(words), end};
+}
+
+bool inside_long_grouped_number(std::u32string_view chars, size_t pos) {
+    // Back at most as many groups as such a number needs; one further in is left to the
+    // reading of the whole number, which crosses it.
+    constexpr size_t BOUND = 7;
+    if (pos < 2 || !is_group_mark(chars[pos - 1]) || !group_of_three_at(chars, pos - 1, chars[pos - 1])) {
+        return false;
+    }
+    const char32_t mark = chars[pos - 1];
+    size_t digits = 0, groups = 0, lead = pos - 1;
+    // Back over whole groups to the first.
+    for (;
+         groups < BOUND && lead >= 4 && group_of_three_at(chars, lead - 4, mark) && is_ascii_digit(chars[lead - 4 - 1]);
+         lead -= 4, ++groups) {
+        digits += 3;
+    }
+    size_t first = lead;
+    while (first > 0 && lead - first < 3 && is_ascii_digit(chars[first - 1])) {
+        --first;
+    }
+    if (groups == BOUND || first == lead || chars[first] == '0' || (first > 0 && is_alphanumeric(chars[first - 1])) ||
+        (first > 1 && is_group_mark(chars[first - 1]) && is_ascii_digit(chars[first - 2]))) {
+        return false;
+    }
+    digits += lead - first;
+    for (size_t at = pos - 1, ahead = 0; ahead < BOUND && group_of_three_at(chars, at, mark); at += 4, ++ahead) {
+        digits += 3;
+    }
+    return digits > 18;
+}
+
+std::optional<CountTimes> count_times_before(std::u32string_view chars, size_t pos,
+                                             std::initializer_list<std::u32string_view> words) {
+    if (char_at(chars, pos) == '0' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    const size_t digits = digit_run_end(chars, pos);
+    const size_t sign = digits + 1;
+    if (digits == pos || digits - pos > 2 || char_at(chars, digits) != ' ' || char_at(chars, sign + 1) != ' ' ||
+        !text::among(U"×xх", char_at(chars, sign))) {
+        return std::nullopt;
+    }
+    for (std::u32string_view word : words) {
+        const size_t after = sign + 2 + word.size();
+        if (chars.substr(sign + 2, word.size()) == word && !is_alphabetic(char_at(chars, after))) {
+            unsigned count = 0;
+            for (size_t i = pos; i < digits; ++i) {
+                count = count * 10 + static_cast<unsigned>(chars[i] - '0');
+            }
+            return CountTimes{count, sign + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The value of one or two ASCII digits not led by 0 at `pos` that no digit follows, and their end.
+std::optional<std::pair<unsigned, size_t>> small_number_at(std::u32string_view chars, size_t pos) {
+    const size_t end = digit_run_end(chars, pos);
+    if (end == pos || end - pos > 2 || chars[pos] == '0') {
+        return std::nullopt;
+    }
+    unsigned value = 0;
+    for (size_t i = pos; i < end; ++i) {
+        value = value * 10 + static_cast<unsigned>(chars[i] - '0');
+    }
+    return std::pair<unsigned, size_t>{value, end};
+}
+
+}  // namespace
+
+std::optional<FloorOfFloors> floor_of_floors_at(std::u32string_view chars, size_t pos,
+                                                std::initializer_list<std::u32string_view> words) {
+    if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
+        return chars.substr(pos, w.size()) == w && char_at(chars, pos + w.size()) == ' ';
+    });
+    if (word == words.end()) {
+        return std::nullopt;
+    }
+    const std::optional<std::pair<unsigned, size_t>> floor = small_number_at(chars, pos + word->size() + 1);
+    if (!floor || char_at(chars, floor->second) != '/') {
+        return std::nullopt;
+    }
+    const std::optional<std::pair<unsigned, size_t>> floors = small_number_at(chars, floor->second + 1);
+    if (!floors || floor->first > floors->first || is_alphanumeric(char_at(chars, floors->second)) ||
+        char_at(chars, floors->second) == '/') {
+        return std::nullopt;
+    }
+    return FloorOfFloors{*word, floor->first, floors->first, floors->second};
+}
+
+std::optional<MonthYear> month_slash_year_at(std::u32string_view chars, size_t pos) {
+    const auto stands_apart = [](char32_t c) { return !is_alphanumeric(c) && c != '/' && c != '.'; };
+    if ((pos > 0 && !stands_apart(chars[pos - 1])) || digit_run_end(chars, pos) != pos + 2 ||
+        char_at(chars, pos + 2) != '/' || digit_run_end(chars, pos + 3) != pos + 7) {
+        return std::nullopt;
+    }
+    const unsigned month = static_cast<unsigned>((chars[pos] - '0') * 10 + (chars[pos + 1] - '0'));
+    const std::u32string_view century = chars.substr(pos + 3, 2);
+    const char32_t after = char_at(chars, pos + 7);
+    if (month < 1 || month > 12 || (century != U"19" && century != U"20") ||
+        (after != 0 && !stands_apart(after) && !(after == '.' && !is_ascii_digit(char_at(chars, pos + 8))))) {
+        return std::nullopt;
+    }
+    std::string year;
+    append_chars(year, chars.substr(pos + 3, 4));
+    return MonthYear{month, std::move(year), pos + 7};
+}
+
+std::optional<std::u32string> date_range_points_dropped(std::u32string_view chars) {
+    constexpr size_t LONGEST_DAY_MONTH = 5;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 1 < chars.size(); ++pos) {
+        if ((chars[pos] != '-' && chars[pos] != U'\u2013') || chars[pos - 1] != '.' ||
+            !is_ascii_digit(chars[pos + 1])) {
+            continue;
+        }
+        const size_t point = pos - 1;
+        size_t start = point;
+        while (start > 0 && point - start < LONGEST_DAY_MONTH &&
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+            --start;
+        }
+        const size_t end = digit_date_end(chars, pos + 1, true);
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
+            point - start != LONGEST_DAY_MONTH || digit_date_end(chars.substr(0, point), start, false) != point ||
+            end == std::u32string_view::npos || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied));
+        copied = pos;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -3897,3 +3897,58 @@ std::optional<std::u32string> hyphen_date_dashes_as(std::u32string_view chars, s
 std::optional<std::u32string> match_minutes_as(std::u32string_view chars, std::u32string_view ordinal_minute);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// A number grouped by blanks or no-break spaces at `pos` too long for a cardinal: a first
+// group of one to three ASCII digits not led by 0 after no letter, digit or group of digits,
+// then groups of three after the same mark, more than eighteen digits in all, no digit after;
+// a comma or a point and digits may follow. Its words, group by group (one led by 0 digit by
+// digit in `digits`, another as `cardinal` reads it), then `point` and the fraction's digits one
+// by one, and its end.
+std::optional<DigitWords> long_grouped_number(
+    std::u32string_view chars, size_t pos, const std::array<std::string_view, 10> & digits,
+    const std::function<std::optional<std::string>(std::string_view)> & cardinal, std::string_view point);
+// Whether `pos` starts a group of three after the first group of such a number, where no
+// reading of a number should start; it looks at a bounded stretch of text either side.
+bool inside_long_grouped_number(std::u32string_view chars, size_t pos);
+
+// A count of takes at `pos` before a times sign ("×", "x" or a Cyrillic "х") between blanks and
+// one of `words` ("2 × в день", "3 х на добу"): one or two ASCII digits not led by 0 after no
+// letter or digit, and no letter after the word. The count and the end of the sign.
+struct CountTimes {
+    unsigned count;
+    size_t end;
+};
+std::optional<CountTimes> count_times_before(std::u32string_view chars, size_t pos,
+                                             std::initializer_list<std::u32string_view> words);
+
+// A floor of a building's floors at `pos` ("этаж 4/9", "поверх 4/9"): one of `words` after no
+// letter or digit, a blank, one or two ASCII digits, "/" and one or two more, neither led by 0,
+// the floor no higher than the floors; no letter, digit or "/" after them. The word, the two
+// numbers and their end.
+struct FloorOfFloors {
+    std::u32string_view word;
+    unsigned floor;
+    unsigned floors;
+    size_t end;
+};
+std::optional<FloorOfFloors> floor_of_floors_at(std::u32string_view chars, size_t pos,
+                                                std::initializer_list<std::u32string_view> words);
+
+// The text without the point that closes a day and a month glued before a dash and a date with
+// its year ("01.01.–31.03.2024" as "01.01–31.03.2024", which spaced_date_ranges then spaces): a
+// day and a month of two digits each after no letter, digit or point. Nothing when it holds none.
+std::optional<std::u32string> date_range_points_dropped(std::u32string_view chars);
+
+// A month and a year in digits at `pos` ("03/2019", a car's first registration): a month of two
+// digits from 01 to 12, "/" and a year from 1900 to 2099, no letter, digit, "/" or "." about
+// them. The month, the year's digits and their end.
+struct MonthYear {
+    unsigned month;
+    std::string year;
+    size_t end;
+};
+std::optional<MonthYear> month_slash_year_at(std::u32string_view chars, size_t pos);
+
+}  // namespace talvex_textnorm::lang::common

@@ -831,6 +831,41 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     if (std::optional<std::string> word = long_with(chars, start)) {
         out.push_back({name_owned(std::move(*word)), start + 1, FALLBACK_WEIGHT - 1, WORD_CLASS});
     }
+    if (common::inside_long_grouped_number(chars, start)) {
+        const std::string group = text::encode_utf8(chars.substr(start, 3));
+        out.push_back({name_owned(common::digit_words(group, DIGITS)), start + 3, FALLBACK_WEIGHT, WORD_CLASS});
+        return;
+    }
+    // «03/2019» март две хиляди и деветнадесета година.
+    if (const std::optional<common::MonthYear> month = common::month_slash_year_at(chars, start)) {
+        if (const std::optional<std::string> year = ordinal::ordinal(month->year, FEMININE)) {
+            const std::string words = std::string(datetime::MONTHS[month->month - 1]) + " " + *year + " година";
+            out.push_back({name_owned(common::nbsp_for_blanks(words)), month->end, 1010000, SYMBOL_CLASS});
+        }
+    }
+    // «етаж 4/9» етаж четвърти от девет.
+    if (const std::optional<common::FloorOfFloors> floor =
+            common::floor_of_floors_at(chars, start, {U"етаж", U"Етаж", U"етаж:", U"Етаж:"})) {
+        const std::optional<std::string> a = ordinal::ordinal(std::to_string(floor->floor), MASCULINE);
+        const std::optional<std::string> b = graph_utils::cardinal(std::to_string(floor->floors), MASCULINE);
+        if (a && b) {
+            out.push_back({name_owned(common::nbsp_for_blanks(text::encode_utf8(floor->word) + " " + *a + " от " + *b)),
+                           floor->end, 1010000, SYMBOL_CLASS});
+        }
+    }
+    // «2 × дневно» два пъти дневно.
+    if (const std::optional<common::CountTimes> times = common::count_times_before(
+            chars, start, {U"дневно", U"на ден", U"седмично", U"на седмица", U"месечно", U"на час"})) {
+        const std::string words =
+            times->count == 1 ? "един път" : *graph_utils::cardinal(std::to_string(times->count), MASCULINE) + " пъти";
+        out.push_back({name_owned(common::nbsp_for_blanks(words)), times->end, 1010000, SYMBOL_CLASS});
+    }
+    // «1 000 000 000 000 000 000» едно нула нула нула ...: a number too long for its words.
+    if (const std::optional<common::DigitWords> number = common::long_grouped_number(
+            chars, start, DIGITS, [](std::string_view group) { return graph_utils::cardinal(group, NEUTER); },
+            "запетая")) {
+        out.push_back({name_owned(number->words), number->end, 1010000, SYMBOL_CLASS});
+    }
     // A number with a dash after "№" is no range: «№ 12-3456» номер дванадесет тире три хиляди ...
     if (common::word_before(chars, start, U"№")) {
         const size_t dash = common::digit_run_end(chars, start);

@@ -49,7 +49,9 @@ public:
             common::equations_powers_and_ranges(years ? *years : chars, U"е равно на", U"минус");
         return common::rewrite_in_turn(
             chars, out ? out : years,
-            {common::spaced_date_ranges, [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
+            {common::date_range_points_dropped, common::spaced_date_ranges,
+             [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"е равно на"); },
+             [](std::u32string_view c) { return common::apertures(c, U',', U"до"); },
              [](std::u32string_view c) {
                  return common::degree_sides(
                      c, {U"северна ширина", U"южна ширина", U"източна дължина", U"западна дължина"});

@@ -101,6 +101,14 @@ void read_amount(std::vector<Reading> & out, const Currency & c, std::string_vie
     if (amt == "1" && is_one_key(c.key)) {
         out.push_back({one_variant(c), c.cost});
     }
+    // A price with more decimals than cents, as per a unit: «0,2546 лв./kWh» нула цяло и две хиляди
+    // петстотин четиридесет и шест десетохилядни лева на киловатчас.
+    const size_t comma = amt.find(',');
+    if (comma != std::string_view::npos && amt.size() - comma > 3) {
+        if (const std::optional<std::string> words = numeric::decimal(amt)) {
+            out.push_back({*words + " " + c.other, c.cost});
+        }
+    }
     if (c.key != "lev" && c.key != "eur" && c.key != "usd" && c.key != "gbp") {
         return;
     }

@@ -50,7 +50,7 @@ bool split_count(std::string_view span, std::string_view & digits, std::string_v
 bool unit_letter(std::string_view span) {
     std::string_view digits, unit;
     return split_count(span, digits, unit) && digits.size() + unit.size() == span.size() &&
-           (unit == "A" || unit == "А" || unit == "L" || unit == "s" || unit == "B");
+           (unit == "A" || unit == "А" || unit == "L" || unit == "s" || unit == "B" || unit == "K");
 }
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 18> VULGAR = {{
@@ -1122,7 +1122,7 @@ void measure(std::string_view span, const Sink & sink, bool from) {
         return;
     }
     // "23A", "27L": a letter written on the number marks a seat or a runway, not amperes or litres;
-    // "2010s" is a decade, not seconds.
+    // "2010s" is a decade, not seconds; "4K" a screen's, not kelvins.
     if (unit_letter(span)) {
         return;
     }

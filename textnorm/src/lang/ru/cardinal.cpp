@@ -791,7 +791,7 @@ std::optional<Graph> number_graph(std::string_view text, bool genitive) {
         for (;;) {
             const size_t at = text.find(separator, from);
             const std::string_view piece = text.substr(from, at == std::string_view::npos ? text.npos : at - from);
-            const bool ok = pieces == 0 ? !piece.empty() && piece.size() <= 3 : piece.size() == 3;
+            const bool ok = pieces == 0 ? !piece.empty() && piece.size() <= 3 && piece[0] != '0' : piece.size() == 3;
             if (!ok || !common::all_ascii_digits(piece)) {
                 return std::nullopt;
             }

@@ -508,4 +508,9 @@ bool month_genitive(std::u32string_view word) {
     return std::find(std::begin(MONTHS_GENITIVE), std::end(MONTHS_GENITIVE), bytes) != std::end(MONTHS_GENITIVE);
 }
 
+std::string month_and_year(unsigned month, std::string_view year) {
+    return std::string(MONTHS_NOMINATIVE[month - 1]) + " " + number::ordinal(std::stoull(std::string(year)), 4) +
+           " года";
+}
+
 }  // namespace talvex_textnorm::lang::ru::date

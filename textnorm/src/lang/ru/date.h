@@ -23,6 +23,9 @@ size_t preposition_lead(std::string_view text);
 // Whether `word` is a month name in the genitive ("марта").
 bool month_genitive(std::u32string_view word);
 
+// A month of 1 to 12 and a year of four digits: «03/2019» март две тысячи девятнадцатого года.
+std::string month_and_year(unsigned month, std::string_view year);
+
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);
 // The same with a day that stands alone in the genitive: after a verb, "приеду 14.06" is

@@ -219,12 +219,14 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
     }
     const std::optional<std::u32string> out =
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");
-    return common::rewrite_in_turn(
-        text, out ? out : years,
-        {common::spaced_date_ranges, degree_sides, common::zone_offsets_glued, hour_points, [](std::u32string_view c) {
-             // "2,4 м × 1,2 м" две целых четыре десятых метра на одну целую ...
-             return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
-         }});
+    return common::rewrite_in_turn(text, out ? out : years,
+                                   {common::date_range_points_dropped, common::spaced_date_ranges,
+                                    [](std::u32string_view c) { return common::statistic_sign_blanks(c, U"равно"); },
+                                    degree_sides, common::zone_offsets_glued, hour_points,
+                                    [](std::u32string_view c) {
+                                        // "2,4 м × 1,2 м" две целых четыре десятых метра на одну целую ...
+                                        return common::measures_by(c, U"на", {U"мм", U"см", U"дм", U"м", U"км"});
+                                    }});
 }
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {

@@ -69,6 +69,14 @@ constexpr int32_t DASHED_ID = 13008;
 constexpr int32_t HOURS_RACE_ID = 13009;
 // A port and its protocol ("443/TCP").
 constexpr int32_t PORT_ID = 13010;
+// A grouped number past a cardinal's eighteen digits, read group by group.
+constexpr int32_t LONG_NUMBER_ID = 13011;
+// A count of takes before a spaced times sign ("2 × в день").
+constexpr int32_t TIMES_ID = 13012;
+// A floor of the building's floors after the word floor ("этаж 4/9").
+constexpr int32_t FLOOR_OF_FLOORS_ID = 13013;
+// A month and a year parted by a slash ("03/2019").
+constexpr int32_t MONTH_YEAR_ID = 13014;
 constexpr std::array<std::string_view, 10> DIGITS = {"ноль", "один",  "два",  "три",    "четыре",
                                                      "пять", "шесть", "семь", "восемь", "девять"};
 // A rating in stars, far below a word, which would take a mark after the stars too.
@@ -1510,6 +1518,26 @@ std::string gap_words(const common::RaceDuration & gap, std::string_view plus = 
     return words.substr(words.find_first_not_of(' '));
 }
 
+// «этаж 4/9» этаж четвертый из девяти.
+std::optional<common::FloorOfFloors> floor_of_floors(std::u32string_view chars, size_t pos) {
+    return common::floor_of_floors_at(chars, pos, {U"этаж", U"Этаж", U"этаж:", U"Этаж:"});
+}
+
+// «2 × в день» два раза в день.
+std::optional<common::CountTimes> times_a_period(std::u32string_view chars, size_t pos) {
+    return common::count_times_before(chars, pos, {U"в день", U"в сутки", U"в неделю", U"в месяц", U"в час", U"в год"});
+}
+
+// «1 000 000 000 000 000 000» один ноль ноль ноль ...: a number too long for its words.
+std::optional<common::DigitWords> long_number(std::u32string_view chars, size_t pos) {
+    return common::long_grouped_number(
+        chars, pos, DIGITS,
+        [](std::string_view group) -> std::optional<std::string> {
+            return number::cardinal(std::stoull(std::string(group)));
+        },
+        "запятая");
+}
+
 // A shutter's speed of round thousands at `pos`, «1/4000 с» before a mark, the end or "при"
 // (the fraction reader leaves such denominators): its thousands and where "с" ends.
 std::optional<std::pair<uint64_t, size_t>> shutter_speed(std::u32string_view chars, size_t pos) {
@@ -1624,7 +1652,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     for (size_t i = roman; i < out.size(); ++i) {
         out[i].id += ROMAN_ID;
     }
-    if (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) {
+    if ((pos == 0 || !common::is_alphanumeric(chars[pos - 1])) && !common::inside_long_grouped_number(chars, pos)) {
         scan(chars, pos, out);
     }
     if (const std::optional<common::TimedRace> race = common::timed_race(chars, pos, true)) {
@@ -1647,6 +1675,18 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     if (const size_t dashed = dashed_number_end(chars, pos); dashed > pos) {
         out.push_back({"", dashed, STARS_WEIGHT, DASHED_ID});
+    }
+    if (const std::optional<common::MonthYear> month = common::month_slash_year_at(chars, pos)) {
+        out.push_back({"", month->end, STARS_WEIGHT / 2, MONTH_YEAR_ID});
+    }
+    if (const std::optional<common::FloorOfFloors> floor = floor_of_floors(chars, pos)) {
+        out.push_back({"", floor->end, STARS_WEIGHT / 2, FLOOR_OF_FLOORS_ID});
+    }
+    if (const std::optional<common::CountTimes> times = times_a_period(chars, pos)) {
+        out.push_back({"", times->end, STARS_WEIGHT / 2, TIMES_ID});
+    }
+    if (const std::optional<common::DigitWords> number = long_number(chars, pos)) {
+        out.push_back({"", number->end, STARS_WEIGHT / 2, LONG_NUMBER_ID});
     }
     if (const std::optional<std::pair<uint64_t, size_t>> shutter = shutter_speed(chars, pos)) {
         out.push_back({"", shutter->second, STARS_WEIGHT / 2, SHUTTER_ID});
@@ -1774,6 +1814,31 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             "name: \"" + common::nbsp_for_blanks(common::masked_card_digits(chars, start, DIGITS)->words) + "\"";
         return;
     }
+    if (id == MONTH_YEAR_ID) {
+        const common::MonthYear month = *common::month_slash_year_at(chars, start);
+        candidate.text = "name: \"" + common::nbsp_for_blanks(date::month_and_year(month.month, month.year)) + "\"";
+        return;
+    }
+    if (id == FLOOR_OF_FLOORS_ID) {
+        const common::FloorOfFloors floor = *floor_of_floors(chars, start);
+        candidate.text = "name: \"" +
+                         common::nbsp_for_blanks(text::encode_utf8(floor.word) + " " + number::ordinal(floor.floor, 0) +
+                                                 " из " + number::cardinal(floor.floors, false, true)) +
+                         "\"";
+        return;
+    }
+    if (id == TIMES_ID) {
+        const unsigned count = times_a_period(chars, start)->count;
+        candidate.text =
+            "name: \"" +
+            common::nbsp_for_blanks(number::cardinal(count) + (number::plural_class(count) == 1 ? " раза" : " раз")) +
+            "\"";
+        return;
+    }
+    if (id == LONG_NUMBER_ID) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(long_number(chars, start)->words) + "\"";
+        return;
+    }
     if (id == SLASH_YEARS_ID) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(slash_years(chars, start)->second) + "\"";
         return;
@@ -1803,7 +1868,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if ((id <= -1 && id >= whitelist::EACH_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::PLUS_MINUS_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {

@@ -324,6 +324,9 @@ bool ends_with_key(std::string_view text, std::string_view key, std::string_view
         before.remove_suffix(1);
     } else if (common::ends_with(before, common::NBSP)) {
         before.remove_suffix(2);
+    } else if (key == "K") {
+        // A glued K is a screen's or a thousand ("4K", "300K"); kelvins stand apart.
+        return false;
     }
     return true;
 }

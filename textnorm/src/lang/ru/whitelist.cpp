@@ -615,6 +615,10 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         out.push_back({"", pos + 1, FIRST_WEIGHT, EQUALS_ID});
         return;
     }
+    if (common::spaced_sign_between_numbers(chars, pos, U"±")) {
+        out.push_back({"", pos + 1, FIRST_WEIGHT, PLUS_MINUS_ID});
+        return;
+    }
     if (common::times_after_word(chars, pos, U"шт.")) {
         out.push_back({"", pos + 1, FIRST_WEIGHT, EACH_ID});
         return;
@@ -867,6 +871,9 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
     }
     if (id == EACH_ID) {
         return "name: \"по\"";
+    }
+    if (id == PLUS_MINUS_ID) {
+        return "name: \"плюс-минус\"";
     }
     if (id == POWER_ID) {
         // A unit after the power in the genitive plural, after a negative exponent singular: "10⁸

@@ -622,4 +622,8 @@ void clock(std::string_view text, Readings & out) {
     }
 }
 
+std::string month_and_year(unsigned month, std::string_view year) {
+    return std::string(MONTHS_NOMINATIVE[month - 1]) + " " + *ordinal::ordinal(year, ordinal::GENITIVE) + " року";
+}
+
 }  // namespace talvex_textnorm::lang::uk::families

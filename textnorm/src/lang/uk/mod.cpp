@@ -56,6 +56,14 @@ constexpr int32_t SCHOOL_CLASS_ID = 13017;
 constexpr int32_t HOURS_RACE_ID = 13018;
 // A port and its protocol ("443/TCP").
 constexpr int32_t PORT_ID = 13019;
+// A grouped number past a cardinal's eighteen digits, read group by group.
+constexpr int32_t LONG_NUMBER_ID = 13020;
+// A count of takes before a spaced times sign ("2 × на день").
+constexpr int32_t TIMES_ID = 13021;
+// A floor of the building's floors after the word floor ("поверх 4/9").
+constexpr int32_t FLOOR_OF_FLOORS_ID = 13022;
+// A month and a year parted by a slash ("03/2019").
+constexpr int32_t MONTH_YEAR_ID = 13023;
 constexpr std::array<std::string_view, 10> DIGITS = {"нуль",  "один",  "два", "три",   "чотири",
                                                      "п'ять", "шість", "сім", "вісім", "дев'ять"};
 
@@ -241,6 +249,22 @@ std::string gap_words(const common::RaceDuration & gap, std::string_view plus = 
         words += " " + *measure::quantity(std::to_string(gap.seconds), *measure::find_unit("сек"));
     }
     return words.substr(words.find_first_not_of(' '));
+}
+
+// «поверх 4/9» поверх четвертий з дев'яти.
+std::optional<common::FloorOfFloors> floor_of_floors(std::u32string_view chars, size_t p) {
+    return common::floor_of_floors_at(chars, p, {U"поверх", U"Поверх", U"поверх:", U"Поверх:"});
+}
+
+// «2 × на день» два рази на день.
+std::optional<common::CountTimes> times_a_period(std::u32string_view chars, size_t p) {
+    return common::count_times_before(chars, p, {U"на день", U"на добу", U"на тиждень", U"на місяць", U"на годину"});
+}
+
+// «1 000 000 000 000 000 000» один нуль нуль нуль ...: a number too long for its words.
+std::optional<common::DigitWords> long_number(std::u32string_view chars, size_t p) {
+    return common::long_grouped_number(
+        chars, p, DIGITS, [](std::string_view group) { return cardinal::number(group, false, false); }, "кома");
 }
 
 // A shutter's speed at `p`, «1/250 с» before a mark, the end or "при": "1/", one to three
@@ -1219,6 +1243,22 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     if (p > 0 && common::is_alphanumeric(chars[p - 1])) {
         return;
     }
+    if (common::inside_long_grouped_number(chars, p)) {
+        push(out, p + 3, LITERAL_WEIGHT, LITERAL_ID);
+        return;
+    }
+    if (const std::optional<common::MonthYear> month = common::month_slash_year_at(chars, p)) {
+        push(out, month->end, SIGN_WEIGHT, MONTH_YEAR_ID);
+    }
+    if (const std::optional<common::FloorOfFloors> floor = floor_of_floors(chars, p)) {
+        push(out, floor->end, SIGN_WEIGHT, FLOOR_OF_FLOORS_ID);
+    }
+    if (const std::optional<common::CountTimes> times = times_a_period(chars, p)) {
+        push(out, times->end, SIGN_WEIGHT, TIMES_ID);
+    }
+    if (const std::optional<common::DigitWords> number = long_number(chars, p)) {
+        push(out, number->end, SIGN_WEIGHT, LONG_NUMBER_ID);
+    }
     if (const size_t end = unit_after_fraction_end(chars, p)) {
         push(out, end, MEASURE_WEIGHT, LITERAL_ID);
     }
@@ -1579,6 +1619,29 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == CARD_ID) {
         candidate.text = name_tag(common::masked_card_digits(chars, start, DIGITS)->words);
+        return;
+    }
+    if (id == MONTH_YEAR_ID) {
+        const common::MonthYear month = *common::month_slash_year_at(chars, start);
+        candidate.text = name_tag(families::month_and_year(month.month, month.year));
+        return;
+    }
+    if (id == FLOOR_OF_FLOORS_ID) {
+        const common::FloorOfFloors floor = *floor_of_floors(chars, start);
+        candidate.text = name_tag(text::encode_utf8(floor.word) + " " +
+                                  *ordinal::ordinal(std::to_string(floor.floor), ordinal::MASCULINE) + " з " +
+                                  *cardinal::number(std::to_string(floor.floors), false, true));
+        return;
+    }
+    if (id == TIMES_ID) {
+        const std::string count = std::to_string(times_a_period(chars, start)->count);
+        static constexpr std::array<std::string_view, 3> TIMES = {" раз", " рази", " разів"};
+        candidate.text = name_tag(*cardinal::number(count, false, false) +
+                                  std::string(TIMES[static_cast<size_t>(cardinal::count_form(count))]));
+        return;
+    }
+    if (id == LONG_NUMBER_ID) {
+        candidate.text = name_tag(long_number(chars, start)->words);
         return;
     }
     if (id == MINUTES_SECONDS_ID) {

@@ -64,8 +64,11 @@ public:
         const std::optional<std::u32string> out =
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
         return common::rewrite_in_turn(text, out ? out : years,
-                                       {common::spaced_date_ranges, scaled_ranges_led, spaced_pluses,
-                                        common::zone_offsets_glued,
+                                       {common::date_range_points_dropped, common::spaced_date_ranges,
+                                        [](std::u32string_view c) {
+                                            return common::statistic_sign_blanks(c, U"дорівнює");
+                                        },
+                                        scaled_ranges_led, spaced_pluses, common::zone_offsets_glued,
                                         [](std::u32string_view c) {
                                             return common::degree_sides(c, {U"північної широти", U"південної широти",
                                                                             U"східної довготи", U"західної довготи"});

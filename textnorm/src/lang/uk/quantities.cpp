@@ -597,9 +597,10 @@ std::optional<Words> measure_words(std::string_view text) {
     }
     for (const measure::Unit & unit : measure::units()) {
         for (const std::string & key : unit.keys) {
-            // A glued "s" is the plural of a decade ("2010s"), no seconds.
+            // A glued "s" is the plural of a decade ("2010s"), no seconds; a glued "K" is a
+            // screen's or a thousand ("4K", "300K"), no kelvins.
             if (text.size() <= key.size() || !common::ends_with(text, key) ||
-                (key == "s" && !common::ends_with(text, " s"))) {
+                (key == "s" && !common::ends_with(text, " s")) || (key == "K" && !common::ends_with(text, " K"))) {
                 continue;
             }
             const std::string_view n = drop_trailing_blank(text.substr(0, text.size() - key.size()));

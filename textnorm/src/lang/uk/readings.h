@@ -56,6 +56,8 @@ void date(std::string_view text, Readings & out);
 // A date of digits with its day in the genitive, as after a verb: "приїду 14.06" приїду
 // чотирнадцятого червня.
 std::optional<std::string> date_in_genitive(std::string_view text);
+// A month of 1 to 12 and a year of four digits: «03/2019» березень дві тисячі дев'ятнадцятого року.
+std::string month_and_year(unsigned month, std::string_view year);
 void clock(std::string_view text, Readings & out);
 void money(std::string_view text, Readings & out);
 void measure(std::string_view text, Readings & out);
