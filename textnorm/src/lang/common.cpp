@@ -9451,36 +9451,29 @@ std::optional<std::u32string> fractional_hours_taken(std::u32string_view chars, 
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 0; p < chars.size(); ++p) {
-        if (!is_ascii_digit(chars[p]) || (p > 0 && is_alphanumeric(chars[p - 1]))) {
-            continue;
-        }
-        // (One digit of hours, not after a number: a log's "2024-03-14 12:30:15.12" is a clock's.)
+        // The fraction ends first, so the race time is read up to its end alone.
         const size_t mark_at = p + 7;
-        const bool after_number = p >= 2 && chars[p - 1] == ' ' && is_ascii_digit(chars[p - 2]);
-        if (mark_at >= chars.size() || is_ascii_digit(chars[p + 1]) || after_number ||
-            !text::among(U".,", chars[mark_at])) {
+        if (mark_at >= chars.size() || !text::among(U".,", chars[mark_at])) {
             continue;
         }
-        const std::optional<RaceDuration> race = race_duration(chars.substr(0, mark_at), p, U'0', {}, U"");
-        const size_t end = race ? seconds_fraction_end(chars, mark_at) : mark_at;
-        if (end == mark_at) {
+        const size_t end = seconds_fraction_end(chars, mark_at);
+        const std::optional<HoursRace> race = end == mark_at ? std::nullopt : hours_race_time(chars.substr(0, end), p);
+        if (!race) {
             continue;
         }
         insert_at(out, chars, copied, p, U"");
-        const auto part = [&](uint64_t n, std::u32string_view unit) {
-            const std::string digits = std::to_string(n);
-            out->append(digits.begin(), digits.end()).append(U" ").append(unit).append(U" ");
-        };
-        if (race->hours > 0) {
-            part(race->hours, units[0]);
+        const auto append = [&](const std::string & digits) { out->append(digits.begin(), digits.end()); };
+        if (race->hours != "0") {
+            append(race->hours);
+            out->append(U" ").append(units[0]).append(U" ");
         }
-        if (race->minutes > 0) {
-            part(race->minutes, units[1]);
+        if (race->rest.minutes != "0") {
+            append(race->rest.minutes);
+            out->append(U" ").append(units[1]).append(U" ");
         }
-        const std::string seconds = std::to_string(race->seconds);
-        out->append(seconds.begin(), seconds.end())
-            .append(1, mark)
-            .append(chars.substr(mark_at + 1, end - mark_at - 1));
+        append(race->rest.seconds);
+        out->append(1, mark);
+        append(race->rest.fraction);
         out->append(U" ").append(units[2]);
         copied = end;
         p = end;

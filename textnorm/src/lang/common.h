@@ -3512,11 +3512,10 @@ std::optional<std::u32string> shutter_fractions_as(
     std::u32string_view second, std::initializer_list<std::u32string_view> joins);
 
 // The text with each time taken of hours, minutes and seconds with a fraction of its seconds
-// ("1:02:03.4", "2:05:37,25"): race_duration's with one digit of hours and no words, no letter nor
-// a number and a blank before, then a point or comma, one or two digits and no digit, nor a colon,
-// point or comma with a digit, after them. Each is written as its parts above zero before their words of
-// `units`, the seconds with their fraction after `mark` ("1 jam 2 menit 3,4 detik"). Nothing when
-// the text holds none.
+// ("1:02:03.4", "2:05:37,25"): hours_race_time's with either mark and one or two digits of the
+// fraction, then no digit, nor a colon, point or comma with a digit. Each is written as its parts above zero before
+// their words of `units`, the seconds with their fraction after `mark` ("1 jam 2 menit 3,4 detik"). Nothing when the
+// text holds none.
 std::optional<std::u32string> fractional_hours_taken(std::u32string_view chars, char32_t mark,
                                                      const std::array<std::u32string_view, 3> & units);
 
