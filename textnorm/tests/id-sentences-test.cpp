@@ -341,6 +341,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Hubungi +62 812 3456 789 sekarang.",
          "Hubungi plus enam dua delapan satu dua tiga empat lima enam tujuh delapan sembilan sekarang."},
         {"Hubungi (021) 555-1234 sekarang.", "Hubungi nol dua satu lima lima lima satu dua tiga empat sekarang."},
+        // Basis points after a change; a modem's bits per second.
+        {"Suku bunga naik 25 bps bulan ini.", "Suku bunga naik dua puluh lima basis poin bulan ini."},
+        {"Imbal hasil turun 12,5 bps, modem 9600 bps.",
+         "Imbal hasil turun dua belas koma lima basis poin, modem sembilan ribu enam ratus bit per detik."},
     };
     check(cases, "id");
 }

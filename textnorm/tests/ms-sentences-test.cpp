@@ -261,6 +261,10 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Rumah 1,200 sq ft untuk disewa.", "Rumah seribu dua ratus kaki persegi untuk disewa."},
         // A letter on the number of a class or a unit labels it.
         {"Kelas 5B di Unit 4B.", "Kelas lima B di Unit empat B."},
+        // Basis points after a change; a modem's bits per second.
+        {"Kadar naik 25 bps.", "Kadar naik dua puluh lima mata asas."},
+        {"Hasil bon turun 12.5 bps, modem 9600 bps.",
+         "Hasil bon turun dua belas perpuluhan lima mata asas, modem sembilan ribu enam ratus bit sesaat."},
     };
     check(cases, "ms");
 }

@@ -422,6 +422,11 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Pulso 72 bpm, presyon 120/80 mmHg.",
          "Pulso pitumpu't dalawang tibok bawat minuto, presyon isang daan at dalawampu sa walumpung milimetro ng "
          "mercury."},
+        // Basis points after a change; a modem's bits per second.
+        {"Tumaas ng 25 bps ang yield.", "Tumaas ng dalawampu't limang basis points ang yield."},
+        {"Bumaba ng 12.5 bps ang rate, modem na 9600 bps.",
+         "Bumaba ng labindalawa punto limang basis points ang rate, modem na siyam na libo anim na daang bit bawat "
+         "segundo."},
     };
     check(cases, "tl");
 }

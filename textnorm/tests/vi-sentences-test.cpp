@@ -56,6 +56,11 @@ TEST(ViSentences, Decimals) {
         {"Tivi 4K 55 inch, quay video 8K.", "Tivi bốn K năm mươi lăm inch, quay video tám K."},
         {"Trà đá 4K, giá 50K.", "Trà đá bốn nghìn, giá năm mươi nghìn."},
         {"Tivi 55 inch 4K", "Tivi năm mươi lăm inch bốn K"},
+        // Basis points after a change; a modem's bits per second.
+        {"Fed tăng lãi suất 25 bps lên 5,5%.",
+         "Fed tăng lãi suất hai mươi lăm điểm cơ bản lên năm phẩy năm phần trăm."},
+        {"Lợi suất giảm 12,5 bps, modem 9600 bps.",
+         "Lợi suất giảm mười hai phẩy năm điểm cơ bản, modem chín nghìn sáu trăm bit trên giây."},
     };
     check(cases, "vi");
 }

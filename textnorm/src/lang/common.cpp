@@ -10096,4 +10096,54 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Where the number of digits, perhaps a point or a comma and more, that ends at `end` starts;
+// `end` when none ends there.
+size_t decimal_start_before(std::u32string_view chars, size_t end) {
+    size_t start = digit_run_start(chars, end, 12);
+    if (start < end && start >= 2 && text::among(U".,", chars[start - 1]) && is_ascii_digit(chars[start - 2])) {
+        start = digit_run_start(chars, start - 1, 12);
+    }
+    return start > 0 && is_ascii_digit(chars[start - 1]) ? end : start;
+}
+
+// Whether one of `words`, with a small or a capital first letter, ends at `end`.
+bool word_ends_at(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+        if (word.empty() || end < word.size()) {
+            return false;
+        }
+        const std::u32string_view there = chars.substr(end - word.size(), word.size());
+        return there.substr(1) == word.substr(1) &&
+               (there[0] == word[0] || there[0] == text::upper_mapping(word[0])[0]);
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> basis_points_after(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> changes,
+                                                 std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t unit = chars.find(U"bp"); unit != std::u32string_view::npos; unit = chars.find(U"bp", unit + 2)) {
+        const size_t unit_end = unit + (char_at(chars, unit + 2) == 's' ? 3 : 2);
+        const bool spaced = unit > 0 && chars[unit - 1] == ' ';
+        const size_t number_end = unit - (spaced ? 1 : 0);
+        const size_t number = decimal_start_before(chars, number_end);
+        if (is_alphanumeric(char_at(chars, unit_end)) || number == number_end) {
+            continue;
+        }
+        const size_t change_end = number - (number > 0 && chars[number - 1] == ' ' ? 1 : 0);
+        if (!word_ends_at(chars, change_end, changes)) {
+            continue;
+        }
+        insert_at(out, chars, copied, unit, spaced ? U"" : U" ");
+        out->append(words);
+        copied = unit_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

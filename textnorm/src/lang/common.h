@@ -3692,4 +3692,13 @@ std::optional<std::u32string> vulnerability_ids_as(std::u32string_view chars,
 // ("8080/TCP" as "8080 TCP"). Nothing when it holds none.
 std::optional<std::u32string> port_protocols_apart(std::u32string_view chars);
 
+// The text with each "bps" or "bp" after a number and one of `changes` written as `words`
+// ("naik 25 bps", "ลดลง 12.5 bps": basis points, no bits per second): the unit glued to the number
+// or after a blank, no letter or digit after it; the number of ASCII digits, perhaps a point or a
+// comma and more, after the change's word ended by one blank or none (capital first or not).
+// Nothing when the text holds none.
+std::optional<std::u32string> basis_points_after(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> changes,
+                                                 std::u32string_view words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -584,6 +584,14 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             common::fractional_hours_taken(out ? *out : chars, U',', {U"jam", U"menit", U"detik"})) {
         out = std::move(taken);
     }
+    // "naik 25 bps": basis points after a change, no bits per second.
+    if (std::optional<std::u32string> points = common::basis_points_after(
+            out ? *out : chars,
+            {U"naik", U"turun", U"menaikkan", U"menurunkan", U"dinaikkan", U"diturunkan", U"memangkas", U"dipangkas",
+             U"kenaikan", U"penurunan", U"pemangkasan", U"sebesar", U"suku bunga"},
+            U"basis poin")) {
+        out = std::move(points);
+    }
     // "1/8000s": a shutter speed's second.
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
         out = std::move(shutter);

@@ -538,6 +538,14 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
             common::fractional_hours_taken(out ? *out : chars, U'.', {U"jam", U"minit", U"saat"})) {
         out = std::move(taken);
     }
+    // "naik 25 bps": basis points after a change, no bits per second.
+    if (std::optional<std::u32string> points = common::basis_points_after(
+            out ? *out : chars,
+            {U"naik", U"turun", U"menaikkan", U"menurunkan", U"dinaikkan", U"diturunkan", U"memotong", U"dipotong",
+             U"kenaikan", U"penurunan", U"pemotongan", U"sebanyak", U"sebesar"},
+            U"mata asas")) {
+        out = std::move(points);
+    }
     // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
     if (std::optional<std::u32string> apertures = common::apertures(out ? *out : chars, U'.', U"")) {
         out = std::move(apertures);

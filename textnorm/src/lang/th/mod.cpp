@@ -3026,14 +3026,18 @@ std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
-    // "220 V~" is alternating current; "3.75/4.00" reads ทับ; "ด้วยเวลา 2:08:35" and "1:02:03.4" are
-    // times taken.
+    // "CVE-2023-4863" is no range; "220 V~" is alternating current; "3.75/4.00" reads ทับ;
+    // "ด้วยเวลา 2:08:35" and "1:02:03.4" are times taken; "ลดลง 25 bps" basis points.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
-        {slashes_and_times_said, [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
+        {[](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
+         [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }, hours_taken_said,
          [](std::u32string_view c) {
              return common::fractional_hours_taken(c, U'.', {U"ชั่วโมง", U"นาที", U"วินาที"});
+         },
+         [](std::u32string_view c) {
+             return common::basis_points_after(c, {U"ขึ้น", U"ลง", U"ลด", U"ดอกเบี้ย", U"อีก"}, U"เบสิสพอยต์");
          }});
     if (said) {
         chars = *said;

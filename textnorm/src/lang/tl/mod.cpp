@@ -133,6 +133,14 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
             common::fractional_hours_taken(out ? *out : chars, U'.', {U"oras", U"minuto", U"segundo"})) {
         out = std::move(taken);
     }
+    // "tumaas ng 25 bps": basis points after a change, no bits per second.
+    if (std::optional<std::u32string> points = common::basis_points_after(
+            out ? *out : chars,
+            {U"tumaas ng", U"bumaba ng", U"itinaas ng", U"ibinaba ng", U"binawasan ng", U"nagtaas ng", U"nagbaba ng",
+             U"pagtaas ng", U"pagbaba ng", U"pagtaas na", U"pagbaba na"},
+            U"basis points")) {
+        out = std::move(points);
+    }
     if (std::optional<std::u32string> minus =
             common::minus_for_equation_dashes(out ? *out : chars, U"ay katumbas ng", U"\u2212")) {
         out = std::move(minus);

@@ -441,7 +441,7 @@ std::optional<std::u32string> pressures(std::u32string_view chars) {
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N"; "230 V~" is
     // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range;
-    // "1:02:03.4" is a time taken.
+    // "1:02:03.4" is a time taken; "tăng 25 bps" basis points.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) {
@@ -453,6 +453,10 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          lettered_ranges, fuel_grades,
          [](std::u32string_view c) {
              return common::fractional_hours_taken(c, U',', {U"giờ", U"phút", U"giây"});
+         },
+         [](std::u32string_view c) {
+             return common::basis_points_after(c, {U"tăng", U"giảm", U"thêm", U"hạ", U"nâng", U"lãi suất"},
+                                               U"điểm cơ bản");
          }});
     std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
     return out ? out : sides;
