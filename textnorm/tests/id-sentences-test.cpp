@@ -345,6 +345,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Suku bunga naik 25 bps bulan ini.", "Suku bunga naik dua puluh lima basis poin bulan ini."},
         {"Imbal hasil turun 12,5 bps, modem 9600 bps.",
          "Imbal hasil turun dua belas koma lima basis poin, modem sembilan ribu enam ratus bit per detik."},
+        // A minute of added time; a sum stays one.
+        {"Gol pada menit 45+2′ dan 90+4'.",
+         "Gol pada menit empat puluh lima tambah dua dan menit sembilan puluh tambah empat."},
+        {"Gol 120+1’, skor 3 + 4' tetap.", "Gol menit seratus dua puluh tambah satu, skor tiga tambah empat' tetap."},
     };
     check(cases, "id");
 }

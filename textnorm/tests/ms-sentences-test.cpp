@@ -265,6 +265,10 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Kadar naik 25 bps.", "Kadar naik dua puluh lima mata asas."},
         {"Hasil bon turun 12.5 bps, modem 9600 bps.",
          "Hasil bon turun dua belas perpuluhan lima mata asas, modem sembilan ribu enam ratus bit sesaat."},
+        // A minute of added time; a sum stays one.
+        {"Gol pada minit 45+2′ dan 90+4'.",
+         "Gol pada minit empat puluh lima tambah dua dan minit sembilan puluh tambah empat."},
+        {"Gol 120+1’, skor 3 + 4' kekal.", "Gol minit seratus dua puluh tambah satu, skor tiga tambah empat' kekal."},
     };
     check(cases, "ms");
 }

@@ -427,6 +427,9 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Bumaba ng 12.5 bps ang rate, modem na 9600 bps.",
          "Bumaba ng labindalawa punto limang basis points ang rate, modem na siyam na libo anim na daang bit bawat "
          "segundo."},
+        // A minute of added time; a sum stays one.
+        {"Gol sa 45+2′ at 90+4'.", "Gol sa minuto apatnapu't lima dagdag dalawa at minuto siyamnapu dagdag apat."},
+        {"Iskor 3 + 4' pa rin.", "Iskor tatlo dagdag apat' pa rin."},
     };
     check(cases, "tl");
 }

@@ -255,6 +255,9 @@ TEST(ViSentences, Times) {
         {"Đọc Giăng 3:16 nhé.", "Đọc Giăng chương ba câu mười sáu nhé."},
         {"Ma-thi-ơ 5:3-12, Thi thiên 23:1.",
          "Ma-thi-ơ chương năm câu ba đến mười hai, Thi thiên chương hai mươi ba câu một."},
+        // A minute of added time.
+        {"Bàn thắng phút 45+2′ và 90+4'.", "Bàn thắng phút bốn mươi lăm cộng hai và phút chín mươi cộng bốn."},
+        {"Bàn thắng 120+1’.", "Bàn thắng phút một trăm hai mươi cộng một."},
     };
     check(cases, "vi");
 }

@@ -10146,4 +10146,50 @@ std::optional<std::u32string> basis_points_after(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Where the sign or the word `plus` between blanks ends before `pos` ("45+2", "45 tambah 2");
+// `pos` when neither stands there.
+size_t plus_before(std::u32string_view chars, size_t pos, std::u32string_view plus) {
+    if (pos > 0 && chars[pos - 1] == '+') {
+        return pos - 1;
+    }
+    const size_t need = plus.size() + 2;
+    const bool spoken = pos >= need && chars[pos - 1] == ' ' && chars[pos - need] == ' ' &&
+                        chars.substr(pos - need + 1, plus.size()) == plus;
+    return spoken ? pos - need : pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> added_minute_marks(std::u32string_view chars, std::u32string_view plus,
+                                                 std::u32string_view minute) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find_first_of(U"'′’"); mark != std::u32string_view::npos;
+         mark = chars.find_first_of(U"'′’", mark + 1)) {
+        const size_t added = digit_run_start(chars, mark, 3);
+        const size_t minute_end = plus_before(chars, added, plus);
+        const size_t minute_start = digit_run_start(chars, minute_end, 4);
+        // (Time is added at the end of a half or of extra time's half only.)
+        const std::u32string_view half = chars.substr(minute_start, minute_end - minute_start);
+        const bool shaped = added < mark && mark - added <= 2 && minute_end < added &&
+                            (half == U"45" || half == U"90" || half == U"105" || half == U"120");
+        if (!shaped ||
+            (minute_start > 0 &&
+             (is_alphanumeric(chars[minute_start - 1]) || text::among(U".,+-/:", chars[minute_start - 1]))) ||
+            is_alphanumeric(char_at(chars, mark + 1)) || text::among(U"'′’\"″", char_at(chars, mark + 1))) {
+            continue;
+        }
+        const size_t word_end = minute_start - (minute_start > 0 && chars[minute_start - 1] == ' ' ? 1 : 0);
+        insert_at(out, chars, copied, minute_start, U"");
+        if (!word_ends_at(chars, word_end, {minute})) {
+            out->append(minute).append(U" ");
+        }
+        insert_at(out, chars, copied, mark, U"");
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

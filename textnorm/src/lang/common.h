@@ -3701,4 +3701,13 @@ std::optional<std::u32string> basis_points_after(std::u32string_view chars,
                                                  std::initializer_list<std::u32string_view> changes,
                                                  std::u32string_view words);
 
+// The text with each minute of added time in a match marked with "'", "′" or "’" ("45+2′",
+// "90 tambah 4'" with its plus spoken as `plus`) written without its mark and after `minute` and a
+// blank, unless `minute` (capital first or not) and one blank or none stand before it already
+// ("menit 45+2"): 45, 90, 105 or 120 after no letter, digit or mark of a number, "+" or `plus`
+// between blanks, one or two digits, the mark, and no letter, digit or further mark after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> added_minute_marks(std::u32string_view chars, std::u32string_view plus,
+                                                 std::u32string_view minute);
+
 }  // namespace talvex_textnorm::lang::common

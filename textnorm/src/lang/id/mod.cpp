@@ -592,6 +592,10 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             U"basis poin")) {
         out = std::move(points);
     }
+    // "45+2′": a minute of added time.
+    if (std::optional<std::u32string> added = common::added_minute_marks(out ? *out : chars, U"tambah", U"menit")) {
+        out = std::move(added);
+    }
     // "1/8000s": a shutter speed's second.
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
         out = std::move(shutter);

@@ -546,6 +546,10 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
             U"mata asas")) {
         out = std::move(points);
     }
+    // "45+2′": a minute of added time.
+    if (std::optional<std::u32string> added = common::added_minute_marks(out ? *out : chars, U"tambah", U"minit")) {
+        out = std::move(added);
+    }
     // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
     if (std::optional<std::u32string> apertures = common::apertures(out ? *out : chars, U'.', U"")) {
         out = std::move(apertures);

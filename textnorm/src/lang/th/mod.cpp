@@ -3027,7 +3027,7 @@ std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
     // "CVE-2023-4863" is no range; "220 V~" is alternating current; "3.75/4.00" reads ทับ;
-    // "ด้วยเวลา 2:08:35" and "1:02:03.4" are times taken; "ลดลง 25 bps" basis points.
+    // "ด้วยเวลา 2:08:35" and "1:02:03.4" are times taken; "ลดลง 25 bps" basis points; "45+2′" a minute of added time.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
@@ -3038,7 +3038,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          },
          [](std::u32string_view c) {
              return common::basis_points_after(c, {U"ขึ้น", U"ลง", U"ลด", U"ดอกเบี้ย", U"อีก"}, U"เบสิสพอยต์");
-         }});
+         },
+         [](std::u32string_view c) { return common::added_minute_marks(c, U"บวก", U"นาที"); }});
     if (said) {
         chars = *said;
     }

@@ -141,6 +141,10 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
             U"basis points")) {
         out = std::move(points);
     }
+    // "45+2′": a minute of added time.
+    if (std::optional<std::u32string> added = common::added_minute_marks(out ? *out : chars, U"dagdag", U"minuto")) {
+        out = std::move(added);
+    }
     if (std::optional<std::u32string> minus =
             common::minus_for_equation_dashes(out ? *out : chars, U"ay katumbas ng", U"\u2212")) {
         out = std::move(minus);
