@@ -349,6 +349,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Gol pada menit 45+2′ dan 90+4'.",
          "Gol pada menit empat puluh lima tambah dua dan menit sembilan puluh tambah empat."},
         {"Gol 120+1’, skor 3 + 4' tetap.", "Gol menit seratus dua puluh tambah satu, skor tiga tambah empat' tetap."},
+        // A house's number over a slash after its word.
+        {"Jl. Sudirman No. 12/4, kode pos 10220.",
+         "jalan Sudirman nomor dua belas garis miring empat, kode pos satu nol dua dua nol."},
+        {"Rumah nomor 3/4 dan No. 12/4/5.", "Rumah nomor tiga garis miring empat dan nomor dua belas empat lima."},
     };
     check(cases, "id");
 }

@@ -269,6 +269,10 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Gol pada minit 45+2′ dan 90+4'.",
          "Gol pada minit empat puluh lima tambah dua dan minit sembilan puluh tambah empat."},
         {"Gol 120+1’, skor 3 + 4' kekal.", "Gol minit seratus dua puluh tambah satu, skor tiga tambah empat' kekal."},
+        // A count of takes in a period; a product multiplies.
+        {"Paracetamol 500 mg 3 × sehari, 2 × seminggu.",
+         "Paracetamol lima ratus miligram tiga kali sehari, dua kali seminggu."},
+        {"Nilai 3 × 4 = 12.", "Nilai tiga darab empat sama dengan dua belas."},
     };
     check(cases, "ms");
 }

@@ -418,6 +418,31 @@ std::optional<std::u32string> clock_ranges(std::u32string_view chars) {
 
 namespace {
 
+// A count of takes in a period: "3 × sehari" reads kali, as "3 x sehari" does; "3 × 4" multiplies.
+std::optional<std::u32string> times_per_period(std::u32string_view chars) {
+    static constexpr std::u32string_view PERIODS[] = {U"sehari", U"seminggu", U"sebulan", U"setahun", U"sejam"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U" × "); sign != std::u32string_view::npos; sign = chars.find(U" × ", sign + 1)) {
+        const bool period = std::any_of(std::begin(PERIODS), std::end(PERIODS), [&](std::u32string_view word) {
+            return chars.substr(sign + 3, word.size()) == word &&
+                   !common::is_alphanumeric(common::char_at(chars, sign + 3 + word.size()));
+        });
+        if (sign == 0 || !common::is_ascii_digit(chars[sign - 1]) || !period) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).append(U" kali ");
+        copied = sign + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A price per unit with its currency in words after the number: "21.80 sen/kWj" sen per
 // kilowatt-jam, "50 ringgit/kg".
 std::optional<std::u32string> worded_price_per_unit(std::u32string_view chars) {
@@ -563,6 +588,9 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     // "2 biji x 3 kali sehari": the x before the count of takes is unsaid.
     if (std::optional<std::u32string> doses = common::dose_times(out ? *out : chars, U"kali", U"")) {
         out = std::move(doses);
+    }
+    if (std::optional<std::u32string> takes = times_per_period(out ? *out : chars)) {
+        out = std::move(takes);
     }
     // "4 set x 10 ulangan": a count of one thing times another reads kali.
     if (std::optional<std::u32string> times = common::times_after_unit(out ? *out : chars, U"kali")) {
