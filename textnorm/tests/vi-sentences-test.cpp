@@ -193,6 +193,11 @@ TEST(ViSentences, Dates) {
         {"Số nhà 45/2/1, hẻm 12/3B.", "Số nhà bốn mươi lăm trên hai trên một, hẻm mười hai trên ba B."},
         {"Địa chỉ 123/45 Nguyễn Trãi.", "Địa chỉ một trăm hai mươi ba trên bốn mươi lăm Nguyễn Trãi."},
         {"Thêm số 3/4 cốc đường.", "Thêm số ba phần tư cốc đường."},
+        // A day and a month before a dash and a full date.
+        {"Kỳ hóa đơn 01.01.–31.03.2024.",
+         "Kỳ hóa đơn ngày một tháng một đến ngày ba mươi mốt tháng ba năm hai nghìn hai mươi tư."},
+        {"Kỳ 01/01 - 31/03/2024, tỉ lệ 3/4.",
+         "Kỳ ngày một tháng một đến ngày ba mươi mốt tháng ba năm hai nghìn hai mươi tư, tỉ lệ ba phần tư."},
     };
     check(cases, "vi");
 }

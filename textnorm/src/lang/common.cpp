@@ -10192,4 +10192,96 @@ std::optional<std::u32string> added_minute_marks(std::u32string_view chars, std:
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The value of the one or two ASCII digits of `chars` from `start` to `end`, or -1.
+int small_number(std::u32string_view chars, size_t start, size_t end) {
+    if (end == start || end - start > 2) {
+        return -1;
+    }
+    int value = 0;
+    for (size_t k = start; k < end; ++k) {
+        value = value * 10 + static_cast<int>(chars[k] - U'0');
+    }
+    return value;
+}
+
+// Where the day and the month parted by `mark` that end at `end` start ("01.01", "1/3"), as
+// day_month_ranges_as takes them; `end` when none end there.
+size_t day_month_start(std::u32string_view chars, size_t end, char32_t mark) {
+    const size_t month = digit_run_start(chars, end, 3);
+    const int m = small_number(chars, month, end);
+    if (m < 1 || m > 12 || month < 2 || chars[month - 1] != mark) {
+        return end;
+    }
+    const size_t day = digit_run_start(chars, month - 1, 3);
+    const int d = small_number(chars, day, month - 1);
+    const bool loose = day > 0 && (is_alphanumeric(chars[day - 1]) || text::among(U"./,:-", chars[day - 1]));
+    return d < 1 || d > 31 || loose ? end : day;
+}
+
+// Where a full date with `mark` ending at `end` starts ("31.03.2024"): a day and a month as
+// day_month_start finds them, `mark` and four digits of a year; `end` when none ends there.
+size_t full_date_start(std::u32string_view chars, size_t end, char32_t mark) {
+    const size_t year = digit_run_start(chars, end, 5);
+    if (end - year != 4 || year == 0 || chars[year - 1] != mark) {
+        return end;
+    }
+    const size_t start = day_month_start(chars, year - 1, mark);
+    return start == year - 1 ? end : start;
+}
+
+// Whether a full date with `mark` stands at `start` (a day of 1 to 31, a month of 1 to 12 and a
+// year of four digits), no letter or digit after it.
+bool full_date_at(std::u32string_view chars, size_t start, char32_t mark) {
+    const size_t day_end = digit_run_end(chars, start);
+    const size_t month_end = digit_run_end(chars, day_end + 1);
+    const size_t year_end = digit_run_end(chars, month_end + 1);
+    const int day = small_number(chars, start, day_end);
+    const int month = small_number(chars, day_end + 1, month_end);
+    return char_at(chars, day_end) == mark && char_at(chars, month_end) == mark && day >= 1 && day <= 31 &&
+           month >= 1 && month <= 12 && year_end == month_end + 5 && !is_alphanumeric(char_at(chars, year_end));
+}
+
+}  // namespace
+
+std::optional<std::u32string> day_month_ranges_as(std::u32string_view chars, std::u32string_view marks,
+                                                  std::u32string_view date, std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find_first_of(U"-\u2013"); dash != std::u32string_view::npos;
+         dash = chars.find_first_of(U"-\u2013", dash + 1)) {
+        const size_t blank = dash > 0 && chars[dash - 1] == ' ' ? dash - 1 : dash;
+        const size_t end = blank > 0 && chars[blank - 1] == '.' ? blank - 1 : blank;
+        const size_t second = dash + 1 + (char_at(chars, dash + 1) == ' ' ? 1 : 0);
+        for (const char32_t mark : marks) {
+            if (!full_date_at(chars, second, mark)) {
+                continue;
+            }
+            const size_t start = day_month_start(chars, end, mark);
+            const bool full = start == end && !to.empty() && full_date_start(chars, blank, mark) < blank;
+            if ((start == end && !full) || start < copied) {
+                continue;
+            }
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, start - copied));
+            const size_t word_end = start - (start > 0 && chars[start - 1] == ' ' ? 1 : 0);
+            if (!full && !word_ends_at(chars, word_end, {date})) {
+                out->append(date).append(U" ");
+            }
+            out->append(chars.substr(start, end - start));
+            if (to.empty()) {
+                copied = blank;
+            } else {
+                out->append(to);
+                copied = second;
+            }
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3710,4 +3710,14 @@ std::optional<std::u32string> basis_points_after(std::u32string_view chars,
 std::optional<std::u32string> added_minute_marks(std::u32string_view chars, std::u32string_view plus,
                                                  std::u32string_view minute);
 
+// The text with each range of dates over a dash ("-" or "–", a blank on each side or none) whose
+// second date is full ("31.03.2024", "31/03/2024") written with `date` before a first of a day
+// and a month alone ("01.01.", "01/01"), unless `date` (perhaps glued) stands before it already,
+// and the dash as `to` where that is not empty (a first full date takes `to` only): a day of 1 to
+// 31 and a month of 1 to 12 of one or two digits each, after no letter, digit or mark of a number,
+// parted by the same one of `marks`, and a year of four digits with no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> day_month_ranges_as(std::u32string_view chars, std::u32string_view marks,
+                                                  std::u32string_view date, std::u32string_view to);
+
 }  // namespace talvex_textnorm::lang::common

@@ -3057,7 +3057,8 @@ std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
     // "CVE-2023-4863" is no range; "220 V~" is alternating current; "3.75/4.00" reads ทับ;
-    // "ด้วยเวลา 2:08:35" and "1:02:03.4" are times taken; "ลดลง 25 bps" basis points; "45+2′" a minute of added time.
+    // "ด้วยเวลา 2:08:35" and "1:02:03.4" are times taken; "ลดลง 25 bps" basis points; "45+2′" a minute of added time;
+    // "01/01–31/03/2024" a range of dates.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
@@ -3069,7 +3070,8 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) {
              return common::basis_points_after(c, {U"ขึ้น", U"ลง", U"ลด", U"ดอกเบี้ย", U"อีก"}, U"เบสิสพอยต์");
          },
-         [](std::u32string_view c) { return common::added_minute_marks(c, U"บวก", U"นาที"); }});
+         [](std::u32string_view c) { return common::added_minute_marks(c, U"บวก", U"นาที"); },
+         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); }});
     if (said) {
         chars = *said;
     }

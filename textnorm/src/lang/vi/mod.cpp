@@ -442,7 +442,7 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N"; "230 V~" is
     // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range;
     // "1:02:03.4" is a time taken; "tăng 25 bps" basis points;
-    // "45+2′" a minute of added time.
+    // "45+2′" a minute of added time; "01.01.–31.03.2024" a range of dates.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) {
@@ -459,7 +459,8 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
              return common::basis_points_after(c, {U"tăng", U"giảm", U"thêm", U"hạ", U"nâng", U"lãi suất"},
                                                U"điểm cơ bản");
          },
-         [](std::u32string_view c) { return common::added_minute_marks(c, U"cộng", U"phút"); }});
+         [](std::u32string_view c) { return common::added_minute_marks(c, U"cộng", U"phút"); },
+         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); }});
     std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
     return out ? out : sides;
 }
