@@ -353,6 +353,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Jl. Sudirman No. 12/4, kode pos 10220.",
          "jalan Sudirman nomor dua belas garis miring empat, kode pos satu nol dua dua nol."},
         {"Rumah nomor 3/4 dan No. 12/4/5.", "Rumah nomor tiga garis miring empat dan nomor dua belas empat lima."},
+        // A match's minute after its word loses its mark; a distance keeps it.
+        {"Gol pada menit 90' dan menit ke-90'.", "Gol pada menit sembilan puluh dan menit kesembilan puluh."},
+        {"Lari 400' lagi.", "Lari empat ratus' lagi."},
     };
     check(cases, "id");
 }

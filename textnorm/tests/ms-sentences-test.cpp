@@ -273,6 +273,8 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Paracetamol 500 mg 3 × sehari, 2 × seminggu.",
          "Paracetamol lima ratus miligram tiga kali sehari, dua kali seminggu."},
         {"Nilai 3 × 4 = 12.", "Nilai tiga darab empat sama dengan dua belas."},
+        // A match's minute after its word loses its mark.
+        {"Gol pada minit 90'.", "Gol pada minit sembilan puluh."},
     };
     check(cases, "ms");
 }

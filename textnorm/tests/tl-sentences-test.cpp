@@ -430,6 +430,10 @@ TEST(TlSentences, MoneyAndMeasures) {
         // A minute of added time; a sum stays one.
         {"Gol sa 45+2′ at 90+4'.", "Gol sa minuto apatnapu't lima dagdag dalawa at minuto siyamnapu dagdag apat."},
         {"Iskor 3 + 4' pa rin.", "Iskor tatlo dagdag apat' pa rin."},
+        // A price per unit with four decimals reads its digits; per square metre.
+        {"Generation charge: ₱5.8719/kWh.",
+         "Generation charge: lima punto walo pito isa siyam na piso bawat kilowatt-oras."},
+        {"Presyo ₱150,000/sqm.", "Presyo isang daan at limampung libong piso bawat metro kuwadrado."},
     };
     check(cases, "tl");
 }

@@ -61,6 +61,10 @@ TEST(ViSentences, Decimals) {
          "Fed tăng lãi suất hai mươi lăm điểm cơ bản lên năm phẩy năm phần trăm."},
         {"Lợi suất giảm 12,5 bps, modem 9600 bps.",
          "Lợi suất giảm mười hai phẩy năm điểm cơ bản, modem chín nghìn sáu trăm bit trên giây."},
+        // An address's number after its word and colon; millions after a blank.
+        {"Địa chỉ: 123/45 Nguyễn Trãi.", "Địa chỉ: một trăm hai mươi ba trên bốn mươi lăm Nguyễn Trãi."},
+        {"Giá 45 tr/m2, trả trước 45 tr, còn 45 tr.",
+         "Giá bốn mươi lăm triệu một mét vuông, trả trước bốn mươi lăm triệu, còn bốn mươi lăm tr."},
     };
     check(cases, "vi");
 }

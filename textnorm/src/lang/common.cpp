@@ -10162,29 +10162,44 @@ size_t plus_before(std::u32string_view chars, size_t pos, std::u32string_view pl
 
 }  // namespace
 
-std::optional<std::u32string> added_minute_marks(std::u32string_view chars, std::u32string_view plus,
-                                                 std::u32string_view minute) {
+namespace {
+
+// Where the minute of a match before the mark at `mark` starts, as match_minute_marks takes it:
+// `mark` when none stands there. `worded` tells whether one of `minutes` stands before it.
+size_t match_minute_start(std::u32string_view chars, size_t mark, std::u32string_view plus,
+                          std::initializer_list<std::u32string_view> minutes, bool & worded) {
+    const size_t added = digit_run_start(chars, mark, 3);
+    const size_t half_end = plus_before(chars, added, plus);
+    const size_t start = digit_run_start(chars, half_end < added ? half_end : mark, 4);
+    const std::u32string_view minute = chars.substr(start, (half_end < added ? half_end : mark) - start);
+    const size_t word_end = start - (start > 0 && chars[start - 1] == ' ' ? 1 : 0);
+    worded = word_ends_at(chars, word_end, minutes);
+    // (Time is added at the end of a half or of extra time's half only.)
+    const bool half = minute == U"45" || minute == U"90" || minute == U"105" || minute == U"120";
+    const bool shaped = half_end < added ? half && mark - added <= 2
+                                         : worded && !minute.empty() && minute.size() <= 3 &&
+                                               std::stoi(text::encode_utf8(minute)) <= 130;
+    const bool loose = start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,+-/:", chars[start - 1]));
+    return shaped && (worded || !loose) && added < mark ? start : mark;
+}
+
+}  // namespace
+
+std::optional<std::u32string> match_minute_marks(std::u32string_view chars, std::u32string_view plus,
+                                                 std::initializer_list<std::u32string_view> minutes) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t mark = chars.find_first_of(U"'′’"); mark != std::u32string_view::npos;
          mark = chars.find_first_of(U"'′’", mark + 1)) {
-        const size_t added = digit_run_start(chars, mark, 3);
-        const size_t minute_end = plus_before(chars, added, plus);
-        const size_t minute_start = digit_run_start(chars, minute_end, 4);
-        // (Time is added at the end of a half or of extra time's half only.)
-        const std::u32string_view half = chars.substr(minute_start, minute_end - minute_start);
-        const bool shaped = added < mark && mark - added <= 2 && minute_end < added &&
-                            (half == U"45" || half == U"90" || half == U"105" || half == U"120");
-        if (!shaped ||
-            (minute_start > 0 &&
-             (is_alphanumeric(chars[minute_start - 1]) || text::among(U".,+-/:", chars[minute_start - 1]))) ||
-            is_alphanumeric(char_at(chars, mark + 1)) || text::among(U"'′’\"″", char_at(chars, mark + 1))) {
+        bool worded = false;
+        const size_t start = match_minute_start(chars, mark, plus, minutes, worded);
+        if (start == mark || start < copied || is_alphanumeric(char_at(chars, mark + 1)) ||
+            text::among(U"'′’\"″", char_at(chars, mark + 1))) {
             continue;
         }
-        const size_t word_end = minute_start - (minute_start > 0 && chars[minute_start - 1] == ' ' ? 1 : 0);
-        insert_at(out, chars, copied, minute_start, U"");
-        if (!word_ends_at(chars, word_end, {minute})) {
-            out->append(minute).append(U" ");
+        insert_at(out, chars, copied, start, U"");
+        if (!worded) {
+            out->append(*minutes.begin()).append(U" ");
         }
         insert_at(out, chars, copied, mark, U"");
         copied = mark + 1;

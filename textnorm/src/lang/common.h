@@ -3701,14 +3701,15 @@ std::optional<std::u32string> basis_points_after(std::u32string_view chars,
                                                  std::initializer_list<std::u32string_view> changes,
                                                  std::u32string_view words);
 
-// The text with each minute of added time in a match marked with "'", "′" or "’" ("45+2′",
-// "90 tambah 4'" with its plus spoken as `plus`) written without its mark and after `minute` and a
-// blank, unless `minute` (capital first or not) and one blank or none stand before it already
-// ("menit 45+2"): 45, 90, 105 or 120 after no letter, digit or mark of a number, "+" or `plus`
-// between blanks, one or two digits, the mark, and no letter, digit or further mark after it.
+// The text with the mark "'", "′" or "’" dropped from each minute of a match: one of added time
+// anywhere ("45+2′", "90 tambah 4'" with its plus spoken as `plus`: 45, 90, 105 or 120 after no
+// letter, digit or mark of a number, "+" or `plus` between blanks and one or two digits), written
+// after the first of `minutes` and a blank unless one of them stands before it already, or one of
+// up to 130 right after one of `minutes` and one blank or none ("menit 90'", "นาทีที่ 90'"); no
+// letter, digit or further mark after the mark. The words match with a capital first too.
 // Nothing when the text holds none.
-std::optional<std::u32string> added_minute_marks(std::u32string_view chars, std::u32string_view plus,
-                                                 std::u32string_view minute);
+std::optional<std::u32string> match_minute_marks(std::u32string_view chars, std::u32string_view plus,
+                                                 std::initializer_list<std::u32string_view> minutes);
 
 // The text with each range of dates over a dash ("-" or "–", a blank on each side or none) whose
 // second date is full ("31.03.2024", "31/03/2024") written with `date` before a first of a day

@@ -616,8 +616,9 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             U"basis poin")) {
         out = std::move(points);
     }
-    // "45+2′": a minute of added time.
-    if (std::optional<std::u32string> added = common::added_minute_marks(out ? *out : chars, U"tambah", U"menit")) {
+    // "45+2′", "menit 90'": the mark of a match's minute is unsaid.
+    if (std::optional<std::u32string> added =
+            common::match_minute_marks(out ? *out : chars, U"tambah", {U"menit", U"menit ke-"})) {
         out = std::move(added);
     }
     // "1/8000s": a shutter speed's second.

@@ -571,8 +571,9 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
             U"mata asas")) {
         out = std::move(points);
     }
-    // "45+2′": a minute of added time.
-    if (std::optional<std::u32string> added = common::added_minute_marks(out ? *out : chars, U"tambah", U"minit")) {
+    // "45+2′", "minit 90'": the mark of a match's minute is unsaid.
+    if (std::optional<std::u32string> added =
+            common::match_minute_marks(out ? *out : chars, U"tambah", {U"minit", U"minit ke-"})) {
         out = std::move(added);
     }
     // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.

@@ -1011,13 +1011,18 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         {"/kWh", "ต่อกิโลวัตต์ชั่วโมง"},
         {"/m²", "ต่อตารางเมตร"},
     };
-    // The amounts of `text` before a unit they are paid for (1,500 บาท/คืน), with the unit's words.
+    // The amounts of `text` before a unit they are paid for (1,500 บาท/คืน), with the unit's words;
+    // a minus is said (-0.0600 บาท/หน่วย).
     const auto per_unit_amounts = [&](std::string_view text) {
         Readings readings;
+        const bool minus =
+            starts_with(text, "-") && text.size() > 1 && common::is_ascii_digit(static_cast<unsigned char>(text[1]));
         for (const auto & unit : per_unit) {
             if (ends_with(text, unit.first)) {
-                for (const Reading & r : money::positive(text.substr(0, text.size() - unit.first.size()))) {
-                    readings.push_back({r.words + std::string(unit.second), r.weight});
+                const std::string_view amount =
+                    text.substr(minus ? 1 : 0, text.size() - unit.first.size() - (minus ? 1 : 0));
+                for (const Reading & r : money::positive(amount)) {
+                    readings.push_back({(minus ? "ลบ" : "") + r.words + std::string(unit.second), r.weight});
                 }
             }
         }
@@ -3057,8 +3062,8 @@ std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
     // "CVE-2023-4863" is no range; "220 V~" is alternating current; "3.75/4.00" reads ทับ;
-    // "ด้วยเวลา 2:08:35" and "1:02:03.4" are times taken; "ลดลง 25 bps" basis points; "45+2′" a minute of added time;
-    // "01/01–31/03/2024" a range of dates.
+    // "ด้วยเวลา 2:08:35" and "1:02:03.4" are times taken; "ลดลง 25 bps" basis points; "45+2′" and
+    // "นาทีที่ 90'" a match's minute; "01/01–31/03/2024" a range of dates.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
         {[](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
@@ -3070,7 +3075,9 @@ std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) cons
          [](std::u32string_view c) {
              return common::basis_points_after(c, {U"ขึ้น", U"ลง", U"ลด", U"ดอกเบี้ย", U"อีก"}, U"เบสิสพอยต์");
          },
-         [](std::u32string_view c) { return common::added_minute_marks(c, U"บวก", U"นาที"); },
+         [](std::u32string_view c) {
+             return common::match_minute_marks(c, U"บวก", {U"นาที", U"นาทีที่"});
+         },
          [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); }});
     if (said) {
         chars = *said;

@@ -141,8 +141,9 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
             U"basis points")) {
         out = std::move(points);
     }
-    // "45+2′": a minute of added time.
-    if (std::optional<std::u32string> added = common::added_minute_marks(out ? *out : chars, U"dagdag", U"minuto")) {
+    // "45+2′", "minuto 90'": the mark of a match's minute is unsaid.
+    if (std::optional<std::u32string> added =
+            common::match_minute_marks(out ? *out : chars, U"dagdag", {U"minuto", U"ika-"})) {
         out = std::move(added);
     }
     if (std::optional<std::u32string> minus =
