@@ -1211,8 +1211,9 @@ constexpr std::u32string_view ROOM_WORDS[] = {U"ที่", U"ใน", U"เล�
 // The names of a bar code, whose digits are read one by one.
 constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
 
+// A house's or a document's number after เลขที่, or a floor over the floors after ชั้น (ชั้น 4/9).
 bool after_number_word(std::u32string_view chars, size_t position) {
-    return after_word(chars, position, U"เลขที่");
+    return after_word(chars, position, U"เลขที่") || after_word(chars, position, U"ชั้น");
 }
 
 // A whole score over its scale beside คะแนน or ดาว, 8/10 คะแนน or คะแนน 92/100: แปดเต็มสิบ,
