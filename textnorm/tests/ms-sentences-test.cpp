@@ -275,6 +275,9 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Nilai 3 × 4 = 12.", "Nilai tiga darab empat sama dengan dua belas."},
         // A match's minute after its word loses its mark.
         {"Gol pada minit 90'.", "Gol pada minit sembilan puluh."},
+        // A price per square foot.
+        {"Harga RM 1.2 juta (RM 450 psf).",
+         "Harga satu perpuluhan dua juta ringgit (empat ratus lima puluh ringgit sekaki persegi)."},
     };
     check(cases, "ms");
 }

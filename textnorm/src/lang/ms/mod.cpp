@@ -418,6 +418,28 @@ std::optional<std::u32string> clock_ranges(std::u32string_view chars) {
 
 namespace {
 
+// A price per square foot: "RM 450 psf" reads sekaki persegi after its amount.
+std::optional<std::u32string> per_square_foot(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t unit = chars.find(U"psf"); unit != std::u32string_view::npos; unit = chars.find(U"psf", unit + 3)) {
+        const size_t number_end = unit - (unit > 0 && chars[unit - 1] == ' ' ? 1 : 0);
+        if (number_end == 0 || !common::is_ascii_digit(chars[number_end - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, unit + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, number_end - copied)).append(U" sekaki persegi");
+        copied = unit + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A count of takes in a period: "3 × sehari" reads kali, as "3 x sehari" does; "3 × 4" multiplies.
 std::optional<std::u32string> times_per_period(std::u32string_view chars) {
     static constexpr std::u32string_view PERIODS[] = {U"sehari", U"seminggu", U"sebulan", U"setahun", U"sejam"};
@@ -592,6 +614,9 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     }
     if (std::optional<std::u32string> takes = times_per_period(out ? *out : chars)) {
         out = std::move(takes);
+    }
+    if (std::optional<std::u32string> psf = per_square_foot(out ? *out : chars)) {
+        out = std::move(psf);
     }
     // "4 set x 10 ulangan": a count of one thing times another reads kali.
     if (std::optional<std::u32string> times = common::times_after_unit(out ? *out : chars, U"kali")) {
