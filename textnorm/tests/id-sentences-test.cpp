@@ -356,6 +356,11 @@ TEST(IdSentences, MeasuresAndTelephones) {
         // A match's minute after its word loses its mark; a distance keeps it.
         {"Gol pada menit 90' dan menit ke-90'.", "Gol pada menit sembilan puluh dan menit kesembilan puluh."},
         {"Lari 400' lagi.", "Lari empat ratus' lagi."},
+        // Three or four groups of four digits are read digit by digit; two groups stay numbers.
+        {"Nomor pelanggan 5123 4567 8901, kartu 4111 1111 1111 1111.",
+         "Nomor pelanggan lima satu dua tiga empat lima enam tujuh delapan sembilan nol satu, kartu empat satu satu "
+         "satu satu satu satu satu satu satu satu satu satu satu satu satu."},
+        {"Tahun 2019 2020.", "Tahun dua ribu sembilan belas dua ribu dua puluh."},
     };
     check(cases, "id");
 }

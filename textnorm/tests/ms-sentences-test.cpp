@@ -278,6 +278,9 @@ TEST(MsSentences, MoneyAndMeasures) {
         // A price per square foot.
         {"Harga RM 1.2 juta (RM 450 psf).",
          "Harga satu perpuluhan dua juta ringgit (empat ratus lima puluh ringgit sekaki persegi)."},
+        // Three groups of four digits are read digit by digit.
+        {"No. akaun 5123 4567 8901.",
+         "nombor akaun lima satu dua tiga empat lima enam tujuh lapan sembilan kosong satu."},
     };
     check(cases, "ms");
 }

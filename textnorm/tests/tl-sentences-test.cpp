@@ -434,6 +434,8 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Generation charge: ₱5.8719/kWh.",
          "Generation charge: lima punto walo pito isa siyam na piso bawat kilowatt-oras."},
         {"Presyo ₱150,000/sqm.", "Presyo isang daan at limampung libong piso bawat metro kuwadrado."},
+        // Three groups of four digits are read digit by digit.
+        {"Account 5123 4567 8901.", "Account lima isa dalawa tatlo apat lima anim pito walo siyam wala isa."},
     };
     check(cases, "tl");
 }

@@ -65,6 +65,8 @@ TEST(ViSentences, Decimals) {
         {"Địa chỉ: 123/45 Nguyễn Trãi.", "Địa chỉ: một trăm hai mươi ba trên bốn mươi lăm Nguyễn Trãi."},
         {"Giá 45 tr/m2, trả trước 45 tr, còn 45 tr.",
          "Giá bốn mươi lăm triệu một mét vuông, trả trước bốn mươi lăm triệu, còn bốn mươi lăm tr."},
+        // Four groups of four digits are read digit by digit.
+        {"Số thẻ 4111 1111 1111 1111.", "Số thẻ bốn một một một một một một một một một một một một một một một."},
     };
     check(cases, "vi");
 }

@@ -10299,4 +10299,25 @@ std::optional<std::u32string> day_month_ranges_as(std::u32string_view chars, std
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
+                                                const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t end = is_ascii_digit(chars[i]) ? four_digit_groups_end(chars, i, U'0') : 0;
+        if (end == 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, U"");
+        for (size_t k = i; k < end; ++k) {
+            if (chars[k] != ' ') {
+                out->append(k > i ? U" " : U"").append(digits[chars[k] - U'0']);
+            }
+        }
+        copied = end;
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -3721,4 +3721,10 @@ std::optional<std::u32string> match_minute_marks(std::u32string_view chars, std:
 std::optional<std::u32string> day_month_ranges_as(std::u32string_view chars, std::u32string_view marks,
                                                   std::u32string_view date, std::u32string_view to);
 
+// The text with each number in three or four groups of four ASCII digits that
+// four_digit_groups_end finds ("5123 4567 8901", a card's "4111 1111 1111 1111") written digit
+// by digit as `digits` names them, a blank between. Nothing when the text holds none.
+std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
+                                                const std::array<std::u32string_view, 10> & digits);
+
 }  // namespace talvex_textnorm::lang::common

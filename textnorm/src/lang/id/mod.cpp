@@ -621,6 +621,12 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             common::match_minute_marks(out ? *out : chars, U"tambah", {U"menit", U"menit ke-"})) {
         out = std::move(added);
     }
+    // "5123 4567 8901": a customer's or a card's number digit by digit.
+    if (std::optional<std::u32string> groups = common::digit_groups_said(
+            out ? *out : chars,
+            {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"})) {
+        out = std::move(groups);
+    }
     // "1/8000s": a shutter speed's second.
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
         out = std::move(shutter);

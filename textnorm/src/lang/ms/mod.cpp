@@ -598,6 +598,12 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
             common::match_minute_marks(out ? *out : chars, U"tambah", {U"minit", U"minit ke-"})) {
         out = std::move(added);
     }
+    // "5123 4567 8901": a customer's or a card's number digit by digit.
+    if (std::optional<std::u32string> groups = common::digit_groups_said(
+            out ? *out : chars,
+            {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"})) {
+        out = std::move(groups);
+    }
     // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
     if (std::optional<std::u32string> apertures = common::apertures(out ? *out : chars, U'.', U"")) {
         out = std::move(apertures);

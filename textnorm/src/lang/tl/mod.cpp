@@ -146,6 +146,12 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
             common::match_minute_marks(out ? *out : chars, U"dagdag", {U"minuto", U"ika-"})) {
         out = std::move(added);
     }
+    // "5123 4567 8901": a customer's or a card's number digit by digit.
+    if (std::optional<std::u32string> groups = common::digit_groups_said(
+            out ? *out : chars,
+            {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"})) {
+        out = std::move(groups);
+    }
     if (std::optional<std::u32string> minus =
             common::minus_for_equation_dashes(out ? *out : chars, U"ay katumbas ng", U"\u2212")) {
         out = std::move(minus);
