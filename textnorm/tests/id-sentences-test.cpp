@@ -361,6 +361,9 @@ TEST(IdSentences, MeasuresAndTelephones) {
          "Nomor pelanggan lima satu dua tiga empat lima enam tujuh delapan sembilan nol satu, kartu empat satu satu "
          "satu satu satu satu satu satu satu satu satu satu satu satu satu."},
         {"Tahun 2019 2020.", "Tahun dua ribu sembilan belas dua ribu dua puluh."},
+        // A minute listed after one of added time.
+        {"Gol pada menit 45+2′ dan 90', lalu pergi 10'.",
+         "Gol pada menit empat puluh lima tambah dua dan menit sembilan puluh, lalu pergi sepuluh '."},
     };
     check(cases, "id");
 }

@@ -269,6 +269,7 @@ TEST(ViSentences, Times) {
         // A minute of added time.
         {"Bàn thắng phút 45+2′ và 90+4'.", "Bàn thắng phút bốn mươi lăm cộng hai và phút chín mươi cộng bốn."},
         {"Bàn thắng 120+1’.", "Bàn thắng phút một trăm hai mươi cộng một."},
+        {"Bàn thắng 45+2′, 90'.", "Bàn thắng phút bốn mươi lăm cộng hai, phút chín mươi."},
     };
     check(cases, "vi");
 }

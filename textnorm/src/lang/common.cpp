@@ -10183,16 +10183,36 @@ size_t match_minute_start(std::u32string_view chars, size_t mark, std::u32string
     return shaped && (worded || !loose) && added < mark ? start : mark;
 }
 
+// Where a minute of up to 130 before the mark at `mark` starts when ", " or a blank, one short
+// word and a blank part it from the minute read before it, which ended at `last` ("45+2′ dan
+// 90'"); `mark` when none does.
+size_t listed_minute_start(std::u32string_view chars, size_t last, size_t mark) {
+    const size_t start = digit_run_start(chars, mark, 4);
+    if (last == std::u32string_view::npos || start == mark || mark - start > 3 || start < last + 2 ||
+        std::stoi(text::encode_utf8(chars.substr(start, mark - start))) > 130) {
+        return mark;
+    }
+    const std::u32string_view between = chars.substr(last, start - last);
+    const std::u32string_view word = between.substr(1, between.size() - 2);
+    const bool joined = between.size() <= 8 && !word.empty() && between.front() == ' ' && between.back() == ' ' &&
+                        std::all_of(word.begin(), word.end(), [](char32_t c) { return is_alphabetic(c); });
+    return between == U", " || joined ? start : mark;
+}
+
 }  // namespace
 
 std::optional<std::u32string> match_minute_marks(std::u32string_view chars, std::u32string_view plus,
                                                  std::initializer_list<std::u32string_view> minutes) {
     std::optional<std::u32string> out;
     size_t copied = 0;
+    size_t last = std::u32string_view::npos;  // where the last minute read ends
     for (size_t mark = chars.find_first_of(U"'′’"); mark != std::u32string_view::npos;
          mark = chars.find_first_of(U"'′’", mark + 1)) {
         bool worded = false;
-        const size_t start = match_minute_start(chars, mark, plus, minutes, worded);
+        size_t start = match_minute_start(chars, mark, plus, minutes, worded);
+        if (start == mark) {
+            start = listed_minute_start(chars, last, mark);
+        }
         if (start == mark || start < copied || is_alphanumeric(char_at(chars, mark + 1)) ||
             text::among(U"'′’\"″", char_at(chars, mark + 1))) {
             continue;
@@ -10203,6 +10223,7 @@ std::optional<std::u32string> match_minute_marks(std::u32string_view chars, std:
         }
         insert_at(out, chars, copied, mark, U"");
         copied = mark + 1;
+        last = mark + 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

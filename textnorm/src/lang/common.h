@@ -3705,7 +3705,8 @@ std::optional<std::u32string> basis_points_after(std::u32string_view chars,
 // anywhere ("45+2′", "90 tambah 4'" with its plus spoken as `plus`: 45, 90, 105 or 120 after no
 // letter, digit or mark of a number, "+" or `plus` between blanks and one or two digits), written
 // after the first of `minutes` and a blank unless one of them stands before it already, or one of
-// up to 130 right after one of `minutes` and one blank or none ("menit 90'", "นาทีที่ 90'"); no
+// up to 130 right after one of `minutes` and one blank or none ("menit 90'", "นาทีที่ 90'") or
+// after such a minute and ", " or a blank, a short word and a blank ("45+2′ dan 90'"); no
 // letter, digit or further mark after the mark. The words match with a capital first too.
 // Nothing when the text holds none.
 std::optional<std::u32string> match_minute_marks(std::u32string_view chars, std::u32string_view plus,
