@@ -341,6 +341,29 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Hubungi +62 812 3456 789 sekarang.",
          "Hubungi plus enam dua delapan satu dua tiga empat lima enam tujuh delapan sembilan sekarang."},
         {"Hubungi (021) 555-1234 sekarang.", "Hubungi nol dua satu lima lima lima satu dua tiga empat sekarang."},
+        // Basis points after a change; a modem's bits per second.
+        {"Suku bunga naik 25 bps bulan ini.", "Suku bunga naik dua puluh lima basis poin bulan ini."},
+        {"Imbal hasil turun 12,5 bps, modem 9600 bps.",
+         "Imbal hasil turun dua belas koma lima basis poin, modem sembilan ribu enam ratus bit per detik."},
+        // A minute of added time; a sum stays one.
+        {"Gol pada menit 45+2′ dan 90+4'.",
+         "Gol pada menit empat puluh lima tambah dua dan menit sembilan puluh tambah empat."},
+        {"Gol 120+1’, skor 3 + 4' tetap.", "Gol menit seratus dua puluh tambah satu, skor tiga tambah empat' tetap."},
+        // A house's number over a slash after its word.
+        {"Jl. Sudirman No. 12/4, kode pos 10220.",
+         "jalan Sudirman nomor dua belas garis miring empat, kode pos satu nol dua dua nol."},
+        {"Rumah nomor 3/4 dan No. 12/4/5.", "Rumah nomor tiga garis miring empat dan nomor dua belas empat lima."},
+        // A match's minute after its word loses its mark; a distance keeps it.
+        {"Gol pada menit 90' dan menit ke-90'.", "Gol pada menit sembilan puluh dan menit kesembilan puluh."},
+        {"Lari 400' lagi.", "Lari empat ratus' lagi."},
+        // Three or four groups of four digits are read digit by digit; two groups stay numbers.
+        {"Nomor pelanggan 5123 4567 8901, kartu 4111 1111 1111 1111.",
+         "Nomor pelanggan lima satu dua tiga empat lima enam tujuh delapan sembilan nol satu, kartu empat satu satu "
+         "satu satu satu satu satu satu satu satu satu satu satu satu satu."},
+        {"Tahun 2019 2020.", "Tahun dua ribu sembilan belas dua ribu dua puluh."},
+        // A minute listed after one of added time.
+        {"Gol pada menit 45+2′ dan 90', lalu pergi 10'.",
+         "Gol pada menit empat puluh lima tambah dua dan menit sembilan puluh, lalu pergi sepuluh '."},
     };
     check(cases, "id");
 }

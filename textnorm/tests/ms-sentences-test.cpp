@@ -261,6 +261,26 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Rumah 1,200 sq ft untuk disewa.", "Rumah seribu dua ratus kaki persegi untuk disewa."},
         // A letter on the number of a class or a unit labels it.
         {"Kelas 5B di Unit 4B.", "Kelas lima B di Unit empat B."},
+        // Basis points after a change; a modem's bits per second.
+        {"Kadar naik 25 bps.", "Kadar naik dua puluh lima mata asas."},
+        {"Hasil bon turun 12.5 bps, modem 9600 bps.",
+         "Hasil bon turun dua belas perpuluhan lima mata asas, modem sembilan ribu enam ratus bit sesaat."},
+        // A minute of added time; a sum stays one.
+        {"Gol pada minit 45+2′ dan 90+4'.",
+         "Gol pada minit empat puluh lima tambah dua dan minit sembilan puluh tambah empat."},
+        {"Gol 120+1’, skor 3 + 4' kekal.", "Gol minit seratus dua puluh tambah satu, skor tiga tambah empat' kekal."},
+        // A count of takes in a period; a product multiplies.
+        {"Paracetamol 500 mg 3 × sehari, 2 × seminggu.",
+         "Paracetamol lima ratus miligram tiga kali sehari, dua kali seminggu."},
+        {"Nilai 3 × 4 = 12.", "Nilai tiga darab empat sama dengan dua belas."},
+        // A match's minute after its word loses its mark.
+        {"Gol pada minit 90'.", "Gol pada minit sembilan puluh."},
+        // A price per square foot.
+        {"Harga RM 1.2 juta (RM 450 psf).",
+         "Harga satu perpuluhan dua juta ringgit (empat ratus lima puluh ringgit sekaki persegi)."},
+        // Three groups of four digits are read digit by digit.
+        {"No. akaun 5123 4567 8901.",
+         "nombor akaun lima satu dua tiga empat lima enam tujuh lapan sembilan kosong satu."},
     };
     check(cases, "ms");
 }

@@ -422,6 +422,20 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Pulso 72 bpm, presyon 120/80 mmHg.",
          "Pulso pitumpu't dalawang tibok bawat minuto, presyon isang daan at dalawampu sa walumpung milimetro ng "
          "mercury."},
+        // Basis points after a change; a modem's bits per second.
+        {"Tumaas ng 25 bps ang yield.", "Tumaas ng dalawampu't limang basis points ang yield."},
+        {"Bumaba ng 12.5 bps ang rate, modem na 9600 bps.",
+         "Bumaba ng labindalawa punto limang basis points ang rate, modem na siyam na libo anim na daang bit bawat "
+         "segundo."},
+        // A minute of added time; a sum stays one.
+        {"Gol sa 45+2′ at 90+4'.", "Gol sa minuto apatnapu't lima dagdag dalawa at minuto siyamnapu dagdag apat."},
+        {"Iskor 3 + 4' pa rin.", "Iskor tatlo dagdag apat' pa rin."},
+        // A price per unit with four decimals reads its digits; per square metre.
+        {"Generation charge: ₱5.8719/kWh.",
+         "Generation charge: lima punto walo pito isa siyam na piso bawat kilowatt-oras."},
+        {"Presyo ₱150,000/sqm.", "Presyo isang daan at limampung libong piso bawat metro kuwadrado."},
+        // Three groups of four digits are read digit by digit.
+        {"Account 5123 4567 8901.", "Account lima isa dalawa tatlo apat lima anim pito walo siyam wala isa."},
     };
     check(cases, "tl");
 }

@@ -56,6 +56,17 @@ TEST(ViSentences, Decimals) {
         {"Tivi 4K 55 inch, quay video 8K.", "Tivi bốn K năm mươi lăm inch, quay video tám K."},
         {"Trà đá 4K, giá 50K.", "Trà đá bốn nghìn, giá năm mươi nghìn."},
         {"Tivi 55 inch 4K", "Tivi năm mươi lăm inch bốn K"},
+        // Basis points after a change; a modem's bits per second.
+        {"Fed tăng lãi suất 25 bps lên 5,5%.",
+         "Fed tăng lãi suất hai mươi lăm điểm cơ bản lên năm phẩy năm phần trăm."},
+        {"Lợi suất giảm 12,5 bps, modem 9600 bps.",
+         "Lợi suất giảm mười hai phẩy năm điểm cơ bản, modem chín nghìn sáu trăm bit trên giây."},
+        // An address's number after its word and colon; millions after a blank.
+        {"Địa chỉ: 123/45 Nguyễn Trãi.", "Địa chỉ: một trăm hai mươi ba trên bốn mươi lăm Nguyễn Trãi."},
+        {"Giá 45 tr/m2, trả trước 45 tr, còn 45 tr.",
+         "Giá bốn mươi lăm triệu một mét vuông, trả trước bốn mươi lăm triệu, còn bốn mươi lăm tr."},
+        // Four groups of four digits are read digit by digit.
+        {"Số thẻ 4111 1111 1111 1111.", "Số thẻ bốn một một một một một một một một một một một một một một một."},
     };
     check(cases, "vi");
 }
@@ -188,6 +199,11 @@ TEST(ViSentences, Dates) {
         {"Số nhà 45/2/1, hẻm 12/3B.", "Số nhà bốn mươi lăm trên hai trên một, hẻm mười hai trên ba B."},
         {"Địa chỉ 123/45 Nguyễn Trãi.", "Địa chỉ một trăm hai mươi ba trên bốn mươi lăm Nguyễn Trãi."},
         {"Thêm số 3/4 cốc đường.", "Thêm số ba phần tư cốc đường."},
+        // A day and a month before a dash and a full date.
+        {"Kỳ hóa đơn 01.01.–31.03.2024.",
+         "Kỳ hóa đơn ngày một tháng một đến ngày ba mươi mốt tháng ba năm hai nghìn hai mươi tư."},
+        {"Kỳ 01/01 - 31/03/2024, tỉ lệ 3/4.",
+         "Kỳ ngày một tháng một đến ngày ba mươi mốt tháng ba năm hai nghìn hai mươi tư, tỉ lệ ba phần tư."},
     };
     check(cases, "vi");
 }
@@ -250,6 +266,10 @@ TEST(ViSentences, Times) {
         {"Đọc Giăng 3:16 nhé.", "Đọc Giăng chương ba câu mười sáu nhé."},
         {"Ma-thi-ơ 5:3-12, Thi thiên 23:1.",
          "Ma-thi-ơ chương năm câu ba đến mười hai, Thi thiên chương hai mươi ba câu một."},
+        // A minute of added time.
+        {"Bàn thắng phút 45+2′ và 90+4'.", "Bàn thắng phút bốn mươi lăm cộng hai và phút chín mươi cộng bốn."},
+        {"Bàn thắng 120+1’.", "Bàn thắng phút một trăm hai mươi cộng một."},
+        {"Bàn thắng 45+2′, 90'.", "Bàn thắng phút bốn mươi lăm cộng hai, phút chín mươi."},
     };
     check(cases, "vi");
 }

@@ -9454,36 +9454,29 @@ std::optional<std::u32string> fractional_hours_taken(std::u32string_view chars, 
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = 0; p < chars.size(); ++p) {
-        if (!is_ascii_digit(chars[p]) || (p > 0 && is_alphanumeric(chars[p - 1]))) {
-            continue;
-        }
-        // (One digit of hours, not after a number: a log's "2024-03-14 12:30:15.12" is a clock's.)
+        // The fraction ends first, so the race time is read up to its end alone.
         const size_t mark_at = p + 7;
-        const bool after_number = p >= 2 && chars[p - 1] == ' ' && is_ascii_digit(chars[p - 2]);
-        if (mark_at >= chars.size() || is_ascii_digit(chars[p + 1]) || after_number ||
-            !text::among(U".,", chars[mark_at])) {
+        if (mark_at >= chars.size() || !text::among(U".,", chars[mark_at])) {
             continue;
         }
-        const std::optional<RaceDuration> race = race_duration(chars.substr(0, mark_at), p, U'0', {}, U"");
-        const size_t end = race ? seconds_fraction_end(chars, mark_at) : mark_at;
-        if (end == mark_at) {
+        const size_t end = seconds_fraction_end(chars, mark_at);
+        const std::optional<HoursRace> race = end == mark_at ? std::nullopt : hours_race_time(chars.substr(0, end), p);
+        if (!race) {
             continue;
         }
         insert_at(out, chars, copied, p, U"");
-        const auto part = [&](uint64_t n, std::u32string_view unit) {
-            const std::string digits = std::to_string(n);
-            out->append(digits.begin(), digits.end()).append(U" ").append(unit).append(U" ");
-        };
-        if (race->hours > 0) {
-            part(race->hours, units[0]);
+        const auto append = [&](const std::string & digits) { out->append(digits.begin(), digits.end()); };
+        if (race->hours != "0") {
+            append(race->hours);
+            out->append(U" ").append(units[0]).append(U" ");
         }
-        if (race->minutes > 0) {
-            part(race->minutes, units[1]);
+        if (race->rest.minutes != "0") {
+            append(race->rest.minutes);
+            out->append(U" ").append(units[1]).append(U" ");
         }
-        const std::string seconds = std::to_string(race->seconds);
-        out->append(seconds.begin(), seconds.end())
-            .append(1, mark)
-            .append(chars.substr(mark_at + 1, end - mark_at - 1));
+        append(race->rest.seconds);
+        out->append(1, mark);
+        append(race->rest.fraction);
         out->append(U" ").append(units[2]);
         copied = end;
         p = end;
@@ -11512,6 +11505,251 @@ std::optional<std::u32string> date_range_points_dropped(std::u32string_view char
         out->append(chars.substr(copied));
     }
     return out;
+}
+
+namespace {
+
+// Where the number of digits, perhaps a point or a comma and more, that ends at `end` starts;
+// `end` when none ends there.
+size_t decimal_start_before(std::u32string_view chars, size_t end) {
+    size_t start = digit_run_start(chars, end, 12);
+    if (start < end && start >= 2 && text::among(U".,", chars[start - 1]) && is_ascii_digit(chars[start - 2])) {
+        start = digit_run_start(chars, start - 1, 12);
+    }
+    return start > 0 && is_ascii_digit(chars[start - 1]) ? end : start;
+}
+
+// Whether one of `words`, with a small or a capital first letter, ends at `end`.
+bool word_ends_at(std::u32string_view chars, size_t end, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+        if (word.empty() || end < word.size()) {
+            return false;
+        }
+        const std::u32string_view there = chars.substr(end - word.size(), word.size());
+        return there.substr(1) == word.substr(1) &&
+               (there[0] == word[0] || there[0] == text::upper_mapping(word[0])[0]);
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> basis_points_after(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> changes,
+                                                 std::u32string_view words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t unit = chars.find(U"bp"); unit != std::u32string_view::npos; unit = chars.find(U"bp", unit + 2)) {
+        const size_t unit_end = unit + (char_at(chars, unit + 2) == 's' ? 3 : 2);
+        const bool spaced = unit > 0 && chars[unit - 1] == ' ';
+        const size_t number_end = unit - (spaced ? 1 : 0);
+        const size_t number = decimal_start_before(chars, number_end);
+        if (is_alphanumeric(char_at(chars, unit_end)) || number == number_end) {
+            continue;
+        }
+        const size_t change_end = number - (number > 0 && chars[number - 1] == ' ' ? 1 : 0);
+        if (!word_ends_at(chars, change_end, changes)) {
+            continue;
+        }
+        insert_at(out, chars, copied, unit, spaced ? U"" : U" ");
+        out->append(words);
+        copied = unit_end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Where the sign or the word `plus` between blanks ends before `pos` ("45+2", "45 tambah 2");
+// `pos` when neither stands there.
+size_t plus_before(std::u32string_view chars, size_t pos, std::u32string_view plus) {
+    if (pos > 0 && chars[pos - 1] == '+') {
+        return pos - 1;
+    }
+    const size_t need = plus.size() + 2;
+    const bool spoken = pos >= need && chars[pos - 1] == ' ' && chars[pos - need] == ' ' &&
+                        chars.substr(pos - need + 1, plus.size()) == plus;
+    return spoken ? pos - need : pos;
+}
+
+}  // namespace
+
+namespace {
+
+// Where the minute of a match before the mark at `mark` starts, as match_minute_marks takes it:
+// `mark` when none stands there. `worded` tells whether one of `minutes` stands before it.
+size_t match_minute_start(std::u32string_view chars, size_t mark, std::u32string_view plus,
+                          std::initializer_list<std::u32string_view> minutes, bool & worded) {
+    const size_t added = digit_run_start(chars, mark, 3);
+    const size_t half_end = plus_before(chars, added, plus);
+    const size_t start = digit_run_start(chars, half_end < added ? half_end : mark, 4);
+    const std::u32string_view minute = chars.substr(start, (half_end < added ? half_end : mark) - start);
+    const size_t word_end = start - (start > 0 && chars[start - 1] == ' ' ? 1 : 0);
+    worded = word_ends_at(chars, word_end, minutes);
+    // (Time is added at the end of a half or of extra time's half only.)
+    const bool half = minute == U"45" || minute == U"90" || minute == U"105" || minute == U"120";
+    const bool shaped = half_end < added ? half && mark - added <= 2
+                                         : worded && !minute.empty() && minute.size() <= 3 &&
+                                               std::stoi(text::encode_utf8(minute)) <= 130;
+    const bool loose = start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,+-/:", chars[start - 1]));
+    return shaped && (worded || !loose) && added < mark ? start : mark;
+}
+
+// Where a minute of up to 130 before the mark at `mark` starts when ", " or a blank, one short
+// word and a blank part it from the minute read before it, which ended at `last` ("45+2′ dan
+// 90'"); `mark` when none does.
+size_t listed_minute_start(std::u32string_view chars, size_t last, size_t mark) {
+    const size_t start = digit_run_start(chars, mark, 4);
+    if (last == std::u32string_view::npos || start == mark || mark - start > 3 || start < last + 2 ||
+        std::stoi(text::encode_utf8(chars.substr(start, mark - start))) > 130) {
+        return mark;
+    }
+    const std::u32string_view between = chars.substr(last, start - last);
+    const std::u32string_view word = between.substr(1, between.size() - 2);
+    const bool joined = between.size() <= 8 && !word.empty() && between.front() == ' ' && between.back() == ' ' &&
+                        std::all_of(word.begin(), word.end(), [](char32_t c) { return is_alphabetic(c); });
+    return between == U", " || joined ? start : mark;
+}
+
+}  // namespace
+
+std::optional<std::u32string> match_minute_marks(std::u32string_view chars, std::u32string_view plus,
+                                                 std::initializer_list<std::u32string_view> minutes) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    size_t last = std::u32string_view::npos;  // where the last minute read ends
+    for (size_t mark = chars.find_first_of(U"'′’"); mark != std::u32string_view::npos;
+         mark = chars.find_first_of(U"'′’", mark + 1)) {
+        bool worded = false;
+        size_t start = match_minute_start(chars, mark, plus, minutes, worded);
+        if (start == mark) {
+            start = listed_minute_start(chars, last, mark);
+        }
+        if (start == mark || start < copied || is_alphanumeric(char_at(chars, mark + 1)) ||
+            text::among(U"'′’\"″", char_at(chars, mark + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, U"");
+        if (!worded) {
+            out->append(*minutes.begin()).append(U" ");
+        }
+        insert_at(out, chars, copied, mark, U"");
+        copied = mark + 1;
+        last = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The value of the one or two ASCII digits of `chars` from `start` to `end`, or -1.
+int small_number(std::u32string_view chars, size_t start, size_t end) {
+    if (end == start || end - start > 2) {
+        return -1;
+    }
+    int value = 0;
+    for (size_t k = start; k < end; ++k) {
+        value = value * 10 + static_cast<int>(chars[k] - U'0');
+    }
+    return value;
+}
+
+// Where the day and the month parted by `mark` that end at `end` start ("01.01", "1/3"), as
+// day_month_ranges_as takes them; `end` when none end there.
+size_t day_month_start(std::u32string_view chars, size_t end, char32_t mark) {
+    const size_t month = digit_run_start(chars, end, 3);
+    const int m = small_number(chars, month, end);
+    if (m < 1 || m > 12 || month < 2 || chars[month - 1] != mark) {
+        return end;
+    }
+    const size_t day = digit_run_start(chars, month - 1, 3);
+    const int d = small_number(chars, day, month - 1);
+    const bool loose = day > 0 && (is_alphanumeric(chars[day - 1]) || text::among(U"./,:-", chars[day - 1]));
+    return d < 1 || d > 31 || loose ? end : day;
+}
+
+// Where a full date with `mark` ending at `end` starts ("31.03.2024"): a day and a month as
+// day_month_start finds them, `mark` and four digits of a year; `end` when none ends there.
+size_t full_date_start(std::u32string_view chars, size_t end, char32_t mark) {
+    const size_t year = digit_run_start(chars, end, 5);
+    if (end - year != 4 || year == 0 || chars[year - 1] != mark) {
+        return end;
+    }
+    const size_t start = day_month_start(chars, year - 1, mark);
+    return start == year - 1 ? end : start;
+}
+
+// Whether a full date with `mark` stands at `start` (a day of 1 to 31, a month of 1 to 12 and a
+// year of four digits), no letter or digit after it.
+bool full_date_at(std::u32string_view chars, size_t start, char32_t mark) {
+    const size_t day_end = digit_run_end(chars, start);
+    const size_t month_end = digit_run_end(chars, day_end + 1);
+    const size_t year_end = digit_run_end(chars, month_end + 1);
+    const int day = small_number(chars, start, day_end);
+    const int month = small_number(chars, day_end + 1, month_end);
+    return char_at(chars, day_end) == mark && char_at(chars, month_end) == mark && day >= 1 && day <= 31 &&
+           month >= 1 && month <= 12 && year_end == month_end + 5 && !is_alphanumeric(char_at(chars, year_end));
+}
+
+}  // namespace
+
+std::optional<std::u32string> day_month_ranges_as(std::u32string_view chars, std::u32string_view marks,
+                                                  std::u32string_view date, std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = chars.find_first_of(U"-\u2013"); dash != std::u32string_view::npos;
+         dash = chars.find_first_of(U"-\u2013", dash + 1)) {
+        const size_t blank = dash > 0 && chars[dash - 1] == ' ' ? dash - 1 : dash;
+        const size_t end = blank > 0 && chars[blank - 1] == '.' ? blank - 1 : blank;
+        const size_t second = dash + 1 + (char_at(chars, dash + 1) == ' ' ? 1 : 0);
+        for (const char32_t mark : marks) {
+            if (!full_date_at(chars, second, mark)) {
+                continue;
+            }
+            const size_t start = day_month_start(chars, end, mark);
+            const bool full = start == end && !to.empty() && full_date_start(chars, blank, mark) < blank;
+            if ((start == end && !full) || start < copied) {
+                continue;
+            }
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, start - copied));
+            const size_t word_end = start - (start > 0 && chars[start - 1] == ' ' ? 1 : 0);
+            if (!full && !word_ends_at(chars, word_end, {date})) {
+                out->append(date).append(U" ");
+            }
+            out->append(chars.substr(start, end - start));
+            if (to.empty()) {
+                copied = blank;
+            } else {
+                out->append(to);
+                copied = second;
+            }
+            break;
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
+                                                const std::array<std::u32string_view, 10> & digits) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const size_t end = is_ascii_digit(chars[i]) ? four_digit_groups_end(chars, i, U'0') : 0;
+        if (end == 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, U"");
+        for (size_t k = i; k < end; ++k) {
+            if (chars[k] != ' ') {
+                out->append(k > i ? U" " : U"").append(digits[chars[k] - U'0']);
+            }
+        }
+        copied = end;
+        i = end;
+    }
+    return with_rest(std::move(out), chars, copied);
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -3512,11 +3512,10 @@ std::optional<std::u32string> shutter_fractions_as(
     std::u32string_view second, std::initializer_list<std::u32string_view> joins);
 
 // The text with each time taken of hours, minutes and seconds with a fraction of its seconds
-// ("1:02:03.4", "2:05:37,25"): race_duration's with one digit of hours and no words, no letter nor
-// a number and a blank before, then a point or comma, one or two digits and no digit, nor a colon,
-// point or comma with a digit, after them. Each is written as its parts above zero before their words of
-// `units`, the seconds with their fraction after `mark` ("1 jam 2 menit 3,4 detik"). Nothing when
-// the text holds none.
+// ("1:02:03.4", "2:05:37,25"): hours_race_time's with either mark and one or two digits of the
+// fraction, then no digit, nor a colon, point or comma with a digit. Each is written as its parts above zero before
+// their words of `units`, the seconds with their fraction after `mark` ("1 jam 2 menit 3,4 detik"). Nothing when the
+// text holds none.
 std::optional<std::u32string> fractional_hours_taken(std::u32string_view chars, char32_t mark,
                                                      const std::array<std::u32string_view, 3> & units);
 
@@ -3950,5 +3949,41 @@ struct MonthYear {
     size_t end;
 };
 std::optional<MonthYear> month_slash_year_at(std::u32string_view chars, size_t pos);
+
+// The text with each "bps" or "bp" after a number and one of `changes` written as `words`
+// ("naik 25 bps", "ลดลง 12.5 bps": basis points, no bits per second): the unit glued to the number
+// or after a blank, no letter or digit after it; the number of ASCII digits, perhaps a point or a
+// comma and more, after the change's word ended by one blank or none (capital first or not).
+// Nothing when the text holds none.
+std::optional<std::u32string> basis_points_after(std::u32string_view chars,
+                                                 std::initializer_list<std::u32string_view> changes,
+                                                 std::u32string_view words);
+
+// The text with the mark "'", "′" or "’" dropped from each minute of a match: one of added time
+// anywhere ("45+2′", "90 tambah 4'" with its plus spoken as `plus`: 45, 90, 105 or 120 after no
+// letter, digit or mark of a number, "+" or `plus` between blanks and one or two digits), written
+// after the first of `minutes` and a blank unless one of them stands before it already, or one of
+// up to 130 right after one of `minutes` and one blank or none ("menit 90'", "นาทีที่ 90'") or
+// after such a minute and ", " or a blank, a short word and a blank ("45+2′ dan 90'"); no
+// letter, digit or further mark after the mark. The words match with a capital first too.
+// Nothing when the text holds none.
+std::optional<std::u32string> match_minute_marks(std::u32string_view chars, std::u32string_view plus,
+                                                 std::initializer_list<std::u32string_view> minutes);
+
+// The text with each range of dates over a dash ("-" or "–", a blank on each side or none) whose
+// second date is full ("31.03.2024", "31/03/2024") written with `date` before a first of a day
+// and a month alone ("01.01.", "01/01"), unless `date` (perhaps glued) stands before it already,
+// and the dash as `to` where that is not empty (a first full date takes `to` only): a day of 1 to
+// 31 and a month of 1 to 12 of one or two digits each, after no letter, digit or mark of a number,
+// parted by the same one of `marks`, and a year of four digits with no letter or digit after it.
+// Nothing when the text holds none.
+std::optional<std::u32string> day_month_ranges_as(std::u32string_view chars, std::u32string_view marks,
+                                                  std::u32string_view date, std::u32string_view to);
+
+// The text with each number in three or four groups of four ASCII digits that
+// four_digit_groups_end finds ("5123 4567 8901", a card's "4111 1111 1111 1111") written digit
+// by digit as `digits` names them, a blank between. Nothing when the text holds none.
+std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
+                                                const std::array<std::u32string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common

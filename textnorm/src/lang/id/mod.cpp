@@ -492,6 +492,30 @@ std::optional<std::u32string> bathrooms(std::u32string_view chars) {
     return out;
 }
 
+// A house's number over a slash after its word: "No. 12/4" reads garis miring, no quarters.
+std::optional<std::u32string> house_number_slashes(std::u32string_view chars) {
+    static constexpr std::u32string_view WORDS[] = {U"No.", U"no.", U"Nomor", U"nomor"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find(U'/'); slash != std::u32string_view::npos; slash = chars.find(U'/', slash + 1)) {
+        const size_t start = common::digit_run_start(chars, slash, 5);
+        const std::optional<common::SlashNumbers> house =
+            start < copied ? std::nullopt : common::numbered_slash(chars, start, WORDS);
+        if (!house || common::char_at(chars, house->end) == '/') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, slash - copied)).append(U" garis miring ");
+        copied = slash + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A price's M after its word, as adverts write billions: "harga 1,2 M nego" reads miliar.
 std::optional<std::u32string> price_billions(std::u32string_view chars) {
     static constexpr std::u32string_view PRICE[] = {U"harga", U"Harga", U"HARGA", U"hrg", U"Hrg", U"hrg.", U"Hrg."};
@@ -584,6 +608,25 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
             common::fractional_hours_taken(out ? *out : chars, U',', {U"jam", U"menit", U"detik"})) {
         out = std::move(taken);
     }
+    // "naik 25 bps": basis points after a change, no bits per second.
+    if (std::optional<std::u32string> points = common::basis_points_after(
+            out ? *out : chars,
+            {U"naik", U"turun", U"menaikkan", U"menurunkan", U"dinaikkan", U"diturunkan", U"memangkas", U"dipangkas",
+             U"kenaikan", U"penurunan", U"pemangkasan", U"sebesar", U"suku bunga"},
+            U"basis poin")) {
+        out = std::move(points);
+    }
+    // "45+2′", "menit 90'": the mark of a match's minute is unsaid.
+    if (std::optional<std::u32string> added =
+            common::match_minute_marks(out ? *out : chars, U"tambah", {U"menit", U"menit ke-"})) {
+        out = std::move(added);
+    }
+    // "5123 4567 8901": a customer's or a card's number digit by digit.
+    if (std::optional<std::u32string> groups = common::digit_groups_said(
+            out ? *out : chars,
+            {U"nol", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"delapan", U"sembilan"})) {
+        out = std::move(groups);
+    }
     // "1/8000s": a shutter speed's second.
     if (std::optional<std::u32string> shutter = common::shutter_speed_blanks(out ? *out : chars)) {
         out = std::move(shutter);
@@ -593,6 +636,9 @@ std::optional<std::u32string> Indonesian::pre_classify(std::u32string_view chars
     }
     if (std::optional<std::u32string> rooms = bathrooms(out ? *out : chars)) {
         out = std::move(rooms);
+    }
+    if (std::optional<std::u32string> houses = house_number_slashes(out ? *out : chars)) {
+        out = std::move(houses);
     }
     // "1 tablet x 3 kali sehari": the x before the count of takes is unsaid.
     if (std::optional<std::u32string> doses = common::dose_times(out ? *out : chars, U"kali", U"")) {

@@ -418,6 +418,53 @@ std::optional<std::u32string> clock_ranges(std::u32string_view chars) {
 
 namespace {
 
+// A price per square foot: "RM 450 psf" reads sekaki persegi after its amount.
+std::optional<std::u32string> per_square_foot(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t unit = chars.find(U"psf"); unit != std::u32string_view::npos; unit = chars.find(U"psf", unit + 3)) {
+        const size_t number_end = unit - (unit > 0 && chars[unit - 1] == ' ' ? 1 : 0);
+        if (number_end == 0 || !common::is_ascii_digit(chars[number_end - 1]) ||
+            common::is_alphanumeric(common::char_at(chars, unit + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, number_end - copied)).append(U" sekaki persegi");
+        copied = unit + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// A count of takes in a period: "3 × sehari" reads kali, as "3 x sehari" does; "3 × 4" multiplies.
+std::optional<std::u32string> times_per_period(std::u32string_view chars) {
+    static constexpr std::u32string_view PERIODS[] = {U"sehari", U"seminggu", U"sebulan", U"setahun", U"sejam"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U" × "); sign != std::u32string_view::npos; sign = chars.find(U" × ", sign + 1)) {
+        const bool period = std::any_of(std::begin(PERIODS), std::end(PERIODS), [&](std::u32string_view word) {
+            return chars.substr(sign + 3, word.size()) == word &&
+                   !common::is_alphanumeric(common::char_at(chars, sign + 3 + word.size()));
+        });
+        if (sign == 0 || !common::is_ascii_digit(chars[sign - 1]) || !period) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).append(U" kali ");
+        copied = sign + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A price per unit with its currency in words after the number: "21.80 sen/kWj" sen per
 // kilowatt-jam, "50 ringgit/kg".
 std::optional<std::u32string> worded_price_per_unit(std::u32string_view chars) {
@@ -538,6 +585,25 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
             common::fractional_hours_taken(out ? *out : chars, U'.', {U"jam", U"minit", U"saat"})) {
         out = std::move(taken);
     }
+    // "naik 25 bps": basis points after a change, no bits per second.
+    if (std::optional<std::u32string> points = common::basis_points_after(
+            out ? *out : chars,
+            {U"naik", U"turun", U"menaikkan", U"menurunkan", U"dinaikkan", U"diturunkan", U"memotong", U"dipotong",
+             U"kenaikan", U"penurunan", U"pemotongan", U"sebanyak", U"sebesar"},
+            U"mata asas")) {
+        out = std::move(points);
+    }
+    // "45+2′", "minit 90'": the mark of a match's minute is unsaid.
+    if (std::optional<std::u32string> added =
+            common::match_minute_marks(out ? *out : chars, U"tambah", {U"minit", U"minit ke-"})) {
+        out = std::move(added);
+    }
+    // "5123 4567 8901": a customer's or a card's number digit by digit.
+    if (std::optional<std::u32string> groups = common::digit_groups_said(
+            out ? *out : chars,
+            {U"kosong", U"satu", U"dua", U"tiga", U"empat", U"lima", U"enam", U"tujuh", U"lapan", U"sembilan"})) {
+        out = std::move(groups);
+    }
     // "f/2.8": an aperture's slash is unsaid; "1/8000s", a shutter speed's second.
     if (std::optional<std::u32string> apertures = common::apertures(out ? *out : chars, U'.', U"")) {
         out = std::move(apertures);
@@ -551,6 +617,12 @@ std::optional<std::u32string> Malay::rewrites(std::u32string_view text) const {
     // "2 biji x 3 kali sehari": the x before the count of takes is unsaid.
     if (std::optional<std::u32string> doses = common::dose_times(out ? *out : chars, U"kali", U"")) {
         out = std::move(doses);
+    }
+    if (std::optional<std::u32string> takes = times_per_period(out ? *out : chars)) {
+        out = std::move(takes);
+    }
+    if (std::optional<std::u32string> psf = per_square_foot(out ? *out : chars)) {
+        out = std::move(psf);
     }
     // "4 set x 10 ulangan": a count of one thing times another reads kali.
     if (std::optional<std::u32string> times = common::times_after_unit(out ? *out : chars, U"kali")) {

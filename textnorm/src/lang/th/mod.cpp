@@ -965,29 +965,64 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         }
     }
     const std::pair<std::string_view, std::string_view> per_unit[] = {
-        {"/h", "ต่อชั่วโมง"},         {"/hr", "ต่อชั่วโมง"},    {"/kg", "ต่อกิโลกรัม"},
-        {"/m", "ต่อเมตร"},          {"/month", "ต่อเดือน"},  {"/year", "ต่อปี"},
-        {"/day", "ต่อวัน"},          {"/night", "ต่อคืน"},    {"/คืน", "ต่อคืน"},
-        {"/เดือน", "ต่อเดือน"},       {"/ปี", "ต่อปี"},         {"/วัน", "ต่อวัน"},
-        {"/คน", "ต่อคน"},           {"/ชิ้น", "ต่อชิ้น"},       {"/กก.", "ต่อกิโลกรัม"},
-        {"/ตร.ม.", "ต่อตารางเมตร"}, {"/ชม.", "ต่อชั่วโมง"},   {"/min", "ต่อนาที"},
-        {"/นาที", "ต่อนาที"},         {"/ชั่วโมง", "ต่อชั่วโมง"}, {"/km", "ต่อกิโลเมตร"},
-        {"/กม.", "ต่อกิโลเมตร"},     {"/ลิตร", "ต่อลิตร"},     {"/ครั้ง", "ต่อครั้ง"},
-        {"/ท่าน", "ต่อท่าน"},         {"/เทอม", "ต่อเทอม"},   {"/ภาคเรียน", "ต่อภาคเรียน"},
-        {"/หน่วย", "ต่อหน่วย"},       {"/สัปดาห์", "ต่อสัปดาห์"}, {"/ห้อง", "ต่อห้อง"},
-        {"/ชุด", "ต่อชุด"},           {"/กล่อง", "ต่อกล่อง"},   {"/ขวด", "ต่อขวด"},
-        {"/ใบ", "ต่อใบ"},           {"/ตัว", "ต่อตัว"},       {"/คัน", "ต่อคัน"},
-        {"/เที่ยว", "ต่อเที่ยว"},       {"/ไร่", "ต่อไร่"},       {"/ตร.ว.", "ต่อตารางวา"},
-        {"/กิโลกรัม", "ต่อกิโลกรัม"},   {"/กิโล", "ต่อกิโล"},     {"/ดอลลาร์", "ต่อดอลลาร์"},
+        {"/h", "ต่อชั่วโมง"},
+        {"/hr", "ต่อชั่วโมง"},
+        {"/kg", "ต่อกิโลกรัม"},
+        {"/m", "ต่อเมตร"},
+        {"/month", "ต่อเดือน"},
+        {"/year", "ต่อปี"},
+        {"/day", "ต่อวัน"},
+        {"/night", "ต่อคืน"},
+        {"/คืน", "ต่อคืน"},
+        {"/เดือน", "ต่อเดือน"},
+        {"/ปี", "ต่อปี"},
+        {"/วัน", "ต่อวัน"},
+        {"/คน", "ต่อคน"},
+        {"/ชิ้น", "ต่อชิ้น"},
+        {"/กก.", "ต่อกิโลกรัม"},
+        {"/ตร.ม.", "ต่อตารางเมตร"},
+        {"/ชม.", "ต่อชั่วโมง"},
+        {"/min", "ต่อนาที"},
+        {"/นาที", "ต่อนาที"},
+        {"/ชั่วโมง", "ต่อชั่วโมง"},
+        {"/km", "ต่อกิโลเมตร"},
+        {"/กม.", "ต่อกิโลเมตร"},
+        {"/ลิตร", "ต่อลิตร"},
+        {"/ครั้ง", "ต่อครั้ง"},
+        {"/ท่าน", "ต่อท่าน"},
+        {"/เทอม", "ต่อเทอม"},
+        {"/ภาคเรียน", "ต่อภาคเรียน"},
+        {"/หน่วย", "ต่อหน่วย"},
+        {"/สัปดาห์", "ต่อสัปดาห์"},
+        {"/ห้อง", "ต่อห้อง"},
+        {"/ชุด", "ต่อชุด"},
+        {"/กล่อง", "ต่อกล่อง"},
+        {"/ขวด", "ต่อขวด"},
+        {"/ใบ", "ต่อใบ"},
+        {"/ตัว", "ต่อตัว"},
+        {"/คัน", "ต่อคัน"},
+        {"/เที่ยว", "ต่อเที่ยว"},
+        {"/ไร่", "ต่อไร่"},
+        {"/ตร.ว.", "ต่อตารางวา"},
+        {"/กิโลกรัม", "ต่อกิโลกรัม"},
+        {"/กิโล", "ต่อกิโล"},
+        {"/ดอลลาร์", "ต่อดอลลาร์"},
         {"/USD", "ต่อดอลลาร์สหรัฐ"},
+        {"/kWh", "ต่อกิโลวัตต์ชั่วโมง"},
+        {"/m²", "ต่อตารางเมตร"},
     };
-    // The amounts of `text` before a unit they are paid for (1,500 บาท/คืน), with the unit's words.
+    // The amounts of `text` before a unit they are paid for (1,500 บาท/คืน), with the unit's words;
+    // a minus is said (-0.0600 บาท/หน่วย).
     const auto per_unit_amounts = [&](std::string_view text) {
         Readings readings;
+        const bool minus =
+            starts_with(text, "-") && text.size() > 1 && common::is_ascii_digit(static_cast<unsigned char>(text[1]));
         for (const auto & unit : per_unit) {
             if (ends_with(text, unit.first)) {
-                for (const Reading & r : money::positive(text.substr(0, text.size() - unit.first.size()))) {
-                    readings.push_back({r.words + std::string(unit.second), r.weight});
+                const std::string_view amount =
+                    text.substr(minus ? 1 : 0, text.size() - unit.first.size() - (minus ? 1 : 0));
+                for (const Reading & r : money::positive(amount)) {
+                    readings.push_back({(minus ? "ลบ" : "") + r.words + std::string(unit.second), r.weight});
                 }
             }
         }
@@ -1176,8 +1211,9 @@ constexpr std::u32string_view ROOM_WORDS[] = {U"ที่", U"ใน", U"เล�
 // The names of a bar code, whose digits are read one by one.
 constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
 
+// A house's or a document's number after เลขที่, or a floor over the floors after ชั้น (ชั้น 4/9).
 bool after_number_word(std::u32string_view chars, size_t position) {
-    return after_word(chars, position, U"เลขที่");
+    return after_word(chars, position, U"เลขที่") || after_word(chars, position, U"ชั้น");
 }
 
 // A whole score over its scale beside คะแนน or ดาว, 8/10 คะแนน or คะแนน 92/100: แปดเต็มสิบ,
@@ -3026,15 +3062,24 @@ std::optional<std::u32string> hours_taken_said(std::u32string_view chars) {
 }  // namespace
 
 std::optional<std::u32string> Thai::pre_classify(std::u32string_view chars) const {
-    // "220 V~" is alternating current; "3.75/4.00" reads ทับ; "ด้วยเวลา 2:08:35" and "1:02:03.4" are
-    // times taken.
+    // "CVE-2023-4863" is no range; "220 V~" is alternating current; "3.75/4.00" reads ทับ;
+    // "ด้วยเวลา 2:08:35" and "1:02:03.4" are times taken; "ลดลง 25 bps" basis points; "45+2′" and
+    // "นาทีที่ 90'" a match's minute; "01/01–31/03/2024" a range of dates.
     const std::optional<std::u32string> said = common::rewrite_in_turn(
         chars, std::nullopt,
-        {slashes_and_times_said, [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
+        {[](std::u32string_view c) { return common::vulnerability_ids_as(c, number::number); }, slashes_and_times_said,
+         [](std::u32string_view c) { return common::alternating_volts(c, U"กระแสสลับ"); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U'.', U"ทับ"); }, hours_taken_said,
          [](std::u32string_view c) {
              return common::fractional_hours_taken(c, U'.', {U"ชั่วโมง", U"นาที", U"วินาที"});
-         }});
+         },
+         [](std::u32string_view c) {
+             return common::basis_points_after(c, {U"ขึ้น", U"ลง", U"ลด", U"ดอกเบี้ย", U"อีก"}, U"เบสิสพอยต์");
+         },
+         [](std::u32string_view c) {
+             return common::match_minute_marks(c, U"บวก", {U"นาที", U"นาทีที่"});
+         },
+         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"/", U"วันที่", U" ถึง "); }});
     if (said) {
         chars = *said;
     }

@@ -189,6 +189,12 @@ void amount(std::string_view text, size_t r, bool after_prefix, std::string_view
         if (major_words && minor_words) {
             out.push_back({*major_words + row.name + *minor_words, 0});
         }
+        // Three decimals or more are no satang: a price per unit (4.1814 บาท/kWh) reads its digits.
+        if (cents.size() > 2) {
+            if (const std::optional<std::string> words = decimal::positive(text)) {
+                out.push_back({*words + row.name, 0});
+            }
+        }
         if (major == "0" && cents.size() <= 2) {
             if (const std::optional<std::string> only = minor(cents, row.minor, false)) {
                 out.push_back({row.name == "บาท" ? *only : "ศูนย์" + row.name + *only, 0});

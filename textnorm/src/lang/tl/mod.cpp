@@ -133,6 +133,25 @@ std::optional<std::u32string> Tagalog::rewrites(std::u32string_view chars) const
             common::fractional_hours_taken(out ? *out : chars, U'.', {U"oras", U"minuto", U"segundo"})) {
         out = std::move(taken);
     }
+    // "tumaas ng 25 bps": basis points after a change, no bits per second.
+    if (std::optional<std::u32string> points = common::basis_points_after(
+            out ? *out : chars,
+            {U"tumaas ng", U"bumaba ng", U"itinaas ng", U"ibinaba ng", U"binawasan ng", U"nagtaas ng", U"nagbaba ng",
+             U"pagtaas ng", U"pagbaba ng", U"pagtaas na", U"pagbaba na"},
+            U"basis points")) {
+        out = std::move(points);
+    }
+    // "45+2′", "minuto 90'": the mark of a match's minute is unsaid.
+    if (std::optional<std::u32string> added =
+            common::match_minute_marks(out ? *out : chars, U"dagdag", {U"minuto", U"ika-"})) {
+        out = std::move(added);
+    }
+    // "5123 4567 8901": a customer's or a card's number digit by digit.
+    if (std::optional<std::u32string> groups = common::digit_groups_said(
+            out ? *out : chars,
+            {U"wala", U"isa", U"dalawa", U"tatlo", U"apat", U"lima", U"anim", U"pito", U"walo", U"siyam"})) {
+        out = std::move(groups);
+    }
     if (std::optional<std::u32string> minus =
             common::minus_for_equation_dashes(out ? *out : chars, U"ay katumbas ng", U"\u2212")) {
         out = std::move(minus);

@@ -38,7 +38,7 @@ struct PerUnit {
     std::string_view suffix;
     const char *     words;
 };
-constexpr std::array<PerUnit, 32> PER_UNIT = {{
+constexpr std::array<PerUnit, 35> PER_UNIT = {{
     {"/oras", "bawat oras"},
     {"/h", "bawat oras"},
     {"/hr", "bawat oras"},
@@ -71,6 +71,9 @@ constexpr std::array<PerUnit, 32> PER_UNIT = {{
     {"/night", "bawat gabi"},
     {"/kWh", "bawat kilowatt-oras"},
     {"/claim", "bawat claim"},
+    {"/sqm", "bawat metro kuwadrado"},
+    {"/m²", "bawat metro kuwadrado"},
+    {"/m2", "bawat metro kuwadrado"},
 }};
 
 constexpr std::array<std::string_view, 6> BEFORE_ERA = {"BC", "B.C.", "BK", "B.K.", "BCE", "B.C.E."};
@@ -856,6 +859,14 @@ std::optional<std::string> money_amount(std::string_view amount, const std::stri
                     frac = graph_utils::cardinal(std::string_view(digits).substr(digits[0] == '0' ? 1 : 0));
                     cents = true;
                 }
+            }
+        }
+        // Four decimals or more are no centavos: a price per unit ("₱11.4125/kWh") reads its digits.
+        if (tail.size() >= 4 && !whole && !q.word && number[t] == '.' && common::only_ascii_digits(tail)) {
+            const std::optional<std::string> w = graph_utils::cardinal_with_sep(head);
+            const std::optional<std::string> d = graph_utils::digit_sequence(tail);
+            if (w && d) {
+                whole = *w + " punto " + *d;
             }
         }
         if (q.word) {

@@ -329,6 +329,28 @@ std::optional<std::u32string> sides_glued(std::u32string_view chars) {
     return out;
 }
 
+// An amount's "tr" after a blank is glued to it, as "45tr/m2" reads triệu: "45 tr/m2", "45 tr,".
+std::optional<std::u32string> millions_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t blank = chars.find(U" tr"); blank != std::u32string_view::npos; blank = chars.find(U" tr", blank + 1)) {
+        const char32_t after = common::char_at(chars, blank + 3);
+        if (blank == 0 || !common::is_ascii_digit(chars[blank - 1]) || common::is_alphanumeric(after) ||
+            after == U'.') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, blank - copied));
+        copied = blank + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // A dash between two codes of the same one to three capitals and a number is a range:
 // "F1-F5" F một đến F năm.
 std::optional<std::u32string> lettered_ranges(std::u32string_view chars) {
@@ -441,7 +463,9 @@ std::optional<std::u32string> pressures(std::u32string_view chars) {
 std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
     // 0x80070005: a hex literal digit by digit; "35,6° N" reads as "35,6°N"; "230 V~" is
     // alternating current; "3,7/4,0" reads trên; a draw's "05 - 12 - 23 - 34" is a list; "F1-F5" a range;
-    // "1:02:03.4" is a time taken.
+    // "1:02:03.4" is a time taken; "tăng 25 bps" basis points;
+    // "45+2′" and "phút 90'" a match's minute; "01.01.–31.03.2024" a range of dates;
+    // "45 tr/m2" millions; "5123 4567 8901" digit by digit.
     const std::optional<std::u32string> sides = common::rewrite_in_turn(
         text, std::nullopt,
         {[](std::u32string_view c) {
@@ -453,6 +477,18 @@ std::optional<std::u32string> Vi::pre_classify(std::u32string_view text) const {
          lettered_ranges, fuel_grades,
          [](std::u32string_view c) {
              return common::fractional_hours_taken(c, U',', {U"giờ", U"phút", U"giây"});
+         },
+         [](std::u32string_view c) {
+             return common::basis_points_after(c, {U"tăng", U"giảm", U"thêm", U"hạ", U"nâng", U"lãi suất"},
+                                               U"điểm cơ bản");
+         },
+         [](std::u32string_view c) {
+             return common::match_minute_marks(c, U"cộng", {U"phút", U"phút thứ"});
+         },
+         [](std::u32string_view c) { return common::day_month_ranges_as(c, U"./", U"ngày", U""); }, millions_glued,
+         [](std::u32string_view c) {
+             return common::digit_groups_said(
+                 c, {U"không", U"một", U"hai", U"ba", U"bốn", U"năm", U"sáu", U"bảy", U"tám", U"chín"});
          }});
     std::optional<std::u32string> out = rewrites(sides ? std::u32string_view(*sides) : text);
     return out ? out : sides;

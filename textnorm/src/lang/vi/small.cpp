@@ -388,9 +388,9 @@ std::string run_words(std::u32string_view digits) {
 }
 
 // The words of a lane or a house before its number: "ngõ 34/5", "số nhà 12/3".
-constexpr std::u32string_view ADDRESS_WORDS[] = {U"ngõ",    U"ngách",  U"hẻm",     U"kiệt",   U"số nhà",
-                                                 U"nhà số", U"Ngõ",    U"Ngách",   U"Hẻm",    U"Kiệt",
-                                                 U"Số nhà", U"Nhà số", U"địa chỉ", U"Địa chỉ"};
+constexpr std::u32string_view ADDRESS_WORDS[] = {U"ngõ",     U"ngách",   U"hẻm",      U"kiệt",    U"số nhà", U"nhà số",
+                                                 U"Ngõ",     U"Ngách",   U"Hẻm",      U"Kiệt",    U"Số nhà", U"Nhà số",
+                                                 U"địa chỉ", U"Địa chỉ", U"địa chỉ:", U"Địa chỉ:"};
 
 // The words of a room before its number: "phòng B2.05".
 constexpr std::u32string_view ROOM_WORDS[] = {U"phòng", U"Phòng", U"P."};
