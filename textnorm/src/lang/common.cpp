@@ -11146,14 +11146,18 @@ size_t dotted_date_end(std::u32string_view chars, size_t at) {
     return year == month + 1 ? year : year == month + 5 ? year : std::u32string_view::npos;
 }
 
-}  // namespace
-
-std::optional<std::u32string> dotted_date_dashes_as(std::u32string_view chars, std::u32string_view to) {
+// The text with each dash of `dashes` between two dates that `date_end` reads, their parts
+// parted by `part`, said as `to` between blanks: a blank on both sides of the dash or on
+// neither; no letter, digit or `part` before the first date, no letter or digit, nor `part` and
+// a digit, after the second. Nothing when it holds none.
+std::optional<std::u32string> dashes_between_dates_as(std::u32string_view chars, std::u32string_view to,
+                                                      std::u32string_view dashes, char32_t part,
+                                                      size_t (*date_end)(std::u32string_view, size_t)) {
     constexpr size_t LONGEST_DATE = 10;
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
-        if (chars[pos] != '-' && chars[pos] != U'\u2013' && chars[pos] != U'\u2014') {
+        if (!text::among(dashes, chars[pos])) {
             continue;
         }
         const bool spaced = chars[pos - 1] == ' ';
@@ -11163,15 +11167,15 @@ std::optional<std::u32string> dotted_date_dashes_as(std::u32string_view chars, s
         const size_t left_end = spaced ? pos - 1 : pos;
         size_t start = left_end;
         while (start > 0 && left_end - start < LONGEST_DATE &&
-               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == part)) {
             --start;
         }
         const size_t right = spaced ? pos + 2 : pos + 1;
-        const size_t end = right < chars.size() ? dotted_date_end(chars, right) : std::u32string_view::npos;
-        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
-            dotted_date_end(chars, start) != left_end || end == std::u32string_view::npos ||
+        const size_t end = right < chars.size() ? date_end(chars, right) : std::u32string_view::npos;
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == part)) ||
+            date_end(chars, start) != left_end || end == std::u32string_view::npos ||
             is_alphanumeric(char_at(chars, end)) ||
-            (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+            (char_at(chars, end) == part && is_ascii_digit(char_at(chars, end + 1)))) {
             continue;
         }
         insert_at(out, chars, copied, left_end, std::u32string(U" ") + std::u32string(to) + U" ");
@@ -11179,6 +11183,12 @@ std::optional<std::u32string> dotted_date_dashes_as(std::u32string_view chars, s
         pos = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace
+
+std::optional<std::u32string> dotted_date_dashes_as(std::u32string_view chars, std::u32string_view to) {
+    return dashes_between_dates_as(chars, to, U"-\u2013\u2014", '.', dotted_date_end);
 }
 
 namespace {
@@ -11218,35 +11228,7 @@ size_t hyphen_date_end(std::u32string_view chars, size_t at) {
 }  // namespace
 
 std::optional<std::u32string> hyphen_date_dashes_as(std::u32string_view chars, std::u32string_view to) {
-    constexpr size_t LONGEST_DATE = 10;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 1; pos + 1 < chars.size(); ++pos) {
-        if (chars[pos] != U'\u2013' && chars[pos] != U'\u2014') {
-            continue;
-        }
-        const bool spaced = chars[pos - 1] == ' ';
-        if (spaced != (chars[pos + 1] == ' ')) {
-            continue;
-        }
-        const size_t left_end = spaced ? pos - 1 : pos;
-        size_t start = left_end;
-        while (start > 0 && left_end - start < LONGEST_DATE &&
-               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '-')) {
-            --start;
-        }
-        const size_t right = spaced ? pos + 2 : pos + 1;
-        const size_t end = right < chars.size() ? hyphen_date_end(chars, right) : std::u32string_view::npos;
-        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '-')) ||
-            hyphen_date_end(chars, start) != left_end || end == std::u32string_view::npos ||
-            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '-') {
-            continue;
-        }
-        insert_at(out, chars, copied, left_end, std::u32string(U" ") + std::u32string(to) + U" ");
-        copied = right;
-        pos = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
+    return dashes_between_dates_as(chars, to, U"\u2013\u2014", '-', hyphen_date_end);
 }
 
 namespace {
