@@ -6733,9 +6733,9 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     }
     // "1×/day", "3x/week": how often, per day or week ("once per day").
     static constexpr std::u32string_view PERIODS[] = {U"day", U"week", U"month", U"year", U"hour", U"night"};
-    const bool one = i > 0 && c[i - 1] == '1' && (i == 1 || !word_at(c, i - 2));
     if ((x == U'\u00D7' || x == 'x') && ascii_digit_at(c, i - 1) && c.compare(i + 1, 1, U"/") == 0 &&
         listed(PERIODS, word_starting_at(c, i + 2)) && !word_at(c, i + 2 + word_starting_at(c, i + 2).size())) {
+        const bool one = c[i - 1] == '1' && (i == 1 || !word_at(c, i - 2));
         if (one) {
             out.pop_back();
         }
@@ -6745,16 +6745,17 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     // "2× espresso", "take 2× daily": a count of times; "3 × daily", "2 × a week" spaced; "3 kg × 2",
     // "60p/day × 92 days": a unit's amount so many times.
     // ("77 cm × 53 cm", with the unit again, is a size.)
-    const bool spaced = i > 1 && c[i - 1] == ' ' && i + 2 < c.size() && c[i + 1] == ' ';
-    const size_t times_number_end = spaced ? plain_number_end(c, i + 2) : i;
-    const bool unit_again = times_number_end > i + 2 &&
-                            word_starting_at(c, one_blank_past(c, times_number_end)) == word_ending_at(c, i - 1);
-    const bool spaced_count = spaced && ((ascii_digit_at(c, i - 2) && text::is_lowercase(c[i + 2])) ||
-                                         (is_ascii_letter(c[i - 2]) && ascii_digit_at(c, i + 2) && !unit_again));
-    if (x == U'\u00D7' && i > 0 && (ascii_digit_at(c, i - 1) || spaced_count) &&
-        (i + 1 == c.size() || c[i + 1] == ' ')) {
-        out += spaced_count ? "times" : " times";
-        return i + 1;
+    if (x == U'\u00D7' && i > 0) {
+        const bool spaced = i > 1 && c[i - 1] == ' ' && i + 2 < c.size() && c[i + 1] == ' ';
+        const size_t times_number_end = spaced ? plain_number_end(c, i + 2) : i;
+        const bool unit_again = times_number_end > i + 2 &&
+                                word_starting_at(c, one_blank_past(c, times_number_end)) == word_ending_at(c, i - 1);
+        const bool spaced_count = spaced && ((ascii_digit_at(c, i - 2) && text::is_lowercase(c[i + 2])) ||
+                                             (is_ascii_letter(c[i - 2]) && ascii_digit_at(c, i + 2) && !unit_again));
+        if ((ascii_digit_at(c, i - 1) || spaced_count) && (i + 1 == c.size() || c[i + 1] == ' ')) {
+            out += spaced_count ? "times" : " times";
+            return i + 1;
+        }
     }
     // "£35,000 - £40,000": a range of amounts.
     if ((x == '-' || x == U'\u2013') && blanks && i > 1 && ascii_digit_at(c, i - 2) && amount_at(c, i + 2)) {
@@ -7305,24 +7306,12 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         }
     }
     // "192.168.0.1/24": a network's address and the length of its prefix.
-    if (ascii_digit_at(c, i) && starts_free_number(c, i)) {
-        size_t end = i, parts = 0;
-        for (size_t part_end = short_run_end(c, i, 3); part_end > end && parts < 4;
-             part_end = short_run_end(c, end, 3)) {
-            const bool byte = std::stoi(text::encode_utf8(c.substr(end, part_end - end))) <= 255;
-            end = part_end;
-            parts += byte ? 1 : 5;
-            if (parts == 4 || c.compare(end, 1, U".") != 0) {
-                break;
-            }
-            ++end;
-        }
-        const size_t prefix_end = parts == 4 && c.compare(end, 1, U"/") == 0 ? short_run_end(c, end + 1, 2) : end;
-        if (prefix_end > end + 1 && std::stoi(text::encode_utf8(c.substr(end + 1, prefix_end - end - 1))) <= 32 &&
-            ends_free_number(c, prefix_end) && c.compare(prefix_end, 1, U"/") != 0) {
-            out += text::encode_utf8(c.substr(i, end - i)) + " slash ";
-            return end + 1;
-        }
+    const size_t prefix_end = c[i] == '/' ? short_run_end(c, i + 1, 2) : i;
+    if (prefix_end > i + 1 && lang::common::ipv4_address_before(c, i) != std::u32string_view::npos &&
+        std::stoi(text::encode_utf8(c.substr(i + 1, prefix_end - i - 1))) <= 32 && ends_free_number(c, prefix_end) &&
+        c.compare(prefix_end, 1, U"/") != 0) {
+        out += " slash ";
+        return i + 1;
     }
     // "443/tcp", "53/UDP": a port and its protocol.
     if (const std::optional<lang::common::PortProtocol> port =

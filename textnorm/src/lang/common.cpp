@@ -8232,27 +8232,35 @@ std::optional<std::u32string> zone_offsets_glued(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
+size_t ipv4_address_before(std::u32string_view chars, size_t end) {
+    // Read backwards group by group.
+    size_t start = end;
+    for (int group = 0; group < 4; ++group) {
+        const size_t digits = digit_run_start(chars, start, 4);
+        const size_t length = start - digits;
+        if (length < 1 || length > 3 || std::stoi(text::encode_utf8(chars.substr(digits, length))) > 255) {
+            return std::u32string_view::npos;
+        }
+        start = digits;
+        if (group < 3) {
+            if (start == 0 || chars[start - 1] != '.') {
+                return std::u32string_view::npos;
+            }
+            --start;
+        }
+    }
+    return start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.') ? std::u32string_view::npos
+                                                                                       : start;
+}
+
 std::optional<std::u32string> ip_ports_apart(std::u32string_view chars, std::u32string_view colon) {
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t p = chars.find(':'); p != std::u32string_view::npos; p = chars.find(':', p + 1)) {
-        // The address before the colon, read backwards group by group.
-        size_t start = p;
-        bool address = true;
-        for (int group = 0; group < 4 && address; ++group) {
-            const size_t digits = digit_run_start(chars, start, 4);
-            const size_t length = start - digits;
-            address = length >= 1 && length <= 3 && std::stoi(text::encode_utf8(chars.substr(digits, length))) <= 255;
-            start = digits;
-            if (address && group < 3) {
-                address = start > 0 && chars[start - 1] == '.';
-                start -= address ? 1 : 0;
-            }
-        }
+        const size_t start = ipv4_address_before(chars, p);
         const size_t end = digit_run_end(chars, p + 1);
-        if (!address || start < copied ||
-            (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) || end == p + 1 ||
-            end > p + 6 || is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
+        if (start == std::u32string_view::npos || start < copied || end == p + 1 || end > p + 6 ||
+            is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == ':') {
             continue;
         }
         insert_at(out, chars, copied, p, U" ");
@@ -11014,10 +11022,6 @@ std::optional<std::u32string> year_for_open_dates(std::u32string_view chars) {
 
 namespace {
 
-bool degree_sign(char32_t c) {
-    return c == U'+' || c == '-' || c == U'\u2212';
-}
-
 // The end of a number of ASCII digits at `pos`, perhaps with a point or a comma and more digits;
 // `pos` when none stands there.
 size_t plain_number_end(std::u32string_view chars, size_t pos) {
@@ -11037,7 +11041,7 @@ size_t degree_range_mark_end(std::u32string_view chars, size_t pos) {
         end = mark + 1;
     } else if (starts_with(chars, mark, U"...")) {
         end = mark + 3;
-    } else if (mark == pos && (c == U'\u2013' || c == '-') && degree_sign(char_at(chars, mark + 1))) {
+    } else if (mark == pos && (c == U'\u2013' || c == '-') && range_sign(char_at(chars, mark + 1))) {
         return mark + 1;
     } else {
         return pos;
@@ -11051,7 +11055,7 @@ std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars,
     std::optional<std::u32string> out;
     size_t copied = 0;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
-        const size_t digits = degree_sign(chars[pos]) ? pos + 1 : pos;
+        const size_t digits = range_sign(chars[pos]) ? pos + 1 : pos;
         // (A Chinese, Japanese or Korean word may stand glued before it: "气温-3~+5℃".)
         if (!is_ascii_digit(char_at(chars, digits)) ||
             (pos > 0 && ((is_alphanumeric(chars[pos - 1]) && chars[pos - 1] < 0x2E80) ||
@@ -11061,7 +11065,7 @@ std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars,
         const size_t first = plain_number_end(chars, digits);
         const size_t second = degree_range_mark_end(chars, first);
         const size_t end =
-            second == first || !degree_sign(char_at(chars, second)) ? second : plain_number_end(chars, second + 1);
+            second == first || !range_sign(char_at(chars, second)) ? second : plain_number_end(chars, second + 1);
         const size_t degree = char_at(chars, end) == ' ' ? end + 1 : end;
         if (end == second + 1 || end == second || !text::among(U"\u00B0\u2103", char_at(chars, degree))) {
             pos = first - 1;
@@ -11402,15 +11406,7 @@ namespace {
 
 // The value of one or two ASCII digits not led by 0 at `pos` that no digit follows, and their end.
 std::optional<std::pair<unsigned, size_t>> small_number_at(std::u32string_view chars, size_t pos) {
-    const size_t end = digit_run_end(chars, pos);
-    if (end == pos || end - pos > 2 || chars[pos] == '0') {
-        return std::nullopt;
-    }
-    unsigned value = 0;
-    for (size_t i = pos; i < end; ++i) {
-        value = value * 10 + static_cast<unsigned>(chars[i] - '0');
-    }
-    return std::pair<unsigned, size_t>{value, end};
+    return char_at(chars, pos) == '0' ? std::nullopt : small_number_at(chars, pos, U'0');
 }
 
 }  // namespace
@@ -11625,14 +11621,7 @@ namespace {
 
 // The value of the one or two ASCII digits of `chars` from `start` to `end`, or -1.
 int small_number(std::u32string_view chars, size_t start, size_t end) {
-    if (end == start || end - start > 2) {
-        return -1;
-    }
-    int value = 0;
-    for (size_t k = start; k < end; ++k) {
-        value = value * 10 + static_cast<int>(chars[k] - U'0');
-    }
-    return value;
+    return end == start || end - start > 2 ? -1 : static_cast<int>(ascii_value(chars, start, end));
 }
 
 // Where the day and the month parted by `mark` that end at `end` start ("01.01", "1/3"), as

@@ -3244,6 +3244,10 @@ std::optional<std::u32string> thousands_written_out(std::u32string_view chars);
 // as the glued offset; nothing when it holds none.
 std::optional<std::u32string> zone_offsets_glued(std::u32string_view chars);
 
+// The start of an IPv4 address that ends at `end`: four groups of one to three digits up to 255
+// parted by points, after no letter, digit or point; npos when none ends there.
+size_t ipv4_address_before(std::u32string_view chars, size_t end);
+
 // The text with the colon between an IPv4 address and its port written as the word `colon`
 // between blanks ("192.168.1.1:8080" as "192.168.1.1 colon 8080"), so that the address and the
 // port each read as they do alone: four groups of one to three digits up to 255 parted by

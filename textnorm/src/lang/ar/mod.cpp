@@ -421,7 +421,7 @@ std::optional<std::u32string> gaps_and_long_times(std::u32string_view chars) {
         const bool gap = parts && word_before(i, GAP);
         const size_t amounting = i >= 6 && word_before(i, AMOUNTING) ? i - 5 : 0;
         // ("زمن الفائز 2:08:35": the time's word before whose it is.)
-        size_t owner = i >= 4 && chars[i - 1] == ' ' ? i - 1 : 0;
+        size_t owner = parts && i >= 4 && chars[i - 1] == ' ' ? i - 1 : 0;
         while (owner > 0 && chars[owner - 1] != ' ' && i - owner < 16) {
             --owner;
         }
