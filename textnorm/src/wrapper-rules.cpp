@@ -8,6 +8,7 @@
 #include "lang/common.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -2710,6 +2711,11 @@ Rewrite en_scores(std::string_view text) {
             out += score + " to " + scale;
             return end;
         }
+        // "32/42 mpg": the economy in town and on the highway.
+        if (next == U"mpg" || next == U"MPG") {
+            out += score + " over " + scale;
+            return end;
+        }
         // "a jig in 6/8.": eighths after "in" that end a clause.
         static constexpr std::u32string_view METER[] = {U"time", U"meter", U"metre", U"signature"};
         static constexpr std::string_view EIGHTHS[] = {"6", "9", "12"};
@@ -4060,9 +4066,9 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
 Rewrite en_two_part_numbers(std::string_view text) {
     // Words a number of three or four digits after them names rather than counts.
     static constexpr std::u32string_view NAMING[] = {
-        U"Boeing", U"Airbus", U"Cessna", U"RTX",     U"GTX",        U"RX",      U"Flight", U"flight",
-        U"Room",   U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV",    U"Error",
-        U"error",  U"HTTP",   U"Xbox",   U"SR",      U"port",       U"Port",    U"Form",   U"Forms"};
+        U"Boeing", U"Airbus", U"Cessna",  U"RTX",        U"GTX",     U"RX",    U"Flight", U"flight", U"Room",
+        U"Bus",    U"Route",  U"Highway", U"Interstate", U"Section", U"BWV",   U"Error",  U"error",  U"HTTP",
+        U"Xbox",   U"SR",     U"port",    U"Port",       U"Form",    U"Forms", U"BMW"};
     // And abbreviations: "Rm. 204", "H.R. 3684".
     static constexpr std::u32string_view POINTED_NAMING[] = {U"Rm.", U"H.R."};
     // And words after it: "the 737 MAX", "a 404 error".
@@ -4111,9 +4117,12 @@ Rewrite en_two_part_numbers(std::string_view text) {
             ++form_end;
         }
         const bool form_letters = form_end > i + digits + 1 && !word_at(c, form_end);
-        // "A321neo", "A320ceo": an airliner's new or current engine option.
-        const bool engine_option = (c.compare(i + digits, 3, U"neo") == 0 || c.compare(i + digits, 3, U"ceo") == 0) &&
-                                   !word_at(c, i + digits + 3);
+        // "A321neo", "A320ceo": an airliner's new or current engine option; "BMW 320d", "BMW 530e": a
+        // car's engine letters.
+        static constexpr std::u32string_view ENGINE_LETTERS[] = {U"d", U"i", U"e", U"xd", U"xi", U"Li"};
+        const std::u32string_view glued = word_starting_at(c, i + digits);
+        const bool engine_option =
+            glued == U"neo" || glued == U"ceo" || (before == U"BMW" && listed(ENGINE_LETTERS, glued));
         if (digits < 3 || c[i] == '0' || !(ends_free_number(c, i + digits) || engine_option) ||
             (dash && !variant && !form_letters)) {
             return i;
@@ -4160,8 +4169,12 @@ Rewrite en_two_part_numbers(std::string_view text) {
             return form_end;
         }
         if (engine_option) {
-            out += ' ' + text::encode_utf8(std::u32string_view(c.data() + i + digits, 3));
-            return i + digits + 3;
+            // (A car's letters in capitals, so that "320 d" is no count of days.)
+            out += ' ';
+            for (const char32_t letter : glued) {
+                out.push_back(static_cast<char>(before == U"BMW" ? std::toupper(static_cast<int>(letter)) : letter));
+            }
+            return i + digits + glued.size();
         }
         if (variant) {
             out.push_back(' ');

@@ -136,6 +136,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "hundred and fiftieth."},
         {"It does 32/40 mpg on 15/32 inch tyres.",
          "It does thirty two over forty miles per gallon on fifteen thirty seconds inch tyres."},
+        {"It gets 32/42 mpg city/hwy; a BMW 320d gets 45 MPG, a BMW 118i less.",
+         "It gets thirty two over forty two miles per gallon city and highway; a BMW three twenty D gets forty five "
+         "miles per gallon, a BMW one eighteen I less."},
     });
 }
 

@@ -1122,6 +1122,8 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
          "at thirty cents per kilometer."},
         {"Download speeds of up to 1Gbps, or 2.5 Gbps.",
          "Download speeds of up to one gigabit per second, or two point five gigabits per second."},
+        {"Two 2.5GbE ports and one 10 GbE port.",
+         "Two two point five gigabit Ethernet ports and one ten gigabit Ethernet port."},
         {"At 1 atm (101.3 kPa, 1013 hPa), use a 1:10 dilution; meet at 1:10 today.",
          "At one atmosphere (one hundred and one point three kilopascals, one thousand and thirteen hectopascals), "
          "use a one to ten dilution; meet at one ten today."},
@@ -1289,6 +1291,9 @@ TEST(EnglishSentences, SkyAnglesHeightsAndSignedAmounts) {
          "rupees."},
         {"EUR/USD rose to 1.0850, GBP/JPY and USD/CAD fell.",
          "euro dollar rose to one point zero eight five zero, sterling yen and dollar Canada fell."},
+        {"It costs $1.0850 a share and $0.0050 a unit, not $3.1400.",
+         "It costs one point zero eight five zero dollars a share and zero point zero zero five zero dollars a unit, "
+         "not three dollars fourteen cents."},
         {"It cost \u20BA50, \u20BD100 and \u20B4100.",
          "It cost fifty Turkish lira, one hundred rubles and one hundred hryvnias."},
         {"Rent is 1 \u20B4 a day, 1,500 \u20BD a week and 50\u20BA a night.",

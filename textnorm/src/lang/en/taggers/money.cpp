@@ -286,7 +286,7 @@ void spans(std::u32string_view chars, size_t start, graph_utils::Outs<MoneyR> & 
                     r.first_start = static_cast<uint32_t>(p);
                     r.first_end = static_cast<uint32_t>(j);
                     r.second_start = static_cast<uint32_t>(j + 1);
-                    r.second_end = static_cast<uint32_t>(j + 1 + significant);
+                    r.second_end = static_cast<uint32_t>(k + 1);
                     finder.add(k + 1, integer_weight + plural->weight, r);
                 }
             }
