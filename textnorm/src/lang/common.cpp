@@ -10077,88 +10077,6 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars) {
 
 namespace {
 
-// The end of one or two ASCII digits at `pos` of a value from 1 to `most`, or `pos`.
-size_t day_or_month_end(std::u32string_view chars, size_t pos, unsigned most) {
-    size_t end = pos;
-    unsigned value = 0;
-    while (end < chars.size() && end - pos < 2 && is_ascii_digit(chars[end])) {
-        value = value * 10 + static_cast<unsigned>(chars[end] - '0');
-        ++end;
-    }
-    return value >= 1 && value <= most && !is_ascii_digit(char_at(chars, end)) ? end : pos;
-}
-
-// The end of a day and a month parted by a point at `pos` ("01.01", "1.1"), or `pos`.
-size_t day_and_month_end(std::u32string_view chars, size_t pos) {
-    const size_t day = day_or_month_end(chars, pos, 31);
-    if (day == pos || char_at(chars, day) != '.') {
-        return pos;
-    }
-    const size_t month = day_or_month_end(chars, day + 1, 12);
-    return month == day + 1 ? pos : month;
-}
-
-// The end of a point and a year of four ASCII digits at `pos` (".2024") that no letter or digit
-// follows, or `pos`.
-size_t year_end(std::u32string_view chars, size_t pos) {
-    if (char_at(chars, pos) != '.' || pos + 5 > chars.size()) {
-        return pos;
-    }
-    for (size_t k = pos + 1; k < pos + 5; ++k) {
-        if (!is_ascii_digit(chars[k])) {
-            return pos;
-        }
-    }
-    return is_alphanumeric(char_at(chars, pos + 5)) ? pos : pos + 5;
-}
-
-}  // namespace
-
-std::optional<std::u32string> date_spans_with_years(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t start = 0; start < chars.size(); ++start) {
-        const char32_t before = start > 0 ? chars[start - 1] : U' ';
-        const bool after_dated_dash = (before == '-' || before == U'–') && is_ascii_digit(char_at(chars, start - 2));
-        if (!is_ascii_digit(chars[start]) || is_alphanumeric(before) || before == '.' || before == ',' ||
-            after_dated_dash) {
-            continue;
-        }
-        const size_t first = day_and_month_end(chars, start);
-        if (first == start) {
-            continue;
-        }
-        const size_t first_year = year_end(chars, first);
-        size_t dash = first_year != first ? first_year : first + (char_at(chars, first) == '.' ? 1 : 0);
-        dash += char_at(chars, dash) == ' ' ? 1 : 0;
-        if (char_at(chars, dash) != '-' && char_at(chars, dash) != U'–') {
-            continue;
-        }
-        const size_t second = dash + 1 + (char_at(chars, dash + 1) == ' ' ? 1 : 0);
-        const size_t second_end = day_and_month_end(chars, second);
-        const size_t second_year = year_end(chars, second_end);
-        const char32_t after = char_at(chars, second_year);
-        if (second_end == second || second_year == second_end ||
-            ((after == '.' || after == ',' || after == '-' || after == U'–') &&
-             is_ascii_digit(char_at(chars, second_year + 1)))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, first_year - copied));
-        if (first_year == first) {
-            out->append(chars.substr(second_end, second_year - second_end));
-        }
-        out->append(U" – ");
-        copied = second;
-        start = second_year - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-namespace {
-
 // The size of the range mark at `pos` that signed_ranges_spaced sets apart: 1 for "…" or "–",
 // 3 for "...", 0 for none; the en dash only before a sign.
 size_t range_mark_size(std::u32string_view chars, size_t pos) {
@@ -10291,105 +10209,6 @@ std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view
             copied = end;
         }
         i = end - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-namespace {
-
-// A date of numbers at `start` as numeric_date_ranges_as takes it: its day, month and year (empty
-// when none) and its end, past its month's point or its year.
-struct NumericDate {
-    unsigned day;
-    unsigned month;
-    std::u32string_view year;
-    size_t end;
-};
-
-// A day or a month of one or two ASCII digits at `start` from 1 to `most`, a point after it unless
-// `point_free` and the text's full stop set apart by a blank ends the text after it.
-std::optional<unsigned> date_part_at(std::u32string_view chars, size_t start, unsigned most, bool point_free) {
-    const size_t end = digits_end_within(chars, start, 3);
-    if (end == start || end - start > 2 ||
-        (char_at(chars, end) != '.' && !(point_free && chars.substr(end) == U" ."))) {
-        return std::nullopt;
-    }
-    const unsigned value = std::stoul(text::encode_utf8(chars.substr(start, end - start)));
-    return value >= 1 && value <= most ? std::optional<unsigned>(value) : std::nullopt;
-}
-
-// The date at `start`; with `point_free`, its month may stand before the text's final " ." ("6.12 .",
-// the full stop having taken its point).
-std::optional<NumericDate> numeric_date_at(std::u32string_view chars, size_t start, bool point_free) {
-    const std::optional<unsigned> day = date_part_at(chars, start, 31, false);
-    const size_t month_start = digits_end_within(chars, start, 2) + 1;
-    const std::optional<unsigned> month = day ? date_part_at(chars, month_start, 12, point_free) : std::nullopt;
-    if (!month) {
-        return std::nullopt;
-    }
-    const size_t month_end = digits_end_within(chars, month_start, 2);
-    if (char_at(chars, month_end) != '.') {
-        return NumericDate{*day, *month, {}, month_end};
-    }
-    const size_t year_start = month_end + 1;
-    const size_t year_end = digits_end_within(chars, year_start, 5);
-    if (year_end == year_start) {
-        return NumericDate{*day, *month, {}, year_start};
-    }
-    if (year_end - year_start != 4) {
-        return std::nullopt;
-    }
-    return NumericDate{*day, *month, chars.substr(year_start, 4), year_end};
-}
-
-// The end of a range's dash at `pos`, alone or between blanks ("–", " - "), or `pos`.
-size_t range_dash_end(std::u32string_view chars, size_t pos) {
-    const size_t blank = char_at(chars, pos) == ' ' ? 1 : 0;
-    const char32_t dash = char_at(chars, pos + blank);
-    if (dash != U'–' && dash != U'-') {
-        return pos;
-    }
-    if (blank == 0) {
-        return pos + 1;
-    }
-    return char_at(chars, pos + 2) == ' ' ? pos + 3 : pos;
-}
-
-std::u32string numeric_date_words(std::u32string_view chars, size_t start, const NumericDate & date, bool spaced) {
-    if (!spaced) {
-        return std::u32string(chars.substr(start, date.end - start));
-    }
-    std::u32string out = text::decode_utf8(std::to_string(date.day) + ". " + std::to_string(date.month) +
-                                           (chars[date.end - 1] == '.' || !date.year.empty() ? "." : ""));
-    return date.year.empty() ? out : out.append(U" ").append(date.year);
-}
-
-}  // namespace
-
-std::optional<std::u32string> numeric_date_ranges_as(std::u32string_view chars, std::u32string_view word, bool spaced) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (!is_ascii_digit(chars[i]) || (i > 0 && (is_alphanumeric(chars[i - 1]) || chars[i - 1] == '.'))) {
-            continue;
-        }
-        const std::optional<NumericDate> first = numeric_date_at(chars, i, false);
-        if (!first) {
-            continue;
-        }
-        const size_t second_start = range_dash_end(chars, first->end);
-        const std::optional<NumericDate> second =
-            second_start > first->end ? numeric_date_at(chars, second_start, true) : std::nullopt;
-        const char32_t after = second ? char_at(chars, second->end) : 0;
-        if (!second || is_alphanumeric(after) || (after == '.' && is_ascii_digit(char_at(chars, second->end + 1)))) {
-            i = first->end - 1;
-            continue;
-        }
-        std::u32string range = numeric_date_words(chars, i, *first, spaced);
-        range.append(U" ").append(word).append(U" ").append(numeric_date_words(chars, second_start, *second, spaced));
-        insert_at(out, chars, copied, i, range);
-        copied = second->end;
-        i = second->end - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }
@@ -10600,38 +10419,130 @@ std::optional<std::pair<unsigned, size_t>> small_number_at(std::u32string_view c
     return std::make_pair(value, end);
 }
 
-// A date in digits at `pos`: its day, its month, where its year starts (its end when it has
-// none) and its end.
-struct DottedDate {
+// A date in digits at `pos` as the readers of ranges of dates take it: a day from 1 to 31 and a
+// month from 1 to 12 of one or two digits each, ASCII or of the script whose zero is `zero`,
+// parted by one of `marks`; then the same mark and a year of four digits, or a closing point, or
+// neither.
+struct RangeDate {
+    char32_t mark;
     unsigned day;
     unsigned month;
-    size_t year;
-    size_t end;
+    size_t day_end;
+    size_t month_end;
+    size_t end;  // past the year or the closing point, else the month's end
+    bool has_year;
 };
 
-std::optional<DottedDate> dotted_date_at(std::u32string_view chars, size_t pos, char32_t zero, bool year_needed) {
+std::optional<RangeDate> range_date_at(std::u32string_view chars, size_t pos, char32_t zero,
+                                       std::u32string_view marks) {
     const auto day = small_number_at(chars, pos, zero);
+    const char32_t mark = day ? char_at(chars, day->second) : 0;
     const auto month =
-        day && char_at(chars, day->second) == '.' ? small_number_at(chars, day->second + 1, zero) : std::nullopt;
+        mark != 0 && text::among(marks, mark) ? small_number_at(chars, day->second + 1, zero) : std::nullopt;
     if (!month || day->first < 1 || day->first > 31 || month->first < 1 || month->first > 12) {
         return std::nullopt;
     }
-    const size_t year = month->second + 1;
-    size_t end = year;
-    while (end < chars.size() && end - year < 4 && digit_from(chars[end], zero) >= 0) {
-        ++end;
+    RangeDate date{mark, day->first, month->first, day->second, month->second, month->second, false};
+    if (char_at(chars, date.month_end) != mark) {
+        return date;
     }
-    if (char_at(chars, month->second) == '.' && end - year == 4) {
-        return DottedDate{day->first, month->first, year, end};
+    size_t year = date.month_end + 1;
+    while (year < chars.size() && year - date.month_end <= 5 && digit_from(chars[year], zero) >= 0) {
+        ++year;
     }
-    if (year_needed) {
-        return std::nullopt;
+    date.has_year = year - date.month_end == 5;
+    date.end = date.has_year ? year : mark == '.' ? date.month_end + 1 : date.month_end;
+    return date;
+}
+
+// The end of a dash of `dashes` at `pos` that joins a range of dates: glued, or with a blank on
+// each side, or with `one_blank` a blank on one side only; `pos` for none.
+size_t date_dash_end(std::u32string_view chars, size_t pos, std::u32string_view dashes, bool one_blank) {
+    const bool blank_before = char_at(chars, pos) == ' ';
+    const char32_t dash = char_at(chars, pos + blank_before);
+    if (dash == 0 || !text::among(dashes, dash)) {
+        return pos;
     }
-    const size_t bare_end = month->second + (char_at(chars, month->second) == '.');
-    return DottedDate{day->first, month->first, bare_end, bare_end};
+    const bool blank_after = char_at(chars, pos + blank_before + 1) == ' ';
+    return blank_before == blank_after || one_blank ? pos + blank_before + 1 + blank_after : pos;
+}
+
+// The year of a date that range_date_at read with one.
+std::u32string_view year_of(std::u32string_view chars, const RangeDate & date) {
+    return chars.substr(date.end - 4, 4);
+}
+
+// The date at `start` as numeric_date_ranges_as writes it.
+std::u32string numeric_date_words(std::u32string_view chars, size_t start, const RangeDate & date, bool spaced) {
+    if (!spaced) {
+        return std::u32string(chars.substr(start, date.end - start));
+    }
+    std::u32string out = text::decode_utf8(std::to_string(date.day) + ". " + std::to_string(date.month) +
+                                           (date.end > date.month_end ? "." : ""));
+    return date.has_year ? out.append(U" ").append(year_of(chars, date)) : out;
 }
 
 }  // namespace
+
+std::optional<std::u32string> date_spans_with_years(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        const bool after_dated_dash = (before == '-' || before == U'–') && is_ascii_digit(char_at(chars, start - 2));
+        if (!is_ascii_digit(chars[start]) || is_alphanumeric(before) || before == '.' || before == ',' ||
+            after_dated_dash) {
+            continue;
+        }
+        const std::optional<RangeDate> first = range_date_at(chars, start, '0', U".");
+        const size_t second_start = first ? date_dash_end(chars, first->end, U"-–", true) : start;
+        const std::optional<RangeDate> second =
+            first && second_start > first->end ? range_date_at(chars, second_start, '0', U".") : std::nullopt;
+        const char32_t after = second ? char_at(chars, second->end) : 0;
+        if (!second || !second->has_year || is_alphanumeric(after) ||
+            (text::among(U".,-–", after) && is_ascii_digit(char_at(chars, second->end + 1)))) {
+            continue;
+        }
+        if (first->has_year) {
+            insert_at(out, chars, copied, first->end, U"");
+        } else {
+            insert_at(out, chars, copied, first->month_end, chars.substr(second->month_end, 5));
+        }
+        out->append(U" – ");
+        copied = second_start;
+        start = second->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> numeric_date_ranges_as(std::u32string_view chars, std::u32string_view word, bool spaced) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) || (i > 0 && (is_alphanumeric(chars[i - 1]) || chars[i - 1] == '.'))) {
+            continue;
+        }
+        const std::optional<RangeDate> first = range_date_at(chars, i, '0', U".");
+        if (!first || first->end == first->month_end) {
+            continue;
+        }
+        const size_t second_start = date_dash_end(chars, first->end, U"–-", false);
+        const std::optional<RangeDate> second =
+            second_start > first->end ? range_date_at(chars, second_start, '0', U".") : std::nullopt;
+        const char32_t after = second ? char_at(chars, second->end) : 0;
+        // ("6.12 .": the text's full stop took the month's point.)
+        const bool closed = second && (second->end > second->month_end || chars.substr(second->end) == U" .");
+        if (!closed || is_alphanumeric(after) || (after == '.' && is_ascii_digit(char_at(chars, second->end + 1)))) {
+            continue;
+        }
+        std::u32string range = numeric_date_words(chars, i, *first, spaced);
+        range.append(U" ").append(word).append(U" ").append(numeric_date_words(chars, second_start, *second, spaced));
+        insert_at(out, chars, copied, i, range);
+        copied = second->end;
+        i = second->end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
 
 std::optional<std::u32string> dotted_date_ranges_as(std::u32string_view chars, std::u32string_view to,
                                                     const std::array<std::u32string_view, 12> & months, char32_t zero) {
@@ -10642,25 +10553,20 @@ std::optional<std::u32string> dotted_date_ranges_as(std::u32string_view chars, s
             (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.'))) {
             continue;
         }
-        const std::optional<DottedDate> first = dotted_date_at(chars, pos, zero, false);
-        if (!first) {
-            continue;
-        }
-        const size_t dash = first->end + (char_at(chars, first->end) == ' ');
-        const bool dashed = char_at(chars, dash) == '-' || char_at(chars, dash) == U'\u2013';
-        const size_t second_at = dash + 1 + (char_at(chars, dash + 1) == ' ');
-        const std::optional<DottedDate> second = dashed ? dotted_date_at(chars, second_at, zero, true) : std::nullopt;
+        const std::optional<RangeDate> first = range_date_at(chars, pos, zero, U".");
+        const size_t second_at = first ? date_dash_end(chars, first->end, U"-–", true) : pos;
+        const std::optional<RangeDate> second =
+            first && second_at > first->end ? range_date_at(chars, second_at, zero, U".") : std::nullopt;
         const size_t end = second ? second->end : 0;
-        if (!second || is_alphanumeric(char_at(chars, end)) ||
+        if (!second || !second->has_year || is_alphanumeric(char_at(chars, end)) ||
             (char_at(chars, end) == '.' && digit_from(char_at(chars, end + 1), zero) >= 0)) {
             continue;
         }
         std::u32string_view first_text = chars.substr(pos, first->end - pos);
         std::u32string day_and_month;
-        if (first->year == first->end) {
-            const size_t day_end = chars.find('.', pos);
-            const size_t day = pos + (day_end - pos == 2 && digit_from(chars[pos], zero) == 0);
-            day_and_month.append(chars.substr(day, day_end - day)).append(U" ").append(months[first->month - 1]);
+        if (!first->has_year) {
+            const size_t day = pos + (first->day_end - pos == 2 && digit_from(chars[pos], zero) == 0);
+            day_and_month.append(chars.substr(day, first->day_end - day)).append(U" ").append(months[first->month - 1]);
             first_text = day_and_month;
         }
         insert_at(out, chars, copied, pos, first_text);
@@ -10669,6 +10575,87 @@ std::optional<std::u32string> dotted_date_ranges_as(std::u32string_view chars, s
         pos = end - 1;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> date_ranges_joined(std::u32string_view chars, std::u32string_view to,
+                                                 std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (!is_ascii_digit(chars[i]) ||
+            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U"./", chars[i - 1])))) {
+            continue;
+        }
+        const std::optional<RangeDate> first = range_date_at(chars, i, '0', U"./");
+        if (!first || (!first->has_year && first->mark == '.' && first->end == first->month_end)) {
+            continue;
+        }
+        size_t second_start = date_dash_end(chars, first->end, U"-–", false);
+        // (After a date without its year, a word may join them: "01.01. au 31.03.2024".)
+        const bool word_join = second_start == first->end && !first->has_year && char_at(chars, first->end) == ' ' &&
+                               std::any_of(words.begin(), words.end(), [&](std::u32string_view word) {
+                                   return chars.substr(first->end + 1, word.size()) == word &&
+                                          char_at(chars, first->end + 1 + word.size()) == ' ';
+                               });
+        if (word_join) {
+            second_start = chars.find(' ', first->end + 1) + 1;
+        }
+        const std::optional<RangeDate> second =
+            second_start > first->end ? range_date_at(chars, second_start, '0', U"./") : std::nullopt;
+        const char32_t after = second ? char_at(chars, second->end) : U' ';
+        if (!second || !second->has_year || second->mark != first->mark || is_alphanumeric(after) ||
+            (text::among(U"./", after) && is_ascii_digit(char_at(chars, second->end + 1)))) {
+            continue;
+        }
+        insert_at(out, chars, copied, i, chars.substr(i, first->month_end - i));
+        if (first->has_year) {
+            out->append(chars.substr(first->month_end, first->end - first->month_end));
+        } else {
+            out->append(1, first->mark).append(year_of(chars, *second));
+        }
+        if (word_join) {
+            out->append(chars.substr(first->end, second_start - first->end));
+        } else {
+            out->append(U" ").append(to).append(U" ");
+        }
+        out->append(chars.substr(second_start, second->end - second_start));
+        copied = second->end;
+        i = copied - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> date_range_points_dropped(std::u32string_view chars) {
+    constexpr size_t LONGEST_DAY_MONTH = 5;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 2; pos + 1 < chars.size(); ++pos) {
+        if ((chars[pos] != '-' && chars[pos] != U'\u2013') || chars[pos - 1] != '.' ||
+            !is_ascii_digit(chars[pos + 1])) {
+            continue;
+        }
+        const size_t point = pos - 1;
+        size_t start = point;
+        while (start > 0 && point - start < LONGEST_DAY_MONTH &&
+               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
+            --start;
+        }
+        const size_t end = digit_date_end(chars, pos + 1, true);
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
+            point - start != LONGEST_DAY_MONTH || digit_date_end(chars.substr(0, point), start, false) != point ||
+            end == std::u32string_view::npos || is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, point - copied));
+        copied = pos;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 std::optional<std::u32string> dose_times_as(std::u32string_view chars, std::u32string_view times, char32_t zero) {
@@ -10816,106 +10803,6 @@ void LongDigitRuns::materialize(std::u32string_view chars, size_t start, lattice
     candidate.text.clear();
     field(candidate.text, "name",
           nbsp_for_blanks(digit_words(text::encode_utf8(chars.substr(start, candidate.end - start)), digits_)));
-}
-
-namespace {
-
-// A date of digits at `pos`: a day of one or two digits up to 31, a point or a slash, a month
-// of one or two up to 12, then perhaps the same mark and a year of four digits.
-struct DigitDate {
-    char32_t mark;
-    size_t month_end;
-    size_t end;  // past the year, or past the month's closing point, or the month's end
-    bool has_year;
-};
-std::optional<DigitDate> digit_date_at(std::u32string_view chars, size_t pos) {
-    const size_t day_end = digits_end_within(chars, pos, 3);
-    const char32_t mark = char_at(chars, day_end);
-    if (day_end == pos || day_end - pos > 2 || (mark != '.' && mark != '/')) {
-        return std::nullopt;
-    }
-    const size_t month_end = digits_end_within(chars, day_end + 1, 3);
-    if (month_end == day_end + 1 || month_end - day_end > 3) {
-        return std::nullopt;
-    }
-    const int day = std::stoi(text::encode_utf8(chars.substr(pos, day_end - pos)));
-    const int month = std::stoi(text::encode_utf8(chars.substr(day_end + 1, month_end - day_end - 1)));
-    if (day < 1 || day > 31 || month < 1 || month > 12) {
-        return std::nullopt;
-    }
-    if (char_at(chars, month_end) == mark && digits_end_within(chars, month_end + 1, 5) == month_end + 5) {
-        return DigitDate{mark, month_end, month_end + 5, true};
-    }
-    const size_t end = mark == '.' && char_at(chars, month_end) == '.' ? month_end + 1 : month_end;
-    return DigitDate{mark, month_end, end, false};
-}
-
-// The end of the join of a range of dates at `pos`: a hyphen or an en dash, glued or between
-// blanks, or (after a date with no year) a blank, one of `words` and a blank; `pos` for none.
-// Whether the join is a word.
-std::pair<size_t, bool> date_join_end(std::u32string_view chars, size_t pos, bool first_has_year,
-                                      std::initializer_list<std::u32string_view> words) {
-    const auto dash = [](char32_t c) { return c == '-' || c == U'\u2013'; };
-    if (dash(char_at(chars, pos))) {
-        return {pos + 1, false};
-    }
-    if (char_at(chars, pos) != ' ') {
-        return {pos, false};
-    }
-    if (dash(char_at(chars, pos + 1)) && char_at(chars, pos + 2) == ' ') {
-        return {pos + 3, false};
-    }
-    for (const std::u32string_view word : words) {
-        const size_t after = pos + 1 + word.size();
-        if (!first_has_year && chars.substr(pos + 1, word.size()) == word && char_at(chars, after) == ' ') {
-            return {after + 1, true};
-        }
-    }
-    return {pos, false};
-}
-
-}  // namespace
-
-std::optional<std::u32string> date_ranges_joined(std::u32string_view chars, std::u32string_view to,
-                                                 std::initializer_list<std::u32string_view> words) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        if (!is_ascii_digit(chars[i]) ||
-            (i > 0 && (is_alphanumeric(chars[i - 1]) || text::among(U"./", chars[i - 1])))) {
-            continue;
-        }
-        const std::optional<DigitDate> first = digit_date_at(chars, i);
-        if (!first || (!first->has_year && first->mark == '.' && first->end == first->month_end)) {
-            continue;
-        }
-        const auto [second_start, word_join] = date_join_end(chars, first->end, first->has_year, words);
-        const std::optional<DigitDate> second =
-            second_start != first->end && is_ascii_digit(char_at(chars, second_start))
-                ? digit_date_at(chars, second_start)
-                : std::nullopt;
-        const char32_t after = second ? char_at(chars, second->end) : U' ';
-        if (!second || !second->has_year || second->mark != first->mark || is_alphanumeric(after) ||
-            (text::among(U"./", after) && is_ascii_digit(char_at(chars, second->end + 1)))) {
-            continue;
-        }
-        const std::u32string_view year = chars.substr(second->end - 4, 4);
-        insert_at(out, chars, copied, i, chars.substr(i, first->month_end - i));
-        if (first->has_year) {
-            out->append(chars.substr(first->month_end, first->end - first->month_end));
-        } else {
-            out->append(1, first->mark).append(year);
-        }
-        if (word_join) {
-            out->append(chars.substr(first->end, second_start - first->end));
-        } else {
-            out->append(U" ").append(to).append(U" ");
-        }
-        out->append(chars.substr(second_start, second->end - second_start));
-        copied = second->end;
-        i = copied - 1;
-    }
-    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<std::u32string> platform_letters_apart(std::u32string_view chars,
@@ -11121,33 +11008,11 @@ std::string_view seconds_fraction(std::string_view seconds) {
 
 namespace {
 
-// Whether the day and the month of a date as digit_date_end takes it at `at` are a calendar's.
-bool calendar_day_month(std::u32string_view chars, size_t at) {
-    const size_t point = digits_end_within(chars, at, 2);
-    const size_t month_end = digits_end_within(chars, point + 1, 2);
-    const auto value = [&](size_t from, size_t to) {
-        unsigned v = 0;
-        for (size_t k = from; k < to; ++k) {
-            v = v * 10 + static_cast<unsigned>(chars[k] - '0');
-        }
-        return v;
-    };
-    const unsigned day = value(at, point);
-    const unsigned month = value(point + 1, month_end);
-    return day >= 1 && day <= 31 && month >= 1 && month <= 12;
-}
-
 // The end of a dotted date at `at` with its year or with a point in its place ("31.03.2024",
 // "31.03."), npos where none stands.
 size_t dotted_date_end(std::u32string_view chars, size_t at) {
-    const size_t day = digits_end_within(chars, at, 3);
-    const size_t month = char_at(chars, day) == '.' ? digits_end_within(chars, day + 1, 3) : day;
-    if (day == at || day - at > 2 || month == day + 1 || month - day > 3 || char_at(chars, month) != '.' ||
-        !calendar_day_month(chars, at)) {
-        return std::u32string_view::npos;
-    }
-    const size_t year = digits_end_within(chars, month + 1, 5);
-    return year == month + 1 ? year : year == month + 5 ? year : std::u32string_view::npos;
+    const std::optional<RangeDate> date = range_date_at(chars, at, '0', U".");
+    return date && date->end > date->month_end ? date->end : std::u32string_view::npos;
 }
 
 // The text with each dash of `dashes` between two dates that `date_end` reads, their parts
@@ -11450,39 +11315,6 @@ std::optional<MonthYear> month_slash_year_at(std::u32string_view chars, size_t p
     std::string year;
     append_chars(year, chars.substr(pos + 3, 4));
     return MonthYear{month, std::move(year), pos + 7};
-}
-
-std::optional<std::u32string> date_range_points_dropped(std::u32string_view chars) {
-    constexpr size_t LONGEST_DAY_MONTH = 5;
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t pos = 2; pos + 1 < chars.size(); ++pos) {
-        if ((chars[pos] != '-' && chars[pos] != U'\u2013') || chars[pos - 1] != '.' ||
-            !is_ascii_digit(chars[pos + 1])) {
-            continue;
-        }
-        const size_t point = pos - 1;
-        size_t start = point;
-        while (start > 0 && point - start < LONGEST_DAY_MONTH &&
-               (is_ascii_digit(chars[start - 1]) || chars[start - 1] == '.')) {
-            --start;
-        }
-        const size_t end = digit_date_end(chars, pos + 1, true);
-        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) ||
-            point - start != LONGEST_DAY_MONTH || digit_date_end(chars.substr(0, point), start, false) != point ||
-            end == std::u32string_view::npos || is_alphanumeric(char_at(chars, end))) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, point - copied));
-        copied = pos;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
 }
 
 namespace {
