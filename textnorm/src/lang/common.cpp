@@ -10965,38 +10965,6 @@ std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> floor_of_floors(std::u32string_view chars, std::u32string_view floor_word,
-                                              std::u32string_view of) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(floor_word); at != std::u32string_view::npos; at = chars.find(floor_word, at + 1)) {
-        const size_t digits = digit_run_start(chars, at, 3);
-        if (digits == at || at - digits > 2 || digits == 0 || chars[digits - 1] != '/') {
-            continue;
-        }
-        const size_t slash = digits - 1;
-        const size_t start = digit_run_start(chars, slash, 3);
-        if (start == slash || slash - start > 2 || start < copied || chars[start] == '0' ||
-            (start > 0 && (is_ascii_letter(chars[start - 1]) || text::among(U"./", chars[start - 1])))) {
-            continue;
-        }
-        const std::u32string_view floor = chars.substr(start, slash - start);
-        const std::u32string_view floors = chars.substr(slash + 1, at - slash - 1);
-        if (floor.size() > floors.size() || (floor.size() == floors.size() && floor > floors)) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, start - copied)).append(floors).append(of).append(floor);
-        copied = at;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 std::string_view seconds_fraction(std::string_view seconds) {
     const size_t comma = seconds.find(',');
     if (comma == std::string_view::npos || comma + 1 == seconds.size() || seconds.size() - comma - 1 > 2 ||
@@ -11274,6 +11242,24 @@ std::optional<std::pair<unsigned, size_t>> small_number_at(std::u32string_view c
     return char_at(chars, pos) == '0' ? std::nullopt : small_number_at(chars, pos, U'0');
 }
 
+// A floor over a building's floors at `pos` ("4/9"): one or two ASCII digits not led by 0, "/",
+// one or two more that no digit follows, the floor no higher than the floors.
+struct FloorPair {
+    unsigned floor;
+    unsigned floors;
+    size_t slash;
+    size_t end;
+};
+std::optional<FloorPair> floor_pair_at(std::u32string_view chars, size_t pos) {
+    const auto floor = small_number_at(chars, pos);
+    const auto floors =
+        floor && char_at(chars, floor->second) == '/' ? small_number_at(chars, floor->second + 1, U'0') : std::nullopt;
+    if (!floors || floor->first > floors->first) {
+        return std::nullopt;
+    }
+    return FloorPair{floor->first, floors->first, floor->second, floors->second};
+}
+
 }  // namespace
 
 std::optional<FloorOfFloors> floor_of_floors_at(std::u32string_view chars, size_t pos,
@@ -11284,19 +11270,35 @@ std::optional<FloorOfFloors> floor_of_floors_at(std::u32string_view chars, size_
     const auto word = std::find_if(words.begin(), words.end(), [&](std::u32string_view w) {
         return chars.substr(pos, w.size()) == w && char_at(chars, pos + w.size()) == ' ';
     });
-    if (word == words.end()) {
+    const std::optional<FloorPair> pair =
+        word == words.end() ? std::nullopt : floor_pair_at(chars, pos + word->size() + 1);
+    if (!pair || char_at(chars, pair->slash + 1) == '0' || is_alphanumeric(char_at(chars, pair->end)) ||
+        char_at(chars, pair->end) == '/') {
         return std::nullopt;
     }
-    const std::optional<std::pair<unsigned, size_t>> floor = small_number_at(chars, pos + word->size() + 1);
-    if (!floor || char_at(chars, floor->second) != '/') {
-        return std::nullopt;
+    return FloorOfFloors{*word, pair->floor, pair->floors, pair->end};
+}
+
+std::optional<std::u32string> floor_of_floors(std::u32string_view chars, std::u32string_view floor_word,
+                                              std::u32string_view of) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t start = 0; start < chars.size(); ++start) {
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (!is_ascii_digit(chars[start]) || is_ascii_digit(before) || is_ascii_letter(before) ||
+            text::among(U"./", before)) {
+            continue;
+        }
+        const std::optional<FloorPair> pair = floor_pair_at(chars, start);
+        if (!pair || chars.substr(pair->end, floor_word.size()) != floor_word) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, chars.substr(pair->slash + 1, pair->end - pair->slash - 1));
+        out->append(of).append(chars.substr(start, pair->slash - start));
+        copied = pair->end;
+        start = pair->end - 1;
     }
-    const std::optional<std::pair<unsigned, size_t>> floors = small_number_at(chars, floor->second + 1);
-    if (!floors || floor->first > floors->first || is_alphanumeric(char_at(chars, floors->second)) ||
-        char_at(chars, floors->second) == '/') {
-        return std::nullopt;
-    }
-    return FloorOfFloors{*word, floor->first, floors->first, floors->second};
+    return with_rest(std::move(out), chars, copied);
 }
 
 std::optional<MonthYear> month_slash_year_at(std::u32string_view chars, size_t pos) {
