@@ -10077,15 +10077,26 @@ std::optional<std::u32string> port_protocols_apart(std::u32string_view chars) {
 
 namespace {
 
-// The size of the range mark at `pos` that signed_ranges_spaced sets apart: 1 for "…" or "–",
-// 3 for "...", 0 for none; the en dash only before a sign.
-size_t range_mark_size(std::u32string_view chars, size_t pos) {
-    const char32_t c = chars[pos];
-    const size_t size = c == U'…' || c == U'–' ? 1 : chars.substr(pos, 3) == U"..." ? 3 : 0;
-    const char32_t next = char_at(chars, pos + size);
-    const bool sign = next == '+' || next == '-' || next == U'−';
-    const bool number_after = sign ? is_ascii_digit(char_at(chars, pos + size + 1)) : is_ascii_digit(next);
-    return size == 0 || !number_after || (c == U'–' && !sign) ? 0 : size;
+bool range_sign(char32_t c) {
+    return c == U'-' || c == U'−' || c == U'+';
+}
+
+// The end of the mark between a range's numbers at `pos`: "…", "..." or "–" before a sign; with
+// `loose` also "~" or "～", blanks about them, and "-" before a sign. `pos` for none.
+size_t range_mark_end(std::u32string_view chars, size_t pos, bool loose) {
+    const size_t mark = loose && char_at(chars, pos) == ' ' ? pos + 1 : pos;
+    const char32_t c = char_at(chars, mark);
+    size_t end = mark;
+    if (c == U'…' || (loose && (c == '~' || c == U'\uFF5E'))) {
+        end = mark + 1;
+    } else if (chars.substr(mark, 3) == U"..." && char_at(chars, mark + 3) != '.') {
+        end = mark + 3;
+    } else if (mark == pos && (c == U'–' || (loose && c == '-')) && range_sign(char_at(chars, mark + 1))) {
+        return mark + 1;
+    } else {
+        return pos;
+    }
+    return loose && char_at(chars, end) == ' ' ? end + 1 : end;
 }
 
 }  // namespace
@@ -10096,10 +10107,11 @@ std::optional<std::u32string> signed_ranges_spaced(std::u32string_view chars) {
     for (size_t i = 1; i < chars.size(); ++i) {
         const bool number_before =
             is_ascii_digit(chars[i - 1]) || (chars[i - 1] == U'°' && i >= 2 && is_ascii_digit(chars[i - 2]));
-        const size_t size = number_before ? range_mark_size(chars, i) : 0;
-        if (size == 0) {
+        const size_t end = number_before ? range_mark_end(chars, i, false) : i;
+        if (end == i || !is_ascii_digit(char_at(chars, end + (range_sign(char_at(chars, end)) ? 1 : 0)))) {
             continue;
         }
+        const size_t size = end - i;
         if (!out) {
             out.emplace();
         }
@@ -10215,10 +10227,6 @@ std::optional<std::u32string> long_grouped_numbers_as_digits(std::u32string_view
 
 namespace {
 
-bool range_sign(char32_t c) {
-    return c == U'-' || c == U'−' || c == U'+';
-}
-
 // The end of the digits at `pos`, ASCII or of the script whose zero is `zero`.
 size_t script_digits_end(std::u32string_view chars, size_t pos, char32_t zero) {
     while (pos < chars.size() && (is_ascii_digit(chars[pos]) || (chars[pos] >= zero && chars[pos] <= zero + 9))) {
@@ -10240,17 +10248,6 @@ size_t signed_decimal_end(std::u32string_view chars, size_t start, char32_t zero
     return end;
 }
 
-// The end of the mark between a range's numbers at `pos`: "…", "..." or "–" before a sign; or `pos`.
-size_t range_mark_end(std::u32string_view chars, size_t pos) {
-    if (char_at(chars, pos) == U'…') {
-        return pos + 1;
-    }
-    if (chars.substr(pos, 3) == U"..." && char_at(chars, pos + 3) != '.') {
-        return pos + 3;
-    }
-    return char_at(chars, pos) == U'–' && range_sign(char_at(chars, pos + 1)) ? pos + 1 : pos;
-}
-
 }  // namespace
 
 std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std::u32string_view word, char32_t zero) {
@@ -10267,12 +10264,12 @@ std::optional<std::u32string> ellipsis_ranges_as(std::u32string_view chars, std:
         }
         // ("−3°…+5°": the first number's degree sign before the mark.)
         const size_t degree_end = first_end + (char_at(chars, first_end) == U'\u00B0' ? 1 : 0);
-        const size_t mark_end = range_mark_end(chars, degree_end);
+        const size_t mark_end = range_mark_end(chars, degree_end, false);
         const size_t second_end = mark_end > degree_end ? signed_decimal_end(chars, mark_end, zero) : mark_end;
         const char32_t after = char_at(chars, second_end);
         // (A count, "1…2…3", is no range.)
         const bool chained = (i > 0 && chars[i - 1] == U'\u2026') || (i >= 3 && chars.substr(i - 3, 3) == U"...") ||
-                             range_mark_end(chars, second_end) > second_end;
+                             range_mark_end(chars, second_end, false) > second_end;
         if (second_end > mark_end && !chained && !is_alphanumeric(after) &&
             !(text::among(U".,", after) && script_digits_end(chars, second_end + 1, zero) > second_end + 1)) {
             std::u32string range(chars.substr(i, degree_end - i));
@@ -10919,23 +10916,6 @@ size_t plain_number_end(std::u32string_view chars, size_t pos) {
     return digit_run_end(chars, whole + 1);
 }
 
-// The end of the mark between a range's ends at `pos` ("…", " ~ ", "–" before a sign), or `pos`.
-size_t degree_range_mark_end(std::u32string_view chars, size_t pos) {
-    const size_t mark = char_at(chars, pos) == ' ' ? pos + 1 : pos;
-    const char32_t c = char_at(chars, mark);
-    size_t end = mark;
-    if (c == U'\u2026' || c == '~' || c == U'\uFF5E') {
-        end = mark + 1;
-    } else if (starts_with(chars, mark, U"...")) {
-        end = mark + 3;
-    } else if (mark == pos && (c == U'\u2013' || c == '-') && range_sign(char_at(chars, mark + 1))) {
-        return mark + 1;
-    } else {
-        return pos;
-    }
-    return char_at(chars, end) == ' ' ? end + 1 : end;
-}
-
 }  // namespace
 
 std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars, std::u32string_view word) {
@@ -10950,7 +10930,7 @@ std::optional<std::u32string> signed_degree_ranges_as(std::u32string_view chars,
             continue;
         }
         const size_t first = plain_number_end(chars, digits);
-        const size_t second = degree_range_mark_end(chars, first);
+        const size_t second = range_mark_end(chars, first, true);
         const size_t end =
             second == first || !range_sign(char_at(chars, second)) ? second : plain_number_end(chars, second + 1);
         const size_t degree = char_at(chars, end) == ' ' ? end + 1 : end;
