@@ -170,6 +170,12 @@ void attach_units(std::u32string_view chars, size_t e, Path path, const Sink & s
                 sink(path);
             }
         }
+        // A kelvin's K stands apart from its number: "300 K", but "50K" is fifty thousand.
+        if (spaced == 1 && char_util::char_at(chars, at) == 'K' && char_util::right_edge(chars, at + 1)) {
+            path.unit = "كلفن";
+            path.end = at + 1;
+            sink(path);
+        }
         for (const auto & [letter, unit] : UNITS_AFTER_NUMBER) {
             if (common::starts_with(chars, at, letter) && char_util::right_edge(chars, at + letter.size())) {
                 path.unit = unit;
