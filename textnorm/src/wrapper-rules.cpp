@@ -1459,6 +1459,19 @@ size_t plain_number_end(const std::u32string & c, size_t k, char32_t decimal = '
     return end;
 }
 
+// The end of a number at k whose thousands commas may group ("2,000", "12,500.5").
+size_t comma_grouped_number_end(const std::u32string & c, size_t k) {
+    size_t end = k;
+    while (ascii_digit_at(c, end)) {
+        ++end;
+    }
+    while (end > k && end < c.size() && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4 &&
+           !ascii_digit_at(c, end + 4)) {
+        end += 4;
+    }
+    return end > k ? plain_number_end(c, end - 1) : end;
+}
+
 // The end of a number at k with decimals after either mark ("1.5", "1,5"), as technical
 // texts write them whatever the language.
 size_t either_mark_number_end(const std::u32string & c, size_t k) {
@@ -3192,14 +3205,15 @@ Rewrite en_reference_words(std::string_view text) {
         // three parts or more); dashes part it where file_number_at holds ("Nos. 1-3" are a range),
         // one part of three digits or more.
         const bool numbered = file_number_at(c, i);
-        const size_t first_end = short_run_end(c, i, 6);
+        constexpr size_t LONGEST_PART = 8;
+        const size_t first_end = short_run_end(c, i, LONGEST_PART);
         const bool dashed = numbered && c.compare(first_end, 1, U"-") == 0 &&
                             !listed_in_either_case(std::initializer_list<std::u32string_view>{U"nos"},
                                                    std::u32string(word_ending_at(c, i - 2)));
         const char32_t joint = dashed ? '-' : '/';
         std::vector<std::pair<size_t, size_t>> parts;
         for (size_t at = i; numbered && ascii_digit_at(c, at) && (at == i || c[at - 1] == joint);) {
-            const size_t part_end = short_run_end(c, at, 6);
+            const size_t part_end = short_run_end(c, at, LONGEST_PART);
             if (part_end == at) {
                 break;
             }
@@ -3705,7 +3719,8 @@ Rewrite en_rate_slash(std::string_view text) {
         // "1046kJ/250kcal": one energy in two units.
         const bool measured = unit_from > 0 || (from > 1 && c[from - 1] == ' ' && ascii_digit_at(c, from - 2));
         const std::u32string_view energy = measured ? before.substr(unit_from) : std::u32string_view();
-        const std::u32string_view other_energy = word_starting_at(c, one_blank_past(c, plain_number_end(c, i + 1)));
+        const std::u32string_view other_energy =
+            word_starting_at(c, one_blank_past(c, comma_grouped_number_end(c, i + 1)));
         if (((energy == U"kJ" && other_energy == U"kcal") || (energy == U"kcal" && other_energy == U"kJ")) &&
             ascii_digit_at(c, i + 1)) {
             out += ", ";

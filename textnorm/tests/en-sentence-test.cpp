@@ -278,6 +278,8 @@ TEST(EnglishSentences, EverydayShapes) {
          "kilojoules, "
          "two hundred and fifty kilo calories or one thousand and forty six kilojoules, two hundred and fifty kilo "
          "calories."},
+        {"Reference intake (8,400 kJ/2,000 kcal).",
+         "Reference intake (eight thousand four hundred kilojoules, two thousand kilo calories)."},
         {"Last admission 16.45, entry until 17.30; the index closes 3.45 points higher; it measures 77 cm \u00D7 53 "
          "cm; admission 12.50.",
          "Last admission sixteen forty five, entry until seventeen thirty; the index closes three point four five "
@@ -958,6 +960,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Fix with M six by forty bolts and M two point five screws; the M seven point eight quake; version one point "
          "two point zero beta three is out."},
         // Reports and parcels: file numbers, road markers, codes and a time on the next day.
+        {"Your order #112-3456789-0123456 has shipped.",
+         "Your order number one one two dash three four five six seven eight nine dash zero one two three four five "
+         "six has shipped."},
         {"Policy number 123-456-789, booking reference 4821-7734; the number 3/4; phone number 555-1234.",
          "Policy number one two three dash four five six dash seven eight nine, booking reference four eight two one "
          "dash seven seven three four; the number three quarters; phone number five five five, one two three four."},
