@@ -3831,11 +3831,18 @@ size_t superscript_end(const std::u32string & c, size_t k) {
 }  // namespace
 
 Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times) {
-    if (text.find('=') != std::string_view::npos) {
-        return std::nullopt;  // a product that equals something is the math reading's
-    }
+    const bool equation = text.find('=') != std::string_view::npos;
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
         const auto number_end = [&](size_t k) { return plain_number_end(c, k, decimal); };
+        // (A product in a sum that equals something is the math reading's: "2 x 3 = 6", "6 = 2 x
+        // 3 + 0", while "a 2 x 3 m room, so 1 + 1 = 2" keeps its dimensions.)
+        const auto equated = [&](size_t from, size_t to) {
+            static constexpr std::u32string_view SIGNS = U"=+-\u2212*/\u00F7:";
+            const size_t before = from >= 2 && c[from - 1] == ' ' ? from - 2 : from - 1;
+            const size_t after = one_blank_past(c, to);
+            return equation &&
+                   ((from > 0 && text::among(SIGNS, c[before])) || (after < c.size() && text::among(SIGNS, c[after])));
+        };
         const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? number_end(i) : i;
         const size_t next = end > i ? times_sign_end(c, end) : end;
         // ("1.5 × 10⁻³" is a power of ten.)
@@ -3853,7 +3860,7 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
         const std::u32string_view glued =
             word_at(c, chain_end) ? word_starting_at(c, chain_end) : std::u32string_view();
         const bool unit_on = listed(LENGTH_UNITS, glued) || dose_unit(glued);
-        if (hexadecimal || (!ends_free_number(c, chain_end) && !unit_on)) {
+        if (hexadecimal || (!ends_free_number(c, chain_end) && !unit_on) || equated(i, chain_end)) {
             out += text::encode_utf8(std::u32string_view(c.data() + i, chain_end - i));
             return chain_end;
         }
@@ -4074,6 +4081,45 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
             out += ' ';
             append_factorials(out, c, from, operand_of(c, from), words.factorial);
         }
+        return end;
+    });
+}
+
+namespace {
+
+// The end of a screen's resolution at k, a width and a height of three or four digits, one of
+// them from 1000, about a times sign ("1920 × 1080"), neither beside a third number nor before a
+// unit of length or an equals sign; k when none stands there.
+size_t resolution_end(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view LENGTHS[] = {U"mm", U"cm", U"m", U"in", U"ft", U"inches", U"km"};
+    const size_t width = starts_word(c, k) ? short_run_end(c, k, 4) : k;
+    const size_t height = width >= k + 3 && !digit_at(c, width) ? times_sign_end(c, width) : width;
+    const size_t end = height > width ? short_run_end(c, height, 4) : height;
+    const bool thousands = (width == k + 4 && c[k] != '0') || (end == height + 4 && c[height] != '0');
+    const size_t next = one_blank_past(c, end);
+    if (end < height + 3 || !thousands || !ends_free_number(c, end) || c[k] == '0' || c[height] == '0' ||
+        times_sign_end(c, end) != end || listed(LENGTHS, word_starting_at(c, next)) || c.compare(next, 1, U"=") == 0) {
+        return k;
+    }
+    return end;
+}
+
+}  // namespace
+
+Rewrite en_screen_resolutions(std::string_view text) {
+    if (text.find_first_of("x\xC3") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t end = resolution_end(c, i);
+        if (end == i) {
+            return i;
+        }
+        const size_t width = short_run_end(c, i, 4);
+        const size_t height = times_sign_end(c, width);
+        append_model_number(out, c, i, width - i);
+        out += " by ";
+        append_model_number(out, c, height, end - height);
         return end;
     });
 }

@@ -177,6 +177,8 @@ Rewrite decimal_times_sign(std::string_view text, std::string_view times, char32
 // "2 + 3 = 5", "2 x 3 = 6", "8 : 2 = 4": in a chain of numbers joined by arithmetic
 // signs that holds an equals sign, each sign as its word (decimal: the decimal mark).
 Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWords & words);
+// "3840 × 2160": a screen's resolution, each number in two parts ("38 40 by 21 60").
+Rewrite en_screen_resolutions(std::string_view text);
 // A number of three or four digits that names an aircraft's model, a flight, a room, a bus, a
 // road or a section of a law ("Boeing 747", "Flight 370", "flight LH 441", "Room 101", "Section
 // 230"), and one after a code's capitals ("A320", "BA2490", "RTX4090", "H.264"), is said in two

@@ -1129,6 +1129,11 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
          "Download speeds of up to one gigabit per second, or two point five gigabits per second."},
         {"Two 2.5GbE ports and one 10 GbE port.",
          "Two two point five gigabit Ethernet ports and one ten gigabit Ethernet port."},
+        // A screen's resolution in two parts each; a size in millimeters and a product stay counts.
+        {"A 3840 × 2160 panel, 1280x720 video; a 1200 × 800 mm desk; 1234 × 5678 = 7006652.",
+         "A thirty eight forty by twenty one sixty panel, twelve eighty by seven twenty video; a twelve hundred by "
+         "eight hundred millimeters desk; one thousand two hundred and thirty four times five thousand six hundred "
+         "and seventy eight equals seven million six thousand six hundred and fifty two."},
         {"At 1 atm (101.3 kPa, 1013 hPa), use a 1:10 dilution; meet at 1:10 today.",
          "At one atmosphere (one hundred and one point three kilopascals, one thousand and thirteen hectopascals), "
          "use a one to ten dilution; meet at one ten today."},
