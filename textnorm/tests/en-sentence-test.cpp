@@ -1129,6 +1129,8 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
          "Download speeds of up to one gigabit per second, or two point five gigabits per second."},
         {"Two 2.5GbE ports and one 10 GbE port.",
          "Two two point five gigabit Ethernet ports and one ten gigabit Ethernet port."},
+        {"They won 4\u20131 (agg. 5\u20133); see paras 12\u201315.",
+         "They won four to one (aggregate five to three); see paragraphs twelve to fifteen."},
         // A screen's resolution in two parts each; a size in millimeters and a product stay counts.
         {"A 3840 × 2160 panel, 1280x720 video; a 1200 × 800 mm desk; 1234 × 5678 = 7006652.",
          "A thirty eight forty by twenty one sixty panel, twelve eighty by seven twenty video; a twelve hundred by "
