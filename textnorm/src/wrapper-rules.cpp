@@ -5476,12 +5476,13 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += "\u00B0, ";
         return i + 2;
     }
-    // "180°C/350°F/gas mark 4", "180°C / 350°F": an oven's settings apart ("5°C/min" is a rate).
+    // "180°C/350°F/gas mark 4", "180°C / 350°F / Gas 4": an oven's settings apart ("5°C/min" is a
+    // rate).
     if (c[i] == U'\u00B0' && i > 0 && ascii_digit_at(c, i - 1) && i + 1 < c.size() && text::among(U"CF", c[i + 1])) {
         const size_t next = c.compare(i + 2, 1, U"/") == 0 ? i + 3 : c.compare(i + 2, 3, U" / ") == 0 ? i + 5 : i;
         const size_t digits_end = short_run_end(c, next, 3);
         const bool degrees = digits_end > next && c.compare(digits_end, 1, U"\u00B0") == 0;
-        if (next > i && (degrees || c.compare(next, 4, U"gas ") == 0)) {
+        if (next > i && (degrees || c.compare(next, 4, U"gas ") == 0 || c.compare(next, 4, U"Gas ") == 0)) {
             text::append_utf8(out, c[i]);
             text::append_utf8(out, c[i + 1]);
             out += ", ";

@@ -1167,6 +1167,9 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"Ibuprofen 200mg x 24 tablets; a room 4m x 3.5m; 3 x AAA batteries, 2 x 4 timber.",
          "Ibuprofen two hundred milligrams times twenty four tablets; a room four meters by three point five meters; "
          "three times AAA batteries, two by four timber."},
+        {"Bake at 375\u00B0F / 190\u00B0C / Gas 5.",
+         "Bake at three hundred and seventy five degrees Fahrenheit, one hundred and ninety degrees Celsius, Gas "
+         "five."},
         {"Preheat to 180\u00B0C/350\u00B0F/gas mark 4, or 200\u00B0C / 400\u00B0F; cool at 5\u00B0C/min.",
          "Preheat to one hundred and eighty degrees Celsius, three hundred and fifty degrees Fahrenheit, gas mark "
          "four, or two hundred degrees Celsius, four hundred degrees Fahrenheit; cool at five degrees Celsius per "
