@@ -587,7 +587,11 @@ void RangeClassifier::candidates(std::u32string_view chars, size_t pos, std::vec
 }
 
 void RangeClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    candidate.text = char_util::name_field(words_of(chars, start, candidate));
+    // (A cardinal's field, so that a conjunction split from it joins it again: "و2–3" واثنان إلى ثلاثة.)
+    candidate.text.clear();
+    common::TagWriter tag(candidate.text, "cardinal");
+    tag.field("integer", words_of(chars, start, candidate));
+    tag.close();
 }
 
 }  // namespace talvex_textnorm::lang::ar::range
