@@ -266,6 +266,9 @@ TEST(FrenchSentences, DayAndAbbreviatedMonth) {
         {"Période : 01.01.–31.03.2024, du 01/01 au 31/03/2024.",
          "Période: premier janvier deux mille vingt-quatre au trente et un mars deux mille vingt-quatre, du premier "
          "janvier deux mille vingt-quatre au trente et un mars deux mille vingt-quatre."},
+        {"Période 1.1. – 31.3.2024 ; version 1.2 . – 3.",
+         "Période premier janvier deux mille vingt-quatre au trente et un mars deux mille vingt-quatre; version un "
+         "point deux. – trois."},
         {"le 1 févr. et le 12 fevr. 2020", "le premier février et le douze février deux mille vingt"},
         {"le 5 avr., le 6 juil. et le 30 sept.", "le cinq avril, le six juillet et le trente septembre."},
         {"le 2 oct., le 11 nov., le 25 déc. et le 31 dec.",
@@ -826,6 +829,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "litre."},
         {"Puissance 6 kVA, 1 kVA ; 45 bd Haussmann.",
          "Puissance six kilovoltampères, un kilovoltampère; quarante-cinq boulevard Haussmann."},
+        {"L'azote bout à 77 K, 1 K ; écran 4K, course de 10K, € 50 K.",
+         "L'azote bout à soixante-dix-sept kelvins, un kelvin; écran quatre K, course de 10K, cinquante euros K."},
         {"50 µL, 10 mL, 4,7 kΩ et 100 µF",
          "cinquante microlitres, dix millilitres, quatre virgule sept kiloohms et "
          "cent microfarads"},

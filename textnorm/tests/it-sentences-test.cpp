@@ -658,6 +658,10 @@ TEST(ItalianSentences, NumericDates) {
         {"Il 1° gennaio.", "Il primo gennaio."},
         {"Dal 2026-12-29 al 2027-01-01.",
          "Dal ventinove dicembre duemila ventisei al primo gennaio duemila ventisette."},
+        // A billing period from a day and a month to a full date reads "dal ... al ...".
+        {"Fattura 1.1. – 31.3.2024, dal 01.01.–31.03.2024; versione 1.2 – 3 marzo.",
+         "Fattura dal primo gennaio al trentuno marzo duemila ventiquattro, dal primo gennaio al trentuno marzo "
+         "duemila ventiquattro; versione uno punto due – tre marzo."},
         {"Il 1º gennaio.", "Il primo gennaio."},
         // A month and a year, as on a label.
         {"Da consumarsi entro 12/2027, scad. 03.2027.",

@@ -171,6 +171,8 @@ TEST(PortugueseText, Ordinals) {
          "Leucócitos: sete vírgula dois vezes dez elevado a nove por litro, plaquetas duzentos e cinquenta mil por "
          "litro."},
         {"Potência 6 kVA, 1 kVA.", "Potência seis quilovolts-ampères, um quilovolt-ampère."},
+        {"Ecrã 4K, corrida de 10K, € 50 K; o azoto ferve a 77 K e 1 K.",
+         "Ecrã quatro K, corrida de 10K, cinquenta euros K; o azoto ferve a setenta e sete kelvins e um kelvin."},
         {"Tem 200 kcal, ok", "Tem duzentas quilocalorias, ok"},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},
@@ -726,6 +728,9 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"Ou tel. 213 456 789.", "Ou telefone dois um três quatro cinco seis sete oito nove."},
         {"Ligue para o +351 213 456 789, não para o 112.",
          "Ligue para o mais três cinco um dois um três quatro cinco seis sete oito nove, não para o cento e doze."},
+        {"Tel.: +351 21 123 4567; são 21 123 4567 pessoas.",
+         "Telefone: mais três cinco um dois um um dois três quatro cinco seis sete; são vinte e um mil cento e vinte "
+         "e três quatro mil quinhentas e sessenta e sete pessoas."},
         {"Há 987654321 grãos e o telefone 12 tocou",
          "Há novecentos e oitenta e sete milhões seiscentos e cinquenta e "
          "quatro mil trezentos e vinte e um grãos e o telefone doze tocou"},
@@ -967,6 +972,10 @@ TEST(PortugueseText, PrintedSentences) {
          "Período: primeiro de janeiro de dois mil e vinte e quatro a trinta e um de março de dois mil e vinte e "
          "quatro "
          "e primeiro de janeiro de dois mil e vinte e quatro a trinta e um de março de dois mil e vinte e quatro."},
+        // A first date's point stays with it when the dash between stands apart; a version's does not join.
+        {"Período 1.1. – 31.3.2024; versão 1.2 . – 3.",
+         "Período primeiro de janeiro de dois mil e vinte e quatro a trinta e um de março de dois mil e vinte e "
+         "quatro; versão um ponto dois. – três."},
         {"Esta noite, -3 °C em Bragança.", "Esta noite, menos três graus celsius em Bragança."},
         {"Mora no 3.º esquerdo, n.º 12.", "Mora no terceiro esquerdo, número doze."},
         {"Rua Augusta, n.º 45, 2.º esq.", "Rua Augusta, número quarenta e cinco, segundo esquerdo."},

@@ -426,6 +426,9 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Vitamina D o mie de unități internaționale pe zi, o unitate internațională sau douăsprezece unități "
          "internaționale."},
         {"Putere 1 kVA sau 25 kVA.", "Putere un kilovoltamper sau douăzeci și cinci de kilovoltamperi."},
+        {"Azotul fierbe la 77 K, 1 K; ecran 4K, cursă de 10K, € 50 K.",
+         "Azotul fierbe la șaptezeci și șapte de kelvini, un kelvin; ecran patru K, cursă de zece K, cincizeci de "
+         "euro K."},
         {"Se adaugă 50 µL, 4,7 kΩ, 100 µF și 9,81 m/s².",
          "Se adaugă cincizeci de microlitri, patru virgulă șapte "
          "kiloohmi, o sută de microfarazi și nouă virgulă optzeci și "
@@ -872,6 +875,9 @@ TEST(RoSentences, PrintedSentences) {
         {"Perioada de facturare: 01.01.–31.03.2024.",
          "Perioada de facturare: întâi ianuarie două mii douăzeci și patru până la treizeci și unu martie două mii "
          "douăzeci și patru."},
+        {"Perioada 1.1. – 31.3.2024; versiunea 1.2 . – 3.",
+         "Perioada întâi ianuarie două mii douăzeci și patru până la treizeci și unu martie două mii douăzeci și "
+         "patru; versiunea unu punct doi. – trei."},
         {"Se coace la 180 °C timp de 20-25 de minute.",
          "Se coace la o sută optzeci de grade celsius timp de douăzeci până la douăzeci și cinci de minute."},
         {"Pe 1 Decembrie 1918 s-a făcut Marea Unire.",

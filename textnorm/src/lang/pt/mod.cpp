@@ -384,6 +384,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::platform_letters_apart(
                  c, {U"linha", U"Linha", U"plataforma", U"Plataforma", U"cais", U"Cais"});
          },
+         common::day_month_point_rejoined,
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"a", {U"a"}); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" de "); },
          [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },

@@ -1646,6 +1646,9 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
                     continue;
                 }
             }
+            if (m.row->key == "K" && !common::kelvin_after_number(chars, pos)) {
+                continue;
+            }
             if (m.end == chars.size() ||
                 (!common::is_alphanumeric(chars[m.end]) && chars[m.end] != '\'' && chars[m.end] != 0x2019)) {
                 matches.push_back(m);
