@@ -234,6 +234,8 @@ TEST(SpanishText, Decimals) {
         // The noun stands between a whole number and its half.
         {"1 ½ taza de leche, 2 ½ vasos y 1½ hora", "una taza y media de leche, dos vasos y medio y una hora y media"},
         {"1 1/2 tazas y 2 1/2 horas", "una taza y media y dos horas y media"},
+        {"1½ kg de harina, 2 ½ cdas de aceite, 1 ½ h y 2½ min.",
+         "un kilogramo y medio de harina, dos cucharadas y media de aceite, una hora y media y dos minutos y medio."},
         // Counts written short; 4K is a resolution.
         {"10k seguidores, 1,2M de visitas, 1M de likes y una tele 4K",
          "diez mil seguidores, uno coma dos millones de visitas, un millón de likes y una tele cuatro K"},

@@ -183,9 +183,13 @@ TEST(FrenchSentences, Fractions) {
         {"½ litre, ¾ du gâteau et ⅓ des voix", "un demi litre, trois quarts du gâteau et un tiers des voix"},
         {"1 ½ heure, 1½ heure et -½", "une heure et demie, une heure et demie et moins un demi"},
         // The noun stands between a whole number and its half.
-        {"1 ½ tasse de lait, 2 1/2 verres d'eau et 1 ½", "une tasse et demie de lait, deux verres et demi d'eau et un et "
-                                                        "demi"},
+        {"1 ½ tasse de lait, 2 1/2 verres d'eau et 1 ½",
+         "une tasse et demie de lait, deux verres et demi d'eau et un et "
+         "demi"},
         {"1 ½ heures", "une heure et demie"},
+        {"1½ kg de farine, 1 ½ c. à soupe d'huile, 2½ min et 1½ %.",
+         "un kilogramme et demi de farine, une cuillère à soupe et demie d'huile, deux minutes et demie et un et demi "
+         "pour cent."},
         // A decimal mark is read out of its scale.
         {"Note : 4,5/5 et 8/10.", "Note: quatre virgule cinq sur cinq et huit dixièmes."},
         // A year and the next one: a season.
