@@ -595,6 +595,10 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 et C6H12O6",
          "deux H deux plus O deux → deux H deux O, H deux S O quatre et C six H "
          "douze O six"},
+        // A count that ends a formula keeps apart from a number after it; x₂ is no formula.
+        {"CO₂ 125 g/km, H₂SO₄ 98 % et x₂ 3",
+         "C O deux, cent vingt-cinq grammes par kilomètre, H deux S O quatre, quatre-vingt-dix-huit pour cent et x₂ "
+         "trois"},
         {"Fe³⁺, Cl⁻ et SO₄²⁻, MP3 et S01E05",
          "Fe trois plus, Cl moins et S O quatre deux moins, MP trois et saison "
          "un, épisode cinq"},

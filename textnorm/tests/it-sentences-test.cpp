@@ -740,6 +740,8 @@ TEST(ItalianSentences, Fractions) {
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6",
          "due H due più O due → due H due O, H due S O quattro e C sei H dodici "
          "O sei"},
+        // A count that ends a formula keeps apart from a number after it.
+        {"CO₂ 125 g/km e H₂O 2 l", "C O due, cento venticinque grammi per chilometro e H due O due litri"},
         {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe tre più, Cl meno e S O quattro due meno, MP tre e B dodici"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| e a|b|c", "valore assoluto di x minore di tre, valore assoluto di meno cinque e a|b|c"},

@@ -11762,6 +11762,36 @@ bool day_month_ends_at(std::u32string_view chars, size_t end) {
 
 }  // namespace
 
+namespace {
+
+bool subscript_digit(char32_t c) {
+    return c >= U'\u2080' && c <= U'\u2089';
+}
+
+// Whether ASCII letters and subscript digits led by a capital, after no letter or digit, end at `end`.
+bool formula_ends_at(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && (is_ascii_letter(chars[start - 1]) || subscript_digit(chars[start - 1]))) {
+        --start;
+    }
+    return start < end && chars[start] >= 'A' && chars[start] <= 'Z' &&
+           (start == 0 || !is_alphanumeric(chars[start - 1]));
+}
+
+}  // namespace
+
+std::optional<std::u32string> formula_count_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i + 2 < chars.size(); ++i) {
+        if (subscript_digit(chars[i]) && chars[i + 1] == ' ' && is_ascii_digit(chars[i + 2]) &&
+            formula_ends_at(chars, i + 1)) {
+            insert_at(out, chars, copied, i + 1, U",");
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars) {
     std::optional<std::u32string> out;
     size_t copied = 0;

@@ -4007,4 +4007,11 @@ bool kelvin_after_number(std::u32string_view chars, size_t unit);
 // month and a year parted by points. Nothing when it holds none.
 std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars);
 
+// The text with a comma after each chemical formula that ends in a subscript count before a
+// blank and a number ("CO₂ 125 g/km" as "CO₂, 125 g/km"), so that the count and the number do not
+// run together (deux cent vingt-cinq): ASCII letters and subscript digits led by a capital after
+// no letter or digit, the last a subscript digit, then a blank and an ASCII digit. Nothing when it
+// holds none.
+std::optional<std::u32string> formula_count_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common
