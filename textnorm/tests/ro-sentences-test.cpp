@@ -317,6 +317,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Editura Polirom, 2010, 320 pp.", "Editura Polirom, două mii zece, trei sute douăzeci de pagini."},
         {"Iași, 1998, 1 pp., apoi", "Iași, o mie nouă sute nouăzeci și opt, o pagină, apoi"},
         {"În 2010, 20 pp au crescut.", "În două mii zece, douăzeci de puncte procentuale au crescut."},
+        {"Prezența de 52,4 %, +2,3 pp.",
+         "Prezența de cincizeci și două virgulă patru la sută, plus doi virgulă trei "
+         "puncte procentuale."},
         // Milliards and millions written short.
         {"Biletul costă £3,50.", "Biletul costă trei lire și cincizeci de pence."},
         {"Bugetul: 5 mld. lei, 1 mld lei, 300 mil. euro și 2 mil. de motive.",
