@@ -889,6 +889,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Ai sensi dell'art. 12 e dell’art. 5, l'avv. Rossi all'ospedale.",
          "Ai sensi dell'articolo dodici e dell’articolo cinque, l'avvocato Rossi all'ospedale."},
         {"Vedi il § 5 e i §§ 3-4.", "Vedi il paragrafo cinque e i paragrafi da tre a quattro."},
+        // A paragraph after its article reads "comma"; elsewhere "c." stays.
+        {"Ai sensi dell'art. 5, c. 1, e dell'art. 12 c. 3; vedi c. 4.",
+         "Ai sensi dell'articolo cinque, comma uno, e dell'articolo dodici comma tre; vedi c. quattro."},
         // An age glued to -enne or -enni; ten is decenne, not built from dieci.
         {"Un 25enne, due 18enni, una 23enne e una 26enne",
          "Un venticinquenne, due diciottenni, una ventitreenne e una ventiseienne"},

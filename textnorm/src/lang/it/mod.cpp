@@ -306,6 +306,43 @@ std::optional<std::u32string> dotted_day_month_ranges(std::u32string_view chars)
     return out;
 }
 
+// Whether "art. " or "Art. " and one to four digits end at `end`, a comma and a blank (the comma
+// perhaps spaced off by then, " , ") or a blank after them.
+bool article_number_before(std::u32string_view chars, size_t end) {
+    const size_t digits_end = end >= 3 && chars.substr(end - 3, 3) == U" , "  ? end - 3
+                              : end >= 2 && chars.substr(end - 2, 2) == U", " ? end - 2
+                                                                              : end - 1;
+    size_t start = digits_end;
+    while (start > 0 && digits_end - start < 5 && common::is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    return start < digits_end && digits_end - start <= 4 && start >= 5 &&
+           (chars.substr(start - 5, 5) == U"art. " || chars.substr(start - 5, 5) == U"Art. ");
+}
+
+// A paragraph of a law after its article reads "comma": "art. 5, c. 1" articolo cinque, comma uno,
+// not a degree Celsius after "art. 12 c. 3".
+std::optional<std::u32string> law_paragraphs(std::u32string_view chars) {
+    constexpr std::u32string_view SHORT = U"c. ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(SHORT); at != std::u32string_view::npos; at = chars.find(SHORT, at + 1)) {
+        if (at == 0 || chars[at - 1] != ' ' || !common::is_ascii_digit(common::char_at(chars, at + 3)) ||
+            !article_number_before(chars, at)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(U"comma ");
+        copied = at + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 class Punct final : public lattice::Classifier {
   public:
     Punct() : marks_(common::Punctuation::en(1100000)) {}
@@ -354,6 +391,7 @@ class It : public pipeline::Grammar {
              },
              dotted_day_month_ranges,
              common::formula_count_apart,
+             law_paragraphs,
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" su ", true); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"per"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },
