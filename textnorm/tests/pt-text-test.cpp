@@ -897,6 +897,9 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         // A letter after a dash follows the article's number, the other articles of the line
         // unchanged; without a law word the number stays.
         {"O art. 12.º-A do decreto e o art. 5.º.", "O artigo doze A do decreto e o artigo quinto."},
+        // A paragraph's letter after "al." reads alínea; "et al." stays.
+        {"Ver o art. 5.º, n.º 1, al. a), e al. b); Silva et al. (2020).",
+         "Ver o artigo quinto, número um, alínea a), e alínea b); Silva et al. (dois mil e vinte)."},
         {"Os arts. 3.º-A, 12.º-B e 15.º, o Art. 5º-A, o art. 12-A e o § 2.º-B.",
          "Os artigos terceiro A, doze B e quinze, o Artigo quinto A, o artigo doze A e o parágrafo segundo B."},
         {"O 12.º-A lugar, a casa 12-A.", "O 12.º-A lugar, a casa 12-A."},
