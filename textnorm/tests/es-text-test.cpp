@@ -225,7 +225,7 @@ TEST(SpanishText, Decimals) {
          "elevado a veintitrés kilogramos, de uno por diez elevado a menos tres a dos por diez elevado a menos tres."},
         // A count in thousands written short before what it counts; a K alone stays a letter.
         {"Tiene 1.5K seguidores, 21K visitas y 10K likes; a 300 K.",
-         "Tiene mil quinientos seguidores, veintiún mil visitas y diez mil likes; a trescientos K."},
+         "Tiene mil quinientos seguidores, veintiún mil visitas y diez mil likes; a trescientos kelvin."},
         // With a fraction it counts at the end of its clause too; a whole one there stays.
         {"Tiene 1.5K. Llegó a 2.05K, no a 4K.", "Tiene mil quinientos. Llegó a dos mil cincuenta, no a cuatro K."},
         // A formula glued around its equals sign.
@@ -234,6 +234,8 @@ TEST(SpanishText, Decimals) {
         // The noun stands between a whole number and its half.
         {"1 ½ taza de leche, 2 ½ vasos y 1½ hora", "una taza y media de leche, dos vasos y medio y una hora y media"},
         {"1 1/2 tazas y 2 1/2 horas", "una taza y media y dos horas y media"},
+        {"1½ kg de harina, 2 ½ cdas de aceite, 1 ½ h y 2½ min.",
+         "un kilogramo y medio de harina, dos cucharadas y media de aceite, una hora y media y dos minutos y medio."},
         // Counts written short; 4K is a resolution.
         {"10k seguidores, 1,2M de visitas, 1M de likes y una tele 4K",
          "diez mil seguidores, uno coma dos millones de visitas, un millón de likes y una tele cuatro K"},
@@ -958,6 +960,11 @@ TEST(SpanishText, Measures) {
         {"Glucosa 110 mg/dl.", "Glucosa ciento diez miligramos por decilitro."},
         {"Vitamina D 1000 UI al día.", "Vitamina D mil unidades internacionales al día."},
         {"Potencia contratada: 6 kVA, 1 kVA.", "Potencia contratada: seis kilovoltamperios, un kilovoltamperio."},
+        {"Júpiter está a 5,2 AU.", "Júpiter está a cinco coma dos unidades astronómicas."},
+        // Kelvin take a blank; a screen's 4K, a run's 10K and a thousand after a price stay.
+        {"El helio hierve a 4,2 K y el nitrógeno a 77 K; pantalla 4K, carrera de 10K, € 50 K.",
+         "El helio hierve a cuatro coma dos kelvin y el nitrógeno a setenta y siete kelvin; pantalla cuatro K, "
+         "carrera de 10K, cincuenta euros K."},
         // Storage, charge, power and torque.
         {"256 GB, 1 TB y 5000 mAh", "doscientos cincuenta y seis gigabytes, un terabyte y cinco mil miliamperios hora"},
         {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm",
@@ -1119,6 +1126,9 @@ TEST(SpanishText, PrintedSentences) {
          "Periodo de facturación: primero de enero de dos mil veinticuatro a treinta y uno de marzo de dos mil "
          "veinticuatro; del primero de enero de dos mil veinticuatro al treinta y uno de marzo de dos mil "
          "veinticuatro."},
+        {"Periodo 1.1. – 31.3.2024; versión 1.2 . – 3.",
+         "Periodo primero de enero de dos mil veinticuatro a treinta y uno de marzo de dos mil veinticuatro; "
+         "versión uno punto dos. – tres."},
         {"Esta noche, -3 °C en Burgos.", "Esta noche, menos tres grados centígrados en Burgos."},
         {"El AVE de las 14:32 llega a las 17:05.",
          "El AVE de las catorce y treinta y dos llega a las diecisiete y cinco."},

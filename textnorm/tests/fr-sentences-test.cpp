@@ -183,9 +183,13 @@ TEST(FrenchSentences, Fractions) {
         {"½ litre, ¾ du gâteau et ⅓ des voix", "un demi litre, trois quarts du gâteau et un tiers des voix"},
         {"1 ½ heure, 1½ heure et -½", "une heure et demie, une heure et demie et moins un demi"},
         // The noun stands between a whole number and its half.
-        {"1 ½ tasse de lait, 2 1/2 verres d'eau et 1 ½", "une tasse et demie de lait, deux verres et demi d'eau et un et "
-                                                        "demi"},
+        {"1 ½ tasse de lait, 2 1/2 verres d'eau et 1 ½",
+         "une tasse et demie de lait, deux verres et demi d'eau et un et "
+         "demi"},
         {"1 ½ heures", "une heure et demie"},
+        {"1½ kg de farine, 1 ½ c. à soupe d'huile, 2½ min et 1½ %.",
+         "un kilogramme et demi de farine, une cuillère à soupe et demie d'huile, deux minutes et demie et un et demi "
+         "pour cent."},
         // A decimal mark is read out of its scale.
         {"Note : 4,5/5 et 8/10.", "Note: quatre virgule cinq sur cinq et huit dixièmes."},
         // A year and the next one: a season.
@@ -266,6 +270,9 @@ TEST(FrenchSentences, DayAndAbbreviatedMonth) {
         {"Période : 01.01.–31.03.2024, du 01/01 au 31/03/2024.",
          "Période: premier janvier deux mille vingt-quatre au trente et un mars deux mille vingt-quatre, du premier "
          "janvier deux mille vingt-quatre au trente et un mars deux mille vingt-quatre."},
+        {"Période 1.1. – 31.3.2024 ; version 1.2 . – 3.",
+         "Période premier janvier deux mille vingt-quatre au trente et un mars deux mille vingt-quatre; version un "
+         "point deux. – trois."},
         {"le 1 févr. et le 12 fevr. 2020", "le premier février et le douze février deux mille vingt"},
         {"le 5 avr., le 6 juil. et le 30 sept.", "le cinq avril, le six juillet et le trente septembre."},
         {"le 2 oct., le 11 nov., le 25 déc. et le 31 dec.",
@@ -588,6 +595,10 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 et C6H12O6",
          "deux H deux plus O deux → deux H deux O, H deux S O quatre et C six H "
          "douze O six"},
+        // A count that ends a formula keeps apart from a number after it; x₂ is no formula.
+        {"CO₂ 125 g/km, H₂SO₄ 98 % et x₂ 3",
+         "C O deux, cent vingt-cinq grammes par kilomètre, H deux S O quatre, quatre-vingt-dix-huit pour cent et x₂ "
+         "trois"},
         {"Fe³⁺, Cl⁻ et SO₄²⁻, MP3 et S01E05",
          "Fe trois plus, Cl moins et S O quatre deux moins, MP trois et saison "
          "un, épisode cinq"},
@@ -826,6 +837,8 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
          "litre."},
         {"Puissance 6 kVA, 1 kVA ; 45 bd Haussmann.",
          "Puissance six kilovoltampères, un kilovoltampère; quarante-cinq boulevard Haussmann."},
+        {"L'azote bout à 77 K, 1 K ; écran 4K, course de 10K, € 50 K.",
+         "L'azote bout à soixante-dix-sept kelvins, un kelvin; écran quatre K, course de 10K, cinquante euros K."},
         {"50 µL, 10 mL, 4,7 kΩ et 100 µF",
          "cinquante microlitres, dix millilitres, quatre virgule sept kiloohms et "
          "cent microfarads"},

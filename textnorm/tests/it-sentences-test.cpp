@@ -658,6 +658,10 @@ TEST(ItalianSentences, NumericDates) {
         {"Il 1° gennaio.", "Il primo gennaio."},
         {"Dal 2026-12-29 al 2027-01-01.",
          "Dal ventinove dicembre duemila ventisei al primo gennaio duemila ventisette."},
+        // A billing period from a day and a month to a full date reads "dal ... al ...".
+        {"Fattura 1.1. – 31.3.2024, dal 01.01.–31.03.2024; versione 1.2 – 3 marzo.",
+         "Fattura dal primo gennaio al trentuno marzo duemila ventiquattro, dal primo gennaio al trentuno marzo "
+         "duemila ventiquattro; versione uno punto due – tre marzo."},
         {"Il 1º gennaio.", "Il primo gennaio."},
         // A month and a year, as on a label.
         {"Da consumarsi entro 12/2027, scad. 03.2027.",
@@ -736,6 +740,8 @@ TEST(ItalianSentences, Fractions) {
         {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6",
          "due H due più O due → due H due O, H due S O quattro e C sei H dodici "
          "O sei"},
+        // A count that ends a formula keeps apart from a number after it.
+        {"CO₂ 125 g/km e H₂O 2 l", "C O due, cento venticinque grammi per chilometro e H due O due litri"},
         {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe tre più, Cl meno e S O quattro due meno, MP tre e B dodici"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| e a|b|c", "valore assoluto di x minore di tre, valore assoluto di meno cinque e a|b|c"},
@@ -883,6 +889,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Ai sensi dell'art. 12 e dell’art. 5, l'avv. Rossi all'ospedale.",
          "Ai sensi dell'articolo dodici e dell’articolo cinque, l'avvocato Rossi all'ospedale."},
         {"Vedi il § 5 e i §§ 3-4.", "Vedi il paragrafo cinque e i paragrafi da tre a quattro."},
+        // A paragraph after its article reads "comma"; elsewhere "c." stays.
+        {"Ai sensi dell'art. 5, c. 1, e dell'art. 12 c. 3; vedi c. 4.",
+         "Ai sensi dell'articolo cinque, comma uno, e dell'articolo dodici comma tre; vedi c. quattro."},
         // An age glued to -enne or -enni; ten is decenne, not built from dieci.
         {"Un 25enne, due 18enni, una 23enne e una 26enne",
          "Un venticinquenne, due diciottenni, una ventitreenne e una ventiseienne"},

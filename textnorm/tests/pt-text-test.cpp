@@ -171,6 +171,8 @@ TEST(PortugueseText, Ordinals) {
          "Leucócitos: sete vírgula dois vezes dez elevado a nove por litro, plaquetas duzentos e cinquenta mil por "
          "litro."},
         {"Potência 6 kVA, 1 kVA.", "Potência seis quilovolts-ampères, um quilovolt-ampère."},
+        {"Ecrã 4K, corrida de 10K, € 50 K; o azoto ferve a 77 K e 1 K.",
+         "Ecrã quatro K, corrida de 10K, cinquenta euros K; o azoto ferve a setenta e sete kelvins e um kelvin."},
         {"Tem 200 kcal, ok", "Tem duzentas quilocalorias, ok"},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},
@@ -726,6 +728,9 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"Ou tel. 213 456 789.", "Ou telefone dois um três quatro cinco seis sete oito nove."},
         {"Ligue para o +351 213 456 789, não para o 112.",
          "Ligue para o mais três cinco um dois um três quatro cinco seis sete oito nove, não para o cento e doze."},
+        {"Tel.: +351 21 123 4567; são 21 123 4567 pessoas.",
+         "Telefone: mais três cinco um dois um um dois três quatro cinco seis sete; são vinte e um mil cento e vinte "
+         "e três quatro mil quinhentas e sessenta e sete pessoas."},
         {"Há 987654321 grãos e o telefone 12 tocou",
          "Há novecentos e oitenta e sete milhões seiscentos e cinquenta e "
          "quatro mil trezentos e vinte e um grãos e o telefone doze tocou"},
@@ -892,6 +897,9 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         // A letter after a dash follows the article's number, the other articles of the line
         // unchanged; without a law word the number stays.
         {"O art. 12.º-A do decreto e o art. 5.º.", "O artigo doze A do decreto e o artigo quinto."},
+        // A paragraph's letter after "al." reads alínea; "et al." stays.
+        {"Ver o art. 5.º, n.º 1, al. a), e al. b); Silva et al. (2020).",
+         "Ver o artigo quinto, número um, alínea a), e alínea b); Silva et al. (dois mil e vinte)."},
         {"Os arts. 3.º-A, 12.º-B e 15.º, o Art. 5º-A, o art. 12-A e o § 2.º-B.",
          "Os artigos terceiro A, doze B e quinze, o Artigo quinto A, o artigo doze A e o parágrafo segundo B."},
         {"O 12.º-A lugar, a casa 12-A.", "O 12.º-A lugar, a casa 12-A."},
@@ -967,6 +975,10 @@ TEST(PortugueseText, PrintedSentences) {
          "Período: primeiro de janeiro de dois mil e vinte e quatro a trinta e um de março de dois mil e vinte e "
          "quatro "
          "e primeiro de janeiro de dois mil e vinte e quatro a trinta e um de março de dois mil e vinte e quatro."},
+        // A first date's point stays with it when the dash between stands apart; a version's does not join.
+        {"Período 1.1. – 31.3.2024; versão 1.2 . – 3.",
+         "Período primeiro de janeiro de dois mil e vinte e quatro a trinta e um de março de dois mil e vinte e "
+         "quatro; versão um ponto dois. – três."},
         {"Esta noite, -3 °C em Bragança.", "Esta noite, menos três graus celsius em Bragança."},
         {"Mora no 3.º esquerdo, n.º 12.", "Mora no terceiro esquerdo, número doze."},
         {"Rua Augusta, n.º 45, 2.º esq.", "Rua Augusta, número quarenta e cinco, segundo esquerdo."},

@@ -317,6 +317,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Editura Polirom, 2010, 320 pp.", "Editura Polirom, două mii zece, trei sute douăzeci de pagini."},
         {"Iași, 1998, 1 pp., apoi", "Iași, o mie nouă sute nouăzeci și opt, o pagină, apoi"},
         {"În 2010, 20 pp au crescut.", "În două mii zece, douăzeci de puncte procentuale au crescut."},
+        {"Prezența de 52,4 %, +2,3 pp.",
+         "Prezența de cincizeci și două virgulă patru la sută, plus doi virgulă trei "
+         "puncte procentuale."},
         // Milliards and millions written short.
         {"Biletul costă £3,50.", "Biletul costă trei lire și cincizeci de pence."},
         {"Bugetul: 5 mld. lei, 1 mld lei, 300 mil. euro și 2 mil. de motive.",
@@ -426,6 +429,9 @@ TEST(RoSentences, MoneyAndMeasures) {
          "Vitamina D o mie de unități internaționale pe zi, o unitate internațională sau douăsprezece unități "
          "internaționale."},
         {"Putere 1 kVA sau 25 kVA.", "Putere un kilovoltamper sau douăzeci și cinci de kilovoltamperi."},
+        {"Azotul fierbe la 77 K, 1 K; ecran 4K, cursă de 10K, € 50 K.",
+         "Azotul fierbe la șaptezeci și șapte de kelvini, un kelvin; ecran patru K, cursă de zece K, cincizeci de "
+         "euro K."},
         {"Se adaugă 50 µL, 4,7 kΩ, 100 µF și 9,81 m/s².",
          "Se adaugă cincizeci de microlitri, patru virgulă șapte "
          "kiloohmi, o sută de microfarazi și nouă virgulă optzeci și "
@@ -872,6 +878,9 @@ TEST(RoSentences, PrintedSentences) {
         {"Perioada de facturare: 01.01.–31.03.2024.",
          "Perioada de facturare: întâi ianuarie două mii douăzeci și patru până la treizeci și unu martie două mii "
          "douăzeci și patru."},
+        {"Perioada 1.1. – 31.3.2024; versiunea 1.2 . – 3.",
+         "Perioada întâi ianuarie două mii douăzeci și patru până la treizeci și unu martie două mii douăzeci și "
+         "patru; versiunea unu punct doi. – trei."},
         {"Se coace la 180 °C timp de 20-25 de minute.",
          "Se coace la o sută optzeci de grade celsius timp de douăzeci până la douăzeci și cinci de minute."},
         {"Pe 1 Decembrie 1918 s-a făcut Marea Unire.",

@@ -11538,3 +11538,92 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+bool kelvin_after_number(std::u32string_view chars, size_t unit) {
+    if (char_at(chars, unit) != 'K' || unit < 2 || chars[unit - 1] != ' ' || !is_ascii_digit(chars[unit - 2]) ||
+        is_alphanumeric(char_at(chars, unit + 1))) {
+        return false;
+    }
+    size_t start = unit - 1;
+    while (start > 0 && (is_ascii_digit(chars[start - 1]) || text::among(U".,", chars[start - 1]))) {
+        --start;
+    }
+    const size_t sign = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    return sign == 0 || !text::among(U"\u20AC$\u00A3\u00A5", chars[sign - 1]);
+}
+
+namespace {
+
+// Whether one or two ASCII digits, a point and one or two more end at `end`, after no letter,
+// digit or point.
+bool day_month_ends_at(std::u32string_view chars, size_t end) {
+    size_t month = end;
+    while (month > 0 && end - month < 3 && is_ascii_digit(chars[month - 1])) {
+        --month;
+    }
+    if (month == end || end - month > 2 || month < 2 || chars[month - 1] != '.') {
+        return false;
+    }
+    size_t day = month - 1;
+    while (day > 0 && month - 1 - day < 3 && is_ascii_digit(chars[day - 1])) {
+        --day;
+    }
+    return day < month - 1 && month - 1 - day <= 2 &&
+           (day == 0 || !(is_alphanumeric(chars[day - 1]) || chars[day - 1] == '.'));
+}
+
+}  // namespace
+
+namespace {
+
+bool subscript_digit(char32_t c) {
+    return c >= U'\u2080' && c <= U'\u2089';
+}
+
+// Whether ASCII letters and subscript digits led by a capital, after no letter or digit, end at `end`.
+bool formula_ends_at(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && (is_ascii_letter(chars[start - 1]) || subscript_digit(chars[start - 1]))) {
+        --start;
+    }
+    return start < end && chars[start] >= 'A' && chars[start] <= 'Z' &&
+           (start == 0 || !is_alphanumeric(chars[start - 1]));
+}
+
+}  // namespace
+
+std::optional<std::u32string> formula_count_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t i = 1; i + 2 < chars.size(); ++i) {
+        if (subscript_digit(chars[i]) && chars[i + 1] == ' ' && is_ascii_digit(chars[i + 2]) &&
+            formula_ends_at(chars, i + 1)) {
+            insert_at(out, chars, copied, i + 1, U",");
+        }
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U" ."); at != std::u32string_view::npos; at = chars.find(U" .", at + 2)) {
+        const size_t dash = at + 2 + (char_at(chars, at + 2) == ' ' ? 1 : 0);
+        if (!text::among(U"-\u2013", char_at(chars, dash))) {
+            continue;
+        }
+        const size_t next = dash + 1 + (char_at(chars, dash + 1) == ' ' ? 1 : 0);
+        const std::optional<DigitDate> second =
+            is_ascii_digit(char_at(chars, next)) ? digit_date_at(chars, next) : std::nullopt;
+        if (!second || !second->has_year || second->mark != '.' || !day_month_ends_at(chars, at)) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U"");
+        copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -3991,3 +3991,27 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// Whether a capital K at `unit` after a number may be kelvin ("300 K", "2,7 K"): a blank before
+// it and an ASCII digit before the blank, no letter or digit after it, and no currency sign
+// ("€", "$", "£", "¥", a blank after it or none) before the number of digits, points and commas
+// ("€ 50 K", "R$ 50 K" are thousands).
+bool kelvin_after_number(std::u32string_view chars, size_t unit);
+
+// The text with the blank dropped before the point that closes a day and a month ahead of a dash
+// and another date ("01.01 . – 31.03.2024", whose point an earlier step spaced off as a sentence's,
+// as "01.01. – 31.03.2024"): one or two ASCII digits, a point and one or two more after no
+// letter, digit or point, then " .", a blank or none, "-" or "–", a blank or none and a day, a
+// month and a year parted by points. Nothing when it holds none.
+std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars);
+
+// The text with a comma after each chemical formula that ends in a subscript count before a
+// blank and a number ("CO₂ 125 g/km" as "CO₂, 125 g/km"), so that the count and the number do not
+// run together (deux cent vingt-cinq): ASCII letters and subscript digits led by a capital after
+// no letter or digit, the last a subscript digit, then a blank and an ASCII digit. Nothing when it
+// holds none.
+std::optional<std::u32string> formula_count_apart(std::u32string_view chars);
+
+}  // namespace talvex_textnorm::lang::common

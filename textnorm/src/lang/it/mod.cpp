@@ -224,6 +224,125 @@ std::optional<std::u32string> toll_free_digits(std::u32string_view chars) {
     return out;
 }
 
+// The end of a day and a month in digits at `pos` ("01.01.", "1.1", the point that closes them
+// perhaps spaced off, "1.1 ."), a blank or none, a dash and a blank or none: where the date after
+// the dash starts; `pos` when there is none. The day and the month.
+struct DayMonthDash {
+    unsigned day;
+    unsigned month;
+    size_t next;
+};
+std::optional<DayMonthDash> day_month_dash_at(std::u32string_view chars, size_t pos) {
+    const size_t day_end = common::digit_run_end(chars, pos);
+    const size_t month_end = common::digit_run_end(chars, day_end + 1);
+    if (day_end - pos > 2 || common::char_at(chars, day_end) != '.' || month_end == day_end + 1 ||
+        month_end - day_end > 3) {
+        return std::nullopt;
+    }
+    const unsigned day = std::stoul(text::encode_utf8(chars.substr(pos, day_end - pos)));
+    const unsigned month = std::stoul(text::encode_utf8(chars.substr(day_end + 1, month_end - day_end - 1)));
+    size_t dash = month_end;
+    if (common::char_at(chars, dash) == '.') {
+        ++dash;
+    } else if (common::char_at(chars, dash) == ' ' && common::char_at(chars, dash + 1) == '.') {
+        dash += 2;
+    }
+    dash += common::char_at(chars, dash) == ' ' ? 1 : 0;
+    if (day < 1 || day > 31 || month < 1 || month > 12 || !text::among(U"-\u2013", common::char_at(chars, dash))) {
+        return std::nullopt;
+    }
+    return DayMonthDash{day, month, dash + 1 + (common::char_at(chars, dash + 1) == ' ' ? 1 : 0)};
+}
+
+// Whether a written date with its year starts at `pos`: one or two digits, a blank, a month's
+// name, a blank and four digits, then no letter or digit ("31 marzo 2024").
+bool written_date_at(std::u32string_view chars, size_t pos, const std::array<std::u32string_view, 12> & months) {
+    const size_t day_end = common::digit_run_end(chars, pos);
+    if (day_end == pos || day_end - pos > 2 || common::char_at(chars, day_end) != ' ') {
+        return false;
+    }
+    for (const std::u32string_view month : months) {
+        const size_t year = day_end + 1 + month.size() + 1;
+        if (chars.substr(day_end + 1, month.size()) == month && common::char_at(chars, year - 1) == ' ' &&
+            common::digit_run_end(chars, year) == year + 4 &&
+            !common::is_alphanumeric(common::char_at(chars, year + 4))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A billing period from a day and a month in digits to a date with its year reads "dal ... al
+// ...": "01.01.–31.03.2024" (whose second date reads "31 marzo 2024" by now) dal primo gennaio
+// al trentuno marzo duemila ventiquattro; after "dal" only its "al".
+std::optional<std::u32string> dotted_day_month_ranges(std::u32string_view chars) {
+    static constexpr std::array<std::u32string_view, 12> MONTHS = {U"gennaio",   U"febbraio", U"marzo",    U"aprile",
+                                                                   U"maggio",    U"giugno",   U"luglio",   U"agosto",
+                                                                   U"settembre", U"ottobre",  U"novembre", U"dicembre"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        if (!common::is_ascii_digit(chars[p]) ||
+            (p > 0 && (common::is_alphanumeric(chars[p - 1]) || text::among(U".,/", chars[p - 1])))) {
+            continue;
+        }
+        const std::optional<DayMonthDash> first = day_month_dash_at(chars, p);
+        if (!first || !written_date_at(chars, first->next, MONTHS)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied))
+            .append(common::word_before_either_case(chars, p, U"dal") ? U"" : U"dal ");
+        out->append(text::decode_utf8(std::to_string(first->day))).append(U" ").append(MONTHS[first->month - 1]);
+        out->append(U" al ");
+        copied = first->next;
+        p = first->next;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
+// Whether "art. " or "Art. " and one to four digits end at `end`, a comma and a blank (the comma
+// perhaps spaced off by then, " , ") or a blank after them.
+bool article_number_before(std::u32string_view chars, size_t end) {
+    const size_t digits_end = end >= 3 && chars.substr(end - 3, 3) == U" , "  ? end - 3
+                              : end >= 2 && chars.substr(end - 2, 2) == U", " ? end - 2
+                                                                              : end - 1;
+    size_t start = digits_end;
+    while (start > 0 && digits_end - start < 5 && common::is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    return start < digits_end && digits_end - start <= 4 && start >= 5 &&
+           (chars.substr(start - 5, 5) == U"art. " || chars.substr(start - 5, 5) == U"Art. ");
+}
+
+// A paragraph of a law after its article reads "comma": "art. 5, c. 1" articolo cinque, comma uno,
+// not a degree Celsius after "art. 12 c. 3".
+std::optional<std::u32string> law_paragraphs(std::u32string_view chars) {
+    constexpr std::u32string_view SHORT = U"c. ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(SHORT); at != std::u32string_view::npos; at = chars.find(SHORT, at + 1)) {
+        if (at == 0 || chars[at - 1] != ' ' || !common::is_ascii_digit(common::char_at(chars, at + 3)) ||
+            !article_number_before(chars, at)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(U"comma ");
+        copied = at + 3;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 class Punct final : public lattice::Classifier {
   public:
     Punct() : marks_(common::Punctuation::en(1100000)) {}
@@ -270,6 +389,9 @@ class It : public pipeline::Grammar {
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"binario", U"Binario"});
              },
+             dotted_day_month_ranges,
+             common::formula_count_apart,
+             law_paragraphs,
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" su ", true); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"per"); },
              [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },

@@ -365,6 +365,32 @@ std::optional<std::u32string> edition_after_ordinal(std::u32string_view chars) {
     return out;
 }
 
+// "al." before a small letter and its bracket is a paragraph of a law, its point perhaps set
+// apart by then: "n.º 1, al. a)" as "n.º 1, alínea a)"; "et al." stays.
+std::optional<std::u32string> law_letters(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(U"al"); at != std::u32string_view::npos; at = chars.find(U"al", at + 1)) {
+        const size_t point = at + 2 + (common::char_at(chars, at + 2) == ' ' ? 1 : 0);
+        const size_t letter = point + 2;
+        const char32_t c = common::char_at(chars, letter);
+        if ((at > 0 && common::is_alphanumeric(chars[at - 1])) || common::char_at(chars, point) != '.' ||
+            common::char_at(chars, point + 1) != ' ' || c < 'a' || c > 'z' ||
+            common::char_at(chars, letter + 1) != ')') {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, at - copied)).append(U"alínea ");
+        copied = letter;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace
 
 // A result spaced between its teams reads as glued: "Benfica 1 - 1 Porto"; a comparison sign
@@ -384,7 +410,9 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::platform_letters_apart(
                  c, {U"linha", U"Linha", U"plataforma", U"Plataforma", U"cais", U"Cais"});
          },
+         common::day_month_point_rejoined,
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"a", {U"a"}); },
+         law_letters,
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" de "); },
          [](std::u32string_view c) { return common::sign_between_measures(c, U"por"); },
          [](std::u32string_view c) { return common::apertures(c, U',', U"a"); },

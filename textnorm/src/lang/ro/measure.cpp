@@ -167,9 +167,11 @@ void percent_readings(std::vector<std::string> & out, std::string_view text, con
     }
 }
 
-// A capital B glued to a number names a flat or a block (4B), not bytes.
-bool glued_b(std::string_view text) {
-    return text.size() >= 2 && text.back() == 'B' && common::is_ascii_digit(text[text.size() - 2]);
+// A capital B glued to a number names a flat or a block (4B), not bytes; a capital K a screen
+// or a run (4K, 10K), not kelvin.
+bool glued_code(std::string_view text) {
+    return text.size() >= 2 && (text.back() == 'B' || text.back() == 'K') &&
+           common::is_ascii_digit(text[text.size() - 2]);
 }
 
 }  // namespace
@@ -199,7 +201,7 @@ std::vector<std::string> measure(std::string_view text) {
     std::vector<std::string> out;
     for (const Unit & u : units().rows) {
         for (const std::string & form : u.forms) {
-            if (common::ends_with(text, form) && !(form == "B" && glued_b(text))) {
+            if (common::ends_with(text, form) && !((form == "B" || form == "K") && glued_code(text))) {
                 unit_readings(out, u, text, form);
             }
         }
@@ -227,7 +229,7 @@ bool may_match(std::string_view text) {
 }
 
 std::optional<Simple> simple(std::string_view text) {
-    if (common::ends_with(text, "s") || common::ends_with(text, "°") || glued_b(text) || money::may_match(text)) {
+    if (common::ends_with(text, "s") || common::ends_with(text, "°") || glued_code(text) || money::may_match(text)) {
         return std::nullopt;
     }
     return split_simple(units().by_last, text, ROMANIAN_LETTERS);

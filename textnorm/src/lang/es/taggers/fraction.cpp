@@ -2,6 +2,7 @@
 
 #include "../graph_utils.h"
 #include "cardinal.h"
+#include "measure.h"
 #include "ordinal.h"
 
 #include "../../common.h"
@@ -347,12 +348,20 @@ void and_a_half(std::u32string_view chars, size_t pos, Sink & sink) {
         chars[noun - 1] != ' ') {
         return;
     }
+    const std::optional<cardinal::Reading> number = cardinal::number(text::encode_utf8(chars.substr(pos, whole - pos)));
+    const bool one = whole == pos + 1 && chars[pos] == '1';
+    // A unit says its name: 1½ kg, un kilogramo y medio; 2½ cdas, dos cucharadas y media.
+    if (const std::optional<measure::UnitName> unit = number ? measure::unit_name(chars, noun, !one) : std::nullopt) {
+        const std::string words = (unit->feminine ? graph_utils::shift_cardinal_gender(number->words) : number->words) +
+                                  " " + unit->name + (unit->feminine ? " y media" : " y medio");
+        sink.push(unit->end, BASE_WEIGHT + number->cost, 3,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+        return;
+    }
     size_t e = noun;
     while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
         ++e;
     }
-    const std::optional<cardinal::Reading> number =
-        cardinal::number(text::encode_utf8(chars.substr(pos, whole - pos)));
     if (e - noun < 3 ||
         (e < chars.size() && (common::is_alphanumeric(chars[e]) || (chars[e] == '.' && e - noun < 5))) || !number) {
         return;
@@ -363,9 +372,9 @@ void and_a_half(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto ends = [&](std::u32string_view tail) {
         return said.size() > tail.size() + 2 && said.substr(said.size() - tail.size()) == tail;
     };
-    if (whole == pos + 1 && chars[pos] == '1' && (ends(U"as") || ends(U"os"))) {
+    if (one && (ends(U"as") || ends(U"os"))) {
         said.remove_suffix(1);
-    } else if (whole == pos + 1 && chars[pos] == '1' && (ends(U"res") || ends(U"les") || ends(U"nes"))) {
+    } else if (one && (ends(U"res") || ends(U"les") || ends(U"nes"))) {
         said.remove_suffix(2);
     }
     const std::string words = (feminine ? graph_utils::shift_cardinal_gender(number->words) : number->words) + " " +

@@ -212,6 +212,27 @@ const text::Table & PLURAL_MASC() {
     return TABLE;
 }
 
+std::optional<UnitName> unit_name(std::u32string_view chars, size_t p, bool plural_form) {
+    if (p >= chars.size() || !is_ascii_letter(chars[p])) {
+        return std::nullopt;
+    }
+    std::optional<UnitName> found;
+    for (const text::PrefixMatch & m : UNIT().prefix_matches(chars, p)) {
+        if (common::is_alphanumeric(common::char_at(chars, m.end)) || (found && found->end >= m.end)) {
+            continue;
+        }
+        const text::RowRange feminine = PLURAL_FEM().exact(m.row->value);
+        const text::RowRange masculine = PLURAL_MASC().exact(m.row->value);
+        const bool is_feminine = !feminine.empty();
+        if (plural_form && (is_feminine ? feminine : masculine).empty()) {
+            continue;
+        }
+        const std::string name = plural_form ? (*(is_feminine ? feminine : masculine).begin()).value : m.row->value;
+        found = UnitName{name, is_feminine, m.end};
+    }
+    return found;
+}
+
 std::vector<Reading> units(std::u32string_view chars, size_t p, bool plural_form, std::optional<bool> compound) {
     std::vector<Reading> simple;
     for (const text::PrefixMatch & m : UNIT().prefix_matches(chars, p)) {
@@ -219,7 +240,7 @@ std::vector<Reading> units(std::u32string_view chars, size_t p, bool plural_form
         if (chars[p] == '"' && (p == 0 || !cardinal::is_digit(chars[p - 1]) || common::quote_open(chars, p))) {
             continue;
         }
-        if (verb_ha(chars, p, m.end)) {
+        if (verb_ha(chars, p, m.end) || (m.row->key == "K" && !common::kelvin_after_number(chars, p))) {
             continue;
         }
         if (plural_form) {

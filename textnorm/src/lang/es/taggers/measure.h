@@ -28,6 +28,14 @@ struct Reading {
 // The unit readings at `p` (tag text `units: "..."`); `compound` none reads simple units
 // only, some(plural) also compounds with "/" and phrase units.
 std::vector<Reading> units(std::u32string_view chars, size_t p, bool plural, std::optional<bool> compound);
+// The name of the unit written in letters at `p` before no letter or digit ("kg" kilogramo, "cda"
+// cucharada), in the plural where `plural`, whether it is feminine and its end; nothing for none.
+struct UnitName {
+    std::string name;
+    bool feminine;
+    size_t end;
+};
+std::optional<UnitName> unit_name(std::u32string_view chars, size_t p, bool plural);
 // `p` and every position reached from it over white space.
 std::vector<size_t> ws_then(std::u32string_view chars, size_t p);
 // Operands of an arithmetic expression at `p` (text in `text`).

@@ -1,6 +1,7 @@
 #include "fraction.h"
 
 #include "cardinal.h"
+#include "whitelist.h"
 
 #include "../../common.h"
 
@@ -105,8 +106,16 @@ void body_of(std::u32string_view numerator, const std::string & top, bool numera
     found.push_back({std::move(body), end, (numerator_exact ? 0 : 100000) + (exact ? 0 : 100)});
 }
 
+// Whether a unit's name is feminine: minute, heure, tonne, cuillère à soupe.
+bool feminine_unit(std::string_view name) {
+    static constexpr std::string_view FEMININE[] = {"minute",  "seconde",     "heure", "tonne", "cuillère", "tasse",
+                                                    "calorie", "kilocalorie", "livre", "once",  "pinte",    "unité"};
+    return std::any_of(std::begin(FEMININE), std::end(FEMININE),
+                       [&](std::string_view stem) { return common::starts_with(name, stem); });
+}
+
 // A whole number and a half before a noun, said with the noun between them: 1 ½ tasse, une
-// tasse et demie; 2 1/2 verres, deux verres et demi. No abbreviation (1 ½ c. à soupe).
+// tasse et demie; 2 1/2 verres, deux verres et demi; a unit by its name.
 void and_a_half(std::u32string_view chars, size_t s, std::vector<lattice::Candidate> & out) {
     const size_t whole = run_end(chars, s, 3);
     const bool spaced = whole < chars.size() && chars[whole] == ' ';
@@ -121,21 +130,31 @@ void and_a_half(std::u32string_view chars, size_t s, std::vector<lattice::Candid
         return;
     }
     const size_t noun = half + sign + 1;
+    bool exact = false;
+    std::optional<std::string> words = words_of(chars.substr(s, whole - s), exact);
+    // A unit says its name: 1½ kg, un kilogramme et demi; 1 ½ c. à soupe, une cuillère à soupe et demie.
+    const std::optional<std::pair<std::string, size_t>> unit =
+        words ? whitelist::unit_name_at(chars, noun, whole == s + 1 && chars[s] == '1') : std::nullopt;
+    const bool feminine = cardinal::feminine_noun_after(chars, noun - 1) || (unit && feminine_unit(unit->first));
+    if (words && feminine && (*words == "un" || common::ends_with(*words, " un"))) {
+        words->push_back('e');
+    }
+    if (unit) {
+        *words += " " + unit->first + (feminine ? " et demie" : " et demi");
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(*words));
+        out.push_back({std::move(tag), unit->second, WEIGHT, 0});
+        return;
+    }
     size_t e = noun;
     while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
         ++e;
     }
-    bool exact = false;
-    std::optional<std::string> words = words_of(chars.substr(s, whole - s), exact);
     if (e - noun < 3 ||
         (e < chars.size() && (common::is_alphanumeric(chars[e]) || chars[e] == '.' || chars[e] == '\'' ||
                               chars[e] == 0x2019 || chars[e] == '-')) ||
         !words) {
         return;
-    }
-    const bool feminine = cardinal::feminine_noun_after(chars, noun - 1);
-    if (feminine && (*words == "un" || common::ends_with(*words, " un"))) {
-        words->push_back('e');
     }
     // After one the noun is said in the singular: 1 ½ tasses, une tasse et demie.
     std::u32string_view said = chars.substr(noun, e - noun);

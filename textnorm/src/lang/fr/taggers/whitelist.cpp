@@ -212,6 +212,21 @@ bool has_space(std::string_view key) {
 
 }  // namespace
 
+std::optional<std::pair<std::string, size_t>> unit_name_at(std::u32string_view chars, size_t pos, bool one) {
+    if (pos >= chars.size() || !common::is_alphabetic(chars[pos])) {
+        return std::nullopt;
+    }
+    std::optional<std::pair<std::string, size_t>> found;
+    for (const text::PrefixMatch & m : units().prefix_matches(chars, pos)) {
+        if (common::is_alphanumeric(common::char_at(chars, m.end)) || (found && found->second >= m.end)) {
+            continue;
+        }
+        const text::RowRange singular = singulars().exact(m.row->value);
+        found.emplace(one && !singular.empty() ? (*singular.begin()).value : m.row->value, m.end);
+    }
+    return found;
+}
+
 const text::Table & spaced() {
     static const text::Table SPACED = [] {
         std::vector<text::Row> rows;
@@ -1645,6 +1660,9 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
                 if (b + 1 == pos || b < 2 || chars[b - 1] != ',' || !cardinal::is_ascii_digit(chars[b - 2])) {
                     continue;
                 }
+            }
+            if (m.row->key == "K" && !common::kelvin_after_number(chars, pos)) {
+                continue;
             }
             if (m.end == chars.size() ||
                 (!common::is_alphanumeric(chars[m.end]) && chars[m.end] != '\'' && chars[m.end] != 0x2019)) {

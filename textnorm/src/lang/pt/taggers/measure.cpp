@@ -129,7 +129,9 @@ const text::Table & singular() {
 const text::Row * unit(const text::Table & table, std::u32string_view chars, size_t start, size_t end) {
     const text::Row * best = nullptr;
     for (const text::PrefixMatch & m : table.prefix_matches(chars.substr(0, end), start)) {
-        if (m.end == end && (best == nullptr || m.row->weight < best->weight)) {
+        // Kelvin take a blank; "4K" and "10K" are a screen's and a run's.
+        const bool glued_k = m.row->key == "K" && start > 0 && graph_utils::is_ascii_digit(chars[start - 1]);
+        if (m.end == end && !glued_k && (best == nullptr || m.row->weight < best->weight)) {
             best = m.row;
         }
     }
@@ -143,7 +145,19 @@ size_t Measure::word_limit(std::u32string_view chars, size_t start) const {
         const size_t range = graph_utils::skip_blanks(chars, end);
         return range < chars.size() && graph_utils::is_ascii_digit(chars[range]) ? 3 : 0;
     }
-    return chars[start] == 'e' || chars[start] == 'E' ? 0 : 2 + graph_utils::numeric_words(chars, start, 22);
+    if (chars[start] == 'e' || chars[start] == 'E') {
+        return 0;
+    }
+    // A K after a price is a thousand, no kelvin: "€ 50 K".
+    size_t number_end = start;
+    while (number_end < chars.size() &&
+           (graph_utils::is_ascii_digit(chars[number_end]) || text::among(U".,", chars[number_end]))) {
+        ++number_end;
+    }
+    if (common::char_at(chars, number_end + 1) == 'K' && !common::kelvin_after_number(chars, number_end + 1)) {
+        return 1;
+    }
+    return 2 + graph_utils::numeric_words(chars, start, 22);
 }
 
 std::optional<graph_utils::Tagged> Measure::tag(std::u32string_view span) const {

@@ -319,7 +319,9 @@ std::optional<graph_utils::Tagged> Telephone::tag(std::u32string_view w) const {
         std::vector<Reading> found;
         readings(w, s.pos, !s.text.empty(), found);
         if (!s.text.empty()) {
-            for (std::optional<Reading> r : {run(P{w, s.pos}), triples(P{w, graph_utils::skip_blanks(w, s.pos)})}) {
+            // A Portuguese fixed line's area code, three digits and four: «+351 21 123 4567».
+            const P after{w, graph_utils::skip_blanks(w, s.pos)};
+            for (std::optional<Reading> r : {run(P{w, s.pos}), triples(after), groups(after, 2, false, 3, true)}) {
                 if (r) {
                     found.push_back(std::move(*r));
                 }
