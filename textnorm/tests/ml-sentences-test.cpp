@@ -1482,6 +1482,11 @@ TEST(MlSentences, AReportARecipeAndAMatchTime) {
     const std::pair<const char *, const char *> cases[] = {
         // A minute of added time: its plus said, its mark not.
         {"ഗോൾ 45+2′ മിനിറ്റിൽ.", "ഗോൾ നാൽപ്പത്തിയഞ്ച് പ്ലസ് രണ്ട് മിനിറ്റിൽ."},
+        // A minute by a match's word reads as the ordinal minute, its mark not (was തൊണ്ണൂറ്'); a
+        // height in feet keeps its mark.
+        {"ഗോൾ 90' മിനിറ്റിൽ.", "ഗോൾ തൊണ്ണൂറാം മിനിറ്റിൽ."},
+        {"മെസ്സി 90′ ഗോൾ നേടി.", "മെസ്സി തൊണ്ണൂറാം മിനിറ്റിൽ ഗോൾ നേടി."},
+        {"ഉയരം 5' ആണ്.", "ഉയരം അഞ്ച്' ആണ്."},
         // A range of signed temperatures glued to its ellipsis or dash reads each number.
         {"താപനില −3…+5°.", "താപനില മൈനസ് മൂന്ന്… പ്ലസ് അഞ്ച് ഡിഗ്രി."},
         {"−3–+5 °C", "മൈനസ് മൂന്ന് – പ്ലസ് അഞ്ച് ഡിഗ്രി സെൽഷ്യസ്"},

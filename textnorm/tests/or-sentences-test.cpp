@@ -1136,6 +1136,11 @@ TEST(OrSentences, NewsRecipeTimetableAndLetterLines) {
     const std::pair<const char *, const char *> cases[] = {
         // A minute of added time: its plus said, its mark not.
         {"ଗୋଲ୍ 45+2′ ମିନିଟରେ।", "ଗୋଲ୍ ପଞ୍ଚଚାଳିଶ ପ୍ଲସ୍ ଦୁଇ ମିନିଟରେ।"},
+        // A minute by a match's word reads as the ordinal minute, its mark not (was ନବେ'); a
+        // height in feet keeps its mark.
+        {"ଗୋଲ୍ 90' ମିନିଟରେ।", "ଗୋଲ୍ ନବେତମ ମିନିଟରେ।"},
+        {"ମେସି 90′ ଗୋଲ୍ କଲେ।", "ମେସି ନବେତମ ମିନିଟରେ ଗୋଲ୍ କଲେ।"},
+        {"ଉଚ୍ଚତା 5' ଅଟେ।", "ଉଚ୍ଚତା ପାଞ୍ଚ' ଅଟେ।"},
         {"45+2′5", "ପଞ୍ଚଚାଳିଶ ଯୋଗ ଦୁଇ ଫୁଟ ପାଞ୍ଚ ଇଞ୍ଚ"},
         // A range of signed temperatures glued to its ellipsis reads each number.
         {"ତାପମାତ୍ରା −3…+5°।", "ତାପମାତ୍ରା ଋଣ ତିନି… ପ୍ଲସ୍ ପାଞ୍ଚ ଡିଗ୍ରୀ।"},

@@ -11724,3 +11724,73 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether the word before the blank before `start` starts with one of `stems`; a word is looked
+// for within 30 characters.
+bool stem_word_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> stems) {
+    if (start < 2 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t word = start - 1;
+    while (word > 0 && start - word < 30 && chars[word - 1] != ' ') {
+        --word;
+    }
+    return (word == 0 || chars[word - 1] == ' ') && stem_at(chars, word, stems);
+}
+
+// The start of a match's minute of one to three ASCII digits up to 130, not led by 0, before the
+// mark at `mark`, or `mark` where none stands there.
+size_t bare_match_minute_start(std::u32string_view chars, size_t mark) {
+    size_t start = mark;
+    while (start > 0 && mark - start < 4 && is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    if (start == mark || mark - start > 3 || chars[start] == '0' ||
+        (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,:/-+'\u2032\u00B0", chars[start - 1])))) {
+        return mark;
+    }
+    unsigned value = 0;
+    for (size_t k = start; k < mark; ++k) {
+        value = value * 10 + (chars[k] - U'0');
+    }
+    return value <= 130 ? start : mark;
+}
+
+}  // namespace
+
+std::optional<std::u32string> ordinal_match_minutes(std::u32string_view chars, std::u32string_view ordinal,
+                                                    std::u32string_view minute,
+                                                    std::initializer_list<std::u32string_view> minute_stems,
+                                                    std::initializer_list<std::u32string_view> match_stems) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark < chars.size(); ++mark) {
+        if (chars[mark] != '\'' && chars[mark] != U'\u2032') {
+            continue;
+        }
+        const size_t start = bare_match_minute_start(chars, mark);
+        const char32_t after = char_at(chars, mark + 1);
+        if (start == mark || start < copied || is_alphanumeric(after) ||
+            (after == ' ' && is_ascii_digit(char_at(chars, mark + 2)))) {
+            continue;
+        }
+        const bool minute_after = after == ' ' && stem_at(chars, mark + 2, minute_stems);
+        const bool match_next =
+            (after == ' ' && stem_at(chars, mark + 2, match_stems)) || stem_word_before(chars, start, match_stems);
+        if (!minute_after && !match_next) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, ordinal);
+        if (!minute_after) {
+            out->append(U" ").append(minute);
+        }
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -3991,3 +3991,20 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the minute's mark ("'" or "′") of each minute of a match said as an ordinal
+// minute where a word of the match stands next to it: one to three ASCII digits up to 130, not
+// led by 0, after no letter, digit or mark of a number nor a quote, then the mark and no letter
+// or digit nor a blank and a digit (5' 11" is a height). Before a blank and a word that starts
+// with one of `minute_stems` ("90' నిమిషంలో") the mark becomes `ordinal` ("90వ నిమిషంలో"); where
+// a word that starts with one of `match_stems` is the word before the number or after the mark
+// ("గోల్ 90'", "90' గోల్") it becomes `ordinal`, a blank and `minute` ("90వ నిమిషంలో"). Nothing when
+// the text holds none.
+std::optional<std::u32string> ordinal_match_minutes(std::u32string_view chars, std::u32string_view ordinal,
+                                                    std::u32string_view minute,
+                                                    std::initializer_list<std::u32string_view> minute_stems,
+                                                    std::initializer_list<std::u32string_view> match_stems);
+
+}  // namespace talvex_textnorm::lang::common

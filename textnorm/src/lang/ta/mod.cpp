@@ -408,6 +408,10 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
         {
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"கூட்டல்", U"பிளஸ்"); },
+            [](std::u32string_view c) {
+                return common::ordinal_match_minutes(c, U"ஆவது", U"நிமிடத்தில்", {U"நிமிட"},
+                                                     {U"கோல்", U"பெனால்டி", U"அட்டை", U"போட்டி"});
+            },
             common::thousands_points_as_commas,
             dotted_unit_endings,
             size_unit_once,

@@ -1671,6 +1671,10 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
         {
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"కూడిక", U"ప్లస్"); },
+            [](std::u32string_view c) {
+                return common::ordinal_match_minutes(c, U"వ", U"నిమిషంలో", {U"నిమిష"},
+                                                     {U"గోల్", U"పెనాల్టీ", U"కార్డ్", U"కార్డు", U"మ్యాచ్"});
+            },
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::grouping_commas_before_ending(c, U'\u0C00', U'\u0C7F'); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },
