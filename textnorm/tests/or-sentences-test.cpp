@@ -1141,6 +1141,10 @@ TEST(OrSentences, NewsRecipeTimetableAndLetterLines) {
         {"ଗୋଲ୍ 90' ମିନିଟରେ।", "ଗୋଲ୍ ନବେତମ ମିନିଟରେ।"},
         {"ମେସି 90′ ଗୋଲ୍ କଲେ।", "ମେସି ନବେତମ ମିନିଟରେ ଗୋଲ୍ କଲେ।"},
         {"ଉଚ୍ଚତା 5' ଅଟେ।", "ଉଚ୍ଚତା ପାଞ୍ଚ' ଅଟେ।"},
+        // A rate per year after a percent and a count per square kilometre (were p.a. and left as
+        // written).
+        {"ସୁଧ ହାର 8.5% p.a.", "ସୁଧ ହାର ଆଠ ଦଶମିକ ପାଞ୍ଚ ପ୍ରତିଶତ ପ୍ରତି ବର୍ଷ."},
+        {"ଜିଲ୍ଲାର ଜନସାନ୍ଦ୍ରତା 382/km²।", "ଜିଲ୍ଲାର ଜନସାନ୍ଦ୍ରତା ପ୍ରତି ବର୍ଗ କିଲୋମିଟରରେ ତିନି ଶହ ବୟାଶୀ।"},
         {"45+2′5", "ପଞ୍ଚଚାଳିଶ ଯୋଗ ଦୁଇ ଫୁଟ ପାଞ୍ଚ ଇଞ୍ଚ"},
         // A range of signed temperatures glued to its ellipsis reads each number.
         {"ତାପମାତ୍ରା −3…+5°।", "ତାପମାତ୍ରା ଋଣ ତିନି… ପ୍ଲସ୍ ପାଞ୍ଚ ଡିଗ୍ରୀ।"},

@@ -11793,4 +11793,85 @@ std::optional<std::u32string> ordinal_match_minutes(std::u32string_view chars, s
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of "p.a" or "P.A" with its point, or none, at `pos` before no letter or digit; `pos`
+// where none stands there.
+size_t per_annum_end(std::u32string_view chars, size_t pos) {
+    const bool small = starts_with(chars, pos, U"p.a");
+    if (!small && !starts_with(chars, pos, U"P.A")) {
+        return pos;
+    }
+    size_t end = pos + 3;
+    if (char_at(chars, end) == '.') {
+        ++end;
+    }
+    return is_alphanumeric(char_at(chars, end)) ? pos : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> per_annum_after_percent(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pct = 1; pct < chars.size(); ++pct) {
+        const bool after_number =
+            text::is_digit(chars[pct - 1]) || (pct > 1 && chars[pct - 1] == ' ' && text::is_digit(chars[pct - 2]));
+        if (chars[pct] != '%' || !after_number) {
+            continue;
+        }
+        const size_t start = pct + (char_at(chars, pct + 1) == ' ' ? 2 : 1);
+        const size_t end = per_annum_end(chars, start);
+        if (end == start) {
+            continue;
+        }
+        insert_at(out, chars, copied, pct + 1, U" ");
+        out->append(word);
+        copied = end == chars.size() && chars[end - 1] == '.' ? end - 1 : end;
+        pct = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The start of a count of ASCII digits, perhaps with commas or a point between them, that ends at
+// `end`, after no letter, digit or mark of a number; `end` where none ends there. It looks back at
+// most 30 characters.
+size_t density_count_start(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && end - start < 30 &&
+           (is_ascii_digit(chars[start - 1]) || (text::among(U",.", chars[start - 1]) && start < end))) {
+        --start;
+    }
+    while (start < end && !is_ascii_digit(chars[start])) {
+        ++start;
+    }
+    const bool after_mark = start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U",.-+/", chars[start - 1]));
+    return start == end || !is_ascii_digit(chars[end - 1]) || after_mark ? end : start;
+}
+
+}  // namespace
+
+std::optional<std::u32string> counts_per_square_km(std::u32string_view chars, std::u32string_view per_km2) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = 1; slash < chars.size(); ++slash) {
+        if (chars[slash] != '/' || !starts_with(chars, slash + 1, U"km") ||
+            !text::among(U"\u00B22", char_at(chars, slash + 3)) || is_alphanumeric(char_at(chars, slash + 4))) {
+            continue;
+        }
+        const size_t end = chars[slash - 1] == ' ' ? slash - 1 : slash;
+        const size_t start = density_count_start(chars, end);
+        if (start == end || start < copied) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, per_km2);
+        out->append(U" ").append(chars.substr(start, end - start));
+        copied = slash + 4;
+        slash += 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4007,4 +4007,16 @@ std::optional<std::u32string> ordinal_match_minutes(std::u32string_view chars, s
                                                     std::initializer_list<std::u32string_view> minute_stems,
                                                     std::initializer_list<std::u32string_view> match_stems);
 
+// The text with each "p.a." after a percent ("7.5% p.a.", "5 % p.a", in small letters or capitals:
+// a rate per year) as `word` ("7.5% సంవత్సరానికి"): "%" after a digit and a blank or none, a blank
+// or none, then "p.a" and a point or none, no letter or digit after; the point stays only at the
+// end of the text. Nothing when the text holds none.
+std::optional<std::u32string> per_annum_after_percent(std::u32string_view chars, std::u32string_view word);
+
+// The text with each count per square kilometre ("382/km²", "1,234 /km2", a density) written as
+// `per_km2`, a blank and the count ("చదరపు కిలోమీటరుకు 382"): ASCII digits, perhaps with commas
+// or a point between them, after no letter, digit or mark of a number; a blank or none; "/km²" or
+// "/km2"; no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> counts_per_square_km(std::u32string_view chars, std::u32string_view per_km2);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1378,6 +1378,8 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
                 return common::ordinal_match_minutes(c, U"-ാം", U"മിനിറ്റിൽ", {U"മിനിറ്റ"},
                                                      {U"ഗോൾ", U"ഗോള", U"പെനാൽറ്റി", U"കാർഡ", U"മത്സര"});
             },
+            [](std::u32string_view c) { return common::per_annum_after_percent(c, U"പ്രതിവർഷം"); },
+            [](std::u32string_view c) { return common::counts_per_square_km(c, U"ചതുരശ്ര കിലോമീറ്ററിന്"); },
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
             clock_before_hour_word,

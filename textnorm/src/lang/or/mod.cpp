@@ -1124,6 +1124,12 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                         return common::ordinal_match_minutes(c, U"ତମ", U"ମିନିଟରେ", {U"ମିନିଟ"},
                                                                              {U"ଗୋଲ", U"ପେନାଲ୍ଟି", U"କାର୍ଡ", U"ମ୍ୟାଚ"});
                                     },
+                                    [](std::u32string_view c) {
+                                        return common::per_annum_after_percent(c, U"ପ୍ରତି ବର୍ଷ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::counts_per_square_km(c, U"ପ୍ରତି ବର୍ଗ କିଲୋମିଟରରେ");
+                                    },
                                     [](std::u32string_view c) { return common::sign_between_measures(c, U"ବାଇ"); },
                                     common::alternating_volts, common::fraction_dashes_spaced,
                                     common::spaced_x_as_times,

@@ -412,6 +412,8 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
                 return common::ordinal_match_minutes(c, U"ஆவது", U"நிமிடத்தில்", {U"நிமிட"},
                                                      {U"கோல்", U"பெனால்டி", U"அட்டை", U"போட்டி"});
             },
+            [](std::u32string_view c) { return common::per_annum_after_percent(c, U"ஆண்டுக்கு"); },
+            [](std::u32string_view c) { return common::counts_per_square_km(c, U"ஒரு சதுர கிலோமீட்டருக்கு"); },
             common::thousands_points_as_commas,
             dotted_unit_endings,
             size_unit_once,

@@ -1675,6 +1675,8 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
                 return common::ordinal_match_minutes(c, U"వ", U"నిమిషంలో", {U"నిమిష"},
                                                      {U"గోల్", U"పెనాల్టీ", U"కార్డ్", U"కార్డు", U"మ్యాచ్"});
             },
+            [](std::u32string_view c) { return common::per_annum_after_percent(c, U"సంవత్సరానికి"); },
+            [](std::u32string_view c) { return common::counts_per_square_km(c, U"చదరపు కిలోమీటరుకు"); },
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::grouping_commas_before_ending(c, U'\u0C00', U'\u0C7F'); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },
