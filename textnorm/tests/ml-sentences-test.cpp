@@ -1490,6 +1490,8 @@ TEST(MlSentences, AReportARecipeAndAMatchTime) {
         // A rate per year after a percent and a count per square kilometre (were p.a. and left as
         // written).
         {"പലിശ നിരക്ക് 8.5% p.a.", "പലിശ നിരക്ക് എട്ട് ദശാംശം അഞ്ച് ശതമാനം പ്രതിവർഷം."},
+        // The word of a number is said once before its sign (was നമ്പർ നമ്പർ ...).
+        {"ഓർഡർ നമ്പർ #40512", "ഓർഡർ നമ്പർ നാൽപ്പതിനായിരത്തി അഞ്ഞൂറ്റി പന്ത്രണ്ട്"},
         {"ജില്ലയിലെ ജനസാന്ദ്രത 382/km².", "ജില്ലയിലെ ജനസാന്ദ്രത ചതുരശ്ര കിലോമീറ്ററിന് മുന്നൂറ്റി എൺപത്തിരണ്ട്."},
         {"ജനസാന്ദ്രത 1,234 /km2", "ജനസാന്ദ്രത ചതുരശ്ര കിലോമീറ്ററിന് ആയിരത്തി ഇരുനൂറ്റി മുപ്പത്തിനാല്"},
         // A range of signed temperatures glued to its ellipsis or dash reads each number.

@@ -1144,6 +1144,8 @@ TEST(OrSentences, NewsRecipeTimetableAndLetterLines) {
         // A rate per year after a percent and a count per square kilometre (were p.a. and left as
         // written).
         {"ସୁଧ ହାର 8.5% p.a.", "ସୁଧ ହାର ଆଠ ଦଶମିକ ପାଞ୍ଚ ପ୍ରତିଶତ ପ୍ରତି ବର୍ଷ."},
+        // The word of a number is said once before its sign (was ନମ୍ବର ସଂଖ୍ୟା ...).
+        {"ଅର୍ଡର ନମ୍ବର #40512", "ଅର୍ଡର ନମ୍ବର ଚାଳିଶ ହଜାର ପାଞ୍ଚ ଶହ ବାର"},
         {"ଜିଲ୍ଲାର ଜନସାନ୍ଦ୍ରତା 382/km²।", "ଜିଲ୍ଲାର ଜନସାନ୍ଦ୍ରତା ପ୍ରତି ବର୍ଗ କିଲୋମିଟରରେ ତିନି ଶହ ବୟାଶୀ।"},
         {"45+2′5", "ପଞ୍ଚଚାଳିଶ ଯୋଗ ଦୁଇ ଫୁଟ ପାଞ୍ଚ ଇଞ୍ଚ"},
         // A range of signed temperatures glued to its ellipsis reads each number.

@@ -11874,4 +11874,38 @@ std::optional<std::u32string> counts_per_square_km(std::u32string_view chars, st
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// The end of "#" or of one of `words` at `pos`, or `pos` where none stands there.
+size_t number_sign_end(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    if (chars[pos] == '#') {
+        return pos + 1;
+    }
+    for (const std::u32string_view w : words) {
+        if (starts_with(chars, pos, w)) {
+            return pos + w.size();
+        }
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> number_word_said_once(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 1; sign < chars.size(); ++sign) {
+        const size_t end = number_sign_end(chars, sign, words);
+        const size_t digits = end + (char_at(chars, end) == ' ' ? 1 : 0);
+        if (end == sign || !is_ascii_digit(char_at(chars, digits)) || sign < copied ||
+            !any_word_before(chars, sign, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U"");
+        copied = digits;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

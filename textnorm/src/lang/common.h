@@ -4019,4 +4019,12 @@ std::optional<std::u32string> per_annum_after_percent(std::u32string_view chars,
 // "/km2"; no letter or digit after. Nothing when the text holds none.
 std::optional<std::u32string> counts_per_square_km(std::u32string_view chars, std::u32string_view per_km2);
 
+// The text with the word of a number said once where it stands twice before the number, or
+// before "#" ("ಸಂಖ್ಯೆ #40512", "ಸಂಖ್ಯೆ ಸಂಖ್ಯೆ 40512" where "#" was written as its word, as "ಸಂಖ್ಯೆ
+// 40512"): one of `words` and a blank (as word_before finds them), then "#" or one of `words`, then
+// an ASCII digit or a blank and one; the second word or the sign goes with its blank. Nothing when
+// the text holds none.
+std::optional<std::u32string> number_word_said_once(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1516,6 +1516,9 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) {
                 return common::counts_per_square_km(c, U"ಚದರ ಕಿಲೋಮೀಟರ್‌ಗೆ");
             },
+            [](std::u32string_view c) {
+                return common::number_word_said_once(c, {U"ಸಂಖ್ಯೆ", U"ನಂಬರ್", U"ನಂ."});
+            },
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::grouping_commas_before_ending(c, U'\u0C80', U'\u0CFF'); },
             rates_after_powers,

@@ -1130,6 +1130,9 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
                                     [](std::u32string_view c) {
                                         return common::counts_per_square_km(c, U"ପ୍ରତି ବର୍ଗ କିଲୋମିଟରରେ");
                                     },
+                                    [](std::u32string_view c) {
+                                        return common::number_word_said_once(c, {U"ନମ୍ବର", U"ସଂଖ୍ୟା", U"ନଂ."});
+                                    },
                                     [](std::u32string_view c) { return common::sign_between_measures(c, U"ବାଇ"); },
                                     common::alternating_volts, common::fraction_dashes_spaced,
                                     common::spaced_x_as_times,

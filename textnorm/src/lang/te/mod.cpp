@@ -1677,6 +1677,9 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
             },
             [](std::u32string_view c) { return common::per_annum_after_percent(c, U"సంవత్సరానికి"); },
             [](std::u32string_view c) { return common::counts_per_square_km(c, U"చదరపు కిలోమీటరుకు"); },
+            [](std::u32string_view c) {
+                return common::number_word_said_once(c, {U"సంఖ్య", U"నంబర్", U"నం."});
+            },
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::grouping_commas_before_ending(c, U'\u0C00', U'\u0C7F'); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },
