@@ -689,8 +689,9 @@ constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్ప
 constexpr std::u32string_view POSTPOSITIONS[] = {U"నుండి", U"నుంచి", U"వరకు", U"కంటే", U"ప్రకారం"};
 
 // Whether a word of Telugu letters is a noun a count stands before: a plural (గ్రాములు), its
-// oblique form (ఏళ్ల), a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం) and no
-// part of the day (AI 101 ఉదయం), such a singular in the locative (సంవత్సరంలో) or a listed word.
+// oblique form (ఏళ్ల) and that with a case ending (సీట్లలో, గ్రామాల్లో, పిల్లలకు), a singular in
+// -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం) and no part of the day (AI 101 ఉదయం), such a
+// singular in the locative (సంవత్సరంలో) or a listed word.
 bool counted_noun(std::u32string_view word) {
     const auto ends = [word](std::u32string_view ending) {
         return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
@@ -699,7 +700,8 @@ bool counted_noun(std::u32string_view word) {
         return false;
     }
     return std::find(std::begin(COUNTED_WORDS), std::end(COUNTED_WORDS), word) != std::end(COUNTED_WORDS) ||
-           ends(U"లు") || ends(U"ల") || (ends(U"ం") && !ends(U"ాం")) || ends(U"ంలో");
+           ends(U"లు") || ends(U"ల") || ends(U"లలో") || ends(U"ల్లో") || ends(U"లకు") || (ends(U"ం") && !ends(U"ాం")) ||
+           ends(U"ంలో");
 }
 
 // A count before a noun takes the form that stands before one: 500 గ్రాములు ఐదు వందల
