@@ -919,12 +919,13 @@ bool before_dimension_word(std::u32string_view chars, size_t end) {
                        [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });
 }
 
-// Whether a medicine, a food or rain the measure is of follows `end` after a blank, before which
-// the unit takes its oblique form too: 5 మి.లీ. మందు is ఐదు మిల్లీలీటర్ల మందు.
+// Whether a medicine, a food, rain or a portion the measure is of follows `end` after a blank,
+// before which the unit takes its oblique form too: 5 మి.లీ. మందు is ఐదు మిల్లీలీటర్ల మందు, 30 గ్రా
+// పోర్షన్ ముప్పై గ్రాముల పోర్షన్.
 bool before_measured_noun(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"మందు",   U"మాత్ర",  U"మాత్రలు", U"సిరప్",  U"ద్రావణం",
-                                                    U"ఇంజెక్షన్", U"నీరు",  U"నీళ్లు",  U"పాలు",  U"నూనె",
-                                                    U"బియ్యం",   U"చక్కెర", U"పిండి",   U"ఉప్పు", U"వర్షం"};
+    static constexpr std::u32string_view WORDS[] = {U"మందు", U"మాత్ర",  U"మాత్రలు", U"సిరప్",  U"ద్రావణం", U"ఇంజెక్షన్",
+                                                    U"నీరు",  U"నీళ్లు", U"పాలు",   U"నూనె",  U"బియ్యం",  U"చక్కెర",
+                                                    U"పిండి",  U"ఉప్పు", U"వర్షం",  U"పోర్షన్", U"సర్వింగ్", U"ప్యాకెట్"};
     return common::char_at(chars, end) == ' ' &&
            std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
                return common::starts_with(chars, end + 1, word) &&
