@@ -395,6 +395,9 @@ TEST(OrSentences, WhitelistRomanNumeralsAndAddresses) {
         {"192.168.0.1", "ଏକ ଶହ ବୟାନବେ ଡଟ୍ ଏକ ଶହ ଅଠଷଠି ଡଟ୍ ଶୂନ୍ୟ ଡଟ୍ ଏକ"},
         {"AB-12-CD", "ଏ ବି ଏକ ଦୁଇ ସି ଡି"},
         {"AB12CD", "ଏ ବି ଏକ ଦୁଇ ସି ଡି"},
+        // A longer code of capitals and digits reads run by run (was left as written).
+        {"ଟ୍ରାକିଂ ନମ୍ବର 1Z999AA10123456784", "ଟ୍ରାକିଂ ନମ୍ବର ଏକ ଜେଡ୍ ନଅ ନଅ ନଅ ଏ ଏ ଏକ ଶୂନ୍ୟ ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ ଚାରି"},
+        {"AB12CD3456", "ଏ ବି ଏକ ଦୁଇ ସି ଡି ତିନି ଚାରି ପାଞ୍ଚ ଛଅ"},
         {"12AB", "ଏକ ଦୁଇ ଏ ବି"},
         {"A1B2", "A1B2"},
     };
