@@ -1482,6 +1482,18 @@ TEST(MlSentences, AReportARecipeAndAMatchTime) {
     const std::pair<const char *, const char *> cases[] = {
         // A minute of added time: its plus said, its mark not.
         {"ഗോൾ 45+2′ മിനിറ്റിൽ.", "ഗോൾ നാൽപ്പത്തിയഞ്ച് പ്ലസ് രണ്ട് മിനിറ്റിൽ."},
+        // A minute by a match's word reads as the ordinal minute, its mark not (was തൊണ്ണൂറ്'); a
+        // height in feet keeps its mark.
+        {"ഗോൾ 90' മിനിറ്റിൽ.", "ഗോൾ തൊണ്ണൂറാം മിനിറ്റിൽ."},
+        {"മെസ്സി 90′ ഗോൾ നേടി.", "മെസ്സി തൊണ്ണൂറാം മിനിറ്റിൽ ഗോൾ നേടി."},
+        {"ഉയരം 5' ആണ്.", "ഉയരം അഞ്ച്' ആണ്."},
+        // A rate per year after a percent and a count per square kilometre (were p.a. and left as
+        // written).
+        {"പലിശ നിരക്ക് 8.5% p.a.", "പലിശ നിരക്ക് എട്ട് ദശാംശം അഞ്ച് ശതമാനം പ്രതിവർഷം."},
+        // The word of a number is said once before its sign (was നമ്പർ നമ്പർ ...).
+        {"ഓർഡർ നമ്പർ #40512", "ഓർഡർ നമ്പർ നാൽപ്പതിനായിരത്തി അഞ്ഞൂറ്റി പന്ത്രണ്ട്"},
+        {"ജില്ലയിലെ ജനസാന്ദ്രത 382/km².", "ജില്ലയിലെ ജനസാന്ദ്രത ചതുരശ്ര കിലോമീറ്ററിന് മുന്നൂറ്റി എൺപത്തിരണ്ട്."},
+        {"ജനസാന്ദ്രത 1,234 /km2", "ജനസാന്ദ്രത ചതുരശ്ര കിലോമീറ്ററിന് ആയിരത്തി ഇരുനൂറ്റി മുപ്പത്തിനാല്"},
         // A range of signed temperatures glued to its ellipsis or dash reads each number.
         {"താപനില −3…+5°.", "താപനില മൈനസ് മൂന്ന്… പ്ലസ് അഞ്ച് ഡിഗ്രി."},
         {"−3–+5 °C", "മൈനസ് മൂന്ന് – പ്ലസ് അഞ്ച് ഡിഗ്രി സെൽഷ്യസ്"},

@@ -395,6 +395,9 @@ TEST(OrSentences, WhitelistRomanNumeralsAndAddresses) {
         {"192.168.0.1", "ଏକ ଶହ ବୟାନବେ ଡଟ୍ ଏକ ଶହ ଅଠଷଠି ଡଟ୍ ଶୂନ୍ୟ ଡଟ୍ ଏକ"},
         {"AB-12-CD", "ଏ ବି ଏକ ଦୁଇ ସି ଡି"},
         {"AB12CD", "ଏ ବି ଏକ ଦୁଇ ସି ଡି"},
+        // A longer code of capitals and digits reads run by run (was left as written).
+        {"ଟ୍ରାକିଂ ନମ୍ବର 1Z999AA10123456784", "ଟ୍ରାକିଂ ନମ୍ବର ଏକ ଜେଡ୍ ନଅ ନଅ ନଅ ଏ ଏ ଏକ ଶୂନ୍ୟ ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ ଚାରି"},
+        {"AB12CD3456", "ଏ ବି ଏକ ଦୁଇ ସି ଡି ତିନି ଚାରି ପାଞ୍ଚ ଛଅ"},
         {"12AB", "ଏକ ଦୁଇ ଏ ବି"},
         {"A1B2", "A1B2"},
     };
@@ -1040,6 +1043,10 @@ TEST(OrSentences, PricesPerKilometrePowersFormulasAndQuarters) {
         {"Q1/2026 ରିପୋର୍ଟ", "Q ଏକ ଦୁଇ ହଜାର ଛବିଶ ରିପୋର୍ଟ"},
         {"FY2024-25", "FY ଦୁଇ ହଜାର ଚଉବିଶ ରୁ ପଚିଶ"},
         {"FY2023/24 ବଜେଟ", "FY ଦୁଇ ହଜାର ତେଇଶ ରୁ ଚଉବିଶ ବଜେଟ"},
+        // A season's two years too (was ... ସ୍ଲାସ୍ ଚଉବିଶ); a case's number and year keep the slash.
+        {"2023/24 ସିଜନରେ", "ଦୁଇ ହଜାର ତେଇଶ ରୁ ଚଉବିଶ ସିଜନରେ"},
+        {"ସିଜନ 2023/2024", "ସିଜନ ଦୁଇ ହଜାର ତେଇଶ ରୁ ଦୁଇ ହଜାର ଚଉବିଶ"},
+        {"ଆଇନ 2023/25", "ଆଇନ ଦୁଇ ହଜାର ତେଇଶ ସ୍ଲାସ୍ ପଚିଶ"},
     };
     check(cases, "or");
 }
@@ -1136,6 +1143,17 @@ TEST(OrSentences, NewsRecipeTimetableAndLetterLines) {
     const std::pair<const char *, const char *> cases[] = {
         // A minute of added time: its plus said, its mark not.
         {"ଗୋଲ୍ 45+2′ ମିନିଟରେ।", "ଗୋଲ୍ ପଞ୍ଚଚାଳିଶ ପ୍ଲସ୍ ଦୁଇ ମିନିଟରେ।"},
+        // A minute by a match's word reads as the ordinal minute, its mark not (was ନବେ'); a
+        // height in feet keeps its mark.
+        {"ଗୋଲ୍ 90' ମିନିଟରେ।", "ଗୋଲ୍ ନବେତମ ମିନିଟରେ।"},
+        {"ମେସି 90′ ଗୋଲ୍ କଲେ।", "ମେସି ନବେତମ ମିନିଟରେ ଗୋଲ୍ କଲେ।"},
+        {"ଉଚ୍ଚତା 5' ଅଟେ।", "ଉଚ୍ଚତା ପାଞ୍ଚ' ଅଟେ।"},
+        // A rate per year after a percent and a count per square kilometre (were p.a. and left as
+        // written).
+        {"ସୁଧ ହାର 8.5% p.a.", "ସୁଧ ହାର ଆଠ ଦଶମିକ ପାଞ୍ଚ ପ୍ରତିଶତ ପ୍ରତି ବର୍ଷ."},
+        // The word of a number is said once before its sign (was ନମ୍ବର ସଂଖ୍ୟା ...).
+        {"ଅର୍ଡର ନମ୍ବର #40512", "ଅର୍ଡର ନମ୍ବର ଚାଳିଶ ହଜାର ପାଞ୍ଚ ଶହ ବାର"},
+        {"ଜିଲ୍ଲାର ଜନସାନ୍ଦ୍ରତା 382/km²।", "ଜିଲ୍ଲାର ଜନସାନ୍ଦ୍ରତା ପ୍ରତି ବର୍ଗ କିଲୋମିଟରରେ ତିନି ଶହ ବୟାଶୀ।"},
         {"45+2′5", "ପଞ୍ଚଚାଳିଶ ଯୋଗ ଦୁଇ ଫୁଟ ପାଞ୍ଚ ଇଞ୍ଚ"},
         // A range of signed temperatures glued to its ellipsis reads each number.
         {"ତାପମାତ୍ରା −3…+5°।", "ତାପମାତ୍ରା ଋଣ ତିନି… ପ୍ଲସ୍ ପାଞ୍ଚ ଡିଗ୍ରୀ।"},

@@ -11615,13 +11615,197 @@ std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars
             continue;
         }
         const size_t next = dash + 1 + (char_at(chars, dash + 1) == ' ' ? 1 : 0);
-        const std::optional<DigitDate> second =
-            is_ascii_digit(char_at(chars, next)) ? digit_date_at(chars, next) : std::nullopt;
-        if (!second || !second->has_year || second->mark != '.' || !day_month_ends_at(chars, at)) {
+        const std::optional<RangeDate> second = range_date_at(chars, next, '0', U".");
+        if (!second || !second->has_year || !day_month_ends_at(chars, at)) {
             continue;
         }
         insert_at(out, chars, copied, at, U"");
         copied = at + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// Whether the word before the blank before `start` starts with one of `stems`; a word is looked
+// for within 30 characters.
+bool stem_word_before(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> stems) {
+    if (start < 2 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t word = start - 1;
+    while (word > 0 && start - word < 30 && chars[word - 1] != ' ') {
+        --word;
+    }
+    return (word == 0 || chars[word - 1] == ' ') && stem_at(chars, word, stems);
+}
+
+// The start of a match's minute of one to three ASCII digits up to 130, not led by 0, before the
+// mark at `mark`, or `mark` where none stands there.
+size_t bare_match_minute_start(std::u32string_view chars, size_t mark) {
+    size_t start = mark;
+    while (start > 0 && mark - start < 4 && is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    if (start == mark || mark - start > 3 || chars[start] == '0' ||
+        (start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U".,:/-+'\u2032\u00B0", chars[start - 1])))) {
+        return mark;
+    }
+    unsigned value = 0;
+    for (size_t k = start; k < mark; ++k) {
+        value = value * 10 + (chars[k] - U'0');
+    }
+    return value <= 130 ? start : mark;
+}
+
+}  // namespace
+
+std::optional<std::u32string> ordinal_match_minutes(std::u32string_view chars, std::u32string_view ordinal,
+                                                    std::u32string_view minute,
+                                                    std::initializer_list<std::u32string_view> minute_stems,
+                                                    std::initializer_list<std::u32string_view> match_stems) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark < chars.size(); ++mark) {
+        if (chars[mark] != '\'' && chars[mark] != U'\u2032') {
+            continue;
+        }
+        const size_t start = bare_match_minute_start(chars, mark);
+        const char32_t after = char_at(chars, mark + 1);
+        if (start == mark || start < copied || is_alphanumeric(after) ||
+            (after == ' ' && is_ascii_digit(char_at(chars, mark + 2)))) {
+            continue;
+        }
+        const bool minute_after = after == ' ' && stem_at(chars, mark + 2, minute_stems);
+        const bool match_next =
+            (after == ' ' && stem_at(chars, mark + 2, match_stems)) || stem_word_before(chars, start, match_stems);
+        if (!minute_after && !match_next) {
+            continue;
+        }
+        insert_at(out, chars, copied, mark, ordinal);
+        if (!minute_after) {
+            out->append(U" ").append(minute);
+        }
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of "p.a" or "P.A" with its point, or none, at `pos` before no letter or digit; `pos`
+// where none stands there.
+size_t per_annum_end(std::u32string_view chars, size_t pos) {
+    const bool small = starts_with(chars, pos, U"p.a");
+    if (!small && !starts_with(chars, pos, U"P.A")) {
+        return pos;
+    }
+    size_t end = pos + 3;
+    if (char_at(chars, end) == '.') {
+        ++end;
+    }
+    return is_alphanumeric(char_at(chars, end)) ? pos : end;
+}
+
+}  // namespace
+
+std::optional<std::u32string> per_annum_after_percent(std::u32string_view chars, std::u32string_view word) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pct = 1; pct < chars.size(); ++pct) {
+        const bool after_number =
+            text::is_digit(chars[pct - 1]) || (pct > 1 && chars[pct - 1] == ' ' && text::is_digit(chars[pct - 2]));
+        if (chars[pct] != '%' || !after_number) {
+            continue;
+        }
+        const size_t start = pct + (char_at(chars, pct + 1) == ' ' ? 2 : 1);
+        const size_t end = per_annum_end(chars, start);
+        if (end == start) {
+            continue;
+        }
+        insert_at(out, chars, copied, pct + 1, U" ");
+        out->append(word);
+        copied = end == chars.size() && chars[end - 1] == '.' ? end - 1 : end;
+        pct = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The start of a count of ASCII digits, perhaps with commas or a point between them, that ends at
+// `end`, after no letter, digit or mark of a number; `end` where none ends there. It looks back at
+// most 30 characters.
+size_t density_count_start(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && end - start < 30 &&
+           (is_ascii_digit(chars[start - 1]) || (text::among(U",.", chars[start - 1]) && start < end))) {
+        --start;
+    }
+    while (start < end && !is_ascii_digit(chars[start])) {
+        ++start;
+    }
+    const bool after_mark = start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U",.-+/", chars[start - 1]));
+    return start == end || !is_ascii_digit(chars[end - 1]) || after_mark ? end : start;
+}
+
+}  // namespace
+
+std::optional<std::u32string> counts_per_square_km(std::u32string_view chars, std::u32string_view per_km2) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = 1; slash < chars.size(); ++slash) {
+        if (chars[slash] != '/' || !starts_with(chars, slash + 1, U"km") ||
+            !text::among(U"\u00B22", char_at(chars, slash + 3)) || is_alphanumeric(char_at(chars, slash + 4))) {
+            continue;
+        }
+        const size_t end = chars[slash - 1] == ' ' ? slash - 1 : slash;
+        const size_t start = density_count_start(chars, end);
+        if (start == end || start < copied) {
+            continue;
+        }
+        insert_at(out, chars, copied, start, per_km2);
+        out->append(U" ").append(chars.substr(start, end - start));
+        copied = slash + 4;
+        slash += 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of "#" or of one of `words` at `pos`, or `pos` where none stands there.
+size_t number_sign_end(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    if (chars[pos] == '#') {
+        return pos + 1;
+    }
+    for (const std::u32string_view w : words) {
+        if (starts_with(chars, pos, w)) {
+            return pos + w.size();
+        }
+    }
+    return pos;
+}
+
+}  // namespace
+
+std::optional<std::u32string> number_word_said_once(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = 1; sign < chars.size(); ++sign) {
+        const size_t end = number_sign_end(chars, sign, words);
+        const size_t digits = end + (char_at(chars, end) == ' ' ? 1 : 0);
+        if (end == sign || !is_ascii_digit(char_at(chars, digits)) || sign < copied ||
+            !any_word_before(chars, sign, words)) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, U"");
+        copied = digits;
     }
     return with_rest(std::move(out), chars, copied);
 }

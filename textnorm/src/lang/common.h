@@ -4015,3 +4015,40 @@ std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars
 std::optional<std::u32string> formula_count_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with the minute's mark ("'" or "′") of each minute of a match said as an ordinal
+// minute where a word of the match stands next to it: one to three ASCII digits up to 130, not
+// led by 0, after no letter, digit or mark of a number nor a quote, then the mark and no letter
+// or digit nor a blank and a digit (5' 11" is a height). Before a blank and a word that starts
+// with one of `minute_stems` ("90' నిమిషంలో") the mark becomes `ordinal` ("90వ నిమిషంలో"); where
+// a word that starts with one of `match_stems` is the word before the number or after the mark
+// ("గోల్ 90'", "90' గోల్") it becomes `ordinal`, a blank and `minute` ("90వ నిమిషంలో"). Nothing when
+// the text holds none.
+std::optional<std::u32string> ordinal_match_minutes(std::u32string_view chars, std::u32string_view ordinal,
+                                                    std::u32string_view minute,
+                                                    std::initializer_list<std::u32string_view> minute_stems,
+                                                    std::initializer_list<std::u32string_view> match_stems);
+
+// The text with each "p.a." after a percent ("7.5% p.a.", "5 % p.a", in small letters or capitals:
+// a rate per year) as `word` ("7.5% సంవత్సరానికి"): "%" after a digit and a blank or none, a blank
+// or none, then "p.a" and a point or none, no letter or digit after; the point stays only at the
+// end of the text. Nothing when the text holds none.
+std::optional<std::u32string> per_annum_after_percent(std::u32string_view chars, std::u32string_view word);
+
+// The text with each count per square kilometre ("382/km²", "1,234 /km2", a density) written as
+// `per_km2`, a blank and the count ("చదరపు కిలోమీటరుకు 382"): ASCII digits, perhaps with commas
+// or a point between them, after no letter, digit or mark of a number; a blank or none; "/km²" or
+// "/km2"; no letter or digit after. Nothing when the text holds none.
+std::optional<std::u32string> counts_per_square_km(std::u32string_view chars, std::u32string_view per_km2);
+
+// The text with the word of a number said once where it stands twice before the number, or
+// before "#" ("ಸಂಖ್ಯೆ #40512", "ಸಂಖ್ಯೆ ಸಂಖ್ಯೆ 40512" where "#" was written as its word, as "ಸಂಖ್ಯೆ
+// 40512"): one of `words` and a blank (as word_before finds them), then "#" or one of `words`, then
+// an ASCII digit or a blank and one; the second word or the sign goes with its blank. Nothing when
+// the text holds none.
+std::optional<std::u32string> number_word_said_once(std::u32string_view chars,
+                                                    std::initializer_list<std::u32string_view> words);
+
+}  // namespace talvex_textnorm::lang::common

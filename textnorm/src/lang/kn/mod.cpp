@@ -1508,6 +1508,17 @@ std::optional<std::u32string> Kn::pre_classify(std::u32string_view chars) const 
         {
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"ಕೂಡು", U"ಪ್ಲಸ್"); },
+            [](std::u32string_view c) {
+                return common::ordinal_match_minutes(c, U"ನೇ", U"ನಿಮಿಷದಲ್ಲಿ", {U"ನಿಮಿಷ"},
+                                                     {U"ಗೋಲ", U"ಪೆನಾಲ್ಟಿ", U"ಕಾರ್ಡ್", U"ಪಂದ್ಯ"});
+            },
+            [](std::u32string_view c) { return common::per_annum_after_percent(c, U"ವರ್ಷಕ್ಕೆ"); },
+            [](std::u32string_view c) {
+                return common::counts_per_square_km(c, U"ಚದರ ಕಿಲೋಮೀಟರ್‌ಗೆ");
+            },
+            [](std::u32string_view c) {
+                return common::number_word_said_once(c, {U"ಸಂಖ್ಯೆ", U"ನಂಬರ್", U"ನಂ."});
+            },
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::grouping_commas_before_ending(c, U'\u0C80', U'\u0CFF'); },
             rates_after_powers,

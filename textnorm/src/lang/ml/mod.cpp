@@ -1374,6 +1374,15 @@ std::optional<std::u32string> Ml::pre_classify(std::u32string_view chars) const 
             common::date_spans_with_years,
             common::signed_ranges_spaced,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"കൂട്ടുക", U"പ്ലസ്"); },
+            [](std::u32string_view c) {
+                return common::ordinal_match_minutes(c, U"-ാം", U"മിനിറ്റിൽ", {U"മിനിറ്റ"},
+                                                     {U"ഗോൾ", U"ഗോള", U"പെനാൽറ്റി", U"കാർഡ", U"മത്സര"});
+            },
+            [](std::u32string_view c) { return common::per_annum_after_percent(c, U"പ്രതിവർഷം"); },
+            [](std::u32string_view c) { return common::counts_per_square_km(c, U"ചതുരശ്ര കിലോമീറ്ററിന്"); },
+            [](std::u32string_view c) {
+                return common::number_word_said_once(c, {U"നമ്പർ", U"നം.", U"സംഖ്യ"});
+            },
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ബൈ"); },
             clock_before_hour_word,

@@ -233,6 +233,43 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
     return *digits + " " + code_letters(rest);
 }
 
+// A code of 8 to 24 capitals and digits that letter_digit_code does not read, four runs or more,
+// or digits, capitals and digits (a parcel's 1Z999AA10123456784, AB12CD3456; a short A1B2
+// stays): each run of capitals by its letters' names, each run of digits digit by digit.
+std::optional<std::string> mixed_code(std::string_view text) {
+    constexpr size_t SHORTEST = 8;
+    constexpr size_t LONGEST = 24;
+    if (text.size() < SHORTEST || text.size() > LONGEST) {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> runs;
+    for (size_t from = 0; from < text.size();) {
+        const bool digits = common::is_ascii_digit(text[from]);
+        size_t to = from;
+        while (to < text.size() && (digits ? common::is_ascii_digit(text[to]) : (text[to] >= 'A' && text[to] <= 'Z'))) {
+            ++to;
+        }
+        if (to == from) {
+            return std::nullopt;
+        }
+        runs.push_back(text.substr(from, to - from));
+        from = to;
+    }
+    if (runs.size() < 3 || (runs.size() == 3 && !common::is_ascii_digit(text[0]))) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (const std::string_view run : runs) {
+        const std::optional<std::string> digits =
+            common::is_ascii_digit(run[0]) ? numbers::digits(run) : std::optional<std::string>(code_letters(run));
+        if (!digits) {
+            return std::nullopt;
+        }
+        words += (words.empty() ? "" : " ") + *digits;
+    }
+    return words;
+}
+
 // Whether `letters` is a run of the common elements' symbols, SO or NaCl.
 bool elements(std::string_view letters) {
     static constexpr std::string_view SYMBOLS[] = {
@@ -377,6 +414,10 @@ std::vector<std::string> electronic(std::string_view text) {
     add(lettered_decimal(text));
     add(named_code(text));
     add(social_tag(text));
+    // A formula's counts read as numbers (C6H12O6); a code reads as its runs only otherwise.
+    if (readings.empty()) {
+        add(mixed_code(text));
+    }
     return readings;
 }
 

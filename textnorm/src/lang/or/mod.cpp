@@ -1120,6 +1120,19 @@ std::optional<std::u32string> Odia::pre_classify(std::u32string_view chars) cons
     return common::rewrite_in_turn(chars, common::units_after_powers(chars, std::move(equations), UNITS, U"କୁଲମ୍ବ"),
                                    {common::date_spans_with_years, common::signed_ranges_spaced,
                                     [](std::u32string_view c) { return common::added_minutes_said(c, U"ଯୋଗ", U"ପ୍ଲସ୍"); },
+                                    [](std::u32string_view c) {
+                                        return common::ordinal_match_minutes(c, U"ତମ", U"ମିନିଟରେ", {U"ମିନିଟ"},
+                                                                             {U"ଗୋଲ", U"ପେନାଲ୍ଟି", U"କାର୍ଡ", U"ମ୍ୟାଚ"});
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::per_annum_after_percent(c, U"ପ୍ରତି ବର୍ଷ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::counts_per_square_km(c, U"ପ୍ରତି ବର୍ଗ କିଲୋମିଟରରେ");
+                                    },
+                                    [](std::u32string_view c) {
+                                        return common::number_word_said_once(c, {U"ନମ୍ବର", U"ସଂଖ୍ୟା", U"ନଂ."});
+                                    },
                                     [](std::u32string_view c) { return common::sign_between_measures(c, U"ବାଇ"); },
                                     common::alternating_volts, common::fraction_dashes_spaced,
                                     common::spaced_x_as_times,

@@ -329,7 +329,8 @@ std::optional<std::string> rating(std::string_view text) {
 }
 
 // Two numbers of up to four digits parted by a slash, said with it: 120/80 is ଏକ ଶହ କୋଡ଼ିଏ
-// ସ୍ଲାସ୍ ଅଶୀ. A day and a month (25/12) are left to the date readers.
+// ସ୍ଲାସ୍ ଅଶୀ; a season's two years are joined by ରୁ (2023/24). A day and a month (25/12) are left
+// to the date readers.
 std::optional<std::string> slash_pair(std::string_view text) {
     const size_t slash = text.find('/');
     const std::string_view left = text.substr(0, slash == std::string_view::npos ? 0 : slash);
@@ -343,7 +344,8 @@ std::optional<std::string> slash_pair(std::string_view text) {
     if (!second) {
         return std::nullopt;
     }
-    return *first + " ସ୍ଲାସ୍ " + *second;
+    const std::optional<common::SlashPair> season = common::slash_pair(text);
+    return *first + (season && season->season ? " ରୁ " : " ସ୍ଲାସ୍ ") + *second;
 }
 
 std::optional<std::string> simple_fraction(std::string_view text) {

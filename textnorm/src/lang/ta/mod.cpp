@@ -408,6 +408,15 @@ std::optional<std::u32string> Tamil::pre_classify(std::u32string_view chars) con
         {
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"கூட்டல்", U"பிளஸ்"); },
+            [](std::u32string_view c) {
+                return common::ordinal_match_minutes(c, U"ஆவது", U"நிமிடத்தில்", {U"நிமிட"},
+                                                     {U"கோல்", U"பெனால்டி", U"அட்டை", U"போட்டி"});
+            },
+            [](std::u32string_view c) { return common::per_annum_after_percent(c, U"ஆண்டுக்கு"); },
+            [](std::u32string_view c) { return common::counts_per_square_km(c, U"ஒரு சதுர கிலோமீட்டருக்கு"); },
+            [](std::u32string_view c) {
+                return common::number_word_said_once(c, {U"எண்", U"நம்பர்"});
+            },
             common::thousands_points_as_commas,
             dotted_unit_endings,
             size_unit_once,

@@ -741,6 +741,24 @@ std::string digit_words_of(std::string_view text) {
     return digits;
 }
 
+// A number of three parts of one to three digits parted by points ("4.2.1", a section or a
+// version; an address of four parts reads digit by digit), its parts' words joined by டாட்.
+std::optional<std::string> dotted_parts_words(std::string_view text) {
+    std::string words;
+    size_t parts = 0;
+    for (size_t from = 0; from <= text.size() && parts < 4; ++parts) {
+        const size_t point = std::min(text.find('.', from), text.size());
+        const std::string_view part = text.substr(from, point - from);
+        const auto reading = part.size() <= 3 && number::all_digits(part) ? number::final_graph(part) : std::nullopt;
+        if (!reading || reading->digit_by_digit) {
+            return std::nullopt;
+        }
+        words += (parts > 0 ? " டாட் " : "") + reading->words;
+        from = point + 1;
+    }
+    return parts == 3 ? std::optional<std::string>(words) : std::nullopt;
+}
+
 // A date in numbers, day first ("29.12.2026"), read as words.
 std::optional<std::string> numeric_date_words(std::string_view text) {
     for (const char sep : {'.', '/', '-'}) {
@@ -1025,6 +1043,10 @@ void suffixed(const Span & s, Out & out) {
                 words = reading->words;
             } else if (second && !second->digit_by_digit) {
                 words = first->words + "-" + second->words;
+            } else if (const auto dotted =
+                           minus || percent || celsius ? std::nullopt : dotted_parts_words(number_text)) {
+                // A section's or a version's number (4.2.1இன்): the ending joins its last part.
+                words = *dotted;
             } else if (point != std::string::npos && point > 0) {
                 // A decimal (2.5க்கு): the ending joins its last digit.
                 const auto whole = number::final_graph(std::string_view(number_text).substr(0, point));

@@ -116,11 +116,18 @@ std::vector<Reading> readings(std::string_view part, std::string_view number, bo
     if (dot != std::string_view::npos) {
         std::string integer;
         const std::optional<std::string> digits = numbers::digitwise(number.substr(dot + 1));
-        // A grouped whole part reads without its commas (1,234.5 km).
+        // A grouped whole part reads without its commas (1,234.5 km); one past the cardinal's
+        // words reads group by group.
         const std::string_view whole = number.substr(0, dot);
         const std::optional<std::string> ungrouped = numeric::valid_grouping(whole);
         if (dot > 0 && numbers::cardinal_into(integer, ungrouped ? *ungrouped : whole) && digits) {
             out.push_back({"decimal", negative, {{"integer_part", integer}, {"fractional_part", *digits}}, false, 0});
+        } else if (const auto long_whole = ungrouped && digits ? numeric::fraction_cardinal(whole) : std::nullopt) {
+            out.push_back({"decimal",
+                           negative,
+                           {{"integer_part", long_whole->first}, {"fractional_part", *digits}},
+                           false,
+                           long_whole->second});
         }
     }
     for (const auto & [glyph, word] : {std::make_pair("½", "సగం"), std::make_pair("¼", "పావు"), std::make_pair("¾", "ముప్పావు")}) {

@@ -689,8 +689,9 @@ constexpr std::u32string_view COUNTED_WORDS[] = {U"మంది", U"కప్ప
 constexpr std::u32string_view POSTPOSITIONS[] = {U"నుండి", U"నుంచి", U"వరకు", U"కంటే", U"ప్రకారం"};
 
 // Whether a word of Telugu letters is a noun a count stands before: a plural (గ్రాములు), its
-// oblique form (ఏళ్ల), a singular in -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం) and no
-// part of the day (AI 101 ఉదయం), such a singular in the locative (సంవత్సరంలో) or a listed word.
+// oblique form (ఏళ్ల) and that with a case ending (సీట్లలో, గ్రామాల్లో, పిల్లలకు), a singular in
+// -ం (పుస్తకం) but no verb of "we" in -ాం (చేశాం) and no part of the day (AI 101 ఉదయం), such a
+// singular in the locative (సంవత్సరంలో) or a listed word.
 bool counted_noun(std::u32string_view word) {
     const auto ends = [word](std::u32string_view ending) {
         return word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending;
@@ -699,7 +700,8 @@ bool counted_noun(std::u32string_view word) {
         return false;
     }
     return std::find(std::begin(COUNTED_WORDS), std::end(COUNTED_WORDS), word) != std::end(COUNTED_WORDS) ||
-           ends(U"లు") || ends(U"ల") || (ends(U"ం") && !ends(U"ాం")) || ends(U"ంలో");
+           ends(U"లు") || ends(U"ల") || ends(U"లలో") || ends(U"ల్లో") || ends(U"లకు") || (ends(U"ం") && !ends(U"ాం")) ||
+           ends(U"ంలో");
 }
 
 // A count before a noun takes the form that stands before one: 500 గ్రాములు ఐదు వందల
@@ -917,12 +919,13 @@ bool before_dimension_word(std::u32string_view chars, size_t end) {
                        [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); });
 }
 
-// Whether a medicine, a food or rain the measure is of follows `end` after a blank, before which
-// the unit takes its oblique form too: 5 మి.లీ. మందు is ఐదు మిల్లీలీటర్ల మందు.
+// Whether a medicine, a food, rain or a portion the measure is of follows `end` after a blank,
+// before which the unit takes its oblique form too: 5 మి.లీ. మందు is ఐదు మిల్లీలీటర్ల మందు, 30 గ్రా
+// పోర్షన్ ముప్పై గ్రాముల పోర్షన్.
 bool before_measured_noun(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"మందు",   U"మాత్ర",  U"మాత్రలు", U"సిరప్",  U"ద్రావణం",
-                                                    U"ఇంజెక్షన్", U"నీరు",  U"నీళ్లు",  U"పాలు",  U"నూనె",
-                                                    U"బియ్యం",   U"చక్కెర", U"పిండి",   U"ఉప్పు", U"వర్షం"};
+    static constexpr std::u32string_view WORDS[] = {U"మందు", U"మాత్ర",  U"మాత్రలు", U"సిరప్",  U"ద్రావణం", U"ఇంజెక్షన్",
+                                                    U"నీరు",  U"నీళ్లు", U"పాలు",   U"నూనె",  U"బియ్యం",  U"చక్కెర",
+                                                    U"పిండి",  U"ఉప్పు", U"వర్షం",  U"పోర్షన్", U"సర్వింగ్", U"ప్యాకెట్"};
     return common::char_at(chars, end) == ' ' &&
            std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
                return common::starts_with(chars, end + 1, word) &&
@@ -1671,6 +1674,15 @@ std::optional<std::u32string> Te::pre_classify(std::u32string_view chars) const 
         {
             common::date_spans_with_years,
             [](std::u32string_view c) { return common::added_minutes_said(c, U"కూడిక", U"ప్లస్"); },
+            [](std::u32string_view c) {
+                return common::ordinal_match_minutes(c, U"వ", U"నిమిషంలో", {U"నిమిష"},
+                                                     {U"గోల్", U"పెనాల్టీ", U"కార్డ్", U"కార్డు", U"మ్యాచ్"});
+            },
+            [](std::u32string_view c) { return common::per_annum_after_percent(c, U"సంవత్సరానికి"); },
+            [](std::u32string_view c) { return common::counts_per_square_km(c, U"చదరపు కిలోమీటరుకు"); },
+            [](std::u32string_view c) {
+                return common::number_word_said_once(c, {U"సంఖ్య", U"నంబర్", U"నం."});
+            },
             common::thousands_points_as_commas,
             [](std::u32string_view c) { return common::grouping_commas_before_ending(c, U'\u0C00', U'\u0C7F'); },
             [](std::u32string_view c) { return common::sign_between_measures(c, U"బై"); },

@@ -203,6 +203,21 @@ std::string groups_digitwise(std::string_view grouped) {
     return out;
 }
 
+// The whole part of a decimal grouped with commas past 18 digits ("1,000,000,000,000,000,000.5"),
+// its fraction digits after the point.
+std::optional<std::string_view> long_grouped_whole(std::string_view number) {
+    const size_t dot = number.find('.');
+    if (dot == std::string_view::npos || !numbers::all_digits(number.substr(dot + 1))) {
+        return std::nullopt;
+    }
+    const std::string_view whole = number.substr(0, dot);
+    const std::optional<std::string> digits = valid_grouping(whole);
+    if (!digits || numbers::is_zero(common::first_char(whole)) || valid_cardinal(*digits)) {
+        return std::nullopt;
+    }
+    return whole;
+}
+
 }  // namespace
 
 const std::vector<std::string_view> QUANTITY_WORDS = {
@@ -306,6 +321,9 @@ std::string CardinalRecipe::render() const {
 
 std::optional<std::pair<std::string, int64_t>> fraction_cardinal(std::string_view text) {
     if (const std::optional<std::string> digits = valid_grouping(text)) {
+        if (!valid_cardinal(*digits) && !numbers::is_zero(common::first_char(text))) {
+            return std::make_pair(groups_digitwise(text), LEADING_ZERO_EXTRA);
+        }
         std::string words;
         if (!numbers::cardinal_into(words, *digits)) {
             return std::nullopt;
@@ -401,6 +419,13 @@ void classify_decimal(std::string_view text, size_t end, std::vector<lattice::Ca
                  return signed_tag("decimal", *sign,
                                    {{"integer_part", cardinal_words(parts->first)},
                                     {"fractional_part", *numbers::digitwise(parts->second)}});
+             }));
+    } else if (const auto whole = long_grouped_whole(text)) {
+        // Past the cardinal's words the whole part reads group by group, as such a whole number does.
+        push(out, end, LEADING_ZERO_WEIGHT, DECIMAL_ID, lazy::tag([&] {
+                 return signed_tag("decimal", *sign,
+                                   {{"integer_part", groups_digitwise(*whole)},
+                                    {"fractional_part", *numbers::digitwise(text.substr(whole->size() + 1))}});
              }));
     }
 }
