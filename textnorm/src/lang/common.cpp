@@ -11724,3 +11724,120 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The start of the one to `most` digits (digit_from) that end at `end`; `end` when none does.
+size_t script_digits_start(std::u32string_view chars, size_t end, size_t most, char32_t zero) {
+    size_t start = end;
+    while (start > 0 && end - start < most && digit_from(chars[start - 1], zero) >= 0) {
+        --start;
+    }
+    return start;
+}
+
+// The value of the digits (digit_from) from `start` to `end`.
+unsigned script_digits_value(std::u32string_view chars, size_t start, size_t end, char32_t zero) {
+    unsigned value = 0;
+    for (size_t i = start; i < end; ++i) {
+        value = value * 10 + static_cast<unsigned>(digit_from(chars[i], zero));
+    }
+    return value;
+}
+
+// Whether one of `words` stands at `pos`, no letter after it.
+bool word_at(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return starts_with(chars, pos, w) && !is_alphabetic(char_at(chars, pos + w.size()));
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> added_time_minutes_as(std::u32string_view chars, std::u32string_view sum,
+                                                    std::u32string_view plus, std::u32string_view minute,
+                                                    std::initializer_list<std::u32string_view> words, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find_first_of(U"'′"); mark != std::u32string_view::npos;
+         mark = chars.find_first_of(U"'′", mark + 1)) {
+        const size_t added = script_digits_start(chars, mark, 3, zero);
+        const bool glued = added > 0 && chars[added - 1] == '+';
+        const bool worded = !glued && added > sum.size() + 2 && chars[added - 1] == ' ' &&
+                            chars.substr(added - 1 - sum.size(), sum.size()) == sum &&
+                            chars[added - 2 - sum.size()] == ' ';
+        const size_t first_end = glued ? added - 1 : worded ? added - 2 - sum.size() : added;
+        const size_t first = script_digits_start(chars, first_end, 4, zero);
+        const unsigned minutes = script_digits_value(chars, first, first_end, zero);
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        const char32_t after = char_at(chars, mark + 1);
+        if (added == mark || mark - added > 2 || (!glued && !worded) || first < copied || first == first_end ||
+            (minutes != 45 && minutes != 90 && minutes != 105 && minutes != 120) || is_alphanumeric(before) ||
+            text::among(U".,:/-+'′", before) || is_alphanumeric(after) || text::among(U"'′\"″", after)) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, chars.substr(first, first_end - first));
+        out->append(U" ").append(plus).append(U" ").append(chars.substr(added, mark - added));
+        if (after == ' ' && word_at(chars, mark + 2, words)) {
+            out->append(U" ").append(minute);
+        }
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U" ."); point != std::u32string_view::npos; point = chars.find(U" .", point + 1)) {
+        const size_t month = script_digits_start(chars, point, 3, zero);
+        const bool parted = month > 1 && month < point && point - month <= 2 && chars[month - 1] == '.';
+        const size_t day = parted ? script_digits_start(chars, month - 1, 3, zero) : month;
+        const bool day_month = parted && day < month - 1 && month - 1 - day <= 2 &&
+                               (day == 0 || (!is_alphanumeric(chars[day - 1]) && chars[day - 1] != '.'));
+        const size_t dash = point + 2 + (char_at(chars, point + 2) == ' ');
+        const bool dashed = char_at(chars, dash) == '-' || char_at(chars, dash) == U'\u2013';
+        const size_t date = dash + 1 + (char_at(chars, dash + 1) == ' ');
+        const auto second_day = dashed ? small_number_at(chars, date, zero) : std::nullopt;
+        const auto second_month = second_day && char_at(chars, second_day->second) == '.'
+                                      ? small_number_at(chars, second_day->second + 1, zero)
+                                      : std::nullopt;
+        const size_t year = second_month ? second_month->second + 1 : 0;
+        const bool whole_date = second_month && char_at(chars, second_month->second) == '.' &&
+                                script_digits_start(chars, year + 4, 4, zero) == year &&
+                                digit_from(char_at(chars, year + 4), zero) < 0;
+        if (!day_month || !whole_date || day < copied) {
+            continue;
+        }
+        insert_at(out, chars, copied, point, U"");
+        copied = point + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> kelvin_after_number(std::u32string_view chars, std::u32string_view kelvin,
+                                                  char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = chars.find(U" K"); k != std::u32string_view::npos; k = chars.find(U" K", k + 1)) {
+        size_t start = k;
+        while (start > 0 && k - start < 12 && (digit_from(chars[start - 1], zero) >= 0 || chars[start - 1] == '.')) {
+            --start;
+        }
+        const char32_t after = char_at(chars, k + 2);
+        const char32_t sign = start > 1 ? chars[start - 2] : U' ';
+        const bool number = start < k && digit_from(chars[start], zero) >= 0 && digit_from(chars[k - 1], zero) >= 0;
+        const bool lone = start == 0 || (chars[start - 1] == ' ' && !is_ascii_letter(sign) && sign != '.' &&
+                                         !text::among(U"$€£¥₹₨৳﷼", sign));
+        if (!number || !lone || is_alphanumeric(after) || after == '-' || after == '/') {
+            continue;
+        }
+        insert_at(out, chars, copied, k + 1, kelvin);
+        copied = k + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -3991,3 +3991,33 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each minute of added time in a match ("45+2′", "90+4'", or with the plus
+// already written as the word `sum` between blanks, "45 धन 2′") written as its two numbers and
+// `plus` between blanks, its minute's mark dropped, and `minute` after a blank where one of
+// `words` follows the mark after a blank ("45 प्लस 2 मिनट में"): 45, 90, 105 or 120 in digits,
+// ASCII or of the script whose zero is `zero`, after no letter, digit or mark of a number, then
+// one or two digits, "′" or "'", and no letter, digit or further mark after it. Nothing when
+// the text holds none.
+std::optional<std::u32string> added_time_minutes_as(std::u32string_view chars, std::u32string_view sum,
+                                                    std::u32string_view plus, std::u32string_view minute,
+                                                    std::initializer_list<std::u32string_view> words, char32_t zero);
+
+// The text with the blank dropped that stands before the point closing a day and a month
+// ahead of a dash and a whole date ("1.1 . – 31.3.2024" as "1.1. – 31.3.2024", as a sentence's
+// point is set apart before the grammar sees it): a day and a month of one or two digits each,
+// ASCII or of the script whose zero is `zero`, parted by a point, after no letter, digit or
+// point; then " .", a blank or none, "-" or "–", a blank or none, and a day, a month and a year
+// of four digits parted by points. Nothing when the text holds none.
+std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars, char32_t zero);
+
+// The text with `kelvin` for each capital K that stands after a number and a blank ("300 K",
+// "77 K पर", a temperature): the number of digits, ASCII or of the script whose zero is `zero`,
+// perhaps with a point and more, after the start or a blank, with no currency sign, point or
+// ASCII letter before that blank (a "₹5 K" is thousands); no letter, digit, "-" or "/" after the
+// K. Glued ("4K", "10K") it stays. Nothing when the text holds none.
+std::optional<std::u32string> kelvin_after_number(std::u32string_view chars, std::u32string_view kelvin, char32_t zero);
+
+}  // namespace talvex_textnorm::lang::common

@@ -1102,6 +1102,9 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::dose_times_as(c, U"वेळा", U'\u0966'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"ते", U'\u0966'); },
             [](std::u32string_view c) {
+                return common::added_time_minutes_as(c, U"अधिक", U"अधिक", U"मिनिटा", {U"मध्ये", U"ला"}, U'\u0966');
+            },
+            [](std::u32string_view c) {
                 return common::match_minutes_as(c, U"व्या मिनिटा", {U"मध्ये", U"ला"}, U'\u0966');
             },
             common::thousands_written_out,
@@ -1121,6 +1124,7 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::volume_after_percent(c, U"व्हॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0966'); },
+            [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u0966'); },
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ते", MONTH_NAMES, U'\u0966'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."}, {U"हजार", U"लाख", U"कोटी"},
