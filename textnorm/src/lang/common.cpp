@@ -11840,4 +11840,104 @@ std::optional<std::u32string> kelvin_after_number(std::u32string_view chars, std
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> units_after_vulgar_fraction(std::u32string_view chars, const text::Table & units) {
+    constexpr size_t LONGEST_UNIT = 12;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_vulgar_fraction(chars[at])) {
+            continue;
+        }
+        const size_t unit = at + 2;
+        size_t end = unit;
+        while (end < chars.size() && end - unit <= LONGEST_UNIT && latin_unit_char(chars[end])) {
+            ++end;
+        }
+        // A lone x after a fraction is a letter, no "by".
+        const bool letter_x = end == unit + 1 && (chars[unit] == 'x' || chars[unit] == 'X');
+        if (char_at(chars, at + 1) != ' ' || end == unit || !is_ascii_letter(chars[unit]) || letter_x ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        const text::RowRange rows = units.exact(text::encode_utf8(chars.substr(unit, end - unit)));
+        if (rows.size() == 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, unit, text::decode_utf8((*rows.begin()).value));
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> plus_before_decimal_as(std::u32string_view chars, std::u32string_view plus,
+                                                     char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find('+'); sign != std::u32string_view::npos; sign = chars.find('+', sign + 1)) {
+        size_t point = sign + 1;
+        while (point < chars.size() && point - sign <= 4 && digit_from(chars[point], zero) >= 0) {
+            ++point;
+        }
+        size_t end = point + 1;
+        while (end < chars.size() && end - point <= 3 && digit_from(chars[end], zero) >= 0) {
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        const bool opened = sign == 0 || chars[sign - 1] == ' ' || chars[sign - 1] == '(';
+        if (!opened || point == sign + 1 || point - sign > 5 || char_at(chars, point) != '.' || end == point + 1 ||
+            end - point > 4 || is_alphanumeric(after) ||
+            (after == '.' && digit_from(char_at(chars, end + 1), zero) >= 0)) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, plus);
+        out->push_back(U' ');
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> percentage_points_as(std::u32string_view chars, std::u32string_view words,
+                                                   char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t unit = chars.find(U" pp"); unit != std::u32string_view::npos; unit = chars.find(U" pp", unit + 1)) {
+        size_t start = unit;
+        bool decimals = false;
+        while (start > 0 && unit - start < 12 && (digit_from(chars[start - 1], zero) >= 0 || chars[start - 1] == '.')) {
+            decimals = decimals || chars[start - 1] == '.';
+            --start;
+        }
+        const bool number =
+            start < unit && digit_from(chars[start], zero) >= 0 && digit_from(chars[unit - 1], zero) >= 0;
+        const bool signed_number = start > 0 && text::among(U"+-\u2212", chars[start - 1]);
+        if (!number || (!decimals && !signed_number) || is_alphanumeric(char_at(chars, unit + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, unit + 1, words);
+        copied = unit + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> number_sign_after_word_dropped(std::u32string_view chars, std::u32string_view sign,
+                                                             std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(sign); at != std::u32string_view::npos; at = chars.find(sign, at + 1)) {
+        const size_t blank = at - 1;
+        const bool after_word = at > 0 && chars[blank] == ' ' && std::any_of(words.begin(), words.end(), [&](auto w) {
+                                    return blank >= w.size() && chars.substr(blank - w.size(), w.size()) == w &&
+                                           (blank == w.size() || !is_alphabetic(chars[blank - w.size() - 1]));
+                                });
+        const size_t end = at + sign.size();
+        if (!after_word || char_at(chars, end) != ' ' || !text::is_digit(char_at(chars, end + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U"");
+        copied = end + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4020,4 +4020,29 @@ std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars
 // K. Glued ("4K", "10K") it stays. Nothing when the text holds none.
 std::optional<std::u32string> kelvin_after_number(std::u32string_view chars, std::u32string_view kelvin, char32_t zero);
 
+// The text with each unit in Latin letters after a vulgar fraction and a blank ("½ tsp", "1½
+// kg") written as the words `units` gives it, as units_after_word writes one after its word; no
+// letter or digit after the unit, and a lone "x" stays. Nothing when the text holds none.
+std::optional<std::u32string> units_after_vulgar_fraction(std::u32string_view chars, const text::Table & units);
+
+// The text with `plus` and a blank for the "+" before each bare number with decimals ("+2.3", a
+// gain): the sign after the start, a blank or "(", then one to four digits, ASCII or of the
+// script whose zero is `zero`, a point and one to three more, and no letter or digit after
+// them, nor a point and a digit (a version's). Nothing when the text holds none.
+std::optional<std::u32string> plus_before_decimal_as(std::u32string_view chars, std::u32string_view plus,
+                                                     char32_t zero);
+
+// The text with `words` for each "pp" of percentage points after a number that has a sign or
+// decimals ("+2.3 pp", "−1 pp", "0.5 pp"): the number of digits, ASCII or of the script whose
+// zero is `zero`, perhaps with a point and more, after "+", "-" or "−", or with a point, then a
+// blank, "pp" and no letter or digit after it. A bare "45 pp" (pages) stays. Nothing when the
+// text holds none.
+std::optional<std::u32string> percentage_points_as(std::u32string_view chars, std::u32string_view words, char32_t zero);
+
+// The text without the `sign` that a "#" after one of `words` (a number's word) and a blank has
+// become, before a blank and a digit ("ऑर्डर नंबर #40213", "नंबर नंबर 40213" once the sign is
+// said, as "नंबर 40213"): the word says it already. Nothing when the text holds none.
+std::optional<std::u32string> number_sign_after_word_dropped(std::u32string_view chars, std::u32string_view sign,
+                                                             std::initializer_list<std::u32string_view> words);
+
 }  // namespace talvex_textnorm::lang::common

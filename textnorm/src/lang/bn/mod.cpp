@@ -1368,6 +1368,44 @@ std::optional<std::u32string> ending_on_taka(std::u32string_view chars) {
     return out;
 }
 
+// "২০২৩-২৪-এ" as "২০২৩-২৪ এ": the hyphen before a case ending glued to a range of two numbers
+// (a season's years, "১০-১৫-এর") is read as a blank, so that the range reads as one. Each side
+// has one to four digits, the first not led by 0 and after no letter, digit, point, dash or "/".
+std::optional<std::u32string> blank_for_hyphen_after_range(std::u32string_view chars) {
+    const auto digits_before = [&](size_t end) {
+        size_t start = end;
+        while (start > 0 && end - start < 5 && numbers::is_digit(chars[start - 1])) {
+            --start;
+        }
+        return start;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('-'); p != std::u32string_view::npos; p = chars.find('-', p + 1)) {
+        const size_t second = digits_before(p);
+        const size_t first =
+            second > 0 && text::among(U"-\u2013", chars[second - 1]) ? digits_before(second - 1) : second;
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        const char32_t ending = common::char_at(chars, p + 1);
+        // Two years of four digits read as a range already ("১৯১৪-১৯১৮-এ").
+        const bool years = p - second == 4 && second - 1 - first == 4;
+        if (second == p || p - second > 4 || first + 1 >= second || second - 1 - first > 4 || years ||
+            numbers::is_zero(chars[first]) || common::is_alphanumeric(before) || is_bengali_block(before) ||
+            text::among(U".-\u2013/", before) || ending < 0x0985 || ending > 0x09B9) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).push_back(U' ');
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // "৫.৬-এর" as "৫.৬ এর": the hyphen before a case ending glued to a decimal or a version is read as
 // a blank, so that the number keeps its points; an amount after a currency sign keeps it.
 std::optional<std::u32string> blank_for_hyphen_after_decimal(std::u32string_view chars) {
@@ -1485,6 +1523,11 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U'০', short_units_after_number}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"প্রতি"); },
+            [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"শতাংশ পয়েন্ট", U'\u09E6'); },
+            [](std::u32string_view c) {
+                return common::number_sign_after_word_dropped(c, U"নম্বর", {U"নম্বর", U"নং"});
+            },
             [](std::u32string_view c) { return common::dose_times_as(c, U"বার", U'\u09E6'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"থেকে", U'\u09E6'); },
             [](std::u32string_view c) {
@@ -1536,6 +1579,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             times_before_bengali_power,
             from_hour_to_hour,
             blank_for_hyphen_after_decimal,
+            blank_for_hyphen_after_range,
         });
 }
 

@@ -1096,6 +1096,12 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"પ્રતિ"); },
+            [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"વત્તા", U'\u0AE6'); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"ટકાવારી પોઇન્ટ", U'\u0AE6'); },
+            [](std::u32string_view c) {
+                return common::number_sign_after_word_dropped(c, U"નંબર", {U"નંબર", U"ક્રમાંક"});
+            },
             [](std::u32string_view c) { return common::kelvin_after_number(c, U"કેલ્વિન", U'\u0AE6'); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"વાર", U'\u0AE6'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"થી", U'\u0AE6'); },

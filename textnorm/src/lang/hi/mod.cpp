@@ -1187,6 +1187,12 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
+            [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"प्लस", U'\u0966'); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"प्रतिशत अंक", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::number_sign_after_word_dropped(c, U"नंबर", {U"नंबर", U"संख्या", U"क्रमांक"});
+            },
             [](std::u32string_view c) { return common::kelvin_after_number(c, U"केल्विन", U'\u0966'); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"बार", U'\u0966'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"से", U'\u0966'); },

@@ -1099,6 +1099,12 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
+            [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"अधिक", U'\u0966'); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"टक्केवारी गुण", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::number_sign_after_word_dropped(c, U"क्रमांक", {U"क्रमांक", U"नंबर"});
+            },
             [](std::u32string_view c) { return common::dose_times_as(c, U"वेळा", U'\u0966'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"ते", U'\u0966'); },
             [](std::u32string_view c) {

@@ -1089,6 +1089,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"ਪ੍ਰਤੀ"); },
+            [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"ਪਲੱਸ", U'\u0A66'); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"ਪ੍ਰਤੀਸ਼ਤ ਅੰਕ", U'\u0A66'); },
+            [](std::u32string_view c) { return common::number_sign_after_word_dropped(c, U"ਨੰਬਰ", {U"ਨੰਬਰ"}); },
             [](std::u32string_view c) { return common::kelvin_after_number(c, U"ਕੈਲਵਿਨ", U'\u0A66'); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"ਵਾਰ", U'\u0A66'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"ਤੋਂ", U'\u0A66'); },
