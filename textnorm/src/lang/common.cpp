@@ -11940,4 +11940,83 @@ std::optional<std::u32string> number_sign_after_word_dropped(std::u32string_view
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> day_month_slash_before_word(std::u32string_view chars,
+                                                          const std::array<std::u32string_view, 12> & months,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = script_digits_start(chars, slash, 3, zero);
+        const auto month = small_number_at(chars, slash + 1, zero);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        // A month of one digit may be a fraction's ("3/4 को").
+        if (start == slash || slash - start > 2 || !month || month->second != slash + 3 || start < copied ||
+            is_alphanumeric(before) || text::among(U".,:/-+", before) || char_at(chars, month->second) != ' ' ||
+            !word_at(chars, month->second + 1, words)) {
+            continue;
+        }
+        const unsigned day = script_digits_value(chars, start, slash, zero);
+        if (day < 1 || day > 31 || month->first < 1 || month->first > 12) {
+            continue;
+        }
+        const size_t day_start = start + (slash - start == 2 && digit_from(chars[start], zero) == 0);
+        insert_at(out, chars, copied, start, chars.substr(day_start, slash - day_start));
+        out->append(U" ").append(months[month->first - 1]);
+        copied = month->second;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of a box's side at `pos`: one to four ASCII digits, perhaps a point and one or two
+// more; `pos` when none stands there.
+size_t box_side_end(std::u32string_view chars, size_t pos) {
+    const size_t whole = digit_run_end(chars, pos);
+    if (whole == pos || whole - pos > 4) {
+        return pos;
+    }
+    const size_t fraction = char_at(chars, whole) == '.' ? digit_run_end(chars, whole + 1) : whole;
+    return fraction > whole + 1 && fraction - whole <= 3 ? fraction : whole;
+}
+
+}  // namespace
+
+std::optional<std::u32string> box_sides_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,:/-+", chars[pos - 1])))) {
+            continue;
+        }
+        size_t ends[3] = {};
+        size_t at = pos;
+        size_t sides = 0;
+        for (; sides < 3; ++sides) {
+            ends[sides] = box_side_end(chars, at);
+            if (ends[sides] == at ||
+                (sides < 2 && char_at(chars, ends[sides]) != 'x' && char_at(chars, ends[sides]) != 'X')) {
+                break;
+            }
+            at = ends[sides] + 1;
+        }
+        if (sides < 3 || is_alphanumeric(char_at(chars, ends[2]))) {
+            pos = ends[0] > pos ? ends[0] - 1 : pos;
+            continue;
+        }
+        insert_at(out, chars, copied, ends[0], U" ");
+        out->push_back(chars[ends[0]]);
+        out->push_back(U' ');
+        copied = ends[0] + 1;
+        insert_at(out, chars, copied, ends[1], U" ");
+        out->push_back(chars[ends[1]]);
+        out->push_back(U' ');
+        copied = ends[1] + 1;
+        pos = ends[2] - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4045,4 +4045,20 @@ std::optional<std::u32string> percentage_points_as(std::u32string_view chars, st
 std::optional<std::u32string> number_sign_after_word_dropped(std::u32string_view chars, std::u32string_view sign,
                                                              std::initializer_list<std::u32string_view> words);
 
+// The text with each day and month parted by a slash before one of `words` ("12/03 को", a
+// delivery's day) written as the day and the name `months` gives its month ("12 मार्च को"): a day
+// of 1 to 31 of one or two digits and a month of 1 to 12 of two ("3/4 को" may be a fraction's),
+// ASCII or of the script whose zero is `zero`, after no letter, digit or mark of a number, then a
+// blank and the word with no letter after it. Nothing when the text holds none.
+std::optional<std::u32string> day_month_slash_before_word(std::u32string_view chars,
+                                                          const std::array<std::u32string_view, 12> & months,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          char32_t zero);
+
+// The text with blanks about the "x" between the sides of a box glued together ("25x15x8 cm" as
+// "25 x 15 x 8 cm"): three numbers of one to four ASCII digits, perhaps with a point and one or
+// two more, parted by "x" or "X", after no letter, digit or mark of a number, no letter or digit
+// after them. Nothing when the text holds none.
+std::optional<std::u32string> box_sides_apart(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

@@ -1549,6 +1549,9 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"কোলন"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u09E6'); },
             [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u09E6'); },
+            [](std::u32string_view c) {
+                return common::day_month_slash_before_word(c, MONTH_NAMES, {U"তারিখে"}, U'\u09E6');
+            },
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"থেকে", MONTH_NAMES, U'\u09E6'); },
             ending_on_taka,
             hour_dash_ranges,

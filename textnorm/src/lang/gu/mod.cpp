@@ -1126,6 +1126,9 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"કોલન"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0AE6'); },
             [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u0AE6'); },
+            [](std::u32string_view c) {
+                return common::day_month_slash_before_word(c, MONTH_NAMES, {U"ના રોજ"}, U'\u0AE6');
+            },
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"થી", MONTH_NAMES, U'\u0AE6'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"રૂ.", U"Rs."}, {U"હજાર", U"લાખ", U"કરોડ"},

@@ -1131,6 +1131,10 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0966'); },
             [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::day_month_slash_before_word(c, MONTH_NAMES, {U"रोजी"}, U'\u0966');
+            },
+            common::box_sides_apart,
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ते", MONTH_NAMES, U'\u0966'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."}, {U"हजार", U"लाख", U"कोटी"},

@@ -1115,6 +1115,10 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ਕੋਲਨ"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0A66'); },
             [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u0A66'); },
+            [](std::u32string_view c) {
+                return common::day_month_slash_before_word(c, MONTH_NAMES, {U"ਨੂੰ"}, U'\u0A66');
+            },
+            common::box_sides_apart,
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ਤੋਂ", MONTH_NAMES, U'\u0A66'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"ਰੁ.", U"Rs."}, {U"ਹਜ਼ਾਰ", U"ਹਜਾਰ", U"ਲੱਖ", U"ਕਰੋੜ"},

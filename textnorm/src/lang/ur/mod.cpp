@@ -753,6 +753,8 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"کولن"); },
          [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u06F0'); },
          [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u06F0'); },
+         [](std::u32string_view c) { return common::day_month_slash_before_word(c, MONTH_NAMES, {U"کو"}, U'\u06F0'); },
+         common::box_sides_apart,
          [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"سے", MONTH_NAMES, U'\u06F0'); },
          [](std::u32string_view c) { return common::times_after_amount(c, {}); },
          [](std::u32string_view c) {
