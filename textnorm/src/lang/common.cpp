@@ -11556,28 +11556,6 @@ bool kelvin_after_number(std::u32string_view chars, size_t unit) {
 
 namespace {
 
-// Whether one or two ASCII digits, a point and one or two more end at `end`, after no letter,
-// digit or point.
-bool day_month_ends_at(std::u32string_view chars, size_t end) {
-    size_t month = end;
-    while (month > 0 && end - month < 3 && is_ascii_digit(chars[month - 1])) {
-        --month;
-    }
-    if (month == end || end - month > 2 || month < 2 || chars[month - 1] != '.') {
-        return false;
-    }
-    size_t day = month - 1;
-    while (day > 0 && month - 1 - day < 3 && is_ascii_digit(chars[day - 1])) {
-        --day;
-    }
-    return day < month - 1 && month - 1 - day <= 2 &&
-           (day == 0 || !(is_alphanumeric(chars[day - 1]) || chars[day - 1] == '.'));
-}
-
-}  // namespace
-
-namespace {
-
 bool subscript_digit(char32_t c) {
     return c >= U'\u2080' && c <= U'\u2089';
 }
@@ -11606,24 +11584,6 @@ std::optional<std::u32string> formula_count_apart(std::u32string_view chars) {
     return with_rest(std::move(out), chars, copied);
 }
 
-std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t at = chars.find(U" ."); at != std::u32string_view::npos; at = chars.find(U" .", at + 2)) {
-        const size_t dash = at + 2 + (char_at(chars, at + 2) == ' ' ? 1 : 0);
-        if (!text::among(U"-\u2013", char_at(chars, dash))) {
-            continue;
-        }
-        const size_t next = dash + 1 + (char_at(chars, dash + 1) == ' ' ? 1 : 0);
-        const std::optional<RangeDate> second = range_date_at(chars, next, '0', U".");
-        if (!second || !second->has_year || !day_month_ends_at(chars, at)) {
-            continue;
-        }
-        insert_at(out, chars, copied, at, U"");
-        copied = at + 1;
-    }
-    return with_rest(std::move(out), chars, copied);
-}
 
 }  // namespace talvex_textnorm::lang::common
 
@@ -11806,6 +11766,302 @@ std::optional<std::u32string> number_word_said_once(std::u32string_view chars,
         }
         insert_at(out, chars, copied, sign, U"");
         copied = digits;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The start of the one to `most` digits (digit_from) that end at `end`; `end` when none does.
+size_t script_digits_start(std::u32string_view chars, size_t end, size_t most, char32_t zero) {
+    size_t start = end;
+    while (start > 0 && end - start < most && digit_from(chars[start - 1], zero) >= 0) {
+        --start;
+    }
+    return start;
+}
+
+// The value of the digits (digit_from) from `start` to `end`.
+unsigned script_digits_value(std::u32string_view chars, size_t start, size_t end, char32_t zero) {
+    unsigned value = 0;
+    for (size_t i = start; i < end; ++i) {
+        value = value * 10 + static_cast<unsigned>(digit_from(chars[i], zero));
+    }
+    return value;
+}
+
+// Whether one of `words` stands at `pos`, no letter after it.
+bool word_at(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return starts_with(chars, pos, w) && !is_alphabetic(char_at(chars, pos + w.size()));
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> added_time_minutes_as(std::u32string_view chars, std::u32string_view sum,
+                                                    std::u32string_view plus, std::u32string_view minute,
+                                                    std::initializer_list<std::u32string_view> words, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = chars.find_first_of(U"'′"); mark != std::u32string_view::npos;
+         mark = chars.find_first_of(U"'′", mark + 1)) {
+        const size_t added = script_digits_start(chars, mark, 3, zero);
+        const bool glued = added > 0 && chars[added - 1] == '+';
+        const bool worded = !glued && added > sum.size() + 2 && chars[added - 1] == ' ' &&
+                            chars.substr(added - 1 - sum.size(), sum.size()) == sum &&
+                            chars[added - 2 - sum.size()] == ' ';
+        const size_t first_end = glued ? added - 1 : worded ? added - 2 - sum.size() : added;
+        const size_t first = script_digits_start(chars, first_end, 4, zero);
+        const unsigned minutes = script_digits_value(chars, first, first_end, zero);
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        const char32_t after = char_at(chars, mark + 1);
+        if (added == mark || mark - added > 2 || (!glued && !worded) || first < copied || first == first_end ||
+            (minutes != 45 && minutes != 90 && minutes != 105 && minutes != 120) || is_alphanumeric(before) ||
+            text::among(U".,:/-+'′", before) || is_alphanumeric(after) || text::among(U"'′\"″", after)) {
+            continue;
+        }
+        insert_at(out, chars, copied, first, chars.substr(first, first_end - first));
+        out->append(U" ").append(plus).append(U" ").append(chars.substr(added, mark - added));
+        if (after == ' ' && word_at(chars, mark + 2, words)) {
+            out->append(U" ").append(minute);
+        }
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars, char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t point = chars.find(U" ."); point != std::u32string_view::npos; point = chars.find(U" .", point + 1)) {
+        const size_t month = script_digits_start(chars, point, 3, zero);
+        const bool parted = month > 1 && month < point && point - month <= 2 && chars[month - 1] == '.';
+        const size_t day = parted ? script_digits_start(chars, month - 1, 3, zero) : month;
+        const bool day_month = parted && day < month - 1 && month - 1 - day <= 2 &&
+                               (day == 0 || (!is_alphanumeric(chars[day - 1]) && chars[day - 1] != '.'));
+        const size_t dash = point + 2 + (char_at(chars, point + 2) == ' ');
+        const bool dashed = char_at(chars, dash) == '-' || char_at(chars, dash) == U'\u2013';
+        const size_t date = dash + 1 + (char_at(chars, dash + 1) == ' ');
+        const auto second_day = dashed ? small_number_at(chars, date, zero) : std::nullopt;
+        const auto second_month = second_day && char_at(chars, second_day->second) == '.'
+                                      ? small_number_at(chars, second_day->second + 1, zero)
+                                      : std::nullopt;
+        const size_t year = second_month ? second_month->second + 1 : 0;
+        const bool whole_date = second_month && char_at(chars, second_month->second) == '.' &&
+                                script_digits_start(chars, year + 4, 4, zero) == year &&
+                                digit_from(char_at(chars, year + 4), zero) < 0;
+        if (!day_month || !whole_date || day < copied) {
+            continue;
+        }
+        insert_at(out, chars, copied, point, U"");
+        copied = point + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> kelvin_words_after_numbers(std::u32string_view chars, std::u32string_view kelvin,
+                                                        char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = chars.find(U" K"); k != std::u32string_view::npos; k = chars.find(U" K", k + 1)) {
+        size_t start = k;
+        while (start > 0 && k - start < 12 && (digit_from(chars[start - 1], zero) >= 0 || chars[start - 1] == '.')) {
+            --start;
+        }
+        const char32_t after = char_at(chars, k + 2);
+        const char32_t sign = start > 1 ? chars[start - 2] : U' ';
+        const bool number = start < k && digit_from(chars[start], zero) >= 0 && digit_from(chars[k - 1], zero) >= 0;
+        const bool lone = start == 0 || (chars[start - 1] == ' ' && !is_ascii_letter(sign) && sign != '.' &&
+                                         !text::among(U"$€£¥₹₨৳﷼", sign));
+        if (!number || !lone || is_alphanumeric(after) || after == '-' || after == '/') {
+            continue;
+        }
+        insert_at(out, chars, copied, k + 1, kelvin);
+        copied = k + 2;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> units_after_vulgar_fraction(std::u32string_view chars, const text::Table & units) {
+    constexpr size_t LONGEST_UNIT = 12;
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = 0; at < chars.size(); ++at) {
+        if (!is_vulgar_fraction(chars[at])) {
+            continue;
+        }
+        const size_t unit = at + 2;
+        size_t end = unit;
+        while (end < chars.size() && end - unit <= LONGEST_UNIT && latin_unit_char(chars[end])) {
+            ++end;
+        }
+        // A lone x after a fraction is a letter, no "by".
+        const bool letter_x = end == unit + 1 && (chars[unit] == 'x' || chars[unit] == 'X');
+        if (char_at(chars, at + 1) != ' ' || end == unit || !is_ascii_letter(chars[unit]) || letter_x ||
+            is_alphanumeric(char_at(chars, end))) {
+            continue;
+        }
+        const text::RowRange rows = units.exact(text::encode_utf8(chars.substr(unit, end - unit)));
+        if (rows.size() == 0) {
+            continue;
+        }
+        insert_at(out, chars, copied, unit, text::decode_utf8((*rows.begin()).value));
+        copied = end;
+        at = end - 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> plus_before_decimal_as(std::u32string_view chars, std::u32string_view plus,
+                                                     char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find('+'); sign != std::u32string_view::npos; sign = chars.find('+', sign + 1)) {
+        size_t point = sign + 1;
+        while (point < chars.size() && point - sign <= 4 && digit_from(chars[point], zero) >= 0) {
+            ++point;
+        }
+        size_t end = point + 1;
+        while (end < chars.size() && end - point <= 3 && digit_from(chars[end], zero) >= 0) {
+            ++end;
+        }
+        const char32_t after = char_at(chars, end);
+        const bool opened = sign == 0 || chars[sign - 1] == ' ' || chars[sign - 1] == '(';
+        if (!opened || point == sign + 1 || point - sign > 5 || char_at(chars, point) != '.' || end == point + 1 ||
+            end - point > 4 || is_alphanumeric(after) ||
+            (after == '.' && digit_from(char_at(chars, end + 1), zero) >= 0)) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, plus);
+        out->push_back(U' ');
+        copied = sign + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> percentage_points_as(std::u32string_view chars, std::u32string_view words,
+                                                   char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t unit = chars.find(U" pp"); unit != std::u32string_view::npos; unit = chars.find(U" pp", unit + 1)) {
+        size_t start = unit;
+        bool decimals = false;
+        while (start > 0 && unit - start < 12 && (digit_from(chars[start - 1], zero) >= 0 || chars[start - 1] == '.')) {
+            decimals = decimals || chars[start - 1] == '.';
+            --start;
+        }
+        const bool number =
+            start < unit && digit_from(chars[start], zero) >= 0 && digit_from(chars[unit - 1], zero) >= 0;
+        const bool signed_number = start > 0 && text::among(U"+-\u2212", chars[start - 1]);
+        if (!number || (!decimals && !signed_number) || is_alphanumeric(char_at(chars, unit + 3))) {
+            continue;
+        }
+        insert_at(out, chars, copied, unit + 1, words);
+        copied = unit + 3;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> number_sign_after_word_dropped(std::u32string_view chars, std::u32string_view sign,
+                                                             std::initializer_list<std::u32string_view> words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t at = chars.find(sign); at != std::u32string_view::npos; at = chars.find(sign, at + 1)) {
+        const size_t blank = at - 1;
+        const bool after_word = at > 0 && chars[blank] == ' ' && std::any_of(words.begin(), words.end(), [&](auto w) {
+                                    return blank >= w.size() && chars.substr(blank - w.size(), w.size()) == w &&
+                                           (blank == w.size() || !is_alphabetic(chars[blank - w.size() - 1]));
+                                });
+        const size_t end = at + sign.size();
+        if (!after_word || char_at(chars, end) != ' ' || !text::is_digit(char_at(chars, end + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, at, U"");
+        copied = end + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> day_month_slash_before_word(std::u32string_view chars,
+                                                          const std::array<std::u32string_view, 12> & months,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          char32_t zero) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t slash = chars.find('/'); slash != std::u32string_view::npos; slash = chars.find('/', slash + 1)) {
+        const size_t start = script_digits_start(chars, slash, 3, zero);
+        const auto month = small_number_at(chars, slash + 1, zero);
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        // A month of one digit may be a fraction's ("3/4 को").
+        if (start == slash || slash - start > 2 || !month || month->second != slash + 3 || start < copied ||
+            is_alphanumeric(before) || text::among(U".,:/-+", before) || char_at(chars, month->second) != ' ' ||
+            !word_at(chars, month->second + 1, words)) {
+            continue;
+        }
+        const unsigned day = script_digits_value(chars, start, slash, zero);
+        if (day < 1 || day > 31 || month->first < 1 || month->first > 12) {
+            continue;
+        }
+        const size_t day_start = start + (slash - start == 2 && digit_from(chars[start], zero) == 0);
+        insert_at(out, chars, copied, start, chars.substr(day_start, slash - day_start));
+        out->append(U" ").append(months[month->first - 1]);
+        copied = month->second;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// The end of a box's side at `pos`: one to four ASCII digits, perhaps a point and one or two
+// more; `pos` when none stands there.
+size_t box_side_end(std::u32string_view chars, size_t pos) {
+    const size_t whole = digit_run_end(chars, pos);
+    if (whole == pos || whole - pos > 4) {
+        return pos;
+    }
+    const size_t fraction = char_at(chars, whole) == '.' ? digit_run_end(chars, whole + 1) : whole;
+    return fraction > whole + 1 && fraction - whole <= 3 ? fraction : whole;
+}
+
+}  // namespace
+
+std::optional<std::u32string> box_sides_apart(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (!is_ascii_digit(chars[pos]) ||
+            (pos > 0 && (is_alphanumeric(chars[pos - 1]) || text::among(U".,:/-+", chars[pos - 1])))) {
+            continue;
+        }
+        size_t ends[3] = {};
+        size_t at = pos;
+        size_t sides = 0;
+        for (; sides < 3; ++sides) {
+            ends[sides] = box_side_end(chars, at);
+            if (ends[sides] == at ||
+                (sides < 2 && char_at(chars, ends[sides]) != 'x' && char_at(chars, ends[sides]) != 'X')) {
+                break;
+            }
+            at = ends[sides] + 1;
+        }
+        if (sides < 3 || is_alphanumeric(char_at(chars, ends[2]))) {
+            pos = ends[0] > pos ? ends[0] - 1 : pos;
+            continue;
+        }
+        insert_at(out, chars, copied, ends[0], U" ");
+        out->push_back(chars[ends[0]]);
+        out->push_back(U' ');
+        copied = ends[0] + 1;
+        insert_at(out, chars, copied, ends[1], U" ");
+        out->push_back(chars[ends[1]]);
+        out->push_back(U' ');
+        copied = ends[1] + 1;
+        pos = ends[2] - 1;
     }
     return with_rest(std::move(out), chars, copied);
 }

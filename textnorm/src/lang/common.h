@@ -4000,13 +4000,6 @@ namespace talvex_textnorm::lang::common {
 // ("€ 50 K", "R$ 50 K" are thousands).
 bool kelvin_after_number(std::u32string_view chars, size_t unit);
 
-// The text with the blank dropped before the point that closes a day and a month ahead of a dash
-// and another date ("01.01 . – 31.03.2024", whose point an earlier step spaced off as a sentence's,
-// as "01.01. – 31.03.2024"): one or two ASCII digits, a point and one or two more after no
-// letter, digit or point, then " .", a blank or none, "-" or "–", a blank or none and a day, a
-// month and a year parted by points. Nothing when it holds none.
-std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars);
-
 // The text with a comma after each chemical formula that ends in a subscript count before a
 // blank and a number ("CO₂ 125 g/km" as "CO₂, 125 g/km"), so that the count and the number do not
 // run together (deux cent vingt-cinq): ASCII letters and subscript digits led by a capital after
@@ -4050,5 +4043,77 @@ std::optional<std::u32string> counts_per_square_km(std::u32string_view chars, st
 // the text holds none.
 std::optional<std::u32string> number_word_said_once(std::u32string_view chars,
                                                     std::initializer_list<std::u32string_view> words);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each minute of added time in a match ("45+2′", "90+4'", or with the plus
+// already written as the word `sum` between blanks, "45 धन 2′") written as its two numbers and
+// `plus` between blanks, its minute's mark dropped, and `minute` after a blank where one of
+// `words` follows the mark after a blank ("45 प्लस 2 मिनट में"): 45, 90, 105 or 120 in digits,
+// ASCII or of the script whose zero is `zero`, after no letter, digit or mark of a number, then
+// one or two digits, "′" or "'", and no letter, digit or further mark after it. Nothing when
+// the text holds none.
+std::optional<std::u32string> added_time_minutes_as(std::u32string_view chars, std::u32string_view sum,
+                                                    std::u32string_view plus, std::u32string_view minute,
+                                                    std::initializer_list<std::u32string_view> words, char32_t zero);
+
+// The text with the blank dropped that stands before the point closing a day and a month
+// ahead of a dash and a whole date ("1.1 . – 31.3.2024" as "1.1. – 31.3.2024", as a sentence's
+// point is set apart before the grammar sees it): a day and a month of one or two digits each,
+// ASCII or of the script whose zero is `zero`, parted by a point, after no letter, digit or
+// point; then " .", a blank or none, "-" or "–", a blank or none, and a day, a month and a year
+// of four digits parted by points. Nothing when the text holds none.
+std::optional<std::u32string> day_month_point_rejoined(std::u32string_view chars, char32_t zero);
+
+// The text with `kelvin` for each capital K that stands after a number and a blank ("300 K",
+// "77 K पर", a temperature): the number of digits, ASCII or of the script whose zero is `zero`,
+// perhaps with a point and more, after the start or a blank, with no currency sign, point or
+// ASCII letter before that blank (a "₹5 K" is thousands); no letter, digit, "-" or "/" after the
+// K. Glued ("4K", "10K") it stays. Nothing when the text holds none.
+std::optional<std::u32string> kelvin_words_after_numbers(std::u32string_view chars, std::u32string_view kelvin,
+                                                        char32_t zero);
+
+// The text with each unit in Latin letters after a vulgar fraction and a blank ("½ tsp", "1½
+// kg") written as the words `units` gives it, as units_after_word writes one after its word; no
+// letter or digit after the unit, and a lone "x" stays. Nothing when the text holds none.
+std::optional<std::u32string> units_after_vulgar_fraction(std::u32string_view chars, const text::Table & units);
+
+// The text with `plus` and a blank for the "+" before each bare number with decimals ("+2.3", a
+// gain): the sign after the start, a blank or "(", then one to four digits, ASCII or of the
+// script whose zero is `zero`, a point and one to three more, and no letter or digit after
+// them, nor a point and a digit (a version's). Nothing when the text holds none.
+std::optional<std::u32string> plus_before_decimal_as(std::u32string_view chars, std::u32string_view plus,
+                                                     char32_t zero);
+
+// The text with `words` for each "pp" of percentage points after a number that has a sign or
+// decimals ("+2.3 pp", "−1 pp", "0.5 pp"): the number of digits, ASCII or of the script whose
+// zero is `zero`, perhaps with a point and more, after "+", "-" or "−", or with a point, then a
+// blank, "pp" and no letter or digit after it. A bare "45 pp" (pages) stays. Nothing when the
+// text holds none.
+std::optional<std::u32string> percentage_points_as(std::u32string_view chars, std::u32string_view words, char32_t zero);
+
+// The text without the `sign` that a "#" after one of `words` (a number's word) and a blank has
+// become, before a blank and a digit ("ऑर्डर नंबर #40213", "नंबर नंबर 40213" once the sign is
+// said, as "नंबर 40213"): the word says it already. Nothing when the text holds none.
+std::optional<std::u32string> number_sign_after_word_dropped(std::u32string_view chars, std::u32string_view sign,
+                                                             std::initializer_list<std::u32string_view> words);
+
+// The text with each day and month parted by a slash before one of `words` ("12/03 को", a
+// delivery's day) written as the day and the name `months` gives its month ("12 मार्च को"): a day
+// of 1 to 31 of one or two digits and a month of 1 to 12 of two ("3/4 को" may be a fraction's),
+// ASCII or of the script whose zero is `zero`, after no letter, digit or mark of a number, then a
+// blank and the word with no letter after it. Nothing when the text holds none.
+std::optional<std::u32string> day_month_slash_before_word(std::u32string_view chars,
+                                                          const std::array<std::u32string_view, 12> & months,
+                                                          std::initializer_list<std::u32string_view> words,
+                                                          char32_t zero);
+
+// The text with blanks about the "x" between the sides of a box glued together ("25x15x8 cm" as
+// "25 x 15 x 8 cm"): three numbers of one to four ASCII digits, perhaps with a point and one or
+// two more, parted by "x" or "X", after no letter, digit or mark of a number, no letter or digit
+// after them. Nothing when the text holds none.
+std::optional<std::u32string> box_sides_apart(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

@@ -1181,6 +1181,58 @@ std::optional<std::u32string> from_hour_to_hour(std::u32string_view chars) {
     return out;
 }
 
+// The value of the one or two digits from `start` to `end`, or 0 when they are more, fewer or
+// led by a zero.
+unsigned floor_number(std::u32string_view chars, size_t start, size_t end) {
+    if (end == start || end - start > 2 || numbers::is_zero(chars[start])) {
+        return 0;
+    }
+    unsigned value = 0;
+    for (size_t i = start; i < end; ++i) {
+        value = value * 10 + static_cast<unsigned>(numbers::digit_value(chars[i]));
+    }
+    return value;
+}
+
+// "৪/৯ তলায়" as "৯ তলার মধ্যে ৪ তলায়": a floor over a building's floors before a word of তলা, a
+// blank between or none; one or two digits each, not led by 0, the floor no higher than the
+// floors, no letter, digit, point or "/" before them.
+std::optional<std::u32string> floor_of_floors_before_tola(std::u32string_view chars) {
+    constexpr std::u32string_view FLOOR = U"তলা";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t word = chars.find(FLOOR); word != std::u32string_view::npos; word = chars.find(FLOOR, word + 1)) {
+        const size_t floors_end = word > 0 && chars[word - 1] == ' ' ? word - 1 : word;
+        size_t slash = floors_end;
+        while (slash > 0 && floors_end - slash < 3 && numbers::is_digit(chars[slash - 1])) {
+            --slash;
+        }
+        const size_t floors_start = slash;
+        slash = slash > 0 ? slash - 1 : 0;
+        size_t start = slash;
+        while (start > 0 && slash - start < 3 && numbers::is_digit(chars[start - 1])) {
+            --start;
+        }
+        const unsigned floors = floor_number(chars, floors_start, floors_end);
+        const unsigned floor = chars[slash] == '/' ? floor_number(chars, start, slash) : 0;
+        const char32_t before = start > 0 ? chars[start - 1] : U' ';
+        if (floors == 0 || floor == 0 || floor > floors || start < copied || common::is_alphanumeric(before) ||
+            is_bengali_block(before) || text::among(U"./", before)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, start - copied)).append(chars.substr(floors_start, floors_end - floors_start));
+        out->append(U" তলার মধ্যে ").append(chars.substr(start, slash - start)).append(U" ");
+        copied = word;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // "৯–৫টা" and "৯টা–৫টা" as "৯টা থেকে ৫টা": hours of one or two digits joined by a hyphen or an
 // en dash, the second with its টা. A rising pair needs টা on both, a part of the day before it
 // or a range of days ("রবি–বৃহস্পতি ১০–৬টা"), since "৫-৬টা আম" is a count; after a range of days
@@ -1316,6 +1368,44 @@ std::optional<std::u32string> ending_on_taka(std::u32string_view chars) {
     return out;
 }
 
+// "২০২৩-২৪-এ" as "২০২৩-২৪ এ": the hyphen before a case ending glued to a range of two numbers
+// (a season's years, "১০-১৫-এর") is read as a blank, so that the range reads as one. Each side
+// has one to four digits, the first not led by 0 and after no letter, digit, point, dash or "/".
+std::optional<std::u32string> blank_for_hyphen_after_range(std::u32string_view chars) {
+    const auto digits_before = [&](size_t end) {
+        size_t start = end;
+        while (start > 0 && end - start < 5 && numbers::is_digit(chars[start - 1])) {
+            --start;
+        }
+        return start;
+    };
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t p = chars.find('-'); p != std::u32string_view::npos; p = chars.find('-', p + 1)) {
+        const size_t second = digits_before(p);
+        const size_t first =
+            second > 0 && text::among(U"-\u2013", chars[second - 1]) ? digits_before(second - 1) : second;
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        const char32_t ending = common::char_at(chars, p + 1);
+        // Two years of four digits read as a range already ("১৯১৪-১৯১৮-এ").
+        const bool years = p - second == 4 && second - 1 - first == 4;
+        if (second == p || p - second > 4 || first + 1 >= second || second - 1 - first > 4 || years ||
+            numbers::is_zero(chars[first]) || common::is_alphanumeric(before) || is_bengali_block(before) ||
+            text::among(U".-\u2013/", before) || ending < 0x0985 || ending > 0x09B9) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, p - copied)).push_back(U' ');
+        copied = p + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 // "৫.৬-এর" as "৫.৬ এর": the hyphen before a case ending glued to a decimal or a version is read as
 // a blank, so that the number keeps its points; an amount after a currency sign keeps it.
 std::optional<std::u32string> blank_for_hyphen_after_decimal(std::u32string_view chars) {
@@ -1433,8 +1523,16 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
                                      U'০', short_units_after_number}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"প্রতি"); },
+            [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"শতাংশ পয়েন্ট", U'\u09E6'); },
+            [](std::u32string_view c) {
+                return common::number_sign_after_word_dropped(c, U"নম্বর", {U"নম্বর", U"নং"});
+            },
             [](std::u32string_view c) { return common::dose_times_as(c, U"বার", U'\u09E6'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"থেকে", U'\u09E6'); },
+            [](std::u32string_view c) {
+                return common::added_time_minutes_as(c, U"যোগ", U"প্লাস", U"মিনিট", {U"এ"}, U'\u09E6');
+            },
             [](std::u32string_view c) { return common::match_minutes_as(c, U"তম মিনিট", {U"এ"}, U'\u09E6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"বাই"); },
@@ -1450,9 +1548,14 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::ratio_colons_as(c, {U"অনুপাত"}, {}, U"অনুপাত"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"কোলন"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u09E6'); },
+            [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u09E6'); },
+            [](std::u32string_view c) {
+                return common::day_month_slash_before_word(c, MONTH_NAMES, {U"তারিখে"}, U'\u09E6');
+            },
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"থেকে", MONTH_NAMES, U'\u09E6'); },
             ending_on_taka,
             hour_dash_ranges,
+            floor_of_floors_before_tola,
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"৳", U"₹", U"Tk.", U"Rs."},
                                                         {U"হাজার", U"লাখ", U"লক্ষ", U"কোটি"}, {U"টাকা"}, U'\u09E6');
@@ -1479,6 +1582,7 @@ std::optional<std::u32string> Bn::pre_classify(std::u32string_view chars) const 
             times_before_bengali_power,
             from_hour_to_hour,
             blank_for_hyphen_after_decimal,
+            blank_for_hyphen_after_range,
         });
 }
 

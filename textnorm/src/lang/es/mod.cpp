@@ -362,7 +362,7 @@ public:
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"andén", U"Andén", U"vía", U"Vía"});
              },
-             common::day_month_point_rejoined,
+             [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
              [](std::u32string_view c) {
                  return common::date_ranges_joined(c, U"a", {U"al", U"a"});
              },

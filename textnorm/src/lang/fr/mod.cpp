@@ -244,7 +244,7 @@ public:
              [](std::u32string_view c) {
                  return common::platform_letters_apart(c, {U"voie", U"Voie", U"quai", U"Quai"});
              },
-             common::day_month_point_rejoined,
+             [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
              common::formula_count_apart,
              [](std::u32string_view c) { return common::date_ranges_joined(c, U"au", {U"au"}); },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" sur "); },

@@ -1096,8 +1096,18 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             {U"બરાબર", U"બાદ", letter_words, false, UNITS, U"કુલંબ", U"વાર્ષિક", U"લાખ", U"થી", U'૦'}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"પ્રતિ"); },
+            [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"વત્તા", U'\u0AE6'); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"ટકાવારી પોઇન્ટ", U'\u0AE6'); },
+            [](std::u32string_view c) {
+                return common::number_sign_after_word_dropped(c, U"નંબર", {U"નંબર", U"ક્રમાંક"});
+            },
+            [](std::u32string_view c) { return common::kelvin_words_after_numbers(c, U"કેલ્વિન", U'\u0AE6'); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"વાર", U'\u0AE6'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"થી", U'\u0AE6'); },
+            [](std::u32string_view c) {
+                return common::added_time_minutes_as(c, U"વત્તા", U"પ્લસ", U"મિનિટ", {U"માં"}, U'\u0AE6');
+            },
             [](std::u32string_view c) { return common::match_minutes_as(c, U"મી મિનિટ", {U"માં"}, U'\u0AE6'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"બાય"); },
@@ -1115,6 +1125,10 @@ std::optional<std::u32string> Gu::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::volume_after_percent(c, U"વોલ્યુમ"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"કોલન"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0AE6'); },
+            [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u0AE6'); },
+            [](std::u32string_view c) {
+                return common::day_month_slash_before_word(c, MONTH_NAMES, {U"ના રોજ"}, U'\u0AE6');
+            },
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"થી", MONTH_NAMES, U'\u0AE6'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"રૂ.", U"Rs."}, {U"હજાર", U"લાખ", U"કરોડ"},

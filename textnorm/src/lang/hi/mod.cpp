@@ -1187,8 +1187,18 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             {U"बराबर", U"घटा", letter_words, true, UNITS, U"कूलॉम", U"प्रति वर्ष", U"लाख", U"से", U'०'}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
+            [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"प्लस", U'\u0966'); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"प्रतिशत अंक", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::number_sign_after_word_dropped(c, U"नंबर", {U"नंबर", U"संख्या", U"क्रमांक"});
+            },
+            [](std::u32string_view c) { return common::kelvin_words_after_numbers(c, U"केल्विन", U'\u0966'); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"बार", U'\u0966'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"से", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::added_time_minutes_as(c, U"धन", U"प्लस", U"मिनट", {U"में"}, U'\u0966');
+            },
             [](std::u32string_view c) { return common::match_minutes_as(c, U"वें मिनट", {U"में"}, U'\u0966'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"बाई"); },
@@ -1206,6 +1216,11 @@ std::optional<std::u32string> Hindi::pre_classify(std::u32string_view chars) con
             [](std::u32string_view c) { return common::volume_after_percent(c, U"वॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0966'); },
+            [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::day_month_slash_before_word(c, MONTH_NAMES, {U"को"}, U'\u0966');
+            },
+            common::box_sides_apart,
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"से", MONTH_NAMES, U'\u0966'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."},

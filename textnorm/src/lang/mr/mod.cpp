@@ -1099,8 +1099,17 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             {U"बरोबर", U"वजा", letter_words, false, UNITS, U"कूलॉम", U"वार्षिक", U"लाख", U"ते", U'०'}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"प्रति"); },
+            [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"अधिक", U'\u0966'); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"टक्केवारी गुण", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::number_sign_after_word_dropped(c, U"क्रमांक", {U"क्रमांक", U"नंबर"});
+            },
             [](std::u32string_view c) { return common::dose_times_as(c, U"वेळा", U'\u0966'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"ते", U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::added_time_minutes_as(c, U"अधिक", U"अधिक", U"मिनिटा", {U"मध्ये", U"ला"}, U'\u0966');
+            },
             [](std::u32string_view c) {
                 return common::match_minutes_as(c, U"व्या मिनिटा", {U"मध्ये", U"ला"}, U'\u0966');
             },
@@ -1121,6 +1130,11 @@ std::optional<std::u32string> Mr::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::volume_after_percent(c, U"व्हॉल्यूम"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"कोलन"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0966'); },
+            [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u0966'); },
+            [](std::u32string_view c) {
+                return common::day_month_slash_before_word(c, MONTH_NAMES, {U"रोजी"}, U'\u0966');
+            },
+            common::box_sides_apart,
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ते", MONTH_NAMES, U'\u0966'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"रु.", U"रू.", U"Rs."}, {U"हजार", U"लाख", U"कोटी"},

@@ -1089,8 +1089,16 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             {U"ਬਰਾਬਰ", U"ਘਟਾਓ", letter_words, false, UNITS, U"ਕੂਲੰਬ", U"ਸਾਲਾਨਾ", U"ਲੱਖ", U"ਤੋਂ", U'੦'}),
         {
             [](std::u32string_view c) { return common::units_after_word(c, UNITS, U"ਪ੍ਰਤੀ"); },
+            [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+            [](std::u32string_view c) { return common::plus_before_decimal_as(c, U"ਪਲੱਸ", U'\u0A66'); },
+            [](std::u32string_view c) { return common::percentage_points_as(c, U"ਪ੍ਰਤੀਸ਼ਤ ਅੰਕ", U'\u0A66'); },
+            [](std::u32string_view c) { return common::number_sign_after_word_dropped(c, U"ਨੰਬਰ", {U"ਨੰਬਰ"}); },
+            [](std::u32string_view c) { return common::kelvin_words_after_numbers(c, U"ਕੈਲਵਿਨ", U'\u0A66'); },
             [](std::u32string_view c) { return common::dose_times_as(c, U"ਵਾਰ", U'\u0A66'); },
             [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"ਤੋਂ", U'\u0A66'); },
+            [](std::u32string_view c) {
+                return common::added_time_minutes_as(c, U"ਜੋੜ", U"ਪਲੱਸ", U"ਮਿੰਟ", {U"ਵਿੱਚ"}, U'\u0A66');
+            },
             [](std::u32string_view c) { return common::match_minutes_as(c, U"ਵੇਂ ਮਿੰਟ", {U"ਵਿੱਚ"}, U'\u0A66'); },
             common::thousands_written_out,
             [](std::u32string_view c) { return common::sign_between_measures(c, U"ਬਾਈ"); },
@@ -1106,6 +1114,11 @@ std::optional<std::u32string> Pa::pre_classify(std::u32string_view chars) const 
             [](std::u32string_view c) { return common::ratio_colons_as(c, {U"ਅਨੁਪਾਤ"}, {U"ਦੇ"}, U"ਅਨੁਪਾਤ"); },
             [](std::u32string_view c) { return common::ip_ports_apart(c, U"ਕੋਲਨ"); },
             [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u0A66'); },
+            [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u0A66'); },
+            [](std::u32string_view c) {
+                return common::day_month_slash_before_word(c, MONTH_NAMES, {U"ਨੂੰ"}, U'\u0A66');
+            },
+            common::box_sides_apart,
             [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"ਤੋਂ", MONTH_NAMES, U'\u0A66'); },
             [](std::u32string_view c) {
                 return common::sign_dropped_before_word(c, {U"₹", U"ਰੁ.", U"Rs."}, {U"ਹਜ਼ਾਰ", U"ਹਜਾਰ", U"ਲੱਖ", U"ਕਰੋੜ"},

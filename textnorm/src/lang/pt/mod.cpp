@@ -410,7 +410,7 @@ std::optional<std::u32string> Pt::pre_classify(std::u32string_view chars) const 
              return common::platform_letters_apart(
                  c, {U"linha", U"Linha", U"plataforma", U"Plataforma", U"cais", U"Cais"});
          },
-         common::day_month_point_rejoined,
+         [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"a", {U"a"}); },
          law_letters,
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" de "); },

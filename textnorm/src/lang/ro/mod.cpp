@@ -1577,7 +1577,7 @@ std::optional<std::u32string> Ro::pre_classify(std::u32string_view chars) const 
     return common::rewrite_in_turn(
         chars, std::nullopt,
         {common::alternating_volts,
-         common::day_month_point_rejoined,
+         [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
          [](std::u32string_view c) { return common::date_ranges_joined(c, U"până la", {U"până la"}); },
          [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" din ", true); },
          [](std::u32string_view c) { return common::sign_between_measures(c, U"pe"); },

@@ -726,8 +726,15 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
             },
             {U"برابر", U"منفی", letter_words, false, UNITS, U"کولمب", U"سالانہ", U"لاکھ", U"سے", U'۰'}),
         {[](std::u32string_view c) { return common::units_after_word(c, UNITS, U"فی"); },
+         [](std::u32string_view c) { return common::units_after_vulgar_fraction(c, UNITS); },
+         [](std::u32string_view c) { return common::percentage_points_as(c, U"فیصد پوائنٹس", U'\u06F0'); },
+         [](std::u32string_view c) { return common::number_sign_after_word_dropped(c, U"نمبر", {U"نمبر"}); },
+         [](std::u32string_view c) { return common::kelvin_words_after_numbers(c, U"کیلون", U'\u06F0'); },
          [](std::u32string_view c) { return common::dose_times_as(c, U"بار", U'\u06F0'); },
          [](std::u32string_view c) { return common::ellipsis_ranges_as(c, U"سے", U'\u06F0'); },
+         [](std::u32string_view c) {
+             return common::added_time_minutes_as(c, U"جمع", U"پلس", U"منٹ", {U"میں"}, U'\u06F0');
+         },
          [](std::u32string_view c) { return common::match_minutes_as(c, U"ویں منٹ", {U"میں"}, U'\u06F0'); },
          common::thousands_written_out,
          [](std::u32string_view c) { return common::sign_between_measures(c, U"بائی"); },
@@ -745,6 +752,9 @@ std::optional<std::u32string> Ur::pre_classify(std::u32string_view chars) const 
          },
          [](std::u32string_view c) { return common::ip_ports_apart(c, U"کولن"); },
          [](std::u32string_view c) { return common::latin_months_after_day(c, MONTH_NAMES, U'\u06F0'); },
+         [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'\u06F0'); },
+         [](std::u32string_view c) { return common::day_month_slash_before_word(c, MONTH_NAMES, {U"کو"}, U'\u06F0'); },
+         common::box_sides_apart,
          [](std::u32string_view c) { return common::dotted_date_ranges_as(c, U"سے", MONTH_NAMES, U'\u06F0'); },
          [](std::u32string_view c) { return common::times_after_amount(c, {}); },
          [](std::u32string_view c) {
