@@ -420,6 +420,7 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"Perioden 01.01.–31.03.2024 og 01.01.2024-31.03.2024",
          "Perioden første januar til enogtredivte marts to tusind og fireogtyve og første januar to tusind og "
          "fireogtyve til enogtredivte marts to tusind og fireogtyve"},
+        {"Periode 1.1. – 31.3.2024", "Periode første januar til enogtredivte marts to tusind og fireogtyve"},
         {"Perioden 2024-01-01–2024-03-31",
          "Perioden første januar to tusind og fireogtyve til enogtredivte marts to "
          "tusind og fireogtyve"},

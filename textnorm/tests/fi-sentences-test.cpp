@@ -591,6 +591,9 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
          "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
          "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},
+        {"Jakso 1.1. – 31.3.2024.",
+         "Jakso ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
+         "kaksituhattakaksikymmentäneljä."},
         // A date's day takes the case that alkaen, lähtien, asti, saakka and mennessä ask.
         {"Hakemukset on jätettävä 15.5.2025 mennessä ja maksu 31.12. mennessä.",
          "Hakemukset on jätettävä viidenteentoista toukokuuta kaksituhattakaksikymmentäviisi mennessä ja maksu "

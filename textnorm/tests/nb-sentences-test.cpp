@@ -97,6 +97,10 @@ TEST(NbSentences, ReadingClasses) {
         {"Perioden 01.01.–31.03.2024, gyldig 01.06.–31.08.",
          "Perioden første januar til trettiførste mars to tusen og tjuefire, gyldig første juni til trettiførste "
          "august."},
+        // A dash between blanks after a day and a month: the sentence's point stays the date's.
+        {"Periode 1.1. – 31.3.2024, ordre 12.13. – 1.1.2024",
+         "Periode første januar til trettiførste mars to tusen og tjuefire, ordre tolv tretten. – første januar to "
+         "tusen og tjuefire"},
         {"Versjon 1.15.–2.20.", "Versjon 1.15.–2.20."},
         {"2024-05-17", "syttende mai to tusen og tjuefire"},
         {"Perioden 2024-01-01–2024-03-31, ISBN 978-3-16–148410-0",

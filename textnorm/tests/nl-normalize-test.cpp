@@ -43,6 +43,9 @@ TEST(NlNormalize, WholeTexts) {
         {"Periode 01-01-2024 – 31-03-2024 en 2024-01-01–2024-03-31",
          "Periode een januari tweeduizend vierentwintig tot eenendertig maart tweeduizend vierentwintig en een januari "
          "tweeduizend vierentwintig tot eenendertig maart tweeduizend vierentwintig"},
+        {"Periode 1.1. – 31.3.2024 en 1.4.2024–30.6.2024",
+         "Periode een januari tot eenendertig maart tweeduizend vierentwintig en een april tweeduizend vierentwintig "
+         "tot dertig juni tweeduizend vierentwintig"},
         {"1980s", "jaren tachtig"},
         {"jaren '80", "jaren tachtig"},
         {"50 v.Chr.", "vijftig voor Christus."},

@@ -310,6 +310,9 @@ TEST(SvText, Dates) {
         {"Perioden 2024-01-01–2024-03-31, 1-3-2024 – 5-3-2024.",
          "Perioden första januari tjugotjugofyra till trettioförsta mars tjugotjugofyra, första mars tjugotjugofyra "
          "till femte mars tjugotjugofyra."},
+        {"Period 1.1. – 31.3.2024 och 1.4.2024–30.6.2024, ej 1.2.3-4.5.6.",
+         "Period första januari till trettioförsta mars tjugotjugofyra och första april tjugotjugofyra till "
+         "trettionde juni tjugotjugofyra, ej ett punkt två punkt tre fyra punkt fem punkt sex."},
         {"Den 31.12.1999 kom han", "Den trettioförsta december nittonnittionio kom han"},
         {"Den 3/5/1905 kom han", "Den tredje maj nittonhundrafem kom han"},
         {"Han är en majestät", "Han är en majestät"},

@@ -11724,3 +11724,96 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
 }
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The start of a day and a month parted by a point that end at `end` ("1.1", "31.12"), after
+// no letter, digit or point; npos where none ends there.
+size_t day_month_start_before(std::u32string_view chars, size_t end) {
+    size_t month = end;
+    while (month > 0 && end - month < 3 && is_ascii_digit(chars[month - 1])) {
+        --month;
+    }
+    if (month == end || end - month > 2 || month < 2 || chars[month - 1] != '.') {
+        return std::u32string_view::npos;
+    }
+    size_t day = month - 1;
+    while (day > 0 && month - 1 - day < 3 && is_ascii_digit(chars[day - 1])) {
+        --day;
+    }
+    if (day == month - 1 || month - 1 - day > 2 ||
+        (day > 0 && (is_alphanumeric(chars[day - 1]) || chars[day - 1] == '.')) || !calendar_day_month(chars, day)) {
+        return std::u32string_view::npos;
+    }
+    return day;
+}
+
+// A range of a day and a month to a full date over the dash at `dash`, as
+// spaced_day_month_ranges_glued takes it or glued ("1.1.–31.3.2024"): where the first starts,
+// where its digits end, whether blanks stand about the dash, and where the second starts.
+struct DayMonthRange {
+    size_t start;
+    size_t digits_end;
+    bool spaced;
+    size_t second;
+};
+std::optional<DayMonthRange> day_month_range_at(std::u32string_view chars, size_t dash) {
+    if (dash < 3 || dash + 2 >= chars.size() || !text::among(U"-\u2013\u2014", chars[dash])) {
+        return std::nullopt;
+    }
+    const bool spaced = chars[dash - 1] == ' ' && chars[dash + 1] == ' ';
+    const bool glued = chars[dash - 1] == '.' && is_ascii_digit(chars[dash + 1]);
+    const bool point_apart = spaced && chars[dash - 2] == '.' && chars[dash - 3] == ' ';
+    const size_t digits_end = glued                              ? dash - 1
+                              : point_apart                      ? dash - 3
+                              : spaced && chars[dash - 2] == '.' ? dash - 2
+                                                                 : 0;
+    const size_t start = digits_end > 0 ? day_month_start_before(chars, digits_end) : std::u32string_view::npos;
+    const size_t second = spaced ? dash + 2 : dash + 1;
+    const size_t end = start != std::u32string_view::npos ? dotted_date_end(chars, second) : std::u32string_view::npos;
+    if (end == std::u32string_view::npos || !is_ascii_digit(chars[end - 1]) || is_alphanumeric(char_at(chars, end)) ||
+        (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    return DayMonthRange{start, digits_end, spaced, second};
+}
+
+}  // namespace
+
+std::optional<std::u32string> spaced_day_month_ranges_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 0; dash < chars.size(); ++dash) {
+        const std::optional<DayMonthRange> range = day_month_range_at(chars, dash);
+        if (!range || !range->spaced || range->start < copied) {
+            continue;
+        }
+        insert_at(out, chars, copied, range->digits_end, U".");
+        out->push_back(chars[dash]);
+        copied = range->second;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> day_month_ranges_named(std::u32string_view chars,
+                                                     const std::array<std::u32string_view, 12> & months,
+                                                     std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 0; dash < chars.size(); ++dash) {
+        const std::optional<DayMonthRange> range = day_month_range_at(chars, dash);
+        if (!range || range->start < copied) {
+            continue;
+        }
+        const size_t point = chars.find('.', range->start);
+        const unsigned month = ascii_value(chars, point + 1, range->digits_end);
+        insert_at(out, chars, copied, point, U" ");
+        out->append(months[month - 1]).append(U" ").append(to).append(U" ");
+        copied = range->second;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common

@@ -3991,3 +3991,23 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each range of a day and a month to a full date over a dash between blanks
+// ("1.1. – 31.3.2024", also "1.1 . – 31.3.2024" once the sentence's point was set apart)
+// written glued as "1.1.–31.3.2024": a day up to 31 and a month up to 12 of one or two ASCII
+// digits parted by a point, after no letter, digit or point; then ". " or " . ", "-", "–" or
+// "—" and a blank; then such a day and month, a point and a year of four digits, no letter or
+// digit after it, nor a point and a digit. Nothing when the text holds none.
+std::optional<std::u32string> spaced_day_month_ranges_glued(std::u32string_view chars);
+
+// The text with the first of each range of a day and a month to a full date, as
+// spaced_day_month_ranges_glued takes it or glued ("1.1.–31.3.2024"), written with its month's
+// name of `months` and the dash as `to` ("1 januari till 31.3.2024"), for a grammar that reads
+// a day and a month in digits only with a year. Nothing when the text holds none.
+std::optional<std::u32string> day_month_ranges_named(std::u32string_view chars,
+                                                     const std::array<std::u32string_view, 12> & months,
+                                                     std::u32string_view to);
+
+}  // namespace talvex_textnorm::lang::common

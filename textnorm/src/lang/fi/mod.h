@@ -42,6 +42,10 @@ public:
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
             out = std::move(ratings);
         }
+        // 1.1. – 31.3.2024: a range of dates, its dash between blanks.
+        if (std::optional<std::u32string> glued = common::spaced_day_month_ranges_glued(out ? *out : chars)) {
+            out = std::move(glued);
+        }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U". minuutti")) {
             out = std::move(minutes);

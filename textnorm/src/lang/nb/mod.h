@@ -104,6 +104,10 @@ class Norwegian : public pipeline::Grammar {
         if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"til")) {
             out = std::move(dates);
         }
+        // 1.1. – 31.3.2024: a range of dates, its dash between blanks.
+        if (std::optional<std::u32string> glued = common::spaced_day_month_ranges_glued(out ? *out : chars)) {
+            out = std::move(glued);
+        }
         // 01.01.–31.03.2024: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"til")) {
             out = std::move(dates);

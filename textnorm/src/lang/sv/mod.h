@@ -80,6 +80,18 @@ public:
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U":e minuten")) {
             out = std::move(minutes);
         }
+        // 1.1.–31.3.2024: a range of dates, the first with its month's name.
+        if (std::optional<std::u32string> named =
+                common::day_month_ranges_named(out ? *out : chars,
+                                               {U"januari", U"februari", U"mars", U"april", U"maj", U"juni", U"juli",
+                                                U"augusti", U"september", U"oktober", U"november", U"december"},
+                                               U"till")) {
+            out = std::move(named);
+        }
+        // 1.1.2024–31.3.2024: a range of full dates, its dash said.
+        if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"till")) {
+            out = std::move(dates);
+        }
         // 2024-01-01–2024-03-31: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"till")) {
             out = std::move(dates);
