@@ -309,6 +309,9 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Müller (67′) traf, Tor 45+2′; bei 45°30′ N.",
          "Müller (sieben und sechzigste Minute) traf, Tor fünf und vierzig plus zwei; bei fünf und vierzig grad "
          "dreißig minuten nord."},
+        {"Müller traf in der 90'., Tor in der 90'. Minute; er ist 6' groß, Gelb (67')",
+         "Müller traf in der neunzigsten Minute., Tor in der neunzigsten Minute; er ist sechs ' groß, Gelb (sieben "
+         "und sechzigste Minute)"},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"Morgen −3…+5 °C, Dosis 0,5...1,5 mg, zähl 1…2…3",
          "Morgen minus drei bis plus fünf grad celsius, Dosis null komma fünf bis eins komma fünf milligramm, zähl "

@@ -588,6 +588,7 @@ TEST(FiSentences, EventsLivesAndAviation) {
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Maali (67′), 45°30′ N.",
          "Maali (kuudeskymmenesseitsemäs minuutti), neljäkymmentäviisi astetta kolmekymmentä minuuttia N."},
+        {"Maali 90'. Hän on 6' pitkä.", "Maali yhdeksäskymmenes minuutti. Hän on kuusi ' pitkä."},
         {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
          "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
          "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},

@@ -736,6 +736,7 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Haaland (67′) scoret, 45°30′ N.",
          "Haaland (sekstisjuende minutt) scoret, førtifem grader tretti minutter N."},
+        {"Mål i 90'. Han er 6' høy.", "Mål i nittiende minutt. Han er seks ' høy."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tell 1…2…3",
          "I morgen minus tre til pluss fem celsiusgrader, dosen null komma fem til en komma fem milligram, tell "

@@ -261,6 +261,7 @@ TEST(SvText, Measures) {
         {"Det var -5 – -3 °C ute", "Det var minus fem till minus tre celsiusgrader ute"},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Mål (67′), 45°30′ N.", "Mål (sextiosjunde minuten), fyrtiofem grader trettio minuter nord."},
+        {"Gult kort (34'), han är 6' lång.", "Gult kort (trettiofjärde minuten), han är sex ' lång."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgon −3…+5 °C, dosen 0,5...1,5 mg, räkna 1…2…3",
          "I morgon minus tre till plus fem celsiusgrader, dosen noll komma fem till ett komma fem milligram, räkna "
@@ -648,6 +649,9 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
         {"Elpris 1,2345 kr/kWh inkl. moms, nätavgift 0,3187 kr/kWh.",
          "Elpris ett komma två tre fyra fem kronor per kilowattimme inklusive moms, nätavgift noll komma tre ett åtta "
          "sju kronor per kilowattimme."},
+        {"Kursen 1,23456 kr, avgiften 0,12345 kr/kWh.",
+         "Kursen ett komma två tre fyra fem sex kronor, avgiften noll komma ett två tre fyra fem kronor per "
+         "kilowattimme."},
         {"Bensin 18,499 kr/l, i Tyskland 1,899 €.",
          "Bensin arton komma fyrahundranittionio kronor per liter, i Tyskland ett komma åttahundranittionio euro."},
         {"Diesel 20,89 kr/liter, chipnummer 752098100123456.",

@@ -11816,4 +11816,45 @@ std::optional<std::u32string> day_month_ranges_named(std::u32string_view chars,
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+// Whether one of `words` starts at `pos`, in small letters or with a capital first, and ends a word.
+bool word_of_at(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return stem_at(chars, pos, {w}) && !is_alphabetic(char_at(chars, pos + w.size()));
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> match_apostrophes_primed(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> match_stems,
+                                                       std::initializer_list<std::u32string_view> minute_words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark < chars.size(); ++mark) {
+        if (chars[mark] != '\'' && chars[mark] != U'\u2019') {
+            continue;
+        }
+        size_t start = mark;
+        while (start > 0 && mark - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const unsigned minute = start < mark && mark - start <= 3 ? ascii_value(chars, start, mark) : 0;
+        const char32_t after = char_at(chars, mark + 1);
+        if (minute < 1 || minute > 130 || chars[start] == '0' ||
+            (start > 0 &&
+             (is_alphanumeric(chars[start - 1]) || text::among(U".,'\u2019\u2032\"\u201C\u201D", chars[start - 1]))) ||
+            is_alphanumeric(after) || text::among(U"'\u2019\u2032\"\u2033", after) || after == '+' ||
+            !race_stem_near(chars, start, mark + 1, match_stems)) {
+            continue;
+        }
+        const size_t blank = mark + 1 + (after == '.' ? 1 : 0);
+        const bool word_after = char_at(chars, blank) == ' ' && word_of_at(chars, blank + 1, minute_words);
+        insert_at(out, chars, copied, mark, word_after ? U"" : U"\u2032");
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

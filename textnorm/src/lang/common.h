@@ -4010,4 +4010,14 @@ std::optional<std::u32string> day_month_ranges_named(std::u32string_view chars,
                                                      const std::array<std::u32string_view, 12> & months,
                                                      std::u32string_view to);
 
+// The text with each apostrophe ("'" or "’") after a match's minute written as the prime that
+// match_minutes_as reads ("Tor in der 90'" as "Tor in der 90′"), or dropped where one of
+// `minute_words` follows after a blank, perhaps after a point ("in der 90'. Minute" as "in der
+// 90. Minute"): one to three ASCII digits of 1 to 130, after no letter, digit, point, comma or
+// mark of a foot or a quote, with a word of `match_stems` near (race_stem_near); no letter,
+// digit, apostrophe, double quote or "+" after the mark. Nothing when the text holds none.
+std::optional<std::u32string> match_apostrophes_primed(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> match_stems,
+                                                       std::initializer_list<std::u32string_view> minute_words);
+
 }  // namespace talvex_textnorm::lang::common

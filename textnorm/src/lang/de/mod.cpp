@@ -285,6 +285,15 @@ public:
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : text, U"bis")) {
             out = std::move(ranges);
         }
+        // Tor in der 90': an apostrophe after a match's minute is its prime.
+        if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
+                out ? *out : text,
+                {U"tor", U"treffer", U"traf", U"trifft", U"elfmeter", U"strafstoß", U"ausgleich", U"führung", U"gelb",
+                 U"rot", U"platzverweis", U"eingewechselt", U"ausgewechselt", U"nachspielzeit", U"spiel", U"kopfball",
+                 U"freistoß", U"eigentor", U"abpfiff"},
+                {U"minute", U"spielminute"})) {
+            out = std::move(primed);
+        }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : text, U". Minute")) {
             out = std::move(minutes);

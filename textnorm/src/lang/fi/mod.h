@@ -46,6 +46,14 @@ public:
         if (std::optional<std::u32string> glued = common::spaced_day_month_ranges_glued(out ? *out : chars)) {
             out = std::move(glued);
         }
+        // Tor in der 90': an apostrophe after a match's minute is its prime.
+        if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
+                out ? *out : chars,
+                {U"maali", U"osu", U"tasoi", U"johto", U"rangaistus", U"rankkari", U"kortti", U"keltai", U"punai",
+                 U"ottelu", U"vaihto", U"vaihdett", U"vapaapotku", U"lisäaika", U"jatkoaika", U"pusk"},
+                {U"minuutti", U"minuutilla"})) {
+            out = std::move(primed);
+        }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U". minuutti")) {
             out = std::move(minutes);

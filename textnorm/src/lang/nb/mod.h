@@ -96,6 +96,14 @@ class Norwegian : public pipeline::Grammar {
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"til")) {
             out = std::move(ranges);
         }
+        // Tor in der 90': an apostrophe after a match's minute is its prime.
+        if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
+                out ? *out : chars,
+                {U"mål", U"scor", U"straffe", U"gult", U"rødt", U"kort", U"kamp", U"utlign", U"ledelse", U"redusert",
+                 U"byttet", U"innbytt", U"frispark", U"selvmål", U"tilleggstid", U"overtid", U"heading"},
+                {U"minutt"})) {
+            out = std::move(primed);
+        }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U". minutt")) {
             out = std::move(minutes);

@@ -104,6 +104,15 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"tot")) {
             out = std::move(ranges);
         }
+        // Tor in der 90': an apostrophe after a match's minute is its prime.
+        if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
+                out ? *out : chars,
+                {U"doelpunt", U"goal", U"scoor", U"scoord", U"gescoord", U"treffer", U"penalty", U"strafschop", U"gele",
+                 U"rode", U"kaart", U"wedstrijd", U"gelijkmaker", U"voorsprong", U"wissel", U"ingevallen",
+                 U"blessuretijd", U"kopbal", U"kopte"},
+                {U"minuut", U"speelminuut"})) {
+            out = std::move(primed);
+        }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U"e minuut")) {
             out = std::move(minutes);

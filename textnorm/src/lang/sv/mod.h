@@ -76,6 +76,14 @@ public:
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"till")) {
             out = std::move(ranges);
         }
+        // Tor in der 90': an apostrophe after a match's minute is its prime.
+        if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
+                out ? *out : chars,
+                {U"mål", U"gjorde", U"scor", U"straff", U"gult", U"rött", U"kort", U"match", U"kvitter", U"ledning",
+                 U"reducer", U"byttes", U"inbytt", U"frispark", U"självmål", U"tilläggstid", U"övertid", U"nick"},
+                {U"minuten"})) {
+            out = std::move(primed);
+        }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U":e minuten")) {
             out = std::move(minutes);
