@@ -859,6 +859,13 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
          "Die Wohnung liegt im zweiten obergeschoss, der Keller im untergeschoss."},
         {"Praxis im EG, Büro im 1. OG, Atelier im DG",
          "Praxis im erdgeschoss, Büro im ersten obergeschoss, Atelier im dachgeschoss"},
+        // A neuter storey without an article takes -tes; a floor over the floors is no fraction.
+        {"Wohnung 4. OG, ein 3. Stockwerk, das 4. OG",
+         "Wohnung viertes obergeschoss, ein drittes Stockwerk, das vierte "
+         "obergeschoss"},
+        {"Etage 4/9, Etage: 3/5; die Wohnung liegt im 4/9 OG.",
+         "Etage vier von neun, Etage: drei von fünf; die Wohnung liegt im vierten obergeschoss von neun."},
+        {"Seite 4/9, Etage 9/4, 3/4 Liter", "Seite vier neuntel, Etage neun viertel, drei viertel Liter"},
         {"Marathon in 3:45 h, Halbmarathon in 1:01h",
          "Marathon in drei stunden fünf und vierzig minuten, Halbmarathon in einer "
          "stunde einer minute"},
