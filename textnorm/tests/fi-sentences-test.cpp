@@ -279,6 +279,9 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Tilaa 2 kpl, 1 kpl riittää.", "Tilaa kaksi kappaletta, yksi kappale riittää."},
         {"1 €", "yksi euro"},
         {"1,50 €", "yksi euro viisikymmentä senttiä"},
+        {"Summa 1 500,00 € 30 päivän kuluessa, hinta 1 500 € 30 kertaa, maksu € 30.",
+         "Summa tuhatviisisataa euroa kolmenkymmenen päivän kuluessa, hinta tuhatviisisataa euroa kolmekymmentä "
+         "kertaa, maksu kolmekymmentä euroa."},
         {"EUR -45,99 korttiosto", "miinus neljäkymmentäviisi euroa yhdeksänkymmentäyhdeksän senttiä korttiosto"},
         // Two decimals before the currency's name are its cents; one decimal stays a decimal.
         {"Hinta on 12,50 euroa, ennen 1 234,56 euroa.",
@@ -305,6 +308,9 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"5-10 kg", "viidestä kymmeneen kilogrammaa"},
         {"5 km/h", "viisi kilometriä tunnissa"},
         {"-5 °C", "miinus viisi celsiusastetta"},
+        // A kelvin needs heat or cold near it; a case ending after a colon stays.
+        {"Näyte jäähdytettiin 300 K:een, lämpötilassa 77 K ja 1 K.",
+         "Näyte jäähdytettiin kolmesataa K:een, lämpötilassa seitsemänkymmentäseitsemän kelviniä ja yksi kelvin."},
         {"~5 km", "noin viisi kilometriä"},
         {"Matkaa on n. 20 km.", "Matkaa on noin kaksikymmentä kilometriä."},
         {"1 %", "yksi prosentti"},

@@ -733,6 +733,9 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Bland 2 dl melk og 200 g sukker.", "Bland to desiliter melk og to hundre gram sukker."},
         {"Møtet er 12. mars 2025 kl. 10.00.", "Møtet er tolvte mars to tusen og tjuefem klokken ti."},
         {"Det var −12 °C i natt.", "Det var minus tolv celsiusgrader i natt."},
+        // A kelvin needs heat or cold near it: no salary's K, no screen's 4K.
+        {"Prøven ble kjølt til 300 K. Lønn 50 K i måneden, en 4K-skjerm.",
+         "Prøven ble kjølt til tre hundre kelvin. Lønn femti K i måneden, en fire K skjerm."},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Haaland (67′) scoret, 45°30′ N.",
          "Haaland (sekstisjuende minutt) scoret, førtifem grader tretti minutter N."},

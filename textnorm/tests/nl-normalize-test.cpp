@@ -229,6 +229,8 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Doelpunt (67′), 45°30′ N.", "Doelpunt (zevenenzestigste minuut), vijfenveertig graden dertig minuten N."},
         {"Doelpunt in de 90', hij is 6' lang.", "Doelpunt in de negentigste minuut, hij is zes ' lang."},
+        {"Afgekoeld tot 300 K, bij 77 K vloeibaar; salaris 50 K per jaar.",
+         "Afgekoeld tot driehonderd kelvin, bij zevenenzeventig kelvin vloeibaar; salaris vijftig K per jaar."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"Morgen −3…+5 °C, dosis 0,5...1,5 mg, tel 1…2…3",
          "Morgen min drie tot plus vijf graden Celsius, dosis nul komma vijf tot een komma vijf milligram, tel 1…2…3"},

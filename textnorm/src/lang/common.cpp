@@ -11857,4 +11857,56 @@ std::optional<std::u32string> match_apostrophes_primed(std::u32string_view chars
     return with_rest(std::move(out), chars, copied);
 }
 
+namespace {
+
+constexpr std::u32string_view CURRENCY_SIGNS[] = {U"€",   U"$",  U"£",   U"¥",   U"EUR",
+                                                  U"USD", U"kr", U"SEK", U"NOK", U"DKK"};
+
+// Whether a currency's sign or code starts at `pos` ("€", "EUR", "kr").
+bool currency_sign_at(std::u32string_view chars, size_t pos) {
+    return std::any_of(std::begin(CURRENCY_SIGNS), std::end(CURRENCY_SIGNS),
+                       [&](std::u32string_view sign) { return starts_with(chars, pos, sign); });
+}
+
+// Whether a currency's sign or code ends at `end` ("€" of "€50", "EUR" of "EUR 50").
+bool currency_sign_ends_at(std::u32string_view chars, size_t end) {
+    return std::any_of(std::begin(CURRENCY_SIGNS), std::end(CURRENCY_SIGNS), [&](std::u32string_view sign) {
+        return end >= sign.size() && chars.substr(end - sign.size(), sign.size()) == sign;
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> kelvins_named(std::u32string_view chars, std::u32string_view one,
+                                            std::u32string_view many,
+                                            std::initializer_list<std::u32string_view> stems) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = 2; k < chars.size(); ++k) {
+        if (chars[k] != 'K' || chars[k - 1] != ' ' || !is_ascii_digit(chars[k - 2])) {
+            continue;
+        }
+        size_t start = k - 1;
+        while (
+            start > 0 && k - start < 16 &&
+            (is_ascii_digit(chars[start - 1]) || (text::among(U",.", chars[start - 1]) && start >= 2 &&
+                                                  is_ascii_digit(chars[start - 2]) && is_ascii_digit(chars[start])))) {
+            --start;
+        }
+        const size_t before = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+        const char32_t after = char_at(chars, k + 1);
+        const bool ending = text::among(U":-", after) && is_alphabetic(char_at(chars, k + 2));
+        const bool money_after = currency_sign_at(chars, k + 1) || (after == ' ' && currency_sign_at(chars, k + 2));
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U",.+-/", chars[start - 1]))) ||
+            currency_sign_ends_at(chars, before) || is_alphanumeric(after) || ending || money_after ||
+            !race_stem_near(chars, start, k + 1, stems)) {
+            continue;
+        }
+        const bool single = k - 1 - start == 1 && chars[start] == '1';
+        insert_at(out, chars, copied, k, single ? one : many);
+        copied = k + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

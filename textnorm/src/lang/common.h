@@ -4020,4 +4020,14 @@ std::optional<std::u32string> match_apostrophes_primed(std::u32string_view chars
                                                        std::initializer_list<std::u32string_view> match_stems,
                                                        std::initializer_list<std::u32string_view> minute_words);
 
+// The text with each capital "K" of kelvins after a number written as `one` after "1" and as
+// `many` after any other ("kjølt til 300 K" as "kjølt til 300 kelvin"): a number of ASCII
+// digits, perhaps with a comma or a point and more, after no letter, digit, mark of a number or
+// currency sign (with a blank between or none), then one blank and the "K", with a word of
+// `stems` of heat or cold near (race_stem_near); no letter, digit or currency sign after it, nor
+// ":" or "-" before a letter ("300 K:een"). "4K" and "10K", glued, stay, and so does a salary's
+// "50 K". Nothing when the text holds none.
+std::optional<std::u32string> kelvins_named(std::u32string_view chars, std::u32string_view one,
+                                            std::u32string_view many, std::initializer_list<std::u32string_view> stems);
+
 }  // namespace talvex_textnorm::lang::common

@@ -96,6 +96,13 @@ class Norwegian : public pipeline::Grammar {
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"til")) {
             out = std::move(ranges);
         }
+        // 300 K: kelvins after a number.
+        if (std::optional<std::u32string> kelvins = common::kelvins_named(
+                out ? *out : chars, U"kelvin", U"kelvin",
+                {U"temperatur", U"kjøl", U"avkjøl", U"kald", U"varm", U"oppvarm", U"flytende", U"smelte", U"koke",
+                 U"frys", U"superled", U"helium", U"nitrogen", U"fargetemperatur", U"absolutt"})) {
+            out = std::move(kelvins);
+        }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
                 out ? *out : chars,

@@ -104,6 +104,13 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"tot")) {
             out = std::move(ranges);
         }
+        // 300 K: kelvins after a number.
+        if (std::optional<std::u32string> kelvins = common::kelvins_named(
+                out ? *out : chars, U"kelvin", U"kelvin",
+                {U"temperatuur", U"afgekoeld", U"gekoeld", U"koel", U"koud", U"warm", U"verwarm", U"vloeib", U"smelt",
+                 U"kook", U"bevri", U"supergeleid", U"helium", U"stikstof", U"kleurtemperatuur", U"absolute"})) {
+            out = std::move(kelvins);
+        }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
                 out ? *out : chars,
