@@ -570,7 +570,7 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Bensin atten komma fire ni ni kroner per liter, i Tyskland en komma åtte ni ni euro per liter."},
         {"Strømpris 1,2345 kr/kWh, nettleie 0,4521 kr/kWh, CO₂ 128 g/km.",
          "Strømpris en komma to tre fire fem kroner per kilowattime, nettleie null komma fire fem to en kroner per "
-         "kilowattime, CO to hundre og tjueåtte gram per kilometer."},
+         "kilowattime, CO to, hundre og tjueåtte gram per kilometer."},
         {"Diesel 20,89 kr/liter, chipnummer 578077000123456.",
          "Diesel tjue kroner og åttini øre per liter, chipnummer fem sju åtte null sju sju null null null en to tre "
          "fire "
@@ -736,6 +736,9 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         // A kelvin needs heat or cold near it: no salary's K, no screen's 4K.
         {"Prøven ble kjølt til 300 K. Lønn 50 K i måneden, en 4K-skjerm.",
          "Prøven ble kjølt til tre hundre kelvin. Lønn femti K i måneden, en fire K skjerm."},
+        // A gas's count stays apart from the number after it.
+        {"Utslipp: CO₂ 125 g/km, CO2-utslipp 125 g/km",
+         "Utslipp: CO to, hundre og tjuefem gram per kilometer, CO to utslipp hundre og tjuefem gram per kilometer"},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Haaland (67′) scoret, 45°30′ N.",
          "Haaland (sekstisjuende minutt) scoret, førtifem grader tretti minutter N."},

@@ -113,7 +113,8 @@ TEST(NlNormalize, WholeTexts) {
          "Euro vijfennegentig kost een komma acht negen negen euro per liter, diesel een komma zeven twee negen euro "
          "per liter en achttienhonderdnegenennegentig euro."},
         {"Stroom 0,3187 €/kWh, terug 0,32 €/kWh, CO₂ 128 g/km.",
-         "Stroom nul komma drie een acht zeven euro per kilowattuur, terug tweeëndertig cent per kilowattuur, C O twee "
+         "Stroom nul komma drie een acht zeven euro per kilowattuur, terug tweeëndertig cent per kilowattuur, C O "
+         "twee, "
          "honderdachtentwintig gram per kilometer."},
         {"\xC2\xAB"
          "Ja\xC2\xBB, zei hij.",
@@ -533,6 +534,10 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
         // A chemical formula or an ion, its symbols as written.
         {"Water H₂O, CO₂ en H2SO4, ionen Fe³⁺ en Cl⁻.",
          "Water H twee O, C O twee en H twee S O vier, ionen Fe drie plus en Cl min."},
+        // A gas's count stays apart from the number after it.
+        {"CO₂ 125 g/km, NO₂ 40 µg/m³",
+         "C O twee, honderdvijfentwintig gram per kilometer, N O twee, veertig microgram per "
+         "kubieke meter"},
         {"12 × € 250, rente 1,5% p.j. en de limiet ∞",
          "twaalf maal tweehonderdvijftig euro, rente een komma vijf procent per jaar en de limiet oneindig"},
         // Amounts joined by signs between blanks.

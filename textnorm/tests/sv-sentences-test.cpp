@@ -652,6 +652,7 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
         {"Kursen 1,23456 kr, avgiften 0,12345 kr/kWh.",
          "Kursen ett komma två tre fyra fem sex kronor, avgiften noll komma ett två tre fyra fem kronor per "
          "kilowattimme."},
+        {"Utsläpp CO₂ 125 g/km", "Utsläpp CO två, hundratjugofem gram per kilometer"},
         {"Bensin 18,499 kr/l, i Tyskland 1,899 €.",
          "Bensin arton komma fyrahundranittionio kronor per liter, i Tyskland ett komma åttahundranittionio euro."},
         {"Diesel 20,89 kr/liter, chipnummer 752098100123456.",

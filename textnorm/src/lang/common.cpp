@@ -11909,4 +11909,31 @@ std::optional<std::u32string> kelvins_named(std::u32string_view chars, std::u32s
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> formula_counts_parted(std::u32string_view chars) {
+    static constexpr std::u32string_view GASES[] = {U"CO2", U"NO2", U"SO2", U"SO3", U"CH4", U"NH3",
+                                                    U"N2O", U"O2",  U"O3",  U"N2",  U"H2"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < 'A' || chars[pos] > 'Z' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        std::u32string ascii;
+        size_t end = pos;
+        while (end < chars.size() && end - pos < 4 &&
+               (is_alphanumeric(chars[end]) || (chars[end] >= U'\u2080' && chars[end] <= U'\u2089'))) {
+            ascii.push_back(chars[end] >= U'\u2080' && chars[end] <= U'\u2089' ? U'0' + (chars[end] - U'\u2080')
+                                                                               : chars[end]);
+            ++end;
+        }
+        if (std::find(std::begin(GASES), std::end(GASES), ascii) == std::end(GASES) || char_at(chars, end) != ' ' ||
+            !is_ascii_digit(char_at(chars, end + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, end, U",");
+        pos = end;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4030,4 +4030,11 @@ std::optional<std::u32string> match_apostrophes_primed(std::u32string_view chars
 std::optional<std::u32string> kelvins_named(std::u32string_view chars, std::u32string_view one,
                                             std::u32string_view many, std::initializer_list<std::u32string_view> stems);
 
+// The text with a comma after each gas's formula that ends in its count before a number
+// ("CO₂ 125 g/km" or "CO2 125 g/km" as "CO₂, 125 g/km"), so that the count is not heard as
+// part of the number ("to hundre og tjuefem"): CO2, NO2, SO2, CH4, NH3, O3 and the like, with
+// ASCII or subscript digits, after no letter or digit, then a blank and an ASCII digit.
+// Nothing when the text holds none.
+std::optional<std::u32string> formula_counts_parted(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::common

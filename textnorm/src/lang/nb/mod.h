@@ -96,6 +96,10 @@ class Norwegian : public pipeline::Grammar {
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"til")) {
             out = std::move(ranges);
         }
+        // CO₂ 125 g/km: the formula's count apart from the number.
+        if (std::optional<std::u32string> parted = common::formula_counts_parted(out ? *out : chars)) {
+            out = std::move(parted);
+        }
         // 300 K: kelvins after a number.
         if (std::optional<std::u32string> kelvins = common::kelvins_named(
                 out ? *out : chars, U"kelvin", U"kelvin",

@@ -104,6 +104,10 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"tot")) {
             out = std::move(ranges);
         }
+        // CO₂ 125 g/km: the formula's count apart from the number.
+        if (std::optional<std::u32string> parted = common::formula_counts_parted(out ? *out : chars)) {
+            out = std::move(parted);
+        }
         // 300 K: kelvins after a number.
         if (std::optional<std::u32string> kelvins = common::kelvins_named(
                 out ? *out : chars, U"kelvin", U"kelvin",

@@ -76,6 +76,10 @@ public:
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"till")) {
             out = std::move(ranges);
         }
+        // CO₂ 125 g/km: the formula's count apart from the number.
+        if (std::optional<std::u32string> parted = common::formula_counts_parted(out ? *out : chars)) {
+            out = std::move(parted);
+        }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
                 out ? *out : chars,
