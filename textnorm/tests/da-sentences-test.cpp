@@ -337,6 +337,8 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
          "ved tyve grader vest."},
         {"Vand med 5 l pr. m², prisen er 45.000 kr./m².",
          "Vand med fem liter per kvadratmeter, prisen er femogfyrre tusind kroner per kvadratmeter."},
+        {"Pris pr. kg: 50 kr., 85 indbyggere pr. km², ikke per se.",
+         "Pris per kilogram: halvtreds kroner, femogfirs indbyggere per kvadratkilometer, ikke per se."},
         {"Hun vandt 7-6(5), 6-3; se Tidsskrift 12(3), 45-67.",
          "Hun vandt syv seks(fem), seks tre; se Tidsskrift tolv(tre), femogfyrre til syvogtres."},
         {"Anmeldelse ★★★★☆, ellers ★☆☆☆☆", "Anmeldelse fire ud af fem stjerner, ellers en ud af fem stjerner"},

@@ -6,6 +6,7 @@
 // punctuation classifier; and the verbalizer that only undoes the blank encoding.
 
 #include "numeric.h"
+#include "quantities.h"
 
 #include "../common.h"
 #include "../punctuation.h"
@@ -53,6 +54,10 @@ public:
         // −3…+5 °C: a range written with an ellipsis.
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"til")) {
             out = std::move(ranges);
+        }
+        // Pris pr. kg: a unit after per is named.
+        if (std::optional<std::u32string> per = quantities::units_after_per_named(out ? *out : chars)) {
+            out = std::move(per);
         }
         // Tor in der 90': an apostrophe after a match's minute is its prime.
         if (std::optional<std::u32string> primed = common::match_apostrophes_primed(

@@ -5,6 +5,7 @@
 // finished words into name tags (lazy candidates are written at materialize), the shared
 // punctuation classifier, and the verbalizer that only undoes the blank encoding.
 
+#include "measure.h"
 #include "number.h"
 
 #include "../common.h"
@@ -99,6 +100,10 @@ class Norwegian : public pipeline::Grammar {
         // CO₂ 125 g/km: the formula's count apart from the number.
         if (std::optional<std::u32string> parted = common::formula_counts_parted(out ? *out : chars)) {
             out = std::move(parted);
+        }
+        // Pris per kg: a unit after per is named.
+        if (std::optional<std::u32string> per = measure::units_after_per_named(out ? *out : chars)) {
+            out = std::move(per);
         }
         // 300 K: kelvins after a number.
         if (std::optional<std::u32string> kelvins = common::kelvins_named(
