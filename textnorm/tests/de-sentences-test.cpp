@@ -108,6 +108,7 @@ TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
          "montag bis freitag sechs uhr bis null uhr dreißig, samstag und sonntag acht bis drei und zwanzig uhr"},
         {"Die SpO2 lag bei 92 %.", "Die S p O zwei lag bei zwei und neunzig prozent."},
         {"Gemäß Art. 7 Abs. 1 Satz 2 DSGVO.", "Gemäß artikel sieben absatz eins Satz zwei DSGVO."},
+        {"Art. 6 Abs. 1 lit. f DSGVO", "artikel sechs absatz eins buchstabe f DSGVO"},
         {"€1 Million", "eine million euro"},
         {"Das kostet 1,5 Mio. €.", "Das kostet eins komma fünf millionen euro."},
         {"Es waren 2 Mrd. $ und 3 Millionen €.", "Es waren zwei milliarden dollar und drei millionen euro."},

@@ -885,6 +885,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Gustav II Adolf dog 1632.", "Gustav den andre Adolf dog sextontrettiotvå."},
         {"Karl XII stupade 1718 vid Fredriksten, där stupade 1200 soldater.",
          "Karl den tolfte stupade sjuttonarton vid Fredriksten, där stupade tusen tvåhundra soldater."},
+        {"Karl XII föll 1718 vid Fredrikshald; priset föll 1718 kronor.",
+         "Karl den tolfte föll sjuttonarton vid Fredrikshald; priset föll tusen sjuhundraarton kronor."},
         {"Hon kom på 3:e plats.", "Hon kom på tredje plats."},
         {"Huset kostade 4,5 milj. kr.", "Huset kostade fyra komma fem miljoner kronor."},
         {"Det kom 12 000 åskådare.", "Det kom tolvtusen åskådare."},
