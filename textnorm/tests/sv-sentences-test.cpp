@@ -164,6 +164,7 @@ TEST(SvText, Fractions) {
         {"Svaret är 1 1/2 årligen", "Svaret är en och en halv årligen"},
         // A part of one unit takes the singular.
         {"Ta ½ tsk salt och 3/4 tsk peppar", "Ta en halv tesked salt och tre fjärdedelar tesked peppar"},
+        {"Ta 1½ msk socker och 2½ msk mjöl", "Ta en och en halv matsked socker och två och en halv matskedar mjöl"},
         {"Tillsätt 1 krm salt och 2 krm peppar", "Tillsätt ett kryddmått salt och två kryddmått peppar"},
         {"Det var -3/10 av alla", "Det var minus tre tiondelar av alla"},
         // A decimal over a whole number is a rating.
