@@ -775,6 +775,8 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"I morgen blir det 18 grader, i natt synker temperaturen til -3 °C.",
          "I morgen blir det atten grader, i natt synker temperaturen til minus tre celsiusgrader."},
         {"Tilsett 2 dl melk og 1/2 ts salt.", "Tilsett to desiliter melk og en halv teskje salt."},
+        {"Tilsett 1½ ss sukker og 2½ ss mel.",
+         "Tilsett en og en halv spiseskje sukker og to og en halv spiseskjeer mel."},
         {"Vi viser til ditt brev av 5. mars 2024.", "Vi viser til ditt brev av femte mars to tusen og tjuefire."},
         {"Prisen er kr 1 299,-.", "Prisen er tusen to hundre og nittini kroner."},
         // A spoon written with its point keeps no full stop inside the sentence; at the end it ends it.

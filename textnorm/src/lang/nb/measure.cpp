@@ -108,6 +108,15 @@ bool below_one(std::string_view text) {
     return top && bottom && *top < *bottom;
 }
 
+// Whether `text` is one and a part of one («1½», «1 1/2»), whose unit takes its singular too.
+bool one_and_part(std::string_view text) {
+    if (text.size() < 2 || text[0] != '1') {
+        return false;
+    }
+    const std::string_view part = text.substr(text[1] == ' ' ? 2 : 1);
+    return !part.empty() && below_one(part);
+}
+
 // A shutter's part of a second, «1/250»: «to hundre og femtiendedel», a round hundred or thousand
 // on its cardinal, «1/8000» «åtte tusendel».
 std::optional<std::string> second_part(std::string_view text) {
@@ -217,8 +226,9 @@ Readings single(std::string_view text) {
         if (fraction_before_stk) {
             continue;
         }
-        // A part of one unit takes its singular: «½ ts» is en halv teskje.
-        const std::string & noun = below_one(number) ? unit.singular : unit.plural;
+        // A part of one unit takes its singular: «½ ts» is en halv teskje, «1½ ss» en og en halv
+        // spiseskje.
+        const std::string & noun = below_one(number) || one_and_part(number) ? unit.singular : unit.plural;
         for (const Reading & n : numbers(number, false)) {
             out.push_back({n.text + " " + noun, n.weight});
         }
