@@ -298,6 +298,8 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Prisen er (12,50 kr.) i dag.", "Prisen er (tolv kroner og halvtreds øre) i dag."},
         // A part of a unit takes the singular, a whole number and a part the plural.
         {"Tag 250 g mel og 1/2 l mælk.", "Tag tohundrede og halvtreds gram mel og en halv liter mælk."},
+        {"Tilsæt 1½ spsk sukker og 2½ spsk mel.",
+         "Tilsæt en og en halv spiseskefuld sukker og to og en halv spiseskefulde mel."},
         {"Tilsæt 3/4 l vand.", "Tilsæt tre fjerdedele liter vand."},
         {"Tilsæt 2 3/4 l vand.", "Tilsæt to og tre fjerdedele liter vand."},
         {"Lukkertid 1/250 s og 1/8000 s.",

@@ -499,8 +499,9 @@ std::optional<Scored> measure_of(std::string_view text, bool pointed) {
                 return Scored{agreeing_part(*f, *row) + " " + row->singular, 0.0};
             }
             // A whole number and a part, apart or glued to a fraction character: 2 3/4 l is to
-            // og tre fjerdedele liter, 1½ dl en og en halv deciliter; a unit written out stays
-            // as written: 1 1/2 time is en og en halv time.
+            // og tre fjerdedele liter, 1½ dl en og en halv deciliter, one and a part takes the
+            // singular: 1½ spsk is en og en halv spiseskefuld; a unit written out stays as
+            // written: 1 1/2 time is en og en halv time.
             const size_t blank = num.find(' ');
             const size_t split = blank == std::string_view::npos ? num.find_first_not_of("0123456789") : blank;
             const std::string_view part = split == std::string_view::npos ? num
@@ -511,8 +512,9 @@ std::optional<Scored> measure_of(std::string_view text, bool pointed) {
                                                          : numeric::number(num.substr(0, split), row->gender == "c");
             if (const std::optional<std::string> f = whole && below_one(part) ? fraction_core(part) : std::nullopt) {
                 const bool written_out = row->symbol == row->singular || row->symbol == row->plural;
-                return Scored{
-                    *whole + " og " + agreeing_part(*f, *row) + " " + (written_out ? row->symbol : row->plural), 0.0};
+                const std::string & noun = num.substr(0, split) == "1" ? row->singular : row->plural;
+                return Scored{*whole + " og " + agreeing_part(*f, *row) + " " + (written_out ? row->symbol : noun),
+                              0.0};
             }
             continue;
         }
