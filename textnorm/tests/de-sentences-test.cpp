@@ -516,6 +516,9 @@ TEST(GermanSentences, Measures) {
         // Units written with their capitals, and the micro sign.
         {"Die Datei hat 2,5 GB, frei sind 500 MB.",
          "Die Datei hat zwei komma fünf gigabytes, frei sind fünf hundert megabytes."},
+        // A hyphen after a code parts its speed; between numbers it is a range.
+        {"16 GB DDR5-5600, 10-20 Stück",
+         "sechzehn gigabytes DDR fünf fünf tausend sechs hundert, zehn bis zwanzig Stück"},
         {"Er hat 3,5 GHz und 2 kW bei 230 V.",
          "Er hat drei komma fünf gigahertz und zwei kilowatt bei zwei hundert dreißig volt."},
         {"Es sind 9,81 m/s² und 5 µm.", "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},
