@@ -249,6 +249,7 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"I morgen +5 °C og i nat -3 °C.", "I morgen plus fem grader celsius og i nat minus tre grader celsius."},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Mål (67′), 45°30′ N.", "Mål (syvogtresindstyvende minut), femogfyrre grader tredive minutter N."},
+        {"Mål i 90', han er 6' høj.", "Mål i halvfemsindstyvende minut, han er seks ' høj."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tæl 1…2…3",
          "I morgen minus tre til plus fem grader celsius, dosen nul komma fem til en komma fem milligram, tæl 1…2…3"},
@@ -297,6 +298,8 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Prisen er (12,50 kr.) i dag.", "Prisen er (tolv kroner og halvtreds øre) i dag."},
         // A part of a unit takes the singular, a whole number and a part the plural.
         {"Tag 250 g mel og 1/2 l mælk.", "Tag tohundrede og halvtreds gram mel og en halv liter mælk."},
+        {"Tilsæt 1½ spsk sukker og 2½ spsk mel.",
+         "Tilsæt en og en halv spiseskefuld sukker og to og en halv spiseskefulde mel."},
         {"Tilsæt 3/4 l vand.", "Tilsæt tre fjerdedele liter vand."},
         {"Tilsæt 2 3/4 l vand.", "Tilsæt to og tre fjerdedele liter vand."},
         {"Lukkertid 1/250 s og 1/8000 s.",
@@ -336,6 +339,8 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
          "ved tyve grader vest."},
         {"Vand med 5 l pr. m², prisen er 45.000 kr./m².",
          "Vand med fem liter per kvadratmeter, prisen er femogfyrre tusind kroner per kvadratmeter."},
+        {"Pris pr. kg: 50 kr., 85 indbyggere pr. km², ikke per se.",
+         "Pris per kilogram: halvtreds kroner, femogfirs indbyggere per kvadratkilometer, ikke per se."},
         {"Hun vandt 7-6(5), 6-3; se Tidsskrift 12(3), 45-67.",
          "Hun vandt syv seks(fem), seks tre; se Tidsskrift tolv(tre), femogfyrre til syvogtres."},
         {"Anmeldelse ★★★★☆, ellers ★☆☆☆☆", "Anmeldelse fire ud af fem stjerner, ellers en ud af fem stjerner"},
@@ -420,6 +425,7 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"Perioden 01.01.–31.03.2024 og 01.01.2024-31.03.2024",
          "Perioden første januar til enogtredivte marts to tusind og fireogtyve og første januar to tusind og "
          "fireogtyve til enogtredivte marts to tusind og fireogtyve"},
+        {"Periode 1.1. – 31.3.2024", "Periode første januar til enogtredivte marts to tusind og fireogtyve"},
         {"Perioden 2024-01-01–2024-03-31",
          "Perioden første januar to tusind og fireogtyve til enogtredivte marts to "
          "tusind og fireogtyve"},

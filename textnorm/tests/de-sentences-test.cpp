@@ -108,6 +108,7 @@ TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
          "montag bis freitag sechs uhr bis null uhr dreißig, samstag und sonntag acht bis drei und zwanzig uhr"},
         {"Die SpO2 lag bei 92 %.", "Die S p O zwei lag bei zwei und neunzig prozent."},
         {"Gemäß Art. 7 Abs. 1 Satz 2 DSGVO.", "Gemäß artikel sieben absatz eins Satz zwei DSGVO."},
+        {"Art. 6 Abs. 1 lit. f DSGVO", "artikel sechs absatz eins buchstabe f DSGVO"},
         {"€1 Million", "eine million euro"},
         {"Das kostet 1,5 Mio. €.", "Das kostet eins komma fünf millionen euro."},
         {"Es waren 2 Mrd. $ und 3 Millionen €.", "Es waren zwei milliarden dollar und drei millionen euro."},
@@ -309,6 +310,9 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Müller (67′) traf, Tor 45+2′; bei 45°30′ N.",
          "Müller (sieben und sechzigste Minute) traf, Tor fünf und vierzig plus zwei; bei fünf und vierzig grad "
          "dreißig minuten nord."},
+        {"Müller traf in der 90'., Tor in der 90'. Minute; er ist 6' groß, Gelb (67')",
+         "Müller traf in der neunzigsten Minute., Tor in der neunzigsten Minute; er ist sechs ' groß, Gelb (sieben "
+         "und sechzigste Minute)"},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"Morgen −3…+5 °C, Dosis 0,5...1,5 mg, zähl 1…2…3",
          "Morgen minus drei bis plus fünf grad celsius, Dosis null komma fünf bis eins komma fünf milligramm, zähl "
@@ -512,6 +516,9 @@ TEST(GermanSentences, Measures) {
         // Units written with their capitals, and the micro sign.
         {"Die Datei hat 2,5 GB, frei sind 500 MB.",
          "Die Datei hat zwei komma fünf gigabytes, frei sind fünf hundert megabytes."},
+        // A hyphen after a code parts its speed; between numbers it is a range.
+        {"16 GB DDR5-5600, 10-20 Stück",
+         "sechzehn gigabytes DDR fünf fünf tausend sechs hundert, zehn bis zwanzig Stück"},
         {"Er hat 3,5 GHz und 2 kW bei 230 V.",
          "Er hat drei komma fünf gigahertz und zwei kilowatt bei zwei hundert dreißig volt."},
         {"Es sind 9,81 m/s² und 5 µm.", "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},
@@ -856,6 +863,13 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
          "Die Wohnung liegt im zweiten obergeschoss, der Keller im untergeschoss."},
         {"Praxis im EG, Büro im 1. OG, Atelier im DG",
          "Praxis im erdgeschoss, Büro im ersten obergeschoss, Atelier im dachgeschoss"},
+        // A neuter storey without an article takes -tes; a floor over the floors is no fraction.
+        {"Wohnung 4. OG, ein 3. Stockwerk, das 4. OG",
+         "Wohnung viertes obergeschoss, ein drittes Stockwerk, das vierte "
+         "obergeschoss"},
+        {"Etage 4/9, Etage: 3/5; die Wohnung liegt im 4/9 OG.",
+         "Etage vier von neun, Etage: drei von fünf; die Wohnung liegt im vierten obergeschoss von neun."},
+        {"Seite 4/9, Etage 9/4, 3/4 Liter", "Seite vier neuntel, Etage neun viertel, drei viertel Liter"},
         {"Marathon in 3:45 h, Halbmarathon in 1:01h",
          "Marathon in drei stunden fünf und vierzig minuten, Halbmarathon in einer "
          "stunde einer minute"},

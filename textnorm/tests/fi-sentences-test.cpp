@@ -279,6 +279,9 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"Tilaa 2 kpl, 1 kpl riittää.", "Tilaa kaksi kappaletta, yksi kappale riittää."},
         {"1 €", "yksi euro"},
         {"1,50 €", "yksi euro viisikymmentä senttiä"},
+        {"Summa 1 500,00 € 30 päivän kuluessa, hinta 1 500 € 30 kertaa, maksu € 30.",
+         "Summa tuhatviisisataa euroa kolmenkymmenen päivän kuluessa, hinta tuhatviisisataa euroa kolmekymmentä "
+         "kertaa, maksu kolmekymmentä euroa."},
         {"EUR -45,99 korttiosto", "miinus neljäkymmentäviisi euroa yhdeksänkymmentäyhdeksän senttiä korttiosto"},
         // Two decimals before the currency's name are its cents; one decimal stays a decimal.
         {"Hinta on 12,50 euroa, ennen 1 234,56 euroa.",
@@ -305,6 +308,9 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"5-10 kg", "viidestä kymmeneen kilogrammaa"},
         {"5 km/h", "viisi kilometriä tunnissa"},
         {"-5 °C", "miinus viisi celsiusastetta"},
+        // A kelvin needs heat or cold near it; a case ending after a colon stays.
+        {"Näyte jäähdytettiin 300 K:een, lämpötilassa 77 K ja 1 K.",
+         "Näyte jäähdytettiin kolmesataa K:een, lämpötilassa seitsemänkymmentäseitsemän kelviniä ja yksi kelvin."},
         {"~5 km", "noin viisi kilometriä"},
         {"Matkaa on n. 20 km.", "Matkaa on noin kaksikymmentä kilometriä."},
         {"1 %", "yksi prosentti"},
@@ -588,9 +594,13 @@ TEST(FiSentences, EventsLivesAndAviation) {
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Maali (67′), 45°30′ N.",
          "Maali (kuudeskymmenesseitsemäs minuutti), neljäkymmentäviisi astetta kolmekymmentä minuuttia N."},
+        {"Maali 90'. Hän on 6' pitkä.", "Maali yhdeksäskymmenes minuutti. Hän on kuusi ' pitkä."},
         {"Laskutuskausi 01.01.–31.03.2024, 01.–03.6.",
          "Laskutuskausi ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
          "kaksituhattakaksikymmentäneljä, ensimmäisestä kolmanteen kesäkuuta."},
+        {"Jakso 1.1. – 31.3.2024.",
+         "Jakso ensimmäisestä tammikuuta kolmanteenkymmenenteenensimmäiseen maaliskuuta "
+         "kaksituhattakaksikymmentäneljä."},
         // A date's day takes the case that alkaen, lähtien, asti, saakka and mennessä ask.
         {"Hakemukset on jätettävä 15.5.2025 mennessä ja maksu 31.12. mennessä.",
          "Hakemukset on jätettävä viidenteentoista toukokuuta kaksituhattakaksikymmentäviisi mennessä ja maksu "

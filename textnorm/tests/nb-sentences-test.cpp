@@ -97,6 +97,10 @@ TEST(NbSentences, ReadingClasses) {
         {"Perioden 01.01.–31.03.2024, gyldig 01.06.–31.08.",
          "Perioden første januar til trettiførste mars to tusen og tjuefire, gyldig første juni til trettiførste "
          "august."},
+        // A dash between blanks after a day and a month: the sentence's point stays the date's.
+        {"Periode 1.1. – 31.3.2024, ordre 12.13. – 1.1.2024",
+         "Periode første januar til trettiførste mars to tusen og tjuefire, ordre tolv tretten. – første januar to "
+         "tusen og tjuefire"},
         {"Versjon 1.15.–2.20.", "Versjon 1.15.–2.20."},
         {"2024-05-17", "syttende mai to tusen og tjuefire"},
         {"Perioden 2024-01-01–2024-03-31, ISBN 978-3-16–148410-0",
@@ -516,6 +520,8 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         {"i 1905, ca. 1503, i 1969", "i nitten hundre og fem, cirka femten hundre og tre, i nitten sekstini"},
         {"Kl. 0600 begynte det, kl. 1430, 15 kn", "klokken seks begynte det, klokken fjorten tretti, femten knop"},
         {"17 innbyggere/km²", "sytten innbyggere per kvadratkilometer"},
+        {"Pris per kg: 50 kr, 85 innbyggere per km², ikke per se.",
+         "Pris per kilogram: femti kroner, åttifem innbyggere per kvadratkilometer, ikke per se."},
         // An inch mark before a compound's hyphen, but not a closing quote.
         {"En 55\"-TV, en 15,6\"-laptop, han sa \"5\"-ere",
          "En femtifem tommer TV, en femten komma seks tommer "
@@ -566,7 +572,7 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Bensin atten komma fire ni ni kroner per liter, i Tyskland en komma åtte ni ni euro per liter."},
         {"Strømpris 1,2345 kr/kWh, nettleie 0,4521 kr/kWh, CO₂ 128 g/km.",
          "Strømpris en komma to tre fire fem kroner per kilowattime, nettleie null komma fire fem to en kroner per "
-         "kilowattime, CO to hundre og tjueåtte gram per kilometer."},
+         "kilowattime, CO to, hundre og tjueåtte gram per kilometer."},
         {"Diesel 20,89 kr/liter, chipnummer 578077000123456.",
          "Diesel tjue kroner og åttini øre per liter, chipnummer fem sju åtte null sju sju null null null en to tre "
          "fire "
@@ -729,9 +735,16 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"Bland 2 dl melk og 200 g sukker.", "Bland to desiliter melk og to hundre gram sukker."},
         {"Møtet er 12. mars 2025 kl. 10.00.", "Møtet er tolvte mars to tusen og tjuefem klokken ti."},
         {"Det var −12 °C i natt.", "Det var minus tolv celsiusgrader i natt."},
+        // A kelvin needs heat or cold near it: no salary's K, no screen's 4K.
+        {"Prøven ble kjølt til 300 K. Lønn 50 K i måneden, en 4K-skjerm.",
+         "Prøven ble kjølt til tre hundre kelvin. Lønn femti K i måneden, en fire K skjerm."},
+        // A gas's count stays apart from the number after it.
+        {"Utslipp: CO₂ 125 g/km, CO2-utslipp 125 g/km",
+         "Utslipp: CO to, hundre og tjuefem gram per kilometer, CO to utslipp hundre og tjuefem gram per kilometer"},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Haaland (67′) scoret, 45°30′ N.",
          "Haaland (sekstisjuende minutt) scoret, førtifem grader tretti minutter N."},
+        {"Mål i 90'. Han er 6' høy.", "Mål i nittiende minutt. Han er seks ' høy."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgen −3…+5 °C, dosen 0,5...1,5 mg, tell 1…2…3",
          "I morgen minus tre til pluss fem celsiusgrader, dosen null komma fem til en komma fem milligram, tell "
@@ -762,6 +775,8 @@ TEST(NbSentences, NewspaperRecipesTimetablesAndLetters) {
         {"I morgen blir det 18 grader, i natt synker temperaturen til -3 °C.",
          "I morgen blir det atten grader, i natt synker temperaturen til minus tre celsiusgrader."},
         {"Tilsett 2 dl melk og 1/2 ts salt.", "Tilsett to desiliter melk og en halv teskje salt."},
+        {"Tilsett 1½ ss sukker og 2½ ss mel.",
+         "Tilsett en og en halv spiseskje sukker og to og en halv spiseskjeer mel."},
         {"Vi viser til ditt brev av 5. mars 2024.", "Vi viser til ditt brev av femte mars to tusen og tjuefire."},
         {"Prisen er kr 1 299,-.", "Prisen er tusen to hundre og nittini kroner."},
         // A spoon written with its point keeps no full stop inside the sentence; at the end it ends it.

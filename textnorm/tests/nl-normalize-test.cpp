@@ -43,6 +43,9 @@ TEST(NlNormalize, WholeTexts) {
         {"Periode 01-01-2024 – 31-03-2024 en 2024-01-01–2024-03-31",
          "Periode een januari tweeduizend vierentwintig tot eenendertig maart tweeduizend vierentwintig en een januari "
          "tweeduizend vierentwintig tot eenendertig maart tweeduizend vierentwintig"},
+        {"Periode 1.1. – 31.3.2024 en 1.4.2024–30.6.2024",
+         "Periode een januari tot eenendertig maart tweeduizend vierentwintig en een april tweeduizend vierentwintig "
+         "tot dertig juni tweeduizend vierentwintig"},
         {"1980s", "jaren tachtig"},
         {"jaren '80", "jaren tachtig"},
         {"50 v.Chr.", "vijftig voor Christus."},
@@ -110,7 +113,8 @@ TEST(NlNormalize, WholeTexts) {
          "Euro vijfennegentig kost een komma acht negen negen euro per liter, diesel een komma zeven twee negen euro "
          "per liter en achttienhonderdnegenennegentig euro."},
         {"Stroom 0,3187 €/kWh, terug 0,32 €/kWh, CO₂ 128 g/km.",
-         "Stroom nul komma drie een acht zeven euro per kilowattuur, terug tweeëndertig cent per kilowattuur, C O twee "
+         "Stroom nul komma drie een acht zeven euro per kilowattuur, terug tweeëndertig cent per kilowattuur, C O "
+         "twee, "
          "honderdachtentwintig gram per kilometer."},
         {"\xC2\xAB"
          "Ja\xC2\xBB, zei hij.",
@@ -225,6 +229,9 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "Morgen twintig tot vijfentwintig graden Celsius en een helling van vijf tot tien graden."},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Doelpunt (67′), 45°30′ N.", "Doelpunt (zevenenzestigste minuut), vijfenveertig graden dertig minuten N."},
+        {"Doelpunt in de 90', hij is 6' lang.", "Doelpunt in de negentigste minuut, hij is zes ' lang."},
+        {"Afgekoeld tot 300 K, bij 77 K vloeibaar; salaris 50 K per jaar.",
+         "Afgekoeld tot driehonderd kelvin, bij zevenenzeventig kelvin vloeibaar; salaris vijftig K per jaar."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"Morgen −3…+5 °C, dosis 0,5...1,5 mg, tel 1…2…3",
          "Morgen min drie tot plus vijf graden Celsius, dosis nul komma vijf tot een komma vijf milligram, tel 1…2…3"},
@@ -527,6 +534,10 @@ TEST(NlNormalize, CentsBelowTenPlansLabAndPharmacy) {
         // A chemical formula or an ion, its symbols as written.
         {"Water H₂O, CO₂ en H2SO4, ionen Fe³⁺ en Cl⁻.",
          "Water H twee O, C O twee en H twee S O vier, ionen Fe drie plus en Cl min."},
+        // A gas's count stays apart from the number after it.
+        {"CO₂ 125 g/km, NO₂ 40 µg/m³",
+         "C O twee, honderdvijfentwintig gram per kilometer, N O twee, veertig microgram per "
+         "kubieke meter"},
         {"12 × € 250, rente 1,5% p.j. en de limiet ∞",
          "twaalf maal tweehonderdvijftig euro, rente een komma vijf procent per jaar en de limiet oneindig"},
         // Amounts joined by signs between blanks.

@@ -164,6 +164,7 @@ TEST(SvText, Fractions) {
         {"Svaret är 1 1/2 årligen", "Svaret är en och en halv årligen"},
         // A part of one unit takes the singular.
         {"Ta ½ tsk salt och 3/4 tsk peppar", "Ta en halv tesked salt och tre fjärdedelar tesked peppar"},
+        {"Ta 1½ msk socker och 2½ msk mjöl", "Ta en och en halv matsked socker och två och en halv matskedar mjöl"},
         {"Tillsätt 1 krm salt och 2 krm peppar", "Tillsätt ett kryddmått salt och två kryddmått peppar"},
         {"Det var -3/10 av alla", "Det var minus tre tiondelar av alla"},
         // A decimal over a whole number is a rating.
@@ -261,6 +262,7 @@ TEST(SvText, Measures) {
         {"Det var -5 – -3 °C ute", "Det var minus fem till minus tre celsiusgrader ute"},
         // A prime after a match's minute is the minute; after degrees it stays an angle's.
         {"Mål (67′), 45°30′ N.", "Mål (sextiosjunde minuten), fyrtiofem grader trettio minuter nord."},
+        {"Gult kort (34'), han är 6' lång.", "Gult kort (trettiofjärde minuten), han är sex ' lång."},
         // An ellipsis between two numbers is a range; a count of them stays.
         {"I morgon −3…+5 °C, dosen 0,5...1,5 mg, räkna 1…2…3",
          "I morgon minus tre till plus fem celsiusgrader, dosen noll komma fem till ett komma fem milligram, räkna "
@@ -310,6 +312,9 @@ TEST(SvText, Dates) {
         {"Perioden 2024-01-01–2024-03-31, 1-3-2024 – 5-3-2024.",
          "Perioden första januari tjugotjugofyra till trettioförsta mars tjugotjugofyra, första mars tjugotjugofyra "
          "till femte mars tjugotjugofyra."},
+        {"Period 1.1. – 31.3.2024 och 1.4.2024–30.6.2024, ej 1.2.3-4.5.6.",
+         "Period första januari till trettioförsta mars tjugotjugofyra och första april tjugotjugofyra till "
+         "trettionde juni tjugotjugofyra, ej ett punkt två punkt tre fyra punkt fem punkt sex."},
         {"Den 31.12.1999 kom han", "Den trettioförsta december nittonnittionio kom han"},
         {"Den 3/5/1905 kom han", "Den tredje maj nittonhundrafem kom han"},
         {"Han är en majestät", "Han är en majestät"},
@@ -645,6 +650,10 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
         {"Elpris 1,2345 kr/kWh inkl. moms, nätavgift 0,3187 kr/kWh.",
          "Elpris ett komma två tre fyra fem kronor per kilowattimme inklusive moms, nätavgift noll komma tre ett åtta "
          "sju kronor per kilowattimme."},
+        {"Kursen 1,23456 kr, avgiften 0,12345 kr/kWh.",
+         "Kursen ett komma två tre fyra fem sex kronor, avgiften noll komma ett två tre fyra fem kronor per "
+         "kilowattimme."},
+        {"Utsläpp CO₂ 125 g/km", "Utsläpp CO två, hundratjugofem gram per kilometer"},
         {"Bensin 18,499 kr/l, i Tyskland 1,899 €.",
          "Bensin arton komma fyrahundranittionio kronor per liter, i Tyskland ett komma åttahundranittionio euro."},
         {"Diesel 20,89 kr/liter, chipnummer 752098100123456.",
@@ -877,6 +886,8 @@ TEST(SvText, PricesForecastsSchoolsAndLetters) {
         {"Gustav II Adolf dog 1632.", "Gustav den andre Adolf dog sextontrettiotvå."},
         {"Karl XII stupade 1718 vid Fredriksten, där stupade 1200 soldater.",
          "Karl den tolfte stupade sjuttonarton vid Fredriksten, där stupade tusen tvåhundra soldater."},
+        {"Karl XII föll 1718 vid Fredrikshald; priset föll 1718 kronor.",
+         "Karl den tolfte föll sjuttonarton vid Fredrikshald; priset föll tusen sjuhundraarton kronor."},
         {"Hon kom på 3:e plats.", "Hon kom på tredje plats."},
         {"Huset kostade 4,5 milj. kr.", "Huset kostade fyra komma fem miljoner kronor."},
         {"Det kom 12 000 åskådare.", "Det kom tolvtusen åskådare."},

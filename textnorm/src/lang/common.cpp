@@ -11572,19 +11572,6 @@ bool formula_ends_at(std::u32string_view chars, size_t end) {
 
 }  // namespace
 
-std::optional<std::u32string> formula_count_apart(std::u32string_view chars) {
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t i = 1; i + 2 < chars.size(); ++i) {
-        if (subscript_digit(chars[i]) && chars[i + 1] == ' ' && is_ascii_digit(chars[i + 2]) &&
-            formula_ends_at(chars, i + 1)) {
-            insert_at(out, chars, copied, i + 1, U",");
-        }
-    }
-    return with_rest(std::move(out), chars, copied);
-}
-
-
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
@@ -12064,6 +12051,229 @@ std::optional<std::u32string> box_sides_apart(std::u32string_view chars) {
         pos = ends[2] - 1;
     }
     return with_rest(std::move(out), chars, copied);
+}
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+namespace {
+
+// The start of a day and a month parted by a point that end at `end` ("1.1", "31.12"), after
+// no letter, digit or point; npos where none ends there.
+size_t day_month_start_before(std::u32string_view chars, size_t end) {
+    size_t month = end;
+    while (month > 0 && end - month < 3 && is_ascii_digit(chars[month - 1])) {
+        --month;
+    }
+    if (month == end || end - month > 2 || month < 2 || chars[month - 1] != '.') {
+        return std::u32string_view::npos;
+    }
+    size_t day = month - 1;
+    while (day > 0 && month - 1 - day < 3 && is_ascii_digit(chars[day - 1])) {
+        --day;
+    }
+    if (day == month - 1 || month - 1 - day > 2 ||
+        (day > 0 && (is_alphanumeric(chars[day - 1]) || chars[day - 1] == '.')) ||
+        !range_date_at(chars, day, '0', U".")) {
+        return std::u32string_view::npos;
+    }
+    return day;
+}
+
+// A range of a day and a month to a full date over the dash at `dash`, as
+// spaced_day_month_ranges_glued takes it or glued ("1.1.–31.3.2024"): where the first starts,
+// where its digits end, whether blanks stand about the dash, and where the second starts.
+struct DayMonthRange {
+    size_t start;
+    size_t digits_end;
+    bool spaced;
+    size_t second;
+};
+std::optional<DayMonthRange> day_month_range_at(std::u32string_view chars, size_t dash) {
+    if (dash < 3 || dash + 2 >= chars.size() || !text::among(U"-\u2013\u2014", chars[dash])) {
+        return std::nullopt;
+    }
+    const bool spaced = chars[dash - 1] == ' ' && chars[dash + 1] == ' ';
+    const bool glued = chars[dash - 1] == '.' && is_ascii_digit(chars[dash + 1]);
+    const bool point_apart = spaced && chars[dash - 2] == '.' && chars[dash - 3] == ' ';
+    const size_t digits_end = glued                              ? dash - 1
+                              : point_apart                      ? dash - 3
+                              : spaced && chars[dash - 2] == '.' ? dash - 2
+                                                                 : 0;
+    const size_t start = digits_end > 0 ? day_month_start_before(chars, digits_end) : std::u32string_view::npos;
+    const size_t second = spaced ? dash + 2 : dash + 1;
+    const size_t end = start != std::u32string_view::npos ? dotted_date_end(chars, second) : std::u32string_view::npos;
+    if (end == std::u32string_view::npos || !is_ascii_digit(chars[end - 1]) || is_alphanumeric(char_at(chars, end)) ||
+        (char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    return DayMonthRange{start, digits_end, spaced, second};
+}
+
+}  // namespace
+
+std::optional<std::u32string> spaced_day_month_ranges_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 0; dash < chars.size(); ++dash) {
+        const std::optional<DayMonthRange> range = day_month_range_at(chars, dash);
+        if (!range || !range->spaced || range->start < copied) {
+            continue;
+        }
+        insert_at(out, chars, copied, range->digits_end, U".");
+        out->push_back(chars[dash]);
+        copied = range->second;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> day_month_ranges_named(std::u32string_view chars,
+                                                     const std::array<std::u32string_view, 12> & months,
+                                                     std::u32string_view to) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t dash = 0; dash < chars.size(); ++dash) {
+        const std::optional<DayMonthRange> range = day_month_range_at(chars, dash);
+        if (!range || range->start < copied) {
+            continue;
+        }
+        const size_t point = chars.find('.', range->start);
+        const unsigned month = ascii_value(chars, point + 1, range->digits_end);
+        insert_at(out, chars, copied, point, U" ");
+        out->append(months[month - 1]).append(U" ").append(to).append(U" ");
+        copied = range->second;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+// Whether one of `words` starts at `pos`, in small letters or with a capital first, and ends a word.
+bool word_of_at(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return stem_at(chars, pos, {w}) && !is_alphabetic(char_at(chars, pos + w.size()));
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> match_apostrophes_primed(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> match_stems,
+                                                       std::initializer_list<std::u32string_view> minute_words) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t mark = 1; mark < chars.size(); ++mark) {
+        if (chars[mark] != '\'' && chars[mark] != U'\u2019') {
+            continue;
+        }
+        size_t start = mark;
+        while (start > 0 && mark - start < 4 && is_ascii_digit(chars[start - 1])) {
+            --start;
+        }
+        const unsigned minute = start < mark && mark - start <= 3 ? ascii_value(chars, start, mark) : 0;
+        const char32_t after = char_at(chars, mark + 1);
+        if (minute < 1 || minute > 130 || chars[start] == '0' ||
+            (start > 0 &&
+             (is_alphanumeric(chars[start - 1]) || text::among(U".,'\u2019\u2032\"\u201C\u201D", chars[start - 1]))) ||
+            is_alphanumeric(after) || text::among(U"'\u2019\u2032\"\u2033", after) || after == '+' ||
+            !race_stem_near(chars, start, mark + 1, match_stems)) {
+            continue;
+        }
+        const size_t blank = mark + 1 + (after == '.' ? 1 : 0);
+        const bool word_after = char_at(chars, blank) == ' ' && word_of_at(chars, blank + 1, minute_words);
+        insert_at(out, chars, copied, mark, word_after ? U"" : U"\u2032");
+        copied = mark + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+namespace {
+
+constexpr std::u32string_view CURRENCY_SIGNS[] = {U"€",   U"$",  U"£",   U"¥",   U"EUR",
+                                                  U"USD", U"kr", U"SEK", U"NOK", U"DKK"};
+
+// Whether a currency's sign or code starts at `pos` ("€", "EUR", "kr").
+bool currency_sign_at(std::u32string_view chars, size_t pos) {
+    return std::any_of(std::begin(CURRENCY_SIGNS), std::end(CURRENCY_SIGNS),
+                       [&](std::u32string_view sign) { return starts_with(chars, pos, sign); });
+}
+
+// Whether a currency's sign or code ends at `end` ("€" of "€50", "EUR" of "EUR 50").
+bool currency_sign_ends_at(std::u32string_view chars, size_t end) {
+    return std::any_of(std::begin(CURRENCY_SIGNS), std::end(CURRENCY_SIGNS), [&](std::u32string_view sign) {
+        return end >= sign.size() && chars.substr(end - sign.size(), sign.size()) == sign;
+    });
+}
+
+}  // namespace
+
+std::optional<std::u32string> kelvins_named(std::u32string_view chars, std::u32string_view one,
+                                            std::u32string_view many,
+                                            std::initializer_list<std::u32string_view> stems) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t k = 2; k < chars.size(); ++k) {
+        if (chars[k] != 'K' || chars[k - 1] != ' ' || !is_ascii_digit(chars[k - 2])) {
+            continue;
+        }
+        size_t start = k - 1;
+        while (
+            start > 0 && k - start < 16 &&
+            (is_ascii_digit(chars[start - 1]) || (text::among(U",.", chars[start - 1]) && start >= 2 &&
+                                                  is_ascii_digit(chars[start - 2]) && is_ascii_digit(chars[start])))) {
+            --start;
+        }
+        const size_t before = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+        const char32_t after = char_at(chars, k + 1);
+        const bool ending = text::among(U":-", after) && is_alphabetic(char_at(chars, k + 2));
+        const bool money_after = currency_sign_at(chars, k + 1) || (after == ' ' && currency_sign_at(chars, k + 2));
+        if ((start > 0 && (is_alphanumeric(chars[start - 1]) || text::among(U",.+-/", chars[start - 1]))) ||
+            currency_sign_ends_at(chars, before) || is_alphanumeric(after) || ending || money_after ||
+            !race_stem_near(chars, start, k + 1, stems)) {
+            continue;
+        }
+        const bool single = k - 1 - start == 1 && chars[start] == '1';
+        insert_at(out, chars, copied, k, single ? one : many);
+        copied = k + 1;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
+std::optional<std::u32string> formula_counts_parted(std::u32string_view chars) {
+    static constexpr std::u32string_view GASES[] = {U"CO2", U"NO2", U"SO2", U"SO3", U"CH4", U"NH3",
+                                                    U"N2O", U"O2",  U"O3",  U"N2",  U"H2"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (chars[pos] < 'A' || chars[pos] > 'Z' || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        std::u32string ascii;
+        size_t end = pos;
+        while (end < chars.size() && end - pos < 4 && (is_alphanumeric(chars[end]) || subscript_digit(chars[end]))) {
+            ascii.push_back(subscript_digit(chars[end]) ? U'0' + (chars[end] - U'\u2080') : chars[end]);
+            ++end;
+        }
+        if (std::find(std::begin(GASES), std::end(GASES), ascii) == std::end(GASES) || char_at(chars, end) != ' ' ||
+            !is_ascii_digit(char_at(chars, end + 1))) {
+            continue;
+        }
+        insert_at(out, chars, copied, end, U",");
+        pos = end;
+    }
+    // Any other formula that ends in a subscript count: "C₆H₁₂O₆ 180 g".
+    out = with_rest(std::move(out), chars, copied);
+    const std::u32string_view text = out ? std::u32string_view(*out) : chars;
+    std::optional<std::u32string> parted;
+    size_t kept = 0;
+    for (size_t i = 1; i + 2 < text.size(); ++i) {
+        if (subscript_digit(text[i]) && text[i + 1] == ' ' && is_ascii_digit(text[i + 2]) &&
+            formula_ends_at(text, i + 1)) {
+            insert_at(parted, text, kept, i + 1, U",");
+        }
+    }
+    return parted ? with_rest(std::move(parted), text, kept) : out;
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -4000,13 +4000,6 @@ namespace talvex_textnorm::lang::common {
 // ("€ 50 K", "R$ 50 K" are thousands).
 bool kelvin_after_number(std::u32string_view chars, size_t unit);
 
-// The text with a comma after each chemical formula that ends in a subscript count before a
-// blank and a number ("CO₂ 125 g/km" as "CO₂, 125 g/km"), so that the count and the number do not
-// run together (deux cent vingt-cinq): ASCII letters and subscript digits led by a capital after
-// no letter or digit, the last a subscript digit, then a blank and an ASCII digit. Nothing when it
-// holds none.
-std::optional<std::u32string> formula_count_apart(std::u32string_view chars);
-
 }  // namespace talvex_textnorm::lang::common
 
 namespace talvex_textnorm::lang::common {
@@ -4115,5 +4108,53 @@ std::optional<std::u32string> day_month_slash_before_word(std::u32string_view ch
 // two more, parted by "x" or "X", after no letter, digit or mark of a number, no letter or digit
 // after them. Nothing when the text holds none.
 std::optional<std::u32string> box_sides_apart(std::u32string_view chars);
+
+}  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// The text with each range of a day and a month to a full date over a dash between blanks
+// ("1.1. – 31.3.2024", also "1.1 . – 31.3.2024" once the sentence's point was set apart)
+// written glued as "1.1.–31.3.2024": a day up to 31 and a month up to 12 of one or two ASCII
+// digits parted by a point, after no letter, digit or point; then ". " or " . ", "-", "–" or
+// "—" and a blank; then such a day and month, a point and a year of four digits, no letter or
+// digit after it, nor a point and a digit. Nothing when the text holds none.
+std::optional<std::u32string> spaced_day_month_ranges_glued(std::u32string_view chars);
+
+// The text with the first of each range of a day and a month to a full date, as
+// spaced_day_month_ranges_glued takes it or glued ("1.1.–31.3.2024"), written with its month's
+// name of `months` and the dash as `to` ("1 januari till 31.3.2024"), for a grammar that reads
+// a day and a month in digits only with a year. Nothing when the text holds none.
+std::optional<std::u32string> day_month_ranges_named(std::u32string_view chars,
+                                                     const std::array<std::u32string_view, 12> & months,
+                                                     std::u32string_view to);
+
+// The text with each apostrophe ("'" or "’") after a match's minute written as the prime that
+// match_minutes_as reads ("Tor in der 90'" as "Tor in der 90′"), or dropped where one of
+// `minute_words` follows after a blank, perhaps after a point ("in der 90'. Minute" as "in der
+// 90. Minute"): one to three ASCII digits of 1 to 130, after no letter, digit, point, comma or
+// mark of a foot or a quote, with a word of `match_stems` near (race_stem_near); no letter,
+// digit, apostrophe, double quote or "+" after the mark. Nothing when the text holds none.
+std::optional<std::u32string> match_apostrophes_primed(std::u32string_view chars,
+                                                       std::initializer_list<std::u32string_view> match_stems,
+                                                       std::initializer_list<std::u32string_view> minute_words);
+
+// The text with each capital "K" of kelvins after a number written as `one` after "1" and as
+// `many` after any other ("kjølt til 300 K" as "kjølt til 300 kelvin"): a number of ASCII
+// digits, perhaps with a comma or a point and more, after no letter, digit, mark of a number or
+// currency sign (with a blank between or none), then one blank and the "K", with a word of
+// `stems` of heat or cold near (race_stem_near); no letter, digit or currency sign after it, nor
+// ":" or "-" before a letter ("300 K:een"). "4K" and "10K", glued, stay, and so does a salary's
+// "50 K". Nothing when the text holds none.
+std::optional<std::u32string> kelvins_named(std::u32string_view chars, std::u32string_view one,
+                                            std::u32string_view many, std::initializer_list<std::u32string_view> stems);
+
+// The text with a comma after each gas's formula that ends in its count before a number
+// ("CO₂ 125 g/km" or "CO2 125 g/km" as "CO₂, 125 g/km"), so that the count is not heard as
+// part of the number ("to hundre og tjuefem"): CO2, NO2, SO2, CH4, NH3, O3 and the like, with
+// ASCII or subscript digits, after no letter or digit, then a blank and an ASCII digit; and
+// any other formula of ASCII letters and subscript digits led by a capital that ends in a
+// subscript digit ("C₆H₁₂O₆ 180 g"). Nothing when the text holds none.
+std::optional<std::u32string> formula_counts_parted(std::u32string_view chars);
 
 }  // namespace talvex_textnorm::lang::common

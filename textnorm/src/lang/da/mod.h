@@ -6,6 +6,7 @@
 // punctuation classifier; and the verbalizer that only undoes the blank encoding.
 
 #include "numeric.h"
+#include "quantities.h"
 
 #include "../common.h"
 #include "../punctuation.h"
@@ -54,6 +55,18 @@ public:
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"til")) {
             out = std::move(ranges);
         }
+        // Pris pr. kg: a unit after per is named.
+        if (std::optional<std::u32string> per = quantities::units_after_per_named(out ? *out : chars)) {
+            out = std::move(per);
+        }
+        // Tor in der 90': an apostrophe after a match's minute is its prime.
+        if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
+                out ? *out : chars,
+                {U"mål", U"scor", U"straffe", U"gult", U"rødt", U"kort", U"kamp", U"udlign", U"føring", U"reducer",
+                 U"skiftet", U"indskift", U"frispark", U"selvmål", U"tillægstid", U"overtid", U"hovedstød"},
+                {U"minut"})) {
+            out = std::move(primed);
+        }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U". minut")) {
             out = std::move(minutes);
@@ -61,6 +74,10 @@ public:
         // 2024-01-01–2024-03-31: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"til")) {
             out = std::move(dates);
+        }
+        // 1.1. – 31.3.2024: a range of dates, its dash between blanks.
+        if (std::optional<std::u32string> glued = common::spaced_day_month_ranges_glued(out ? *out : chars)) {
+            out = std::move(glued);
         }
         // 01.01.–31.03.2024: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"til")) {

@@ -499,8 +499,9 @@ std::optional<Scored> measure_of(std::string_view text, bool pointed) {
                 return Scored{agreeing_part(*f, *row) + " " + row->singular, 0.0};
             }
             // A whole number and a part, apart or glued to a fraction character: 2 3/4 l is to
-            // og tre fjerdedele liter, 1½ dl en og en halv deciliter; a unit written out stays
-            // as written: 1 1/2 time is en og en halv time.
+            // og tre fjerdedele liter, 1½ dl en og en halv deciliter, one and a part takes the
+            // singular: 1½ spsk is en og en halv spiseskefuld; a unit written out stays as
+            // written: 1 1/2 time is en og en halv time.
             const size_t blank = num.find(' ');
             const size_t split = blank == std::string_view::npos ? num.find_first_not_of("0123456789") : blank;
             const std::string_view part = split == std::string_view::npos ? num
@@ -511,8 +512,9 @@ std::optional<Scored> measure_of(std::string_view text, bool pointed) {
                                                          : numeric::number(num.substr(0, split), row->gender == "c");
             if (const std::optional<std::string> f = whole && below_one(part) ? fraction_core(part) : std::nullopt) {
                 const bool written_out = row->symbol == row->singular || row->symbol == row->plural;
-                return Scored{
-                    *whole + " og " + agreeing_part(*f, *row) + " " + (written_out ? row->symbol : row->plural), 0.0};
+                const std::string & noun = num.substr(0, split) == "1" ? row->singular : row->plural;
+                return Scored{*whole + " og " + agreeing_part(*f, *row) + " " + (written_out ? row->symbol : noun),
+                              0.0};
             }
             continue;
         }
@@ -590,6 +592,42 @@ std::optional<SpaceValue> simple_space_value(std::string_view text) {
         return SpaceValue{weight, 4};
     }
     return std::nullopt;
+}
+
+std::optional<std::u32string> units_after_per_named(std::u32string_view chars) {
+    // Longer symbols first: km² before km.
+    static constexpr std::u32string_view SYMBOLS[] = {U"km²", U"m²", U"m³", U"kWh", U"kg", U"km", U"cm",
+                                                      U"mm",  U"dl", U"cl", U"ml",  U"g",  U"m",  U"l"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 < chars.size(); ++pos) {
+        const size_t symbol = common::starts_with(chars, pos, U"per ") || common::starts_with(chars, pos, U"pr. ")
+                                  ? pos + 4
+                                  : std::u32string_view::npos;
+        if (symbol == std::u32string_view::npos || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        for (const std::u32string_view written : SYMBOLS) {
+            if (!common::starts_with(chars, symbol, written) ||
+                common::is_alphanumeric(common::char_at(chars, symbol + written.size()))) {
+                continue;
+            }
+            const auto row = unit_by_symbol().find(text::encode_utf8(written));
+            if (row == unit_by_symbol().end()) {
+                break;
+            }
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, symbol - copied)).append(text::decode_utf8(row->second->singular));
+            copied = symbol + written.size();
+            break;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::da::quantities

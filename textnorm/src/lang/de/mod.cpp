@@ -216,6 +216,78 @@ std::optional<std::string> verbalize_split_text(const std::vector<tag::FieldList
                                                 const pipeline::Grammar & grammar);
 std::optional<std::string> best_reading(const std::vector<tag::FieldList> & tokens);
 
+// A floor over a building's floors before a storey's word at `pos` ("4/9 OG"): one or two
+// digits not led by 0 after no letter, digit, point or slash, a slash and one or two more, no
+// lower, a blank and the word. Where the slash stands, where the floors end and the word does.
+struct StoreyOfFloors {
+    size_t slash;
+    size_t floors_end;
+    size_t end;
+};
+std::optional<StoreyOfFloors> storey_of_floors_at(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view STOREYS[] = {U"OG", U"Obergeschoss"};
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == '/')) {
+        return std::nullopt;
+    }
+    const size_t slash = common::digit_run_end(chars, pos);
+    if (slash == pos || slash - pos > 2 || chars[pos] == '0' || common::char_at(chars, slash) != '/') {
+        return std::nullopt;
+    }
+    const size_t end = common::digit_run_end(chars, slash + 1);
+    if (end == slash + 1 || end - slash > 3 || chars[slash + 1] == '0' || common::char_at(chars, end) != ' ' ||
+        std::stoi(text::encode_utf8(chars.substr(pos, slash - pos))) >
+            std::stoi(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)))) {
+        return std::nullopt;
+    }
+    for (const std::u32string_view storey : STOREYS) {
+        if (common::starts_with(chars, end + 1, storey) &&
+            !common::is_alphanumeric(common::char_at(chars, end + 1 + storey.size()))) {
+            return StoreyOfFloors{slash, end, end + 1 + storey.size()};
+        }
+    }
+    return std::nullopt;
+}
+
+// The cardinal words of a number of ASCII digits ("9" as "neun").
+std::u32string number_words_of(std::u32string_view digits) {
+    std::string words;
+    if (!taggers::cardinal::write_graph(digits, words)) {
+        fatal("number_words_of");
+    }
+    return text::decode_utf8(words);
+}
+
+// The text with each floor over a building's floors read as the floor of them: Etage 4/9 as
+// Etage 4 von neun, im 4/9 OG as im 4. OG von neun. Nothing when it holds none.
+std::optional<std::u32string> floors_of_building(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    const auto write = [&](size_t from, std::u32string_view text, size_t to) {
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, from - copied)).append(text);
+        copied = to;
+    };
+    for (size_t pos = 0; pos < chars.size(); ++pos) {
+        if (const std::optional<common::FloorOfFloors> floor =
+                common::floor_of_floors_at(chars, pos, {U"Etage", U"Etage:", U"Stock", U"Stockwerk", U"Geschoss"})) {
+            const size_t slash = chars.find('/', pos + floor->word.size());
+            write(slash, U" von " + number_words_of(chars.substr(slash + 1, floor->end - slash - 1)), floor->end);
+            pos = floor->end - 1;
+        } else if (const std::optional<StoreyOfFloors> storey = storey_of_floors_at(chars, pos)) {
+            const std::u32string_view floors = chars.substr(storey->slash + 1, storey->floors_end - storey->slash - 1);
+            write(storey->slash, U".", storey->floors_end);
+            write(storey->end, U" von " + number_words_of(floors), storey->end);
+            pos = storey->end - 1;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 constexpr std::array<std::string_view, 10> PHONE_DIGITS = {"null", "eins",  "zwei",   "drei", "vier",
                                                            "fünf", "sechs", "sieben", "acht", "neun"};
 
@@ -284,6 +356,19 @@ public:
         // −3…+5 °C: a range written with an ellipsis.
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : text, U"bis")) {
             out = std::move(ranges);
+        }
+        // Tor in der 90': an apostrophe after a match's minute is its prime.
+        if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
+                out ? *out : text,
+                {U"tor", U"treffer", U"traf", U"trifft", U"elfmeter", U"strafstoß", U"ausgleich", U"führung", U"gelb",
+                 U"rot", U"platzverweis", U"eingewechselt", U"ausgewechselt", U"nachspielzeit", U"spiel", U"kopfball",
+                 U"freistoß", U"eigentor", U"abpfiff"},
+                {U"minute", U"spielminute"})) {
+            out = std::move(primed);
+        }
+        // Etage 4/9, 4/9 OG: a floor of a building's floors, no fraction.
+        if (std::optional<std::u32string> floors = floors_of_building(out ? *out : text)) {
+            out = std::move(floors);
         }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : text, U". Minute")) {

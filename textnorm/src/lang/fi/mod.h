@@ -4,6 +4,7 @@
 // classification step (readings that already hold the spoken words), the shared
 // punctuation classifier, and the verbalizer that only undoes the blank encoding.
 
+#include "money.h"
 #include "number.h"
 
 #include "../common.h"
@@ -41,6 +42,29 @@ public:
         // 9.8/10: a rating written with a point.
         if (std::optional<std::u32string> ratings = common::point_ratings_as_commas(out ? *out : chars)) {
             out = std::move(ratings);
+        }
+        // 1.1. – 31.3.2024: a range of dates, its dash between blanks.
+        if (std::optional<std::u32string> glued = common::spaced_day_month_ranges_glued(out ? *out : chars)) {
+            out = std::move(glued);
+        }
+        // 1 500,00 € 30 päivän kuluessa: the sign stays with the amount before it.
+        if (std::optional<std::u32string> glued = euro_signs_glued(out ? *out : chars)) {
+            out = std::move(glued);
+        }
+        // 300 K: kelvins after a number.
+        if (std::optional<std::u32string> kelvins =
+                common::kelvins_named(out ? *out : chars, U"kelvin", U"kelviniä",
+                                      {U"lämpöti", U"jäähdyt", U"kylm", U"lämmi", U"nestem", U"sulamis", U"kiehumis",
+                                       U"jäät", U"suprajoht", U"helium", U"typpi", U"värilämpöti", U"absoluutt"})) {
+            out = std::move(kelvins);
+        }
+        // Tor in der 90': an apostrophe after a match's minute is its prime.
+        if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
+                out ? *out : chars,
+                {U"maali", U"osu", U"tasoi", U"johto", U"rangaistus", U"rankkari", U"kortti", U"keltai", U"punai",
+                 U"ottelu", U"vaihto", U"vaihdett", U"vapaapotku", U"lisäaika", U"jatkoaika", U"pusk"},
+                {U"minuutti", U"minuutilla"})) {
+            out = std::move(primed);
         }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U". minuutti")) {

@@ -341,4 +341,24 @@ std::optional<Measure> simple_measure(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<std::u32string> euro_signs_glued(std::u32string_view chars) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(U" € "); sign != std::u32string_view::npos; sign = chars.find(U" € ", sign + 1)) {
+        if (sign == 0 || !common::is_ascii_digit(chars[sign - 1]) ||
+            !common::is_ascii_digit(common::char_at(chars, sign + 3))) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied));
+        copied = sign + 1;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::fi

@@ -79,4 +79,9 @@ std::optional<Measure> simple_measure(std::string_view text);
 // digits s is a decade's (1990s), so seconds take a blank.
 bool unit_fits(std::string_view abbreviation, bool blank);
 
+// The text with each euro sign between two numbers glued to the amount before it ("1 500 € 30
+// päivän kuluessa" as "1 500€ 30 päivän kuluessa"), so that it stays that amount's: a digit, a
+// blank, "€", a blank and a digit. Nothing when the text holds none.
+std::optional<std::u32string> euro_signs_glued(std::u32string_view chars);
+
 }  // namespace talvex_textnorm::lang::fi

@@ -245,7 +245,7 @@ public:
                  return common::platform_letters_apart(c, {U"voie", U"Voie", U"quai", U"Quai"});
              },
              [](std::u32string_view c) { return common::day_month_point_rejoined(c, U'0'); },
-             common::formula_count_apart,
+             common::formula_counts_parted,
              [](std::u32string_view c) { return common::date_ranges_joined(c, U"au", {U"au"}); },
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" sur "); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"sur"); },

@@ -390,7 +390,7 @@ class It : public pipeline::Grammar {
                  return common::platform_letters_apart(c, {U"binario", U"Binario"});
              },
              dotted_day_month_ranges,
-             common::formula_count_apart,
+             common::formula_counts_parted,
              law_paragraphs,
              [](std::u32string_view c) { return common::decimal_slash_as(c, U',', U" su ", true); },
              [](std::u32string_view c) { return common::sign_between_measures(c, U"per"); },

@@ -108,6 +108,15 @@ bool below_one(std::string_view text) {
     return top && bottom && *top < *bottom;
 }
 
+// Whether `text` is one and a part of one («1½», «1 1/2»), whose unit takes its singular too.
+bool one_and_part(std::string_view text) {
+    if (text.size() < 2 || text[0] != '1') {
+        return false;
+    }
+    const std::string_view part = text.substr(text[1] == ' ' ? 2 : 1);
+    return !part.empty() && below_one(part);
+}
+
 // A shutter's part of a second, «1/250»: «to hundre og femtiendedel», a round hundred or thousand
 // on its cardinal, «1/8000» «åtte tusendel».
 std::optional<std::string> second_part(std::string_view text) {
@@ -217,8 +226,9 @@ Readings single(std::string_view text) {
         if (fraction_before_stk) {
             continue;
         }
-        // A part of one unit takes its singular: «½ ts» is en halv teskje.
-        const std::string & noun = below_one(number) ? unit.singular : unit.plural;
+        // A part of one unit takes its singular: «½ ts» is en halv teskje, «1½ ss» en og en halv
+        // spiseskje.
+        const std::string & noun = below_one(number) || one_and_part(number) ? unit.singular : unit.plural;
         for (const Reading & n : numbers(number, false)) {
             out.push_back({n.text + " " + noun, n.weight});
         }
@@ -267,6 +277,43 @@ std::optional<std::string> amount_and_unit(std::string_view amount, std::string_
         return n ? std::optional<std::string>(*n + " " + c.plural) : std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<std::u32string> units_after_per_named(std::u32string_view chars) {
+    // Longer symbols first: km² before km.
+    static constexpr std::u32string_view SYMBOLS[] = {U"km²", U"m²", U"m³", U"kWh", U"kg", U"km", U"cm",
+                                                      U"mm",  U"dl", U"cl", U"ml",  U"g",  U"m",  U"l"};
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t pos = 0; pos + 4 < chars.size(); ++pos) {
+        const size_t symbol = common::starts_with(chars, pos, U"per ") || common::starts_with(chars, pos, U"pr. ")
+                                  ? pos + 4
+                                  : std::u32string_view::npos;
+        if (symbol == std::u32string_view::npos || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+            continue;
+        }
+        for (const std::u32string_view written : SYMBOLS) {
+            if (!common::starts_with(chars, symbol, written) ||
+                common::is_alphanumeric(common::char_at(chars, symbol + written.size()))) {
+                continue;
+            }
+            const std::optional<std::string> named = amount_and_unit("1", text::encode_utf8(written));
+            if (!named) {
+                break;
+            }
+            if (!out) {
+                out.emplace();
+            }
+            out->append(chars.substr(copied, symbol - copied))
+                .append(text::decode_utf8(named->substr(named->find(' ') + 1)));
+            copied = symbol + written.size();
+            break;
+        }
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::nb::measure

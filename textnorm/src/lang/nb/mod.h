@@ -5,6 +5,7 @@
 // finished words into name tags (lazy candidates are written at materialize), the shared
 // punctuation classifier, and the verbalizer that only undoes the blank encoding.
 
+#include "measure.h"
 #include "number.h"
 
 #include "../common.h"
@@ -96,6 +97,29 @@ class Norwegian : public pipeline::Grammar {
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"til")) {
             out = std::move(ranges);
         }
+        // CO₂ 125 g/km: the formula's count apart from the number.
+        if (std::optional<std::u32string> parted = common::formula_counts_parted(out ? *out : chars)) {
+            out = std::move(parted);
+        }
+        // Pris per kg: a unit after per is named.
+        if (std::optional<std::u32string> per = measure::units_after_per_named(out ? *out : chars)) {
+            out = std::move(per);
+        }
+        // 300 K: kelvins after a number.
+        if (std::optional<std::u32string> kelvins = common::kelvins_named(
+                out ? *out : chars, U"kelvin", U"kelvin",
+                {U"temperatur", U"kjøl", U"avkjøl", U"kald", U"varm", U"oppvarm", U"flytende", U"smelte", U"koke",
+                 U"frys", U"superled", U"helium", U"nitrogen", U"fargetemperatur", U"absolutt"})) {
+            out = std::move(kelvins);
+        }
+        // Tor in der 90': an apostrophe after a match's minute is its prime.
+        if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
+                out ? *out : chars,
+                {U"mål", U"scor", U"straffe", U"gult", U"rødt", U"kort", U"kamp", U"utlign", U"ledelse", U"redusert",
+                 U"byttet", U"innbytt", U"frispark", U"selvmål", U"tilleggstid", U"overtid", U"heading"},
+                {U"minutt"})) {
+            out = std::move(primed);
+        }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U". minutt")) {
             out = std::move(minutes);
@@ -103,6 +127,10 @@ class Norwegian : public pipeline::Grammar {
         // 2024-01-01–2024-03-31: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"til")) {
             out = std::move(dates);
+        }
+        // 1.1. – 31.3.2024: a range of dates, its dash between blanks.
+        if (std::optional<std::u32string> glued = common::spaced_day_month_ranges_glued(out ? *out : chars)) {
+            out = std::move(glued);
         }
         // 01.01.–31.03.2024: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"til")) {

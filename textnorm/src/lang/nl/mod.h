@@ -104,9 +104,41 @@ class Dutch : public pipeline::Grammar {
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"tot")) {
             out = std::move(ranges);
         }
+        // CO₂ 125 g/km: the formula's count apart from the number.
+        if (std::optional<std::u32string> parted = common::formula_counts_parted(out ? *out : chars)) {
+            out = std::move(parted);
+        }
+        // 300 K: kelvins after a number.
+        if (std::optional<std::u32string> kelvins = common::kelvins_named(
+                out ? *out : chars, U"kelvin", U"kelvin",
+                {U"temperatuur", U"afgekoeld", U"gekoeld", U"koel", U"koud", U"warm", U"verwarm", U"vloeib", U"smelt",
+                 U"kook", U"bevri", U"supergeleid", U"helium", U"stikstof", U"kleurtemperatuur", U"absolute"})) {
+            out = std::move(kelvins);
+        }
+        // Tor in der 90': an apostrophe after a match's minute is its prime.
+        if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
+                out ? *out : chars,
+                {U"doelpunt", U"goal", U"scoor", U"scoord", U"gescoord", U"treffer", U"penalty", U"strafschop", U"gele",
+                 U"rode", U"kaart", U"wedstrijd", U"gelijkmaker", U"voorsprong", U"wissel", U"ingevallen",
+                 U"blessuretijd", U"kopbal", U"kopte"},
+                {U"minuut", U"speelminuut"})) {
+            out = std::move(primed);
+        }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U"e minuut")) {
             out = std::move(minutes);
+        }
+        // 1.1.–31.3.2024: a range of dates, the first with its month's name.
+        if (std::optional<std::u32string> named =
+                common::day_month_ranges_named(out ? *out : chars,
+                                               {U"januari", U"februari", U"maart", U"april", U"mei", U"juni", U"juli",
+                                                U"augustus", U"september", U"oktober", U"november", U"december"},
+                                               U"tot")) {
+            out = std::move(named);
+        }
+        // 1.1.2024–31.3.2024: a range of full dates, its dash said.
+        if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"tot")) {
+            out = std::move(dates);
         }
         // 2024-01-01–2024-03-31: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"tot")) {

@@ -301,8 +301,10 @@ struct Pass {
 
     void fraction_units(const fraction::FractionRecipe & reading) const {
         const std::optional<std::string> pressure = blood_pressure(reading);
-        // A part of one unit takes its singular: ½ tsk is en halv tesked.
-        units(chars, reading.end, neuter, !reading.below_one(), [&](const UnitRecipe & unit) {
+        // A part of one unit takes its singular: ½ tsk is en halv tesked; so does one and a part:
+        // 1½ msk is en och en halv matsked.
+        const bool one_and_part = reading.integer == std::optional<std::u32string_view>(U"1");
+        units(chars, reading.end, neuter, !reading.below_one() && !one_and_part, [&](const UnitRecipe & unit) {
             sink.push(unit.end, reading.weight + unit.weight + WEIGHT, FRACTION_ID, [&] {
                 if (pressure) {
                     return "measure { cardinal { integer: \"" + *pressure + "\" } units: " + quoted_units(unit) + " }";

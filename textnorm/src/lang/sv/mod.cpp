@@ -328,15 +328,16 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
-// A fuel price with three digits after its comma, or a price per kilowatt-hour with four: 18,499
-// kr/l is "arton komma fyrahundranittionio kronor per liter", 1,899 € "ett komma
-// åttahundranittionio euro", 1,2345 kr/kWh "ett komma två tre fyra fem kronor per kilowattimme".
+// A fuel price with three digits after its comma, or a price per kilowatt-hour or a rate with
+// four to six: 18,499 kr/l is "arton komma fyrahundranittionio kronor per liter", 1,899 € "ett
+// komma åttahundranittionio euro", 1,2345 kr/kWh "ett komma två tre fyra fem kronor per
+// kilowattimme".
 void fuel_price(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t comma = digits_end(chars, pos, 3);
-    const size_t decimals = common::char_at(chars, comma) == ',' ? digits_end(chars, comma + 1, 5) : comma;
+    const size_t decimals = common::char_at(chars, comma) == ',' ? digits_end(chars, comma + 1, 7) : comma;
     if (comma == pos || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ',')) ||
-        (chars[pos] == '0' && comma > pos + 1) || common::char_at(chars, comma) != ',' ||
-        (decimals != comma + 4 && decimals != comma + 5)) {
+        (chars[pos] == '0' && comma > pos + 1) || common::char_at(chars, comma) != ',' || decimals < comma + 4 ||
+        decimals > comma + 7) {
         return;
     }
     static constexpr std::pair<std::u32string_view, std::string_view> CURRENCIES[] = {

@@ -76,9 +76,33 @@ public:
         if (std::optional<std::u32string> ranges = common::ellipsis_ranges_as(out ? *out : chars, U"till")) {
             out = std::move(ranges);
         }
+        // CO₂ 125 g/km: the formula's count apart from the number.
+        if (std::optional<std::u32string> parted = common::formula_counts_parted(out ? *out : chars)) {
+            out = std::move(parted);
+        }
+        // Tor in der 90': an apostrophe after a match's minute is its prime.
+        if (std::optional<std::u32string> primed = common::match_apostrophes_primed(
+                out ? *out : chars,
+                {U"mål", U"gjorde", U"scor", U"straff", U"gult", U"rött", U"kort", U"match", U"kvitter", U"ledning",
+                 U"reducer", U"byttes", U"inbytt", U"frispark", U"självmål", U"tilläggstid", U"övertid", U"nick"},
+                {U"minuten"})) {
+            out = std::move(primed);
+        }
         // 67′: a match's minute.
         if (std::optional<std::u32string> minutes = common::match_minutes_as(out ? *out : chars, U":e minuten")) {
             out = std::move(minutes);
+        }
+        // 1.1.–31.3.2024: a range of dates, the first with its month's name.
+        if (std::optional<std::u32string> named =
+                common::day_month_ranges_named(out ? *out : chars,
+                                               {U"januari", U"februari", U"mars", U"april", U"maj", U"juni", U"juli",
+                                                U"augusti", U"september", U"oktober", U"november", U"december"},
+                                               U"till")) {
+            out = std::move(named);
+        }
+        // 1.1.2024–31.3.2024: a range of full dates, its dash said.
+        if (std::optional<std::u32string> dates = common::dotted_date_dashes_as(out ? *out : chars, U"till")) {
+            out = std::move(dates);
         }
         // 2024-01-01–2024-03-31: a range of dates, its dash said.
         if (std::optional<std::u32string> dates = common::hyphen_date_dashes_as(out ? *out : chars, U"till")) {

@@ -439,11 +439,23 @@ std::u32string plain_digits(std::u32string_view chars, size_t pos, size_t end) {
     return g && g->end == end ? g->digits : std::u32string(chars.substr(pos, end - pos));
 }
 
+// Whether the digits that end at `end` follow a capital glued to them, as a code's do: DDR5.
+bool code_digits_before(std::u32string_view chars, size_t end) {
+    size_t start = end;
+    while (start > 0 && end - start < 4 && is_digit(chars[start - 1])) {
+        --start;
+    }
+    return start < end && start > 0 && chars[start - 1] >= 'A' && chars[start - 1] <= 'Z';
+}
+
 void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter & tag, bool score) {
     if (chars[pos] == '-' || chars[pos] == ':') {
-        // A hyphen glued to a number before it opens a range: 12-15 is zwölf bis fünfzehn.
+        // A hyphen glued to a number before it opens a range: 12-15 is zwölf bis fünfzehn; after
+        // a code it only parts the speed from it: DDR5-5600 is DDR fünf fünf tausend sechs hundert.
         const bool after_digit = pos > 0 && is_digit(chars[pos - 1]);
-        tag.field(score && score_at(chars, pos, end) ? "score" : after_digit ? "range" : "negative", "true");
+        if (!(chars[pos] == '-' && after_digit && code_digits_before(chars, pos))) {
+            tag.field(score && score_at(chars, pos, end) ? "score" : after_digit ? "range" : "negative", "true");
+        }
         ++pos;
     }
     std::string integer;

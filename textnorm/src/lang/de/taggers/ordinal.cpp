@@ -185,6 +185,23 @@ void roman(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// The ending of an ordinal with its point at `point` before a neuter storey's word, where no
+// word before asks for one and no definite article stands before it: 4. OG is viertes
+// obergeschoss, ein 4. OG ein viertes; das 4. OG keeps vierte. `ending` elsewhere.
+std::string_view storey_ending(std::u32string_view chars, size_t pos, size_t point, std::string_view ending) {
+    static constexpr std::u32string_view STOREYS[] = {
+        U"OG", U"UG", U"DG", U"Obergeschoss", U"Untergeschoss", U"Dachgeschoss", U"Geschoss", U"Stockwerk"};
+    static constexpr std::u32string_view DEFINITE[] = {U"das",   U"Das",   U"dieses", U"Dieses",
+                                                       U"jedes", U"Jedes", U"jenes",  U"welches"};
+    const bool storey =
+        common::char_at(chars, point + 1) == ' ' && std::any_of(std::begin(STOREYS), std::end(STOREYS), [&](auto w) {
+            return common::starts_with(chars, point + 2, w) &&
+                   !common::is_alphabetic(common::char_at(chars, point + 2 + w.size()));
+        });
+    return ending.empty() && storey && !common::any_word_before(chars, pos, DEFINITE) ? std::string_view("tes")
+                                                                                      : ending;
+}
+
 }  // namespace
 
 bool Ordinal::may_start(char32_t c) const {
@@ -208,7 +225,7 @@ void Ordinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (!c) {
         return;
     }
-    const std::string_view ending = ending::before(chars, pos, ending::Of::Ordinal);
+    const std::string_view ending = storey_ending(chars, pos, a, ending::before(chars, pos, ending::Of::Ordinal));
     auto write = [digits, ending](std::string & out) {
         common::TagWriter tag(out, "ordinal");
         std::string words;
