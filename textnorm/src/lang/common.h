@@ -3991,3 +3991,31 @@ std::optional<std::u32string> digit_groups_said(std::u32string_view chars,
                                                 const std::array<std::u32string_view, 10> & digits);
 
 }  // namespace talvex_textnorm::lang::common
+
+namespace talvex_textnorm::lang::common {
+
+// How a grammar says a minute of a match: the ending written onto its number ("-й"), the ending
+// written onto the minutes added to it (empty where the ending follows both, "45 плюс 2-й") and
+// the word for the minute ("минуте").
+struct MinuteForm {
+    std::u32string_view ending;
+    std::u32string_view added_ending;
+    std::u32string_view word;
+};
+
+// The text with each minute of a match written with a mark ("90′", "45+2'", "90' минуте") as the
+// ordinal a grammar reads: after one of `prepositions` and a blank in the form `at` ("на 90-й
+// минуте", "на 45+2-й минуте"), elsewhere in the form `alone` ("90-я минута", "45-я плюс 2-я
+// минута", `plus` between blanks for the sign), the word left out where one of the two forms'
+// words follows already. Added time is 45, 90, 105 or 120, "+" and one or two digits not led by
+// 0; another minute, up to 130 and not led by 0, takes one of the words after it or a word that
+// starts with one of `stems` near it (race_stem_near). No letter, digit, quote, mark of a number
+// or degree sign (a blank between or not) before the minute; "′", "'" or "’" after it, then no
+// letter, digit or further mark. Nothing when the text holds none.
+std::optional<std::u32string> match_minutes_as_ordinals(std::u32string_view chars,
+                                                        std::initializer_list<std::u32string_view> prepositions,
+                                                        std::initializer_list<std::u32string_view> stems,
+                                                        std::u32string_view plus, const MinuteForm & at,
+                                                        const MinuteForm & alone);
+
+}  // namespace talvex_textnorm::lang::common

@@ -2282,6 +2282,14 @@ const pipeline::Grammar & grammar() {
     return GRAMMAR;
 }
 
+std::optional<std::u32string> match_minutes(std::u32string_view chars) {
+    return common::match_minutes_as_ordinals(
+        chars, {U"на"},
+        {U"гол", U"автогол", U"забив", U"забит", U"матч", U"пенальті", U"вилуч", U"замін", U"тайм", U"зрівня",
+         U"відігра", U"ворот", U"м'яч", U"рахун", U"дубль", U"картк"},
+        U"плюс", {U"-й", U"", U"хвилині"}, {U"-а", U"-а", U"хвилина"});
+}
+
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars) {
     std::u32string out;
     size_t copied = 0;
