@@ -569,10 +569,12 @@ measure::After after_letter_unit(std::u32string_view chars, size_t start, size_t
     if (year_preposition) {
         return measure::After::Other;
     }
-    // A spaced dash ends the portion as a mark does: "Борщ 250 г — 320 руб.".
+    // A spaced dash ends the portion as a mark does: "Борщ 250 г — 320 руб."; so does a bracket
+    // after it: "Жиры 8 г (11 %)".
     const bool dash =
         end + 2 < chars.size() && chars[end] == ' ' && text::among(U"—–-", chars[end + 1]) && chars[end + 2] == ' ';
-    if (end == chars.size() || text::among(U",.:;)", chars[end]) || dash) {
+    const bool bracket = common::char_at(chars, end) == ' ' && common::char_at(chars, end + 1) == '(';
+    if (end == chars.size() || text::among(U",.:;)", chars[end]) || dash || bracket) {
         return measure::After::Mark;
     }
     return end + 1 < chars.size() && chars[end] == ' ' && common::is_ascii_digit(chars[end + 1])
