@@ -11837,4 +11837,17 @@ std::optional<std::u32string> match_minutes_as_ordinals(std::u32string_view char
     return with_rest(std::move(out), chars, copied);
 }
 
+bool dashed_small_numbers(std::string_view text) {
+    size_t groups = 0;
+    for (size_t from = 0; from <= text.size(); ++groups) {
+        const size_t dash = std::min(text.find('-', from), text.size());
+        const std::string_view group = text.substr(from, dash - from);
+        if (group.empty() || group.size() > 2 || !all_ascii_digits(group) || (group.size() == 2 && group[0] == '0')) {
+            return false;
+        }
+        from = dash + 1;
+    }
+    return groups >= 3;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4018,4 +4018,9 @@ std::optional<std::u32string> match_minutes_as_ordinals(std::u32string_view char
                                                         std::u32string_view plus, const MinuteForm & at,
                                                         const MinuteForm & alone);
 
+// Whether `text` is three or more numbers of one or two ASCII digits joined by hyphens, none led
+// by 0 ("12-3-4", a team's wins, draws and losses), which read as numbers rather than digit by
+// digit.
+bool dashed_small_numbers(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common

@@ -458,6 +458,22 @@ std::vector<Reading> lettered(std::string_view span) {
     return out;
 }
 
+namespace {
+
+// A season's two years parted by a slash as slash_pair finds them ("2023/24"), as feminine
+// ordinals: две хиляди двадесет и трета — двадесет и четвърта.
+std::optional<std::string> season_years(std::string_view text) {
+    const std::optional<common::SlashPair> pair = common::slash_pair(text);
+    if (!pair || !pair->season) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = ordinal::ordinal(pair->first, FEMININE);
+    const std::optional<std::string> second = ordinal::ordinal(pair->second, FEMININE);
+    return first && second ? std::optional<std::string>(*first + " — " + *second) : std::nullopt;
+}
+
+}  // namespace
+
 std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) {
     std::vector<Reading> out;
     iso = false;
@@ -567,9 +583,12 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
             }
         }
     }
+    // "сезон 2023/2024 г.": a season's two years.
+    const std::optional<std::string> season = year_word && !bare_g ? season_years(stripped) : std::nullopt;
+    add(out, "", season, " година", 0.98);
     // "№ 15/2020 г.": a number of the year, петнадесет от две хиляди и двадесета година.
-    if (year_word && !bare_g && first >= 1 && first <= 5 && stripped[first] == '/' && stripped.size() == first + 5 &&
-        stripped[0] != '0' && common::all_ascii_digits(stripped.substr(0, first)) &&
+    if (year_word && !bare_g && !season && first >= 1 && first <= 5 && stripped[first] == '/' &&
+        stripped.size() == first + 5 && stripped[0] != '0' && common::all_ascii_digits(stripped.substr(0, first)) &&
         (common::starts_with(year_digits, "19") || common::starts_with(year_digits, "20"))) {
         const std::optional<std::string> count = numeric::number(stripped.substr(0, first), NEUTER);
         const std::optional<std::string> year =
@@ -1298,6 +1317,9 @@ std::vector<Reading> fraction(std::string_view span) {
         return out;
     }
     const std::string_view below = rest.substr(slash + 1);
+    if (sign.empty()) {
+        add(out, "", season_years(rest), "", -0.01);
+    }
     // A rating with a decimal out of 5, 10 or 100: "4,5/5" четири цяло и пет от пет.
     if (sign.empty() && (below == "5" || below == "10" || below == "100")) {
         if (const std::optional<std::string> rating = numeric::decimal(rest.substr(0, slash))) {

@@ -292,22 +292,6 @@ bool time_zone(std::string_view text) {
     return common::all_ascii_digits(hours) && std::stoi(std::string(hours)) <= 14;
 }
 
-// Three or more numbers of one or two digits joined by hyphens, none led by 0 ("12-3-4", a
-// team's wins, draws and losses), which read as numbers rather than digit by digit.
-bool small_dashed_numbers(std::string_view text) {
-    size_t groups = 0;
-    for (size_t from = 0; from <= text.size(); ++groups) {
-        const size_t dash = std::min(text.find('-', from), text.size());
-        const std::string_view group = text.substr(from, dash - from);
-        if (group.empty() || group.size() > 2 || !common::all_ascii_digits(group) ||
-            (group.size() == 2 && group[0] == '0')) {
-            return false;
-        }
-        from = dash + 1;
-    }
-    return groups >= 3;
-}
-
 // A video resolution: three or four digits and "p" or "i" ("1080p", "720p").
 bool resolution(std::string_view text) {
     const std::string_view digits = text.substr(0, text.size() - 1);
@@ -562,7 +546,7 @@ std::optional<Reading> recognize(std::string_view text) {
         serial.serial = 0;
         serial.weight = 11000000;
         offer(best, serial);
-    } else if (small_dashed_numbers(text)) {
+    } else if (common::dashed_small_numbers(text)) {
         serial.serial = 10;
         serial.weight = 11050000;
         offer(best, serial);
