@@ -76,6 +76,24 @@ void letters_around_ampersand(std::string_view text, Gathered & g) {
     }
 }
 
+// The parts of a clause's number of two to four parts of one to three digits each, parted by
+// points ("3.2", "4.2.1"), "крапка" between them.
+std::optional<std::string> dotted_parts(std::string_view text) {
+    std::string out;
+    size_t parts = 0;
+    for (size_t from = 0; from <= text.size(); ++parts) {
+        const size_t point = std::min(text.find('.', from), text.size());
+        const std::string_view part = text.substr(from, point - from);
+        const std::optional<std::string> words = part.size() <= 3 ? digits_words(part) : std::nullopt;
+        if (!words || parts == 4) {
+            return std::nullopt;
+        }
+        out.append(out.empty() ? "" : " крапка ").append(*words);
+        from = point + 1;
+    }
+    return parts >= 2 ? std::optional<std::string>(out) : std::nullopt;
+}
+
 }  // namespace
 
 void abbreviations(std::string_view text, Readings & out) {
@@ -103,14 +121,10 @@ void abbreviations(std::string_view text, Readings & out) {
         if (const std::optional<std::string> n = digits_words(rest)) {
             g.add(std::string(s.word) + " " + *n, s.penalty);
         }
-        // A clause of a clause: «п. 3.2» пункт три крапка два.
-        const size_t point = rest.find('.');
-        if (s.key != "№" && point != std::string_view::npos && point > 0 && point <= 3 &&
-            rest.size() - point - 1 <= 3) {
-            const std::optional<std::string> whole = digits_words(rest.substr(0, point));
-            const std::optional<std::string> part = digits_words(rest.substr(point + 1));
-            if (whole && part) {
-                g.add(std::string(s.word) + " " + *whole + " крапка " + *part, s.penalty);
+        // A clause of a clause: «п. 3.2» пункт три крапка два, «п. 4.2.1».
+        if (s.key != "№") {
+            if (const std::optional<std::string> parts = dotted_parts(rest)) {
+                g.add(std::string(s.word) + " " + *parts, s.penalty);
             }
         }
         // A sign before a number that is no plain count: «№ 15/2020» номер п'ятнадцять ...

@@ -1452,6 +1452,41 @@ bool flat_in_accusative(std::u32string_view chars, size_t start, size_t end) {
     return start - rooms <= 14 && rooms_in_accusative(chars, rooms, start - 1);
 }
 
+// Whether the four digits at chars[start, end) are the first year of a span of years after "з" or
+// "від": «з 1643 по 1715 рік», «від 1900 до 1950 року», a second year of four digits and a word
+// of a year after it.
+bool first_year_of_span(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 4> FROM = {U"з", U"З", U"від", U"Від"};
+    const std::u32string_view joint = chars.substr(end, 4);
+    if (end - start != 4 || !common::any_word_before(chars, start, FROM) || (joint != U" по " && joint != U" до ")) {
+        return false;
+    }
+    const size_t second = end + 4;
+    const size_t second_end = common::digit_run_end(chars, second);
+    return second_end == second + 4 && common::starts_with(chars, second_end, U" р");
+}
+
+// A season's or a school year's two years parted by a slash after its noun, as slash_pair finds
+// them, in the genitive with "років" after them unless a word of a year follows: «сезон 2023/24»
+// дві тисячі двадцять третього — двадцять четвертого років.
+std::optional<std::string> season_years(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
+    const std::optional<common::SlashPair> pair = common::slash_pair(text);
+    const std::u32string_view noun = common::word_before_blank(chars, start);
+    const bool after_noun = common::starts_with(noun, 0, U"сезон") || common::starts_with(noun, 0, U"Сезон") ||
+                            noun == U"рік" || noun == U"року" || noun == U"році";
+    if (!pair || !pair->season || !after_noun) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = ordinal::ordinal(pair->first, ordinal::GENITIVE);
+    const std::optional<std::string> second = ordinal::ordinal(pair->second, ordinal::GENITIVE);
+    if (!first || !second) {
+        return std::nullopt;
+    }
+    const std::u32string_view next = common::word_after(chars, end);
+    const bool year_word = next == U"р" || next.substr(0, 3) == U"рок" || next.substr(0, 3) == U"рік";
+    return *first + " — " + *second + (year_word ? "" : " років");
+}
+
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const std::u32string_view span = chars.substr(start, candidate.end - start);
     const int32_t id = candidate.id;
@@ -1471,6 +1506,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == E_NOTATION_ID) {
         candidate.text = name_tag(*e_notation_words(span));
+        return;
+    }
+    if (const std::optional<std::string> season = season_years(chars, start, candidate.end, text::encode_utf8(span))) {
+        candidate.text = name_tag(*season);
         return;
     }
     // A book's length closes its entry: «2019. — 345 с.» *триста сорок п'ять сторінок*.
@@ -2037,6 +2076,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         (rank_noun == U"туру" || rank_noun == U"турі" || rank_noun == U"тайму" || rank_noun == U"таймі")) {
         if (const std::optional<std::string> words =
                 ordinal::ordinal(t, rank_noun.back() == U'у' ? ordinal::GENITIVE : ordinal::LOCATIVE)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && t[0] != '0' &&
+        first_year_of_span(chars, start, candidate.end)) {
+        if (const std::optional<std::string> words = ordinal::ordinal(t, ordinal::GENITIVE)) {
             candidate.text = name_tag(*words);
             return;
         }
