@@ -516,10 +516,10 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     return noun_after(chars, end, FEMININE_NOUNS);
 }
 
-// The nouns of time and times one and a half stands before, feminine and not: «1,5 години»
-// півтори години, «1,5 року» півтора року.
-constexpr std::array<std::u32string_view, 5> HALF_FEMININE_NOUNS = {U"години", U"хвилини", U"секунди", U"доби",
-                                                                    U"ночі"};
+// The nouns of time, times and a cook's measures one and a half stands before, feminine and not:
+// «1,5 години» півтори години, «1½ склянки» півтори склянки, «1,5 року» півтора року.
+constexpr std::array<std::u32string_view, 8> HALF_FEMININE_NOUNS = {U"години", U"хвилини", U"секунди", U"доби",
+                                                                    U"ночі",   U"склянки", U"ложки",   U"чашки"};
 constexpr std::array<std::u32string_view, 6> HALF_NOUNS = {U"року", U"місяця", U"тижня", U"дня", U"раза", U"разу"};
 
 std::optional<std::string> one_and_a_half(std::string_view span, std::u32string_view noun) {
