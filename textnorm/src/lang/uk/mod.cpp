@@ -853,10 +853,10 @@ std::optional<std::string> points_out_of(std::u32string_view chars, size_t end, 
 }
 
 // The endings of the verb forms a date often follows: "приїду", "повернуся", "відбудеться",
-// "народився", "стартує", "був", "прийшла", "почати", "прибуде".
-constexpr std::array<std::u32string_view, 18> VERB_ENDINGS = {
-    U"ду", U"ну", U"ся", U"сь", U"ить", U"ать", U"ять", U"уть", U"ють",
-    U"ує", U"ав", U"ів", U"ив", U"ла",  U"ли",  U"ти",  U"ме",  U"де",
+// "народився", "стартує", "був", "прийшла", "почати", "прибуде", "вийшов".
+constexpr std::array<std::u32string_view, 19> VERB_ENDINGS = {
+    U"ду", U"ну", U"ся", U"сь", U"ить", U"ать", U"ять", U"уть", U"ють", U"ує",
+    U"ав", U"ів", U"ив", U"ла", U"ли",  U"ти",  U"ме",  U"де",  U"шов",
 };
 
 // The endings of the impersonal forms a day's date often follows: "зараховано", "прийнято".
@@ -1452,6 +1452,21 @@ bool flat_in_accusative(std::u32string_view chars, size_t start, size_t end) {
     return start - rooms <= 14 && rooms_in_accusative(chars, rooms, start - 1);
 }
 
+// Whether the word of a code stands before `start`, perhaps with what it gives after it: «код
+// 1234», «PIN 0000», «код отримання 5678».
+bool after_code_word(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 8> CODES = {U"код",     U"Код", U"кодом",   U"пін-код",
+                                                                 U"Пін-код", U"PIN", U"PIN-код", U"ПІН-код"};
+    static constexpr std::array<std::u32string_view, 4> GIVES = {U"отримання", U"підтвердження", U"доступу",
+                                                                 U"активації"};
+    if (common::any_word_before(chars, start, CODES)) {
+        return true;
+    }
+    const std::u32string_view gives = common::word_before_blank(chars, start);
+    return std::find(GIVES.begin(), GIVES.end(), gives) != GIVES.end() &&
+           common::any_word_before(chars, start - gives.size() - 1, CODES);
+}
+
 // Whether the four digits at chars[start, end) are the first year of a span of years after "з" or
 // "від": «з 1643 по 1715 рік», «від 1900 до 1950 року», a second year of four digits and a word
 // of a year after it.
@@ -1815,9 +1830,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     static constexpr std::array<std::u32string_view, 8> REGISTER_WORDS = {U"РНОКПП", U"РНОКПП:", U"ІПН", U"ІПН:",
                                                                           U"ЄДРПОУ", U"ЄДРПОУ:", U"МФО", U"МФО:"};
     static constexpr std::array<std::u32string_view, 2> ACCOUNT_WORDS = {U"рахунок", U"рахунок:"};
-    if (id == NUMBER_ID && common::all_ascii_digits(t) && t.size() >= 6 && t.size() <= 12 &&
-        (common::any_word_before(chars, start, REGISTER_WORDS) ||
-         (t.size() >= 8 && common::any_word_before(chars, start, ACCOUNT_WORDS)))) {
+    const bool register_number = t.size() >= 6 && t.size() <= 12 &&
+                                 (common::any_word_before(chars, start, REGISTER_WORDS) ||
+                                  (t.size() >= 8 && common::any_word_before(chars, start, ACCOUNT_WORDS)));
+    // And a code: «код отримання 1234».
+    const bool code = t.size() >= 4 && t.size() <= 8 && after_code_word(chars, start);
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && (register_number || code)) {
         std::string words;
         for (const char c : t) {
             words += (words.empty() ? "" : " ") + cardinal::number(std::string_view(&c, 1), false, false).value_or("");
@@ -2326,6 +2344,34 @@ std::optional<std::string> Ukrainian::verbalize(const tag::FieldList & fields) c
 const pipeline::Grammar & grammar() {
     static const Ukrainian GRAMMAR;
     return GRAMMAR;
+}
+
+std::optional<std::u32string> screen_sizes(std::u32string_view chars) {
+    static constexpr std::u32string_view TIMES = U" помножити на ";
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(TIMES); sign != std::u32string_view::npos; sign = chars.find(TIMES, sign + 1)) {
+        const size_t first = common::digit_run_start(chars, sign, 5);
+        const size_t second = sign + TIMES.size();
+        const size_t end = common::digit_run_end(chars, second);
+        const bool sized = sign - first >= 3 && sign - first <= 4 && end - second >= 3 && end - second <= 4;
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        const bool chained = first >= TIMES.size() && chars.substr(first - TIMES.size(), TIMES.size()) == TIMES;
+        if (!sized || chained || common::is_alphanumeric(before) || text::among(U".,", before) ||
+            common::is_alphanumeric(common::char_at(chars, end)) || common::starts_with(chars, end, U" дорівнює") ||
+            common::starts_with(chars, end, TIMES)) {
+            continue;
+        }
+        if (!out) {
+            out.emplace();
+        }
+        out->append(chars.substr(copied, sign - copied)).append(U" на ");
+        copied = second;
+    }
+    if (out) {
+        out->append(chars.substr(copied));
+    }
+    return out;
 }
 
 std::optional<std::u32string> match_minutes(std::u32string_view chars) {

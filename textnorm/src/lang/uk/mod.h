@@ -26,6 +26,11 @@ std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
 // "на 90-й хвилині", "45-а плюс 2-а хвилина"; nothing when it holds none.
 std::optional<std::u32string> match_minutes(std::u32string_view chars);
 
+// The text with "на" for the times sign, already said "помножити на", between two numbers of
+// three or four digits, a screen's size ("1920×1080" тисяча дев'ятсот двадцять на тисячу
+// вісімдесят), not by an equals sign or another times sign; nothing when it holds none.
+std::optional<std::u32string> screen_sizes(std::u32string_view chars);
+
 // The longest span the union grows from one start, the most blanks it crosses (a
 // telephone number of seven groups has six) and the most boundaries it evaluates there,
 // so that a span that could run to the end of the text stays bounded. A run of letters
@@ -56,8 +61,11 @@ public:
     // ("35.6762° N").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // A size before its unit of length: "120×60 см" сто двадцять на шістдесят.
-        const std::optional<std::u32string> minutes = match_minutes(chars);
-        const std::u32string_view source = minutes ? std::u32string_view(*minutes) : chars;
+        const std::optional<std::u32string> screens = screen_sizes(chars);
+        const std::optional<std::u32string> minutes = match_minutes(screens ? std::u32string_view(*screens) : chars);
+        const std::u32string_view source = minutes   ? std::u32string_view(*minutes)
+                                           : screens ? std::u32string_view(*screens)
+                                                     : chars;
         const std::optional<std::u32string> sizes =
             common::sizes_by(source, U" помножити на ", U" на ",
                              {U"мм", U"см", U"дм", U"м", U"км", U"px", U"пікселів", U"пікселі", U"пікс."});
@@ -65,7 +73,7 @@ public:
         std::optional<std::u32string> years =
             common::year_mark_points_after_opener(text, U"р.", {U"У", U"В", U"З", U"Із", U"До", U"Від", U"Після"});
         if (!years) {
-            years = sizes ? sizes : minutes;
+            years = sizes ? sizes : minutes ? minutes : screens;
         }
         const std::optional<std::u32string> out =
             common::equations_powers_and_ranges(years ? *years : text, U"дорівнює", U"мінус");
