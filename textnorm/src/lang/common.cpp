@@ -11850,4 +11850,25 @@ bool dashed_small_numbers(std::string_view text) {
     return groups >= 3;
 }
 
+std::optional<std::u32string> screen_sizes_by(std::u32string_view chars, std::u32string_view times,
+                                              std::u32string_view equals, std::u32string_view by) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(times); sign != std::u32string_view::npos; sign = chars.find(times, sign + 1)) {
+        const size_t first = digit_run_start(chars, sign, 5);
+        const size_t second = sign + times.size();
+        const size_t end = digit_run_end(chars, second);
+        const bool sized = sign - first >= 3 && sign - first <= 4 && end - second >= 3 && end - second <= 4;
+        const bool chained = first >= times.size() && chars.substr(first - times.size(), times.size()) == times;
+        const char32_t before = first > 0 ? chars[first - 1] : U' ';
+        if (!sized || chained || is_alphanumeric(before) || text::among(U".,", before) ||
+            is_alphanumeric(char_at(chars, end)) || starts_with(chars, end, equals) || starts_with(chars, end, times)) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, by);
+        copied = second;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4023,4 +4023,11 @@ std::optional<std::u32string> match_minutes_as_ordinals(std::u32string_view char
 // digit.
 bool dashed_small_numbers(std::string_view text);
 
+// The text with `by` for each times sign already said as `times` (" умножить на ") between two
+// numbers of three or four ASCII digits, a screen's size ("1920×1080" as "1920 на 1080"): no
+// letter, digit, point, comma or `times` before the first, no letter or digit, `equals` or
+// `times` after the second. Nothing when it holds none.
+std::optional<std::u32string> screen_sizes_by(std::u32string_view chars, std::u32string_view times,
+                                              std::u32string_view equals, std::u32string_view by);
+
 }  // namespace talvex_textnorm::lang::common

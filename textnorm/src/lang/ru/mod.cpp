@@ -219,8 +219,11 @@ Russian::Russian()
 
 std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) const {
     // A size before its unit of length: "800×300×18 мм" восемьсот на триста на восемнадцать.
-    const std::optional<std::u32string> minutes = match_minutes(chars);
-    const std::u32string_view source = minutes ? std::u32string_view(*minutes) : chars;
+    const std::optional<std::u32string> screens = common::screen_sizes_by(chars, U" умножить на ", U" равно", U" на ");
+    const std::optional<std::u32string> minutes = match_minutes(screens ? std::u32string_view(*screens) : chars);
+    const std::u32string_view source = minutes   ? std::u32string_view(*minutes)
+                                       : screens ? std::u32string_view(*screens)
+                                                 : chars;
     const std::optional<std::u32string> sizes =
         common::sizes_by(source, U" умножить на ", U" на ",
                          {U"мм", U"см", U"дм", U"м", U"км", U"px", U"пикселей", U"пикселя", U"пикс."});
@@ -228,7 +231,7 @@ std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) c
     std::optional<std::u32string> years =
         common::year_mark_points_after_opener(text, U"г.", {U"В", U"С", U"До", U"К", U"После"});
     if (!years) {
-        years = sizes ? sizes : minutes;
+        years = sizes ? sizes : minutes ? minutes : screens;
     }
     const std::optional<std::u32string> out =
         common::equations_powers_and_ranges(years ? *years : text, U"равно", U"минус");

@@ -2346,34 +2346,6 @@ const pipeline::Grammar & grammar() {
     return GRAMMAR;
 }
 
-std::optional<std::u32string> screen_sizes(std::u32string_view chars) {
-    static constexpr std::u32string_view TIMES = U" помножити на ";
-    std::optional<std::u32string> out;
-    size_t copied = 0;
-    for (size_t sign = chars.find(TIMES); sign != std::u32string_view::npos; sign = chars.find(TIMES, sign + 1)) {
-        const size_t first = common::digit_run_start(chars, sign, 5);
-        const size_t second = sign + TIMES.size();
-        const size_t end = common::digit_run_end(chars, second);
-        const bool sized = sign - first >= 3 && sign - first <= 4 && end - second >= 3 && end - second <= 4;
-        const char32_t before = first > 0 ? chars[first - 1] : U' ';
-        const bool chained = first >= TIMES.size() && chars.substr(first - TIMES.size(), TIMES.size()) == TIMES;
-        if (!sized || chained || common::is_alphanumeric(before) || text::among(U".,", before) ||
-            common::is_alphanumeric(common::char_at(chars, end)) || common::starts_with(chars, end, U" дорівнює") ||
-            common::starts_with(chars, end, TIMES)) {
-            continue;
-        }
-        if (!out) {
-            out.emplace();
-        }
-        out->append(chars.substr(copied, sign - copied)).append(U" на ");
-        copied = second;
-    }
-    if (out) {
-        out->append(chars.substr(copied));
-    }
-    return out;
-}
-
 std::optional<std::u32string> match_minutes(std::u32string_view chars) {
     return common::match_minutes_as_ordinals(
         chars, {U"на"},

@@ -26,11 +26,6 @@ std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
 // "на 90-й хвилині", "45-а плюс 2-а хвилина"; nothing when it holds none.
 std::optional<std::u32string> match_minutes(std::u32string_view chars);
 
-// The text with "на" for the times sign, already said "помножити на", between two numbers of
-// three or four digits, a screen's size ("1920×1080" тисяча дев'ятсот двадцять на тисячу
-// вісімдесят), not by an equals sign or another times sign; nothing when it holds none.
-std::optional<std::u32string> screen_sizes(std::u32string_view chars);
-
 // The longest span the union grows from one start, the most blanks it crosses (a
 // telephone number of seven groups has six) and the most boundaries it evaluates there,
 // so that a span that could run to the end of the text stays bounded. A run of letters
@@ -61,7 +56,9 @@ public:
     // ("35.6762° N").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // A size before its unit of length: "120×60 см" сто двадцять на шістдесят.
-        const std::optional<std::u32string> screens = screen_sizes(chars);
+        // A screen's size: "1920×1080" тисяча дев'ятсот двадцять на тисячу вісімдесят.
+        const std::optional<std::u32string> screens =
+            common::screen_sizes_by(chars, U" помножити на ", U" дорівнює", U" на ");
         const std::optional<std::u32string> minutes = match_minutes(screens ? std::u32string_view(*screens) : chars);
         const std::u32string_view source = minutes   ? std::u32string_view(*minutes)
                                            : screens ? std::u32string_view(*screens)
