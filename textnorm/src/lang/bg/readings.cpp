@@ -561,7 +561,8 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
         if (!month.empty()) {
             std::optional<std::string> day = datetime::day(stripped.substr(0, space));
             // "1-10 март": a span of days, "от първи до десети март"; after "на" two days in a row
-            // are both named, "на дванадесети и тринадесети август".
+            // are both named, "на дванадесети и тринадесети август"; after a preposition no "от"
+            // goes before the first ("на 12–14 май" на дванадесети до четиринадесети май).
             const std::string_view days = stripped.substr(0, space);
             for (const auto & dash : numeric::dashes(days)) {
                 const std::string_view a = days.substr(0, dash.first);
@@ -570,7 +571,9 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
                 const std::optional<std::string> to = from ? datetime::day(b) : std::nullopt;
                 if (to && common::all_ascii_digits(a) && common::all_ascii_digits(b) && std::stoul(std::string(a)) < std::stoul(std::string(b))) {
                     const bool next_day = std::stoul(std::string(a)) + 1 == std::stoul(std::string(b));
-                    day = before == BeforeYear::Na && next_day ? *from + " и " + *to : "от " + *from + " до " + *to;
+                    const std::string_view lead = before == BeforeYear::Other ? "от " : "";
+                    day = before == BeforeYear::Na && next_day ? *from + " и " + *to
+                                                               : std::string(lead) + *from + " до " + *to;
                 }
             }
             if (next == std::string_view::npos && !year_word) {
