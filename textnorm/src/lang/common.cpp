@@ -11871,4 +11871,30 @@ std::optional<std::u32string> screen_sizes_by(std::u32string_view chars, std::u3
     return with_rest(std::move(out), chars, copied);
 }
 
+std::optional<std::u32string> module_kits_by(std::u32string_view chars, std::u32string_view times,
+                                             std::u32string_view equals,
+                                             std::initializer_list<std::u32string_view> units, std::u32string_view by) {
+    std::optional<std::u32string> out;
+    size_t copied = 0;
+    for (size_t sign = chars.find(times); sign != std::u32string_view::npos; sign = chars.find(times, sign + 1)) {
+        const size_t count = digit_run_start(chars, sign, 3);
+        const size_t size = sign + times.size();
+        const size_t size_end = digit_run_end(chars, size);
+        const char32_t before = count > 0 ? chars[count - 1] : U' ';
+        if (sign - count == 0 || sign - count > 2 || chars[count] == '0' || size_end == size || size_end - size > 4 ||
+            is_alphanumeric(before) || text::among(U".,+-/:", before) || char_at(chars, size_end) != ' ') {
+            continue;
+        }
+        const std::u32string_view unit = word_after(chars, size_end);
+        const size_t unit_end = size_end + 1 + unit.size();
+        const bool listed = std::find(units.begin(), units.end(), unit) != units.end();
+        if (!listed || is_alphanumeric(char_at(chars, unit_end)) || starts_with(chars, unit_end, equals)) {
+            continue;
+        }
+        insert_at(out, chars, copied, sign, by);
+        copied = size;
+    }
+    return with_rest(std::move(out), chars, copied);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -4030,4 +4030,13 @@ bool dashed_small_numbers(std::string_view text);
 std::optional<std::u32string> screen_sizes_by(std::u32string_view chars, std::u32string_view times,
                                               std::u32string_view equals, std::u32string_view by);
 
+// The text with `by` for each times sign already said as `times` (" умножить на ") between a
+// count of modules and their size before one of `units` ("2×8 ГБ" as "2 по 8 ГБ", a kit of
+// memory): one or two ASCII digits not led by 0 after no letter, digit or mark of a number, one to
+// four digits, a blank and the unit, no letter or digit after it, nor `equals`. Nothing when it
+// holds none.
+std::optional<std::u32string> module_kits_by(std::u32string_view chars, std::u32string_view times,
+                                             std::u32string_view equals,
+                                             std::initializer_list<std::u32string_view> units, std::u32string_view by);
+
 }  // namespace talvex_textnorm::lang::common

@@ -210,6 +210,17 @@ std::optional<std::u32string> match_minutes(std::u32string_view chars) {
         U"плюс", {U"-й", U"", U"минуте"}, {U"-я", U"-я", U"минута"});
 }
 
+// The times sign of a screen's size or a kit of memory, said "умножить на" already, as "на" or
+// "по": "1920×1080" тысяча девятьсот двадцать на тысячу восемьдесят, "2×8 ГБ" два по восемь.
+std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
+    const std::optional<std::u32string> screens = common::screen_sizes_by(chars, U" умножить на ", U" равно", U" на ");
+    return common::rewrite_in_turn(chars, screens, {[](std::u32string_view c) {
+                                       return common::module_kits_by(c, U" умножить на ", U" равно",
+                                                                     {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"},
+                                                                     U" по ");
+                                   }});
+}
+
 }  // namespace
 
 Russian::Russian()
@@ -219,7 +230,7 @@ Russian::Russian()
 
 std::optional<std::u32string> Russian::pre_classify(std::u32string_view chars) const {
     // A size before its unit of length: "800×300×18 мм" восемьсот на триста на восемнадцать.
-    const std::optional<std::u32string> screens = common::screen_sizes_by(chars, U" умножить на ", U" равно", U" на ");
+    const std::optional<std::u32string> screens = times_signs_as_by(chars);
     const std::optional<std::u32string> minutes = match_minutes(screens ? std::u32string_view(*screens) : chars);
     const std::u32string_view source = minutes   ? std::u32string_view(*minutes)
                                        : screens ? std::u32string_view(*screens)

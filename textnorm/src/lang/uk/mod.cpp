@@ -2346,6 +2346,16 @@ const pipeline::Grammar & grammar() {
     return GRAMMAR;
 }
 
+std::optional<std::u32string> times_signs_as_by(std::u32string_view chars) {
+    const std::optional<std::u32string> screens =
+        common::screen_sizes_by(chars, U" помножити на ", U" дорівнює", U" на ");
+    return common::rewrite_in_turn(chars, screens, {[](std::u32string_view c) {
+                                       return common::module_kits_by(c, U" помножити на ", U" дорівнює",
+                                                                     {U"ГБ", U"ТБ", U"МБ", U"GB", U"TB", U"MB"},
+                                                                     U" по ");
+                                   }});
+}
+
 std::optional<std::u32string> match_minutes(std::u32string_view chars) {
     return common::match_minutes_as_ordinals(
         chars, {U"на"},

@@ -22,6 +22,11 @@ std::optional<std::u32string> scaled_ranges_led(std::u32string_view chars);
 // тридцять секунд); nothing when it holds none.
 std::optional<std::u32string> spaced_pluses(std::u32string_view chars);
 
+// The text with the times sign of a screen's size or a kit of memory, said "помножити на"
+// already, as "на" or "по" ("1920×1080" тисяча дев'ятсот двадцять на тисячу вісімдесят, "2×8 ГБ"
+// два по вісім); nothing when it holds none.
+std::optional<std::u32string> times_signs_as_by(std::u32string_view chars);
+
 // The text with each minute of a match written with a mark, "на 90′" or "45+2'", as an ordinal:
 // "на 90-й хвилині", "45-а плюс 2-а хвилина"; nothing when it holds none.
 std::optional<std::u32string> match_minutes(std::u32string_view chars);
@@ -56,9 +61,7 @@ public:
     // ("35.6762° N").
     std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
         // A size before its unit of length: "120×60 см" сто двадцять на шістдесят.
-        // A screen's size: "1920×1080" тисяча дев'ятсот двадцять на тисячу вісімдесят.
-        const std::optional<std::u32string> screens =
-            common::screen_sizes_by(chars, U" помножити на ", U" дорівнює", U" на ");
+        const std::optional<std::u32string> screens = times_signs_as_by(chars);
         const std::optional<std::u32string> minutes = match_minutes(screens ? std::u32string_view(*screens) : chars);
         const std::u32string_view source = minutes   ? std::u32string_view(*minutes)
                                            : screens ? std::u32string_view(*screens)
