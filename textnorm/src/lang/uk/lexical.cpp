@@ -206,6 +206,28 @@ std::optional<unsigned> century_value(std::string_view text) {
     return roman_value(text);
 }
 
+// Two Roman centuries joined by a dash ("XVIII–XIX"), the first before the second.
+std::optional<std::pair<unsigned, unsigned>> century_span(std::string_view text) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos || at == 0 || !common::is_ascii_letter(static_cast<unsigned char>(text[0]))) {
+            continue;
+        }
+        const std::optional<unsigned> a = roman_value(text.substr(0, at));
+        const std::optional<unsigned> b = a ? roman_value(text.substr(at + dash.size())) : std::nullopt;
+        if (b && *a < *b && *b <= 30) {
+            return std::make_pair(*a, *b);
+        }
+    }
+    return std::nullopt;
+}
+
+// The words of such two centuries in `form`, a dash between them.
+std::string century_span_words(std::pair<unsigned, unsigned> span, ordinal::Form form) {
+    return *ordinal::ordinal(std::to_string(span.first), form) + " — " +
+           *ordinal::ordinal(std::to_string(span.second), form);
+}
+
 // Whether digits before `word` rather count centuries ("2 століття" without a preposition)
 // or spoons ("1 ст. л."), which a small number before "ст." more likely does.
 bool not_a_century(std::string_view text, unsigned v, std::string_view word, bool governed) {
@@ -276,6 +298,17 @@ void latin_roman(std::string_view text, Readings & out) {
     const bool locative = first == "у" || first == "в" || first == "У" || first == "В";
     if (locative || common::contains(GENITIVE_WORDS, first)) {
         const size_t space = rest.find(' ');
+        // Two centuries: *у вісімнадцятому — дев'ятнадцятому століттях*.
+        const std::optional<std::pair<unsigned, unsigned>> span =
+            space == std::string_view::npos ? std::nullopt : century_span(rest.substr(0, space));
+        const std::string_view span_noun = span ? rest.substr(space + 1) : std::string_view();
+        if (span && (span_noun == "ст." || span_noun == "ст" || span_noun == "століттях" || span_noun == "століть")) {
+            out.push_back({std::string(first) + " " +
+                               century_span_words(*span, locative ? ordinal::LOCATIVE : ordinal::GENITIVE) +
+                               (locative ? " століттях" : " століть"),
+                           107, LATIN_ROMAN});
+            return;
+        }
         const std::optional<unsigned> c =
             space == std::string_view::npos ? std::nullopt : century_value(rest.substr(0, space));
         const std::string_view noun = c ? rest.substr(space + 1) : std::string_view();
@@ -293,6 +326,12 @@ void latin_roman(std::string_view text, Readings & out) {
         const std::optional<std::string> o =
             ordinal::ordinal(std::to_string(*grade), rest == "клас" ? ordinal::MASCULINE : ordinal::GENITIVE);
         out.push_back({*o + " " + std::string(rest), 107, LATIN_ROMAN});
+        return;
+    }
+    if (const std::optional<std::pair<unsigned, unsigned>> span = century_span(first);
+        span && (rest == "ст." || rest == "ст" || rest == "століття")) {
+        // *вісімнадцяте — дев'ятнадцяте століття*.
+        out.push_back({century_span_words(*span, ordinal::NEUTER) + " століття", 107, LATIN_ROMAN});
         return;
     }
     std::optional<unsigned> v = century_value(first);

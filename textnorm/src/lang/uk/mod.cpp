@@ -1075,12 +1075,13 @@ size_t sign_rank_before(std::u32string_view chars, size_t start) {
 // статтею п'ять, «у п. 3» у пункті три; after a smaller one and its number in the genitive:
 // «п. 3 ч. 2 ст. 7» пункт три частини два статті сім.
 std::optional<std::string> governed_sign(std::u32string_view chars, size_t start, std::string_view words) {
-    static constexpr std::array<std::array<std::string_view, 4>, 3> FORMS = {{
+    static constexpr std::array<std::array<std::string_view, 4>, 4> FORMS = {{
         {"стаття", "статті", "статтею", "статті"},
         {"пункт", "пункту", "пунктом", "пункті"},
         {"частина", "частини", "частиною", "частині"},
+        {"параграф", "параграфа", "параграфом", "параграфі"},
     }};
-    static constexpr std::array<size_t, 3> RANKS = {2, 0, 1};
+    static constexpr std::array<size_t, 4> RANKS = {2, 0, 1, 2};
     const auto after_accord = [&]() {
         for (const std::u32string_view with : {U"з", U"зі", U"із"}) {
             if (common::word_before(chars, start, with) &&
