@@ -11766,7 +11766,7 @@ bool minute_may_start(std::u32string_view chars, size_t start) {
     }
     const char32_t before = chars[start - 1];
     const bool after_degrees = before == U'°' || (before == ' ' && start > 1 && chars[start - 2] == U'°');
-    return !is_alphanumeric(before) && !text::among(U".,+-/:'′’\"«", before) && !after_degrees;
+    return !is_alphanumeric(before) && !text::among(U".,+-/:'′‘’\"“„«", before) && !after_degrees;
 }
 
 // Whether the word before the blank before `start` is one of `words`, small or capital first.
